@@ -1,0 +1,86 @@
+// Small enumerations shared by the whole core: directions, items, curses, bosses, deaths, modes.
+#pragma once
+
+#include <cstdint>
+
+namespace dunavrel_core {
+
+// One byte; 255 means none. Steps: Up (0,-1), Down (0,+1), Left (-1,0), Right (+1,0).
+enum class Direction : uint8_t { Up = 0, Down = 1, Left = 2, Right = 3, None = 255 };
+
+inline constexpr Direction DIRECTIONS[4] = {Direction::Up, Direction::Down, Direction::Left,
+                                            Direction::Right};
+
+[[nodiscard]] constexpr int dir_dx(Direction d) {
+    return d == Direction::Left ? -1 : d == Direction::Right ? 1 : 0;
+}
+[[nodiscard]] constexpr int dir_dy(Direction d) {
+    return d == Direction::Up ? -1 : d == Direction::Down ? 1 : 0;
+}
+// Up<->Down, Left<->Right; None stays None.
+[[nodiscard]] constexpr Direction opposite(Direction d) {
+    return d == Direction::None ? d : static_cast<Direction>(static_cast<uint8_t>(d) ^ 1);
+}
+
+enum class ItemKind : uint8_t {
+    BombUp = 0, FireUp, FullFire, SpeedUp, Kick, Glove, Remote, Pierce, Curse, Roller,
+    Pickaxe, Helmet, Canary, Boots, BlackPowder, Life, Clock, Sample, Key,
+};
+inline constexpr int ITEM_KIND_COUNT = 19;
+
+enum class CurseKind : uint8_t {
+    Slow = 0, Fast, ShortFire, NoBombs, AutoBomb, Reverse, ShortFuse, None = 255,
+};
+
+enum class BossKind : uint8_t {
+    Perfuratriz = 0, Estopim, Drusa, Mandibula, CupimRei, MariaFumaca, MaoDoPoco, Salamandra,
+    Bagre, FalsoCoracao, MaeKovarna,
+};
+inline constexpr int BOSS_KIND_COUNT = 11;
+
+enum class DeathCauseKind : uint8_t {
+    Flame = 0, Wall, Gas, Quit, Collapse, Trolley, Enemy, BossMove, None = 255,
+};
+
+// Kind then owner slot; the owner means something for Flame and Collapse only.
+struct DeathCause {
+    DeathCauseKind kind = DeathCauseKind::None;
+    uint8_t owner = 0;
+    friend bool operator==(const DeathCause&, const DeathCause&) = default;
+};
+
+enum class Mode : uint8_t { Classic = 0, Deathmatch, GoldRush, Paint, BattleRoyale, Campaign };
+
+enum class BotLevel : uint8_t { Rookie = 0, Easy, Normal, Hard };
+
+// The index of a built-in arena, galeria 0 ... alagada 8. Distinct from the trick kinds of
+// level files, which number their tricks another way.
+enum class ArenaIndex : uint8_t {
+    Galeria = 0, Paiol, Cristal, Britagem, Escorada, Ramal, Gaiolas, Termal, Alagada,
+};
+inline constexpr int ARENA_COUNT = 9;
+
+// An optional player slot as the state and the events store it: tag 0 none, 1 some.
+struct OptSlot {
+    uint8_t tag = 0;
+    uint8_t slot = 0;
+    [[nodiscard]] static constexpr OptSlot none() { return {}; }
+    [[nodiscard]] static constexpr OptSlot some(uint8_t s) { return {1, s}; }
+    [[nodiscard]] constexpr bool has_value() const { return tag != 0; }
+    friend bool operator==(const OptSlot&, const OptSlot&) = default;
+};
+
+// A grid cell address (column, row).
+struct CellXY {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const CellXY&, const CellXY&) = default;
+    friend auto operator<=>(const CellXY&, const CellXY&) = default;
+};
+
+// Cell of a fixed-point coordinate (256 units a cell), rounded towards minus infinity.
+[[nodiscard]] constexpr int32_t cell_of(int32_t fixed) { return fixed >> 8; }
+// Fixed-point centre of a cell.
+[[nodiscard]] constexpr int32_t cell_centre(int32_t cell) { return cell * 256 + 128; }
+
+}  // namespace dunavrel_core
