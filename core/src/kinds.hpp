@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 namespace dunavrel_core {
 
@@ -47,6 +48,7 @@ struct DeathCause {
     DeathCauseKind kind = DeathCauseKind::None;
     uint8_t owner = 0;
     friend bool operator==(const DeathCause&, const DeathCause&) = default;
+    auto fields() const { return std::tie(kind, owner); }
 };
 
 enum class Mode : uint8_t { Classic = 0, Deathmatch, GoldRush, Paint, BattleRoyale, Campaign };
@@ -68,6 +70,7 @@ struct OptSlot {
     [[nodiscard]] static constexpr OptSlot some(uint8_t s) { return {1, s}; }
     [[nodiscard]] constexpr bool has_value() const { return tag != 0; }
     friend bool operator==(const OptSlot&, const OptSlot&) = default;
+    auto fields() const { return std::tie(tag, slot); }
 };
 
 // A grid cell address (column, row).
@@ -76,6 +79,7 @@ struct CellXY {
     int32_t y = 0;
     friend bool operator==(const CellXY&, const CellXY&) = default;
     friend auto operator<=>(const CellXY&, const CellXY&) = default;
+    auto fields() const { return std::tie(x, y); }
 };
 
 // Cell of a fixed-point coordinate (256 units a cell), rounded towards minus infinity.

@@ -1,0 +1,108 @@
+// A campaign level definition as the match core reads it (from the catalogue or a custom map).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/src/campaign/boss_def.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/maps/layout.hpp"
+#include "core/src/maps/trick_state.hpp"
+
+namespace dunavrel_core {
+
+// The player's power-up kit, in the order the campaign stores it between levels.
+struct Kit {
+    uint8_t bombs = 0;
+    uint8_t fire = 0;
+    uint8_t speed = 0;
+    uint8_t kick = 0;
+    uint8_t glove = 0;
+    uint8_t remote = 0;
+    uint8_t pierce = 0;
+    uint8_t powder = 0;
+    uint8_t pickaxe = 0;
+    uint8_t helmet = 0;
+    uint8_t canary = 0;
+    uint8_t boots = 0;
+    friend bool operator==(const Kit&, const Kit&) = default;
+};
+
+// The floor kit `piso`: minimum levels every level player starts with.
+struct FloorKit {
+    uint8_t bombas = 0;
+    uint8_t fogo = 0;
+    uint8_t velocidade = 0;
+    bool pierce = false;
+    friend bool operator==(const FloorKit&, const FloorKit&) = default;
+};
+
+struct ObjCacada { friend bool operator==(const ObjCacada&, const ObjCacada&) = default; };
+struct ObjChaves { friend bool operator==(const ObjChaves&, const ObjChaves&) = default; };
+struct ObjInterruptores {
+    std::vector<CellXY> voltam;  // switches that go out again after being lit
+    uint16_t segundos = 0;       // how long those stay lit
+    friend bool operator==(const ObjInterruptores&, const ObjInterruptores&) = default;
+};
+struct ObjChefe { friend bool operator==(const ObjChefe&, const ObjChefe&) = default; };
+struct ObjResgate { friend bool operator==(const ObjResgate&, const ObjResgate&) = default; };
+struct WaveEnemies {
+    uint8_t kind = 0;
+    uint8_t count = 0;
+    friend bool operator==(const WaveEnemies&, const WaveEnemies&) = default;
+};
+struct WaveDef {
+    uint16_t em = 0;  // seconds from the level start
+    std::vector<WaveEnemies> inimigos;
+    friend bool operator==(const WaveDef&, const WaveDef&) = default;
+};
+struct ObjSobreviver {
+    std::vector<WaveDef> ondas;  // in time order
+    friend bool operator==(const ObjSobreviver&, const ObjSobreviver&) = default;
+};
+struct ObjDemolicao { friend bool operator==(const ObjDemolicao&, const ObjDemolicao&) = default; };
+struct ObjOuro {
+    uint8_t meta = 0;  // nuggets to bank
+    friend bool operator==(const ObjOuro&, const ObjOuro&) = default;
+};
+struct ObjFuga {
+    uint8_t lado = 0;  // 0 the gas comes from the left edge, 1 from the right
+    uint16_t atraso = 0;             // seconds before the gas starts
+    uint16_t passos_por_coluna = 0;  // ticks the gas takes per column
+    friend bool operator==(const ObjFuga&, const ObjFuga&) = default;
+};
+
+// Variant index = objective tag 0-8.
+using Objective = std::variant<ObjCacada, ObjChaves, ObjInterruptores, ObjChefe, ObjResgate,
+                               ObjSobreviver, ObjDemolicao, ObjOuro, ObjFuga>;
+
+struct Actor {
+    CellXY cell{};
+    uint8_t kind = 0;         // enemy kind
+    uint8_t min_players = 1;  // the smallest number of level players it appears for
+    uint8_t hard_only = 0;
+    friend bool operator==(const Actor&, const Actor&) = default;
+};
+
+enum class AltExitPlacement : uint8_t { Caixote = 0, Porta = 1 };
+
+struct CampaignLevel {
+    Layout layout;
+    std::vector<Layout> variants;  // chosen by a 1-based variant number
+    uint16_t tempo = 0;            // time limit, seconds
+    Objective objective{};
+    std::optional<BossDef> boss;
+    std::optional<Kit> start_kit;
+    FloorKit piso{};
+    std::vector<TrickNumber> truques;
+    uint8_t tema = 255;         // 255 = not set
+    uint8_t base_arena = 255;   // 255 = none
+    std::vector<Actor> atores;
+    AltExitPlacement saida_alternativa = AltExitPlacement::Caixote;
+    uint16_t switch_return_secs = 0;
+    friend bool operator==(const CampaignLevel&, const CampaignLevel&) = default;
+};
+
+}  // namespace dunavrel_core

@@ -1,0 +1,200 @@
+// The campaign part of the match state: enemies, switches, miners, waves, counters, outcome.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "core/src/campaign/boss_state.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/maps/map_id.hpp"
+
+namespace dunavrel_core {
+
+inline constexpr int MAX_ENEMIES = 24;
+inline constexpr uint16_t NO_TARGET = 0xFFFF;
+
+struct Enemy {
+    uint16_t origin = 0;  // 1 for an enemy born of a nest
+    uint16_t parent = 0;  // serial of the nest or spawner
+    int32_t x = 0;        // fixed point
+    int32_t y = 0;
+    uint32_t age = 0;  // ticks since spawn
+    int32_t goal_col = 0;
+    int32_t goal_row = 0;
+    uint16_t serial = 0;
+    uint16_t timer = 0;
+    uint16_t hurt = 0;  // 40 after a hit
+    uint16_t hot = 0;   // heated ticks
+    uint16_t ride_cooldown = 0;
+    int16_t target = -1;  // player index, -1 none
+    Direction dir = Direction::Up;
+    uint8_t state = 0;
+    uint8_t kind = 0;  // index into the catalogue's enemy table
+    uint8_t health = 0;
+    friend bool operator==(const Enemy&, const Enemy&) = default;
+    auto fields() const {
+        return std::tie(origin, parent, x, y, age, goal_col, goal_row, serial, timer, hurt, hot,
+                        ride_cooldown, target, dir, state, kind, health);
+    }
+};
+
+struct SwitchRecord {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint16_t return_ticks = 0;
+    uint16_t flash = 0;
+    uint8_t returns = 0;
+    uint8_t ever_lit = 0;
+    friend bool operator==(const SwitchRecord&, const SwitchRecord&) = default;
+    auto fields() const { return std::tie(x, y, return_ticks, flash, returns, ever_lit); }
+};
+
+struct DoorLink {
+    int32_t door_x = 0;
+    int32_t door_y = 0;
+    int32_t switch_x = 0;
+    int32_t switch_y = 0;
+    uint16_t delay = 0;
+    uint16_t elapsed = 0;
+    friend bool operator==(const DoorLink&, const DoorLink&) = default;
+    auto fields() const { return std::tie(door_x, door_y, switch_x, switch_y, delay, elapsed); }
+};
+
+struct Miner {
+    int32_t x = 0;  // fixed point
+    int32_t y = 0;
+    uint16_t stun = 0;
+    uint16_t age = 0;
+    uint8_t chain = 0;
+    Direction heading = Direction::Down;
+    uint8_t state = 0;  // 0 trapped, 1 following, 2 delivered
+    friend bool operator==(const Miner&, const Miner&) = default;
+    auto fields() const { return std::tie(x, y, stun, age, chain, heading, state); }
+};
+
+struct WaveSpawn {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t kind = 0;
+    friend bool operator==(const WaveSpawn&, const WaveSpawn&) = default;
+    auto fields() const { return std::tie(x, y, kind); }
+};
+
+struct PendingWave {
+    std::vector<WaveSpawn> spawns;
+    uint16_t countdown = 0;
+    uint16_t total = 0;
+    friend bool operator==(const PendingWave&, const PendingWave&) = default;
+    auto fields() const { return std::tie(spawns, countdown, total); }
+};
+
+struct SlowCell {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint16_t ticks_left = 0;
+    uint16_t owner_serial = 0;  // the enemy that laid it
+    friend bool operator==(const SlowCell&, const SlowCell&) = default;
+    auto fields() const { return std::tie(x, y, ticks_left, owner_serial); }
+};
+
+struct FixedPos {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const FixedPos&, const FixedPos&) = default;
+    auto fields() const { return std::tie(x, y); }
+};
+
+inline constexpr int POSITION_RING_MAX = 200;
+
+struct StrandedTicks {
+    uint16_t serial = 0;
+    uint16_t ticks = 0;
+    friend bool operator==(const StrandedTicks&, const StrandedTicks&) = default;
+    auto fields() const { return std::tie(serial, ticks); }
+};
+
+struct ReviveMarker {
+    std::optional<CellXY> cell;
+    uint16_t progress = 0;
+    friend bool operator==(const ReviveMarker&, const ReviveMarker&) = default;
+    auto fields() const { return std::tie(cell, progress); }
+};
+
+// The campaign run's values, handed over by the level start and kept unread by the tick.
+struct RunValues {
+    std::vector<uint8_t> bytes;
+    friend bool operator==(const RunValues&, const RunValues&) = default;
+    auto fields() const { return std::tie(bytes); }
+};
+
+struct ActiveTicks {
+    uint16_t active = 0;
+    uint16_t ticks = 0;
+    friend bool operator==(const ActiveTicks&, const ActiveTicks&) = default;
+    auto fields() const { return std::tie(active, ticks); }
+};
+
+enum class LevelOutcome : uint8_t { Won = 0, Failed = 1, None = 2 };
+
+struct LevelState {
+    std::vector<Enemy> enemies;  // at most MAX_ENEMIES
+    std::vector<SwitchRecord> switches;
+    std::vector<DoorLink> door_links;
+    std::vector<CellXY> spared_cells;
+    std::vector<Miner> miners;
+    std::vector<PendingWave> pending_waves;
+    std::vector<SlowCell> slow_cells;
+    std::array<std::vector<FixedPos>, 4> position_rings;  // newest last, at most 200 each
+    std::vector<StrandedTicks> stranded_ticks;
+    std::optional<BossState> boss;
+    std::optional<uint32_t> exit_opened_at;
+    std::array<ReviveMarker, 4> revive_markers{};
+    RunValues run_values{};
+    std::array<uint16_t, 4> slow_timers{};
+    uint64_t enemies_held = 0;
+    ActiveTicks exit_countdown{};
+    ActiveTicks elevator{};
+    std::array<uint8_t, 4> nuggets_carried{};
+    std::array<uint8_t, 4> bank_timer{};
+    std::array<uint8_t, 4> bank_run{};
+    uint16_t level_index = 0;
+    uint16_t enemy_serial = 0;
+    uint16_t no_stand_ticks = 0;
+    uint16_t kills = 0;
+    uint16_t deaths = 0;
+    uint8_t any_player_counts = 0;
+    uint8_t friendly_fire = 0;
+    uint8_t exit_open = 0;
+    uint8_t alt_exit_revealed = 0;
+    uint8_t sample_taken = 0;
+    uint8_t is_custom_level = 0;
+    MapId custom_map_id{};
+    uint8_t difficulty = 1;  // 0 easy, 1 normal, 2 hard
+    LevelOutcome outcome = LevelOutcome::None;
+    uint8_t level_players = 1;
+    uint8_t lives = 0;
+    uint8_t keys_found = 0;
+    uint8_t keys_total = 0;
+    uint8_t miners_delivered = 0;
+    uint8_t miners_freed = 0;
+    uint8_t miner_leader = 0;
+    uint8_t targets_total = 0;
+    uint8_t nuggets_banked = 0;
+    uint8_t next_wave = 0;
+    friend bool operator==(const LevelState&, const LevelState&) = default;
+    auto fields() const {
+        return std::tie(enemies, switches, door_links, spared_cells, miners, pending_waves,
+                        slow_cells, position_rings, stranded_ticks, boss, exit_opened_at,
+                        revive_markers, run_values, slow_timers, enemies_held, exit_countdown,
+                        elevator, nuggets_carried, bank_timer, bank_run, level_index, enemy_serial,
+                        no_stand_ticks, kills, deaths, any_player_counts, friendly_fire, exit_open,
+                        alt_exit_revealed, sample_taken, is_custom_level, custom_map_id, difficulty,
+                        outcome, level_players, lives, keys_found, keys_total, miners_delivered,
+                        miners_freed, miner_leader, targets_total, nuggets_banked, next_wave);
+    }
+};
+
+}  // namespace dunavrel_core

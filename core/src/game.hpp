@@ -1,0 +1,91 @@
+// The whole state of one match, and the operations that advance it between and within steps.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "core/src/arena.hpp"
+#include "core/src/events.hpp"
+#include "core/src/game_types.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/maps/trick_state.hpp"
+#include "core/src/match_setup.hpp"
+#include "core/src/modes/mode_state.hpp"
+
+namespace dunavrel_core {
+
+// Plain data: owns all its lists, refers to nothing outside itself, and copies whole. Custom
+// maps and campaign levels are looked up by identity when needed.
+struct GameState {
+    std::vector<CellXY> spawns;  // start cell of each slot for this round
+    std::vector<Cell> cells;     // width * height, row-major
+    std::vector<Flame> flames;   // same indexing as cells
+    std::vector<PlayerState> players;
+    std::vector<Dynamite> dynamite;
+    std::vector<CellHold> cell_holds;
+    std::vector<GameEvent> events;  // this step's events; the caller takes them after each step
+    ModeState mode_state{};
+    TrickState map{};
+    TrickNumber module = TrickNumber::NoModule;
+    std::optional<TrickState> module_map;
+    int32_t width = 15;
+    int32_t height = 13;
+    uint64_t rng = 0;
+    Rules rules{};
+    MapChoice map_choice{};
+    Mode mode = Mode::Classic;
+    uint8_t player_count = 0;
+    uint8_t bot_count = 0;
+    uint32_t steps = 0;  // unpaused calls of step_match, all phases; never reset
+    uint32_t tick = 0;   // ticks of play of this round
+    uint32_t next_dynamite_id = 0;
+    bool paused = false;
+    uint8_t paused_by = 0;
+    MatchPhase phase{};
+    uint16_t round = 0;
+    uint16_t wall_drop = 0;
+    ArenaIndex arena = ArenaIndex::Galeria;
+
+    // A cell read outside the grid is a wall.
+    [[nodiscard]] Cell cell_at(int32_t x, int32_t y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return Cell::wall();
+        return cells[static_cast<size_t>(x + y * width)];
+    }
+    [[nodiscard]] bool has_slot(uint8_t slot) const { return slot < players.size(); }
+    // Round time limit in ticks of `tick`.
+    [[nodiscard]] uint32_t time_limit_ticks() const {
+        return static_cast<uint32_t>(rules.time_secs) * 60;
+    }
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+    auto fields() const {
+        return std::tie(spawns, cells, flames, players, dynamite, cell_holds, events, mode_state,
+                        map, module, module_map, width, height, rng, rules, map_choice, mode,
+                        player_count, bot_count, steps, tick, next_dynamite_id, paused, paused_by,
+                        phase, round, wall_drop, arena);
+    }
+};
+
+// Advances the match by one step of 1/60 s: the phase machine around the tick of play. The
+// caller writes each human player's `input` first and takes `events` afterwards.
+void step_match(GameState& game);
+
+// The tick of play, run by step_match in Playing, Overtime and Settling.
+void step_game(GameState& game);
+
+// Pauses in Countdown, Playing, Overtime or Settling when not paused and the slot exists.
+bool pause_match(GameState& game, uint8_t slot);
+
+// Clears the pause; gives the slot that had paused, or none when the match was not paused.
+std::optional<uint8_t> resume_match(GameState& game);
+
+// A living player leaves during Countdown, Playing, Overtime or Settling: killed with Quit,
+// never downed.
+void player_quits(GameState& game, uint8_t slot);
+
+// Whether the round has reached sudden death (the views use it).
+[[nodiscard]] bool sudden_death_started(const GameState& game);
+
+}  // namespace dunavrel_core

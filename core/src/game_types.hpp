@@ -1,0 +1,239 @@
+// The per-cell, per-stick and per-player records of the match state, and the match phase.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "core/src/kinds.hpp"
+
+namespace dunavrel_core {
+
+// One per grid cell, same index as the cell.
+struct Flame {
+    uint32_t owners = 0;  // bit n: player slot n; bit 31: an enemy's dynamite
+    uint16_t burn = 0;    // ticks left; 0 = no flame
+    uint8_t shape = 0;    // 1 up, 2 down, 4 left, 8 right: joined neighbours; 16 a blast centre
+    uint8_t last_owner = 0;
+    uint8_t powder = 0;
+    friend bool operator==(const Flame&, const Flame&) = default;
+    auto fields() const { return std::tie(owners, burn, shape, last_owner, powder); }
+};
+
+// Motion states of a dynamite stick; 0-3 are flying in that direction.
+enum class DynamiteKind : uint8_t {
+    FlyUp = 0, FlyDown = 1, FlyLeft = 2, FlyRight = 3,
+    AtRest = 4, Sliding = 5, Held = 6, OnBelt = 8, OnTrolley = 9, InCage = 10,
+};
+
+inline constexpr uint8_t ENEMY_OWNER = 31;
+
+struct Dynamite {
+    // Depends on `kind`: flying, the progress 0-255 through the current cell; sliding or on a
+    // belt, the direction in the low byte; held, the holder's slot; on a trolley, its index.
+    int32_t variant = 0;
+    uint8_t fly_left = 0;
+    uint8_t fly_len = 0;
+    uint8_t flown = 0;
+    DynamiteKind kind = DynamiteKind::AtRest;
+    int32_t id = 0;
+    int32_t x = 0;  // fixed point
+    int32_t y = 0;
+    uint16_t fuse = 0;
+    uint16_t age = 0;
+    uint8_t owner = 0;  // player slot, or ENEMY_OWNER
+    uint8_t power = 0;
+    uint8_t pierce = 0;
+    uint8_t remote = 0;
+    uint8_t powder = 0;
+    uint8_t barrel = 0;
+    friend bool operator==(const Dynamite&, const Dynamite&) = default;
+    auto fields() const {
+        return std::tie(variant, fly_left, fly_len, flown, kind, id, x, y, fuse, age, owner, power,
+                        pierce, remote, powder, barrel);
+    }
+};
+
+// A cell that received a killed player's power-ups, valued more by the bots until `until`.
+struct CellHold {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint32_t until = 0;
+    friend bool operator==(const CellHold&, const CellHold&) = default;
+    auto fields() const { return std::tie(x, y, until); }
+};
+
+// Cage-ride and vent-hop data of a player.
+struct RideBlock {
+    uint16_t ride_a = 0;  // first cage ride timer
+    uint16_t ride_b = 0;  // second cage ride timer
+    int32_t dest_x = 0;   // destination cell
+    int32_t dest_y = 0;
+    uint8_t fly_left = 0;
+    uint8_t fly_len = 0;
+    uint8_t flown = 0;
+    Direction dir = Direction::Up;
+    int32_t progress = 0;  // 0-256 fixed-point units through the current cell
+    friend bool operator==(const RideBlock&, const RideBlock&) = default;
+    auto fields() const {
+        return std::tie(ride_a, ride_b, dest_x, dest_y, fly_left, fly_len, flown, dir, progress);
+    }
+};
+
+// The kind byte of a bot's goal doubles as the player's control byte.
+inline constexpr uint8_t CONTROL_HUMAN = 254;
+inline constexpr uint8_t GOAL_NONE = 255;
+
+struct BotGoal {
+    int32_t col = 0;
+    int32_t row = 0;
+    uint16_t deadline = 0;  // ticks left
+    uint8_t kind = GOAL_NONE;
+    uint8_t spare = 0;
+    friend bool operator==(const BotGoal&, const BotGoal&) = default;
+    auto fields() const { return std::tie(col, row, deadline, kind, spare); }
+};
+
+struct BotMemory {
+    BotGoal goal{};
+    uint8_t bomb_cooldown = 0;
+    uint8_t last_input = 0;
+    uint8_t unused_a = 0;
+    uint8_t unused_b = 0;
+    friend bool operator==(const BotMemory&, const BotMemory&) = default;
+    auto fields() const { return std::tie(goal, bomb_cooldown, last_input, unused_a, unused_b); }
+};
+
+struct Holding {
+    uint32_t tag = 0;  // 1: holds lifted dynamite
+    int32_t id = 0;
+    friend bool operator==(const Holding&, const Holding&) = default;
+    auto fields() const { return std::tie(tag, id); }
+};
+
+// The glove's double-press memory: state 0 placed, 1 lifted, 2 idle.
+struct LiftTap {
+    uint32_t state = 2;
+    int32_t id = 0;
+    uint32_t deadline = 0;
+    friend bool operator==(const LiftTap&, const LiftTap&) = default;
+    auto fields() const { return std::tie(state, id, deadline); }
+};
+
+// Input byte bits.
+inline constexpr uint8_t INPUT_UP = 1;
+inline constexpr uint8_t INPUT_DOWN = 2;
+inline constexpr uint8_t INPUT_LEFT = 4;
+inline constexpr uint8_t INPUT_RIGHT = 8;
+inline constexpr uint8_t INPUT_ACTION = 16;
+inline constexpr uint8_t INPUT_DETONATOR = 32;
+
+inline constexpr uint16_t BREATH_FULL = 7200;
+
+struct PlayerState {
+    std::optional<CellXY> dig_cell;
+    Holding holding{};
+    std::optional<CellXY> respawn_cell;
+    LiftTap lift_tap{};
+    uint8_t ground = 2;  // 2 on the ground, 0 in a cage lift, 1 launched by a vent
+    RideBlock ride{};
+    Direction last_move_dir = Direction::None;
+    uint32_t last_move_step = 0;
+    BotMemory bot_memory{};
+    int32_t x = 0;  // fixed-point centre
+    int32_t y = 0;
+    DeathCause death_cause{};
+    DeathCauseKind down_cause = DeathCauseKind::None;  // None: not downed
+    uint8_t down_by = 0;
+    uint16_t bleed_ticks = 0;
+    uint16_t rescue_ticks = 0;
+    uint16_t dead_ticks = 0;
+    uint16_t dig_ticks = 0;
+    uint16_t curse_ticks = 0;
+    uint16_t stun_ticks = 0;
+    uint16_t respawn_ticks = 0;
+    uint16_t shield_ticks = 0;
+    uint16_t roller_ticks = 0;
+    uint16_t kills = 0;
+    uint16_t deaths = 0;
+    uint16_t self_kills = 0;
+    uint16_t streak = 0;
+    uint16_t best_streak = 0;
+    uint16_t breath = BREATH_FULL;
+    uint16_t zone_ticks = 0;
+    bool alive = true;
+    bool moved = false;
+    uint8_t kick = 0;
+    uint8_t glove = 0;
+    uint8_t remote = 0;
+    uint8_t pierce = 0;
+    uint8_t powder = 0;
+    uint8_t pickaxe = 0;
+    uint8_t helmet = 0;
+    uint8_t canary = 0;
+    uint8_t boots = 0;
+    uint8_t disconnected = 0;
+    Direction facing = Direction::Down;
+    BotLevel bot_level = BotLevel::Normal;
+    Direction last_dir = Direction::None;
+    CurseKind curse = CurseKind::None;
+    uint8_t slot = 0;
+    uint8_t bombs = 0;
+    uint8_t fire = 0;
+    uint8_t speed = 0;
+    uint8_t wins = 0;
+    uint8_t team = 0;
+    uint8_t input = 0;
+    uint8_t prev_input = 0;
+
+    // The control byte: CONTROL_HUMAN for a player fed by the caller, anything else a bot.
+    [[nodiscard]] uint8_t control() const { return bot_memory.goal.kind; }
+    [[nodiscard]] bool is_human() const { return control() == CONTROL_HUMAN; }
+    [[nodiscard]] bool downed() const { return down_cause != DeathCauseKind::None; }
+    [[nodiscard]] bool standing() const { return alive && !downed(); }
+
+    friend bool operator==(const PlayerState&, const PlayerState&) = default;
+    auto fields() const {
+        return std::tie(dig_cell, holding, respawn_cell, lift_tap, ground, ride, last_move_dir,
+                        last_move_step, bot_memory, x, y, death_cause, down_cause, down_by,
+                        bleed_ticks, rescue_ticks, dead_ticks, dig_ticks, curse_ticks, stun_ticks,
+                        respawn_ticks, shield_ticks, roller_ticks, kills, deaths, self_kills, streak,
+                        best_streak, breath, zone_ticks, alive, moved, kick, glove, remote, pierce,
+                        powder, pickaxe, helmet, canary, boots, disconnected, facing, bot_level,
+                        last_dir, curse, slot, bombs, fire, speed, wins, team, input, prev_input);
+    }
+};
+
+enum class MatchPhaseTag : uint8_t {
+    Countdown = 0, Playing, Overtime, Ending, Settling, RoundOver, MatchOver,
+};
+
+// Phase lengths in ticks.
+inline constexpr uint16_t COUNTDOWN_TICKS = 180;
+inline constexpr uint16_t SETTLING_TICKS = 120;
+inline constexpr uint16_t ROUND_OVER_TICKS = 180;
+inline constexpr uint16_t ENDING_TICKS = 150;
+inline constexpr uint32_t OVERTIME_MAX_TICKS = 3600;
+
+// The phase with its payload: `ticks` left for Countdown, Ending, Settling and RoundOver;
+// `winner` for Ending, RoundOver and MatchOver. Fields a tag does not carry stay zero.
+struct MatchPhase {
+    MatchPhaseTag tag = MatchPhaseTag::Countdown;
+    uint16_t ticks = 0;
+    OptSlot winner{};
+
+    static constexpr MatchPhase countdown(uint16_t t) { return {MatchPhaseTag::Countdown, t, {}}; }
+    static constexpr MatchPhase playing() { return {MatchPhaseTag::Playing, 0, {}}; }
+    static constexpr MatchPhase overtime() { return {MatchPhaseTag::Overtime, 0, {}}; }
+    static constexpr MatchPhase ending(uint16_t t, OptSlot w) { return {MatchPhaseTag::Ending, t, w}; }
+    static constexpr MatchPhase settling(uint16_t t) { return {MatchPhaseTag::Settling, t, {}}; }
+    static constexpr MatchPhase round_over(uint16_t t, OptSlot w) {
+        return {MatchPhaseTag::RoundOver, t, w};
+    }
+    static constexpr MatchPhase match_over(OptSlot w) { return {MatchPhaseTag::MatchOver, 0, w}; }
+
+    friend bool operator==(const MatchPhase&, const MatchPhase&) = default;
+    auto fields() const { return std::tie(tag, ticks, winner); }
+};
+
+}  // namespace dunavrel_core

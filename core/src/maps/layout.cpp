@@ -1,0 +1,327 @@
+// Layout text parsing: UTF-8 rows through the legend, spawn checks and feature derivation.
+#include "core/src/maps/layout.hpp"
+
+#include "core/src/check.hpp"
+
+namespace dunavrel_core {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+struct LegendEntry {
+    char ch;
+    LayoutCell cell;
+};
+
+constexpr LegendEntry LEGEND[] = {
+    {'#', {LayoutKind::Wall, 0}},     {'.', {LayoutKind::Random, 0}},
+    {'_', {LayoutKind::Free, 0}},     {'b', {LayoutKind::Crate, 0}},
+    {'1', {LayoutKind::Spawn, 0}},    {'2', {LayoutKind::Spawn, 1}},
+    {'3', {LayoutKind::Spawn, 2}},    {'4', {LayoutKind::Spawn, 3}},
+    {'o', {LayoutKind::Barrel, 0}},   {'/', {LayoutKind::Crystal, 0}},
+    {'\\', {LayoutKind::Crystal, 1}}, {'^', {LayoutKind::Belt, 0}},
+    {'v', {LayoutKind::Belt, 1}},     {'<', {LayoutKind::Belt, 2}},
+    {'>', {LayoutKind::Belt, 3}},     {'L', {LayoutKind::Lever, 0}},
+    {'E', {LayoutKind::Prop, 0}},     {'=', {LayoutKind::Rail, 0}},
+    {'@', {LayoutKind::Station, 0}},  {'S', {LayoutKind::Switch, 0}},
+    {'T', {LayoutKind::Target, 0}},   {'X', {LayoutKind::Exit, 0}},
+    {'Y', {LayoutKind::AltExit, 0}},  {'D', {LayoutKind::Door, 0}},
+    {'K', {LayoutKind::Key, 0}},      {'R', {LayoutKind::Miner, 0}},
+    {'N', {LayoutKind::Nest, 0}},     {'G', {LayoutKind::Nugget, 0}},
+    {'C', {LayoutKind::Cart, 0}},     {'~', {LayoutKind::Water, 0}},
+    {'n', {LayoutKind::Vent, 0}},     {'s', {LayoutKind::Vent, 1}},
+    {'w', {LayoutKind::Vent, 2}},     {'e', {LayoutKind::Vent, 3}},
+    {'A', {LayoutKind::Cage, 0}},     {'B', {LayoutKind::Cage, 1}},
+};
+static_assert(std::size(LEGEND) == 36);
+
+constexpr char32_t LEGEND_FIRST = 35;  // '#'
+constexpr size_t LEGEND_SIZE = 92;     // '#' .. '~'
+
+constexpr std::array<std::optional<LayoutCell>, LEGEND_SIZE> LEGEND_TABLE = [] {
+    std::array<std::optional<LayoutCell>, LEGEND_SIZE> t{};
+    for (const LegendEntry& e : LEGEND) t[static_cast<size_t>(e.ch) - LEGEND_FIRST] = e.cell;
+    return t;
+}();
+
+// Decodes one code point at i and advances past it. A malformed sequence yields U+FFFD for
+// its longest valid prefix (at least one byte), as the Unicode standard recommends.
+char32_t decode_utf8(std::string_view s, size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80) return b0;
+    int need = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    char32_t cp = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return REPLACEMENT;
+    }
+    for (int k = 0; k < need; ++k) {
+        if (i >= s.size()) return REPLACEMENT;
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < lo || b > hi) return REPLACEMENT;
+        cp = (cp << 6) | (b & 0x3F);
+        ++i;
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return cp;
+}
+
+std::vector<char32_t> decode_line(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) out.push_back(decode_utf8(s, i));
+    return out;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool is_unicode_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+struct Range {
+    char32_t lo, hi;
+};
+
+// Code points an error message shows as \u{...} rather than as themselves: controls, white
+// space other than the space, format characters, combining marks, private use and
+// non-characters. Unassigned code points are shown as themselves.
+constexpr Range UNPRINTABLE[] = {
+    {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x0300, 0x036F},
+    {0x0483, 0x0489},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
+    {0x1AB0, 0x1AFF},   {0x1DC0, 0x1DFF},   {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F},   {0x20D0, 0x20FF},   {0x3000, 0x3000},   {0xD800, 0xF8FF},
+    {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F},   {0xFEFF, 0xFEFF},
+    {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+};
+
+bool is_printable(char32_t c) {
+    if ((c & 0xFFFE) == 0xFFFE) return false;  // the two non-characters ending every plane
+    for (const Range& r : UNPRINTABLE) {
+        if (c >= r.lo && c <= r.hi) return false;
+    }
+    return true;
+}
+
+// The character between single quotes, escaped as a character literal.
+std::string quote_char(char32_t c) {
+    std::string out = "'";
+    switch (c) {
+        case '\'':
+            out += "\\'";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\0':
+            out += "\\0";
+            break;
+        default:
+            if (is_printable(c)) {
+                append_utf8(out, c);
+            } else {
+                static constexpr char HEX[] = "0123456789abcdef";
+                std::string digits;
+                for (char32_t v = c; v != 0; v >>= 4) digits.insert(digits.begin(), HEX[v & 0xF]);
+                out += "\\u{" + digits + "}";
+            }
+    }
+    out += '\'';
+    return out;
+}
+
+std::string num(int64_t v) {
+    return std::to_string(v);
+}
+
+}  // namespace
+
+std::optional<LayoutCell> legend_char_cell(char32_t c) {
+    if (c < LEGEND_FIRST || c >= LEGEND_FIRST + LEGEND_SIZE) return std::nullopt;
+    return LEGEND_TABLE[c - LEGEND_FIRST];
+}
+
+std::expected<std::vector<LayoutFeature>, std::vector<CellXY>> layout_grid(
+    int32_t width, int32_t height, std::span<const LayoutCell> cells) {
+    DUNAVREL_CHECK(width >= 0 && height >= 0 &&
+                       cells.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
+                   "layout_grid: cells do not fill width x height");
+    const auto at = [&](int32_t x, int32_t y) -> const LayoutCell* {
+        if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+        return &cells[static_cast<size_t>(x) + static_cast<size_t>(y) * width];
+    };
+    const auto is_track = [](const LayoutCell* c) {
+        return c != nullptr && (c->kind == LayoutKind::Rail || c->kind == LayoutKind::Station);
+    };
+
+    std::vector<LayoutFeature> features(cells.size());
+    std::vector<CellXY> faulty;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const LayoutCell& c = *at(x, y);
+            LayoutFeature& f = features[static_cast<size_t>(x) + static_cast<size_t>(y) * width];
+            switch (c.kind) {
+                case LayoutKind::Belt: {
+                    const auto own = static_cast<Direction>(c.param);
+                    int feeders = 0;
+                    Direction upstream = opposite(own);
+                    for (Direction d : DIRECTIONS) {
+                        // A neighbour feeds this cell when it carries back towards it.
+                        const LayoutCell* n = at(x + dir_dx(d), y + dir_dy(d));
+                        if (n == nullptr || n->kind != LayoutKind::Belt) continue;
+                        if (static_cast<Direction>(n->param) != opposite(d)) continue;
+                        if (feeders++ == 0) upstream = d;
+                    }
+                    if (feeders > 1) faulty.push_back({x, y});
+                    f = {FeatureTag::Belt, c.param, static_cast<uint8_t>(upstream)};
+                    break;
+                }
+                case LayoutKind::Rail:
+                case LayoutKind::Station: {
+                    uint8_t mask = 0;
+                    for (Direction d : DIRECTIONS) {
+                        if (is_track(at(x + dir_dx(d), y + dir_dy(d)))) {
+                            mask |= static_cast<uint8_t>(1u << static_cast<uint8_t>(d));
+                        }
+                    }
+                    f = {FeatureTag::Track, mask,
+                         static_cast<uint8_t>(c.kind == LayoutKind::Station)};
+                    break;
+                }
+                case LayoutKind::Water:
+                    f = {FeatureTag::Water, 0, 0};
+                    break;
+                case LayoutKind::Vent:
+                    f = {FeatureTag::Vent, static_cast<uint8_t>((x + y) % 2), c.param};
+                    break;
+                case LayoutKind::Cage:
+                    f = {FeatureTag::Cage, c.param, 0};
+                    break;
+                case LayoutKind::Exit:
+                    f = {FeatureTag::Exit, 0, 0};
+                    break;
+                case LayoutKind::AltExit:
+                    f = {FeatureTag::Exit, 1, 0};
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    if (!faulty.empty()) return std::unexpected(std::move(faulty));
+    return features;
+}
+
+std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
+    constexpr int32_t ROWS = 13;
+
+    // A line feed never occurs inside a multi-byte sequence, so splitting bytes is safe.
+    std::vector<std::vector<char32_t>> rows;
+    for (size_t start = 0; start <= utf8.size();) {
+        size_t end = utf8.find('\n', start);
+        const bool has_break = end != std::string_view::npos;
+        if (!has_break) end = utf8.size();
+        std::string_view line = utf8.substr(start, end - start);
+        if (has_break && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::vector<char32_t> chars = decode_line(line);
+        bool blank = true;
+        for (char32_t c : chars) blank = blank && is_unicode_space(c);
+        if (!blank) rows.push_back(std::move(chars));
+        start = end + 1;
+    }
+
+    if (rows.size() != ROWS) return std::unexpected(num(rows.size()) + " fileiras, esperava 13");
+    const auto width = static_cast<int32_t>(rows[0].size());
+    if (width != 15 && width != 21) {
+        return std::unexpected("fileira 0 tem " + num(width) + " colunas, esperava 15 ou 21");
+    }
+
+    Layout layout;
+    layout.width = width;
+    layout.height = ROWS;
+    layout.cells.reserve(static_cast<size_t>(width) * ROWS);
+    for (int32_t y = 0; y < ROWS; ++y) {
+        const std::vector<char32_t>& row = rows[static_cast<size_t>(y)];
+        if (static_cast<int32_t>(row.size()) != width) {
+            return std::unexpected("fileira " + num(y) + " tem " + num(row.size()) +
+                                   " colunas, esperava " + num(width));
+        }
+        for (int32_t x = 0; x < width; ++x) {
+            const char32_t ch = row[static_cast<size_t>(x)];
+            const std::optional<LayoutCell> cell = legend_char_cell(ch);
+            if (!cell) {
+                return std::unexpected("caractere " + quote_char(ch) + " desconhecido em (" +
+                                       num(x) + ", " + num(y) + ")");
+            }
+            layout.cells.push_back(*cell);
+        }
+    }
+
+    std::array<bool, 4> seen{};
+    for (int32_t y = 0; y < ROWS; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const LayoutCell& c = layout.cells[static_cast<size_t>(x + y * width)];
+            if (c.kind != LayoutKind::Spawn) continue;
+            if (seen[c.param]) return std::unexpected("largada " + num(c.param + 1) + " repetida");
+            seen[c.param] = true;
+            layout.spawns[c.param] = {x, y};
+        }
+    }
+    for (bool s : seen) {
+        if (!s) return std::unexpected(std::string("faltam largadas (1 a 4)"));
+    }
+
+    auto features = layout_grid(width, ROWS, layout.cells);
+    if (!features) {
+        const CellXY first = features.error().front();
+        return std::unexpected("esteira em (" + num(first.x) + ", " + num(first.y) +
+                               ") recebe de mais de uma esteira");
+    }
+    layout.features = std::move(*features);
+    return layout;
+}
+
+}  // namespace dunavrel_core

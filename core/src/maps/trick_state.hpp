@@ -1,0 +1,116 @@
+// The per-round state of an arena's trick (belts, props, trolleys, cage lifts, water).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "core/src/kinds.hpp"
+
+namespace dunavrel_core {
+
+// The trick a game runs, numbered like the built-in arenas (1 paiol ... 8 alagada, 0 none).
+enum class TrickNumber : uint8_t {
+    None = 0, Paiol, Cristal, Britagem, Escorada, Ramal, Gaiolas, Termal, Alagada,
+    NoModule = 255,
+};
+
+struct BeltsState {
+    uint16_t lock = 0;  // ticks before the belts may be flipped again
+    uint8_t reversed = 0;
+    friend bool operator==(const BeltsState&, const BeltsState&) = default;
+    auto fields() const { return std::tie(lock, reversed); }
+};
+
+struct HitProp {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint16_t fall_ticks = 0;
+    uint8_t owner = 0;
+    friend bool operator==(const HitProp&, const HitProp&) = default;
+    auto fields() const { return std::tie(x, y, fall_ticks, owner); }
+};
+
+struct PropRebuild {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t ticks = 0;
+    friend bool operator==(const PropRebuild&, const PropRebuild&) = default;
+    auto fields() const { return std::tie(x, y, ticks); }
+};
+
+struct PropsState {
+    std::vector<HitProp> hit;
+    std::vector<PropRebuild> rebuild;
+    std::array<uint64_t, 4> rubble{};  // one bit per cell index below 256
+    friend bool operator==(const PropsState&, const PropsState&) = default;
+    auto fields() const { return std::tie(hit, rebuild, rubble); }
+};
+
+struct Trolley {
+    int32_t x = 0;  // fixed point
+    int32_t y = 0;
+    uint16_t countdown = 90;
+    Direction dir = Direction::Up;
+    uint8_t stopped = 0;
+    friend bool operator==(const Trolley&, const Trolley&) = default;
+    auto fields() const { return std::tie(x, y, countdown, dir, stopped); }
+};
+
+struct TrolleysState {
+    std::vector<Trolley> trolleys;
+    friend bool operator==(const TrolleysState&, const TrolleysState&) = default;
+    auto fields() const { return std::tie(trolleys); }
+};
+
+enum class CageLoad : uint8_t { Player = 0, Dynamite = 1, Idle = 2 };
+
+struct CageLift {
+    CageLoad state = CageLoad::Idle;
+    uint8_t player = 0;   // the carried player's slot
+    int32_t dynamite = 0; // the carried dynamite's id
+    CellXY origin{};
+    CellXY dest{};
+    uint32_t ride_started = 0;  // tick
+    uint16_t ride_a = 0;
+    uint16_t ride_b = 0;
+    std::array<CellXY, 2> ends{};  // row-major order of the layout
+    uint16_t cooldown = 0;
+    uint8_t broken = 0;
+    friend bool operator==(const CageLift&, const CageLift&) = default;
+    auto fields() const {
+        return std::tie(state, player, dynamite, origin, dest, ride_started, ride_a, ride_b, ends,
+                        cooldown, broken);
+    }
+};
+
+struct CagesState {
+    std::vector<CageLift> lifts;
+    uint32_t step_off = 0;  // one bit per player slot
+    friend bool operator==(const CagesState&, const CagesState&) = default;
+    auto fields() const { return std::tie(lifts, step_off); }
+};
+
+struct VentsState {
+    friend bool operator==(const VentsState&, const VentsState&) = default;
+    auto fields() const { return std::tie(); }
+};
+
+struct WaterState {
+    std::vector<int32_t> soaked;  // dynamite ids
+    friend bool operator==(const WaterState&, const WaterState&) = default;
+    auto fields() const { return std::tie(soaked); }
+};
+
+struct NoTrick {
+    friend bool operator==(const NoTrick&, const NoTrick&) = default;
+    auto fields() const { return std::tie(); }
+};
+
+// Variant order is part of the state: none, belts, props, trolleys, cages, vents, water.
+using TrickState =
+    std::variant<NoTrick, BeltsState, PropsState, TrolleysState, CagesState, VentsState, WaterState>;
+
+}  // namespace dunavrel_core

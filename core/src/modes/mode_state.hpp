@@ -1,0 +1,123 @@
+// The per-mode part of the match state: one variant per kind of match.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "core/src/campaign/level_state.hpp"
+#include "core/src/kinds.hpp"
+
+namespace dunavrel_core {
+
+struct ClassicState {
+    friend bool operator==(const ClassicState&, const ClassicState&) = default;
+    auto fields() const { return std::tie(); }
+};
+
+struct DeathmatchState {
+    std::array<int32_t, 4> points{};  // per slot 0-3; may go below 0
+    friend bool operator==(const DeathmatchState&, const DeathmatchState&) = default;
+    auto fields() const { return std::tie(points); }
+};
+
+struct GoldRushState {
+    std::vector<CellXY> cave_in_targets;
+    std::array<int32_t, 4> banked{};
+    std::array<uint16_t, 4> picked{};
+    std::array<uint16_t, 4> spilled{};
+    std::array<uint8_t, 4> bag{};  // 0-10
+    std::array<uint8_t, 4> bank_ticks{};
+    std::array<uint8_t, 4> bank_run{};
+    uint32_t next_cave_in = 0;  // tick
+    uint8_t cave_in_warned = 0;
+    friend bool operator==(const GoldRushState&, const GoldRushState&) = default;
+    auto fields() const {
+        return std::tie(cave_in_targets, banked, picked, spilled, bag, bank_ticks, bank_run,
+                        next_cave_in, cave_in_warned);
+    }
+};
+
+inline constexpr int PAINT_CELLS = 15 * 13;
+
+struct PaintCell {
+    uint8_t owned = 0;
+    uint8_t colour = 0;  // a player slot 0-3
+    friend bool operator==(const PaintCell&, const PaintCell&) = default;
+    auto fields() const { return std::tie(owned, colour); }
+};
+
+struct PaintState {
+    std::vector<PaintCell> painted_cells = std::vector<PaintCell>(PAINT_CELLS);
+    std::vector<PaintCell> pending_paint = std::vector<PaintCell>(PAINT_CELLS);  // owned = set
+    std::array<uint16_t, 4> painted_count{};
+    friend bool operator==(const PaintState&, const PaintState&) = default;
+    auto fields() const { return std::tie(painted_cells, pending_paint, painted_count); }
+};
+
+struct ZoneRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t w = 0;
+    int32_t h = 0;
+    friend bool operator==(const ZoneRect&, const ZoneRect&) = default;
+    auto fields() const { return std::tie(x, y, w, h); }
+};
+
+struct ZonePhase {
+    uint32_t start = 0;  // ticks
+    uint32_t reveal = 0;
+    uint32_t shrink_start = 0;
+    uint32_t end = 0;
+    uint32_t radar_period = 0;
+    uint16_t gas_drain = 0;  // breath lost per tick outside the zone
+    friend bool operator==(const ZonePhase&, const ZonePhase&) = default;
+    auto fields() const {
+        return std::tie(start, reveal, shrink_start, end, radar_period, gas_drain);
+    }
+};
+
+struct Elimination {
+    uint32_t out = 0;  // 1 once the player died this round
+    uint32_t tick = 0;
+    friend bool operator==(const Elimination&, const Elimination&) = default;
+    auto fields() const { return std::tie(out, tick); }
+};
+
+struct RadarMark {
+    uint8_t slot = 0;
+    int32_t col = 0;
+    int32_t row = 0;
+    friend bool operator==(const RadarMark&, const RadarMark&) = default;
+    auto fields() const { return std::tie(slot, col, row); }
+};
+
+struct RadarSnapshot {
+    std::vector<RadarMark> marks;
+    uint32_t tick = 0;
+    friend bool operator==(const RadarSnapshot&, const RadarSnapshot&) = default;
+    auto fields() const { return std::tie(marks, tick); }
+};
+
+struct BattleRoyaleState {
+    std::vector<ZoneRect> regions;
+    std::vector<ZoneRect> zone_rects;  // one more entry than zone_phases
+    std::vector<ZonePhase> zone_phases;
+    std::vector<Elimination> eliminations;  // one per player
+    std::optional<RadarSnapshot> radar;
+    uint8_t br_team_size = 1;
+    friend bool operator==(const BattleRoyaleState&, const BattleRoyaleState&) = default;
+    auto fields() const {
+        return std::tie(regions, zone_rects, zone_phases, eliminations, radar, br_team_size);
+    }
+};
+
+// Variant order follows the mode numbers: classic, deathmatch, gold rush, paint, battle
+// royale, campaign.
+using ModeState = std::variant<ClassicState, DeathmatchState, GoldRushState, PaintState,
+                               BattleRoyaleState, LevelState>;
+
+}  // namespace dunavrel_core
