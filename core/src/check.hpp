@@ -11,7 +11,7 @@ namespace dunavrel_core::detail {
 }
 }  // namespace dunavrel_core::detail
 
-#define DUNAVREL_CHECK(cond, what)                                                     \
-    do {                                                                               \
+#define DUNAVREL_CHECK(cond, what)                                                      \
+    do {                                                                                \
         if (!(cond)) ::dunavrel_core::detail::check_failed((what), __FILE__, __LINE__); \
     } while (0)

@@ -18,7 +18,9 @@ struct EndResult {
     OptSlot winner{};  // for TimeUp
 };
 
-uint16_t saturating_inc(uint16_t v) { return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1); }
+uint16_t saturating_inc(uint16_t v) {
+    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
+}
 
 void copy_inputs(GameState& game) {
     for (PlayerState& p : game.players) p.prev_input = p.input;
@@ -105,8 +107,11 @@ EndResult end_check(const GameState& game) {
 
 void apply_end(GameState& game, EndResult r) {
     switch (r.check) {
-        case EndCheck::GoOn: return;
-        case EndCheck::Settle: game.phase = MatchPhase::settling(SETTLING_TICKS); return;
+        case EndCheck::GoOn:
+            return;
+        case EndCheck::Settle:
+            game.phase = MatchPhase::settling(SETTLING_TICKS);
+            return;
         case EndCheck::RoundOverNoWinner:
             game.phase = MatchPhase::round_over(ROUND_OVER_TICKS, OptSlot::none());
             game.events.push_back(GameEvent::round_over(OptSlot::none()));
@@ -157,7 +162,8 @@ void decide_settled(GameState& game) {
     if (!first.empty()) {
         const uint8_t team = game.players[first[0]->slot].team;
         bool one_team = true;
-        for (const RoundResult* r : first) one_team = one_team && game.players[r->slot].team == team;
+        for (const RoundResult* r : first)
+            one_team = one_team && game.players[r->slot].team == team;
         if (one_team) {
             winner = OptSlot::some(first[0]->slot);
             for (const RoundResult* r : first) {
@@ -174,7 +180,9 @@ void decide_settled(GameState& game) {
 
 }  // namespace
 
-void step_game(GameState& game) { game.tick += 1; }
+void step_game(GameState& game) {
+    game.tick += 1;
+}
 
 void step_match(GameState& game) {
     if (game.paused) {
@@ -228,7 +236,8 @@ void step_match(GameState& game) {
             }
             return;
         }
-        case MatchPhaseTag::MatchOver: return;
+        case MatchPhaseTag::MatchOver:
+            return;
         case MatchPhaseTag::Playing:
         case MatchPhaseTag::Overtime:
             step_game(game);

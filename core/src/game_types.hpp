@@ -22,8 +22,16 @@ struct Flame {
 
 // Motion states of a dynamite stick; 0-3 are flying in that direction.
 enum class DynamiteKind : uint8_t {
-    FlyUp = 0, FlyDown = 1, FlyLeft = 2, FlyRight = 3,
-    AtRest = 4, Sliding = 5, Held = 6, OnBelt = 8, OnTrolley = 9, InCage = 10,
+    FlyUp = 0,
+    FlyDown = 1,
+    FlyLeft = 2,
+    FlyRight = 3,
+    AtRest = 4,
+    Sliding = 5,
+    Held = 6,
+    OnBelt = 8,
+    OnTrolley = 9,
+    InCage = 10,
 };
 
 inline constexpr uint8_t ENEMY_OWNER = 31;
@@ -197,15 +205,22 @@ struct PlayerState {
         return std::tie(dig_cell, holding, respawn_cell, lift_tap, ground, ride, last_move_dir,
                         last_move_step, bot_memory, x, y, death_cause, down_cause, down_by,
                         bleed_ticks, rescue_ticks, dead_ticks, dig_ticks, curse_ticks, stun_ticks,
-                        respawn_ticks, shield_ticks, roller_ticks, kills, deaths, self_kills, streak,
-                        best_streak, breath, zone_ticks, alive, moved, kick, glove, remote, pierce,
-                        powder, pickaxe, helmet, canary, boots, disconnected, facing, bot_level,
-                        last_dir, curse, slot, bombs, fire, speed, wins, team, input, prev_input);
+                        respawn_ticks, shield_ticks, roller_ticks, kills, deaths, self_kills,
+                        streak, best_streak, breath, zone_ticks, alive, moved, kick, glove, remote,
+                        pierce, powder, pickaxe, helmet, canary, boots, disconnected, facing,
+                        bot_level, last_dir, curse, slot, bombs, fire, speed, wins, team, input,
+                        prev_input);
     }
 };
 
 enum class MatchPhaseTag : uint8_t {
-    Countdown = 0, Playing, Overtime, Ending, Settling, RoundOver, MatchOver,
+    Countdown = 0,
+    Playing,
+    Overtime,
+    Ending,
+    Settling,
+    RoundOver,
+    MatchOver,
 };
 
 // Phase lengths in ticks.
@@ -225,7 +240,9 @@ struct MatchPhase {
     static constexpr MatchPhase countdown(uint16_t t) { return {MatchPhaseTag::Countdown, t, {}}; }
     static constexpr MatchPhase playing() { return {MatchPhaseTag::Playing, 0, {}}; }
     static constexpr MatchPhase overtime() { return {MatchPhaseTag::Overtime, 0, {}}; }
-    static constexpr MatchPhase ending(uint16_t t, OptSlot w) { return {MatchPhaseTag::Ending, t, w}; }
+    static constexpr MatchPhase ending(uint16_t t, OptSlot w) {
+        return {MatchPhaseTag::Ending, t, w};
+    }
     static constexpr MatchPhase settling(uint16_t t) { return {MatchPhaseTag::Settling, t, {}}; }
     static constexpr MatchPhase round_over(uint16_t t, OptSlot w) {
         return {MatchPhaseTag::RoundOver, t, w};

@@ -24,23 +24,64 @@ inline constexpr Direction DIRECTIONS[4] = {Direction::Up, Direction::Down, Dire
 }
 
 enum class ItemKind : uint8_t {
-    BombUp = 0, FireUp, FullFire, SpeedUp, Kick, Glove, Remote, Pierce, Curse, Roller,
-    Pickaxe, Helmet, Canary, Boots, BlackPowder, Life, Clock, Sample, Key,
+    BombUp = 0,
+    FireUp,
+    FullFire,
+    SpeedUp,
+    Kick,
+    Glove,
+    Remote,
+    Pierce,
+    Curse,
+    Roller,
+    Pickaxe,
+    Helmet,
+    Canary,
+    Boots,
+    BlackPowder,
+    Life,
+    Clock,
+    Sample,
+    Key,
 };
 inline constexpr int ITEM_KIND_COUNT = 19;
 
 enum class CurseKind : uint8_t {
-    Slow = 0, Fast, ShortFire, NoBombs, AutoBomb, Reverse, ShortFuse, None = 255,
+    Slow = 0,
+    Fast,
+    ShortFire,
+    NoBombs,
+    AutoBomb,
+    Reverse,
+    ShortFuse,
+    None = 255,
 };
 
 enum class BossKind : uint8_t {
-    Perfuratriz = 0, Estopim, Drusa, Mandibula, CupimRei, MariaFumaca, MaoDoPoco, Salamandra,
-    Bagre, FalsoCoracao, MaeKovarna,
+    Perfuratriz = 0,
+    Estopim,
+    Drusa,
+    Mandibula,
+    CupimRei,
+    MariaFumaca,
+    MaoDoPoco,
+    Salamandra,
+    Bagre,
+    FalsoCoracao,
+    MaeKovarna,
 };
 inline constexpr int BOSS_KIND_COUNT = 11;
 
 enum class DeathCauseKind : uint8_t {
-    Flame = 0, Wall, Gas, Quit, Collapse, Trolley, Enemy, BossMove, None = 255,
+    Flame = 0,
+    Wall,
+    Gas,
+    Quit,
+    Collapse,
+    Trolley,
+    Enemy,
+    BossMove,
+    None = 255,
 };
 
 // Kind then owner slot; the owner means something for Flame and Collapse only.
@@ -58,7 +99,15 @@ enum class BotLevel : uint8_t { Rookie = 0, Easy, Normal, Hard };
 // The index of a built-in arena, galeria 0 ... alagada 8. Distinct from the trick kinds of
 // level files, which number their tricks another way.
 enum class ArenaIndex : uint8_t {
-    Galeria = 0, Paiol, Cristal, Britagem, Escorada, Ramal, Gaiolas, Termal, Alagada,
+    Galeria = 0,
+    Paiol,
+    Cristal,
+    Britagem,
+    Escorada,
+    Ramal,
+    Gaiolas,
+    Termal,
+    Alagada,
 };
 inline constexpr int ARENA_COUNT = 9;
 
@@ -83,8 +132,12 @@ struct CellXY {
 };
 
 // Cell of a fixed-point coordinate (256 units a cell), rounded towards minus infinity.
-[[nodiscard]] constexpr int32_t cell_of(int32_t fixed) { return fixed >> 8; }
+[[nodiscard]] constexpr int32_t cell_of(int32_t fixed) {
+    return fixed >> 8;
+}
 // Fixed-point centre of a cell.
-[[nodiscard]] constexpr int32_t cell_centre(int32_t cell) { return cell * 256 + 128; }
+[[nodiscard]] constexpr int32_t cell_centre(int32_t cell) {
+    return cell * 256 + 128;
+}
 
 }  // namespace dunavrel_core

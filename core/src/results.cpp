@@ -19,11 +19,16 @@ int32_t mode_score(const GameState& game, const PlayerState& p) {
     return std::visit(
         [&](const auto& m) -> int32_t {
             using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, ClassicState>) return p.wins;
-            else if constexpr (std::is_same_v<M, DeathmatchState>) return slot_entry(m.points, p.slot);
-            else if constexpr (std::is_same_v<M, GoldRushState>) return slot_entry(m.banked, p.slot);
-            else if constexpr (std::is_same_v<M, PaintState>) return slot_entry(m.painted_count, p.slot);
-            else return p.kills;
+            if constexpr (std::is_same_v<M, ClassicState>)
+                return p.wins;
+            else if constexpr (std::is_same_v<M, DeathmatchState>)
+                return slot_entry(m.points, p.slot);
+            else if constexpr (std::is_same_v<M, GoldRushState>)
+                return slot_entry(m.banked, p.slot);
+            else if constexpr (std::is_same_v<M, PaintState>)
+                return slot_entry(m.painted_count, p.slot);
+            else
+                return p.kills;
         },
         game.mode_state);
 }

@@ -23,7 +23,9 @@ constexpr uint64_t next_u64(uint64_t& state) {
 }
 
 // A draw modulo n (n > 0); one draw whatever n is.
-constexpr uint64_t below(uint64_t& state, uint64_t n) { return next_u64(state) % n; }
+constexpr uint64_t below(uint64_t& state, uint64_t n) {
+    return next_u64(state) % n;
+}
 
 // Fisher-Yates from the last entry down: entry i swaps with entry below(i + 1).
 // A list of 0 or 1 entries takes no draw.

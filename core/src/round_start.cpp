@@ -61,7 +61,8 @@ void start_round(GameState& game) {
 
     DUNAVREL_CHECK(game.players.size() <= game.spawns.size(), "a spawn cell for every player");
     const StartLevels levels = start_levels(game);
-    for (size_t i = 0; i < game.players.size(); ++i) fresh_life(game.players[i], game.spawns[i], levels);
+    for (size_t i = 0; i < game.players.size(); ++i)
+        fresh_life(game.players[i], game.spawns[i], levels);
 
     if (auto* dm = std::get_if<DeathmatchState>(&game.mode_state)) *dm = DeathmatchState{};
     if (auto* paint = std::get_if<PaintState>(&game.mode_state)) *paint = PaintState{};

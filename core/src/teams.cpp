@@ -6,7 +6,9 @@
 namespace dunavrel_core {
 
 namespace {
-uint16_t saturating_inc(uint16_t v) { return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1); }
+uint16_t saturating_inc(uint16_t v) {
+    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
+}
 }  // namespace
 
 void kill_player(GameState& game, uint8_t slot, DeathCause cause) {

@@ -245,7 +245,8 @@ TEST(MatchPhases, PaintTimeUpWithOrWithoutWinner) {
         std::array<uint16_t, 4> counts;
         OptSlot winner;
     };
-    for (const Case c : {Case{{10, 10, 0, 0}, OptSlot::none()}, Case{{3, 9, 0, 0}, OptSlot::some(1)}}) {
+    for (const Case c :
+         {Case{{10, 10, 0, 0}, OptSlot::none()}, Case{{3, 9, 0, 0}, OptSlot::some(1)}}) {
         TestMatch m;
         m.mode = Mode::Paint;
         GameState g = playing_match(m);

@@ -1,8 +1,8 @@
 // Round results: scores per mode, orderings, shared placements and battle-royale teams.
 #include <gtest/gtest.h>
 
-#include "core/src/results.hpp"
 #include "core/src/game.hpp"
+#include "core/src/results.hpp"
 #include "core/tests/support/builders.hpp"
 
 using namespace dunavrel_core;
@@ -41,22 +41,30 @@ TEST(RoundResults, TieBreaksByMode) {
         std::vector<uint8_t> order;
     };
     const Case cases[] = {
-        {"classic: fewer self kills first", Mode::Classic,
-         [](GameState& g) { g.players[0].self_kills = 1; }, {1, 0}},
-        {"deathmatch: points, then deaths", Mode::Deathmatch,
+        {"classic: fewer self kills first",
+         Mode::Classic,
+         [](GameState& g) { g.players[0].self_kills = 1; },
+         {1, 0}},
+        {"deathmatch: points, then deaths",
+         Mode::Deathmatch,
          [](GameState& g) {
              std::get<DeathmatchState>(g.mode_state).points = {-1, -1, 0, 0};
              g.players[0].deaths = 3;
          },
          {1, 0}},
-        {"paint: more kills first", Mode::Paint,
+        {"paint: more kills first",
+         Mode::Paint,
          [](GameState& g) {
              std::get<PaintState>(g.mode_state).painted_count = {10, 10, 0, 0};
              g.players[1].kills = 2;
          },
          {1, 0}},
-        {"gold rush: fuller bag first", Mode::GoldRush,
-         [](GameState& g) { std::get<GoldRushState>(g.mode_state).bag = {1, 4, 0, 0}; }, {1, 0}},
+        {"gold rush: fuller bag first",
+         Mode::GoldRush,
+         [](GameState& g) {
+             std::get<GoldRushState>(g.mode_state).bag = {1, 4, 0, 0};
+         },
+         {1, 0}},
     };
     for (const Case& c : cases) {
         TestMatch m;

@@ -37,7 +37,10 @@ TEST(SplitMix64, DrawsBetweenCountsSteps) {
 }
 
 TEST(SplitMix64, ShuffleDrawsLengthMinusOne) {
-    struct Case { size_t len; uint64_t draws; };
+    struct Case {
+        size_t len;
+        uint64_t draws;
+    };
     for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 6}}) {
         std::vector<int> v(c.len);
         for (size_t i = 0; i < c.len; ++i) v[i] = static_cast<int>(i);

@@ -59,9 +59,13 @@ TEST(GameStateValue, HashSeesNestedFieldsVariantsAndLists) {
     };
     const Case cases[] = {
         {"player field", [](GameState& g) { g.players[1].breath -= 1; }},
-        {"optional cell", [](GameState& g) { g.players[0].dig_cell = CellXY{1, 1}; }},
+        {"optional cell",
+         [](GameState& g) {
+             g.players[0].dig_cell = CellXY{1, 1};
+         }},
         {"bot goal", [](GameState& g) { g.players[1].bot_memory.goal.deadline = 3; }},
-        {"crate content", [](GameState& g) {
+        {"crate content",
+         [](GameState& g) {
              for (Cell& c : g.cells) {
                  if (c.kind() == CELL_CRATE) {
                      c = Cell::crate_with_gold(3);

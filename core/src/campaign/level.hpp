@@ -39,15 +39,23 @@ struct FloorKit {
     friend bool operator==(const FloorKit&, const FloorKit&) = default;
 };
 
-struct ObjCacada { friend bool operator==(const ObjCacada&, const ObjCacada&) = default; };
-struct ObjChaves { friend bool operator==(const ObjChaves&, const ObjChaves&) = default; };
+struct ObjCacada {
+    friend bool operator==(const ObjCacada&, const ObjCacada&) = default;
+};
+struct ObjChaves {
+    friend bool operator==(const ObjChaves&, const ObjChaves&) = default;
+};
 struct ObjInterruptores {
     std::vector<CellXY> voltam;  // switches that go out again after being lit
     uint16_t segundos = 0;       // how long those stay lit
     friend bool operator==(const ObjInterruptores&, const ObjInterruptores&) = default;
 };
-struct ObjChefe { friend bool operator==(const ObjChefe&, const ObjChefe&) = default; };
-struct ObjResgate { friend bool operator==(const ObjResgate&, const ObjResgate&) = default; };
+struct ObjChefe {
+    friend bool operator==(const ObjChefe&, const ObjChefe&) = default;
+};
+struct ObjResgate {
+    friend bool operator==(const ObjResgate&, const ObjResgate&) = default;
+};
 struct WaveEnemies {
     uint8_t kind = 0;
     uint8_t count = 0;
@@ -62,13 +70,15 @@ struct ObjSobreviver {
     std::vector<WaveDef> ondas;  // in time order
     friend bool operator==(const ObjSobreviver&, const ObjSobreviver&) = default;
 };
-struct ObjDemolicao { friend bool operator==(const ObjDemolicao&, const ObjDemolicao&) = default; };
+struct ObjDemolicao {
+    friend bool operator==(const ObjDemolicao&, const ObjDemolicao&) = default;
+};
 struct ObjOuro {
     uint8_t meta = 0;  // nuggets to bank
     friend bool operator==(const ObjOuro&, const ObjOuro&) = default;
 };
 struct ObjFuga {
-    uint8_t lado = 0;  // 0 the gas comes from the left edge, 1 from the right
+    uint8_t lado = 0;                // 0 the gas comes from the left edge, 1 from the right
     uint16_t atraso = 0;             // seconds before the gas starts
     uint16_t passos_por_coluna = 0;  // ticks the gas takes per column
     friend bool operator==(const ObjFuga&, const ObjFuga&) = default;
@@ -97,8 +107,8 @@ struct CampaignLevel {
     std::optional<Kit> start_kit;
     FloorKit piso{};
     std::vector<TrickNumber> truques;
-    uint8_t tema = 255;         // 255 = not set
-    uint8_t base_arena = 255;   // 255 = none
+    uint8_t tema = 255;        // 255 = not set
+    uint8_t base_arena = 255;  // 255 = none
     std::vector<Actor> atores;
     AltExitPlacement saida_alternativa = AltExitPlacement::Caixote;
     uint16_t switch_return_secs = 0;

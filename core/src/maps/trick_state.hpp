@@ -13,7 +13,15 @@ namespace dunavrel_core {
 
 // The trick a game runs, numbered like the built-in arenas (1 paiol ... 8 alagada, 0 none).
 enum class TrickNumber : uint8_t {
-    None = 0, Paiol, Cristal, Britagem, Escorada, Ramal, Gaiolas, Termal, Alagada,
+    None = 0,
+    Paiol,
+    Cristal,
+    Britagem,
+    Escorada,
+    Ramal,
+    Gaiolas,
+    Termal,
+    Alagada,
     NoModule = 255,
 };
 
@@ -69,8 +77,8 @@ enum class CageLoad : uint8_t { Player = 0, Dynamite = 1, Idle = 2 };
 
 struct CageLift {
     CageLoad state = CageLoad::Idle;
-    uint8_t player = 0;   // the carried player's slot
-    int32_t dynamite = 0; // the carried dynamite's id
+    uint8_t player = 0;    // the carried player's slot
+    int32_t dynamite = 0;  // the carried dynamite's id
     CellXY origin{};
     CellXY dest{};
     uint32_t ride_started = 0;  // tick
@@ -110,7 +118,7 @@ struct NoTrick {
 };
 
 // Variant order is part of the state: none, belts, props, trolleys, cages, vents, water.
-using TrickState =
-    std::variant<NoTrick, BeltsState, PropsState, TrolleysState, CagesState, VentsState, WaterState>;
+using TrickState = std::variant<NoTrick, BeltsState, PropsState, TrolleysState, CagesState,
+                                VentsState, WaterState>;
 
 }  // namespace dunavrel_core

@@ -9,16 +9,21 @@ namespace {
 
 ModeState mode_state_for(Mode mode, uint8_t team_size) {
     switch (mode) {
-        case Mode::Deathmatch: return DeathmatchState{};
-        case Mode::GoldRush: return GoldRushState{};
-        case Mode::Paint: return PaintState{};
+        case Mode::Deathmatch:
+            return DeathmatchState{};
+        case Mode::GoldRush:
+            return GoldRushState{};
+        case Mode::Paint:
+            return PaintState{};
         case Mode::BattleRoyale: {
             BattleRoyaleState br;
             br.br_team_size = team_size;
             return br;
         }
-        case Mode::Campaign: return LevelState{};
-        default: return ClassicState{};
+        case Mode::Campaign:
+            return LevelState{};
+        default:
+            return ClassicState{};
     }
 }
 
