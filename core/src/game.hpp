@@ -47,6 +47,7 @@ struct GameState {
     uint16_t round = 0;
     uint16_t wall_drop = 0;
     ArenaIndex arena = ArenaIndex::Galeria;
+    uint8_t layout_variant = 0;  // 1-based variant of a campaign level's layout; 0 the main one
 
     // A cell read outside the grid is a wall.
     [[nodiscard]] Cell cell_at(int32_t x, int32_t y) const {
@@ -64,7 +65,7 @@ struct GameState {
         return std::tie(spawns, cells, flames, players, dynamite, cell_holds, events, mode_state,
                         map, module, module_map, width, height, rng, rules, map_choice, mode,
                         player_count, bot_count, steps, tick, next_dynamite_id, paused, paused_by,
-                        phase, round, wall_drop, arena);
+                        phase, round, wall_drop, arena, layout_variant);
     }
 };
 

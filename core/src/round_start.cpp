@@ -1,23 +1,66 @@
-// Round start on a built-in arena: grid, flames, fresh lives, mode reset, countdown.
+// Round start: the round's grid by kind of match, fresh lives, mode and trick resets, countdown.
 #include "core/src/round_start.hpp"
 
+#include "core/src/campaign/campaign_source.hpp"
+#include "core/src/campaign/level_start.hpp"
 #include "core/src/check.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
+#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/trick_setup.hpp"
+#include "core/src/modes/battle_royale.hpp"
+#include "core/src/modes/gold_rush.hpp"
+#include "core/src/modes/item_tables.hpp"
 #include "core/src/modes/items.hpp"
+#include "core/src/new_game.hpp"
 
 namespace dunavrel_core {
 
 namespace {
 
-struct StartLevels {
-    uint8_t bombs, fire, speed;
-};
+// The custom map the round plays on: arena modes only, and only while it is registered.
+const CustomMap* round_custom_map(const GameState& game) {
+    if (std::holds_alternative<LevelState>(game.mode_state)) return nullptr;
+    if (game.map_choice.tag != MapChoiceTag::Custom) return nullptr;
+    return find_custom_map(game.map_choice.custom);
+}
 
-StartLevels start_levels(const GameState& game) {
-    if (!game.rules.arsenal) return {1, 2, 0};
-    if (game.mode == Mode::BattleRoyale) return {8, 6, 3};
-    return {8, 8, 3};
+uint8_t round_crate_percent(const GameState& game) {
+    if (const CustomMap* map = round_custom_map(game)) return map->crate_percent;
+    const auto index = static_cast<size_t>(game.arena);
+    return builtin_arenas()[index < ARENA_COUNT ? index : 0].crate_percent;
+}
+
+std::vector<CellXY> layout_spawns(const GameState& game, const Layout& layout) {
+    if (const CustomMap* map = round_custom_map(game); map && !map->spawn_cells.empty()) {
+        return map->spawn_cells;
+    }
+    return {layout.spawns.begin(), layout.spawns.end()};
+}
+
+void build_gold_rush_round(GameState& game) {
+    const Layout& layout = game_map_def(game);
+    const std::vector<ItemKind> bag = item_pool(item_tables::GOLD_RUSH, game.rules);
+    game.cells = gold_rush_round_grid(layout, round_crate_percent(game), game.rng, bag);
+    game.width = GOLD_RUSH_WIDTH;
+    game.height = GOLD_RUSH_HEIGHT;
+    game.spawns = layout_spawns(game, layout);
+}
+
+void build_level_round(GameState& game, const CampaignLevel& level, uint8_t level_players) {
+    const Layout& layout = game_map_def(game);
+    std::vector<Cell> cells = campaign_source().level_grid(level, level_players);
+    // A level builder that cannot give a grid of the layout's size leaves the level's layout
+    // to the arena path, so the round still starts on the level's cells.
+    if (cells.size() != static_cast<size_t>(layout.width * layout.height)) {
+        build_arena_round(game);
+        return;
+    }
+    game.cells = std::move(cells);
+    game.width = layout.width;
+    game.height = layout.height;
+    game.spawns.assign(layout.spawns.begin(), layout.spawns.end());
 }
 
 void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
@@ -33,6 +76,7 @@ void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
     p.wins = kept.wins;
     p.team = kept.team;
     p.disconnected = kept.disconnected;
+    // A bot forgets its goal; a human stays human.
     p.bot_memory.goal.kind = kept.is_human() ? CONTROL_HUMAN : GOAL_NONE;
     p.x = cell_centre(spawn.x);
     p.y = cell_centre(spawn.y);
@@ -43,29 +87,53 @@ void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
 
 }  // namespace
 
+void build_arena_round(GameState& game) {
+    const Layout& layout = game_map_def(game);
+    const std::vector<ItemKind> bag = item_pool(mode_item_table(game.mode), game.rules);
+    game.cells = build_round_grid(layout, round_crate_percent(game), game.rng, bag);
+    game.width = layout.width;
+    game.height = layout.height;
+    game.spawns = layout_spawns(game, layout);
+}
+
 void start_round(GameState& game) {
     game.round = static_cast<uint16_t>(game.round + 1);
     game.tick = 0;
     game.wall_drop = 0;
 
-    const BuiltinArena& arena = builtin_arenas()[static_cast<size_t>(game.arena)];
-    const std::vector<ItemKind> bag = item_pool(mode_item_table(game.mode), game.rules);
-    game.cells = build_round_grid(arena.layout, arena.crate_percent, game.rng, bag);
-    game.width = arena.layout.width;
-    game.height = arena.layout.height;
-    game.spawns.assign(arena.layout.spawns.begin(), arena.layout.spawns.end());
+    const CampaignLevel* level = game_level_def(game);
+    if (game.mode == Mode::BattleRoyale) {
+        battle_royale_round_on_layout(game);
+    } else if (level) {
+        build_level_round(game, *level, std::get<LevelState>(game.mode_state).level_players);
+    } else if (game.mode == Mode::GoldRush) {
+        build_gold_rush_round(game);
+    } else {
+        build_arena_round(game);
+    }
 
     game.flames.assign(game.cells.size(), Flame{});
     game.dynamite.clear();
     game.cell_holds.clear();
 
     DUNAVREL_CHECK(game.players.size() <= game.spawns.size(), "a spawn cell for every player");
-    const StartLevels levels = start_levels(game);
-    for (size_t i = 0; i < game.players.size(); ++i)
+    const StartLevels levels = item_limits(game);
+    for (size_t i = 0; i < game.players.size(); ++i) {
         fresh_life(game.players[i], game.spawns[i], levels);
+    }
 
+    // Battle royale reset its state with its grid; classic keeps nothing per round.
     if (auto* dm = std::get_if<DeathmatchState>(&game.mode_state)) *dm = DeathmatchState{};
+    if (auto* gold = std::get_if<GoldRushState>(&game.mode_state)) {
+        *gold = gold_rush_round_state(game.rules.time_secs);
+    }
     if (auto* paint = std::get_if<PaintState>(&game.mode_state)) *paint = PaintState{};
+    if (level) begin_level_round(game, *level);
+
+    game.map = new_trick_state(game, static_cast<TrickNumber>(game.arena));
+    if (game.module_map && game.module != TrickNumber::NoModule) {
+        game.module_map = new_trick_state(game, game.module);
+    }
 
     game.phase = MatchPhase::countdown(COUNTDOWN_TICKS);
 }

@@ -6,7 +6,12 @@ namespace dunavrel_core {
 struct GameState;
 
 // Counts the round, rebuilds the grid, spawns and flames from the arena, gives every player a
-// fresh life on his spawn cell, resets the mode state and starts the 180-tick countdown.
+// fresh life on his spawn cell, resets the mode state and the trick states, and starts the
+// 180-tick countdown. Appends no event.
 void start_round(GameState& game);
+
+// The grid of an arena round: the game's layout with its crate percentage and the mode's crate
+// item bag. Sets `cells`, `width`, `height` and `spawns` (the layout's, in its order).
+void build_arena_round(GameState& game);
 
 }  // namespace dunavrel_core

@@ -7,28 +7,12 @@
 #include <vector>
 
 #include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/maps/trick_state.hpp"
 
 namespace dunavrel_core {
-
-// The player's power-up kit, in the order the campaign stores it between levels.
-struct Kit {
-    uint8_t bombs = 0;
-    uint8_t fire = 0;
-    uint8_t speed = 0;
-    uint8_t kick = 0;
-    uint8_t glove = 0;
-    uint8_t remote = 0;
-    uint8_t pierce = 0;
-    uint8_t powder = 0;
-    uint8_t pickaxe = 0;
-    uint8_t helmet = 0;
-    uint8_t canary = 0;
-    uint8_t boots = 0;
-    friend bool operator==(const Kit&, const Kit&) = default;
-};
 
 // The floor kit `piso`: minimum levels every level player starts with.
 struct FloorKit {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss_state.hpp"
+#include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/maps/map_id.hpp"
 
@@ -153,6 +154,7 @@ struct LevelState {
     std::optional<uint32_t> exit_opened_at;
     std::array<ReviveMarker, 4> revive_markers{};
     RunValues run_values{};
+    std::array<Kit, 4> carried_kits{};  // the kit each player index brings into the level
     std::array<uint16_t, 4> slow_timers{};
     uint64_t enemies_held = 0;
     ActiveTicks exit_countdown{};
@@ -188,12 +190,13 @@ struct LevelState {
     auto fields() const {
         return std::tie(enemies, switches, door_links, spared_cells, miners, pending_waves,
                         slow_cells, position_rings, stranded_ticks, boss, exit_opened_at,
-                        revive_markers, run_values, slow_timers, enemies_held, exit_countdown,
-                        elevator, nuggets_carried, bank_timer, bank_run, level_index, enemy_serial,
-                        no_stand_ticks, kills, deaths, any_player_counts, friendly_fire, exit_open,
-                        alt_exit_revealed, sample_taken, is_custom_level, custom_map_id, difficulty,
-                        outcome, level_players, lives, keys_found, keys_total, miners_delivered,
-                        miners_freed, miner_leader, targets_total, nuggets_banked, next_wave);
+                        revive_markers, run_values, carried_kits, slow_timers, enemies_held,
+                        exit_countdown, elevator, nuggets_carried, bank_timer, bank_run,
+                        level_index, enemy_serial, no_stand_ticks, kills, deaths, any_player_counts,
+                        friendly_fire, exit_open, alt_exit_revealed, sample_taken, is_custom_level,
+                        custom_map_id, difficulty, outcome, level_players, lives, keys_found,
+                        keys_total, miners_delivered, miners_freed, miner_leader, targets_total,
+                        nuggets_banked, next_wave);
     }
 };
 

@@ -1,8 +1,12 @@
-// Builders of small match states for tests and benchmarks.
+// Builders of small match states, layouts and catalogues for tests and benchmarks.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_core::testing {
@@ -26,11 +30,40 @@ struct TestMatch {
     }
 };
 
-// A match on a built-in arena with its first round set up, in the start countdown. Players
-// below `players - bots` are human, the rest bots; teams are slot / team size.
+// The match new_game makes of a setup on the Fixed built-in arena: first round set up, in the
+// start countdown; numbers clamped as new_game clamps them.
 [[nodiscard]] GameState make_match(const TestMatch& m);
 
 // Steps until the phase leaves the countdown (the step that appends RoundStart included).
 void finish_countdown(GameState& game);
+
+// A parsed layout text the test knows to be valid.
+[[nodiscard]] Layout test_layout(std::string_view text);
+
+// A campaign catalogue held by the test. Level grids are the layout's walls with floor
+// everywhere else, and draw nothing.
+class TestCampaign final : public CampaignSource {
+  public:
+    std::vector<CampaignLevel> levels;
+    std::vector<EnemyDef> enemy_table;
+    bool load_ok = true;
+
+    bool loaded() const override { return load_ok; }
+    size_t level_count() const override { return levels.size(); }
+    const CampaignLevel* level(uint16_t index) const override {
+        return index < levels.size() ? &levels[index] : nullptr;
+    }
+    std::span<const EnemyDef> enemies() const override { return enemy_table; }
+    std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
+};
+
+// Installs a campaign source for its own lifetime, then goes back to the empty catalogue.
+class InstalledCampaign {
+  public:
+    explicit InstalledCampaign(const CampaignSource& source) { set_campaign_source(&source); }
+    ~InstalledCampaign() { set_campaign_source(nullptr); }
+    InstalledCampaign(const InstalledCampaign&) = delete;
+    InstalledCampaign& operator=(const InstalledCampaign&) = delete;
+};
 
 }  // namespace dunavrel_core::testing

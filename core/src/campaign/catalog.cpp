@@ -1,0 +1,154 @@
+// The campaign catalogue: the campaign data files parsed once, and the process-wide catalogue.
+#include "core/src/campaign/catalog.hpp"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/src/campaign/catalog_source.hpp"
+#include "core/src/data/record_reader.hpp"
+
+namespace dunavrel_core {
+namespace {
+
+const CampaignFile* find_file(const std::vector<CampaignFile>& files, std::string_view name) {
+    for (const CampaignFile& f : files) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::expected<T, std::string> central_part(
+    const std::vector<CampaignFile>& files, std::string_view name,
+    std::expected<T, std::string> (*parse)(std::string_view)) {
+    const CampaignFile* file = find_file(files, name);
+    if (file == nullptr) return std::unexpected(std::string(name) + " não encontrado");
+    auto part = parse(file->text.view());
+    if (!part) return std::unexpected(std::string(name) + ": " + part.error());
+    return part;
+}
+
+// The last component of a name without its final extension; a component whose only "." is
+// its first character keeps it.
+std::string stem_of(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const size_t dot = last.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) last = last.substr(0, dot);
+    return std::string(last);
+}
+
+// Reads the top-level tables of a table file into ids in byte order; `check` refuses a value
+// that cannot be an entry.
+template <class Entry, class Check>
+std::expected<std::vector<Entry>, std::string> read_id_table(std::string_view text, Check check) {
+    auto doc = data::Document::parse(text);
+    if (!doc) return std::unexpected(data::error_text(doc.error(), text));
+    std::vector<Entry> table;
+    for (const data::Entry& entry : doc->root().entries()) {
+        if (auto ok = check(entry.value); !ok) {
+            ok.error().path.insert(ok.error().path.begin(), std::string(entry.key));
+            return std::unexpected(doc->describe(ok.error()));
+        }
+        table.push_back(Entry{std::string(entry.key)});
+    }
+    return table;
+}
+
+CatalogSlot& process_slot() {
+    // Never destroyed: references into its catalogues must outlive every other static.
+    static CatalogSlot* slot = new CatalogSlot([] { return load_campaign_source(); });
+    return *slot;
+}
+
+}  // namespace
+
+LevelEntry::LevelEntry(std::string id, std::string name, CampaignText text)
+    : id_(std::move(id)),
+      name_(std::move(name)),
+      text_(std::move(text)),
+      cell_(std::make_unique<Cell>()) {}
+
+uint64_t fnv1a64(std::string_view bytes) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+uint64_t data_fingerprint(std::span<const CampaignFile> files) {
+    uint64_t f = 0;
+    for (const CampaignFile& file : files) f = std::rotl(f, 7) ^ fnv1a64(file.text.view());
+    return f;
+}
+
+std::expected<EnemyTable, std::string> parse_enemy_file(std::string_view text) {
+    return read_id_table<EnemyEntry>(text, [](const data::Value& v) -> data::ReadStatus {
+        if (v.is(data::ValueKind::Table) || v.is(data::ValueKind::Array)) return {};
+        return std::unexpected(v.error(data::invalid_type(v.found(), "struct EnemyDef")));
+    });
+}
+
+std::expected<MoveTable, std::string> parse_move_file(std::string_view text) {
+    return read_id_table<MoveEntry>(text, [](const data::Value& v) -> data::ReadStatus {
+        if (v.is(data::ValueKind::Table) || v.is(data::ValueKind::Array)) return {};
+        // A date-time is taken as a table with no `tipo`.
+        if (v.is(data::ValueKind::DateTime))
+            return std::unexpected(v.error(data::missing_field("tipo")));
+        return std::unexpected(
+            v.error(data::invalid_type(v.found(), "internally tagged enum MoveDef")));
+    });
+}
+
+CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files, std::string source) {
+    CampaignCatalog c;
+    c.source = std::move(source);
+    // A fault in one central file leaves the others to load.
+    c.enemies = central_part<EnemyTable>(files, "inimigos.toml", parse_enemy_file);
+    c.moves = central_part<MoveTable>(files, "golpes.toml", parse_move_file);
+    c.map = central_part<MineMap>(files, "campanha.toml", load_mine_map);
+    c.data_fingerprint = data_fingerprint(files);
+    for (CampaignFile& f : files) {
+        if (f.name.starts_with("fases/") || f.name.starts_with("chefes/")) {
+            std::string id = stem_of(f.name);
+            c.levels.emplace_back(std::move(id), std::move(f.name), std::move(f.text));
+        }
+    }
+    // Stable, so that of two equal stems the one whose path sorts first is found first.
+    std::stable_sort(c.levels.begin(), c.levels.end(),
+                     [](const LevelEntry& a, const LevelEntry& b) { return a.id() < b.id(); });
+    return c;
+}
+
+const CampaignCatalog& CatalogSlot::get() {
+    {
+        std::shared_lock read(lock_);
+        if (current_ != nullptr) return *current_;
+    }
+    std::unique_lock write(lock_);
+    if (current_ == nullptr) {
+        kept_.push_back(std::make_unique<const CampaignCatalog>(build_()));
+        current_ = kept_.back().get();
+    }
+    return *current_;
+}
+
+const CampaignCatalog& CatalogSlot::reload() {
+    auto fresh = std::make_unique<const CampaignCatalog>(build_());
+    std::unique_lock write(lock_);
+    current_ = fresh.get();
+    kept_.push_back(std::move(fresh));
+    return *current_;
+}
+
+const CampaignCatalog& campaign_catalog() {
+    return process_slot().get();
+}
+
+const CampaignCatalog& reload_campaign_catalog() {
+    return process_slot().reload();
+}
+
+}  // namespace dunavrel_core

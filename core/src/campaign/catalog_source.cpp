@@ -1,0 +1,127 @@
+// Where the campaign data comes from: the built-in files, or the TOML files of a data folder.
+#include "core/src/campaign/catalog_source.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "core/src/data/builtin_campaign.hpp"
+#include "core/src/data/utf8.hpp"
+
+namespace dunavrel_core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool has_toml_extension(const std::string& file_name) {
+    const size_t dot = file_name.rfind('.');
+    // A name whose only "." is its first character has no extension.
+    if (dot == std::string::npos || dot == 0) return false;
+    return file_name.compare(dot + 1, std::string::npos, "toml") == 0;
+}
+
+void walk(const fs::path& folder, std::vector<fs::path>& paths, std::set<fs::path>& visited) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;
+    std::vector<fs::path> names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        names.push_back(it->path().filename());
+    }
+    // Walked in name order, so that which of two ways into one folder is kept never depends on
+    // the order the system lists them in.
+    std::sort(names.begin(), names.end());
+    for (const fs::path& name : names) {
+        const fs::path path = folder / name;
+        std::error_code kind_ec;
+        if (fs::is_directory(path, kind_ec) && !kind_ec) {
+            std::error_code canon_ec;
+            const fs::path real = fs::canonical(path, canon_ec);
+            if (!canon_ec && !visited.insert(real).second) continue;
+            walk(path, paths, visited);
+        } else if (has_toml_extension(name.string())) {
+            paths.push_back(path);
+        }
+    }
+}
+
+std::optional<std::string> utf8_env(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || !data::is_valid_utf8(value)) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+void collect_toml_files(const fs::path& folder, std::vector<fs::path>& paths) {
+    std::set<fs::path> visited;
+    std::error_code ec;
+    const fs::path real = fs::canonical(folder, ec);
+    if (!ec) visited.insert(real);
+    walk(folder, paths, visited);
+}
+
+void sort_campaign_paths(std::vector<fs::path>& paths) {
+    // path::compare goes component by component, each by its bytes.
+    std::sort(paths.begin(), paths.end(),
+              [](const fs::path& a, const fs::path& b) { return a.compare(b) < 0; });
+}
+
+std::optional<CampaignFile> read_campaign_file(const fs::path& folder, const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !data::is_valid_utf8(text)) return std::nullopt;
+
+    auto part = path.begin();
+    for (auto f = folder.begin(); f != folder.end() && part != path.end() && *f == *part; ++f) {
+        ++part;
+    }
+    std::string name;
+    for (; part != path.end(); ++part) {
+        if (!name.empty()) name += '/';
+        name += data::lossy_utf8(part->native());
+    }
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return CampaignFile{std::move(name), CampaignText::owned(std::move(text))};
+}
+
+std::vector<CampaignFile> read_campaign_folder(const fs::path& folder) {
+    std::vector<fs::path> paths;
+    collect_toml_files(folder, paths);
+    sort_campaign_paths(paths);
+    std::vector<CampaignFile> files;
+    files.reserve(paths.size());
+    for (const fs::path& p : paths) {
+        if (auto file = read_campaign_file(folder, p)) files.push_back(std::move(*file));
+    }
+    return files;
+}
+
+std::vector<CampaignFile> builtin_campaign_source() {
+    std::vector<CampaignFile> files;
+    for (const data::BuiltinFile& f : data::builtin_campaign_files()) {
+        files.push_back(CampaignFile{std::string(f.name), CampaignText::builtin(f.text)});
+    }
+    return files;
+}
+
+std::optional<std::string> campaign_dir_switch() {
+    if (auto dir = utf8_env("DUNAVREL_CAMPAIGN_DIR")) return dir;
+    return utf8_env("KOVARN_CAMPAIGN_DIR");
+}
+
+CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder) {
+    if (!folder) return parse_campaign_catalog(builtin_campaign_source(), "embutido");
+    return parse_campaign_catalog(read_campaign_folder(fs::path(*folder)), *folder);
+}
+
+CampaignCatalog load_campaign_source() {
+    return load_campaign_source_from(campaign_dir_switch());
+}
+
+}  // namespace dunavrel_core

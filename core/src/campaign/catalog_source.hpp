@@ -1,0 +1,42 @@
+// Where the campaign data comes from: the built-in files, or the TOML files of a data folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/src/campaign/catalog.hpp"
+
+namespace dunavrel_core {
+
+// Appends the paths of the TOML files under `folder` (extension exactly "toml"), walking its
+// subfolders; a link into a folder already walked is not followed again.
+void collect_toml_files(const std::filesystem::path& folder,
+                        std::vector<std::filesystem::path>& paths);
+
+// Sorts paths component by component, each component by its bytes, a prefix first.
+void sort_campaign_paths(std::vector<std::filesystem::path>& paths);
+
+// One collected file as UTF-8 text named relative to `folder`, or none when it cannot be read
+// or is not UTF-8.
+[[nodiscard]] std::optional<CampaignFile> read_campaign_file(const std::filesystem::path& folder,
+                                                             const std::filesystem::path& path);
+
+// The source list of a data folder: collected, sorted and read.
+[[nodiscard]] std::vector<CampaignFile> read_campaign_folder(const std::filesystem::path& folder);
+
+// The source list of the files compiled into the program; their texts are referred to.
+[[nodiscard]] std::vector<CampaignFile> builtin_campaign_source();
+
+// The data folder named by the environment: DUNAVREL_CAMPAIGN_DIR, else KOVARN_CAMPAIGN_DIR;
+// none when neither is set to valid UTF-8. The core's only read of the environment.
+[[nodiscard]] std::optional<std::string> campaign_dir_switch();
+
+// The catalogue of `folder`'s files (`source` the folder as given), or of the built-in files
+// (`source` "embutido") when there is no folder.
+[[nodiscard]] CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder);
+// The catalogue of the source the environment chooses; the process-wide one is not touched.
+[[nodiscard]] CampaignCatalog load_campaign_source();
+
+}  // namespace dunavrel_core

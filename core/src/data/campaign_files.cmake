@@ -1,0 +1,17 @@
+# The built-in campaign data: each file of campanha/ below, compiled into dunavrel_core.
+set(DUNAVREL_CAMPAIGN_FILES
+    campanha.toml
+)
+
+set(campaign_root ${CMAKE_SOURCE_DIR}/campanha)
+set(campaign_source ${CMAKE_CURRENT_BINARY_DIR}/builtin_campaign_files.cpp)
+list(TRANSFORM DUNAVREL_CAMPAIGN_FILES PREPEND ${campaign_root}/ OUTPUT_VARIABLE campaign_inputs)
+list(JOIN DUNAVREL_CAMPAIGN_FILES "," campaign_list)
+add_custom_command(
+    OUTPUT ${campaign_source}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${campaign_root} -DFILES=${campaign_list}
+            -DOUT=${campaign_source} -P ${CMAKE_SOURCE_DIR}/tools/embed_files.cmake
+    DEPENDS ${campaign_inputs} ${CMAKE_SOURCE_DIR}/tools/embed_files.cmake
+    COMMENT "Embedding the campaign data"
+    VERBATIM)
+target_sources(dunavrel_core PRIVATE ${campaign_source})

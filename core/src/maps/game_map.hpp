@@ -1,0 +1,25 @@
+// Which layout a game plays on, and the layout feature at a cell.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/src/maps/layout.hpp"
+
+namespace dunavrel_core {
+
+struct GameState;
+struct CampaignLevel;
+
+// The level definition of a campaign game: a registered custom map's level part or the
+// catalogue level; none for arena modes or when the level cannot be found.
+[[nodiscard]] const CampaignLevel* game_level_def(const GameState& game);
+
+// The layout the game plays on: a registered custom map's, a campaign level's (or its
+// variant), else the built-in arena of the game's index.
+[[nodiscard]] const Layout& game_map_def(const GameState& game);
+
+// The layout feature at a cell; none outside the layout, and always in battle royale.
+[[nodiscard]] std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y);
+
+}  // namespace dunavrel_core

@@ -1,0 +1,81 @@
+// Setting up the trick states from the game's layout.
+#include "core/src/maps/trick_setup.hpp"
+
+#include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+constexpr uint8_t TRACK_RIGHT_BIT = 8;
+
+TrolleysState trolleys(const GameState& game) {
+    TrolleysState state;
+    if (const auto* level = std::get_if<LevelState>(&game.mode_state); level && level->boss) {
+        return state;
+    }
+    const Layout& layout = game_map_def(game);
+    for (int32_t y = 0; y < layout.height; ++y) {
+        for (int32_t x = 0; x < layout.width; ++x) {
+            const auto i = static_cast<size_t>(x + y * layout.width);
+            if (layout.cells[i].kind != LayoutKind::Station) continue;
+            const LayoutFeature f = layout.features[i];
+            Trolley t;
+            t.x = cell_centre(x);
+            t.y = cell_centre(y);
+            t.countdown = 90;
+            const bool rail_right = f.tag == FeatureTag::Track && (f.a & TRACK_RIGHT_BIT) != 0;
+            if (rail_right && game.mode != Mode::BattleRoyale) {
+                t.dir = y < layout.height / 2 ? Direction::Right : Direction::Left;
+            } else {
+                t.dir = x >= layout.width / 2 ? Direction::Down : Direction::Up;
+            }
+            state.trolleys.push_back(t);
+        }
+    }
+    return state;
+}
+
+CagesState cages(const GameState& game) {
+    CagesState state;
+    const Layout& layout = game_map_def(game);
+    for (uint32_t group = 0; group < 256; ++group) {
+        std::vector<CellXY> ends;
+        for (int32_t y = 0; y < layout.height; ++y) {
+            for (int32_t x = 0; x < layout.width; ++x) {
+                const LayoutCell c = layout.cells[static_cast<size_t>(x + y * layout.width)];
+                if (c.kind == LayoutKind::Cage && c.param == group) ends.push_back({x, y});
+            }
+        }
+        // The first group without exactly two cages ends the list.
+        if (ends.size() != 2) break;
+        CageLift lift;
+        lift.ends = {ends[0], ends[1]};
+        state.lifts.push_back(lift);
+    }
+    return state;
+}
+
+}  // namespace
+
+TrickState new_trick_state(const GameState& game, TrickNumber trick) {
+    switch (trick) {
+        case TrickNumber::Britagem:
+            return BeltsState{};
+        case TrickNumber::Escorada:
+            return PropsState{};
+        case TrickNumber::Ramal:
+            return trolleys(game);
+        case TrickNumber::Gaiolas:
+            return cages(game);
+        case TrickNumber::Termal:
+            return VentsState{};
+        case TrickNumber::Alagada:
+            return WaterState{};
+        default:
+            return NoTrick{};
+    }
+}
+
+}  // namespace dunavrel_core

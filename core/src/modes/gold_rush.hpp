@@ -1,0 +1,37 @@
+// Gold rush at round start: the vein's place, the round grid around the cart, the state reset.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/src/arena.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/maps/layout.hpp"
+#include "core/src/modes/mode_state.hpp"
+
+namespace dunavrel_core {
+
+// The gold-rush arena: 15 x 13 with the cart at its centre and the bank cells beside it.
+inline constexpr int32_t GOLD_RUSH_WIDTH = 15;
+inline constexpr int32_t GOLD_RUSH_HEIGHT = 13;
+inline constexpr CellXY GOLD_RUSH_CART{7, 6};
+inline constexpr uint8_t VEIN_NUGGETS = 3;  // per vein crate
+inline constexpr size_t GOLD_CRATES = 24;   // crates of a round that hide one nugget each
+
+// Where the vein may go: cells of the top-left quarter, row by row, whose four mirror images
+// are all Random cells, off the cart block and at least 3 cells from every spawn.
+[[nodiscard]] std::vector<CellXY> find_vein_spot(const Layout& layout);
+
+// The 15 x 13 gold-rush grid from a layout (cells beyond it are walls). Draws from `rng`: one
+// per Random cell outside the cart block in row-major order, one for the vein when the layout
+// has a place for it, then the shuffle of the crates. The first 24 shuffled crates hide a
+// nugget, the next ones the items in order; the rest stay empty.
+[[nodiscard]] std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_percent,
+                                                     uint64_t& rng,
+                                                     std::span<const ItemKind> items);
+
+// The gold-rush state at the start of a round of `time_secs` seconds.
+[[nodiscard]] GoldRushState gold_rush_round_state(uint16_t time_secs);
+
+}  // namespace dunavrel_core

@@ -1,0 +1,341 @@
+// The campaign catalogue: data folders, file names, fingerprint, central parts, slot and levels.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <barrier>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/catalog_source.hpp"
+
+namespace dunavrel_core {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string MAP_TEXT =
+    "inicio = '1-1'\n"
+    "[[profundidade]]\nid = '1'\nnome = { pt = 'Boca da Mina' }\n"
+    "[[no]]\nid = '1-1'\nfase = '1-1'\nprofundidade = '1'\nem = [10, 0]\n";
+
+// A data folder of the test's own, removed when the test ends.
+class DataFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("dunavrel-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, const std::string& text) const {
+        const fs::path p = root_ / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const CampaignFile& f : read_campaign_folder(root_)) out.push_back(f.name);
+        return out;
+    }
+    std::string dir() const { return root_.string(); }
+
+    fs::path root_;
+};
+
+std::vector<std::string> level_names(const CampaignCatalog& c) {
+    std::vector<std::string> out;
+    for (const LevelEntry& e : c.levels) out.push_back(e.id() + "=" + e.name());
+    return out;
+}
+
+TEST(CatalogFingerprint, Fnv1a) {
+    EXPECT_EQ(fnv1a64(""), 0xcbf29ce484222325ULL);
+    EXPECT_EQ(fnv1a64("a"), 0xaf63dc4c8601ec8cULL);
+    EXPECT_EQ(fnv1a64("foobar"), 0x85944171f73967e8ULL);
+}
+
+TEST(CatalogFingerprint, FoldsTextsInListOrder) {
+    const auto files = [](std::vector<std::pair<std::string, std::string>> list) {
+        std::vector<CampaignFile> out;
+        for (auto& [name, text] : list) out.push_back({name, CampaignText::owned(text)});
+        return out;
+    };
+    EXPECT_EQ(data_fingerprint({}), 0u);
+    const auto base = files({{"a.toml", "x = 1"}, {"b.toml", "y = 2"}});
+    const uint64_t f = data_fingerprint(base);
+    EXPECT_EQ(f, std::rotl(fnv1a64("x = 1"), 7) ^ fnv1a64("y = 2"));
+    EXPECT_NE(data_fingerprint(files({{"a.toml", "x = 1"}, {"b.toml", "y = 3"}})), f);
+    // An added empty file contributes the FNV offset basis.
+    EXPECT_EQ(data_fingerprint(files({{"a.toml", "x = 1"}, {"b.toml", "y = 2"}, {"c.toml", ""}})),
+              std::rotl(f, 7) ^ 0xcbf29ce484222325ULL);
+    // Names do not enter it; the order does.
+    EXPECT_EQ(data_fingerprint(files({{"p.toml", "x = 1"}, {"q.toml", "y = 2"}})), f);
+    EXPECT_NE(data_fingerprint(files({{"b.toml", "y = 2"}, {"a.toml", "x = 1"}})), f);
+}
+
+TEST_F(DataFolder, RenameChangesFingerprintOnlyWhenItMoves) {
+    write("a.toml", "a = 1");
+    write("c.toml", "c = 1");
+    write("e.toml", "e = 1");
+    const uint64_t before = data_fingerprint(read_campaign_folder(root_));
+    fs::rename(root_ / "c.toml", root_ / "d.toml");
+    EXPECT_EQ(data_fingerprint(read_campaign_folder(root_)), before);
+    fs::rename(root_ / "d.toml", root_ / "f.toml");
+    EXPECT_NE(data_fingerprint(read_campaign_folder(root_)), before);
+}
+
+TEST_F(DataFolder, CollectsAndNamesFiles) {
+    write("a.toml", "");
+    write("notas.txt", "");
+    write("grande.TOML", "");
+    write(".toml", "");
+    write(".oculto.toml", "");
+    write("sub/campanha.toml", MAP_TEXT);
+    write("fases/1-x/z.toml", "");
+    write("fases/1/1-1.toml", "");
+    write("fases/teste/1-1.toml", "");
+    write("fases\\barra.toml", "");  // a backslash in a name reads as a separator
+    write("quebrado.toml", std::string("x = \"\xff\""));
+    EXPECT_EQ(names(), (std::vector<std::string>{".oculto.toml", "a.toml", "fases/1/1-1.toml",
+                                                 "fases/1-x/z.toml", "fases/teste/1-1.toml",
+                                                 "fases/barra.toml", "sub/campanha.toml"}));
+
+    const CampaignCatalog c = load_campaign_source_from(dir());
+    EXPECT_EQ(c.source, dir());
+    // Names are matched whole: a central file in a subfolder is not found.
+    EXPECT_EQ(c.map.error(), "campanha.toml não encontrado");
+    EXPECT_EQ(level_names(c),
+              (std::vector<std::string>{"1-1=fases/1/1-1.toml", "1-1=fases/teste/1-1.toml",
+                                        "barra=fases/barra.toml", "z=fases/1-x/z.toml"}));
+}
+
+TEST_F(DataFolder, LinksIntoVisitedFoldersAreNotFollowed) {
+    write("fases/1/1-1.toml", "");
+    fs::create_directory_symlink(root_, root_ / "fases" / "volta");
+    fs::create_directory_symlink(root_ / "fases" / "1", root_ / "fases" / "outra");
+    fs::create_directory_symlink(root_ / "fora-nada", root_ / "quebrado");
+    EXPECT_EQ(names(), std::vector<std::string>{"fases/1/1-1.toml"});
+}
+
+TEST(CatalogPaths, SortComponentByComponent) {
+    std::vector<fs::path> paths = {"d/fases/b.toml",   "d/fases/1-x/a.toml", "d/fases/1/b.toml",
+                                   "d/fases/1/a.toml", "d/fases.toml",       "d/campanha.toml"};
+    sort_campaign_paths(paths);
+    EXPECT_EQ(paths,
+              (std::vector<fs::path>{"d/campanha.toml", "d/fases/1/a.toml", "d/fases/1/b.toml",
+                                     "d/fases/1-x/a.toml", "d/fases/b.toml", "d/fases.toml"}));
+}
+
+TEST_F(DataFolder, CentralPartsLoad) {
+    write("campanha.toml", MAP_TEXT);
+    write("inimigos.toml", "[toupeira]\nvida = 2\n[rato]\nvida = 1\n[besouro]\nvida = 3\n");
+    write("golpes.toml", "[pausa]\ntipo = 'pausa'\nduracao = 60\n[chuva]\ntipo = 'chuva'\n");
+    write("fases/1/1-2.toml", "id = '1-2'");
+    write("fases/1/1-1.toml", "id = '1-1'");
+    write("chefes/drusa.toml", "id = 'drusa'");
+    write("leia.toml", "");
+
+    const CampaignCatalog c = load_campaign_source_from(dir());
+    ASSERT_TRUE(c.enemies.has_value()) << c.enemies.error();
+    EXPECT_EQ(*c.enemies, (EnemyTable{{"besouro"}, {"rato"}, {"toupeira"}}));
+    ASSERT_TRUE(c.moves.has_value()) << c.moves.error();
+    EXPECT_EQ(*c.moves, (MoveTable{{"chuva"}, {"pausa"}}));
+    ASSERT_TRUE(c.map.has_value()) << c.map.error();
+    EXPECT_EQ(c.map->inicio, "1-1");
+    EXPECT_EQ(level_names(c),
+              (std::vector<std::string>{"1-1=fases/1/1-1.toml", "1-2=fases/1/1-2.toml",
+                                        "drusa=chefes/drusa.toml"}));
+    EXPECT_EQ(c.levels[0].text(), "id = '1-1'");
+    // Every collected file enters the fingerprint, whether or not it is read.
+    EXPECT_EQ(c.data_fingerprint, data_fingerprint(read_campaign_folder(root_)));
+}
+
+TEST_F(DataFolder, CentralFaultsStayInTheirParts) {
+    write("campanha.toml", "inicio = 'z'\nprofundidade = []\nno = []\n");
+    write("inimigos.toml", "[rato]\nvida = \n");
+    write("golpes.toml", "pausa = 5\n");
+    write("fases/1/1-1.toml", "");
+
+    const CampaignCatalog c = load_campaign_source_from(dir());
+    ASSERT_FALSE(c.enemies.has_value());
+    EXPECT_TRUE(c.enemies.error().starts_with("inimigos.toml: TOML parse error at line 2, column"))
+        << c.enemies.error();
+    EXPECT_EQ(c.moves.error(),
+              "golpes.toml: TOML parse error at line 1, column 9\n"
+              "  |\n"
+              "1 | pausa = 5\n"
+              "  |         ^\n"
+              "invalid type: integer `5`, expected internally tagged enum MoveDef");
+    EXPECT_EQ(c.map.error(), "campanha.toml: início z não é um nó");
+    EXPECT_EQ(c.levels.size(), 1u);
+}
+
+TEST_F(DataFolder, EnemyFaultNamesTheEnemy) {
+    write("inimigos.toml", "rato = 'x'\n");
+    write("campanha.toml", "inicio = 'a'\nprofundidade = []\n");
+    const CampaignCatalog c = load_campaign_source_from(dir());
+    EXPECT_EQ(c.enemies.error(),
+              "inimigos.toml: TOML parse error at line 1, column 8\n"
+              "  |\n"
+              "1 | rato = 'x'\n"
+              "  |        ^^^\n"
+              "invalid type: string \"x\", expected struct EnemyDef");
+    EXPECT_EQ(c.moves.error(), "golpes.toml não encontrado");
+    EXPECT_EQ(c.map.error(), "campanha.toml: missing field `no`");
+}
+
+TEST(CatalogSource, EmptyOrMissingFolder) {
+    for (const std::string folder : {"", "/nonexistent/dunavrel-campanha"}) {
+        const CampaignCatalog c = load_campaign_source_from(folder);
+        EXPECT_EQ(c.source, folder);
+        EXPECT_EQ(c.enemies.error(), "inimigos.toml não encontrado");
+        EXPECT_EQ(c.moves.error(), "golpes.toml não encontrado");
+        EXPECT_EQ(c.map.error(), "campanha.toml não encontrado");
+        EXPECT_TRUE(c.levels.empty());
+        EXPECT_EQ(c.data_fingerprint, 0u);
+    }
+}
+
+TEST(CatalogSource, BuiltIn) {
+    const std::vector<CampaignFile> files = builtin_campaign_source();
+    ASSERT_FALSE(files.empty());
+    std::vector<fs::path> paths;
+    for (const CampaignFile& f : files) paths.push_back(f.name);
+    std::vector<fs::path> sorted = paths;
+    sort_campaign_paths(sorted);
+    EXPECT_EQ(paths, sorted);
+
+    const CampaignCatalog c = load_campaign_source_from(std::nullopt);
+    EXPECT_EQ(c.source, "embutido");
+    ASSERT_TRUE(c.map.has_value()) << c.map.error();
+    EXPECT_EQ(c.map->inicio, "1-1");
+    EXPECT_EQ(c.enemies.error(), "inimigos.toml não encontrado");
+    EXPECT_EQ(c.moves.error(), "golpes.toml não encontrado");
+    EXPECT_EQ(c.data_fingerprint, data_fingerprint(files));
+}
+
+TEST_F(DataFolder, SwitchChoosesTheFolder) {
+    write("campanha.toml", MAP_TEXT);
+    const char* const dunavrel = "DUNAVREL_CAMPAIGN_DIR";
+    const char* const kovarn = "KOVARN_CAMPAIGN_DIR";
+    ::unsetenv(dunavrel);
+    ::unsetenv(kovarn);
+    EXPECT_EQ(campaign_dir_switch(), std::nullopt);
+    EXPECT_EQ(load_campaign_source().source, "embutido");
+
+    ::setenv(kovarn, dir().c_str(), 1);
+    EXPECT_EQ(campaign_dir_switch(), dir());
+    const CampaignCatalog c = load_campaign_source();
+    EXPECT_EQ(c.source, dir());
+    EXPECT_TRUE(c.map.has_value());
+
+    ::setenv(dunavrel, "/outra", 1);
+    EXPECT_EQ(campaign_dir_switch(), "/outra");
+    // A value that is not UTF-8 counts as unset.
+    ::setenv(dunavrel, "\xff", 1);
+    EXPECT_EQ(campaign_dir_switch(), dir());
+    ::setenv(kovarn, "\xfe", 1);
+    EXPECT_EQ(campaign_dir_switch(), std::nullopt);
+    ::unsetenv(dunavrel);
+    ::unsetenv(kovarn);
+}
+
+TEST(CatalogLevels, CellIsBuiltOnceAndKeepsItsOutcome) {
+    const LevelEntry entry("1-1", "fases/1/1-1.toml", CampaignText::builtin("id = '1-1'"));
+    std::atomic<int> builds = 0;
+    const auto build = [&](const LevelEntry& e) -> LevelBuild {
+        ++builds;
+        return std::unexpected("falhou " + e.id());
+    };
+    std::barrier start(2);
+    const LevelBuild* seen[2] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            seen[i] = &entry.level(build);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(&entry.level(build), seen[0]);
+    EXPECT_EQ(builds.load(), 1);
+    EXPECT_EQ(seen[0]->error(), "falhou 1-1");
+}
+
+TEST(CatalogSlotTest, OneCatalogueForConcurrentFirstCallers) {
+    std::atomic<int> builds = 0;
+    CatalogSlot slot([&] {
+        ++builds;
+        return parse_campaign_catalog({}, "build " + std::to_string(builds.load()));
+    });
+    constexpr int THREADS = 8;
+    std::barrier start(THREADS);
+    std::vector<const CampaignCatalog*> seen(THREADS);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            seen[i] = &slot.get();
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(builds.load(), 1);
+    for (const CampaignCatalog* c : seen) EXPECT_EQ(c, seen[0]);
+}
+
+TEST(CatalogSlotTest, ReloadKeepsTheOldCatalogue) {
+    int builds = 0;
+    CatalogSlot slot([&] {
+        ++builds;
+        std::vector<CampaignFile> files;
+        files.push_back(
+            {"fases/1/1-1.toml", CampaignText::owned("versao " + std::to_string(builds))});
+        return parse_campaign_catalog(std::move(files), "build " + std::to_string(builds));
+    });
+    const CampaignCatalog& old = slot.get();
+    int level_builds = 0;
+    const auto build = [&](const LevelEntry& e) -> LevelBuild {
+        ++level_builds;
+        return std::unexpected(std::string(e.text()));
+    };
+    EXPECT_EQ(old.levels[0].level(build).error(), "versao 1");
+
+    const CampaignCatalog& fresh = slot.reload();
+    EXPECT_NE(&fresh, &old);
+    EXPECT_EQ(&slot.get(), &fresh);
+    EXPECT_EQ(old.source, "build 1");
+    EXPECT_EQ(fresh.source, "build 2");
+    EXPECT_EQ(fresh.levels[0].level(build).error(), "versao 2");
+    EXPECT_EQ(old.levels[0].level(build).error(), "versao 1");
+    EXPECT_EQ(level_builds, 2);
+}
+
+TEST(CatalogSlotTest, ProcessWideCatalogue) {
+    const CampaignCatalog* seen[2] = {};
+    std::barrier start(2);
+    std::thread a([&] {
+        start.arrive_and_wait();
+        seen[0] = &campaign_catalog();
+    });
+    std::thread b([&] {
+        start.arrive_and_wait();
+        seen[1] = &campaign_catalog();
+    });
+    a.join();
+    b.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(&campaign_catalog(), seen[0]);
+}
+
+}  // namespace
+}  // namespace dunavrel_core

@@ -1,0 +1,657 @@
+// Match creation: clamping, teams, slots, map choice and its draw, mode states, setup queries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/src/arena.hpp"
+#include "core/src/campaign/level_start.hpp"
+#include "core/src/maps/builtin.hpp"
+#include "core/src/maps/custom_registry.hpp"
+#include "core/src/modes/item_tables.hpp"
+#include "core/src/modes/items.hpp"
+#include "core/src/new_game.hpp"
+#include "core/src/rng.hpp"
+#include "core/tests/support/builders.hpp"
+
+using namespace dunavrel_core;
+using namespace dunavrel_core::testing;
+
+namespace {
+
+MapId map_id(uint8_t n) {
+    MapId id;
+    id.bytes[0] = 0x51;  // this file's maps
+    id.bytes[1] = n;
+    return id;
+}
+
+MapChoice fixed(ArenaIndex a) {
+    MapChoice c;
+    c.tag = MapChoiceTag::Fixed;
+    c.builtin = a;
+    return c;
+}
+
+MapChoice random_choice() {
+    MapChoice c;
+    c.tag = MapChoiceTag::Random;
+    return c;
+}
+
+MapChoice custom(const MapId& id) {
+    MapChoice c;
+    c.tag = MapChoiceTag::Custom;
+    c.custom = id;
+    return c;
+}
+
+MatchSetup setup_of(Mode mode, uint8_t players, uint8_t bots = 0,
+                    MapChoice choice = fixed(ArenaIndex::Galeria)) {
+    MatchSetup s;
+    s.rules = TestMatch::default_rules();
+    s.mode = mode;
+    s.players = players;
+    s.bots = bots;
+    s.map_choice = choice;
+    return s;
+}
+
+// A square of Random cells inside a wall border.
+Layout square_layout(int32_t side) {
+    Layout l;
+    l.width = side;
+    l.height = side;
+    for (int32_t y = 0; y < side; ++y) {
+        for (int32_t x = 0; x < side; ++x) {
+            const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            l.cells.push_back({border ? LayoutKind::Wall : LayoutKind::Random, 0});
+        }
+    }
+    l.features = *layout_grid(side, side, l.cells);
+    return l;
+}
+
+// A battle-royale map of that side with `spawns` start points along row 5.
+CustomMap br_map(const MapId& id, int32_t side, size_t spawns) {
+    CustomMap m;
+    m.id = id;
+    m.kind = CustomMapKind::Br;
+    m.layout = square_layout(side);
+    m.crate_percent = 50;
+    for (size_t i = 0; i < spawns; ++i) m.spawn_cells.push_back({2 + static_cast<int32_t>(i), 5});
+    return m;
+}
+
+CustomMap arena_map(const MapId& id, uint8_t crate_percent, uint8_t base_arena) {
+    CustomMap m;
+    m.id = id;
+    m.kind = CustomMapKind::Arena;
+    m.layout = builtin_arenas()[0].layout;
+    m.spawn_cells.assign(m.layout.spawns.begin(), m.layout.spawns.end());
+    m.crate_percent = crate_percent;
+    m.base_arena = base_arena;
+    m.theme = 6;
+    return m;
+}
+
+std::vector<uint8_t> teams_of(const GameState& g) {
+    std::vector<uint8_t> t;
+    for (const PlayerState& p : g.players) t.push_back(p.team);
+    return t;
+}
+
+// Humans come first; gives their number, failing when a bot sits among them.
+int humans_first(const GameState& g) {
+    int humans = 0;
+    bool bot_seen = false;
+    for (const PlayerState& p : g.players) {
+        if (p.is_human()) {
+            EXPECT_FALSE(bot_seen) << "a human after a bot";
+            ++humans;
+        } else {
+            EXPECT_EQ(p.control(), GOAL_NONE);
+            bot_seen = true;
+        }
+    }
+    return humans;
+}
+
+CampaignLevel plain_level() {
+    CampaignLevel level;
+    level.layout = builtin_arenas()[0].layout;
+    return level;
+}
+
+}  // namespace
+
+TEST(NewGame, ClampsPlayersTeamsSlotsAndRules) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        uint8_t players, bots, team_size, slots;
+        uint16_t time_secs;
+        uint8_t wins, respawn;
+        // expected
+        uint8_t e_players, e_bots, e_team_size, e_slots;
+        std::vector<uint8_t> e_teams;
+    };
+    const Case cases[] = {
+        {"no player asked", Mode::Classic, 0, 0, 1, 0, 120, 3, 3, 1, 0, 1, 2, {0}},
+        {"more bots than slots", Mode::Classic, 3, 9, 1, 0, 120, 3, 3, 3, 3, 1, 2, {0, 1, 2}},
+        {"arena modes hold four",
+         Mode::Deathmatch,
+         9,
+         1,
+         1,
+         0,
+         120,
+         3,
+         3,
+         4,
+         1,
+         1,
+         2,
+         {0, 1, 2, 3}},
+        {"zero times become one", Mode::Classic, 2, 0, 1, 0, 0, 0, 0, 2, 0, 1, 2, {0, 1}},
+        {"team size 0", Mode::BattleRoyale, 4, 0, 0, 0, 120, 3, 3, 4, 0, 1, 2, {0, 1, 2, 3}},
+        {"team size 1", Mode::BattleRoyale, 4, 0, 1, 0, 120, 3, 3, 4, 0, 1, 2, {0, 1, 2, 3}},
+        {"team size 2", Mode::BattleRoyale, 4, 0, 2, 0, 120, 3, 3, 4, 0, 2, 4, {0, 0, 1, 1}},
+        {"team size 3", Mode::BattleRoyale, 4, 0, 3, 0, 120, 3, 3, 4, 0, 2, 4, {0, 0, 1, 1}},
+        {"team size 4", Mode::BattleRoyale, 4, 0, 4, 0, 120, 3, 3, 4, 0, 4, 8, {0, 0, 0, 0}},
+        {"team size 5", Mode::BattleRoyale, 4, 0, 5, 0, 120, 3, 3, 4, 0, 4, 8, {0, 0, 0, 0}},
+        {"slots rounded up to the team",
+         Mode::BattleRoyale,
+         2,
+         0,
+         2,
+         5,
+         120,
+         3,
+         3,
+         2,
+         0,
+         2,
+         6,
+         {0, 0}},
+        {"slots capped at 32", Mode::BattleRoyale, 2, 0, 1, 40, 120, 3, 3, 2, 0, 1, 32, {0, 1}},
+        {"battle royale holds 32", Mode::BattleRoyale, 40, 0, 1, 0, 120, 3, 3, 32, 0, 1, 2, {}},
+        {"battle royale fills the last team with a bot",
+         Mode::BattleRoyale,
+         5,
+         1,
+         2,
+         0,
+         120,
+         3,
+         3,
+         6,
+         2,
+         2,
+         4,
+         {0, 0, 1, 1, 2, 2}},
+        {"classic has no teams", Mode::Classic, 4, 0, 2, 0, 120, 3, 3, 4, 0, 1, 4, {0, 1, 2, 3}},
+        {"campaign is one team", Mode::Campaign, 3, 1, 1, 0, 120, 3, 3, 3, 1, 4, 2, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        MatchSetup s = setup_of(c.mode, c.players, c.bots);
+        s.rules.team_size = c.team_size;
+        s.rules.slots = c.slots;
+        s.rules.time_secs = c.time_secs;
+        s.rules.wins_to_match = c.wins;
+        s.rules.respawn_secs = c.respawn;
+        const GameState g = new_game(s, 7);
+        EXPECT_EQ(g.player_count, c.e_players) << c.name;
+        EXPECT_EQ(g.players.size(), c.e_players) << c.name;
+        EXPECT_EQ(g.bot_count, c.e_bots) << c.name;
+        EXPECT_EQ(humans_first(g), c.e_players - c.e_bots) << c.name;
+        EXPECT_EQ(g.rules.team_size, c.e_team_size) << c.name;
+        EXPECT_EQ(g.rules.slots, c.e_slots) << c.name;
+        EXPECT_EQ(g.rules.time_secs, std::max<uint16_t>(c.time_secs, 1)) << c.name;
+        EXPECT_EQ(g.rules.wins_to_match, std::max<uint8_t>(c.wins, 1)) << c.name;
+        EXPECT_EQ(g.rules.respawn_secs, std::max<uint8_t>(c.respawn, 1)) << c.name;
+        if (!c.e_teams.empty()) {
+            EXPECT_EQ(teams_of(g), c.e_teams) << c.name;
+        }
+        for (size_t i = 0; i < g.players.size(); ++i) {
+            EXPECT_EQ(g.players[i].slot, i) << c.name;
+        }
+        EXPECT_EQ(g.round, 1) << c.name;
+        EXPECT_EQ(g.phase, MatchPhase::countdown(180)) << c.name;
+    }
+}
+
+TEST(NewGame, BattleRoyaleMapSetsTheSlots) {
+    const CustomMap& map = register_custom_map(br_map(map_id(1), 45, 16));
+    struct Case {
+        const char* name;
+        uint8_t players, bots, team_size;
+        uint8_t e_players, e_bots;
+    };
+    const Case cases[] = {
+        {"three humans", 3, 0, 1, 16, 13},
+        {"three humans and a bot asked", 4, 1, 2, 16, 13},
+        {"more humans than the map holds", 20, 0, 1, 16, 0},
+    };
+    for (const Case& c : cases) {
+        MatchSetup s = setup_of(Mode::BattleRoyale, c.players, c.bots, custom(map.id));
+        s.rules.team_size = c.team_size;
+        const GameState g = new_game(s, 3);
+        EXPECT_EQ(g.map_choice, custom(map.id)) << c.name;
+        EXPECT_EQ(g.player_count, c.e_players) << c.name;
+        EXPECT_EQ(g.bot_count, c.e_bots) << c.name;
+        EXPECT_EQ(g.rules.slots, 16) << c.name;
+        EXPECT_EQ(humans_first(g), c.e_players - c.e_bots) << c.name;
+    }
+}
+
+TEST(NewGame, RandomMapTakesExactlyOneDraw) {
+    // The first SplitMix64 draw from state 0 is 0xE220A8397B1DCDAF, which is 7 modulo 9.
+    const GameState g = new_game(setup_of(Mode::Classic, 2, 0, random_choice()), 0);
+    EXPECT_EQ(g.arena, ArenaIndex::Termal);
+    EXPECT_EQ(g.map_choice.tag, MapChoiceTag::Random);
+    // With one draw taken first, the round is the one a Fixed choice builds from the next state.
+    const GameState same =
+        new_game(setup_of(Mode::Classic, 2, 0, fixed(ArenaIndex::Termal)), SPLITMIX_INCREMENT);
+    EXPECT_EQ(g.cells, same.cells);
+    EXPECT_EQ(g.rng, same.rng);
+
+    // Battle royale offers one arena and still draws once for it.
+    const GameState br = new_game(setup_of(Mode::BattleRoyale, 4, 0, random_choice()), 99);
+    const GameState br_fixed = new_game(setup_of(Mode::BattleRoyale, 4), 99 + SPLITMIX_INCREMENT);
+    EXPECT_EQ(br.arena, ArenaIndex::Galeria);
+    EXPECT_EQ(br.cells, br_fixed.cells);
+    EXPECT_EQ(br.rng, br_fixed.rng);
+}
+
+TEST(NewGame, FixedAndCustomChoicesDrawNothingBeforeTheRound) {
+    const Rules rules = TestMatch::default_rules();
+    const std::vector<ItemKind> bag = item_pool(item_tables::COMMON, rules);
+    const CustomMap& map = register_custom_map(arena_map(map_id(2), 40, 5));
+    struct Case {
+        const char* name;
+        MapChoice choice;
+        const Layout* layout;
+        uint8_t percent;
+        ArenaIndex arena;
+    };
+    const Case cases[] = {
+        {"fixed paiol", fixed(ArenaIndex::Paiol), &builtin_arenas()[1].layout, 78,
+         ArenaIndex::Paiol},
+        {"custom map, its own crate share", custom(map.id), &map.layout, 40, ArenaIndex::Ramal},
+    };
+    for (const Case& c : cases) {
+        const GameState g = new_game(setup_of(Mode::Classic, 2, 0, c.choice), 1234);
+        uint64_t rng = 1234;
+        EXPECT_EQ(g.cells, build_round_grid(*c.layout, c.percent, rng, bag)) << c.name;
+        EXPECT_EQ(g.rng, rng) << c.name;
+        EXPECT_EQ(g.arena, c.arena) << c.name;
+    }
+}
+
+TEST(NewGame, BattleRoyaleBotLevelsHashTheSlotAndSeed) {
+    using enum BotLevel;
+    struct Case {
+        BotLevel rule;
+        uint64_t seed;
+        std::vector<BotLevel> levels;  // slots 0-7
+    };
+    const Case cases[] = {
+        {Rookie, 0, {Rookie, Rookie, Rookie, Rookie, Rookie, Rookie, Rookie, Rookie}},
+        {Easy, 0, {Rookie, Easy, Rookie, Rookie, Easy, Easy, Easy, Easy}},
+        {Normal, 0, {Rookie, Easy, Easy, Easy, Normal, Normal, Normal, Easy}},
+        {Hard, 0, {Easy, Hard, Normal, Normal, Hard, Hard, Hard, Hard}},
+        {Hard, 12345, {Hard, Normal, Hard, Normal, Normal, Normal, Normal, Easy}},
+    };
+    for (const Case& c : cases) {
+        MatchSetup s = setup_of(Mode::BattleRoyale, 8, 6);
+        s.rules.bot_level = c.rule;
+        const GameState g = new_game(s, c.seed);
+        std::vector<BotLevel> levels;
+        for (const PlayerState& p : g.players) levels.push_back(p.bot_level);
+        EXPECT_EQ(levels, c.levels) << static_cast<int>(c.rule) << " seed " << c.seed;
+    }
+    MatchSetup s = setup_of(Mode::Classic, 4, 3);
+    s.rules.bot_level = Hard;
+    for (const PlayerState& p : new_game(s, 0).players) EXPECT_EQ(p.bot_level, Hard);
+}
+
+TEST(NewGame, ModeStateByMode) {
+    for (uint8_t m = 0; m <= 5; ++m) {
+        const auto mode = static_cast<Mode>(m);
+        MatchSetup s = setup_of(mode, 6, 2);
+        s.rules.team_size = 2;
+        const GameState g = new_game(s, 5);
+        EXPECT_EQ(g.mode_state.index(), m) << "mode " << int{m};
+        EXPECT_EQ(g.module, TrickNumber::NoModule) << "mode " << int{m};
+        EXPECT_FALSE(g.module_map.has_value()) << "mode " << int{m};
+    }
+    const GameState br = new_game(setup_of(Mode::BattleRoyale, 6), 5);
+    EXPECT_EQ(std::get<BattleRoyaleState>(br.mode_state).eliminations.size(), 6u);
+
+    // With no campaign catalogue installed, the level state is empty.
+    const GameState camp = new_game(setup_of(Mode::Campaign, 3, 1), 5);
+    const auto& level = std::get<LevelState>(camp.mode_state);
+    EXPECT_EQ(level.level_index, 0);
+    EXPECT_EQ(level.difficulty, 1);
+    EXPECT_EQ(level.outcome, LevelOutcome::None);
+    EXPECT_EQ(level.level_players, 3);
+    EXPECT_EQ(level.lives, 3 + 2 * 2);
+    EXPECT_FALSE(level.boss.has_value());
+}
+
+TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
+    TestCampaign source;
+    CampaignLevel level = plain_level();
+    level.truques = {TrickNumber::Paiol, TrickNumber::Britagem};
+    level.boss = BossDef{};
+    level.boss->life = 4;
+    level.boss->start = {7, 6};
+    source.levels.push_back(level);
+    const InstalledCampaign installed(source);
+
+    const GameState g = new_game(setup_of(Mode::Campaign, 2), 5);
+    const auto& state = std::get<LevelState>(g.mode_state);
+    EXPECT_EQ(state.level_players, 2);
+    EXPECT_EQ(state.lives, 5);
+    ASSERT_TRUE(state.boss.has_value());
+    EXPECT_EQ(state.boss->health, 5) << "life 4, normal, two players";
+    EXPECT_EQ(g.module, TrickNumber::Britagem);
+    ASSERT_TRUE(g.module_map.has_value());
+    EXPECT_TRUE(std::holds_alternative<BeltsState>(*g.module_map));
+
+    // A prepared level state is the match's; one of another mode is not.
+    LevelStart start;
+    start.lives = 9;
+    const LevelState prepared = instantiate_arena(level, 1, 2, start);
+    const GameState p = new_game(setup_of(Mode::Campaign, 1), 5, ModeState{prepared});
+    EXPECT_EQ(std::get<LevelState>(p.mode_state).lives, 9);
+    EXPECT_EQ(std::get<LevelState>(p.mode_state).difficulty, 2);
+    const GameState other = new_game(setup_of(Mode::Deathmatch, 2), 5, ModeState{prepared});
+    EXPECT_TRUE(std::holds_alternative<DeathmatchState>(other.mode_state));
+}
+
+TEST(ItemPool, ScalesCountsAndSkipsSwitchedOffKinds) {
+    using enum ItemKind;
+    const auto counts = [](const std::vector<ItemKind>& bag) {
+        std::map<ItemKind, int> n;
+        for (ItemKind k : bag) ++n[k];
+        return n;
+    };
+    Rules rules = TestMatch::default_rules();
+    rules.items = Items::Few;
+    const std::map<ItemKind, int> few = {{BombUp, 4}, {FireUp, 4},     {SpeedUp, 3}, {Kick, 2},
+                                         {Glove, 1},  {Pierce, 1},     {Remote, 1},  {FullFire, 1},
+                                         {Curse, 2},  {Pickaxe, 1},    {Helmet, 1},  {Canary, 1},
+                                         {Boots, 1},  {BlackPowder, 1}};
+    const std::vector<ItemKind> bag = item_pool(item_tables::COMMON, rules);
+    EXPECT_EQ(counts(bag), few);
+    EXPECT_EQ(bag.front(), BombUp) << "table order";
+    EXPECT_EQ(bag.back(), BlackPowder);
+
+    rules.items = Items::Many;
+    const auto many = counts(item_pool(item_tables::COMMON, rules));
+    EXPECT_EQ(many.at(BombUp), 12);
+    EXPECT_EQ(many.at(SpeedUp), 8);
+
+    rules.curses = false;
+    rules.items_off = 1u << static_cast<uint32_t>(Kick);
+    const auto off = counts(item_pool(item_tables::COMMON, rules));
+    EXPECT_FALSE(off.contains(Curse));
+    EXPECT_FALSE(off.contains(Kick));
+    rules.items = Items::None;
+    EXPECT_TRUE(item_pool(item_tables::COMMON, rules).empty());
+}
+
+TEST(SetupQueries, ItemsForMode) {
+    using enum ItemKind;
+    const std::vector<ItemKind> common = {BombUp, FireUp, FullFire, SpeedUp,    Kick,
+                                          Glove,  Remote, Pierce,   Curse,      Pickaxe,
+                                          Helmet, Canary, Boots,    BlackPowder};
+    std::vector<ItemKind> gold = common;
+    std::erase(gold, FullFire);
+    std::vector<ItemKind> paint = common;
+    paint.insert(std::find(paint.begin(), paint.end(), Pickaxe), Roller);
+    EXPECT_EQ(items_for_mode(Mode::Classic), common);
+    EXPECT_EQ(items_for_mode(Mode::BattleRoyale), common);
+    EXPECT_EQ(items_for_mode(Mode::GoldRush), gold);
+    EXPECT_EQ(items_for_mode(Mode::Paint), paint);
+    EXPECT_TRUE(items_for_mode(Mode::Campaign).empty());
+}
+
+TEST(SetupQueries, ModeItemsState) {
+    constexpr uint32_t EXTRAS = 0b11111u << 10;
+    struct Case {
+        const char* name;
+        Mode mode;
+        uint32_t items_off;
+        bool curses;
+        uint8_t state;
+    };
+    const Case cases[] = {
+        {"everything on", Mode::Classic, 0, true, 0},
+        {"only the extras off", Mode::Classic, EXTRAS, true, 1},
+        {"the extras off, curses off", Mode::Classic, EXTRAS, false, 2},
+        {"curses off alone", Mode::Classic, 0, false, 2},
+        {"one extra off", Mode::Classic, 1u << 12, true, 2},
+        {"extras and a common kind off", Mode::Classic, EXTRAS | 1u, true, 2},
+        {"gold rush ignores its missing full fire", Mode::GoldRush, EXTRAS | 1u << 2, true, 1},
+        {"a kind the mode lacks", Mode::Classic, 1u << 9, true, 0},
+        {"the curse bit is not the curse switch", Mode::Classic, 1u << 8, true, 0},
+        {"campaign has no items", Mode::Campaign, EXTRAS, false, 0},
+    };
+    for (const Case& c : cases) {
+        Rules r;
+        r.items_off = c.items_off;
+        r.curses = c.curses;
+        EXPECT_EQ(mode_items_state(r, c.mode), c.state) << c.name;
+    }
+}
+
+TEST(SetupQueries, ItemLimits) {
+    struct Case {
+        Mode mode;
+        bool arsenal;
+        StartLevels levels;
+    };
+    for (const Case c :
+         {Case{Mode::Classic, true, {8, 8, 3}}, Case{Mode::BattleRoyale, true, {8, 6, 3}},
+          Case{Mode::Paint, false, {1, 2, 0}}, Case{Mode::BattleRoyale, false, {1, 2, 0}}}) {
+        MatchSetup s = setup_of(c.mode, 2);
+        s.rules.arsenal = c.arsenal;
+        const GameState g = new_game(s, 1);
+        EXPECT_EQ(item_limits(g), c.levels) << int(c.mode) << c.arsenal;
+        EXPECT_EQ(g.players[1].bombs, c.levels.bombs);
+        EXPECT_EQ(g.players[1].fire, c.levels.fire);
+        EXPECT_EQ(g.players[1].speed, c.levels.speed);
+    }
+
+    TestCampaign source;
+    source.levels.push_back(plain_level());
+    source.levels[0].start_kit = Kit{3, 4, 2};
+    const InstalledCampaign installed(source);
+    MatchSetup s = setup_of(Mode::Campaign, 1);
+    s.rules.arsenal = true;
+    const GameState g = new_game(s, 1);
+    EXPECT_EQ(item_limits(g), (StartLevels{3, 4, 2})) << "the level's start kit";
+}
+
+TEST(SetupQueries, KeepMapChoiceIfPlayable) {
+    CustomMap gold_arena = arena_map(map_id(3), 50, 255);
+    gold_arena.gold_rush = true;
+    const CustomMap& arena = register_custom_map(arena_map(map_id(4), 50, 255));
+    const CustomMap& gold = register_custom_map(gold_arena);
+    const CustomMap& br = register_custom_map(br_map(map_id(5), 31, 8));
+    CustomMap desafio_map = arena_map(map_id(6), 50, 255);
+    desafio_map.kind = CustomMapKind::Desafio;
+    const CustomMap& desafio = register_custom_map(desafio_map);
+    const MapChoice galeria = fixed(ArenaIndex::Galeria);
+    struct Case {
+        const char* name;
+        MapChoice choice;
+        Mode mode;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"random", random_choice(), Mode::BattleRoyale, true},
+        {"fixed paiol, classic", fixed(ArenaIndex::Paiol), Mode::Classic, true},
+        {"fixed paiol, battle royale", fixed(ArenaIndex::Paiol), Mode::BattleRoyale, false},
+        {"fixed galeria, battle royale", galeria, Mode::BattleRoyale, true},
+        {"unregistered map", custom(map_id(200)), Mode::Classic, false},
+        {"arena map, paint", custom(arena.id), Mode::Paint, true},
+        {"arena map not for gold rush", custom(arena.id), Mode::GoldRush, false},
+        {"arena map for gold rush", custom(gold.id), Mode::GoldRush, true},
+        {"arena map, campaign", custom(arena.id), Mode::Campaign, false},
+        {"battle-royale map, deathmatch", custom(br.id), Mode::Deathmatch, false},
+        {"battle-royale map, battle royale", custom(br.id), Mode::BattleRoyale, true},
+        {"desafio map", custom(desafio.id), Mode::Classic, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keep_map_choice_if_playable(c.choice, c.mode), c.kept ? c.choice : galeria)
+            << c.name;
+    }
+    const GameState g = new_game(setup_of(Mode::BattleRoyale, 4, 0, fixed(ArenaIndex::Paiol)), 1);
+    EXPECT_EQ(g.arena, ArenaIndex::Galeria);
+    EXPECT_EQ(g.map_choice, galeria);
+    const GameState d = new_game(setup_of(Mode::Deathmatch, 2, 0, custom(br.id)), 1);
+    EXPECT_EQ(d.map_choice, galeria);
+}
+
+TEST(SetupQueries, CustomMapAllowsMode) {
+    struct Case {
+        const char* name;
+        CustomMap map;
+        Mode mode;
+        bool allowed;
+    };
+    CustomMap wide = arena_map(map_id(10), 50, 255);
+    wide.layout = builtin_arenas()[0].layout;
+    wide.layout.width = 21;
+    CustomMap three_spawns = arena_map(map_id(11), 50, 255);
+    three_spawns.spawn_cells.pop_back();
+    CustomMap walled_room = br_map(map_id(12), 31, 8);
+    walled_room.spawn_cells[3] = {1, 1};  // the room runs right from (1, 1): (4, 1) is walled
+    walled_room.layout.cells[4 + 1 * 31].kind = LayoutKind::Wall;
+    CustomMap outside = br_map(map_id(13), 31, 8);
+    outside.spawn_cells[0] = {31, 5};  // off the map
+    CustomMap not_square = br_map(map_id(14), 31, 8);
+    not_square.layout.height = 30;
+    const Case cases[] = {
+        {"arena 15 x 13 with four spawns", arena_map(map_id(15), 50, 255), Mode::Classic, true},
+        {"arena of another size", wide, Mode::Classic, false},
+        {"arena with three spawns", three_spawns, Mode::Classic, false},
+        {"side 31, eight spawns", br_map(map_id(16), 31, 8), Mode::BattleRoyale, true},
+        {"side 31, seven spawns", br_map(map_id(17), 31, 7), Mode::BattleRoyale, false},
+        {"side 45, sixteen spawns", br_map(map_id(18), 45, 16), Mode::BattleRoyale, true},
+        {"side 33", br_map(map_id(19), 33, 8), Mode::BattleRoyale, false},
+        {"not square", not_square, Mode::BattleRoyale, false},
+        {"a room on a wall", walled_room, Mode::BattleRoyale, false},
+        {"a room off the map", outside, Mode::BattleRoyale, false},
+        {"battle-royale map, classic", br_map(map_id(20), 31, 8), Mode::Classic, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(custom_map_allows_mode(c.map, c.mode), c.allowed) << c.name;
+    }
+}
+
+TEST(SetupQueries, BuiltinMapsByModeAndName) {
+    EXPECT_EQ(builtin_maps_for_mode(Mode::BattleRoyale), std::vector{ArenaIndex::Galeria});
+    const std::vector<ArenaIndex> all = builtin_maps_for_mode(Mode::GoldRush);
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_EQ(all.back(), ArenaIndex::Alagada);
+    const char* names[] = {"galeria", "paiol",   "cristal", "britagem", "escorada",
+                           "ramal",   "gaiolas", "termal",  "alagada"};
+    for (uint8_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(builtin_map_by_name(names[i]), static_cast<ArenaIndex>(i)) << names[i];
+    }
+    EXPECT_EQ(builtin_map_by_name("Galeria"), std::nullopt);
+    EXPECT_EQ(builtin_map_by_name(""), std::nullopt);
+}
+
+TEST(SetupQueries, Themes) {
+    const CustomMap& map = register_custom_map(arena_map(map_id(30), 50, 2));
+    EXPECT_EQ(game_theme(new_game(setup_of(Mode::Classic, 2), 1)), 255) << "galeria";
+    EXPECT_EQ(game_theme(new_game(setup_of(Mode::Classic, 2, 0, fixed(ArenaIndex::Paiol)), 1)), 0);
+    const GameState c = new_game(setup_of(Mode::Classic, 2, 0, custom(map.id)), 1);
+    EXPECT_EQ(game_theme(c), 6) << "the custom map's own theme";
+    EXPECT_EQ(level_theme(c), 255) << "arena modes have no level";
+
+    struct Case {
+        const char* name;
+        uint8_t tema;
+        std::vector<TrickNumber> truques;
+        uint8_t base_arena;
+        uint8_t theme;
+    };
+    const Case cases[] = {
+        {"tema", 3, {TrickNumber::Cristal}, 5, 3},
+        {"first trick", 255, {TrickNumber::Cristal, TrickNumber::Ramal}, 5, 1},
+        {"base arena", 255, {}, 5, 4},
+        {"nothing", 255, {}, 255, 255},
+    };
+    for (const Case& k : cases) {
+        TestCampaign source;
+        source.levels.push_back(plain_level());
+        source.levels[0].tema = k.tema;
+        source.levels[0].truques = k.truques;
+        source.levels[0].base_arena = k.base_arena;
+        const InstalledCampaign installed(source);
+        const GameState g = new_game(setup_of(Mode::Campaign, 1), 1);
+        EXPECT_EQ(level_theme(g), k.theme) << k.name;
+        EXPECT_EQ(game_theme(g), k.theme) << k.name;
+    }
+    EXPECT_EQ(level_theme(new_game(setup_of(Mode::Campaign, 1), 1)), 255) << "no level found";
+
+    // The level grid of a custom level comes from the campaign's level builder too.
+    TestCampaign builder;
+    const InstalledCampaign installed(builder);
+    CustomMap level_map = arena_map(map_id(31), 50, 255);
+    level_map.theme = 8;
+    level_map.level = plain_level();
+    const CustomMap& registered = register_custom_map(level_map);
+    LevelStart start;
+    start.custom_map = registered.id;
+    const GameState g = new_game(setup_of(Mode::Campaign, 1), 1,
+                                 ModeState{instantiate_arena(*level_map.level, 1, 1, start)});
+    EXPECT_EQ(game_theme(g), 8) << "a custom level shows its map's theme";
+}
+
+TEST(SetupQueries, LevelEndKits) {
+    EXPECT_EQ(level_end_kits(new_game(setup_of(Mode::Classic, 2), 1)), std::nullopt);
+
+    TestCampaign source;
+    source.levels.push_back(plain_level());
+    const Kit start_kit{2, 3, 1, 1};
+    source.levels[0].start_kit = start_kit;
+    const InstalledCampaign installed(source);
+    GameState g = new_game(setup_of(Mode::Campaign, 2), 1);
+    EXPECT_EQ(level_end_kits(g), std::nullopt) << "no outcome yet";
+
+    auto& state = std::get<LevelState>(g.mode_state);
+    state.outcome = LevelOutcome::Won;
+    state.sample_taken = 1;
+    state.lives = 4;
+    g.tick = 777;
+    g.players[0].bombs = 6;
+    g.players[0].boots = 1;
+    g.players[1].alive = false;
+    const std::optional<LevelEnd> end = level_end_kits(g);
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->kits[0].bombs, 6);
+    EXPECT_EQ(end->kits[0].boots, 1);
+    EXPECT_EQ(end->kits[1], start_kit) << "a dead player hands back the start kit";
+    EXPECT_EQ(end->kits[3], start_kit) << "so does a missing one";
+    EXPECT_EQ(end->ticks, 777u);
+    EXPECT_TRUE(end->won);
+    EXPECT_EQ(end->sample_taken, 1);
+    EXPECT_EQ(end->alt_exit_revealed, 0);
+    EXPECT_EQ(end->lives, 4);
+    EXPECT_EQ(end->level_players, 2);
+
+    source.levels[0].start_kit.reset();
+    state.outcome = LevelOutcome::Failed;
+    const std::optional<LevelEnd> failed = level_end_kits(g);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(failed->won);
+    EXPECT_EQ(failed->kits[1], Kit{}) << "no start kit: an empty one";
+}
