@@ -1,0 +1,211 @@
+// The menu texts in three languages, one row per key of MenuText, in key order.
+#pragma once
+
+#include <array>
+
+#include "client/src/texts/text_row.hpp"
+
+namespace dunavrel_client::texts {
+
+inline constexpr auto MENU_ROWS = std::to_array<TextRow>({
+    {"Contra bots ou amigos no mesmo PC", "Against bots or friends on one PC",
+     "Contra bots o amigos en un PC"},  // 0
+    {"Você contra os bots", "You against the bots", "Tú contra los bots"},
+    {"Suba de liga em 4 modos", "Climb the leagues in 4 modes", "Sube de liga en 4 modos"},
+    {"Entre na conta para jogar", "Sign in to play", "Inicia sesión para jugar"},
+    {"Com amigos", "With friends", "Con amigos"},
+    {"Crie uma sala e mande o link", "Create a room, send the link",
+     "Crea una sala y manda el enlace"},  // 5
+    {"Abrir sala", "Open room", "Abrir sala"},
+    {"Partida livre", "Free play", "Partida libre"},
+    {"LOCAL", "LOCAL", "LOCAL"},
+    {"ONLINE", "ONLINE", "EN LÍNEA"},
+    {"Seu nome", "Your name", "Tu nombre"},  // 10
+    {"Código da sala", "Room code", "Código de la sala"},
+    {"Endereço do servidor", "Server address", "Dirección del servidor"},
+    {"Seu e-mail", "Your email", "Tu correo"},
+    {"Código de 6 dígitos", "6-digit code", "Código de 6 dígitos"},
+    {"Apelido", "Nickname", "Apodo"},  // 15
+    {"Ano de nascimento", "Birth year", "Año de nacimiento"},
+    {"Nome do clã", "Clan name", "Nombre del clan"},
+    {"Procurar clã", "Find a clan", "Buscar clan"},
+    {"Apelido do amigo", "Friend's nickname", "Apodo del amigo"},
+    {"Convidado", "Guest", "Invitado"},  // 20
+    {"Entrar ou criar conta", "Sign in or sign up", "Entrar o crear cuenta"},
+    {"Conta (sem conexão)", "Account (offline)", "Cuenta (sin conexión)"},
+    {"Início", "Home", "Inicio"},
+    {"Jogar com amigos", "Play with friends", "Jugar con amigos"},
+    {"Sala privada", "Private room", "Sala privada"},  // 25
+    {"passe aos amigos", "share it with friends", "pásalo a tus amigos"},
+    {"Compartilhar convite", "Share invitation", "Compartir invitación"},
+    {"Link copiado!", "Link copied!", "¡Enlace copiado!"},
+    {"Convite enviado!", "Invitation sent!", "¡Invitación enviada!"},
+    {"Copie o link no alto da tela", "Copy the link at the top",
+     "Copia el enlace de arriba"},  // 30
+    {"Não deu para copiar o link", "Could not copy the link", "No se pudo copiar el enlace"},
+    {"Dunavrel", "Dunavrel", "Dunavrel"},
+    {"Vem jogar Dunavrel comigo! O link já entra na sala:",
+     "Come play Dunavrel with me! This link takes you to my room:",
+     "¡Ven a jugar Dunavrel conmigo! El enlace te lleva a mi sala:"},
+    {"Quem abrir o link entra direto nesta sala", "Whoever opens the link joins this room",
+     "Quien abra el enlace entra en esta sala"},
+    {"Vagas da partida: as que sobrarem viram bots", "Match slots: empty ones become bots",
+     "Plazas de la partida: las que sobren serán bots"},  // 35
+    {"Seu time", "Your team", "Tu equipo"},
+    {"Buscar Ranqueada", "Find ranked match", "Buscar clasificatoria"},
+    {"Cancelar a busca", "Cancel search", "Cancelar la búsqueda"},
+    {"Procurando adversários", "Looking for opponents", "Buscando rivales"},
+    {"Para buscar: todos com conta e prontos, até 4",
+     "To search: everyone signed in and ready, up to 4",
+     "Para buscar: todos con cuenta y listos, hasta 4"},  // 40
+    {"Battle Royale em esquadrão", "Battle Royale squads", "Battle Royale en escuadrón"},
+    {"Sozinho: completa um time com outras pessoas. Com amigos: crie uma sala em esquadrão",
+     "Alone: joins a team with others. With friends: create a squads room",
+     "Solo: se une a un equipo con otros. Con amigos: crea una sala en escuadrón"},
+    {"BR", "BR", "BR"},
+    {"Em qual time você joga (os lugares vazios são bots)",
+     "Which team you play on (empty places are bots)",
+     "En qué equipo juegas (los lugares libres son bots)"},
+    {"Time", "Team", "Equipo"},  // 45
+    {"pessoas", "people", "personas"},
+    {"pessoa", "person", "persona"},
+    {"Jogo", "Game", "Juego"},
+    {"Áudio", "Audio", "Audio"},
+    {"Vídeo", "Video", "Vídeo"},  // 50
+    {"Online", "Online", "En línea"},
+    {"Prévia", "Preview", "Vista previa"},
+    {"Teclado", "Keyboard", "Teclado"},
+    {"Controle", "Gamepad", "Mando"},
+    {"Enter numa linha e aperte a tecla nova. Uma tecla só faz uma coisa: ligar uma tecla tira "
+     "ela de onde estava.",
+     "Press Enter on a row, then the new key. A key does one thing only: binding it removes it "
+     "from where it was.",
+     "Enter en una fila y pulsa la tecla nueva. Una tecla hace una sola cosa: asignarla la quita "
+     "de donde estaba."},  // 55
+    {"Volta as teclas e os controles de todos os jogadores ao padrão",
+     "Puts every player's keys and gamepad back to the defaults",
+     "Vuelve las teclas y mandos de todos los jugadores a los valores por defecto"},
+    {"Músicas", "Music", "Músicas"},
+    {"Efeitos sonoros", "Sound effects", "Efectos de sonido"},
+    {"Tocando:", "Playing:", "Sonando:"},
+    {"Só o ano. Menor de 18 tem um limite de compras por mês",
+     "Just the year. Under 18 has a monthly purchase limit",
+     "Solo el año. Menores de 18 tienen un límite de compras por mes"},  // 60
+    {"Como os outros veem você; dá para trocar uma vez a cada 30 dias",
+     "How others see you; you can change it once every 30 days",
+     "Cómo te ven los demás; puedes cambiarlo una vez cada 30 días"},
+    {"Onde chega o código para entrar; trocar pede um código no e-mail novo",
+     "Where the sign-in code arrives; changing it asks for a code at the new email",
+     "Donde llega el código para entrar; cambiarlo pide un código en el correo nuevo"},
+    {"Seus ranks, estatísticas e temporadas passadas", "Your ranks, stats and past seasons",
+     "Tus rangos, estadísticas y temporadas pasadas"},
+    {"Mandamos um código de 6 dígitos para ele", "We send a 6-digit code to it",
+     "Le enviamos un código de 6 dígitos"},
+    {"Trocar e-mail", "Change email", "Cambiar correo"},  // 65
+    {"Digite o código que chegou no e-mail novo para confirmar a troca",
+     "Type the code that arrived at the new email to confirm the change",
+     "Escribe el código que llegó al correo nuevo para confirmar el cambio"},
+    {"Isto apaga a conta: o e-mail, os pontos, os diamantes e o passe. Não tem volta.",
+     "This deletes the account: the email, points, diamonds and pass. It cannot be undone.",
+     "Esto elimina la cuenta: el correo, los puntos, los diamantes y el pase. No hay vuelta "
+     "atrás."},
+    {"Entre ou crie sua conta", "Sign in or create your account", "Entra o crea tu cuenta"},
+    {"Ranqueada em 4 modos, com ligas e temporadas", "Ranked in 4 modes, with leagues and seasons",
+     "Clasificatoria en 4 modos, con ligas y temporadas"},
+    {"Amigos e convites para as suas salas", "Friends and invitations to your rooms",
+     "Amigos e invitaciones a tus salas"},  // 70
+    {"Moedas, visuais e o Passe de Temporada", "Coins, looks and the Season Pass",
+     "Monedas, aspectos y el Pase de Temporada"},
+    {"Sem senha: um código no e-mail basta", "No password: a code by email is enough",
+     "Sin contraseña: basta un código en el correo"},
+    {"Esquadrão", "Squad", "Escuadrón"},
+    {"Pessoas jogando neste computador, cada uma com seu controle",
+     "People playing on this computer, each with their own controls",
+     "Personas jugando en este ordenador, cada una con su control"},
+    {"Mineiros controlados pelo computador", "Miners controlled by the computer",
+     "Mineros controlados por el ordenador"},  // 75
+    {"Mineiros na partida; as vagas que sobram são de bots",
+     "Miners in the match; free slots are filled with bots",
+     "Mineros en la partida; las plazas libres son bots"},
+    {"Times", "Teams", "Equipos"},
+    {"Solo", "Solo", "Solo"},
+    {"Duplas", "Duos", "Dúos"},
+    {"Esquadrão", "Squads", "Escuadrones"},  // 80
+    {"Aliados não se machucam, ajudam quem cai e vencem juntos",
+     "Allies cannot hurt each other, help whoever falls and win together",
+     "Los aliados no se hacen daño, ayudan a quien cae y ganan juntos"},
+    {"TIMES", "TEAMS", "EQUIPOS"},
+    {"CAÍDO", "DOWN", "CAÍDO"},
+    {"FORA", "OUT", "FUERA"},
+    {"Tempo, itens, morte súbita e mais", "Time, items, sudden death and more",
+     "Tiempo, objetos, muerte súbita y más"},  // 85
+    {"Idioma dos textos do jogo", "Language of the game texts", "Idioma de los textos del juego"},
+    {"Volume da música", "Music volume", "Volumen de la música"},
+    {"Volume dos efeitos sonoros", "Sound effects volume", "Volumen de los efectos de sonido"},
+    {"Quanto a tela treme nas explosões", "How much the screen shakes on explosions",
+     "Cuánto tiembla la pantalla en las explosiones"},
+    {"Clarão na tela quando alguém cai (desligue se a luz incomoda)",
+     "Screen flash when someone falls (turn off if it bothers you)",
+     "Destello en pantalla cuando alguien cae (apágalo si molesta)"},  // 90
+    {"Na partida online, de quem aparecem os balões de provocação (os seus aparecem sempre)",
+     "In online matches, whose taunt balloons show (yours always do)",
+     "En la partida online, de quién aparecen los globos de provocación (los tuyos siempre)"},
+    {"Partículas e luzes: mínimos, leves ou completos",
+     "Particles and lights: minimal, light or full",
+     "Partículas y luces: mínimos, ligeros o completos"},
+    {"Menos resolução deixa o jogo mais leve no celular",
+     "Lower resolution makes the game lighter on the phone",
+     "Menos resolución hace el juego más ligero en el móvil"},
+    {"Teclas e controle de cada jogador", "Keys and gamepad of each player",
+     "Teclas y mando de cada jugador"},
+    {"Ouça as músicas e os sons do jogo", "Listen to the game's music and sounds",
+     "Escucha la música y los sonidos del juego"},  // 95
+    {"Endereço do servidor online", "Address of the online server",
+     "Dirección del servidor en línea"},
+    {"Rodadas que alguém precisa vencer para levar a partida",
+     "Rounds someone must win to take the match",
+     "Rondas que alguien debe ganar para llevarse la partida"},
+    {"Duração de cada rodada", "Length of each round", "Duración de cada ronda"},
+    {"Paredes fecham a arena quando o tempo está acabando",
+     "Walls close in on the arena as time runs out",
+     "Las paredes cierran la arena cuando se acaba el tiempo"},
+    {"Tempo para voltar depois de cair", "Time to come back after falling",
+     "Tiempo para volver después de caer"},  // 100
+    {"Quantos itens saem dos caixotes", "How many items come out of the crates",
+     "Cuántos objetos salen de las cajas"},
+    {"Quais itens aparecem (abra para ver a lista)",
+     "Which items show up (open it to see the list)",
+     "Qué objetos aparecen (ábrelo para ver la lista)"},
+    {"Nível dos bots", "Bot level", "Nivel de los bots"},
+    {"Quão bem os bots jogam, do Novato ao Difícil", "How well the bots play, from Rookie to Hard",
+     "Qué tan bien juegan los bots, del Novato al Difícil"},
+    {"Novato", "Rookie", "Novato"},  // 105
+    {"Fácil", "Easy", "Fácil"},
+    {"Normal", "Normal", "Normal"},
+    {"Difícil", "Hard", "Difícil"},
+    {"Todos começam com tudo no máximo", "Everyone starts fully powered up",
+     "Todos empiezan con todo al máximo"},
+    {"Esconde o placar nos últimos 15 segundos", "Hides the score in the last 15 seconds",
+     "Oculta el marcador en los últimos 15 segundos"},  // 110
+    {"Volta às regras padrão deste modo", "Back to this mode's default rules",
+     "Vuelve a las reglas por defecto de este modo"},
+    {"Cria uma sala privada: passe o código aos amigos",
+     "Creates a private room: share the code with friends",
+     "Crea una sala privada: pasa el código a tus amigos"},
+    {"Digite o código de 4 letras que um amigo passou", "Type the 4-letter code a friend gave you",
+     "Escribe el código de 4 letras que te pasó un amigo"},
+    {"Como os outros veem você (sem conta)", "How others see you (without an account)",
+     "Cómo te ven los demás (sin cuenta)"},
+    {"Bots ocupam as vagas vazias", "Bots fill the empty slots",
+     "Los bots ocupan las plazas libres"},  // 115
+    {"Avise que você está pronto para começar", "Let everyone know you are ready",
+     "Avisa que estás listo para empezar"},
+    {"Começa quando todos estiverem prontos", "Starts when everyone is ready",
+     "Empieza cuando todos estén listos"},
+    {"Marque os modos que você aceita jogar", "Tick the modes you are willing to play",
+     "Marca los modos que aceptas jugar"},
+    {"Aceitar qualquer modo acha partida mais rápido", "Accepting any mode finds a match faster",
+     "Aceptar cualquier modo encuentra partida más rápido"},
+});
+
+}  // namespace dunavrel_client::texts

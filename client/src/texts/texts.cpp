@@ -1,0 +1,148 @@
+// The text lookups: direct selection by language and key, and the joins of table texts.
+#include "client/src/texts/texts.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/custom_map_names.hpp"
+#include "client/src/texts/maps_rows.hpp"
+#include "client/src/texts/menu_rows.hpp"
+#include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/shop_rows.hpp"
+#include "client/src/texts/small_rows.hpp"
+#include "core/src/check.hpp"
+#include "core/src/game.hpp"
+
+namespace dunavrel_client::texts {
+
+static_assert(BASE_ROWS.size() == BASE_TEXT_COUNT);
+static_assert(ONLINE_ROWS.size() == ONLINE_TEXT_COUNT);
+static_assert(MENU_ROWS.size() == MENU_TEXT_COUNT);
+static_assert(MAPS_ROWS.size() == MAPS_TEXT_COUNT);
+static_assert(SHOP_ROWS.size() == SHOP_TEXT_COUNT);
+static_assert(ACTION_ROWS.size() == ACTION_COUNT);
+static_assert(HINT_ROWS.size() == CONTROL_HINT_COUNT);
+static_assert(ITEM_ROWS.size() == dunavrel_core::ITEM_KIND_COUNT);
+static_assert(LEAGUE_ROWS.size() == LEAGUE_COUNT);
+static_assert(ARENA_ROWS.size() == dunavrel_core::ARENA_COUNT);
+
+namespace {
+
+std::size_t slot_of(Language lang) {
+    const auto value = static_cast<std::size_t>(lang);
+    return std::min<std::size_t>(value, LANGUAGE_COUNT - 1);
+}
+
+template <std::size_t N, typename Key>
+std::string_view row_text(const std::array<TextRow, N>& rows, Language lang, Key key) {
+    const auto index = static_cast<std::size_t>(key);
+    DUNAVREL_CHECK(index < N, "text key outside its table");
+    return rows[index][slot_of(lang)];
+}
+
+std::string joined(std::string_view first, std::string_view second) {
+    std::string out;
+    out.reserve(first.size() + 1 + second.size());
+    out.append(first).append(" ").append(second);
+    return out;
+}
+
+}  // namespace
+
+std::string_view base_text(Language lang, BaseText key) {
+    return row_text(BASE_ROWS, lang, key);
+}
+
+std::string_view online_text(Language lang, OnlineText key) {
+    return row_text(ONLINE_ROWS, lang, key);
+}
+
+std::string_view menu_text(Language lang, MenuText key) {
+    return row_text(MENU_ROWS, lang, key);
+}
+
+std::string_view maps_text(Language lang, MapsText key) {
+    return row_text(MAPS_ROWS, lang, key);
+}
+
+std::string_view shop_text(Language lang, ShopText key) {
+    return row_text(SHOP_ROWS, lang, key);
+}
+
+std::string_view action_name(Language lang, uint8_t action) {
+    return row_text(ACTION_ROWS, lang, action);
+}
+
+std::string_view item_name(Language lang, dunavrel_core::ItemKind kind) {
+    return row_text(ITEM_ROWS, lang, kind);
+}
+
+std::string control_hint_label(Language lang, uint8_t hint) {
+    return joined(row_text(HINT_ROWS, lang, hint), GAMEPAD_WORD[slot_of(lang)]);
+}
+
+std::string player_word(Language lang, uint32_t n) {
+    return joined(PLAYER_WORD[slot_of(lang)], std::to_string(n));
+}
+
+std::string league_name(Language lang, uint8_t league, uint8_t division) {
+    // The league comes from rating records; a value past the table reads as the top league
+    // rather than stopping the game.
+    const auto index = std::min<std::size_t>(league, LEAGUE_COUNT - 1);
+    const std::string_view name = LEAGUE_ROWS[index][slot_of(lang)];
+    if (division >= 1 && division <= DIVISION_NUMERALS.size()) {
+        return joined(name, DIVISION_NUMERALS[division - 1]);
+    }
+    return std::string(name);
+}
+
+std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice& choice) {
+    switch (choice.tag) {
+        case dunavrel_core::MapChoiceTag::Fixed:
+            return row_text(ARENA_ROWS, lang, choice.builtin);
+        case dunavrel_core::MapChoiceTag::Random:
+            return RANDOM_MAP_NAME[slot_of(lang)];
+        case dunavrel_core::MapChoiceTag::Custom:
+            break;
+    }
+    // A map whose metadata holds an empty name would otherwise show nothing at all.
+    const auto name = find_custom_map_name(choice.custom);
+    if (name && !name->empty()) return *name;
+    return COMMUNITY_MAP_NAME[slot_of(lang)];
+}
+
+MatchNames match_names(const dunavrel_core::GameState& game,
+                       std::optional<std::span<const std::optional<std::string>>> names) {
+    // The bots take the last slots, so the humans are the first player_count - bot_count.
+    const uint32_t humans = game.player_count > game.bot_count
+                                ? static_cast<uint32_t>(game.player_count - game.bot_count)
+                                : 0;
+    return MatchNames{game.mode, names, humans};
+}
+
+std::string player_display_name(const MatchNames& match, Language lang, uint32_t slot) {
+    if (match.names && slot < match.names->size()) {
+        const auto& own = (*match.names)[slot];
+        if (own) return *own;
+    }
+    std::string_view fallback;
+    if (match.mode == dunavrel_core::Mode::BattleRoyale) {
+        fallback =
+            slot < match.humans ? YOU_WORD[slot_of(lang)] : BOT_NAMES[slot % BOT_NAMES.size()];
+    } else {
+        const auto colour = std::min<std::size_t>(slot, SLOT_COLOUR_ROWS.size() - 1);
+        fallback = SLOT_COLOUR_ROWS[colour][slot_of(lang)];
+    }
+    // A player who chose a default name as their own would be mistaken for the unnamed slot.
+    if (match.names) {
+        const bool taken =
+            std::any_of(match.names->begin(), match.names->end(),
+                        [&](const std::optional<std::string>& n) { return n && *n == fallback; });
+        if (taken) return std::string(BOT_PREFIX).append(fallback);
+    }
+    return std::string(fallback);
+}
+
+}  // namespace dunavrel_client::texts

@@ -1,0 +1,77 @@
+// The text lookups in Portuguese, English and Spanish, plain and formatting.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "client/src/settings_record.hpp"
+#include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/maps_keys.hpp"
+#include "client/src/texts/menu_keys.hpp"
+#include "client/src/texts/online_keys.hpp"
+#include "client/src/texts/shop_keys.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/match_setup.hpp"
+
+namespace dunavrel_core {
+struct GameState;
+}
+
+namespace dunavrel_client::texts {
+
+using settings::Language;
+
+// Every lookup reads language value 0 as Portuguese, 1 as English and any other as Spanish.
+// The plain lookups return a constant text, valid for the whole run, and never allocate; the
+// formatting lookups return a new string.
+
+[[nodiscard]] std::string_view base_text(Language lang, BaseText key);
+[[nodiscard]] std::string_view online_text(Language lang, OnlineText key);
+[[nodiscard]] std::string_view menu_text(Language lang, MenuText key);
+[[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
+[[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
+
+inline constexpr uint8_t ACTION_COUNT = 8;
+inline constexpr uint8_t CONTROL_HINT_COUNT = 4;
+inline constexpr uint8_t LEAGUE_COUNT = 7;
+
+// Control action 0-7: Up, Down, Left, Right, Bomb, Detonate, Pause, Taunt.
+[[nodiscard]] std::string_view action_name(Language lang, uint8_t action);
+[[nodiscard]] std::string_view item_name(Language lang, dunavrel_core::ItemKind kind);
+
+// The action word of gamepad hint 0-3 and the gamepad word: "Bomb (gamepad)".
+[[nodiscard]] std::string control_hint_label(Language lang, uint8_t hint);
+// The word for "player" and the number: "Player 4".
+[[nodiscard]] std::string player_word(Language lang, uint32_t n);
+// A league 0-6 with its division as a Roman numeral when the division is 1-3 ("Ouro II"),
+// else the bare name. A league above 6 reads as the top league.
+[[nodiscard]] std::string league_name(Language lang, uint8_t league, uint8_t division);
+
+// A built-in arena's official name, the random choice's word, or a custom map's name from
+// the custom map names (the community map word when it has none).
+[[nodiscard]] std::string_view map_display_name(Language lang,
+                                                const dunavrel_core::MapChoice& choice);
+
+// What a player's display name is made from: the match's mode, its per-slot names (the list
+// may be absent; an entry may be empty) and its count of human players, who hold the first
+// slots. The names are borrowed for the call.
+struct MatchNames {
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+    std::optional<std::span<const std::optional<std::string>>> names;
+    uint32_t humans = 0;
+};
+
+// The naming view of a match state and the per-slot names kept beside it.
+[[nodiscard]] MatchNames match_names(
+    const dunavrel_core::GameState& game,
+    std::optional<std::span<const std::optional<std::string>>> names = std::nullopt);
+
+// The slot's own name; otherwise a default name ("You" or a bot name in battle royale, the
+// slot colour elsewhere), prefixed "Bot " when a named player of the match carries it.
+[[nodiscard]] std::string player_display_name(const MatchNames& match, Language lang,
+                                              uint32_t slot);
+
+}  // namespace dunavrel_client::texts

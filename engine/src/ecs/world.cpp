@@ -1,0 +1,208 @@
+// World operations that need no type: despawn, hierarchy upkeep, observers, one-shot systems.
+#include "engine/src/ecs/world.hpp"
+
+#include <algorithm>
+
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_engine {
+
+namespace {
+const std::shared_ptr<spdlog::logger>& log() {
+    static const auto logger_ = logger("dunavrel_engine::ecs");
+    return logger_;
+}
+// Lifecycle events carry no data; their triggers point here.
+struct NoData {};
+NoData no_data;
+}  // namespace
+
+World::World() : entity_observers_(UINT32_MAX, "entity observers") {}
+
+World::~World() = default;
+
+EntityWorldMut World::spawn() {
+    check_not_iterating("spawn");
+    return EntityWorldMut(*this, entities_.allocate());
+}
+
+EntityWorldMut World::entity(Entity e) {
+    DUNAVREL_ENGINE_CHECK(alive(e), "entity {} is not alive", e);
+    return EntityWorldMut(*this, e);
+}
+
+void World::install_storage(uint32_t id, std::unique_ptr<StorageBase> storage) {
+    if (id >= storages_.size()) storages_.resize(id + 1);
+    storages_[id] = std::move(storage);
+    storage_order_.clear();
+    for (const auto& s : storages_)
+        if (s) storage_order_.push_back(s.get());
+}
+
+bool World::despawn(Entity e) {
+    if (!alive(e)) return false;
+    check_not_iterating("despawn");
+    fire(event_id<OnDespawn>(), e);
+    if (!alive(e)) return true;  // an observer despawned it already
+    if (const Children* children = get<Children>(e)) {
+        // A copy: each child's despawn takes it out of the list.
+        const std::vector<Entity> kids = children->entities;
+        for (const Entity child : kids) despawn(child);
+    }
+    // Index loop: an observer may create a storage, which rebuilds the list.
+    for (size_t i = 0; i < storage_order_.size(); ++i) {
+        StorageBase& s = *storage_order_[i];
+        if (alive(e) && s.contains(e)) remove_component(s, e);
+    }
+    if (!alive(e)) return true;
+    if (entity_observers_.contains(e)) {
+        for (const auto& o : entity_observers_.value_at(entity_observers_.slot_of(e.index)).list)
+            --observer_counts_[o->event];
+        entity_observers_.erase(e);
+    }
+    entities_.free(e);
+    return true;
+}
+
+void World::remove_component(StorageBase& s, Entity e) {
+    fire(s.on_remove_event, e);
+    // The observers may have removed it themselves.
+    if (!alive(e) || !s.contains(e)) return;
+    if (s.before_remove_hook) s.before_remove_hook(*this, e);
+    s.erase(e);
+}
+
+bool World::accept_parent(Entity child, Entity parent) const {
+    if (!alive(parent)) {
+        log()->warn("ChildOf on {}: parent {} is not alive; not attached", child, parent);
+        return false;
+    }
+    for (Entity up = parent;;) {
+        if (up == child) {
+            log()->warn("ChildOf on {}: {} is its own descendant; not attached", child, parent);
+            return false;
+        }
+        const ChildOf* link = get<ChildOf>(up);
+        if (!link) return true;
+        up = link->parent;
+    }
+}
+
+void World::attach_to_parent(World& world, Entity child) {
+    const Entity parent = world.get<ChildOf>(child)->parent;
+    if (Mut<Children> children = world.get_mut<Children>(parent)) {
+        children->entities.push_back(child);
+        return;
+    }
+    world.insert(parent, Children{{child}});
+}
+
+void World::detach_from_parent(World& world, Entity child) {
+    const Entity parent = world.get<ChildOf>(child)->parent;
+    Mut<Children> children = world.get_mut<Children>(parent);
+    if (!children) return;
+    auto& list = children->entities;
+    list.erase(std::remove(list.begin(), list.end(), child), list.end());
+    if (list.empty()) world.remove<Children>(parent);
+}
+
+void World::fire(uint32_t event, Entity target) {
+    if (!has_observers(event)) return;
+    TriggerData t{&no_data, target, target, false};
+    run_observers(event, t);
+}
+
+void World::run_observers(uint32_t event, TriggerData& trigger) {
+    if (!trigger.target.is_null() && entity_observers_.contains(trigger.target)) {
+        // A snapshot: an observer may despawn its own entity or add observers to it.
+        std::vector<std::shared_ptr<Observer>> matching;
+        const uint32_t slot = entity_observers_.slot_of(trigger.target.index);
+        for (const auto& o : entity_observers_.value_at(slot).list)
+            if (o->event == event) matching.push_back(o);
+        for (const auto& o : matching)
+            run_as(o->state, [&](SystemCtx& ctx) { o->run(trigger, ctx); });
+    }
+    if (event >= global_observers_.size()) return;
+    // Observers added while these run wait for the next trigger.
+    const size_t n = global_observers_[event].size();
+    for (size_t i = 0; i < n; ++i) {
+        const std::shared_ptr<Observer> o = global_observers_[event][i];
+        run_as(o->state, [&](SystemCtx& ctx) { o->run(trigger, ctx); });
+    }
+}
+
+void World::add_global_observer(std::shared_ptr<Observer> observer) {
+    const uint32_t event = observer->event;
+    if (event >= global_observers_.size()) global_observers_.resize(event + 1);
+    if (event >= observer_counts_.size()) observer_counts_.resize(event + 1, 0);
+    global_observers_[event].push_back(std::move(observer));
+    ++observer_counts_[event];
+}
+
+void World::add_entity_observer(Entity e, std::shared_ptr<Observer> observer) {
+    const uint32_t event = observer->event;
+    if (event >= observer_counts_.size()) observer_counts_.resize(event + 1, 0);
+    ++observer_counts_[event];
+    if (!entity_observers_.contains(e)) entity_observers_.put(e, EntityObservers{}, 0);
+    entity_observers_.value_at(entity_observers_.slot_of(e.index))
+        .list.push_back(std::move(observer));
+}
+
+void World::update_messages() {
+    for (MessageStoreBase* store : message_order_) store->update();
+}
+
+SystemId World::register_system(SystemFn fn, std::string_view name) {
+    systems_.push_back(std::make_unique<RegisteredSystem>(fn, std::string(name)));
+    return SystemId{static_cast<uint32_t>(systems_.size() - 1)};
+}
+
+SystemId World::cached_system(SystemFn fn, std::string_view name) {
+    for (const auto& [f, id] : cached_)
+        if (f == fn) return id;
+    const SystemId id = register_system(fn, name);
+    cached_.emplace_back(fn, id);
+    return id;
+}
+
+std::expected<void, RunSystemError> World::run_system(SystemId id) {
+    if (id.index >= systems_.size()) return std::unexpected(RunSystemError::NotFound);
+    RegisteredSystem& s = *systems_[id.index];
+    if (s.state.running) {
+        log()->warn("one-shot system {} asked to run inside its own run; skipped", s.state.name);
+        return std::unexpected(RunSystemError::AlreadyRunning);
+    }
+    s.state.running = true;
+    run_as(s.state, [&](SystemCtx& ctx) { s.fn(ctx); });
+    s.state.running = false;
+    return {};
+}
+
+Commands World::commands() {
+    return Commands(*this, queue_);
+}
+
+Commands SystemCtx::commands() {
+    return Commands(*world_, state_->commands);
+}
+
+void World::flush() {
+    apply_commands(queue_);
+}
+
+void World::apply_commands(CommandQueue& queue) {
+    if (queue.empty()) return;
+    const RunFrame saved = frame_;
+    const Tick now = tick_++;
+    frame_ = {now, now, true};
+    queue.apply(*this);
+    frame_ = saved;
+}
+
+namespace detail {
+void log_dead_target(std::string_view what, Entity e) {
+    log()->debug("command {} skipped: entity {} is not alive", what, e);
+}
+}  // namespace detail
+
+}  // namespace dunavrel_engine

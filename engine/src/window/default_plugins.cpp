@@ -1,0 +1,14 @@
+// The plugin set of a windowed app.
+#include "engine/src/window/default_plugins.hpp"
+
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace dunavrel_engine {
+
+void default_plugins(App& app) {
+    app.add_plugins<&log_plugin, &time_plugin, &input::input_plugin, &window::window_plugin>();
+}
+
+}  // namespace dunavrel_engine

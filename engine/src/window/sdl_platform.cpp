@@ -1,0 +1,278 @@
+// The SDL side of the primary window: video and controller set-up, the GL context, events.
+#include "engine/src/window/sdl_platform.hpp"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_engine::window {
+namespace {
+
+constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+
+WindowError sdl_error(const char* what) {
+    return {std::string{what} + ": " + SDL_GetError()};
+}
+
+AppLifecycle lifecycle_of(Uint32 type) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            return AppLifecycle::WillSuspend;
+        case SDL_APP_DIDENTERBACKGROUND:
+            return AppLifecycle::Suspended;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return AppLifecycle::WillResume;
+        default:
+            return AppLifecycle::Running;
+    }
+}
+
+std::uint16_t motor_strength(float value) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
+}
+
+}  // namespace
+
+std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
+    const WindowConfig& config) {
+    const auto log = logger("dunavrel_engine::window");
+    if (!config.app_id.empty()) {
+        // SDL takes the window class from these variables on X11 and Wayland; a value the
+        // user set already wins.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.app_id.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.app_id.c_str(), 0);
+        SDL_SetHint(SDL_HINT_APP_NAME, config.app_id.c_str());
+    }
+    // A game that grabs the screen saver's switch would keep laptops awake in menus.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) return std::unexpected(sdl_error("SDL_Init"));
+
+    std::unique_ptr<SdlPlatform> platform{new SdlPlatform()};
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    platform->window_ =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(config.width), static_cast<int>(config.height), flags);
+    // From here on the platform's destructor undoes whatever was set up.
+    if (platform->window_ == nullptr) return std::unexpected(sdl_error("SDL_CreateWindow"));
+    SDL_SetWindowMinimumSize(platform->window_, static_cast<int>(std::max(config.min_width, 1u)),
+                             static_cast<int>(std::max(config.min_height, 1u)));
+
+    platform->context_ = SDL_GL_CreateContext(platform->window_);
+    if (platform->context_ == nullptr) return std::unexpected(sdl_error("SDL_GL_CreateContext"));
+    SDL_GL_MakeCurrent(platform->window_, platform->context_);
+    platform->set_swap_interval(config.present_mode);
+
+    platform->applied_title_ = config.title;
+    platform->applied_resizable_ = config.resizable;
+    platform->applied_present_mode_ = config.present_mode;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(platform->window_, &w, &h);
+    platform->applied_width_ = static_cast<std::uint32_t>(w);
+    platform->applied_height_ = static_cast<std::uint32_t>(h);
+
+    const int gl = epoxy_gl_version();
+    log->info("window {}x{} \"{}\", OpenGL {}.{}, {}", w, h, config.title, gl / 10, gl % 10,
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    for (const Controller& c : controllers_) SDL_GameControllerClose(c.handle);
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SUBSYSTEMS);
+}
+
+Window SdlPlatform::describe() const {
+    Window window;
+    window.title = applied_title_;
+    window.resizable = applied_resizable_;
+    window.present_mode = applied_present_mode_;
+    window.focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    read_sizes(window);
+    return window;
+}
+
+void SdlPlatform::read_sizes(Window& window) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int pw = 0;
+    int ph = 0;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    window.width = static_cast<std::uint32_t>(std::max(w, 0));
+    window.height = static_cast<std::uint32_t>(std::max(h, 0));
+    window.physical_width = static_cast<std::uint32_t>(std::max(pw, 0));
+    window.physical_height = static_cast<std::uint32_t>(std::max(ph, 0));
+    window.scale_factor = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+}
+
+PlatformEvents SdlPlatform::poll(Window& window) {
+    PlatformEvents out;
+    const Uint32 own_id = SDL_GetWindowID(window_);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                out.close_requested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.windowID != own_id) break;
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        out.close_requested = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        read_sizes(window);
+                        applied_width_ = window.width;
+                        applied_height_ = window.height;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        window.focused = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        window.focused = false;
+                        out.focus_lost = true;
+                        out.touches_cancelled = true;
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        window.cursor_position.reset();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.lifecycle.push_back(lifecycle_of(event.type));
+                if (event.type == SDL_APP_WILLENTERBACKGROUND) out.touches_cancelled = true;
+                break;
+            case SDL_APP_TERMINATING:
+                out.close_requested = true;
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                open_controller(event.cdevice.which, out);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                close_controller(event.cdevice.which, out);
+                break;
+            default: {
+                const std::size_t before = out.input.size();
+                input::translate_sdl_event(
+                    event, {static_cast<float>(window.width), static_cast<float>(window.height)},
+                    out.input);
+                for (std::size_t i = before; i < out.input.size(); ++i) {
+                    if (const auto* moved = std::get_if<input::CursorMoved>(&out.input[i])) {
+                        window.cursor_position = moved->position;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void SdlPlatform::apply(Window& window) {
+    if (window.title != applied_title_) {
+        SDL_SetWindowTitle(window_, window.title.c_str());
+        applied_title_ = window.title;
+    }
+    if (window.resizable != applied_resizable_) {
+        SDL_SetWindowResizable(window_, window.resizable ? SDL_TRUE : SDL_FALSE);
+        applied_resizable_ = window.resizable;
+    }
+    if (window.present_mode != applied_present_mode_) {
+        set_swap_interval(window.present_mode);
+        applied_present_mode_ = window.present_mode;
+    }
+    if (window.width != applied_width_ || window.height != applied_height_) {
+        SDL_SetWindowSize(window_, static_cast<int>(std::max(window.width, 1u)),
+                          static_cast<int>(std::max(window.height, 1u)));
+        read_sizes(window);
+        applied_width_ = window.width;
+        applied_height_ = window.height;
+    }
+    if (window.cursor_warp) {
+        SDL_WarpMouseInWindow(window_, static_cast<int>(std::lround(window.cursor_warp->x)),
+                              static_cast<int>(std::lround(window.cursor_warp->y)));
+        window.cursor_warp.reset();
+    }
+}
+
+void SdlPlatform::rumble(const input::Gamepads& pads, const input::GamepadRumble& request) {
+    const input::Gamepad* pad = pads.get(request.gamepad);
+    if (pad == nullptr) return;
+    const auto it = std::ranges::find(controllers_, pad->native_id, &Controller::instance_id);
+    if (it == controllers_.end()) return;
+    // A pad without motors answers with an error; rumble is a nicety, so it is not reported.
+    SDL_GameControllerRumble(it->handle, motor_strength(request.strong_motor),
+                             motor_strength(request.weak_motor), request.duration_ms);
+}
+
+void SdlPlatform::clear_and_present(const ClearColor& color) {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    glViewport(0, 0, w, h);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::open_controller(int device_index, PlatformEvents& out) {
+    SDL_GameController* handle = SDL_GameControllerOpen(device_index);
+    if (handle == nullptr) {
+        logger("dunavrel_engine::input")
+            ->warn("gamepad {} not opened: {}", device_index, SDL_GetError());
+        return;
+    }
+    const std::int32_t instance_id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+    // SDL reports pads present at start-up as added too, and may report one twice.
+    if (std::ranges::find(controllers_, instance_id, &Controller::instance_id) !=
+        controllers_.end()) {
+        SDL_GameControllerClose(handle);
+        return;
+    }
+    controllers_.push_back({instance_id, handle});
+    input::GamepadEvent connected;
+    connected.kind = input::GamepadEventKind::Connected;
+    connected.native_id = instance_id;
+    const char* name = SDL_GameControllerName(handle);
+    connected.name = name != nullptr ? name : "";
+    out.input.emplace_back(std::move(connected));
+}
+
+void SdlPlatform::close_controller(std::int32_t instance_id, PlatformEvents& out) {
+    const auto it = std::ranges::find(controllers_, instance_id, &Controller::instance_id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->handle);
+    controllers_.erase(it);
+    input::GamepadEvent gone;
+    gone.kind = input::GamepadEventKind::Disconnected;
+    gone.native_id = instance_id;
+    out.input.emplace_back(std::move(gone));
+}
+
+void SdlPlatform::set_swap_interval(PresentMode mode) {
+    const int interval = mode == PresentMode::Fifo ? 1 : 0;
+    if (SDL_GL_SetSwapInterval(interval) != 0) {
+        logger("dunavrel_engine::window")
+            ->warn("swap interval {} refused: {}", interval, SDL_GetError());
+    }
+}
+
+}  // namespace dunavrel_engine::window

@@ -1,0 +1,113 @@
+// The window plugin: opens the primary window, brings its events into the world each frame,
+// applies changes made to it and presents the frame.
+#include "engine/src/window/window_plugin.hpp"
+
+#include <algorithm>
+#include <variant>
+
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/input/input_plugin.hpp"
+
+namespace dunavrel_engine::window {
+namespace {
+
+SdlPlatform* platform(SystemCtx& ctx) {
+    const WindowPlatform* p = ctx.get_resource<WindowPlatform>();
+    return p != nullptr ? p->sdl.get() : nullptr;
+}
+
+// The fingers still down after `batch`, which will never see their end.
+std::vector<input::TouchInput> fingers_to_cancel(const input::Touches& touches,
+                                                 const std::vector<input::InputMessage>& batch) {
+    std::vector<input::TouchInput> down;
+    for (const input::Touch& t : touches.iter()) {
+        down.push_back({input::TouchPhase::Cancelled, t.position, t.id});
+    }
+    for (const input::InputMessage& message : batch) {
+        const auto* touch = std::get_if<input::TouchInput>(&message);
+        if (touch == nullptr) continue;
+        const auto it = std::ranges::find(down, touch->id, &input::TouchInput::id);
+        if (touch->phase == input::TouchPhase::Started && it == down.end()) {
+            down.push_back({input::TouchPhase::Cancelled, touch->position, touch->id});
+        } else if (it != down.end() && (touch->phase == input::TouchPhase::Ended ||
+                                        touch->phase == input::TouchPhase::Cancelled)) {
+            down.erase(it);
+        } else if (it != down.end()) {
+            it->position = touch->position;
+        }
+    }
+    return down;
+}
+
+}  // namespace
+
+void window_plugin(App& app) {
+    if (!app.has_plugin(&input::input_plugin)) app.add_plugins<&input::input_plugin>();
+    app.add_message<AppLifecycle>();
+    if (!app.world().contains_resource<ClearColor>()) app.insert_resource(ClearColor{});
+
+    const WindowConfig* given = app.world().get_resource<WindowConfig>();
+    const WindowConfig config = given != nullptr ? *given : WindowConfig{};
+    auto opened = SdlPlatform::open(config);
+    if (!opened) {
+        logger("dunavrel_engine::window")->critical("no window: {}", opened.error().reason);
+        app.world().send(AppExit::error());
+        return;
+    }
+    app.insert_resource((*opened)->describe());
+    app.insert_resource(WindowPlatform{std::move(*opened)});
+
+    app.configure_set<input::InputSystems>(PreUpdate).after<WindowEvents>();
+    app.add_systems(PreUpdate, system<&pump_window_events>().in_set<WindowEvents>());
+    app.add_systems(Last, chain(system<&apply_window_changes>(), system<&rumble_gamepads>(),
+                                system<&present_frame>()));
+}
+
+void pump_window_events(SystemCtx& ctx) {
+    SdlPlatform* sdl = platform(ctx);
+    if (sdl == nullptr) return;
+    Mut<Window> window = ctx.resource_mut<Window>();
+    Window now = window.get();
+    PlatformEvents events = sdl->poll(now);
+    window.set_if_neq(std::move(now));
+
+    for (input::InputMessage& message : events.input) {
+        std::visit([&](auto& m) { ctx.send(std::move(m)); }, message);
+    }
+    if (events.touches_cancelled) {
+        for (const input::TouchInput& cancel :
+             fingers_to_cancel(ctx.resource<input::Touches>(), events.input)) {
+            ctx.send(cancel);
+        }
+    }
+    if (events.focus_lost) ctx.send(input::KeyboardFocusLost{});
+    for (const AppLifecycle state : events.lifecycle) ctx.send(state);
+    if (events.close_requested) ctx.send(AppExit::success());
+}
+
+void apply_window_changes(SystemCtx& ctx) {
+    SdlPlatform* sdl = platform(ctx);
+    if (sdl == nullptr) return;
+    Mut<Window> window = ctx.resource_mut<Window>();
+    // Applying writes back only what the platform reports (a clamped size, a spent warp).
+    Window applied = window.get();
+    sdl->apply(applied);
+    window.set_if_neq(std::move(applied));
+}
+
+void rumble_gamepads(SystemCtx& ctx) {
+    SdlPlatform* sdl = platform(ctx);
+    if (sdl == nullptr) return;
+    for (const input::GamepadRumble& request : ctx.read<input::GamepadRumble>()) {
+        sdl->rumble(ctx.resource<input::Gamepads>(), request);
+    }
+}
+
+void present_frame(SystemCtx& ctx) {
+    SdlPlatform* sdl = platform(ctx);
+    if (sdl == nullptr || ctx.get_resource<RendererPresents>() != nullptr) return;
+    const ClearColor* color = ctx.get_resource<ClearColor>();
+    sdl->clear_and_present(color != nullptr ? *color : ClearColor{});
+}
+
+}  // namespace dunavrel_engine::window

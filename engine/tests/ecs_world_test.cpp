@@ -1,0 +1,201 @@
+// Entities, components, resources, commands and the hierarchy of the world.
+#include "engine/src/ecs/world.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dunavrel_engine {
+namespace {
+
+struct Pos {
+    int x = 0;
+    friend bool operator==(const Pos&, const Pos&) = default;
+};
+struct Name {
+    std::string text;
+};
+struct Score {
+    int points = 0;
+};
+
+TEST(EcsEntities, StaleHandlesStayDeadAfterTheIndexIsReused) {
+    World w;
+    const Entity a = w.spawn().id();
+    ASSERT_TRUE(w.despawn(a));
+    const Entity b = w.spawn().id();
+    EXPECT_EQ(b.index, a.index);
+    EXPECT_NE(b.generation, a.generation);
+    EXPECT_FALSE(w.alive(a));
+    EXPECT_TRUE(w.alive(b));
+    EXPECT_FALSE(w.despawn(a));
+    EXPECT_FALSE(w.alive(Entity::null()));
+    EXPECT_EQ(w.entity_count(), 1u);
+}
+
+TEST(EcsComponents, InsertReplaceRemoveAndSwapRemoval) {
+    World w;
+    const Entity a = w.spawn(Pos{1}, Name{"a"}).id();
+    const Entity b = w.spawn(Pos{2}).id();
+    const Entity c = w.spawn(Pos{3}).id();
+    w.insert(a, Pos{10});
+    EXPECT_EQ(w.get<Pos>(a)->x, 10);
+    EXPECT_TRUE(w.remove<Pos>(a));
+    EXPECT_FALSE(w.remove<Pos>(a));
+    EXPECT_FALSE(w.has<Pos>(a));
+    EXPECT_EQ(w.get<Name>(a)->text, "a");
+    // The last slot moved into the hole: the other values must still be found.
+    EXPECT_EQ(w.get<Pos>(b)->x, 2);
+    EXPECT_EQ(w.get<Pos>(c)->x, 3);
+    EXPECT_EQ(w.get<Score>(a), nullptr);
+    EXPECT_FALSE(w.get_mut<Score>(a));
+    // Components of a despawned entity are gone, even once its index is reused.
+    w.despawn(b);
+    const Entity d = w.spawn().id();
+    EXPECT_EQ(d.index, b.index);
+    EXPECT_FALSE(w.has<Pos>(d));
+    EXPECT_EQ(w.get<Pos>(b), nullptr);
+}
+
+TEST(EcsResources, InsertReplacesInitOnlyWhenAbsent) {
+    World w;
+    EXPECT_FALSE(w.contains_resource<Score>());
+    EXPECT_EQ(w.get_resource<Score>(), nullptr);
+    w.init_resource<Score>();
+    EXPECT_EQ(w.resource<Score>().points, 0);
+    w.resource_mut<Score>()->points = 5;
+    w.init_resource<Score>();
+    EXPECT_EQ(w.resource<Score>().points, 5);
+    w.insert_resource(Score{7});
+    EXPECT_EQ(w.resource<Score>().points, 7);
+    EXPECT_TRUE(w.remove_resource<Score>());
+    EXPECT_FALSE(w.remove_resource<Score>());
+    EXPECT_FALSE(w.get_resource_mut<Score>());
+}
+
+TEST(EcsResourcesDeathTest, MissingResourceAbortsWithItsName) {
+    World w;
+    EXPECT_DEATH((void)w.resource<Score>(), "resource .*Score is missing");
+}
+
+TEST(EcsCommands, ApplyInOrderOnFlushAndReserveIdsAtOnce) {
+    World w;
+    const Entity target = w.spawn(Pos{1}).id();
+    Commands cmd = w.commands();
+    const Entity made = cmd.spawn(Pos{5}, Name{"made"}).id();
+    EXPECT_TRUE(w.alive(made));
+    EXPECT_FALSE(w.has<Pos>(made));
+    cmd.entity(target).insert(Pos{2}).insert(Pos{3});
+    cmd.insert_resource(Score{1});
+    cmd.add([](World& world) { world.resource_mut<Score>()->points += 10; });
+    cmd.entity(target).despawn();
+    cmd.entity(target).insert(Name{"too late"});  // skipped: the target is gone
+    w.flush();
+    EXPECT_EQ(w.get<Pos>(made)->x, 5);
+    EXPECT_EQ(w.get<Name>(made)->text, "made");
+    EXPECT_EQ(w.resource<Score>().points, 11);
+    EXPECT_FALSE(w.alive(target));
+}
+
+TEST(EcsQueryDeathTest, StructuralChangeWhileIteratingAborts) {
+    World w;
+    const Entity e = w.spawn(Pos{1}).id();
+    EXPECT_DEATH(w.query<const Pos>().each([&](const Pos&) { w.insert(e, Name{}); }),
+                 "insert while a query iterates");
+    EXPECT_DEATH(
+        {
+            for (auto [entity, pos] : w.query<const Pos>()) w.despawn(entity);
+        },
+        "despawn while a query iterates");
+}
+
+// One-shot systems keep their locals between runs; one cannot run inside its own run.
+void count_runs(SystemCtx& ctx) {
+    const int n = ++ctx.local<int>();
+    ctx.commands().insert_resource(Score{n});
+    if (n == 2) {
+        EXPECT_EQ(ctx.world().run_system_cached<&count_runs>().error(),
+                  RunSystemError::AlreadyRunning);
+    }
+}
+
+TEST(EcsOneShot, CachedSystemsKeepStateAndRefuseReentry) {
+    World w;
+    ASSERT_TRUE(w.run_system_cached<&count_runs>());
+    EXPECT_EQ(w.resource<Score>().points, 1);  // its commands applied before returning
+    w.commands().run_system_cached<&count_runs>();
+    w.flush();
+    EXPECT_EQ(w.resource<Score>().points, 2);
+    const SystemId fresh = w.register_system<&count_runs>();  // a new registration: new state
+    ASSERT_TRUE(w.run_system(fresh));
+    EXPECT_EQ(w.resource<Score>().points, 1);
+}
+
+std::vector<Entity> children_of(World& w, Entity e) {
+    const Children* c = w.get<Children>(e);
+    return c ? c->entities : std::vector<Entity>{};
+}
+
+TEST(EcsHierarchy, ChildrenFollowChildOf) {
+    World w;
+    const Entity p = w.spawn().id();
+    const Entity q = w.spawn().id();
+    Entity a, b, c;
+    w.entity(p).with_children([&](ChildSpawner& s) {
+        a = s.spawn(Pos{1}).id();
+        b = s.spawn().id();
+        c = s.spawn().id();
+    });
+    EXPECT_EQ(children_of(w, p), (std::vector<Entity>{a, b, c}));
+    EXPECT_EQ(w.get<ChildOf>(a)->parent, p);
+
+    w.insert(b, ChildOf{q});  // re-parenting moves it
+    EXPECT_EQ(children_of(w, p), (std::vector<Entity>{a, c}));
+    EXPECT_EQ(children_of(w, q), (std::vector<Entity>{b}));
+    w.insert(a, ChildOf{p});  // the same parent again keeps its place
+    EXPECT_EQ(children_of(w, p), (std::vector<Entity>{a, c}));
+
+    w.remove<ChildOf>(b);
+    EXPECT_FALSE(w.has<Children>(q));  // the last child left
+    w.despawn(c);
+    EXPECT_EQ(children_of(w, p), (std::vector<Entity>{a}));
+
+    // Refused links: a dead parent, and a parent that is a descendant.
+    w.insert(q, ChildOf{c});
+    EXPECT_FALSE(w.has<ChildOf>(q));
+    w.insert(p, ChildOf{a});
+    EXPECT_FALSE(w.has<ChildOf>(p));
+}
+
+TEST(EcsHierarchy, DespawnIsRecursiveAndLeavesTheGrandparentConsistent) {
+    World w;
+    const Entity root = w.spawn().id();
+    const Entity mid = w.spawn(ChildOf{root}).id();
+    const Entity sibling = w.spawn(ChildOf{root}).id();
+    const Entity leaf = w.spawn(ChildOf{mid}).id();
+    const Entity leaf2 = w.spawn(ChildOf{leaf}).id();
+    w.despawn(mid);
+    EXPECT_FALSE(w.alive(mid));
+    EXPECT_FALSE(w.alive(leaf));
+    EXPECT_FALSE(w.alive(leaf2));
+    EXPECT_TRUE(w.alive(sibling));
+    EXPECT_EQ(children_of(w, root), (std::vector<Entity>{sibling}));
+    EXPECT_EQ(w.entity_count(), 2u);
+}
+
+TEST(EcsHierarchy, CommandsBuildChildren) {
+    World w;
+    const Entity parent = w.spawn().id();
+    Entity kid;
+    w.commands().entity(parent).with_children(
+        [&](ChildCommands& c) { kid = c.spawn(Name{"kid"}).id(); });
+    w.flush();
+    EXPECT_EQ(children_of(w, parent), (std::vector<Entity>{kid}));
+    w.commands().entity(parent).despawn();
+    w.flush();
+    EXPECT_FALSE(w.alive(kid));
+}
+
+}  // namespace
+}  // namespace dunavrel_engine

@@ -1,0 +1,143 @@
+// The primary window under a real (virtual) display: opening, changes, cursor and closing.
+#include "engine/src/window/window_plugin.hpp"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/input/input_plugin.hpp"
+
+namespace dunavrel_engine::window {
+namespace {
+
+WindowConfig sized(std::uint32_t width, std::uint32_t height, std::string title = "App") {
+    WindowConfig config;
+    config.title = std::move(title);
+    config.width = width;
+    config.height = height;
+    return config;
+}
+
+std::unique_ptr<App> windowed_app(WindowConfig config) {
+    auto app = std::make_unique<App>();
+    app->insert_resource(std::move(config));
+    app->add_plugins<&headless_plugins, &window_plugin>();
+    return app;
+}
+
+SDL_Window* native(App& app) {
+    const WindowPlatform* platform = app.world().get_resource<WindowPlatform>();
+    return platform != nullptr ? platform->sdl->native_window() : nullptr;
+}
+
+void exit_on_third_frame(SystemCtx& ctx) {
+    if (++ctx.local<int>() == 3) ctx.send(AppExit::success());
+}
+
+TEST(WindowPlugin, OpensAsConfiguredAndRunsUntilAnExit) {
+    for (const bool resizable : {true, false}) {
+        WindowConfig config = sized(640, 360, "Mine test");
+        config.resizable = resizable;
+        config.present_mode = PresentMode::AutoNoVsync;
+        auto app = windowed_app(config);
+        ASSERT_NE(native(*app), nullptr);
+        EXPECT_TRUE(app->has_plugin(&input::input_plugin));
+        app->add_systems(Update, system<&exit_on_third_frame>());
+        EXPECT_EQ(app->run(), 0);
+
+        SDL_Window* w = native(*app);
+        EXPECT_STREQ(SDL_GetWindowTitle(w), "Mine test");
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(w, &width, &height);
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 360);
+        EXPECT_EQ((SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE) != 0, resizable);
+        int profile = 0;
+        SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+        EXPECT_EQ(profile, SDL_GL_CONTEXT_PROFILE_CORE);
+        EXPECT_GE(epoxy_gl_version(), 33);
+
+        const Window& window = app->world().resource<Window>();
+        EXPECT_EQ(window.title, "Mine test");
+        EXPECT_EQ(window.width, 640u);
+        EXPECT_EQ(window.height, 360u);
+        EXPECT_EQ(window.physical_width, 640u);
+        EXPECT_EQ(window.physical_height, 360u);
+        EXPECT_EQ(window.scale_factor, 1.0f);
+        EXPECT_EQ(window.resizable, resizable);
+    }
+}
+
+TEST(WindowPlugin, CodeChangesReachTheWindowAtTheEndOfTheFrame) {
+    auto app = windowed_app(sized(320, 200, "Before"));
+    app->update();
+    {
+        Mut<Window> window = app->world().resource_mut<Window>();
+        window->title = "After";
+        window->resizable = false;
+        window->width = 400;
+        window->height = 300;
+        window->present_mode = PresentMode::AutoNoVsync;
+    }
+    app->update();
+    SDL_Window* w = native(*app);
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "After");
+    EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE, 0u);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    EXPECT_EQ(width, 400);
+    EXPECT_EQ(height, 300);
+    EXPECT_EQ(app->world().resource<Window>().present_mode, PresentMode::AutoNoVsync);
+    app->update();
+    EXPECT_EQ(app->world().resource<Window>().physical_width, 400u);
+}
+
+TEST(WindowPlugin, SetCursorPositionMovesThePointer) {
+    auto app = windowed_app(sized(320, 200));
+    app->update();
+    app->world().resource_mut<Window>()->set_cursor_position({120, 80});
+    EXPECT_EQ(app->world().resource<Window>().cursor_position, (Vec2{120, 80}));
+    app->update();
+    // Global coordinates: other windows on the display may lie over this one.
+    int window_x = 0;
+    int window_y = 0;
+    SDL_GetWindowPosition(native(*app), &window_x, &window_y);
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    EXPECT_EQ(x - window_x, 120);
+    EXPECT_EQ(y - window_y, 80);
+    EXPECT_FALSE(app->world().resource<Window>().cursor_warp.has_value());
+}
+
+TEST(WindowPlugin, ACloseRequestEndsTheApp) {
+    auto app = windowed_app(sized(320, 200));
+    app->update();
+    EXPECT_FALSE(app->exit_requested().has_value());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app->update();
+    ASSERT_TRUE(app->exit_requested().has_value());
+    EXPECT_TRUE(app->exit_requested()->is_success());
+}
+
+TEST(WindowPlugin, KeysFromTheDisplayBecomeKeyState) {
+    auto app = windowed_app(sized(320, 200));
+    app->update();
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.windowID = SDL_GetWindowID(native(*app));
+    down.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    down.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&down);
+    app->update();
+    EXPECT_TRUE(app->world().resource<input::ButtonInput<input::KeyCode>>().just_pressed(
+        input::KeyCode::ArrowLeft));
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::window
