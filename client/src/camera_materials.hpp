@@ -1,0 +1,79 @@
+// The two materials of the camera rig: the light map's and the screen composite's, with
+// their uniform blocks laid out as the shaders read them (std140, vec4 fields).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "engine/src/render/material.hpp"
+
+namespace dunavrel_client::camera {
+
+inline constexpr size_t MAX_LIGHTS = 96;
+
+using Vec4 = std::array<float, 4>;
+
+// The light map's uniform block.
+struct Params {
+    Vec4 canvas{};                          // light-map width, height in texels (= world units)
+    Vec4 ambient{};                         // r, g, b, outside multiplier
+    Vec4 arena{};                           // x0, y0, x1, y1 in light-map coordinates (y down)
+    Vec4 effects{};                         // vignette, number of lights, light steps, saturation
+    Vec4 flash{};                           // r, g, b, coverage
+    Vec4 extra{};                           // haze, fade, 0, 0
+    std::array<Vec4, MAX_LIGHTS> lights{};  // x, y (light-map coordinates), radius, intensity
+    std::array<Vec4, MAX_LIGHTS> colors{};  // r, g, b, flatten
+    friend bool operator==(const Params&, const Params&) = default;
+};
+static_assert(sizeof(Params) == 3168);
+static_assert(offsetof(Params, lights) == 96 && offsetof(Params, colors) == 1632);
+
+// The screen composite's uniform block.
+struct ScreenParams {
+    Vec4 sizes{};      // canvas width, height, window width, height (physical pixels)
+    Vec4 fx{};         // vignette, saturation, haze, fade
+    Vec4 flash{};      // r, g, b, opacity
+    Vec4 glow_tint{};  // colour of the glow in the air
+    friend bool operator==(const ScreenParams&, const ScreenParams&) = default;
+};
+static_assert(sizeof(ScreenParams) == 64);
+
+// The GLSL texts, embedded at build time.
+extern const std::string_view LIT_SHADER;
+extern const std::string_view SCREEN_SHADER;
+
+struct LitMaterial {
+    static constexpr std::string_view LABEL = "LitMaterial";
+    static std::string_view fragment_shader() { return LIT_SHADER; }
+
+    Params params{};
+
+    std::span<const std::byte> uniform_bytes() const {
+        return std::as_bytes(std::span(&params, 1));
+    }
+    dunavrel_engine::render::MaterialTextures textures() const { return {}; }
+};
+
+struct ScreenMaterial {
+    static constexpr std::string_view LABEL = "ScreenMaterial";
+    static std::string_view fragment_shader() { return SCREEN_SHADER; }
+
+    ScreenParams params{};
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> scene;
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> light_map;
+
+    std::span<const std::byte> uniform_bytes() const {
+        return std::as_bytes(std::span(&params, 1));
+    }
+    dunavrel_engine::render::MaterialTextures textures() const {
+        dunavrel_engine::render::MaterialTextures t;
+        t.items[0] = {"scene", scene};
+        t.items[1] = {"light_map", light_map};
+        t.count = 2;
+        return t;
+    }
+};
+
+}  // namespace dunavrel_client::camera

@@ -1,0 +1,39 @@
+#version 330 core
+// The screen composite: the scene times the light map, the tinted glow, saturation,
+// vignette, flash and the radial fade between screens.
+in vec2 uv;
+out vec4 frag_color;
+
+layout(std140) uniform Material {
+    vec4 sizes;
+    vec4 fx;
+    vec4 flash;
+    vec4 glow_tint;
+};
+uniform sampler2D scene;
+uniform sampler2D light_map;
+
+void main() {
+    vec3 base = texture(scene, uv).rgb;
+    vec4 lm = texture(light_map, uv);
+    vec3 light = lm.rgb * 2.0;
+    vec3 color = base * light + glow_tint.rgb * (lm.a * fx.z);
+
+    float gray = dot(color, vec3(0.3, 0.59, 0.11));
+    color = mix(vec3(gray), color, fx.y);
+
+    float aspect = sizes.x / max(sizes.y, 1.0);
+    vec2 v = (uv - vec2(0.5, 0.5)) * vec2(aspect, 1.0);
+    float vig = 1.0 - fx.x * smoothstep(0.50, 1.15, length(v));
+    color = color * vig;
+
+    color = mix(color, flash.rgb, flash.w);
+
+    float fade = fx.w;
+    if (fade > 0.0) {
+        float r = length(v);
+        float edge = smoothstep(fade * 1.15 - 0.15, fade * 1.15, r);
+        color = color * (1.0 - fade * (1.0 - edge * 0.45));
+    }
+    frag_color = vec4(color, 1.0);
+}

@@ -1,0 +1,186 @@
+// Bloom shaders and the mip chain.
+#include "engine/src/render/bloom.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+// Four bilinear taps around the centre average a 4x4 texel block.
+const char* const DOWN_FRAGMENT = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D u_source;
+uniform vec2 u_texel;
+uniform vec4 u_threshold;  // threshold, knee, enabled, unused
+out vec4 frag_color;
+vec3 box(vec2 p) {
+    vec3 c = texture(u_source, p + u_texel * vec2(-1.0, -1.0)).rgb;
+    c += texture(u_source, p + u_texel * vec2(1.0, -1.0)).rgb;
+    c += texture(u_source, p + u_texel * vec2(-1.0, 1.0)).rgb;
+    c += texture(u_source, p + u_texel * vec2(1.0, 1.0)).rgb;
+    return c * 0.25;
+}
+void main() {
+    vec3 c = max(box(uv), vec3(0.0));
+    if (u_threshold.z > 0.5) {
+        float bright = max(c.r, max(c.g, c.b));
+        float knee = u_threshold.y;
+        float soft = clamp(bright - u_threshold.x + knee, 0.0, 2.0 * knee);
+        soft = soft * soft / (4.0 * knee + 1e-5);
+        float keep = max(soft, bright - u_threshold.x) / max(bright, 1e-5);
+        c *= keep;
+    }
+    frag_color = vec4(c, 1.0);
+}
+)";
+
+// A 3x3 tent, scaled; blending adds it to the weighted finer mip already in the target.
+const char* const UP_FRAGMENT = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D u_source;
+uniform vec2 u_texel;
+uniform float u_scale;
+out vec4 frag_color;
+void main() {
+    vec3 c = texture(u_source, uv).rgb * 4.0;
+    c += (texture(u_source, uv + vec2(u_texel.x, 0.0)).rgb +
+          texture(u_source, uv - vec2(u_texel.x, 0.0)).rgb +
+          texture(u_source, uv + vec2(0.0, u_texel.y)).rgb +
+          texture(u_source, uv - vec2(0.0, u_texel.y)).rgb) * 2.0;
+    c += texture(u_source, uv + u_texel).rgb + texture(u_source, uv - u_texel).rgb +
+         texture(u_source, uv + vec2(u_texel.x, -u_texel.y)).rgb +
+         texture(u_source, uv + vec2(-u_texel.x, u_texel.y)).rgb;
+    frag_color = vec4(c / 16.0 * u_scale, 1.0);
+}
+)";
+
+const char* const COMPOSITE_FRAGMENT = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D u_source;
+out vec4 frag_color;
+void main() {
+    frag_color = vec4(texture(u_source, uv).rgb, 1.0);
+}
+)";
+
+GlProgram build(const char* fragment) {
+    auto program = link_program(FULLSCREEN_VERTEX_SHADER, fragment);
+    if (!program) {
+        logger("dunavrel_engine::render")->error("bloom shader: {}", program.error());
+        return {};
+    }
+    return std::move(*program);
+}
+
+}  // namespace
+
+float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels) {
+    const float f = levels > 1 ? static_cast<float>(level) / static_cast<float>(levels - 1) : 0;
+    // Coarse mips gain up to `low_frequency_boost`; the curvature bends that gain toward the
+    // coarsest mips as it nears 1.
+    const float curvature = std::clamp(bloom.low_frequency_boost_curvature, 0.0f, 0.999f);
+    const float boost = bloom.low_frequency_boost * std::pow(f, 1.0f / (1.0f - curvature));
+    // Mips past the high-pass frequency fade out.
+    const float cut =
+        bloom.high_pass_frequency > 0
+            ? 1.0f - std::clamp((f - bloom.high_pass_frequency) / bloom.high_pass_frequency, 0.0f,
+                                1.0f)
+            : 0.0f;
+    return bloom.intensity * (1.0f + boost) * cut;
+}
+
+bool BloomPass::init(GLuint empty_vao) {
+    vao_ = empty_vao;
+    prefilter_ = build(DOWN_FRAGMENT);
+    down_ = build(DOWN_FRAGMENT);
+    up_ = build(UP_FRAGMENT);
+    composite_ = build(COMPOSITE_FRAGMENT);
+    return prefilter_.id() != 0 && up_.id() != 0 && composite_.id() != 0;
+}
+
+BloomPass::~BloomPass() {
+    for (GpuTexture& m : mips_) m.release();
+}
+
+void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimension) {
+    if (width == for_width_ && height == for_height_ && max_dimension == for_max_) return;
+    for (GpuTexture& m : mips_) m.release();
+    mips_.clear();
+    for_width_ = width;
+    for_height_ = height;
+    for_max_ = max_dimension;
+    const float fit = static_cast<float>(std::max<uint32_t>(max_dimension, 2)) /
+                      static_cast<float>(std::max(width, height));
+    const float s = std::min(fit, 0.5f);
+    auto w = std::max<uint32_t>(1, static_cast<uint32_t>(std::lround(width * s)));
+    auto h = std::max<uint32_t>(1, static_cast<uint32_t>(std::lround(height * s)));
+    while (mips_.size() < 8 && w >= 2 && h >= 2) {
+        GpuTexture mip;
+        mip.ensure_target(w, h, ImageFormat::Rgba16Float, Sampler::linear());
+        mips_.push_back(mip);
+        w /= 2;
+        h /= 2;
+    }
+}
+
+void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloom) {
+    if (prefilter_.id() == 0 || bloom.intensity <= 0.0f) return;
+    ensure_mips(source.width, source.height, bloom.max_mip_dimension);
+    if (mips_.empty()) return;
+    const auto levels = static_cast<uint32_t>(mips_.size());
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto pass = [&](const GlProgram& p, const GpuTexture& from, const GpuTexture& to) {
+        glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
+        glViewport(0, 0, static_cast<GLsizei>(to.width), static_cast<GLsizei>(to.height));
+        glUseProgram(p.id());
+        glUniform1i(p.uniform("u_source"), 0);
+        glUniform2f(p.uniform("u_texel"), bloom.scale.x / static_cast<float>(from.width),
+                    bloom.scale.y / static_cast<float>(from.height));
+        glBindTexture(GL_TEXTURE_2D, from.texture);
+        draw_fullscreen(vao_);
+    };
+
+    glUseProgram(prefilter_.id());
+    const float knee = std::max(bloom.prefilter_threshold * bloom.threshold_softness, 1e-4f);
+    glUniform4f(prefilter_.uniform("u_threshold"), bloom.prefilter_threshold, knee,
+                bloom.prefilter_threshold > 0.0f ? 1.0f : 0.0f, 0.0f);
+    pass(prefilter_, source, mips_[0]);
+    glUseProgram(down_.id());
+    glUniform4f(down_.uniform("u_threshold"), 0, 0, 0, 0);
+    for (uint32_t i = 1; i < levels; ++i) pass(down_, mips_[i - 1], mips_[i]);
+
+    // mip[i] = weight_i * mip[i] + tent(mip[i + 1]), from the coarsest up.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+    for (uint32_t i = levels - 1; i-- > 0;) {
+        const float w = bloom_mip_weight(bloom, i, levels);
+        glBlendColor(w, w, w, 1.0f);
+        glUseProgram(up_.id());
+        const bool coarsest = i + 1 == levels - 1;
+        glUniform1f(up_.uniform("u_scale"),
+                    coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
+        pass(up_, mips_[i + 1], mips_[i]);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, static_cast<GLsizei>(source.width), static_cast<GLsizei>(source.height));
+    if (bloom.composite == BloomComposite::Additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        const float keep = 1.0f - std::clamp(bloom.intensity, 0.0f, 1.0f);
+        glBlendColor(keep, keep, keep, 1.0f);
+        glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+    }
+    glUseProgram(composite_.id());
+    glUniform1i(composite_.uniform("u_source"), 0);
+    glBindTexture(GL_TEXTURE_2D, mips_[0].texture);
+    draw_fullscreen(vao_);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace dunavrel_engine::render

@@ -1,0 +1,140 @@
+// Sprite extraction, the z sort and batching.
+#include "engine/src/render/draw_list.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace dunavrel_engine::render {
+namespace {
+
+// Maps floats to unsigned integers in the same order (negative values included).
+uint32_t order_bits(float z) {
+    const uint32_t bits = std::bit_cast<uint32_t>(z);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
+bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const Image& image,
+                     const AtlasLayout* layout, SpriteInstance& out) {
+    if (image.width == 0 || image.height == 0) return false;
+    URect rect{0, 0, image.width, image.height};
+    if (sprite.atlas) {
+        if (layout == nullptr || sprite.atlas->index >= layout->rects.size()) return false;
+        rect = layout->rects[sprite.atlas->index];
+    }
+    const float frame_w = static_cast<float>(rect.width) * sprite.texel_scale;
+    const float frame_h = static_cast<float>(rect.height) * sprite.texel_scale;
+    const Vec2 size = sprite.custom_size.value_or(Vec2{frame_w, frame_h});
+
+    // The quad spans corners (0, 0)..(1, 1) of the local box centred on the anchor.
+    const float ox = (-0.5f - sprite.anchor.x) * size.x;
+    const float oy = (-0.5f - sprite.anchor.y) * size.y;
+    out.axis_x[0] = global.a * size.x;
+    out.axis_x[1] = global.b * size.x;
+    out.axis_y[0] = global.c * size.y;
+    out.axis_y[1] = global.d * size.y;
+    const Vec2 origin = global.apply({ox, oy});
+    out.origin[0] = origin.x;
+    out.origin[1] = origin.y;
+    out.origin[2] = global.z;
+    out.slot = 0.0f;
+
+    const float iw = static_cast<float>(image.width);
+    const float ih = static_cast<float>(image.height);
+    out.uv_rect[0] = static_cast<float>(rect.x) / iw;
+    out.uv_rect[1] = static_cast<float>(rect.y) / ih;
+    out.uv_rect[2] = static_cast<float>(rect.x + rect.width) / iw;
+    out.uv_rect[3] = static_cast<float>(rect.y + rect.height) / ih;
+
+    out.color[0] = sprite.color.r;
+    out.color[1] = sprite.color.g;
+    out.color[2] = sprite.color.b;
+    out.color[3] = sprite.color.a;
+    const bool tile = sprite.tiled && frame_w > 0.0f && frame_h > 0.0f;
+    out.tiles[0] = tile ? size.x / frame_w : 0.0f;
+    out.tiles[1] = tile ? size.y / frame_h : 0.0f;
+    out.tiles[2] = sprite.flip_x ? 1.0f : 0.0f;
+    out.tiles[3] = sprite.flip_y ? 1.0f : 0.0f;
+    return true;
+}
+
+void DrawList::extract(World& world) {
+    sprites_.clear();
+    sprite_images_.clear();
+    meshes_.clear();
+    entries_.clear();
+
+    const Assets<Image>* images = world.get_resource<Assets<Image>>();
+    const Assets<AtlasLayout>* layouts = world.get_resource<Assets<AtlasLayout>>();
+    if (images != nullptr) {
+        world.query<const Sprite, const GlobalTransform, const InheritedVisibility>().each(
+            [&](Entity e, const Sprite& sprite, const GlobalTransform& global,
+                const InheritedVisibility& visible) {
+                if (!visible.visible) return;
+                const Image* image = images->get(sprite.image);
+                if (image == nullptr) return;
+                const AtlasLayout* layout = sprite.atlas && layouts != nullptr
+                                                ? layouts->get(sprite.atlas->layout)
+                                                : nullptr;
+                SpriteInstance instance;
+                if (!sprite_instance(sprite, global, *image, layout, instance)) return;
+                const RenderLayers* layers = world.get<RenderLayers>(e);
+                entries_.push_back({global.z, sprite.image.index,
+                                    static_cast<uint32_t>(sprites_.size()), false,
+                                    layers != nullptr ? *layers : RenderLayers{}});
+                sprites_.push_back(instance);
+                sprite_images_.push_back(sprite.image);
+            });
+    }
+
+    if (const MaterialKinds* kinds = world.get_resource<MaterialKinds>()) {
+        for (uint32_t k = 0; k < kinds->kinds.size(); ++k)
+            kinds->kinds[k].collect(world, k, meshes_);
+    }
+    for (uint32_t i = 0; i < meshes_.size(); ++i)
+        entries_.push_back({meshes_[i].transform.z, UINT32_MAX, i, true, meshes_[i].layers});
+
+    // Back to front; equal depths grouped by texture so that they batch, then in extraction
+    // order, which keeps the sort deterministic.
+    std::sort(entries_.begin(), entries_.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        const uint64_t ka = (uint64_t{order_bits(a.z)} << 32) | a.image;
+        const uint64_t kb = (uint64_t{order_bits(b.z)} << 32) | b.image;
+        if (ka != kb) return ka < kb;
+        if (a.mesh != b.mesh) return b.mesh;
+        return a.seq < b.seq;
+    });
+}
+
+void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
+                           std::vector<DrawBatch>& batches) const {
+    instances.clear();
+    batches.clear();
+    for (const DrawEntry& entry : entries_) {
+        if (!entry.layers.intersects(layers)) continue;
+        if (entry.mesh) {
+            batches.push_back({true, {}, 0, entry.seq, 1});
+            continue;
+        }
+        const Handle<Image> image = sprite_images_[entry.seq];
+        DrawBatch* batch = batches.empty() || batches.back().mesh ? nullptr : &batches.back();
+        size_t slot = 0;
+        if (batch != nullptr) {
+            while (slot < batch->image_count && batch->images[slot] != image) ++slot;
+            if (slot == BATCH_TEXTURES) batch = nullptr;
+        }
+        if (batch == nullptr) {
+            batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0});
+            batch = &batches.back();
+            slot = 0;
+        }
+        if (slot == batch->image_count) batch->images[batch->image_count++] = image;
+        SpriteInstance instance = sprites_[entry.seq];
+        instance.slot = static_cast<float>(slot);
+        instances.push_back(instance);
+        ++batch->count;
+    }
+}
+
+}  // namespace dunavrel_engine::render

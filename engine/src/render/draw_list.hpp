@@ -1,0 +1,74 @@
+// The frame's draw list: sprites turned into instance records, meshes, one z sort, and the
+// batches a camera draws (runs of sprites that share a texture, meshes in between).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/render/camera.hpp"
+#include "engine/src/render/material.hpp"
+#include "engine/src/render/sprite.hpp"
+
+namespace dunavrel_engine::render {
+
+// One sprite as the instanced quad shader reads it: the quad's corner (0, 0) maps to `origin`,
+// corner (1, 0) adds axis_x and (0, 1) adds axis_y; uv_rect is (u0, v0, u1, v1) with v0 at
+// the frame's top; tiles holds the repeat counts (0 = stretched) and the flips; `slot` is the
+// batch's texture slot of the sprite's page.
+struct SpriteInstance {
+    float axis_x[2];
+    float axis_y[2];
+    float origin[3];
+    float slot = 0.0f;
+    float uv_rect[4];
+    float color[4];
+    float tiles[4];  // repeats x, repeats y, flip x, flip y
+};
+static_assert(sizeof(SpriteInstance) == 80);
+
+struct DrawEntry {
+    float z = 0.0f;
+    uint32_t image = 0;  // image slot, to group equal depths by texture
+    uint32_t seq = 0;    // sprite index or mesh index, by kind
+    bool mesh = false;
+    RenderLayers layers;
+};
+
+// Pages one sprite draw can sample; a run of sprites needing more is split.
+inline constexpr size_t BATCH_TEXTURES = 8;
+
+// A contiguous draw of one camera: `count` sprite instances from `first`, whose pages are the
+// batch's texture slots, or one mesh (mesh index in `first`).
+struct DrawBatch {
+    bool mesh = false;
+    std::array<Handle<Image>, BATCH_TEXTURES> images{};
+    uint8_t image_count = 0;
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
+class DrawList {
+  public:
+    // Rebuilds the list from the world's visible sprites and meshes, sorted back to front.
+    void extract(World& world);
+    // The batches a camera that sees `layers` draws, in order; instances copied for upload.
+    void batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
+                     std::vector<DrawBatch>& batches) const;
+
+    const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
+    size_t sprite_count() const { return sprites_.size(); }
+
+  private:
+    std::vector<SpriteInstance> sprites_;
+    std::vector<Handle<Image>> sprite_images_;
+    std::vector<MeshDrawItem> meshes_;
+    std::vector<DrawEntry> entries_;
+};
+
+// The instance record of one sprite, or false when its image or frame does not resolve.
+bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const Image& image,
+                     const AtlasLayout* layout, SpriteInstance& out);
+
+}  // namespace dunavrel_engine::render

@@ -1,0 +1,143 @@
+// Uploading images and making render targets.
+#include "engine/src/render/gpu_images.hpp"
+
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/render/gl_program.hpp"
+#include "engine/src/render/render_stats.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+GLenum internal_format(ImageFormat f) {
+    switch (f) {
+        case ImageFormat::Rgba8Srgb:
+            return GL_SRGB8_ALPHA8;
+        case ImageFormat::Rgba8Unorm:
+            return GL_RGBA8;
+        case ImageFormat::Rgba16Float:
+            return GL_RGBA16F;
+    }
+    return GL_RGBA8;
+}
+
+GLint filter(Filter f, bool mip) {
+    if (!mip) return f == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+    return f == Filter::Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+}
+
+GLint wrap(AddressMode m) {
+    return m == AddressMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+}  // namespace
+
+void apply_sampler(GLuint texture, const Sampler& s) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter(s.mag, false));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter(s.min, s.mipmaps));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(s.address_u));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap(s.address_v));
+}
+
+bool GpuTexture::ensure_target(uint32_t w, uint32_t h, ImageFormat f, const Sampler& sampler) {
+    if (texture != 0 && fbo != 0 && w == width && h == height && f == format) return false;
+    release();
+    width = w;
+    height = h;
+    format = f;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLenum type = f == ImageFormat::Rgba16Float ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(f)), static_cast<GLsizei>(w),
+                 static_cast<GLsizei>(h), 0, GL_RGBA, type, nullptr);
+    Sampler plain = sampler;
+    plain.mipmaps = false;  // a target is drawn every frame; it has no mip chain
+    apply_sampler(texture, plain);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        logger("dunavrel_engine::render")
+            ->error("render target {}x{} incomplete: {:#x}", w, h, status);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GpuTexture::release() {
+    if (!gl_current()) {
+        fbo = texture = 0;
+        return;
+    }
+    if (fbo != 0) glDeleteFramebuffers(1, &fbo);
+    if (texture != 0) glDeleteTextures(1, &texture);
+    fbo = 0;
+    texture = 0;
+}
+
+GpuImages::~GpuImages() {
+    for (Slot& s : slots_) s.gpu.release();
+}
+
+void GpuImages::sync(const Assets<Image>& images, RenderStats& stats) {
+    if (slots_.size() < images.capacity()) slots_.resize(images.capacity());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        const Handle<Image> h = i < images.capacity() ? images.handle_at(i) : Handle<Image>{};
+        if (h.is_null()) {
+            if (slot.live) slot.gpu.release();
+            slot.live = false;
+            continue;
+        }
+        const uint64_t version = images.version(h);
+        if (slot.live && slot.generation == h.generation && slot.version == version) continue;
+        const Image& image = *images.get(h);
+        if (slot.live && slot.generation != h.generation) slot.gpu.release();
+        slot.live = true;
+        slot.generation = h.generation;
+        slot.version = version;
+        if (image.width == 0 || image.height == 0) {
+            slot.gpu.release();
+            continue;
+        }
+        if (image.render_target) {
+            if (slot.gpu.ensure_target(image.width, image.height, image.format, image.sampler))
+                ++stats.target_creations;
+            else
+                apply_sampler(slot.gpu.texture, image.sampler);
+            continue;
+        }
+        GpuTexture& gpu = slot.gpu;
+        if (gpu.fbo != 0) gpu.release();
+        const bool same_shape = gpu.texture != 0 && gpu.width == image.width &&
+                                gpu.height == image.height && gpu.format == image.format;
+        if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool complete = image.data.size() >= size_t{image.width} * image.height * 4;
+        const void* pixels = complete ? image.data.data() : nullptr;
+        if (same_shape && pixels != nullptr) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(image.width),
+                            static_cast<GLsizei>(image.height), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format(image.format)),
+                         static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height), 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
+        gpu.width = image.width;
+        gpu.height = image.height;
+        gpu.format = image.format;
+        if (image.sampler.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        apply_sampler(gpu.texture, image.sampler);
+        ++stats.texture_uploads;
+    }
+}
+
+const GpuTexture* GpuImages::find(Handle<Image> h) const {
+    if (h.is_null() || h.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.index];
+    if (!s.live || s.generation != h.generation || s.gpu.texture == 0) return nullptr;
+    return &s.gpu;
+}
+
+}  // namespace dunavrel_engine::render

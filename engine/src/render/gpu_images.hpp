@@ -1,0 +1,54 @@
+// The GPU side of the image store: textures (and framebuffers for render targets) kept in step
+// with `Assets<Image>`, created, re-uploaded or re-created when an image's version changes.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
+
+namespace dunavrel_engine::render {
+
+struct RenderStats;
+
+// A texture with an optional framebuffer that draws into it.
+struct GpuTexture {
+    GLuint texture = 0;
+    GLuint fbo = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    ImageFormat format = ImageFormat::Rgba8Srgb;
+
+    // Makes (or re-makes) a render target of this size and format; true when it changed.
+    bool ensure_target(uint32_t width, uint32_t height, ImageFormat format, const Sampler& sampler);
+    void release();
+};
+
+void apply_sampler(GLuint texture, const Sampler& sampler);
+
+class GpuImages {
+  public:
+    GpuImages() = default;
+    ~GpuImages();
+    GpuImages(const GpuImages&) = delete;
+    GpuImages& operator=(const GpuImages&) = delete;
+
+    // Brings every texture in step with the store; counts uploads and creations in `stats`.
+    void sync(const Assets<Image>& images, RenderStats& stats);
+    // The texture of a live, prepared image; null otherwise.
+    const GpuTexture* find(Handle<Image> h) const;
+
+  private:
+    struct Slot {
+        uint32_t generation = 0;
+        uint64_t version = 0;
+        bool live = false;
+        GpuTexture gpu;
+    };
+    std::vector<Slot> slots_;
+};
+
+}  // namespace dunavrel_engine::render

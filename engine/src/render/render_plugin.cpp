@@ -1,0 +1,49 @@
+// The render plugin and the frame system.
+#include "engine/src/render/render_plugin.hpp"
+
+#include <SDL2/SDL_video.h>
+
+#include "engine/src/app/schedule.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/renderer.hpp"
+#include "engine/src/render/screenshot.hpp"
+#include "engine/src/render/sprite.hpp"
+#include "engine/src/render/transform.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace dunavrel_engine::render {
+
+void render_plugin(App& app) {
+    app.init_resource<Assets<Image>>();
+    app.init_resource<Assets<AtlasLayout>>();
+    app.init_resource<Assets<Mesh>>();
+    app.init_resource<RenderStats>();
+    app.init_resource<Screenshots>();
+    app.add_systems(PostUpdate, system<&propagate_transforms>().in_set<TransformSystems>());
+
+    const window::WindowPlatform* platform = app.world().get_resource<window::WindowPlatform>();
+    if (platform == nullptr || !platform->sdl) return;
+    std::shared_ptr<Renderer> renderer = Renderer::create();
+    if (!renderer) {
+        logger("dunavrel_engine::render")->error("no renderer: the window stays black");
+        return;
+    }
+    app.insert_resource(RendererState{std::move(renderer)});
+    app.insert_resource(RendererPresents{});
+    app.add_systems(Last, system<&render_frame>()
+                              .after<&window::apply_window_changes>()
+                              .before<&window::present_frame>());
+}
+
+void render_frame(SystemCtx& ctx) {
+    const RendererState* state = ctx.get_resource<RendererState>();
+    const window::WindowPlatform* platform = ctx.get_resource<window::WindowPlatform>();
+    if (state == nullptr || !state->renderer || platform == nullptr || !platform->sdl) return;
+    const window::Window& window = ctx.resource<window::Window>();
+    state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
+                            window.scale_factor);
+    SDL_GL_SwapWindow(platform->sdl->native_window());
+}
+
+}  // namespace dunavrel_engine::render

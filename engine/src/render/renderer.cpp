@@ -1,0 +1,305 @@
+// Camera passes, the window buffer, presentation and screenshot capture.
+#include "engine/src/render/renderer.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/transform.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+// The window buffer holds linear light; the default framebuffer gets sRGB bytes, encoded here
+// because the window's own framebuffer may not be sRGB-capable.
+const char* const PRESENT_FRAGMENT = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D u_source;
+out vec4 frag_color;
+vec3 encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+void main() {
+    vec3 c = texture(u_source, vec2(uv.x, 1.0 - uv.y)).rgb;
+    frag_color = vec4(encode(c), 1.0);
+}
+)";
+
+std::shared_ptr<spdlog::logger> log() {
+    return logger("dunavrel_engine::render");
+}
+
+}  // namespace
+
+struct Renderer::CameraView {
+    Entity entity;
+    Camera camera;
+    float x = 0.0f;
+    float y = 0.0f;
+    OrthographicProjection projection;
+    RenderLayers layers;
+    bool hdr = false;
+    std::optional<Bloom> bloom;
+    // Filled when the target resolves.
+    GLuint fbo = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    float view_width = 0.0f;
+    float view_height = 0.0f;
+};
+
+std::array<float, 16> ortho_view(float x, float y, float width, float height,
+                                 const OrthographicProjection& p, bool y_down) {
+    const float left = x - p.viewport_origin.x * width;
+    const float right = left + width;
+    const float bottom = y - p.viewport_origin.y * height;
+    const float top = bottom + height;
+    const float sy = y_down ? -1.0f : 1.0f;
+    std::array<float, 16> m{};
+    m[0] = 2.0f / (right - left);
+    m[5] = sy * 2.0f / (top - bottom);
+    m[10] = -2.0f / (p.far - p.near);
+    m[12] = -(right + left) / (right - left);
+    m[13] = -sy * (top + bottom) / (top - bottom);
+    m[14] = -(p.far + p.near) / (p.far - p.near);
+    m[15] = 1.0f;
+    return m;
+}
+
+std::unique_ptr<Renderer> Renderer::create() {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (epoxy_gl_version() < 33) {
+        log()->error("OpenGL 3.3 is needed, the context offers {}", epoxy_gl_version());
+        return nullptr;
+    }
+    glGenVertexArrays(1, &r->empty_vao_);
+    auto present = link_program(FULLSCREEN_VERTEX_SHADER, PRESENT_FRAGMENT);
+    if (!present) {
+        log()->error("present shader: {}", present.error());
+        return nullptr;
+    }
+    r->present_ = std::move(*present);
+    if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
+    return r;
+}
+
+Renderer::~Renderer() {
+    window_buffer_.release();
+    if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
+}
+
+void Renderer::render(World& world, uint32_t window_width, uint32_t window_height,
+                      float scale_factor) {
+    RenderStats& stats = world.resource_mut<RenderStats>().bypass();
+    stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready = 0;
+    ++stats.frames;
+    if (const Assets<Image>* images = world.get_resource<Assets<Image>>())
+        images_.sync(*images, stats);
+    if (const MaterialKinds* kinds = world.get_resource<MaterialKinds>())
+        meshes_.prepare_kinds(*kinds);
+    list_.extract(world);
+
+    std::vector<CameraView> views;
+    world.query<const Camera>().each([&](Entity e, const Camera& camera) {
+        if (!camera.is_active) return;
+        CameraView v;
+        v.entity = e;
+        v.camera = camera;
+        if (const GlobalTransform* g = world.get<GlobalTransform>(e)) {
+            v.x = g->x;
+            v.y = g->y;
+        } else if (const Transform* t = world.get<Transform>(e)) {
+            v.x = t->translation.x;
+            v.y = t->translation.y;
+        }
+        if (const auto* p = world.get<OrthographicProjection>(e)) v.projection = *p;
+        if (const auto* l = world.get<RenderLayers>(e)) v.layers = *l;
+        v.hdr = world.has<Hdr>(e);
+        if (const Bloom* b = world.get<Bloom>(e)) v.bloom = *b;
+        views.push_back(v);
+    });
+    std::stable_sort(views.begin(), views.end(), [](const CameraView& a, const CameraView& b) {
+        if (a.camera.order != b.camera.order) return a.camera.order < b.camera.order;
+        return a.entity < b.entity;
+    });
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_FRAMEBUFFER_SRGB);
+    const bool window_hdr = std::ranges::any_of(views, [](const CameraView& v) {
+        return v.camera.target.kind == RenderTarget::Kind::Window && v.hdr;
+    });
+    window_drawn_ = false;
+    for (CameraView& v : views) {
+        if (v.camera.target.kind == RenderTarget::Kind::Window) {
+            if (window_width == 0 || window_height == 0) continue;
+            const ImageFormat format =
+                window_hdr ? ImageFormat::Rgba16Float : ImageFormat::Rgba8Srgb;
+            window_buffer_.ensure_target(window_width, window_height, format, Sampler::linear());
+            v.fbo = window_buffer_.fbo;
+            v.width = window_width;
+            v.height = window_height;
+            const float sf = scale_factor > 0.0f ? scale_factor : 1.0f;
+            v.view_width = static_cast<float>(window_width) / sf * v.projection.scale;
+            v.view_height = static_cast<float>(window_height) / sf * v.projection.scale;
+        } else {
+            const GpuTexture* target = images_.find(v.camera.target.image);
+            if (target == nullptr || target->fbo == 0) continue;
+            v.fbo = target->fbo;
+            v.width = target->width;
+            v.height = target->height;
+            v.view_width = static_cast<float>(target->width) * v.projection.scale;
+            v.view_height = static_cast<float>(target->height) * v.projection.scale;
+        }
+        if (v.camera.viewport) {
+            v.view_width *= static_cast<float>(v.camera.viewport->width) / v.width;
+            v.view_height *= static_cast<float>(v.camera.viewport->height) / v.height;
+        }
+        draw_camera(world, v, stats);
+        ++stats.cameras;
+        if (v.camera.target.kind == RenderTarget::Kind::Window) {
+            window_drawn_ = true;
+            if (v.hdr && v.bloom && v.bloom->intensity > 0.0f)
+                bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom);
+        }
+    }
+    present(window_width, window_height);
+    serve_screenshots(world, window_width, window_height);
+}
+
+void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
+    GLint vx = 0;
+    GLint vy = 0;
+    auto vw = static_cast<GLsizei>(v.width);
+    auto vh = static_cast<GLsizei>(v.height);
+    if (v.camera.viewport) {
+        // Off-screen targets keep row 0 at the top, like the viewport rectangle.
+        vx = static_cast<GLint>(v.camera.viewport->x);
+        vy = static_cast<GLint>(v.camera.viewport->y);
+        vw = static_cast<GLsizei>(v.camera.viewport->width);
+        vh = static_cast<GLsizei>(v.camera.viewport->height);
+    }
+    glViewport(vx, vy, vw, vh);
+    if (v.camera.clear_color) {
+        const LinearColor& c = *v.camera.clear_color;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+    list_.batches_for(v.layers, instances_, batches_);
+    sprites_.upload(instances_);
+    const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    bool sprites_bound = false;
+    for (const DrawBatch& batch : batches_) {
+        if (!batch.mesh) {
+            if (!sprites_bound) sprites_.begin(view_proj);
+            sprites_bound = true;
+            if (sprites_.draw(batch, images_)) {
+                ++stats.draw_calls;
+                stats.sprites += batch.count;
+            }
+            continue;
+        }
+        const MeshDrawItem& item = list_.meshes()[batch.first];
+        // A material draws as it is, without blending with what lies below.
+        glDisable(GL_BLEND);
+        const bool drawn =
+            meshes != nullptr && meshes_.draw(item, *meshes, images_, view_proj, stats);
+        sprites_bound = false;
+        glEnable(GL_BLEND);
+        if (drawn) {
+            ++stats.draw_calls;
+            ++stats.meshes;
+        } else {
+            ++stats.meshes_not_ready;
+        }
+    }
+    glDisable(GL_BLEND);
+}
+
+void Renderer::present(uint32_t width, uint32_t height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    if (!window_drawn_ || window_buffer_.texture == 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glUseProgram(present_.id());
+    glUniform1i(present_.uniform("u_source"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
+    draw_fullscreen(empty_vao_);
+}
+
+void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) {
+    Mut<Screenshots> shots = world.get_resource_mut<Screenshots>();
+    if (!shots || shots.get().pending.empty()) return;
+    std::vector<Screenshots::Request> pending = std::move(shots->pending);
+    shots->pending.clear();
+    for (const Screenshots::Request& request : pending) {
+        CapturedImage shot;
+        shot.source = request.source;
+        if (request.source.kind == RenderTarget::Kind::Window) {
+            shot.width = width;
+            shot.height = height;
+            shot.rgba.resize(size_t{width} * height * 4);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                         GL_UNSIGNED_BYTE, shot.rgba.data());
+            // The default framebuffer's row 0 is the bottom one.
+            const size_t row = size_t{width} * 4;
+            std::vector<uint8_t> swap(row);
+            for (uint32_t y = 0; y < height / 2; ++y) {
+                uint8_t* a = shot.rgba.data() + y * row;
+                uint8_t* b = shot.rgba.data() + (height - 1 - y) * row;
+                std::memcpy(swap.data(), a, row);
+                std::memcpy(a, b, row);
+                std::memcpy(b, swap.data(), row);
+            }
+            for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+        } else {
+            const GpuTexture* t = images_.find(request.source.image);
+            if (t == nullptr) {
+                log()->warn("screenshot of an image that is not on the GPU");
+                continue;
+            }
+            shot.width = t->width;
+            shot.height = t->height;
+            shot.rgba.resize(size_t{t->width} * t->height * 4);
+            glBindTexture(GL_TEXTURE_2D, t->texture);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            if (t->format == ImageFormat::Rgba16Float) {
+                std::vector<float> linear(shot.rgba.size());
+                glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, linear.data());
+                for (size_t i = 0; i < linear.size(); ++i) {
+                    const float c = std::clamp(linear[i], 0.0f, 1.0f);
+                    const float e = i % 4 == 3 ? c : linear_to_srgb(c);
+                    shot.rgba[i] = static_cast<uint8_t>(std::lround(e * 255.0f));
+                }
+            } else {
+                glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
+            }
+        }
+        if (request.path.empty()) {
+            shots->captured.push_back(std::move(shot));
+            continue;
+        }
+        if (auto written = write_png(request.path, shot.width, shot.height, shot.rgba); !written)
+            log()->warn("screenshot {} not written: {}", written.error().path,
+                        written.error().reason);
+    }
+}
+
+}  // namespace dunavrel_engine::render

@@ -1,0 +1,60 @@
+// The renderer: draws every active camera of the world in order, then presents the window.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/render/bloom.hpp"
+#include "engine/src/render/draw_list.hpp"
+#include "engine/src/render/gpu_images.hpp"
+#include "engine/src/render/mesh_pass.hpp"
+#include "engine/src/render/screenshot.hpp"
+#include "engine/src/render/sprite_pass.hpp"
+
+namespace dunavrel_engine::render {
+
+struct RenderStats;
+
+// A column-major orthographic matrix for a view of `width` x `height` world units around
+// (x, y), the camera at `origin` within it. `y_down` puts the view's top at row 0 of the
+// target, as every off-screen target is laid out.
+std::array<float, 16> ortho_view(float x, float y, float width, float height,
+                                 const OrthographicProjection& projection, bool y_down);
+
+class Renderer {
+  public:
+    // Null (with a log line) when the GL context lacks what the renderer needs.
+    static std::unique_ptr<Renderer> create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the frame into the window's back buffer (`window_width` x `window_height`
+    // physical pixels; `scale_factor` physical per logical) and serves the screenshots.
+    void render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor);
+
+  private:
+    Renderer() = default;
+    struct CameraView;
+    void draw_camera(World& world, const CameraView& view, RenderStats& stats);
+    void present(uint32_t width, uint32_t height);
+    void serve_screenshots(World& world, uint32_t width, uint32_t height);
+
+    GpuImages images_;
+    DrawList list_;
+    SpritePass sprites_;
+    MeshPass meshes_;
+    BloomPass bloom_;
+    GpuTexture window_buffer_;
+    GlProgram present_;
+    GLuint empty_vao_ = 0;
+    bool window_drawn_ = false;
+    std::vector<SpriteInstance> instances_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace dunavrel_engine::render

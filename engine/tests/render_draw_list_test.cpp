@@ -1,0 +1,178 @@
+// Sprite instance geometry and the frame's z-sorted batches.
+#include <gtest/gtest.h>
+
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/render/draw_list.hpp"
+#include "engine/src/render/render_plugin.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+struct Corners {
+    Vec2 bottom_left;
+    Vec2 top_right;
+};
+
+Corners corners(const SpriteInstance& s) {
+    return {{s.origin[0], s.origin[1]},
+            {s.origin[0] + s.axis_x[0] + s.axis_y[0], s.origin[1] + s.axis_x[1] + s.axis_y[1]}};
+}
+
+TEST(RenderSpriteInstance, SizeAnchorTilingAndFrames) {
+    const Image image = Image::filled(64, 32, {255, 255, 255, 255});
+    AtlasLayout layout;
+    layout.add({0, 0, 16, 16});
+    layout.add({16, 8, 32, 16});
+    const GlobalTransform at = GlobalTransform::from(Transform::from_xyz(100, 50, 2));
+
+    struct Case {
+        const char* name;
+        Sprite sprite;
+        Corners expected;
+        float uv[4];
+        float tiles[2];
+    };
+    Sprite frame;
+    frame.atlas = TextureAtlas{{}, 1};
+    frame.texel_scale = 0.25f;
+    Sprite bottom = frame;
+    bottom.anchor = anchor::BOTTOM_CENTER;
+    Sprite tiled;
+    tiled.texel_scale = 0.25f;
+    tiled.tiled = true;
+    tiled.custom_size = Vec2{40, 24};
+    Sprite stretched = tiled;
+    stretched.tiled = false;
+    const Case cases[] = {
+        {"whole image", Sprite{}, {{68, 34}, {132, 66}}, {0, 0, 1, 1}, {0, 0}},
+        {"frame at texel scale",
+         frame,
+         {{96, 48}, {104, 52}},
+         {0.25f, 0.25f, 0.75f, 0.75f},
+         {0, 0}},
+        {"bottom anchor", bottom, {{96, 50}, {104, 54}}, {0.25f, 0.25f, 0.75f, 0.75f}, {0, 0}},
+        {"tiled custom size", tiled, {{80, 38}, {120, 62}}, {0, 0, 1, 1}, {2.5f, 3.0f}},
+        {"stretched custom size", stretched, {{80, 38}, {120, 62}}, {0, 0, 1, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SpriteInstance s;
+        ASSERT_TRUE(sprite_instance(c.sprite, at, image, &layout, s)) << c.name;
+        const Corners got = corners(s);
+        EXPECT_FLOAT_EQ(got.bottom_left.x, c.expected.bottom_left.x) << c.name;
+        EXPECT_FLOAT_EQ(got.bottom_left.y, c.expected.bottom_left.y) << c.name;
+        EXPECT_FLOAT_EQ(got.top_right.x, c.expected.top_right.x) << c.name;
+        EXPECT_FLOAT_EQ(got.top_right.y, c.expected.top_right.y) << c.name;
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(s.uv_rect[i], c.uv[i]) << c.name;
+        EXPECT_FLOAT_EQ(s.tiles[0], c.tiles[0]) << c.name;
+        EXPECT_FLOAT_EQ(s.tiles[1], c.tiles[1]) << c.name;
+        EXPECT_FLOAT_EQ(s.origin[2], 2.0f) << c.name;
+    }
+
+    // Flips, and a tint above 1 that is passed on unclamped.
+    Sprite flipped;
+    flipped.flip_x = true;
+    flipped.color = {2.5f, 1, 0.5f, 1};
+    SpriteInstance s;
+    ASSERT_TRUE(sprite_instance(flipped, at, image, nullptr, s));
+    EXPECT_EQ(s.tiles[2], 1.0f);
+    EXPECT_EQ(s.tiles[3], 0.0f);
+    EXPECT_EQ(s.color[0], 2.5f);
+
+    // A frame index past the layout, or no layout, draws nothing.
+    Sprite missing = frame;
+    missing.atlas->index = 2;
+    EXPECT_FALSE(sprite_instance(missing, at, image, &layout, s));
+    EXPECT_FALSE(sprite_instance(frame, at, image, nullptr, s));
+}
+
+struct DrawListApp : ::testing::Test {
+    DrawListApp() {
+        app.add_plugins<&headless_plugins, &render_plugin>();
+        auto images = app.world().resource_mut<Assets<Image>>();
+        page_a = images->add(Image::filled(8, 8, {255, 0, 0, 255}));
+        page_b = images->add(Image::filled(8, 8, {0, 255, 0, 255}));
+    }
+    Entity sprite(Handle<Image> page, float z, std::optional<RenderLayers> layers = {}) {
+        Sprite s;
+        s.image = page;
+        auto e = app.world().spawn(s, Transform::from_xyz(0, 0, z));
+        if (layers) e.insert(*layers);
+        return e.id();
+    }
+    std::vector<DrawBatch> batches(RenderLayers layers = {}) {
+        list.extract(app.world());
+        std::vector<SpriteInstance> instances;
+        std::vector<DrawBatch> out;
+        list.batches_for(layers, instances, out);
+        return out;
+    }
+    App app;
+    Handle<Image> page_a;
+    Handle<Image> page_b;
+    DrawList list;
+};
+
+TEST_F(DrawListApp, SortsBackToFrontAndSharesTextureSlotsWithinABatch) {
+    sprite(page_a, 5);
+    sprite(page_b, 1);
+    sprite(page_a, 1);
+    sprite(page_b, 1);
+    sprite(page_a, 3);
+    app.update();
+    list.extract(app.world());
+    std::vector<SpriteInstance> instances;
+    std::vector<DrawBatch> out;
+    list.batches_for({}, instances, out);
+    // Equal depths are grouped by page; two pages fit one batch in any depth order.
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].count, 5u);
+    ASSERT_EQ(out[0].image_count, 2u);
+    EXPECT_EQ(out[0].images[0], page_a);
+    EXPECT_EQ(out[0].images[1], page_b);
+    const float z[] = {1, 1, 1, 3, 5};
+    const float slot[] = {0, 1, 1, 0, 0};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(instances[i].origin[2], z[i]) << i;
+        EXPECT_EQ(instances[i].slot, slot[i]) << i;
+    }
+}
+
+TEST_F(DrawListApp, ANinthPageOrAMeshStartsANewBatch) {
+    std::vector<Handle<Image>> pages;
+    for (int i = 0; i < 9; ++i)
+        pages.push_back(app.world().resource_mut<Assets<Image>>()->add(
+            Image::filled(4, 4, {255, 255, 255, 255})));
+    for (int i = 0; i < 9; ++i) sprite(pages[i], static_cast<float>(i));
+    app.update();
+    const auto got = batches();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].count, 8u);
+    EXPECT_EQ(got[0].image_count, 8u);
+    EXPECT_EQ(got[1].first, 8u);
+    EXPECT_EQ(got[1].images[0], pages[8]);
+}
+
+TEST_F(DrawListApp, HiddenSpritesAndOtherLayersAreLeftOut) {
+    sprite(page_a, 0);
+    sprite(page_a, 1, RenderLayers::layer(2));
+    const Entity hidden = sprite(page_b, 2);
+    app.world().insert(hidden, Visibility::Hidden);
+    app.update();
+    ASSERT_EQ(batches().size(), 1u);
+    EXPECT_EQ(batches()[0].count, 1u);
+    const auto layer2 = batches(RenderLayers::layer(2));
+    ASSERT_EQ(layer2.size(), 1u);
+    EXPECT_EQ(layer2[0].count, 1u);
+    EXPECT_TRUE(batches(RenderLayers::layer(1)).empty());
+}
+
+TEST_F(DrawListApp, SpritesOfAMissingImageAreSkipped) {
+    sprite(Handle<Image>{}, 0);
+    sprite(page_a, 0);
+    app.update();
+    list.extract(app.world());
+    EXPECT_EQ(list.sprite_count(), 1u);
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::render

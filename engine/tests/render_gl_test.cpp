@@ -1,0 +1,275 @@
+// The renderer under a real (virtual) display: cameras into images and the window, sprites,
+// materials, bloom and screenshots, checked on captured pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/render/camera.hpp"
+#include "engine/src/render/material.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/screenshot.hpp"
+#include "engine/src/render/sprite.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+// Tints its texture by a colour from the uniform block.
+struct TintMaterial {
+    static constexpr std::string_view LABEL = "TintMaterial";
+    static std::string_view fragment_shader() {
+        return R"(#version 330 core
+in vec2 uv;
+layout(std140) uniform Material { vec4 tint; };
+uniform sampler2D tex;
+out vec4 frag_color;
+void main() { frag_color = texture(tex, uv) * tint; }
+)";
+    }
+    std::array<float, 4> tint{1, 1, 1, 1};
+    Handle<Image> texture;
+
+    std::span<const std::byte> uniform_bytes() const { return std::as_bytes(std::span(tint)); }
+    MaterialTextures textures() const {
+        MaterialTextures t;
+        t.items[0] = {"tex", texture};
+        t.count = 1;
+        return t;
+    }
+};
+
+uint8_t srgb_byte(float linear) {
+    return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
+}
+
+struct RenderGl : ::testing::Test {
+    RenderGl() {
+        window::WindowConfig config;
+        config.width = 64;
+        config.height = 48;
+        config.present_mode = window::PresentMode::AutoNoVsync;
+        app.insert_resource(config);
+        app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin,
+                        &material2d_plugin<TintMaterial>>();
+    }
+    bool ready() { return app.world().contains_resource<RendererState>(); }
+    Assets<Image>& images() { return app.world().resource_mut<Assets<Image>>().bypass(); }
+    const RenderStats& stats() { return app.world().resource<RenderStats>(); }
+
+    Handle<Image> target(uint32_t w, uint32_t h, ImageFormat format) {
+        return images().add(Image::target(w, h, format));
+    }
+    Entity camera_into(Handle<Image> image, LinearColor clear) {
+        Camera camera;
+        camera.target = RenderTarget::to_image(image);
+        camera.clear_color = clear;
+        return app.world().spawn(camera, OrthographicProjection{}).id();
+    }
+    Entity sprite(Handle<Image> image, Vec2 size, float x, float y, float z, LinearColor tint) {
+        Sprite s;
+        s.image = image;
+        s.custom_size = size;
+        s.color = tint;
+        return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
+    }
+    CapturedImage capture(RenderTarget source) {
+        app.world().resource_mut<Screenshots>()->capture(source);
+        app.update();
+        auto shots = app.world().resource_mut<Screenshots>();
+        EXPECT_EQ(shots->captured.size(), 1u);
+        CapturedImage shot = shots->captured.empty() ? CapturedImage{} : shots->captured.back();
+        shots->captured.clear();
+        return shot;
+    }
+    static Rgba8 at(const CapturedImage& shot, uint32_t x, uint32_t y) {
+        const size_t i = (size_t{y} * shot.width + x) * 4;
+        return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2], shot.rgba[i + 3]};
+    }
+    static void expect_near(Rgba8 got, Rgba8 want, int tolerance, const char* what) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c;
+    }
+
+    App app;
+};
+
+TEST_F(RenderGl, ImageTargetsAreClearedAndDrawnInLinearLight) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> grey =
+        images().add(Image::filled(2, 2, {64, 64, 64, 255}, ImageFormat::Rgba8Unorm));
+    struct Case {
+        const char* name;
+        ImageFormat format;
+        Handle<Image> image;
+        LinearColor tint;
+        Rgba8 centre;
+    };
+    const Case cases[] = {
+        {"srgb target",
+         ImageFormat::Rgba8Srgb,
+         white,
+         {0.5f, 0.25f, 1, 1},
+         {srgb_byte(0.5f), srgb_byte(0.25f), 255, 255}},
+        {"tint above 1 in half floats",
+         ImageFormat::Rgba16Float,
+         grey,
+         {3, 3, 3, 1},
+         {srgb_byte(0.75f), srgb_byte(0.75f), srgb_byte(0.75f), 255}},
+        {"tint above 1 clipped in 8 bits",
+         ImageFormat::Rgba8Srgb,
+         grey,
+         {8, 8, 8, 1},
+         {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const Handle<Image> t = target(16, 16, c.format);
+        const Entity cam = camera_into(t, {0.2f, 0.4f, 0.6f, 1});
+        const Entity s = sprite(c.image, {8, 8}, 0, 0, 0, c.tint);
+        const CapturedImage shot = capture(RenderTarget::to_image(t));
+        ASSERT_EQ(shot.width, 16u) << c.name;
+        expect_near(at(shot, 1, 1), {srgb_byte(0.2f), srgb_byte(0.4f), srgb_byte(0.6f), 255}, 1,
+                    c.name);
+        expect_near(at(shot, 8, 8), c.centre, 1, c.name);
+        app.world().despawn(cam);
+        app.world().despawn(s);
+    }
+}
+
+TEST_F(RenderGl, DepthOrdersSpritesWhateverTheSpawnOrder) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> t = target(8, 8, ImageFormat::Rgba8Srgb);
+    camera_into(t, LinearColor::black());
+    sprite(white, {8, 8}, 0, 0, 5, {1, 0, 0, 1});
+    sprite(white, {8, 8}, 0, 0, -1, {0, 1, 0, 1});
+    sprite(white, {4, 4}, 0, 0, 6, {0, 0, 1, 1});
+    const CapturedImage shot = capture(RenderTarget::to_image(t));
+    expect_near(at(shot, 0, 0), {255, 0, 0, 255}, 0, "red over green");
+    expect_near(at(shot, 4, 4), {0, 0, 255, 255}, 0, "blue in front");
+}
+
+TEST_F(RenderGl, TiledSpritesRepeatTheirFrameAndFlipsMirrorIt) {
+    ASSERT_TRUE(ready());
+    Image stripes = Image::filled(2, 1, {0, 0, 0, 255});
+    stripes.set_pixel(1, 0, {255, 255, 255, 255});
+    stripes.sampler = Sampler::nearest();
+    const Handle<Image> image = images().add(stripes);
+    const Handle<Image> t = target(8, 2, ImageFormat::Rgba8Srgb);
+    camera_into(t, {0, 0, 1, 1});
+    Sprite s;
+    s.image = image;
+    s.tiled = true;
+    s.custom_size = Vec2{8, 2};
+    const Entity e = app.world().spawn(s, Transform{}).id();
+    CapturedImage shot = capture(RenderTarget::to_image(t));
+    for (uint32_t x = 0; x < 8; ++x)
+        EXPECT_EQ(at(shot, x, 0)[0], x % 2 == 0 ? 0 : 255) << "x " << x;
+    app.world().get_mut<Sprite>(e)->flip_x = true;
+    shot = capture(RenderTarget::to_image(t));
+    for (uint32_t x = 0; x < 8; ++x)
+        EXPECT_EQ(at(shot, x, 1)[0], x % 2 == 0 ? 255 : 0) << "flipped x " << x;
+}
+
+TEST_F(RenderGl, MaterialsWaitForTheirTexturesAndUploadOnlyOnChange) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> t = target(16, 16, ImageFormat::Rgba8Srgb);
+    camera_into(t, LinearColor::black());
+    const Handle<Mesh> mesh =
+        app.world().resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(16, 16));
+    const Handle<TintMaterial> material =
+        app.world().resource_mut<Assets<TintMaterial>>()->add({{0.5f, 1, 1, 1}, {}});
+    app.world().spawn(Mesh2d{mesh}, MeshMaterial2d<TintMaterial>{material}, Transform{});
+
+    app.update();
+    EXPECT_EQ(stats().meshes_not_ready, 1u);
+    EXPECT_EQ(stats().material_uploads, 0u);
+
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->texture = white;
+    const CapturedImage shot = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(stats().meshes, 1u);
+    EXPECT_EQ(stats().material_uploads, 1u);
+    expect_near(at(shot, 8, 8), {srgb_byte(0.5f), 255, 255, 255}, 1, "tinted");
+
+    app.update();
+    EXPECT_EQ(stats().material_uploads, 1u);
+    app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[0] = 1.0f;
+    app.update();
+    EXPECT_EQ(stats().material_uploads, 2u);
+}
+
+TEST_F(RenderGl, WindowScreenshotsAreSavedAsPng) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    Camera camera;
+    camera.clear_color = LinearColor{0.1f, 0.2f, 0.3f, 1};
+    app.world().spawn(camera);
+    sprite(white, {16, 16}, 0, 0, 0, {1, 0.5f, 0, 1});
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dunavrel_shot_" + std::to_string(::getpid()) + ".png");
+    app.world().resource_mut<Screenshots>()->save_window(path.string());
+    app.update();
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(path);
+    const auto png = decode_png(bytes);
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->width, 64u);
+    ASSERT_EQ(png->height, 48u);
+    expect_near(png->pixel(2, 2), {srgb_byte(0.1f), srgb_byte(0.2f), srgb_byte(0.3f), 255}, 1,
+                "background");
+    expect_near(png->pixel(32, 24), {255, srgb_byte(0.5f), 0, 255}, 1, "sprite");
+    // The window's top row is the picture's top row.
+    const Entity top = sprite(white, {64, 4}, 0, 22, 1, {0, 1, 0, 1});
+    const CapturedImage shot = capture(RenderTarget::window());
+    expect_near(at(shot, 10, 0), {0, 255, 0, 255}, 0, "top band");
+    app.world().despawn(top);
+}
+
+TEST_F(RenderGl, BloomSpreadsBrightLightOnlyOnHdrCamerasWithIntensity) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Entity cam = app.world().spawn(Camera{}).id();
+    sprite(white, {4, 4}, 0, 0, 0, {16, 16, 16, 1});
+    const uint8_t plain = at(capture(RenderTarget::window()), 32 + 8, 24)[0];
+    EXPECT_EQ(plain, 0);
+
+    Bloom bloom;
+    bloom.intensity = 0.3f;
+    app.world().insert(cam, bloom);
+    EXPECT_EQ(at(capture(RenderTarget::window()), 32 + 8, 24)[0], 0) << "no HDR, no bloom";
+    app.world().insert(cam, Hdr{});
+    const CapturedImage glow = capture(RenderTarget::window());
+    EXPECT_GT(at(glow, 32 + 8, 24)[0], 10);
+    EXPECT_GT(at(glow, 32 + 8, 24)[0], at(glow, 32 + 20, 24)[0]);
+
+    app.world().get_mut<Bloom>(cam)->intensity = 0.0f;
+    EXPECT_EQ(at(capture(RenderTarget::window()), 32 + 8, 24)[0], 0);
+}
+
+TEST_F(RenderGl, ResizedTargetsAreRecreatedAtTheirNewSize) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> t = target(16, 8, ImageFormat::Rgba8Srgb);
+    camera_into(t, {1, 1, 1, 1});
+    app.update();
+    const uint64_t created = stats().target_creations;
+    app.update();
+    EXPECT_EQ(stats().target_creations, created);
+    images().get_mut(t)->resize(24, 12);
+    const CapturedImage shot = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(stats().target_creations, created + 1);
+    EXPECT_EQ(shot.width, 24u);
+    EXPECT_EQ(shot.height, 12u);
+    expect_near(at(shot, 23, 11), {255, 255, 255, 255}, 0, "cleared");
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::render

@@ -1,0 +1,122 @@
+// Images: pixel edits, resizing, WebP and PNG decoding (with their errors) and PNG writing.
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "engine/src/render/image.hpp"
+
+namespace dunavrel_engine::render {
+namespace {
+
+Image gradient(uint32_t w, uint32_t h) {
+    Image image = Image::filled(w, h, {0, 0, 0, 255});
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            image.set_pixel(x, y,
+                            {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40),
+                             static_cast<uint8_t>(x + y), static_cast<uint8_t>(200 + x)});
+    return image;
+}
+
+std::vector<uint8_t> lossless_webp(const Image& image) {
+    uint8_t* out = nullptr;
+    const size_t size = WebPEncodeLosslessRGBA(image.data.data(), static_cast<int>(image.width),
+                                               static_cast<int>(image.height),
+                                               static_cast<int>(image.width * 4), &out);
+    std::vector<uint8_t> bytes(out, out + size);
+    WebPFree(out);
+    return bytes;
+}
+
+TEST(RenderImage, PixelsAreAddressedFromTheTopLeft) {
+    Image image = Image::filled(3, 2, {1, 2, 3, 4});
+    EXPECT_EQ(image.data.size(), 24u);
+    image.set_pixel(2, 1, {9, 8, 7, 6});
+    EXPECT_EQ(image.pixel(2, 1), (Rgba8{9, 8, 7, 6}));
+    EXPECT_EQ(image.data[20], 9);
+    EXPECT_EQ(image.pixel(0, 0), (Rgba8{1, 2, 3, 4}));
+    // Outside the image: ignored and read as zero.
+    image.set_pixel(3, 0, {5, 5, 5, 5});
+    EXPECT_EQ(image.pixel(3, 0), (Rgba8{0, 0, 0, 0}));
+}
+
+TEST(RenderImage, ResizeKeepsTheOverlapAndClearsTheRest) {
+    Image image = gradient(4, 3);
+    const Rgba8 kept = image.pixel(1, 1);
+    image.resize(2, 5);
+    EXPECT_EQ(image.width, 2u);
+    EXPECT_EQ(image.height, 5u);
+    EXPECT_EQ(image.data.size(), 40u);
+    EXPECT_EQ(image.pixel(1, 1), kept);
+    EXPECT_EQ(image.pixel(1, 4), (Rgba8{0, 0, 0, 0}));
+
+    Image target = Image::target(480, 270, ImageFormat::Rgba8Srgb);
+    target.resize(640, 360);
+    EXPECT_TRUE(target.data.empty());
+    EXPECT_EQ(target.width, 640u);
+}
+
+TEST(RenderImage, LosslessWebpDecodesToTheSamePixels) {
+    const Image source = gradient(5, 4);
+    const auto decoded = decode_webp(lossless_webp(source), ImageFormat::Rgba8Unorm);
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().message;
+    EXPECT_EQ(decoded->width, 5u);
+    EXPECT_EQ(decoded->height, 4u);
+    EXPECT_EQ(decoded->format, ImageFormat::Rgba8Unorm);
+    EXPECT_EQ(decoded->data, source.data);
+}
+
+TEST(RenderImage, BadWebpAndPngInputIsRefused) {
+    const std::vector<uint8_t> garbage{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<uint8_t> webp = lossless_webp(gradient(16, 16));
+    webp.resize(webp.size() / 2);
+    std::vector<uint8_t> png = encode_png(16, 16, gradient(16, 16).data);
+    png.resize(png.size() - 20);
+
+    struct Case {
+        const char* name;
+        bool webp;
+        std::vector<uint8_t> bytes;
+        DecodeError::Kind kind;
+    };
+    const Case cases[] = {
+        {"empty webp", true, {}, DecodeError::Kind::Empty},
+        {"garbage webp", true, garbage, DecodeError::Kind::NotRecognised},
+        {"truncated webp", true, webp, DecodeError::Kind::Corrupt},
+        {"empty png", false, {}, DecodeError::Kind::Empty},
+        {"garbage png", false, garbage, DecodeError::Kind::NotRecognised},
+        {"truncated png", false, png, DecodeError::Kind::Corrupt},
+    };
+    for (const Case& c : cases) {
+        const auto result = c.webp ? decode_webp(c.bytes) : decode_png(c.bytes);
+        ASSERT_FALSE(result.has_value()) << c.name;
+        EXPECT_EQ(result.error().kind, c.kind) << c.name;
+    }
+}
+
+TEST(RenderImage, PngFilesRoundTrip) {
+    const Image source = gradient(7, 3);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dunavrel_png_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(write_png(path.string(), 7, 3, source.data).has_value());
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(path);
+    const auto decoded = decode_png(bytes);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 7u);
+    EXPECT_EQ(decoded->data, source.data);
+
+    const auto refused = write_png("/nonexistent-dir/x.png", 7, 3, source.data);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().path, "/nonexistent-dir/x.png");
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::render
