@@ -1,0 +1,141 @@
+// Ogg Vorbis from memory: whole decoding, the streamed source and the page-scan length.
+#include "engine/src/audio/ogg.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "engine/tests/support/ogg_encode.hpp"
+
+namespace dunavrel_engine::audio {
+namespace {
+
+constexpr float ENDLESS = std::numeric_limits<float>::infinity();
+
+std::vector<float> sine(size_t frames, int channels, float hz) {
+    std::vector<float> out(frames * static_cast<size_t>(channels));
+    for (size_t f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] =
+                0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * f / 44100.0));
+    return out;
+}
+
+// A byte image with an identification header giving `rate` and, unless `eos_flags` is -1, one
+// page header with those header-type flags and `granule`.
+std::vector<uint8_t> pages(bool ident, uint32_t rate, int eos_flags, uint64_t granule,
+                           bool trailing_plain_page = false) {
+    std::vector<uint8_t> b;
+    // push_back rather than insert: GCC 12 misreads bounds on small vector inserts.
+    const auto add = [&b](std::initializer_list<uint8_t> bytes) {
+        for (const uint8_t x : bytes) b.push_back(x);
+    };
+    const auto fill = [&b](size_t n, uint8_t x) {
+        for (size_t i = 0; i < n; ++i) b.push_back(x);
+    };
+    add({'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+    if (ident) {
+        add({0x01, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1});
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(rate >> (8 * i)));
+        fill(20, 0);
+    }
+    if (eos_flags >= 0) {
+        add({'O', 'g', 'g', 'S', 0, static_cast<uint8_t>(eos_flags)});
+        for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(granule >> (8 * i)));
+        fill(30, 0x55);
+    }
+    if (trailing_plain_page) {
+        add({'O', 'g', 'g', 'S', 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0});
+    }
+    return b;
+}
+
+TEST(OggLength, ScansTheHeadersAndTheLastEndPage) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"jingle of 9 s", pages(true, 44100, 4, 396'900), 9.0f},
+        {"track of 100 s", pages(true, 44100, 4, 4'410'000), 100.0f},
+        {"end flag among other flags", pages(true, 22050, 4 | 1, 44'100), 2.0f},
+        {"end page before a later plain page", pages(true, 44100, 4, 88'200, true), 2.0f},
+        {"no end-of-stream page", pages(true, 44100, 0, 396'900), ENDLESS},
+        {"no identification header", pages(false, 44100, 4, 396'900), ENDLESS},
+        {"rate 0", pages(true, 0, 4, 396'900), ENDLESS},
+        {"empty", {}, ENDLESS},
+        {"header cut before its rate", {0x01, 'v', 'o', 'r', 'b', 'i', 's', 0, 0}, ENDLESS},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ogg_length_seconds(c.bytes), c.seconds) << c.name;
+}
+
+TEST(OggLength, MatchesAnEncodedStream) {
+    const auto bytes = testing::encode_ogg(sine(22050, 1, 440.0f), 1, 44100);
+    EXPECT_FLOAT_EQ(ogg_length_seconds(bytes), 0.5f);
+}
+
+TEST(OggDecode, GivesBackTheEncodedFramesRateAndChannels) {
+    struct Case {
+        const char* name;
+        int channels;
+        size_t frames;
+    };
+    const Case cases[] = {{"mono", 1, 10'000}, {"stereo", 2, 7'000}};
+    for (const Case& c : cases) {
+        const auto input = sine(c.frames, c.channels, 330.0f);
+        const auto pcm = decode_ogg(testing::encode_ogg(input, c.channels, 44100));
+        ASSERT_TRUE(pcm.has_value()) << c.name;
+        EXPECT_EQ(pcm->channels, c.channels) << c.name;
+        EXPECT_EQ(pcm->sample_rate, 44100u) << c.name;
+        ASSERT_EQ(pcm->frames(), c.frames) << c.name;
+        // Lossy, but a plain sine comes back close to where it was.
+        double err = 0.0;
+        for (size_t i = 0; i < input.size(); ++i)
+            err += std::abs(pcm->samples[i] / 32768.0 - input[i]);
+        EXPECT_LT(err / static_cast<double>(input.size()), 0.02) << c.name;
+    }
+}
+
+TEST(OggDecode, RefusesWhatIsNotVorbis) {
+    const std::vector<uint8_t> junk(500, 0x41);
+    const auto pcm = decode_ogg(junk);
+    ASSERT_FALSE(pcm.has_value());
+    EXPECT_EQ(pcm.error().kind, OggError::Kind::NotVorbis);
+    EXPECT_FALSE(OggStreamSource::open(std::make_shared<std::vector<uint8_t>>(junk)).has_value());
+    // The music asset of a damaged stream plays nothing instead of failing.
+    OggAudio audio{std::make_shared<std::vector<uint8_t>>(junk)};
+    float buf[64];
+    EXPECT_EQ(audio.make_source()->read(buf, 32), 0u);
+}
+
+TEST(OggStream, StreamsTheSameFramesAndStartsAgainOnRewind) {
+    const auto bytes = std::make_shared<std::vector<uint8_t>>(
+        testing::encode_ogg(sine(12'345, 2, 500.0f), 2, 44100));
+    const auto whole = decode_ogg(*bytes);
+    ASSERT_TRUE(whole.has_value());
+    auto stream = OggStreamSource::open(bytes);
+    ASSERT_TRUE(stream.has_value());
+    Source& s = **stream;
+    EXPECT_EQ(s.channels(), 2);
+    EXPECT_EQ(s.sample_rate(), 44100u);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<float> buf(300 * 2);
+        size_t total = 0;
+        float first = 0.0f;
+        while (const size_t n = s.read(buf.data(), 300)) {
+            if (total == 0) first = buf[2];
+            total += n;
+        }
+        EXPECT_EQ(total, 12'345u) << pass;
+        EXPECT_NEAR(first, whole->samples[2] / 32768.0f, 1e-3f) << pass;
+        ASSERT_TRUE(s.rewind());
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::audio

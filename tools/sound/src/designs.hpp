@@ -1,0 +1,59 @@
+// Sound designs: a small set of kinds of sound, each rendered from a length, a pitch and a
+// variant, so that every effect, emote sound and synthesized clip is one row of a table.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/sound/src/dsp.hpp"
+
+namespace dunavrel_sound {
+
+enum class Kind : uint8_t {
+    Blast,    // a low noise burst with a thump and a rumbling tail
+    Thud,     // a dull low impact
+    Crunch,   // splintering grains of wood and stone
+    Pickup,   // a bright rising figure
+    Jingle,   // a short melody (variant picks it)
+    Beep,     // a steady electronic tone (variant 1: a bright fifth)
+    Click,    // a tiny blip (variant 1 rising pair, 2 falling pair)
+    Whoosh,   // a swept noise (variant 1 falling, 2 papery)
+    Hiss,     // steam or gas (variant 1 swelling)
+    Splash,   // water struck, with bubbles
+    Fuse,     // a crackle (variant 1: fizzling out)
+    Clang,    // struck iron
+    Bell,     // a bell (variant 2: struck twice)
+    Chime,    // glass or crystal
+    Creak,    // straining timber
+    Rumble,   // rock moving
+    Growl,    // a beast
+    Squeak,   // a small creature (variant 1 falling)
+    Zap,      // an energy shot (variant 1 a held beam, 2 a rising charge)
+    Boing,    // a spring
+    Siren,    // a two-tone alarm
+    Cough,    // coughing in gas
+    Ping,     // a sonar ping with echoes
+    Chomp,    // jaws shutting
+    Bubble,   // bubbling water
+    Whistle,  // a whistle (variant 1 a steam whistle)
+    Wobble,   // a warped tone (variant 0 a curse, 1 birds circling a dazed head)
+    Coins,    // gold pieces
+    Shatter,  // breaking glass
+    Place,    // a stick set down, its fuse catching
+    Knock,    // wooden knocks (variant = how many)
+    Chord,    // a held chord (variant 0 major, 1 minor, 2 suspended)
+    Poof,     // a puff of smoke
+    Clunk,    // a mechanism: ratchet and latch (variant = teeth)
+};
+
+struct Design {
+    const char* name;  // file name stem
+    Kind kind;
+    float seconds;
+    float pitch;  // base frequency in Hz (or a factor where the kind says so)
+    uint8_t variant = 0;
+};
+
+// Renders `d` to exactly its length, peak-normalised; `seed` makes noise repeatable.
+Buffer render(const Design& d, uint64_t seed);
+
+}  // namespace dunavrel_sound

@@ -1,0 +1,83 @@
+// The synthesizer's building blocks: mono float buffers at 44,100 Hz, oscillators with glides,
+// filtered noise, crackle, filters, echo and the final clean-up. Deterministic throughout.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace dunavrel_sound {
+
+inline constexpr int RATE = 44100;
+
+using Buffer = std::vector<float>;
+
+size_t frames_of(float seconds);
+Buffer silence(float seconds);
+
+// xorshift64*: the one source of randomness, seeded per sound.
+class Rng {
+  public:
+    explicit Rng(uint64_t seed) : s_(seed == 0 ? 0x9E3779B97F4A7C15ULL : seed) {}
+    uint64_t next();
+    float uniform();  // [0, 1)
+    float bipolar();  // [-1, 1)
+
+  private:
+    uint64_t s_;
+};
+
+enum class Wave : uint8_t { Sine, Triangle, Square, Saw, Pulse };
+
+// A tone from `start` for `dur` seconds; the pitch glides exponentially from f0 to f1. The
+// envelope rises over `attack`, then falls as exp(-decay x t), and always closes with a short
+// release so nothing clicks.
+struct Tone {
+    Wave wave = Wave::Sine;
+    float f0 = 440.0f;
+    float f1 = 440.0f;
+    float start = 0.0f;
+    float dur = 0.2f;
+    float amp = 0.5f;
+    float attack = 0.004f;
+    float decay = 0.0f;
+    float vibrato_hz = 0.0f;
+    float vibrato = 0.0f;  // depth in semitones
+};
+void add_tone(Buffer& b, const Tone& t);
+
+// Noise through a low-pass whose cutoff glides from lp0 to lp1 and a fixed high-pass; with
+// `crackle` above 0 it is sparse impulses (that many per second) instead of hiss.
+struct Noise {
+    float start = 0.0f;
+    float dur = 0.2f;
+    float amp = 0.5f;
+    float attack = 0.002f;
+    float decay = 0.0f;
+    float lp0 = 18000.0f;
+    float lp1 = 18000.0f;
+    float hp = 30.0f;
+    float crackle = 0.0f;
+    uint64_t seed = 1;
+};
+void add_noise(Buffer& b, const Noise& n);
+
+// A struck metal or glass body: inharmonic partials of `f` (ratios), each dying on its own.
+void add_strike(Buffer& b, float start, float f, float amp, float decay,
+                const std::vector<float>& ratios);
+
+// Two-pole state-variable filters over the whole buffer.
+void lowpass(Buffer& b, float cutoff, float q = 0.707f);
+void highpass(Buffer& b, float cutoff, float q = 0.707f);
+void bandpass(Buffer& b, float centre, float q);
+void echo(Buffer& b, float delay, float feedback, float mix);
+// Soft saturation: warmth and weight for blasts.
+void drive(Buffer& b, float amount);
+
+// Removes DC, scales the peak to `peak`, fades the ends over a few milliseconds and sets the
+// length to exactly `seconds`.
+void finish(Buffer& b, float seconds, float peak);
+
+float semitones(float n);  // frequency ratio of n semitones
+
+}  // namespace dunavrel_sound
