@@ -6,6 +6,7 @@
 #include "core/src/results.hpp"
 #include "core/src/round_start.hpp"
 #include "core/src/teams.hpp"
+#include "core/src/tick.hpp"
 
 namespace dunavrel_core {
 
@@ -179,10 +180,6 @@ void decide_settled(GameState& game) {
 }
 
 }  // namespace
-
-void step_game(GameState& game) {
-    game.tick += 1;
-}
 
 void step_match(GameState& game) {
     if (game.paused) {

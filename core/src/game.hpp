@@ -73,9 +73,6 @@ struct GameState {
 // caller writes each human player's `input` first and takes `events` afterwards.
 void step_match(GameState& game);
 
-// The tick of play, run by step_match in Playing, Overtime and Settling.
-void step_game(GameState& game);
-
 // Pauses in Countdown, Playing, Overtime or Settling when not paused and the slot exists.
 bool pause_match(GameState& game, uint8_t slot);
 

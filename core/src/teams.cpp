@@ -1,27 +1,309 @@
-// The kill operation.
+// Deaths: downing and rescue in team play, team wipe-out, the kill and its power-up drop.
 #include "core/src/teams.hpp"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/src/campaign/level.hpp"
+#include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/new_game.hpp"
+#include "core/src/rng.hpp"
+#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
 namespace {
+
+constexpr uint16_t DOWNED_GAS_DRAIN_DEFAULT = 40;  // after the last zone phase
+constexpr uint16_t ESCAPE_GAS_DRAIN = 20;
+constexpr uint32_t BREATH_TICKS_WHEN_DOWNED = 180;
+constexpr uint16_t CAMPAIGN_DOWNED_SHIELD = 60;
+constexpr int32_t DROP_REACH = 3;
+
 uint16_t saturating_inc(uint16_t v) {
     return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
 }
+
+bool owner_counts(DeathCauseKind kind) {
+    return kind == DeathCauseKind::Flame || kind == DeathCauseKind::Collapse;
+}
+
+bool same_cell(const PlayerState& a, const PlayerState& b) {
+    return cell_of(a.x) == cell_of(b.x) && cell_of(a.y) == cell_of(b.y);
+}
+
+bool has_standing_mate(const GameState& g, const PlayerState& p) {
+    return std::any_of(g.players.begin(), g.players.end(), [&](const PlayerState& o) {
+        return o.slot != p.slot && o.team == p.team && o.standing();
+    });
+}
+
+// Breath a player downed by gas gets back: 180 ticks at the drain that downed him.
+uint16_t downed_gas_drain(const GameState& g) {
+    if (const auto* br = std::get_if<BattleRoyaleState>(&g.mode_state)) {
+        for (const ZonePhase& phase : br->zone_phases) {
+            if (phase.end > g.tick) return phase.gas_drain;
+        }
+        return DOWNED_GAS_DRAIN_DEFAULT;
+    }
+    if (std::holds_alternative<LevelState>(g.mode_state)) {
+        const CampaignLevel* def = game_level_def(g);
+        return def && std::holds_alternative<ObjFuga>(def->objective) ? ESCAPE_GAS_DRAIN : 0;
+    }
+    return 0;
+}
+
+void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner) {
+    drop_carried_item(g, slot);
+    for (Dynamite& d : g.dynamite) {
+        if (d.owner == slot) d.remote = 0;
+    }
+    const uint16_t drain = downed_gas_drain(g);
+    PlayerState& p = g.players[slot];
+    const int32_t cx = cell_of(p.x);
+    const int32_t cy = cell_of(p.y);
+    uint16_t flame = 0;
+    if (kind != DeathCauseKind::Gas && cx >= 0 && cy >= 0 && cx < g.width && cy < g.height) {
+        flame = g.flames[static_cast<size_t>(cx + cy * g.width)].burn;
+    }
+    // Protected while the flame that downed him still burns.
+    p.shield_ticks = std::max(p.shield_ticks, flame);
+    if (std::holds_alternative<LevelState>(g.mode_state)) {
+        p.shield_ticks = std::max(p.shield_ticks, CAMPAIGN_DOWNED_SHIELD);
+    }
+    p.down_cause = kind;
+    p.down_by = owner;
+    p.bleed_ticks = BLEED_TICKS;
+    p.rescue_ticks = 0;
+    p.moved = false;
+    p.dig_cell.reset();
+    p.dig_ticks = 0;
+    if (kind == DeathCauseKind::Gas) {
+        const uint32_t breath = std::min<uint32_t>(drain * BREATH_TICKS_WHEN_DOWNED, UINT16_MAX);
+        p.breath = static_cast<uint16_t>(std::min<uint32_t>(breath, BREATH_FULL));
+    }
+    g.events.push_back(GameEvent::player_downed(
+        slot, owner_counts(kind) ? OptSlot::some(owner) : OptSlot::none()));
+}
+
+// The power-ups a victim leaves behind, in drop order, at most DROP_MAX_ITEMS.
+std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
+    std::vector<ItemKind> items;
+    const auto add = [&](bool has, ItemKind k) {
+        if (has) items.push_back(k);
+    };
+    add(p.kick != 0, ItemKind::Kick);
+    add(p.glove != 0, ItemKind::Glove);
+    if (p.remote != 0) {
+        items.push_back(ItemKind::Remote);
+    } else if (p.pierce != 0) {
+        items.push_back(ItemKind::Pierce);
+    } else if (p.powder != 0) {
+        items.push_back(ItemKind::BlackPowder);
+    }
+    add(p.pickaxe != 0, ItemKind::Pickaxe);
+    add(p.boots != 0, ItemKind::Boots);
+    add(p.helmet != 0, ItemKind::Helmet);
+    add(p.canary != 0, ItemKind::Canary);
+    const StartLevels base = item_limits(g);
+    const uint8_t fire_cap = g.mode == Mode::BattleRoyale ? 6 : 8;
+    const auto repeat = [&](int n, ItemKind k) {
+        for (int i = 0; i < n; ++i) items.push_back(k);
+    };
+    if (p.fire >= fire_cap && fire_cap > base.fire) {
+        items.push_back(ItemKind::FullFire);
+    } else {
+        repeat(p.fire - base.fire, ItemKind::FireUp);
+    }
+    repeat(p.bombs - base.bombs, ItemKind::BombUp);
+    repeat(p.speed - base.speed, ItemKind::SpeedUp);
+    if (items.size() > DROP_MAX_ITEMS) items.resize(DROP_MAX_ITEMS);
+    return items;
+}
+
+bool drop_cell(const GameState& g, int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= g.width || y >= g.height) return false;
+    if (g.cell_at(x, y).kind() != CELL_FLOOR) return false;
+    if (g.mode != Mode::BattleRoyale) {
+        const auto feature = map_cell_at(g, x, y);
+        if (feature && feature->tag != FeatureTag::None && feature->tag != FeatureTag::Water) {
+            return false;
+        }
+    }
+    if (g.flames[static_cast<size_t>(x + y * g.width)].burn > 0) return false;
+    if (blocking_dynamite_at(g, x, y)) return false;
+    return std::none_of(g.players.begin(), g.players.end(), [&](const PlayerState& o) {
+        return o.alive && cell_of(o.x) == x && cell_of(o.y) == y;
+    });
+}
+
+void drop_power_ups(GameState& g, const PlayerState& victim) {
+    const std::vector<ItemKind> items = dropped_items(g, victim);
+    if (items.empty()) return;
+    const int32_t vx = cell_of(victim.x);
+    const int32_t vy = cell_of(victim.y);
+    std::vector<CellXY> cells;
+    for (int32_t dy = -DROP_REACH; dy <= DROP_REACH; ++dy) {
+        for (int32_t dx = -DROP_REACH; dx <= DROP_REACH; ++dx) {
+            if (std::abs(dx) + std::abs(dy) > DROP_REACH) continue;
+            if (drop_cell(g, vx + dx, vy + dy)) cells.push_back({vx + dx, vy + dy});
+        }
+    }
+    shuffle(g.rng, std::span<CellXY>(cells));
+    const size_t n = std::min(items.size(), cells.size());
+    for (size_t i = 0; i < n; ++i) {
+        const CellXY c = cells[i];
+        g.cells[static_cast<size_t>(c.x + c.y * g.width)] = Cell::item(items[i]);
+        g.cell_holds.push_back({c.x, c.y, g.tick + DROP_HOLD_TICKS});
+        g.events.push_back(GameEvent::item_dropped(c.x, c.y, vx, vy, items[i]));
+    }
+}
+
+void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t killer) {
+    if (auto* dm = std::get_if<DeathmatchState>(&g.mode_state)) {
+        if (!owner_counts(kind) || !g.has_slot(killer) || killer >= dm->points.size()) return;
+        const int32_t change = killer == slot ? -1 : 1;
+        dm->points[killer] += change;
+        g.events.push_back(GameEvent::scored(killer, change));
+    } else if (std::holds_alternative<GoldRushState>(g.mode_state)) {
+        gold_rush_death_spill(g, slot);
+    } else if (std::holds_alternative<PaintState>(g.mode_state)) {
+        if (owner_counts(kind) && killer != slot && g.has_slot(killer)) {
+            paint_kill_splash(g, slot, killer);
+        }
+    } else if (auto* br = std::get_if<BattleRoyaleState>(&g.mode_state)) {
+        if (slot < br->eliminations.size() && br->eliminations[slot].out == 0) {
+            br->eliminations[slot] = {1, g.tick};
+        }
+    } else if (std::holds_alternative<LevelState>(g.mode_state)) {
+        campaign_death(g, slot);
+    }
+}
+
 }  // namespace
 
+bool team_play(const GameState& game) {
+    const bool team_mode =
+        game.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(game.mode_state);
+    return team_mode && game.rules.team_size > 1;
+}
+
+void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uint8_t owner) {
+    if (!game.has_slot(slot) || !game.players[slot].alive) return;
+    const PlayerState& p = game.players[slot];
+    if (p.downed()) {
+        // Whoever downed him keeps the credit.
+        if (owner_counts(p.down_cause)) {
+            kind = p.down_cause;
+            owner = p.down_by;
+        }
+    } else if (team_play(game) && has_standing_mate(game, p)) {
+        down_player(game, slot, kind, owner);
+        return;
+    }
+    kill_player(game, slot, DeathCause{kind, owner});
+}
+
+void rescue_step(GameState& game) {
+    if (!team_play(game)) return;
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        PlayerState& p = game.players[i];
+        if (!p.alive || !p.downed()) continue;
+        if (p.bleed_ticks < 2) {
+            down_or_kill_player(game, p.slot, p.down_cause, p.down_by);
+            continue;
+        }
+        const PlayerState* rescuer = nullptr;
+        for (const PlayerState& o : game.players) {
+            if (o.slot != p.slot && o.team == p.team && o.standing() && same_cell(o, p)) {
+                rescuer = &o;
+                break;
+            }
+        }
+        if (!rescuer) {
+            p.rescue_ticks = 0;
+            --p.bleed_ticks;
+            continue;
+        }
+        p.rescue_ticks = saturating_inc(p.rescue_ticks);
+        if (p.rescue_ticks >= RESCUE_TICKS) {
+            p.down_cause = DeathCauseKind::None;
+            p.shield_ticks = RESCUE_SHIELD_TICKS;
+            p.prev_input = p.input;
+            game.events.push_back(GameEvent::player_rescued(p.slot, rescuer->slot));
+        } else {
+            --p.bleed_ticks;
+        }
+    }
+    if (game.mode != Mode::BattleRoyale) return;
+
+    // A team whose living members are all downed is out, in team order.
+    std::array<bool, 256> present{};
+    for (const PlayerState& p : game.players) present[p.team] = true;
+    for (size_t team = 0; team < present.size(); ++team) {
+        if (!present[team]) continue;
+        bool any_living = false;
+        bool any_standing = false;
+        for (const PlayerState& p : game.players) {
+            if (p.team != team || !p.alive) continue;
+            any_living = true;
+            any_standing = any_standing || !p.downed();
+        }
+        if (!any_living || any_standing) continue;
+        for (size_t i = 0; i < game.players.size(); ++i) {
+            const PlayerState& p = game.players[i];
+            if (p.team == team && p.alive && p.downed()) {
+                kill_player(game, p.slot, DeathCause{p.down_cause, p.down_by});
+            }
+        }
+    }
+}
+
 void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
-    if (!game.has_slot(slot)) return;
+    if (!game.has_slot(slot) || !game.players[slot].alive) return;
+    drop_carried_item(game, slot);
+    const bool owned = owner_counts(cause.kind);
+    const uint8_t killer = owned ? cause.owner : NO_KILLER;
+
     PlayerState& p = game.players[slot];
-    if (!p.alive) return;
     p.alive = false;
-    p.down_cause = DeathCauseKind::None;
+    p.ground = 2;
+    p.ride = {};
+    p.curse = CurseKind::None;
+    p.curse_ticks = 0;
+    p.stun_ticks = 0;
     p.moved = false;
-    p.death_cause = cause;
+    p.dead_ticks = 0;
+    p.shield_ticks = 0;
+    p.down_cause = DeathCauseKind::None;
+    p.death_cause = DeathCause{cause.kind, killer};
+    const bool respawns = game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush ||
+                          game.mode == Mode::Paint || game.mode == Mode::Campaign;
+    if (respawns) {
+        p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * 60);
+        p.respawn_cell.reset();
+    }
+    game.events.push_back(GameEvent::player_died(slot, p.death_cause));
+
     p.deaths = saturating_inc(p.deaths);
     p.streak = 0;
-    game.events.push_back(GameEvent::player_died(slot, cause));
+    if (owned) {
+        if (killer == slot) {
+            p.self_kills = saturating_inc(p.self_kills);
+        } else if (game.has_slot(killer)) {
+            PlayerState& k = game.players[killer];
+            k.kills = saturating_inc(k.kills);
+            k.streak = saturating_inc(k.streak);
+            k.best_streak = std::max(k.best_streak, k.streak);
+        }
+    }
+    if (game.mode != Mode::Classic) drop_power_ups(game, game.players[slot]);
+    mode_consequence(game, slot, cause.kind, killer);
 }
 
 }  // namespace dunavrel_core

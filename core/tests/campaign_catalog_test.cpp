@@ -137,8 +137,11 @@ TEST(CatalogPaths, SortComponentByComponent) {
 
 TEST_F(DataFolder, CentralPartsLoad) {
     write("campanha.toml", MAP_TEXT);
-    write("inimigos.toml", "[toupeira]\nvida = 2\n[rato]\nvida = 1\n[besouro]\nvida = 3\n");
-    write("golpes.toml", "[pausa]\ntipo = 'pausa'\nduracao = 60\n[chuva]\ntipo = 'chuva'\n");
+    const std::string enemy = "nome = {}\nvida = 1\nvelocidade = 5\nameaca = 1\n";
+    write("inimigos.toml", "[toupeira]\n" + enemy + "[rato]\n" + enemy + "[besouro]\n" + enemy);
+    write("golpes.toml",
+          "[pausa]\ntipo = 'pausa'\nduracao = 60\n[chuva]\ntipo = 'chuva'\nsombras = 6\n"
+          "aviso = 60\n");
     write("fases/1/1-2.toml", "id = '1-2'");
     write("fases/1/1-1.toml", "id = '1-1'");
     write("chefes/drusa.toml", "id = 'drusa'");
@@ -146,9 +149,12 @@ TEST_F(DataFolder, CentralPartsLoad) {
 
     const CampaignCatalog c = load_campaign_source_from(dir());
     ASSERT_TRUE(c.enemies.has_value()) << c.enemies.error();
-    EXPECT_EQ(*c.enemies, (EnemyTable{{"besouro"}, {"rato"}, {"toupeira"}}));
+    ASSERT_EQ(c.enemies->size(), 3u);
+    EXPECT_EQ((*c.enemies)[0].id, "besouro");
+    EXPECT_EQ((*c.enemies)[2].id, "toupeira");
+    EXPECT_EQ((*c.enemies)[2].velocidade, 5);
     ASSERT_TRUE(c.moves.has_value()) << c.moves.error();
-    EXPECT_EQ(*c.moves, (MoveTable{{"chuva"}, {"pausa"}}));
+    EXPECT_EQ(*c.moves, (MoveTable{{"chuva", file::Chuva{6, 60}}, {"pausa", file::Pausa{60}}}));
     ASSERT_TRUE(c.map.has_value()) << c.map.error();
     EXPECT_EQ(c.map->inicio, "1-1");
     EXPECT_EQ(level_names(c),
@@ -218,8 +224,27 @@ TEST(CatalogSource, BuiltIn) {
     EXPECT_EQ(c.source, "embutido");
     ASSERT_TRUE(c.map.has_value()) << c.map.error();
     EXPECT_EQ(c.map->inicio, "1-1");
-    EXPECT_EQ(c.enemies.error(), "inimigos.toml não encontrado");
-    EXPECT_EQ(c.moves.error(), "golpes.toml não encontrado");
+    ASSERT_TRUE(c.enemies.has_value()) << c.enemies.error();
+    std::vector<std::string> enemies;
+    for (const EnemyEntry& e : *c.enemies) enemies.push_back(e.id);
+    EXPECT_EQ(enemies, (std::vector<std::string>{
+                           "alma",          "aranha",  "besouro",   "cabo",     "cao",
+                           "clandestino",   "cupim",   "eco",       "enguia",   "falso",
+                           "freio",         "lasca",   "lasquinha", "lesma",    "morcego",
+                           "ninho",         "nuvem",   "olho",      "rato",     "roda",
+                           "salamandrinha", "sapador", "sapo",      "toupeira", "vagalume"}));
+    ASSERT_TRUE(c.moves.has_value()) << c.moves.error();
+    EXPECT_EQ(c.moves->size(), 82u);
+    EXPECT_EQ(c.moves->front().id, "atordoada");
+    EXPECT_EQ(c.moves->back().id, "trem_vapor");
+    std::vector<std::string> bosses;
+    for (const LevelEntry& e : c.levels) {
+        if (e.name().starts_with("chefes/")) bosses.push_back(e.id());
+    }
+    EXPECT_EQ(bosses,
+              (std::vector<std::string>{"bagre", "cupim-rei", "drusa", "estopim", "falso-coracao",
+                                        "mae-kovarna", "mandibula", "mao-do-poco", "maria-fumaca",
+                                        "perfuratriz", "salamandra"}));
     EXPECT_EQ(c.data_fingerprint, data_fingerprint(files));
 }
 

@@ -99,7 +99,7 @@ TEST(MatchPhases, ClassicSurvivorWinsAfterSettlingThenNextRound) {
 
     ev = step_n(g, 179);
     EXPECT_TRUE(ev.empty());
-    EXPECT_EQ(g.players[1].dead_ticks, 179);
+    EXPECT_EQ(g.players[1].dead_ticks, 1 + 120 + 179) << "every tick of play and of the round over";
     EXPECT_EQ(g.phase.tag, MatchPhaseTag::RoundOver);
     step(g);
     EXPECT_EQ(g.round, 2);

@@ -27,7 +27,7 @@ struct BossDef {
     std::vector<StageDef> stages;
     CellXY start{};  // `inicio`
     BodySize body{};
-    WeakPoint weak_point = WeakPoint::Corpo;
+    WeakPoint weak_point = WeakPoint::Traseira;
     BossKind kind = BossKind::Perfuratriz;
     uint8_t life = 0;  // base life, `vida`
     friend bool operator==(const BossDef&, const BossDef&) = default;

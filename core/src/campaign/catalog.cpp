@@ -38,19 +38,20 @@ std::string stem_of(std::string_view name) {
     return std::string(last);
 }
 
-// Reads the top-level tables of a table file into ids in byte order; `check` refuses a value
-// that cannot be an entry.
-template <class Entry, class Check>
-std::expected<std::vector<Entry>, std::string> read_id_table(std::string_view text, Check check) {
+// Reads every top-level entry of a table file with `read` (id, value -> entry), in the byte
+// order of the ids; the first fault ends the reading, the id added to its key path.
+template <class Entry, class Read>
+std::expected<std::vector<Entry>, std::string> read_id_table(std::string_view text, Read read) {
     auto doc = data::Document::parse(text);
     if (!doc) return std::unexpected(data::error_text(doc.error(), text));
     std::vector<Entry> table;
     for (const data::Entry& entry : doc->root().entries()) {
-        if (auto ok = check(entry.value); !ok) {
-            ok.error().path.insert(ok.error().path.begin(), std::string(entry.key));
-            return std::unexpected(doc->describe(ok.error()));
+        data::ReadResult<Entry> item = read(entry.key, entry.value);
+        if (!item) {
+            item.error().path.insert(item.error().path.begin(), std::string(entry.key));
+            return std::unexpected(doc->describe(item.error()));
         }
-        table.push_back(Entry{std::string(entry.key)});
+        table.push_back(std::move(*item));
     }
     return table;
 }
@@ -85,21 +86,21 @@ uint64_t data_fingerprint(std::span<const CampaignFile> files) {
 }
 
 std::expected<EnemyTable, std::string> parse_enemy_file(std::string_view text) {
-    return read_id_table<EnemyEntry>(text, [](const data::Value& v) -> data::ReadStatus {
-        if (v.is(data::ValueKind::Table) || v.is(data::ValueKind::Array)) return {};
-        return std::unexpected(v.error(data::invalid_type(v.found(), "struct EnemyDef")));
-    });
+    return read_id_table<EnemyEntry>(
+        text, [](std::string_view id, const data::Value& v) -> data::ReadResult<EnemyEntry> {
+            auto def = file::read_enemy_def(v);
+            if (def) def->id = std::string(id);
+            return def;
+        });
 }
 
 std::expected<MoveTable, std::string> parse_move_file(std::string_view text) {
-    return read_id_table<MoveEntry>(text, [](const data::Value& v) -> data::ReadStatus {
-        if (v.is(data::ValueKind::Table) || v.is(data::ValueKind::Array)) return {};
-        // A date-time is taken as a table with no `tipo`.
-        if (v.is(data::ValueKind::DateTime))
-            return std::unexpected(v.error(data::missing_field("tipo")));
-        return std::unexpected(
-            v.error(data::invalid_type(v.found(), "internally tagged enum MoveDef")));
-    });
+    return read_id_table<MoveEntry>(
+        text, [](std::string_view id, const data::Value& v) -> data::ReadResult<MoveEntry> {
+            auto def = file::read_move_def(v);
+            if (!def) return std::unexpected(std::move(def.error()));
+            return MoveEntry{std::string(id), std::move(*def)};
+        });
 }
 
 CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files, std::string source) {

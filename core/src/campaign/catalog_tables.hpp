@@ -7,18 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "core/src/campaign/enemy_file.hpp"
+#include "core/src/campaign/move_def.hpp"
+
 namespace dunavrel_core {
 
-// One enemy of inimigos.toml; its position in the table is the enemy's kind.
-struct EnemyEntry {
-    std::string id;
-    friend bool operator==(const EnemyEntry&, const EnemyEntry&) = default;
-};
+// One enemy of inimigos.toml, its `id` the table's name; its position in the table is the
+// enemy's kind.
+using EnemyEntry = file::EnemyDef;
 using EnemyTable = std::vector<EnemyEntry>;
 
 // One boss move of golpes.toml.
 struct MoveEntry {
     std::string id;
+    file::MoveDef def{};
     friend bool operator==(const MoveEntry&, const MoveEntry&) = default;
 };
 using MoveTable = std::vector<MoveEntry>;
@@ -30,6 +32,14 @@ using MoveTable = std::vector<MoveEntry>;
         if (table[i].id == id) return i;
     }
     return std::nullopt;
+}
+
+// The move whose id is exactly `id`, or nullptr.
+[[nodiscard]] inline const file::MoveDef* find_move(const MoveTable& table, std::string_view id) {
+    for (const MoveEntry& entry : table) {
+        if (entry.id == id) return &entry.def;
+    }
+    return nullptr;
 }
 
 }  // namespace dunavrel_core

@@ -1,6 +1,19 @@
 # The built-in campaign data: each file of campanha/ below, compiled into dunavrel_core.
 set(DUNAVREL_CAMPAIGN_FILES
     campanha.toml
+    chefes/bagre.toml
+    chefes/cupim-rei.toml
+    chefes/drusa.toml
+    chefes/estopim.toml
+    chefes/falso-coracao.toml
+    chefes/mae-kovarna.toml
+    chefes/mandibula.toml
+    chefes/mao-do-poco.toml
+    chefes/maria-fumaca.toml
+    chefes/perfuratriz.toml
+    chefes/salamandra.toml
+    golpes.toml
+    inimigos.toml
 )
 
 set(campaign_root ${CMAKE_SOURCE_DIR}/campanha)

@@ -35,6 +35,11 @@ inline constexpr std::array<std::string_view, 4> STORY_KEYS = {"id", "quando", "
 inline constexpr std::array<std::string_view, 8> FRAME_KEYS = {
     "tela", "retrato", "chefe", "quem", "texto", "se", "voz", "impacto"};
 inline constexpr std::array<std::string_view, 3> NAMES_KEYS = {"pt", "en", "es"};
+inline constexpr std::array<std::string_view, 3> ACTOR_FILE_KEYS = {
+    "tipo", "a_partir_de", "so_dificil"};
+inline constexpr std::array<std::string_view, 2> FIXED_ITEM_FILE_KEYS = {"item", "em"};
+inline constexpr std::array<std::string_view, 3> STAGE_DEF_KEYS = {
+    "vida_ate", "ciclo", "golpes_modulo"};
 inline constexpr std::array<std::string_view, 35> ENEMY_DEF_KEYS = {
     "id", "nome", "cerebro", "vida", "velocidade", "velocidade_ferido", "velocidade_ataque",
     "aviso", "alcance", "pausa", "pausa_passos", "ameaca", "disparo", "recarga", "fogo", "come",
@@ -49,6 +54,7 @@ inline constexpr std::array<std::string_view, 15> ENEMY_BRAIN_IDS = {
 inline constexpr std::array<std::string_view, 11> BOSS_KIND_IDS = {
     "perfuratriz", "estopim", "drusa", "mandibula", "cupim-rei", "maria-fumaca", "mao-do-poco",
     "salamandra", "bagre", "falso-coracao", "mae-kovarna"};
+inline constexpr std::array<std::string_view, 2> WEAK_POINT_IDS = {"traseira", "corpo"};
 inline constexpr std::array<std::string_view, 42> MOVE_DEF_IDS = {
     "investida", "atordoada", "chuva", "invocar", "pausa", "plantar", "sumir", "barris", "andar",
     "garra", "cristais", "giro", "abrir", "mordida", "bote", "comer", "estacao", "partida",

@@ -1,42 +1,66 @@
-// The process-wide registry of compiled custom maps, looked up by identity.
+// Compiled custom maps and the process-wide registry that finds them by identity.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "core/src/campaign/level.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/maps/custom_doc.hpp"
+#include "core/src/maps/custom_id.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/maps/map_id.hpp"
+#include "core/src/maps/trick_state.hpp"
 
 namespace dunavrel_core {
 
-enum class CustomMapKind : uint8_t { Arena = 0, Desafio = 1, Br = 2 };
-
-// A compiled custom map, as the match reads it.
+// A compiled custom map. Once registered it is never changed or freed.
 struct CustomMap {
     MapId id{};
     CustomMapKind kind = CustomMapKind::Arena;
     Layout layout;
-    std::vector<CellXY> spawn_cells;  // in layout order; battle-royale maps have up to 32
+    std::vector<CellXY> spawn_cells;  // spawns 1-4 in number order; a battle-royale map's wells
+    std::vector<CellXY> wells;        // battle royale: the "P" cells, row-major
     uint8_t crate_percent = 0;        // 0-100
-    uint8_t base_arena = 255;         // built-in arena whose trick the map uses; 255 none
+    uint8_t base_arena = 255;         // built-in arena of the map's first trick; 255 none
     uint8_t theme = 255;
-    Mode desafio_mode = Mode::Classic;   // the one mode of a desafio map
+    // The first two tricks of the layout, ascending; NoModule where there is none.
+    std::array<TrickNumber, 2> tricks{TrickNumber::NoModule, TrickNumber::NoModule};
+    Mode desafio_mode = Mode::Campaign;  // the one mode of a desafio map
     bool gold_rush = false;              // an arena map that qualifies for gold rush
-    std::optional<CampaignLevel> level;  // present for maps in campaign form
+    std::optional<CampaignLevel> level;  // present for challenge maps
+    MapFingerprint fingerprint{};
+    CustomMapDoc doc;  // the document the map was compiled from
 };
 
-// The registered map with that identity, or nullptr. Registered maps are never removed, so the
-// pointer stays valid for the life of the process.
+// The map with that identity: this thread's pending map, its last hit, then the registry.
+// Registered maps are never removed, so the pointer stays valid for the life of the process.
 [[nodiscard]] const CustomMap* find_custom_map(const MapId& id);
 
-// Registers a map; a second registration of the same identity keeps the first. Safe from any
-// thread. Gives the registered record.
+// Registers a map and gives the registered record. Safe from any thread. A second registration
+// of an identity keeps the first record; when the bodies differ, a warning line goes to the
+// standard error stream.
 const CustomMap& register_custom_map(CustomMap map);
 
-// The modes in which the map offers to be played (mode numbers).
+// Makes a map findable by its identity on this thread, without registering it, for the
+// lifetime of the guard; the previous pending map comes back afterwards.
+class PendingCustomMap {
+  public:
+    explicit PendingCustomMap(const CustomMap* map);
+    ~PendingCustomMap();
+    PendingCustomMap(const PendingCustomMap&) = delete;
+    PendingCustomMap& operator=(const PendingCustomMap&) = delete;
+
+  private:
+    const CustomMap* previous_;
+};
+
+// This thread's pending map, or nullptr.
+[[nodiscard]] const CustomMap* pending_custom_map();
+
+// The modes in which the map offers to be played.
 [[nodiscard]] std::vector<Mode> custom_map_modes(const CustomMap& map);
 
 }  // namespace dunavrel_core

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/src/blasts.hpp"
 #include "core/src/campaign/boss_behaviour.hpp"
 #include "core/src/campaign/boss_table.hpp"
 #include "core/src/campaign/level.hpp"
@@ -27,15 +28,6 @@ size_t index_of(const GameState& g, int32_t x, int32_t y) {
 bool is_open_kind(Cell c) {
     const uint8_t k = c.kind();
     return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
-}
-
-bool sleeping_mimic_at(const GameState& g, int32_t x, int32_t y) {
-    const auto* level = std::get_if<LevelState>(&g.mode_state);
-    if (!level) return false;
-    for (const Enemy& e : level->enemies) {
-        if (e.state == SLEEPING_MIMIC && cell_of(e.x) == x && cell_of(e.y) == y) return true;
-    }
-    return false;
 }
 
 bool trick_is(const GameState& g, TrickNumber t) {
@@ -91,6 +83,15 @@ bool living_boss_covers(const GameState& game, int32_t x, int32_t y) {
     if (const BossBehaviour* b = boss_behaviour(boss.kind)) return b->covers_cell(boss, x, y);
     const BodyRange r = boss_body_range(boss);
     return x >= r.col_min && x <= r.col_max && y >= r.row_min && y <= r.row_max;
+}
+
+bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level) return false;
+    for (const Enemy& e : level->enemies) {
+        if (e.state == SLEEPING_MIMIC && cell_of(e.x) == x && cell_of(e.y) == y) return true;
+    }
+    return false;
 }
 
 bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
@@ -411,6 +412,20 @@ void clear_cell_kind13(GameState& game, int32_t x, int32_t y) {
         if (i < 256) props->rubble[i / 64] &= ~(uint64_t{1} << (i % 64));
         props->rebuild.push_back({x, y, 1800});
     }
+}
+
+bool blast_reaches_lever(const GameState& game, const Dynamite& stick) {
+    const BlastArms arms =
+        blast_arms(game, cell_of(stick.x), cell_of(stick.y), stick.power, stick.pierce != 0);
+    for (const std::vector<BlastEntry>& arm : arms) {
+        for (const BlastEntry& e : arm) {
+            if (e.effect == BlastEffect::Special && inside(game, e.x, e.y) &&
+                game.cell_at(e.x, e.y).kind() == CELL_LEVER) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<CellHazard> bot_cell_hazards(const GameState& game, int32_t x, int32_t y,

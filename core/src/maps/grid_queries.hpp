@@ -30,6 +30,9 @@ struct Dynamite;
 // Whether a living boss covers the cell (never while it is dying, nor without a boss).
 [[nodiscard]] bool living_boss_covers(const GameState& game, int32_t x, int32_t y);
 
+// Whether a campaign enemy sleeping as a mimic stands on the cell.
+[[nodiscard]] bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y);
+
 // Inside the grid, floor/item/gold, no blocking dynamite, and on a campaign level no living
 // boss body and no sleeping mimic.
 [[nodiscard]] bool cell_is_free(const GameState& game, int32_t x, int32_t y);
@@ -144,6 +147,9 @@ struct CellHazard {
     uint32_t start = 0;
     uint32_t end = 0;
 };
+// Whether a special cell that the stick's blast would reach holds a lever.
+[[nodiscard]] bool blast_reaches_lever(const GameState& game, const Dynamite& stick);
+
 // What follows when a blast reaches a cell at tick offset c.
 [[nodiscard]] std::optional<CellHazard> bot_cell_hazards(const GameState& game, int32_t x,
                                                          int32_t y, uint32_t c);

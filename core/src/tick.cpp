@@ -1,0 +1,122 @@
+// The 21 stages of a tick of play. What a stage sees is what the stages before it left.
+#include "core/src/tick.hpp"
+
+#include "core/src/blasts.hpp"
+#include "core/src/dynamite.hpp"
+#include "core/src/game.hpp"
+#include "core/src/players.hpp"
+#include "core/src/teams.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+bool on_campaign_level(const GameState& game) {
+    return std::holds_alternative<LevelState>(game.mode_state);
+}
+
+bool level_decided(const GameState& game) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    return level && level->outcome != LevelOutcome::None;
+}
+
+// Stage 4: every living bot writes the input byte the player stage reads.
+void bot_decisions(GameState&) {}
+
+// Stage 6: lever lock, belts, props, trolleys, cage lifts and vents.
+void arena_tricks(GameState&) {}
+
+// Stage 7: the enemy step, slow cells, the boss phase step, the freed miners.
+void campaign_creatures(GameState&) {}
+
+// Stage 11: the props' collapse, then the trolley collisions.
+void tricks_after_blasts(GameState&) {}
+
+// Stage 12: flames and enemies, the boss contact, miners stunned by flames.
+void campaign_enemies_and_flames(GameState&) {}
+
+// Stage 13: the second pick-up, curse timers and passing, the paint-roller timers.
+void items_and_curses(GameState&) {}
+
+// Stage 14, zone and gas part: zone events, radar, breath in the gas.
+void zone_and_gas(GameState&) {}
+
+void battle_royale(GameState& game) {
+    zone_and_gas(game);
+    const auto& br = std::get<BattleRoyaleState>(game.mode_state);
+    if (br.br_team_size >= 2) rescue_step(game);
+}
+
+// Stage 15 between the rescue and the remote clean-up: revive markers, the escape gas,
+// banking at the cart, freeing miners.
+void revive_markers_and_objectives(GameState&) {}
+
+void campaign_upkeep(GameState& game) {
+    rescue_step(game);
+    revive_markers_and_objectives(game);
+    remote_cleanup(game);
+}
+
+// Stage 16: the start of sudden death and its wall drops.
+void sudden_death(GameState&) {}
+
+// Stage 17 after the shield countdown: cell holds, respawns and the shared respawning rules.
+void respawns(GameState&) {}
+
+void protection_countdown(GameState& game) {
+    for (PlayerState& p : game.players) {
+        if (p.alive && p.shield_ticks > 0) --p.shield_ticks;
+    }
+    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint ||
+        game.mode == Mode::Campaign) {
+        respawns(game);
+    }
+}
+
+// Stage 18: banking, the gold rush proper, cave-ins.
+void gold_rush(GameState&) {}
+
+// Stage 19: switches going out, door links and doors, the alternative exit.
+void switches_and_doors(GameState&) {}
+
+// Stage 20: waves and the elevator, the objective and the exits, the win, the failure check.
+void level_end(GameState&) {}
+
+void dead_time(GameState& game) {
+    for (PlayerState& p : game.players) {
+        if (!p.alive && p.dead_ticks < UINT16_MAX) ++p.dead_ticks;
+    }
+}
+
+}  // namespace
+
+void step_game(GameState& game) {
+    const bool campaign = on_campaign_level(game);
+    game.tick += 1;
+    age_flames(game);
+    break_crates(game);
+    bot_decisions(game);
+    player_stage(game);
+    arena_tricks(game);
+    if (campaign) campaign_creatures(game);
+    dynamite_stage(game);
+    fuse_stage(game);
+    flame_damage(game);
+    tricks_after_blasts(game);
+    if (campaign) campaign_enemies_and_flames(game);
+    items_and_curses(game);
+    if (game.mode == Mode::BattleRoyale &&
+        std::holds_alternative<BattleRoyaleState>(game.mode_state)) {
+        battle_royale(game);
+    }
+    if (campaign) campaign_upkeep(game);
+    sudden_death(game);
+    protection_countdown(game);
+    if (game.mode == Mode::GoldRush) gold_rush(game);
+    // The level's outcome, once decided earlier in the tick, stands.
+    if (campaign && !level_decided(game)) switches_and_doors(game);
+    if (campaign && !level_decided(game)) level_end(game);
+    dead_time(game);
+}
+
+}  // namespace dunavrel_core
