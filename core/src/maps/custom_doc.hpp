@@ -1,6 +1,8 @@
 // The editable document of a custom map, its name tables and the row splitting of grid texts.
 #pragma once
 
+#include "core/src/utf8_text.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -137,12 +139,5 @@ inline constexpr uint8_t THEME_UNKNOWN = 254;
 // All the rows' characters in one list, top row first.
 [[nodiscard]] std::vector<char32_t> fill_layout_from_rows(
     const std::vector<std::vector<char32_t>>& rows);
-
-// UTF-8 text helpers of the custom-map texts.
-[[nodiscard]] std::vector<char32_t> decode_utf8_text(std::string_view text);
-void append_utf8_char(std::string& out, char32_t c);
-// A character between single quotes as messages show it, escaping quotes, backslashes and
-// characters that would not print.
-[[nodiscard]] std::string char_literal(char32_t c);
 
 }  // namespace dunavrel_core

@@ -1,12 +1,12 @@
 // Layout text parsing: UTF-8 rows through the legend, spawn checks and feature derivation.
 #include "core/src/maps/layout.hpp"
 
+#include "core/src/utf8_text.hpp"
+
 #include "core/src/check.hpp"
 
 namespace dunavrel_core {
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
 
 struct LegendEntry {
     char ch;
@@ -43,135 +43,6 @@ constexpr std::array<std::optional<LayoutCell>, LEGEND_SIZE> LEGEND_TABLE = [] {
     for (const LegendEntry& e : LEGEND) t[static_cast<size_t>(e.ch) - LEGEND_FIRST] = e.cell;
     return t;
 }();
-
-// Decodes one code point at i and advances past it. A malformed sequence yields U+FFFD for
-// its longest valid prefix (at least one byte), as the Unicode standard recommends.
-char32_t decode_utf8(std::string_view s, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) return b0;
-    int need = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    char32_t cp = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 1;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 2;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;  // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 3;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return REPLACEMENT;
-    }
-    for (int k = 0; k < need; ++k) {
-        if (i >= s.size()) return REPLACEMENT;
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < lo || b > hi) return REPLACEMENT;
-        cp = (cp << 6) | (b & 0x3F);
-        ++i;
-        lo = 0x80;
-        hi = 0xBF;
-    }
-    return cp;
-}
-
-std::vector<char32_t> decode_line(std::string_view s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) out.push_back(decode_utf8(s, i));
-    return out;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool is_unicode_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-struct Range {
-    char32_t lo, hi;
-};
-
-// Code points an error message shows as \u{...} rather than as themselves: controls, white
-// space other than the space, format characters, combining marks, private use and
-// non-characters. Unassigned code points are shown as themselves.
-constexpr Range UNPRINTABLE[] = {
-    {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x0300, 0x036F},
-    {0x0483, 0x0489},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
-    {0x1AB0, 0x1AFF},   {0x1DC0, 0x1DFF},   {0x2000, 0x200F},   {0x2028, 0x202F},
-    {0x205F, 0x206F},   {0x20D0, 0x20FF},   {0x3000, 0x3000},   {0xD800, 0xF8FF},
-    {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F},   {0xFEFF, 0xFEFF},
-    {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
-    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
-};
-
-bool is_printable(char32_t c) {
-    if ((c & 0xFFFE) == 0xFFFE) return false;  // the two non-characters ending every plane
-    for (const Range& r : UNPRINTABLE) {
-        if (c >= r.lo && c <= r.hi) return false;
-    }
-    return true;
-}
-
-// The character between single quotes, escaped as a character literal.
-std::string quote_char(char32_t c) {
-    std::string out = "'";
-    switch (c) {
-        case '\'':
-            out += "\\'";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\0':
-            out += "\\0";
-            break;
-        default:
-            if (is_printable(c)) {
-                append_utf8(out, c);
-            } else {
-                static constexpr char HEX[] = "0123456789abcdef";
-                std::string digits;
-                for (char32_t v = c; v != 0; v >>= 4) digits.insert(digits.begin(), HEX[v & 0xF]);
-                out += "\\u{" + digits + "}";
-            }
-    }
-    out += '\'';
-    return out;
-}
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -266,7 +137,7 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
         if (!has_break) end = utf8.size();
         std::string_view line = utf8.substr(start, end - start);
         if (has_break && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<char32_t> chars = decode_line(line);
+        std::vector<char32_t> chars = decode_utf8_text(line);
         bool blank = true;
         for (char32_t c : chars) blank = blank && is_unicode_space(c);
         if (!blank) rows.push_back(std::move(chars));
@@ -293,7 +164,7 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
             const char32_t ch = row[static_cast<size_t>(x)];
             const std::optional<LayoutCell> cell = legend_char_cell(ch);
             if (!cell) {
-                return std::unexpected("caractere " + quote_char(ch) + " desconhecido em (" +
+                return std::unexpected("caractere " + char_literal(ch) + " desconhecido em (" +
                                        num(x) + ", " + num(y) + ")");
             }
             layout.cells.push_back(*cell);
