@@ -5,6 +5,8 @@
 #include <random>
 
 #include "core/src/game.hpp"
+#include "core/src/modes/br_generate.hpp"
+#include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace {
@@ -52,6 +54,32 @@ void StepMatchFourPlayerClassic(benchmark::State& state) {
 }
 BENCHMARK(StepMatchFourPlayerClassic);
 
+// The same round on each built-in arena, by index (galeria 0 ... alagada 8), tricks running.
+void StepMatchFourPlayerClassicOnArena(benchmark::State& state) {
+    TestMatch m;
+    m.players = 4;
+    m.seed = 0xbe7c'4a11ull;
+    m.arena = static_cast<ArenaIndex>(state.range(0));
+    GameState start = make_match(m);
+    finish_countdown(start);
+    start.events.clear();
+    GameState g = start;
+    std::mt19937_64 gen(0x1234);
+    for (auto _ : state) {
+        random_inputs(g, gen);
+        step_match(g);
+        g.events.clear();
+        if (!in_play(g)) {
+            state.PauseTiming();
+            g = start;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(g.tick);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(StepMatchFourPlayerClassicOnArena)->DenseRange(0, ARENA_COUNT - 1);
+
 void GameStateCopy(benchmark::State& state) {
     GameState g = four_player_round();
     std::mt19937_64 gen(0x5678);
@@ -67,5 +95,49 @@ void GameStateCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(GameStateCopy);
+
+// Generating the 32-player battle-royale arena (side 63), from a fresh generator each time.
+void GenerateBattleRoyaleArena32(benchmark::State& state) {
+    const Rules rules = TestMatch::default_rules();
+    uint64_t seed = 0x5eed;
+    for (auto _ : state) {
+        uint64_t rng = seed++;
+        GeneratedBrArena arena = generate_br_layout(rng, 32, rules);
+        benchmark::DoNotOptimize(arena.cells.data());
+    }
+}
+BENCHMARK(GenerateBattleRoyaleArena32)->Unit(benchmark::kMicrosecond);
+
+GameState br_round_32() {
+    TestMatch m;
+    m.mode = Mode::BattleRoyale;
+    m.players = 32;
+    m.seed = 2026;
+    m.rules.team_size = 2;
+    m.rules.slots = 32;
+    GameState g = make_match(m);
+    finish_countdown(g);
+    g.events.clear();
+    return g;
+}
+
+// One tick of a 32-player battle-royale round in teams of two under the test script.
+void StepMatchBattleRoyale32(benchmark::State& state) {
+    const GameState start = br_round_32();
+    GameState g = start;
+    for (auto _ : state) {
+        script_br_inputs(g, 0xB0A7);
+        step_match(g);
+        g.events.clear();
+        if (!in_play(g)) {
+            state.PauseTiming();
+            g = start;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(g.tick);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(StepMatchBattleRoyale32)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

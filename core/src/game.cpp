@@ -1,6 +1,7 @@
 // The phase machine of a match: countdown, play, overtime, settling, round over and the end.
 #include "core/src/game.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/src/results.hpp"
@@ -49,7 +50,9 @@ bool pausable(MatchPhaseTag tag) {
 EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores) {
     const uint32_t limit = game.time_limit_ticks();
     if (game.tick < limit) return {};
-    const std::vector<size_t> leaders = top_indices(scores);
+    // Only the slots in play lead: an empty slot's 0 would tie a negative score.
+    const std::vector<size_t> leaders =
+        top_indices(scores.first(std::min<size_t>(game.player_count, scores.size())));
     if (leaders.size() == 1) {
         return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(leaders[0]))};
     }
@@ -71,7 +74,8 @@ EndResult end_check(const GameState& game) {
                 if (game.tick < limit) return {};
                 std::array<int32_t, 4> counts{};
                 for (size_t i = 0; i < 4; ++i) counts[i] = m.painted_count[i];
-                const std::vector<size_t> top = top_indices(counts);
+                const std::vector<size_t> top = top_indices(
+                    std::span<const int32_t>(counts).first(std::min<size_t>(game.player_count, 4)));
                 if (top.size() == 1) {
                     return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(top[0]))};
                 }

@@ -63,6 +63,8 @@ void build_level_round(GameState& game, const CampaignLevel& level, uint8_t leve
     game.spawns.assign(layout.spawns.begin(), layout.spawns.end());
 }
 
+}  // namespace
+
 void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
     const PlayerState kept = p;
     p = PlayerState{};
@@ -85,8 +87,6 @@ void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
     p.speed = levels.speed;
 }
 
-}  // namespace
-
 void build_arena_round(GameState& game) {
     const Layout& layout = game_map_def(game);
     const std::vector<ItemKind> bag = item_pool(mode_item_table(game.mode), game.rules);
@@ -103,7 +103,7 @@ void start_round(GameState& game) {
 
     const CampaignLevel* level = game_level_def(game);
     if (game.mode == Mode::BattleRoyale) {
-        battle_royale_round_on_layout(game);
+        start_battle_royale_round(game);
     } else if (level) {
         build_level_round(game, *level, std::get<LevelState>(game.mode_state).level_players);
     } else if (game.mode == Mode::GoldRush) {

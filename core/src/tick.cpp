@@ -4,6 +4,11 @@
 #include "core/src/blasts.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
+#include "core/src/modes/battle_royale.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/pick_up.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/src/players.hpp"
 #include "core/src/teams.hpp"
 
@@ -23,23 +28,16 @@ bool level_decided(const GameState& game) {
 // Stage 4: every living bot writes the input byte the player stage reads.
 void bot_decisions(GameState&) {}
 
-// Stage 6: lever lock, belts, props, trolleys, cage lifts and vents.
-void arena_tricks(GameState&) {}
-
 // Stage 7: the enemy step, slow cells, the boss phase step, the freed miners.
 void campaign_creatures(GameState&) {}
-
-// Stage 11: the props' collapse, then the trolley collisions.
-void tricks_after_blasts(GameState&) {}
 
 // Stage 12: flames and enemies, the boss contact, miners stunned by flames.
 void campaign_enemies_and_flames(GameState&) {}
 
-// Stage 13: the second pick-up, curse timers and passing, the paint-roller timers.
-void items_and_curses(GameState&) {}
-
 // Stage 14, zone and gas part: zone events, radar, breath in the gas.
-void zone_and_gas(GameState&) {}
+void zone_and_gas(GameState& game) {
+    battle_royale_zone_and_gas(game);
+}
 
 void battle_royale(GameState& game) {
     zone_and_gas(game);
@@ -57,12 +55,6 @@ void campaign_upkeep(GameState& game) {
     remote_cleanup(game);
 }
 
-// Stage 16: the start of sudden death and its wall drops.
-void sudden_death(GameState&) {}
-
-// Stage 17 after the shield countdown: cell holds, respawns and the shared respawning rules.
-void respawns(GameState&) {}
-
 void protection_countdown(GameState& game) {
     for (PlayerState& p : game.players) {
         if (p.alive && p.shield_ticks > 0) --p.shield_ticks;
@@ -72,9 +64,6 @@ void protection_countdown(GameState& game) {
         respawns(game);
     }
 }
-
-// Stage 18: banking, the gold rush proper, cave-ins.
-void gold_rush(GameState&) {}
 
 // Stage 19: switches going out, door links and doors, the alternative exit.
 void switches_and_doors(GameState&) {}

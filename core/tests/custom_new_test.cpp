@@ -1,6 +1,7 @@
 // New custom maps: blank maps, templates, built-in copies and battle-royale maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/src/maps/builtin_texts.hpp"
@@ -124,10 +125,28 @@ TEST(NewCustomMap, BattleRoyaleFromAGeneratedLayout) {
     EXPECT_EQ(doc.kind, CustomMapKind::Br);
     EXPECT_EQ(doc.caixotes, 65u);
     EXPECT_EQ(rows_of(doc), (std::vector<std::string>{"#####", "#__P#", "#.###"}));
+}
 
+TEST(NewCustomMap, BattleRoyaleFromTheGenerator) {
     const auto generated = new_battle_royale_custom_map(45, 1);
-    ASSERT_FALSE(generated);
-    EXPECT_EQ(generated.error(), "o gerador de mapas de battle royale ainda não existe");
+    ASSERT_TRUE(generated) << generated.error();
+    EXPECT_EQ(generated->kind, CustomMapKind::Br);
+    ASSERT_EQ(generated->width, 45);
+    ASSERT_EQ(generated->height, 45);
+    const std::vector<std::string> rows = rows_of(*generated);
+    size_t wells = 0;
+    size_t room_cells = 0;
+    for (const std::string& row : rows) {
+        wells += static_cast<size_t>(std::count(row.begin(), row.end(), 'P'));
+        room_cells += static_cast<size_t>(std::count(row.begin(), row.end(), '_'));
+    }
+    EXPECT_EQ(wells, 16u);       // one start cell for each of the side's 16 players
+    EXPECT_GE(room_cells, 49u);  // at least the 7 x 7 central room
+    EXPECT_EQ(rows.front(), std::string(45, '#'));
+    EXPECT_EQ(rows.back(), std::string(45, '#'));
+    const auto again = new_battle_royale_custom_map(45, 1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(rows_of(*again), rows);
 }
 
 }  // namespace

@@ -145,6 +145,11 @@ TEST(MatchPhases, ClassicTimeLimit) {
         m.players = c.players;
         m.rules.sudden_death = c.sudden_death;
         GameState g = playing_match(m);
+        // Away from the border, where sudden death's first walls fall.
+        for (PlayerState& p : g.players) {
+            p.x = cell_centre(7);
+            p.y = cell_centre(static_cast<int32_t>(5 + p.slot));
+        }
         const uint32_t limit = g.time_limit_ticks();
         g.tick = limit - 2;
         EXPECT_TRUE(step(g).empty()) << c.name;
@@ -159,7 +164,7 @@ TEST(MatchPhases, ClassicTimeLimit) {
             EXPECT_EQ(g.phase.tag, MatchPhaseTag::Countdown) << c.name;
         } else {
             EXPECT_EQ(g.phase.tag, MatchPhaseTag::Playing) << c.name;
-            step_n(g, 5000);
+            step_n(g, 300);
             EXPECT_EQ(g.phase.tag, MatchPhaseTag::Playing) << c.name;
         }
     }
@@ -433,6 +438,7 @@ TEST(MatchSuddenDeath, StartsAtTheLimitWhereTheModeHasIt) {
     m.rules.sudden_death = true;
     GameState g = make_match(m);
     auto& br = std::get<BattleRoyaleState>(g.mode_state);
+    br.zone_phases.clear();
     g.tick = 2999;
     EXPECT_FALSE(sudden_death_started(g));
     g.tick = 3000;

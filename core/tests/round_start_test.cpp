@@ -592,16 +592,6 @@ TEST(RoundStart, ModeStatesResetEachRound) {
     EXPECT_FALSE(state.radar.has_value());
 }
 
-TEST(RoundStart, BattleRoyaleOnTheArenaReusesItsSpawns) {
-    const GameState g = new_game(setup_of(Mode::BattleRoyale, 10, 4), 8);
-    const Layout& galeria = builtin_arenas()[0].layout;
-    ASSERT_EQ(g.spawns.size(), 10u);
-    for (size_t i = 0; i < g.players.size(); ++i) {
-        EXPECT_EQ(g.spawns[i], galeria.spawns[i % 4]) << i;
-        EXPECT_EQ(g.players[i].x, cell_centre(galeria.spawns[i % 4].x)) << i;
-    }
-}
-
 TEST(RoundStart, TrickStatesOfTheArena) {
     const GameState ramal = new_game(setup_of(Mode::Classic, 2, 0, ArenaIndex::Ramal), 1);
     const auto* trolleys = std::get_if<TrolleysState>(&ramal.map);

@@ -6,6 +6,7 @@
 
 #include "core/src/maps/builtin_texts.hpp"
 #include "core/src/match_setup.hpp"
+#include "core/src/modes/br_generate.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_core {
@@ -21,14 +22,18 @@ void put(CustomMapDoc& doc, int32_t x, int32_t y, char32_t c) {
     doc.cells[static_cast<size_t>(y) * static_cast<size_t>(doc.width) + static_cast<size_t>(x)] = c;
 }
 
-// The generator of battle-royale layouts belongs to the match core and is not there yet; this
-// is the one place that calls it.
+// The one place that calls the battle-royale generator, seeded apart from any match.
 std::expected<BrLayout, std::string> generate_br(uint64_t seed, uint8_t players,
                                                  const Rules& rules) {
-    (void)seed;
-    (void)players;
-    (void)rules;
-    return std::unexpected(std::string("o gerador de mapas de battle royale ainda não existe"));
+    uint64_t rng = seed;
+    GeneratedBrArena arena = generate_br_layout(rng, players, rules);
+    BrLayout out;
+    out.cells = std::move(arena.cells);
+    out.width = arena.width;
+    out.height = arena.height;
+    out.wells = std::move(arena.starts);
+    for (const ZoneRect& r : arena.regions) out.rects.push_back({r.x, r.y, r.w, r.h});
+    return out;
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ struct BrLayout {
 // "." elsewhere, wells "P"; 65 % crates.
 [[nodiscard]] CustomMapDoc custom_map_from_br_layout(const BrLayout& generated);
 
-// A generated battle-royale map for the side nearest to `wished_side`. Fails while the
-// battle-royale generator is not part of the core.
+// A generated battle-royale map for the side nearest to `wished_side`.
 [[nodiscard]] std::expected<CustomMapDoc, std::string> new_battle_royale_custom_map(
     int32_t wished_side, uint64_t seed);
 

@@ -1,10 +1,55 @@
-// Battle royale: team start rooms and the round set-up on a layout.
+// Battle royale: team start rooms, the round set-up, and the zone and gas stage of the tick.
 #include "core/src/modes/battle_royale.hpp"
 
+#include <algorithm>
+
 #include "core/src/game.hpp"
-#include "core/src/round_start.hpp"
+#include "core/src/maps/custom_registry.hpp"
+#include "core/src/modes/br_generate.hpp"
+#include "core/src/modes/br_zone.hpp"
+#include "core/src/rng.hpp"
+#include "core/src/teams.hpp"
 
 namespace dunavrel_core {
+
+namespace {
+
+const CustomMap* battle_royale_custom_map(const GameState& game) {
+    if (game.map_choice.tag != MapChoiceTag::Custom) return nullptr;
+    const CustomMap* map = find_custom_map(game.map_choice.custom);
+    return map && map->kind == CustomMapKind::Br ? map : nullptr;
+}
+
+void push_zone_events(GameState& game, BattleRoyaleState& br) {
+    const uint32_t t = game.tick;
+    const std::vector<ZonePhase>& phases = br.zone_phases;
+    const auto any_phase = [&](auto pred) {
+        return std::any_of(phases.begin(), phases.end(), pred);
+    };
+    if (t != 0 && any_phase([t](const ZonePhase& p) { return p.reveal == t; })) {
+        game.events.push_back(GameEvent::unit(EventKind::ZoneRevealed));
+    }
+    if (any_phase([t](const ZonePhase& p) { return p.shrink_start == t; })) {
+        game.events.push_back(GameEvent::unit(EventKind::GasAdvancing));
+    }
+    if (!phases.empty() && t == phases.back().end) {
+        game.events.push_back(GameEvent::unit(EventKind::FinalZone));
+    }
+    const auto current =
+        std::find_if(phases.begin(), phases.end(), [t](const ZonePhase& p) { return t < p.end; });
+    if (current == phases.end() || t <= current->start) return;
+    if ((t - current->start) % std::max<uint32_t>(current->radar_period, 1) != 0) return;
+    // The snapshot is taken before the event so that a listener reads this sweep.
+    RadarSnapshot snapshot;
+    snapshot.tick = t;
+    for (const PlayerState& p : game.players) {
+        if (p.alive) snapshot.marks.push_back({p.slot, cell_of(p.x), cell_of(p.y)});
+    }
+    br.radar = std::move(snapshot);
+    game.events.push_back(GameEvent::unit(EventKind::Radar));
+}
+
+}  // namespace
 
 TeamRoom cells_toward_centre(int32_t width, int32_t height, int32_t x, int32_t y, uint8_t n) {
     const int32_t sx = x < width / 2 ? 1 : -1;
@@ -24,18 +69,96 @@ TeamRoom cells_toward_centre(int32_t width, int32_t height, int32_t x, int32_t y
     }
 }
 
-void battle_royale_round_on_layout(GameState& game) {
-    build_arena_round(game);
-    const size_t layout_spawns = game.spawns.size();
-    for (size_t i = layout_spawns; layout_spawns > 0 && i < game.players.size(); ++i) {
-        game.spawns.push_back(game.spawns[i % layout_spawns]);
+GeneratedBrArena custom_br_arena(uint64_t& rng, const CustomMap& map, uint8_t players,
+                                 const Rules& rules) {
+    const Layout& layout = map.layout;
+    const int32_t w = layout.width;
+    const int32_t h = layout.height;
+    const uint8_t team = rules.team_size == 0 ? 1 : rules.team_size;
+    const size_t teams = (size_t{players} + team - 1) / team;
+
+    GeneratedBrArena out;
+    out.width = w;
+    out.height = h;
+    const size_t area = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0));
+    std::vector<uint8_t> protected_cells(area, 0);
+    for (const CellXY& spawn : spread_pick(rng, map.spawn_cells, teams)) {
+        const TeamRoom room = cells_toward_centre(w, h, spawn.x, spawn.y, team);
+        out.starts.insert(out.starts.end(), room.starts.begin(), room.starts.end());
+        for (const CellXY& c : room.room) {
+            if (c.x >= 0 && c.y >= 0 && c.x < w && c.y < h) {
+                protected_cells[static_cast<size_t>(c.x) +
+                                static_cast<size_t>(c.y) * static_cast<size_t>(w)] = 1;
+            }
+        }
     }
+    if (out.starts.size() > players) out.starts.resize(players);
+
+    out.cells.assign(area, Cell::floor());
+    std::vector<size_t> crates;
+    for (size_t i = 0; i < area; ++i) {
+        const LayoutKind kind = i < layout.cells.size() ? layout.cells[i].kind : LayoutKind::Wall;
+        if (kind == LayoutKind::Wall) {
+            out.cells[i] = Cell::wall();
+        } else if (protected_cells[i]) {
+            continue;
+        } else if (kind == LayoutKind::Crate ||
+                   (kind == LayoutKind::Random && below(rng, 100) < map.crate_percent)) {
+            out.cells[i] = Cell::empty_crate();
+            crates.push_back(i);
+        }
+    }
+    fill_crates(rng, out.cells, std::move(crates), rules);
+    out.zone_rects = inward_zone_chain(rng, layout, map.spawn_cells);
+    return out;
+}
+
+void start_battle_royale_round(GameState& game) {
+    const auto players = static_cast<uint8_t>(std::min<size_t>(game.players.size(), UINT8_MAX));
+    const CustomMap* map = battle_royale_custom_map(game);
+    GeneratedBrArena arena = map ? custom_br_arena(game.rng, *map, players, game.rules)
+                                 : generate_br_layout(game.rng, players, game.rules);
+    game.cells = std::move(arena.cells);
+    game.width = arena.width;
+    game.height = arena.height;
+    game.spawns = std::move(arena.starts);
     if (auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
-        br->regions.clear();
-        br->zone_rects.clear();
-        br->zone_phases.clear();
+        br->regions = std::move(arena.regions);
+        br->zone_rects = std::move(arena.zone_rects);
+        br->zone_phases = build_zone_phases(br->zone_rects.size());
         br->eliminations.assign(game.players.size(), Elimination{});
         br->radar.reset();
+    }
+}
+
+void battle_royale_zone_and_gas(GameState& game) {
+    auto* br = std::get_if<BattleRoyaleState>(&game.mode_state);
+    if (!br) return;
+    const ZoneRect z = zone_rect_at(game, game.tick);
+    const uint16_t d = gas_drain_at(game, game.tick);
+    push_zone_events(game, *br);
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        PlayerState& p = game.players[i];
+        if (!p.alive) continue;
+        const int32_t cx = cell_of(p.x);
+        const int32_t cy = cell_of(p.y);
+        const bool outside = cx < z.x || cy < z.y || int64_t{cx} > int64_t{z.x} + z.w - 1 ||
+                             int64_t{cy} > int64_t{z.y} + z.h - 1;
+        if (outside) {
+            p.zone_ticks = 0;
+            if (p.breath > d) {
+                p.breath = static_cast<uint16_t>(p.breath - d);
+            } else {
+                p.breath = 0;
+                down_or_kill_player(game, static_cast<uint8_t>(i), DeathCauseKind::Gas, 0);
+            }
+            continue;
+        }
+        if (p.zone_ticks < UINT16_MAX) ++p.zone_ticks;
+        if (p.zone_ticks > ZONE_TICKS_BEFORE_RECOVERY) {
+            p.breath = static_cast<uint16_t>(
+                std::min<uint32_t>(uint32_t{p.breath} + BREATH_RECOVERY_PER_TICK, BREATH_FULL));
+        }
     }
 }
 

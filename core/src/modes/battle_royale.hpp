@@ -1,14 +1,20 @@
-// Battle royale: team start rooms and the round set-up on a layout.
+// Battle royale: team start rooms, the round set-up, and the zone and gas stage of the tick.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "core/src/kinds.hpp"
+#include "core/src/match_setup.hpp"
 
 namespace dunavrel_core {
 
 struct GameState;
+struct CustomMap;
+struct GeneratedBrArena;
+
+inline constexpr uint16_t ZONE_TICKS_BEFORE_RECOVERY = 60;  // ticks inside before breath returns
+inline constexpr uint16_t BREATH_RECOVERY_PER_TICK = 30;
 
 // A team's start cells (one per member) and its room, the cells kept free of crates; both
 // begin at the team's spawn and lead toward the arena's centre.
@@ -22,10 +28,17 @@ struct TeamRoom {
 [[nodiscard]] TeamRoom cells_toward_centre(int32_t width, int32_t height, int32_t x, int32_t y,
                                            uint8_t n);
 
-// A battle-royale round played on the arena's own layout, as the other arena modes build it:
-// the grid, the spawns (slots past the layout's spawn cells reuse them in turn) and the
-// battle-royale state's per-round reset. Stands in for the generated arena and its zone
-// schedule, and is replaced by them whole.
-void battle_royale_round_on_layout(GameState& game);
+// The round on a custom battle-royale map: team start cells from its spawn points, crates,
+// power-ups and the zone chain built from the final zone outward; no regions.
+[[nodiscard]] GeneratedBrArena custom_br_arena(uint64_t& rng, const CustomMap& map, uint8_t players,
+                                               const Rules& rules);
+
+// The battle-royale part of a round start: the arena (the registered custom battle-royale map
+// of the match, else a generated one), its start cells as spawns, the zone schedule, and the
+// eliminations and radar reset.
+void start_battle_royale_round(GameState& game);
+
+// The zone and gas part of the battle-royale stage: zone events, the radar, breath in the gas.
+void battle_royale_zone_and_gas(GameState& game);
 
 }  // namespace dunavrel_core

@@ -61,4 +61,14 @@ inline constexpr std::array<ItemCount, 14> COMMON = {{
     {BlackPowder, 1},
 }};
 
+inline constexpr std::array<ItemCount, 7> BATTLE_ROYALE = {{
+    {BombUp, 8},
+    {FireUp, 8},
+    {SpeedUp, 5},
+    {Kick, 3},
+    {Glove, 2},
+    {Pierce, 2},
+    {Remote, 1},
+}};
+
 }  // namespace dunavrel_core::item_tables

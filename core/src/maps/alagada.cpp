@@ -1,0 +1,39 @@
+// "alagada": a stick coming to rest in water is soaked once: a longer fuse, a weaker blast.
+#include <algorithm>
+
+#include "core/src/dynamite.hpp"
+#include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/game_map.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+bool water_at(const GameState& game, int32_t x, int32_t y) {
+    const auto feature = map_cell_at(game, x, y);
+    return feature && feature->tag == FeatureTag::Water;
+}
+
+}  // namespace
+
+void soak_stick(GameState& game, size_t index) {
+    auto* water = trick_slot<WaterState>(game);
+    if (!water || game.mode == Mode::BattleRoyale) return;
+    Dynamite& d = game.dynamite[index];
+    const CellXY c{cell_of(d.x), cell_of(d.y)};
+    if (!water_at(game, c.x, c.y)) return;
+    std::erase_if(water->soaked, [&](int32_t id) { return !find_dynamite(game, id); });
+    if (std::find(water->soaked.begin(), water->soaked.end(), d.id) != water->soaked.end()) return;
+    water->soaked.push_back(d.id);
+    if (d.remote == 0) {
+        d.fuse = static_cast<uint16_t>(std::min<uint32_t>(d.fuse + d.fuse / 2u, UINT16_MAX));
+    }
+    d.power = d.power > 1 ? static_cast<uint8_t>(d.power - 1) : 1;
+    game.events.push_back(GameEvent::at(EventKind::BombWetted, c.x, c.y));
+}
+
+bool water_stops_slide(const GameState& game, const Dynamite& d) {
+    return game.mode != Mode::BattleRoyale && water_at(game, cell_of(d.x), cell_of(d.y));
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,111 @@
+// The arena tricks in the tick: their two stages and the hooks players, sticks and blasts call.
+#include "core/src/maps/arena_tricks.hpp"
+
+#include "core/src/dynamite.hpp"
+#include "core/src/tick_hooks.hpp"
+
+namespace dunavrel_core {
+
+bool trick_vulnerable(const PlayerState& p) {
+    return p.alive && p.shield_ticks == 0 &&
+           (p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0));
+}
+
+void arena_tricks(GameState& game) {
+    for (const TrickNumber t : running_tricks(game)) {
+        switch (t) {
+            case TrickNumber::Britagem:
+                belts_stage(game);
+                break;
+            case TrickNumber::Escorada:
+                props_stage(game);
+                break;
+            case TrickNumber::Ramal:
+                trolleys_stage(game);
+                break;
+            case TrickNumber::Gaiolas:
+                lifts_stage(game);
+                break;
+            case TrickNumber::Termal:
+                vents_stage(game);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void tricks_after_blasts(GameState& game) {
+    // Every collapse of the tick comes before any trolley collision.
+    for (const TrickNumber t : running_tricks(game)) {
+        if (t == TrickNumber::Escorada) collapse_stage(game);
+    }
+    for (const TrickNumber t : running_tricks(game)) {
+        if (t == TrickNumber::Ramal) trolley_collisions(game);
+    }
+}
+
+void player_trick_step(GameState& game, size_t player) {
+    for (const TrickNumber t : running_tricks(game)) {
+        if (t == TrickNumber::Britagem) belt_push_player(game, player);
+        if (t == TrickNumber::Gaiolas) lift_player_entry(game, player);
+    }
+}
+
+void bomb_trick_effects(GameState& game, int32_t dynamite_id) {
+    for (const TrickNumber t : running_tricks(game)) {
+        // A trick may change or remove the stick, so it is looked up again each time.
+        const auto index = find_dynamite(game, dynamite_id);
+        if (!index) return;
+        if (t == TrickNumber::Britagem) belt_takes_stick(game, *index);
+        if (t == TrickNumber::Gaiolas) lift_takes_stick(game, *index);
+        if (t == TrickNumber::Alagada) soak_stick(game, *index);
+    }
+}
+
+bool slide_stops_at_centre(GameState& game, int32_t dynamite_id) {
+    const auto index = find_dynamite(game, dynamite_id);
+    if (!index) return false;
+    const Dynamite& d = game.dynamite[*index];
+    for (const TrickNumber t : running_tricks(game)) {
+        if (t == TrickNumber::Gaiolas && lift_stops_slide(game, d)) return true;
+        if (t == TrickNumber::Alagada && water_stops_slide(game, d)) return true;
+    }
+    return false;
+}
+
+void move_carried_dynamite(GameState& game, int32_t dynamite_id) {
+    const auto index = find_dynamite(game, dynamite_id);
+    if (!index) return;
+    switch (game.dynamite[*index].kind) {
+        case DynamiteKind::OnBelt:
+            belt_carry_stick(game, dynamite_id);
+            break;
+        case DynamiteKind::OnTrolley:
+            follow_trolley(game, dynamite_id);
+            break;
+        default:
+            // A caged stick waits for its lift, which moves it on arrival.
+            break;
+    }
+}
+
+void blast_hits_special_cell(GameState& game, int32_t x, int32_t y, uint8_t owner) {
+    // The cell as it is now: an earlier arm of the same blast may already have changed it.
+    switch (game.cell_at(x, y).kind()) {
+        case CELL_BARREL:
+            barrel_hit(game, x, y, owner);
+            break;
+        case CELL_LEVER:
+            lever_hit(game, x, y);
+            break;
+        case CELL_PROP:
+            prop_hit(game, x, y, owner);
+            break;
+        default:
+            // Switches are the campaign's.
+            break;
+    }
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,100 @@
+// The arena tricks' stages of the tick and the rules each arena adds to them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/src/game.hpp"
+
+namespace dunavrel_core {
+
+// Stage 6: lever lock, belts, props, trolleys, cage lifts and vents.
+void arena_tricks(GameState& game);
+
+// Stage 11: the props' collapse, then the trolley collisions.
+void tricks_after_blasts(GameState& game);
+
+// The tricks a game runs, in the order a stage visits them: the arena's, then the module's
+// when it is another one. Unused entries are None.
+[[nodiscard]] inline std::array<TrickNumber, 2> running_tricks(const GameState& game) {
+    const auto arena = static_cast<TrickNumber>(static_cast<uint8_t>(game.arena));
+    const TrickNumber module = game.module == TrickNumber::NoModule || game.module == arena
+                                   ? TrickNumber::None
+                                   : game.module;
+    return {arena, module};
+}
+
+[[nodiscard]] inline bool runs_trick(const GameState& game, TrickNumber trick) {
+    const auto t = running_tricks(game);
+    return t[0] == trick || t[1] == trick;
+}
+
+// The state of a trick: the arena slot first, then the module slot; none when neither holds it.
+template <class T>
+[[nodiscard]] T* trick_slot(GameState& game) {
+    if (T* s = std::get_if<T>(&game.map)) return s;
+    if (game.module_map) return std::get_if<T>(&*game.module_map);
+    return nullptr;
+}
+template <class T>
+[[nodiscard]] const T* trick_slot(const GameState& game) {
+    if (const T* s = std::get_if<T>(&game.map)) return s;
+    if (game.module_map) return std::get_if<T>(&*game.module_map);
+    return nullptr;
+}
+
+// Whether the player can be hit by trolleys, landings and stuns: alive, unshielded, and on the
+// ground or in a cage lift still loading.
+[[nodiscard]] bool trick_vulnerable(const PlayerState& p);
+
+// "paiol": a blast lights a barrel, which becomes a short-fused stick of the blast's owner.
+inline constexpr uint16_t BARREL_FUSE_TICKS = 20;
+inline constexpr uint8_t BARREL_POWER = 3;
+void barrel_hit(GameState& game, int32_t x, int32_t y, uint8_t owner);
+
+// "britagem": levers flip the belts; belts carry sticks and push players.
+inline constexpr uint16_t LEVER_LOCK_TICKS = 60;
+inline constexpr int32_t BELT_SPEED = 8;  // fixed-point units per tick
+void lever_hit(GameState& game, int32_t x, int32_t y);
+void belts_stage(GameState& game);
+void belt_takes_stick(GameState& game, size_t index);
+void belt_carry_stick(GameState& game, int32_t id);
+void belt_push_player(GameState& game, size_t player);
+
+// "escorada": props hit by blasts bring the ceiling down and may come back.
+inline constexpr uint16_t PROP_FALL_TICKS = 66;
+inline constexpr int32_t PROP_REBUILD_TICKS = 2700;
+void prop_hit(GameState& game, int32_t x, int32_t y, uint8_t owner);
+void props_stage(GameState& game);
+void collapse_stage(GameState& game);
+
+// "ramal": trolleys run the rails, pick sticks up and run players over.
+inline constexpr int32_t TROLLEY_SPEED = 16;
+inline constexpr uint16_t STATION_TICKS = 90;
+inline constexpr uint16_t DEPARTURE_WARNING_TICKS = 60;
+void trolleys_stage(GameState& game);
+void trolley_collisions(GameState& game);
+void follow_trolley(GameState& game, int32_t id);
+
+// "gaiolas": cage lifts carry a player or a stick between their two ends.
+inline constexpr uint16_t RIDE_CLOSE_TICKS = 15;
+inline constexpr uint16_t RIDE_TRAVEL_TICKS = 45;
+inline constexpr uint16_t LIFT_COOLDOWN_TICKS = 120;
+inline constexpr int32_t LIFT_ENTRY_REACH = 63;  // fixed-point units off the end's centre
+void lift_player_entry(GameState& game, size_t player);
+void lift_takes_stick(GameState& game, size_t index);
+[[nodiscard]] bool lift_stops_slide(const GameState& game, const Dynamite& d);
+void lifts_stage(GameState& game);
+
+// "termal": vents erupt on a cycle and throw players and sticks.
+inline constexpr uint16_t VENT_WARNING_TICKS = 60;
+inline constexpr uint8_t VENT_PLAYER_CELLS = 3;
+inline constexpr uint8_t VENT_STICK_CELLS = 4;
+void vents_stage(GameState& game);
+
+// "alagada": water soaks a stick that comes to rest in it, once.
+void soak_stick(GameState& game, size_t index);
+[[nodiscard]] bool water_stops_slide(const GameState& game, const Dynamite& d);
+
+}  // namespace dunavrel_core

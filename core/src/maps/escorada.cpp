@@ -1,0 +1,192 @@
+// "escorada": a prop hit by a blast brings down the 3 x 3 ceiling around it 66 ticks later.
+#include <algorithm>
+#include <vector>
+
+#include "core/src/blasts.hpp"
+#include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/teams.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+bool on_campaign_level(const GameState& game) {
+    return std::holds_alternative<LevelState>(game.mode_state);
+}
+
+// Rubble marks cover the first 256 cells only.
+void set_rubble(PropsState& props, int32_t index, bool on) {
+    if (index < 0 || index >= 256) return;
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    uint64_t& word = props.rubble[static_cast<size_t>(index / 64)];
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+bool rubble_at(const PropsState& props, int32_t index) {
+    if (index < 0 || index >= 256) return false;
+    return (props.rubble[static_cast<size_t>(index / 64)] >> (index % 64) & 1) != 0;
+}
+
+bool dynamite_on(const GameState& game, int32_t x, int32_t y) {
+    return blocking_dynamite_at(game, x, y);
+}
+
+bool player_on(const GameState& game, int32_t x, int32_t y) {
+    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
+        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
+    });
+}
+
+bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
+    const Cell c = game.cell_at(x, y);
+    const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
+    if (!open || dynamite_on(game, x, y) || player_on(game, x, y)) return false;
+    if (game.flames[static_cast<size_t>(x + y * game.width)].burn > 0) return false;
+    return !living_boss_covers(game, x, y);
+}
+
+bool off_the_ground(const PlayerState& p) {
+    return p.ground == 1 || (p.ground == 0 && p.ride.ride_a == 0);
+}
+
+bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t owner) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level || game.rules.team_size < 2 || level->friendly_fire != 0) return false;
+    return owner != p.slot && game.has_slot(owner) && game.players[owner].team == p.team;
+}
+
+std::vector<CellXY> collapse_area(const GameState& game, int32_t x, int32_t y) {
+    std::vector<CellXY> area = non_wall_cells(game_map_def(game), x, y);
+    std::erase_if(area, [&](CellXY c) { return game.cell_at(c.x, c.y).kind() == CELL_WALL; });
+    return area;
+}
+
+bool in_area(const std::vector<CellXY>& area, int32_t x, int32_t y) {
+    return std::find(area.begin(), area.end(), CellXY{x, y}) != area.end();
+}
+
+void collapse(GameState& game, const HitProp& prop) {
+    const bool campaign = on_campaign_level(game);
+    game.cells[static_cast<size_t>(prop.x + prop.y * game.width)] = Cell::floor();
+    const std::vector<CellXY> area = collapse_area(game, prop.x, prop.y);
+    game.events.push_back(GameEvent::at(EventKind::Collapse, prop.x, prop.y));
+
+    std::vector<CellXY> kept_clear;
+    uint8_t rivals_killed = 0;
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        PlayerState& p = game.players[i];
+        const CellXY at{cell_of(p.x), cell_of(p.y)};
+        if (!p.alive || !in_area(area, at.x, at.y)) continue;
+        if (p.shield_ticks != 0 || off_the_ground(p)) {
+            kept_clear.push_back(at);
+            continue;
+        }
+        if (campaign) {
+            kept_clear.push_back(at);
+            if (spared_as_team_mate(game, p, prop.owner)) continue;
+            if (p.helmet != 0) {
+                p.helmet = 0;
+                p.shield_ticks = HELMET_SHIELD_TICKS;
+                game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
+                continue;
+            }
+        } else if (p.slot != prop.owner && rivals_killed < UINT8_MAX) {
+            ++rivals_killed;
+        }
+        down_or_kill_player(game, p.slot, DeathCauseKind::Collapse, prop.owner);
+    }
+    if (!campaign && rivals_killed >= 2) {
+        game.events.push_back(GameEvent::multi_kill(prop.owner, rivals_killed));
+    }
+
+    std::vector<int32_t> buried;
+    for (const Dynamite& d : game.dynamite) {
+        if (is_blocking_dynamite(d) && in_area(area, cell_of(d.x), cell_of(d.y))) {
+            buried.push_back(d.id);
+        }
+    }
+    // One chain, handed over in list order as the fuse stage hands its sticks.
+    if (!buried.empty()) resolve_blasts(game, std::move(buried));
+
+    auto* props = trick_slot<PropsState>(game);
+    for (const CellXY c : area) {
+        if (in_area(kept_clear, c.x, c.y) || dynamite_on(game, c.x, c.y)) continue;
+        if (campaign && (living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y))) {
+            continue;
+        }
+        const auto index = static_cast<size_t>(c.x + c.y * game.width);
+        Cell& cell = game.cells[index];
+        if (cell.kind() == CELL_FLOOR || cell.kind() == CELL_ITEM) {
+            cell = Cell::empty_crate();
+        } else if (cell.kind() == CELL_GOLD) {
+            cell = Cell::crate_with_gold(cell.p0());
+        } else {
+            continue;
+        }
+        game.flames[index] = Flame{};
+        if (props) set_rubble(*props, static_cast<int32_t>(index), true);
+    }
+
+    // A boss is never asked here, so on its levels the prop stays down.
+    const bool returns =
+        game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint;
+    if (returns && props) props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+}
+
+}  // namespace
+
+void prop_hit(GameState& game, int32_t x, int32_t y, uint8_t owner) {
+    auto* props = trick_slot<PropsState>(game);
+    if (!props) return;
+    const bool known = std::any_of(props->hit.begin(), props->hit.end(),
+                                   [&](const HitProp& h) { return h.x == x && h.y == y; });
+    if (known) return;
+    props->hit.push_back({x, y, PROP_FALL_TICKS, owner});
+    game.events.push_back(GameEvent::at(EventKind::PropHit, x, y));
+}
+
+void props_stage(GameState& game) {
+    auto* props = trick_slot<PropsState>(game);
+    if (!props) return;
+    for (HitProp& h : props->hit) {
+        if (h.fall_ticks > 0) --h.fall_ticks;
+    }
+    const int32_t marked = std::min(game.width * game.height, 256);
+    for (int32_t i = 0; i < marked; ++i) {
+        if (!rubble_at(*props, i)) continue;
+        const Cell c = game.cells[static_cast<size_t>(i)];
+        if (c.kind() != CELL_CRATE && !is_breaking_crate(c)) set_rubble(*props, i, false);
+    }
+    for (size_t i = 0; i < props->rebuild.size();) {
+        PropRebuild& r = props->rebuild[i];
+        const int32_t before = r.ticks;
+        r.ticks = std::max(r.ticks - 1, 0);
+        if (before > 1 || !rebuild_allowed(game, r.x, r.y)) {
+            ++i;
+            continue;
+        }
+        const CellXY c{r.x, r.y};
+        game.cells[static_cast<size_t>(c.x + c.y * game.width)] = Cell::prop();
+        set_rubble(*props, c.x + c.y * game.width, false);
+        props->rebuild.erase(props->rebuild.begin() + static_cast<std::ptrdiff_t>(i));
+        game.events.push_back(GameEvent::at(EventKind::PropRebuilt, c.x, c.y));
+    }
+}
+
+void collapse_stage(GameState& game) {
+    auto* props = trick_slot<PropsState>(game);
+    if (!props) return;
+    std::vector<HitProp> falling;
+    for (const HitProp& h : props->hit) {
+        if (h.fall_ticks == 0) falling.push_back(h);
+    }
+    std::erase_if(props->hit, [](const HitProp& h) { return h.fall_ticks == 0; });
+    for (const HitProp& h : falling) {
+        // The list may have moved: a collapse's chain can hit other props.
+        if (game.cell_at(h.x, h.y).kind() == CELL_PROP) collapse(game, h);
+    }
+}
+
+}  // namespace dunavrel_core

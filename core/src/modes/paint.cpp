@@ -1,0 +1,124 @@
+// Paint: claims by blasts, by the roller and by kill splashes, and paint waiting on crates.
+#include "core/src/modes/paint.hpp"
+
+#include "core/src/events.hpp"
+#include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/tick_hooks.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+bool in_paint_area(const GameState& game, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < PAINT_WIDTH && y < PAINT_HEIGHT && x < game.width &&
+           y < game.height;
+}
+
+size_t paint_index(int32_t x, int32_t y) {
+    return static_cast<size_t>(x + y * PAINT_WIDTH);
+}
+
+void reveal_alt_exit(GameState& game, LevelState& level, size_t index) {
+    if (game.width <= 0) return;
+    const auto w = static_cast<size_t>(game.width);
+    const auto x = static_cast<int32_t>(index % w);
+    const auto y = static_cast<int32_t>(index / w);
+    const Layout& layout = game_map_def(game);
+    if (x >= layout.width || y >= layout.height) return;
+    const size_t at = static_cast<size_t>(x + y * layout.width);
+    if (at >= layout.features.size()) return;
+    const LayoutFeature& f = layout.features[at];
+    if (f.tag != FeatureTag::Exit || (f.a & 1) == 0) return;
+    if (level.alt_exit_revealed != 0) return;
+    level.alt_exit_revealed = 1;
+    game.events.push_back(GameEvent::at(EventKind::ExitRevealed, x, y));
+}
+
+}  // namespace
+
+bool paintable(const GameState& game, int32_t x, int32_t y) {
+    const uint8_t k = game.cell_at(x, y).kind();
+    return k == CELL_FLOOR || k == CELL_ITEM;
+}
+
+void claim_cell(PaintState& paint, size_t index, uint8_t colour) {
+    if (index >= paint.painted_cells.size() || colour >= paint.painted_count.size()) return;
+    PaintCell& e = paint.painted_cells[index];
+    if (e.owned != 0 && e.colour == colour) return;
+    if (e.owned != 0 && e.colour < paint.painted_count.size()) --paint.painted_count[e.colour];
+    e = {1, colour};
+    ++paint.painted_count[colour];
+}
+
+void apply_pending_paint(GameState& game, size_t index) {
+    if (auto* paint = std::get_if<PaintState>(&game.mode_state)) {
+        if (index >= paint->pending_paint.size()) return;
+        const PaintCell pending = paint->pending_paint[index];
+        paint->pending_paint[index] = {};
+        // The crate has just left floor, an item or nothing: no paintable test here.
+        if (pending.owned != 0) claim_cell(*paint, index, pending.colour);
+    } else if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
+        reveal_alt_exit(game, *level, index);
+    }
+}
+
+int paint_gain_3x3(const GameState& game, std::span<const PaintCell> painted, uint8_t colour,
+                   int32_t x, int32_t y) {
+    int gain = 0;
+    for (int32_t row = y - 1; row <= y + 1; ++row) {
+        for (int32_t col = x - 1; col <= x + 1; ++col) {
+            if (!in_paint_area(game, col, row) || !paintable(game, col, row)) continue;
+            const size_t i = paint_index(col, row);
+            if (i >= painted.size()) continue;
+            if (painted[i].owned == 0 || painted[i].colour != colour) ++gain;
+        }
+    }
+    return gain;
+}
+
+void paint_at_player(GameState& game, size_t player) {
+    auto* paint = std::get_if<PaintState>(&game.mode_state);
+    if (!paint || player >= game.players.size()) return;
+    const PlayerState& p = game.players[player];
+    if (p.roller_ticks == 0) return;
+    const int32_t x = cell_of(p.x);
+    const int32_t y = cell_of(p.y);
+    if (!in_paint_area(game, x, y) || !paintable(game, x, y)) return;
+    claim_cell(*paint, paint_index(x, y), p.slot);
+}
+
+void paint_blast_cell(GameState& game, int32_t x, int32_t y, uint8_t owner) {
+    auto* paint = std::get_if<PaintState>(&game.mode_state);
+    if (!paint || !in_paint_area(game, x, y) || !paintable(game, x, y)) return;
+    claim_cell(*paint, paint_index(x, y), owner);
+}
+
+void paint_crate_pending(GameState& game, int32_t x, int32_t y, uint8_t owner) {
+    auto* paint = std::get_if<PaintState>(&game.mode_state);
+    if (!paint || !in_paint_area(game, x, y)) return;
+    const size_t i = paint_index(x, y);
+    if (i < paint->pending_paint.size()) paint->pending_paint[i] = {1, owner};
+}
+
+void cell_cleared(GameState& game, int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= game.width || y >= game.height) return;
+    apply_pending_paint(game, static_cast<size_t>(x + y * game.width));
+}
+
+void paint_kill_splash(GameState& game, uint8_t slot, uint8_t killer) {
+    auto* paint = std::get_if<PaintState>(&game.mode_state);
+    if (!paint || !game.has_slot(slot)) return;
+    const PlayerState& p = game.players[slot];
+    const int32_t x = cell_of(p.x);
+    const int32_t y = cell_of(p.y);
+    const CellXY cells[5] = {{x, y}, {x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
+    for (const CellXY& c : cells) {
+        if (in_paint_area(game, c.x, c.y) && paintable(game, c.x, c.y)) {
+            claim_cell(*paint, paint_index(c.x, c.y), killer);
+        }
+    }
+    game.events.push_back(GameEvent::splashed(killer, x, y));
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,32 @@
+// Paint: the claim rule, the places cells are claimed, and the paint query of the bots.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/src/modes/mode_state.hpp"
+
+namespace dunavrel_core {
+
+struct GameState;
+
+inline constexpr int32_t PAINT_WIDTH = 15;
+inline constexpr int32_t PAINT_HEIGHT = 13;
+
+// Floor or item: what paint may cover.
+[[nodiscard]] bool paintable(const GameState& game, int32_t x, int32_t y);
+
+// The cell at `index` (column + row x 15) becomes `colour`'s; an index past the list is
+// ignored. Keeps `painted_count` equal to the owned entries of each colour.
+void claim_cell(PaintState& paint, size_t index, uint8_t colour);
+
+// The crate that opened at grid cell `index`: in paint its pending paint is claimed; on a
+// campaign level an alternative exit under it is revealed.
+void apply_pending_paint(GameState& game, size_t index);
+
+// Paintable cells of the 3 x 3 block around (x, y) that `colour` does not hold yet.
+[[nodiscard]] int paint_gain_3x3(const GameState& game, std::span<const PaintCell> painted,
+                                 uint8_t colour, int32_t x, int32_t y);
+
+}  // namespace dunavrel_core

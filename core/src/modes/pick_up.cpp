@@ -1,0 +1,266 @@
+// The pick-up of items, their effects, the curse timers and touch passing, and the pickaxe.
+#include "core/src/modes/pick_up.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/src/events.hpp"
+#include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/paint.hpp"
+#include "core/src/rng.hpp"
+#include "core/src/tick_hooks.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+constexpr uint16_t REMOTE_RELIGHT_FUSE = 150;
+constexpr uint16_t PICKAXE_HIT_EVERY = 15;
+constexpr uint8_t DIRECTION_BITS = INPUT_UP | INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT;
+constexpr uint32_t CLOCK_SECS = 30;
+
+// On the ground, or in a cage lift that has not left yet.
+bool curse_reachable(const PlayerState& p) {
+    return p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0);
+}
+
+void relight_remote_dynamite(GameState& game, uint8_t slot) {
+    for (Dynamite& d : game.dynamite) {
+        if (d.owner == slot && d.remote != 0) {
+            d.remote = 0;
+            d.fuse = REMOTE_RELIGHT_FUSE;
+        }
+    }
+}
+
+void campaign_item(GameState& game, ItemKind item) {
+    auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level) return;
+    switch (item) {
+        case ItemKind::Life: {
+            const int cap = 2 * (std::max<int>(level->level_players, 1) - 1) + 9;
+            if (level->lives < cap) ++level->lives;
+            break;
+        }
+        case ItemKind::Clock:
+            game.rules.time_secs =
+                static_cast<uint16_t>(std::min<uint32_t>(game.rules.time_secs + CLOCK_SECS, 65535));
+            break;
+        case ItemKind::Sample:
+            level->sample_taken = 1;
+            break;
+        case ItemKind::Key:
+            if (level->keys_found < 255) ++level->keys_found;
+            break;
+        default:
+            break;
+    }
+}
+
+bool vertical(Direction d) {
+    return d == Direction::Up || d == Direction::Down;
+}
+
+void clear_dig(PlayerState& p) {
+    p.dig_cell.reset();
+    p.dig_ticks = 0;
+}
+
+// The crate opens at once into what it held, without a blast's breaking delay.
+void pickaxe_break(GameState& game, size_t player, int32_t x, int32_t y) {
+    PlayerState& p = game.players[player];
+    clear_dig(p);
+    const uint8_t slot = p.slot;
+    const size_t i = static_cast<size_t>(x + y * game.width);
+    const Cell c = game.cells[i];
+    if (c.crate_tag() == CRATE_EMPTY) {
+        game.cells[i] = Cell::floor();
+    } else if (c.crate_tag() == CRATE_ITEM) {
+        game.cells[i] = Cell::item(static_cast<ItemKind>(c.crate_value()));
+    } else {
+        game.cells[i] = Cell::gold(c.crate_value());
+    }
+    if (auto* paint = std::get_if<PaintState>(&game.mode_state)) {
+        if (i < paint->pending_paint.size()) paint->pending_paint[i] = {1, slot};
+    }
+    if (std::holds_alternative<LevelState>(game.mode_state)) {
+        const Layout& layout = game_map_def(game);
+        if (x < layout.width && y < layout.height &&
+            layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Target) {
+            game.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
+        }
+    }
+    game.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+    cell_cleared(game, x, y);
+    game.events.push_back(GameEvent::pickaxe_hit(slot, x, y, true));
+}
+
+}  // namespace
+
+uint8_t fire_cap(const GameState& game) {
+    return game.mode == Mode::BattleRoyale ? FIRE_CAP_BATTLE_ROYALE : FIRE_CAP;
+}
+
+void curse_player(GameState& game, size_t player, CurseKind curse) {
+    if (player >= game.players.size()) return;
+    PlayerState& p = game.players[player];
+    p.curse = curse;
+    p.curse_ticks = CURSE_TICKS;
+    game.events.push_back(GameEvent::cursed(p.slot, curse));
+}
+
+void apply_item(GameState& game, size_t player, ItemKind item) {
+    PlayerState& p = game.players[player];
+    switch (item) {
+        case ItemKind::BombUp:
+            p.bombs = std::min<uint8_t>(static_cast<uint8_t>(p.bombs + 1), BOMBS_CAP);
+            break;
+        case ItemKind::FireUp:
+            p.fire = std::min<uint8_t>(static_cast<uint8_t>(p.fire + 1), fire_cap(game));
+            break;
+        case ItemKind::FullFire:
+            p.fire = fire_cap(game);
+            break;
+        case ItemKind::SpeedUp:
+            p.speed = std::min<uint8_t>(static_cast<uint8_t>(p.speed + 1), SPEED_CAP);
+            break;
+        case ItemKind::Kick:
+            p.kick = 1;
+            break;
+        case ItemKind::Glove:
+            p.glove = 1;
+            break;
+        case ItemKind::Remote:
+            p.remote = 1;
+            p.pierce = 0;
+            p.powder = 0;
+            break;
+        case ItemKind::Pierce:
+            p.pierce = 1;
+            p.remote = 0;
+            p.powder = 0;
+            relight_remote_dynamite(game, p.slot);
+            break;
+        case ItemKind::BlackPowder:
+            p.powder = 1;
+            p.remote = 0;
+            p.pierce = 0;
+            relight_remote_dynamite(game, p.slot);
+            break;
+        case ItemKind::Curse: {
+            // The draw is made even when the curse is refused: replays count on it.
+            const auto curse = static_cast<CurseKind>(next_u64(game.rng) % 7);
+            const PlayerState& q = game.players[player];
+            if (q.shield_ticks == 0 && curse_reachable(q)) curse_player(game, player, curse);
+            break;
+        }
+        case ItemKind::Roller:
+            p.roller_ticks = ROLLER_TICKS;
+            paint_at_player(game, player);
+            break;
+        case ItemKind::Pickaxe:
+            p.pickaxe = 1;
+            break;
+        case ItemKind::Helmet:
+            p.helmet = 1;
+            break;
+        case ItemKind::Canary:
+            p.canary = 1;
+            break;
+        case ItemKind::Boots:
+            p.boots = 1;
+            break;
+        case ItemKind::Life:
+        case ItemKind::Clock:
+        case ItemKind::Sample:
+        case ItemKind::Key:
+            campaign_item(game, item);
+            break;
+    }
+}
+
+void pick_up_at_player(GameState& game, size_t player) {
+    if (player >= game.players.size()) return;
+    const PlayerState& p = game.players[player];
+    if (!p.standing() || p.ground != 2) return;
+    pick_up_gold(game, player);
+    const PlayerState& q = game.players[player];
+    const int32_t x = cell_of(q.x);
+    const int32_t y = cell_of(q.y);
+    if (x < 0 || y < 0 || x >= game.width || y >= game.height) return;
+    Cell& c = game.cells[static_cast<size_t>(x + y * game.width)];
+    if (c.kind() != CELL_ITEM) return;
+    const ItemKind item = c.item_kind();
+    c = Cell::floor();
+    game.events.push_back(GameEvent::item_picked(q.slot, item));
+    apply_item(game, player, item);
+}
+
+void pickaxe_step(GameState& game, size_t player) {
+    if (player >= game.players.size()) return;
+    PlayerState& p = game.players[player];
+    const bool held = (p.input & DIRECTION_BITS) != 0;
+    const bool advanced = p.moved && p.last_move_step == game.steps &&
+                          vertical(p.last_move_dir) == vertical(p.facing);
+    const int32_t x = cell_of(p.x) + dir_dx(p.facing);
+    const int32_t y = cell_of(p.y) + dir_dy(p.facing);
+    const bool crate_ahead = p.facing != Direction::None && x >= 0 && y >= 0 && x < game.width &&
+                             y < game.height && game.cell_at(x, y).kind() == CELL_CRATE;
+    if (!held || p.downed() || p.pickaxe == 0 || advanced || !crate_ahead) {
+        clear_dig(p);
+        return;
+    }
+    if (p.dig_cell && p.dig_cell->x == x && p.dig_cell->y == y) {
+        const uint16_t before = p.dig_ticks;
+        p.dig_ticks = static_cast<uint16_t>(std::min<uint32_t>(before + 1u, UINT16_MAX));
+        if (before >= PICKAXE_BREAK_TICKS - 1) {
+            pickaxe_break(game, player, x, y);
+        } else if (before % PICKAXE_HIT_EVERY == 0) {
+            game.events.push_back(GameEvent::pickaxe_hit(p.slot, x, y, false));
+        }
+        return;
+    }
+    p.dig_cell = CellXY{x, y};
+    p.dig_ticks = 1;
+    game.events.push_back(GameEvent::pickaxe_hit(p.slot, x, y, false));
+}
+
+void items_and_curses(GameState& game) {
+    for (size_t i = 0; i < game.players.size(); ++i) pick_up_at_player(game, i);
+
+    for (PlayerState& p : game.players) {
+        if (p.curse == CurseKind::None) continue;
+        const uint16_t before = p.curse_ticks;
+        if (p.curse_ticks > 0) --p.curse_ticks;
+        if (before <= 1 || !p.alive) {
+            p.curse = CurseKind::None;
+            p.curse_ticks = 0;
+        }
+    }
+
+    // A player cursed here passes it on when its own turn comes later in the same pass.
+    for (size_t a = 0; a < game.players.size(); ++a) {
+        if (game.players[a].curse == CurseKind::None) continue;
+        for (size_t b = 0; b < game.players.size(); ++b) {
+            if (b == a) continue;
+            const PlayerState& pa = game.players[a];
+            const PlayerState& pb = game.players[b];
+            if (!pb.alive || pb.shield_ticks != 0 || !curse_reachable(pb) ||
+                pb.curse != CurseKind::None) {
+                continue;
+            }
+            if (std::abs(pa.x - pb.x) < CURSE_TOUCH_UNITS &&
+                std::abs(pa.y - pb.y) < CURSE_TOUCH_UNITS) {
+                curse_player(game, b, pa.curse);
+            }
+        }
+    }
+
+    for (PlayerState& p : game.players) {
+        if (p.alive && p.roller_ticks > 0) --p.roller_ticks;
+    }
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,304 @@
+// Respawning: the safety test, the choice of the cell, the reservation and the return; and the
+// per-mode HUD counter and bot threshold.
+#include "core/src/modes/shared_rules.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "core/src/blasts.hpp"
+#include "core/src/campaign/level.hpp"
+#include "core/src/events.hpp"
+#include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/new_game.hpp"
+#include "core/src/rng.hpp"
+#include "core/src/round_start.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+constexpr int32_t ENEMY_NEAR_UNITS = 1024;  // 4 cells, Manhattan, in fixed point
+constexpr int32_t BOSS_NEAR_CELLS = 3;
+constexpr uint8_t ENEMY_STATE_HARMLESS = 11;
+
+bool inside(const GameState& game, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < game.width && y < game.height;
+}
+
+bool open_ground(const GameState& game, int32_t x, int32_t y) {
+    if (!inside(game, x, y)) return false;
+    const uint8_t k = game.cell_at(x, y).kind();
+    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
+}
+
+bool plain_feature(const GameState& game, int32_t x, int32_t y) {
+    const Layout& layout = game_map_def(game);
+    if (x >= layout.width || y >= layout.height) return true;
+    const size_t i = static_cast<size_t>(x + y * layout.width);
+    if (i >= layout.features.size()) return true;
+    const FeatureTag tag = layout.features[i].tag;
+    return tag == FeatureTag::None || tag == FeatureTag::Water;
+}
+
+bool in_some_blast(const GameState& game, int32_t x, int32_t y) {
+    for (const Dynamite& d : game.dynamite) {
+        if (!is_blocking_dynamite(d)) continue;
+        const BlastCells b = blast_cells(game, cell_of(d.x), cell_of(d.y), d.power, d.pierce != 0);
+        if (std::find(b.cells.begin(), b.cells.end(), CellXY{x, y}) != b.cells.end()) return true;
+    }
+    return false;
+}
+
+int32_t manhattan(CellXY a, CellXY b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+bool is_spawn(const GameState& game, CellXY c) {
+    return std::find(game.spawns.begin(), game.spawns.end(), c) != game.spawns.end();
+}
+
+bool enemy_near(const GameState& game, CellXY c) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level) return false;
+    for (const Enemy& e : level->enemies) {
+        if (e.state == ENEMY_STATE_HARMLESS) continue;
+        const int32_t d = std::abs(e.x - cell_centre(c.x)) + std::abs(e.y - cell_centre(c.y));
+        if (d < ENEMY_NEAR_UNITS) return true;
+    }
+    return false;
+}
+
+bool boss_near(const GameState& game, CellXY c) {
+    for (int32_t dy = -BOSS_NEAR_CELLS; dy <= BOSS_NEAR_CELLS; ++dy) {
+        for (int32_t dx = -BOSS_NEAR_CELLS; dx <= BOSS_NEAR_CELLS; ++dx) {
+            if (std::abs(dx) + std::abs(dy) > BOSS_NEAR_CELLS) continue;
+            if (living_boss_covers(game, c.x + dx, c.y + dy)) return true;
+        }
+    }
+    return false;
+}
+
+// The escape level's gas front: the columns it has reached by this tick.
+bool in_escape_gas(const GameState& game, int32_t x) {
+    const CampaignLevel* level = game_level_def(game);
+    if (!level) return false;
+    const auto* fuga = std::get_if<ObjFuga>(&level->objective);
+    if (!fuga) return false;
+    const uint32_t from = static_cast<uint32_t>(fuga->atraso) * 60;
+    if (game.tick < from) return false;
+    const uint32_t per = std::max<uint32_t>(fuga->passos_por_coluna, 1);
+    const auto k = static_cast<int32_t>(
+        std::min<uint32_t>((game.tick - from) / per + 1, static_cast<uint32_t>(game.width)));
+    return fuga->lado == 0 ? x < k : x >= game.width - k;
+}
+
+void come_back(GameState& game, size_t player, CellXY c) {
+    PlayerState& p = game.players[player];
+    fresh_life(p, c, item_limits(game));
+    p.shield_ticks = RESPAWN_SHIELD_TICKS;
+    game.events.push_back(GameEvent::of_player(EventKind::PlayerRespawned, p.slot));
+}
+
+}  // namespace
+
+bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32_t y) {
+    if (!open_ground(game, x, y) || blocking_dynamite_at(game, x, y)) return false;
+    if (game.mode != Mode::BattleRoyale && !plain_feature(game, x, y)) return false;
+    if (game.flames[static_cast<size_t>(x + y * game.width)].burn != 0) return false;
+    if (std::holds_alternative<LevelState>(game.mode_state) && sleeping_mimic_at(game, x, y)) {
+        return false;
+    }
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        const PlayerState& o = game.players[i];
+        if (o.alive && cell_of(o.x) == x && cell_of(o.y) == y) return false;
+        if (i != player && !o.alive && o.respawn_cell && *o.respawn_cell == CellXY{x, y}) {
+            return false;
+        }
+    }
+    int open = 0;
+    for (const Direction d : DIRECTIONS) {
+        const int32_t nx = x + dir_dx(d);
+        const int32_t ny = y + dir_dy(d);
+        if (open_ground(game, nx, ny) && !blocking_dynamite_at(game, nx, ny)) ++open;
+    }
+    return open >= 2 && !in_some_blast(game, x, y);
+}
+
+std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player, CellXY anchor,
+                                            bool /*strict*/) {
+    // The escape test of the campaign rules is not there yet: every cell passes it, strict or
+    // not.
+    std::optional<CellXY> best[3];
+    int32_t best_m[3] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
+                         std::numeric_limits<int32_t>::max()};
+    const auto keep = [&](int tier, CellXY c, int32_t m) {
+        if (m < best_m[tier]) {
+            best_m[tier] = m;
+            best[tier] = c;
+        }
+    };
+    for (int32_t y = 0; y < game.height; ++y) {
+        for (int32_t x = 0; x < game.width; ++x) {
+            if (!respawn_cell_is_safe(game, player, x, y)) continue;
+            const CellXY c{x, y};
+            const int32_t m = manhattan(c, anchor);
+            if (in_escape_gas(game, x)) {
+                keep(2, c, m);
+                continue;
+            }
+            keep(1, c, m);
+            if (!enemy_near(game, c) && !boss_near(game, c)) keep(0, c, m);
+        }
+    }
+    for (const std::optional<CellXY>& c : best) {
+        if (c) return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<CellXY> choose_respawn_cell(GameState& game, size_t player) {
+    if (player >= game.players.size()) return std::nullopt;
+    if (std::holds_alternative<LevelState>(game.mode_state)) {
+        const uint8_t slot = game.players[player].slot;
+        CellXY anchor = slot < game.spawns.size() ? game.spawns[slot] : CellXY{1, 1};
+        for (size_t i = 0; i < game.players.size(); ++i) {
+            const PlayerState& o = game.players[i];
+            if (i != player && o.standing()) {
+                anchor = {cell_of(o.x), cell_of(o.y)};
+                break;
+            }
+        }
+        const std::optional<CellXY> strict = campaign_respawn_cell(game, player, anchor, true);
+        return strict ? strict : campaign_respawn_cell(game, player, anchor, false);
+    }
+
+    std::vector<CellXY> others;
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        const PlayerState& o = game.players[i];
+        if (i != player && o.alive) others.push_back({cell_of(o.x), cell_of(o.y)});
+    }
+    std::vector<CellXY> candidates;
+    int32_t best = -1;
+    for (int32_t y = 0; y < game.height; ++y) {
+        for (int32_t x = 0; x < game.width; ++x) {
+            if (!respawn_cell_is_safe(game, player, x, y)) continue;
+            if (others.empty()) {
+                candidates.push_back({x, y});
+                continue;
+            }
+            int32_t nearest = std::numeric_limits<int32_t>::max();
+            for (const CellXY& o : others) nearest = std::min(nearest, manhattan(o, {x, y}));
+            if (nearest > best) {
+                best = nearest;
+                candidates.clear();
+            }
+            if (nearest == best) candidates.push_back({x, y});
+        }
+    }
+    std::vector<CellXY> starts;
+    for (const CellXY& c : candidates) {
+        if (is_spawn(game, c)) starts.push_back(c);
+    }
+    if (!starts.empty()) candidates = std::move(starts);
+    if (candidates.empty()) return std::nullopt;
+    // A single candidate is taken without a draw.
+    if (candidates.size() == 1) return candidates[0];
+    return candidates[static_cast<size_t>(below(game.rng, candidates.size()))];
+}
+
+void respawns(GameState& game) {
+    std::erase_if(game.cell_holds, [&](const CellHold& h) { return h.until <= game.tick; });
+    for (size_t i = 0; i < game.players.size(); ++i) {
+        PlayerState& p = game.players[i];
+        if (p.alive || p.respawn_ticks == 0) continue;
+        const uint16_t t = p.respawn_ticks;
+        p.respawn_ticks = static_cast<uint16_t>(t - 1);
+        if (t <= RESPAWN_RESERVE_TICKS + 1 && t - 1 > 0 && !p.respawn_cell) {
+            const std::optional<CellXY> c = choose_respawn_cell(game, i);
+            PlayerState& q = game.players[i];
+            if (c) {
+                q.respawn_cell = c;
+            } else {
+                q.respawn_ticks = static_cast<uint16_t>(q.respawn_ticks + RESPAWN_RETRY_TICKS);
+            }
+        }
+        if (game.players[i].respawn_ticks != 0) continue;
+        const std::optional<CellXY> held = game.players[i].respawn_cell;
+        if (held && respawn_cell_is_safe(game, i, held->x, held->y)) {
+            come_back(game, i, *held);
+            continue;
+        }
+        const std::optional<CellXY> c = choose_respawn_cell(game, i);
+        if (c) {
+            come_back(game, i, *c);
+        } else {
+            game.players[i].respawn_cell.reset();
+            game.players[i].respawn_ticks = RESPAWN_RETRY_TICKS;
+        }
+    }
+}
+
+std::vector<CellXY> spiral_cells(int32_t x, int32_t y, int32_t w, int32_t h) {
+    std::vector<CellXY> cells;
+    if (w < 1 || h < 1) return cells;
+    int32_t x0 = x;
+    int32_t y0 = y;
+    int32_t x1 = x + w - 1;
+    int32_t y1 = y + h - 1;
+    while (x0 <= x1 && y0 <= y1) {
+        for (int32_t c = x0; c <= x1; ++c) cells.push_back({c, y0});
+        for (int32_t r = y0 + 1; r <= y1; ++r) cells.push_back({x1, r});
+        if (y0 < y1) {
+            for (int32_t c = x1 - 1; c >= x0; --c) cells.push_back({c, y1});
+        }
+        if (x0 < x1) {
+            for (int32_t r = y1 - 1; r >= y0 + 1; --r) cells.push_back({x0, r});
+        }
+        ++x0;
+        --x1;
+        ++y0;
+        --y1;
+    }
+    return cells;
+}
+
+int32_t player_mode_counter(const GameState& game, uint8_t slot) {
+    if (slot >= 4 || slot >= game.players.size()) return 0;
+    const PlayerState& p = game.players[slot];
+    return std::visit(
+        [&](const auto& m) -> int32_t {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, ClassicState>) {
+                return p.wins;
+            } else if constexpr (std::is_same_v<M, DeathmatchState>) {
+                return m.points[slot];
+            } else if constexpr (std::is_same_v<M, GoldRushState>) {
+                return m.banked[slot];
+            } else if constexpr (std::is_same_v<M, PaintState>) {
+                return m.painted_count[slot];
+            } else {
+                return p.kills;
+            }
+        },
+        game.mode_state);
+}
+
+uint8_t bot_spot_threshold(const GameState& game) {
+    switch (game.mode) {
+        case Mode::Classic:
+        case Mode::BattleRoyale:
+            return 35;
+        case Mode::Paint: {
+            const uint32_t limit = game.time_limit_ticks();
+            const uint32_t left = limit > game.tick ? limit - game.tick : 0;
+            return (left + 59) / 60 < 16 ? 12 : 20;
+        }
+        default:
+            return 25;
+    }
+}
+
+}  // namespace dunavrel_core

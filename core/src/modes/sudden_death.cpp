@@ -1,0 +1,88 @@
+// Sudden death in the tick: its start when time runs out and the walls that fall in a spiral.
+#include <vector>
+
+#include "core/src/events.hpp"
+#include "core/src/game.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/shared_rules.hpp"
+#include "core/src/teams.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+constexpr ZoneRect ARENA_INSIDE{1, 1, 13, 11};
+constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, 15, 13};
+
+uint32_t sudden_death_start(const GameState& game) {
+    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
+        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
+        return end + BATTLE_ROYALE_SUDDEN_DEATH_DELAY;
+    }
+    return game.time_limit_ticks();
+}
+
+ZoneRect wall_rect(const GameState& game) {
+    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
+        return br->zone_rects.empty() ? BATTLE_ROYALE_FALLBACK : br->zone_rects.back();
+    }
+    if (std::holds_alternative<LevelState>(game.mode_state)) {
+        return {1, 1, game.width - 2, game.height - 2};
+    }
+    return ARENA_INSIDE;
+}
+
+bool spared(const GameState& game, CellXY c) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level) return false;
+    for (const auto& s : level->spared_cells) {
+        if (s.x == c.x && s.y == c.y) return true;
+    }
+    return false;
+}
+
+void drop_wall(GameState& game, CellXY c) {
+    const size_t i = static_cast<size_t>(c.x + c.y * game.width);
+    game.cells[i] = Cell::wall();
+    if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
+        std::erase_if(level->enemies,
+                      [&](const Enemy& e) { return cell_of(e.x) == c.x && cell_of(e.y) == c.y; });
+    }
+    game.flames[i] = Flame{};
+    // Held, flying and carried sticks pass over the wall; only the ones lying there vanish.
+    std::erase_if(game.dynamite, [&](const Dynamite& d) {
+        return is_blocking_dynamite(d) && cell_of(d.x) == c.x && cell_of(d.y) == c.y;
+    });
+    game.events.push_back(GameEvent::at(EventKind::WallDropped, c.x, c.y));
+    for (size_t p = 0; p < game.players.size(); ++p) {
+        const PlayerState& pl = game.players[p];
+        if (pl.alive && cell_of(pl.x) == c.x && cell_of(pl.y) == c.y) {
+            kill_player(game, pl.slot, DeathCause{DeathCauseKind::Wall, NO_KILLER});
+        }
+    }
+}
+
+}  // namespace
+
+void sudden_death(GameState& game) {
+    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint) {
+        return;
+    }
+    if (!game.rules.sudden_death || game.phase.tag == MatchPhaseTag::Settling) return;
+    const uint32_t start = sudden_death_start(game);
+    if (game.tick < start) return;
+    if (game.tick == start) game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));
+    if ((game.tick - start) % WALL_DROP_EVERY != 0) return;
+    const ZoneRect r = wall_rect(game);
+    const std::vector<CellXY> spiral = spiral_cells(r.x, r.y, r.w, r.h);
+    while (game.wall_drop < spiral.size()) {
+        const CellXY c = spiral[game.wall_drop];
+        game.wall_drop = static_cast<uint16_t>(game.wall_drop + 1);
+        const bool outside = c.x < 0 || c.y < 0 || c.x >= game.width || c.y >= game.height;
+        if (outside || game.cell_at(c.x, c.y).kind() == CELL_WALL || spared(game, c)) continue;
+        drop_wall(game, c);
+        return;
+    }
+}
+
+}  // namespace dunavrel_core
