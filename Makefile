@@ -11,6 +11,7 @@ all: build
 
 deps:
 	@scripts/install-deps
+	@scripts/fetch-fonts
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \

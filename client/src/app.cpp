@@ -2,6 +2,7 @@
 #include "client/src/app.hpp"
 
 #include "client/src/app_state.hpp"
+#include "client/src/assets.hpp"
 #include "client/src/audio.hpp"
 #include "client/src/camera.hpp"
 #include "client/src/settings.hpp"
@@ -71,7 +72,7 @@ void build_app(dunavrel_engine::App& app, const env::Environment& env) {
 
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
-    app.add_plugins<&settings::plugin, &audio::plugin, &camera::plugin>();
+    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin>();
 }
 
 int run() {

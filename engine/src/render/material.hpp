@@ -62,6 +62,7 @@ struct MaterialKind {
     std::string label;
     std::string fragment_shader;
     CollectMeshes collect = nullptr;
+    bool blend = false;  // blends over what lies below (a type opts in with `BLEND = true`)
 };
 
 // The registered material types, in registration order.
@@ -94,8 +95,10 @@ template <Material2d M>
 void material2d_plugin(App& app) {
     app.init_resource<Assets<M>>();
     app.init_resource<MaterialKinds>();
+    bool blend = false;
+    if constexpr (requires { M::BLEND; }) blend = M::BLEND;
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
-        {std::string(M::LABEL), std::string(M::fragment_shader()), &collect_meshes<M>});
+        {std::string(M::LABEL), std::string(M::fragment_shader()), &collect_meshes<M>, blend});
 }
 
 }  // namespace dunavrel_engine::render

@@ -210,8 +210,10 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
             continue;
         }
         const MeshDrawItem& item = list_.meshes()[batch.first];
-        // A material draws as it is, without blending with what lies below.
-        glDisable(GL_BLEND);
+        // A material draws as it is, without blending with what lies below, unless it asks.
+        const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
+        if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)
+            glDisable(GL_BLEND);
         const bool drawn =
             meshes != nullptr && meshes_.draw(item, *meshes, images_, view_proj, stats);
         sprites_bound = false;

@@ -2,13 +2,19 @@
 #include "engine/src/window/default_plugins.hpp"
 
 #include "engine/src/app/plugins.hpp"
+#include "engine/src/audio/audio_plugin.hpp"
 #include "engine/src/input/input_plugin.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_engine {
 
 void default_plugins(App& app) {
-    app.add_plugins<&log_plugin, &time_plugin, &input::input_plugin, &window::window_plugin>();
+    app.add_plugins<&log_plugin, &time_plugin, &input::input_plugin, &window::window_plugin,
+                    &render::render_plugin, &text::text_plugin, &ui::ui_plugin,
+                    &audio::audio_plugin>();
 }
 
 }  // namespace dunavrel_engine

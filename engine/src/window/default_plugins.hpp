@@ -5,8 +5,8 @@
 
 namespace dunavrel_engine {
 
-// Log, real time, input and the window (configured by a `window::WindowConfig` resource
-// inserted before it). Later platform plugins join this set as they are written.
+// Log, real time, input, the window (configured by a `window::WindowConfig` resource inserted
+// before it), the renderer, text, the UI layer and audio.
 void default_plugins(App& app);
 
 }  // namespace dunavrel_engine

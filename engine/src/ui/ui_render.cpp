@@ -1,0 +1,439 @@
+// UI drawing: boxes, images and texts as cropped quads in each node's own frame, placed by the
+// node's transform chain, and reconciled with last frame's meshes and materials.
+#include "engine/src/ui/ui_render.hpp"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/src/render/camera.hpp"
+#include "engine/src/render/mesh.hpp"
+#include "engine/src/render/sprite.hpp"
+#include "engine/src/render/transform.hpp"
+#include "engine/src/text/font_library.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/ui/text_measure.hpp"
+#include "engine/src/ui/ui_layout.hpp"
+#include "engine/src/ui/ui_material.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+
+namespace dunavrel_engine::ui {
+namespace {
+
+using render::GlobalTransform;
+using render::Mesh;
+
+struct Quad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+// Crops the quad to the clip rectangle, moving its texture coordinates with its edges.
+bool crop(Quad& q, const std::optional<Rect>& clip) {
+    if (!clip) return q.x1 > q.x0 && q.y1 > q.y0;
+    const float cx0 = clip->x, cy0 = clip->y;
+    const float cx1 = clip->x + clip->width, cy1 = clip->y + clip->height;
+    if (q.x1 <= cx0 || q.x0 >= cx1 || q.y1 <= cy0 || q.y0 >= cy1) return false;
+    const float w = q.x1 - q.x0, h = q.y1 - q.y0;
+    if (w <= 0 || h <= 0) return false;
+    const float du = (q.u1 - q.u0) / w, dv = (q.v1 - q.v0) / h;
+    if (q.x0 < cx0) {
+        q.u0 += (cx0 - q.x0) * du;
+        q.x0 = cx0;
+    }
+    if (q.x1 > cx1) {
+        q.u1 -= (q.x1 - cx1) * du;
+        q.x1 = cx1;
+    }
+    if (q.y0 < cy0) {
+        q.v0 += (cy0 - q.y0) * dv;
+        q.y0 = cy0;
+    }
+    if (q.y1 > cy1) {
+        q.v1 -= (q.y1 - cy1) * dv;
+        q.y1 = cy1;
+    }
+    return true;
+}
+
+void push(Mesh& m, Quad q, const std::optional<Rect>& clip) {
+    if (!crop(q, clip)) return;
+    const auto base = static_cast<uint32_t>(m.positions.size());
+    m.positions.insert(m.positions.end(), {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}});
+    m.uvs.insert(m.uvs.end(), {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+std::array<float, 4> rgba(const LinearColor& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+struct Draw {
+    Mesh mesh;
+    UiMaterial material;
+    float z = 0.0f;
+};
+
+// The placement in UI space (y down) of a node's frame, its transform and its ancestors'.
+GlobalTransform ui_placement(World& world, Entity e, const ComputedNode& node) {
+    std::vector<Entity> chain;
+    for (Entity at = e;;) {
+        chain.push_back(at);
+        const ChildOf* parent = world.get<ChildOf>(at);
+        if (parent == nullptr || !world.has<ComputedNode>(parent->parent)) break;
+        at = parent->parent;
+    }
+    GlobalTransform acc;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const UiTransform* t = world.get<UiTransform>(*it);
+        if (t == nullptr) continue;
+        const ComputedNode* n = world.get<ComputedNode>(*it);
+        const float cx = n->position.x + n->size.width / 2;
+        const float cy = n->position.y + n->size.height / 2;
+        const float cs = std::cos(t->rotation), sn = std::sin(t->rotation);
+        // about the centre: move to it, rotate and scale, move back and by the translation
+        GlobalTransform local{
+            cs * t->scale.x, sn * t->scale.x, -sn * t->scale.y, cs * t->scale.y, 0, 0, 0};
+        const render::Vec2 moved = local.apply({-cx, -cy});
+        local.x = moved.x + cx + t->translation.x;
+        local.y = moved.y + cy + t->translation.y;
+        acc = local.under(acc);
+    }
+    GlobalTransform to_centre;
+    to_centre.x = node.position.x + node.size.width / 2;
+    to_centre.y = node.position.y + node.size.height / 2;
+    GlobalTransform flip{1, 0, 0, -1, 0, 0, 0};
+    return to_centre.under(acc).under(flip);
+}
+
+struct Builder {
+    World& world;
+    TextMeasurer& measurer;
+    text::FontLibrary* library;
+    const render::Assets<text::Font>* fonts;
+    render::Assets<render::Image>& images;
+    const render::Assets<render::AtlasLayout>* layouts;
+    float pixels_per_unit;
+
+    void node(Entity e, const ComputedNode& n, std::vector<Draw>& out) {
+        const float w = n.size.width, h = n.size.height;
+        const float ox = -w / 2, oy = -h / 2;
+        std::optional<Rect> clip;
+        if (n.clip)
+            clip = Rect{n.clip->x - n.position.x + ox, n.clip->y - n.position.y + oy, n.clip->width,
+                        n.clip->height};
+        const float z = static_cast<float>(n.stack_index) * 0.01f;
+
+        const BackgroundColor* bg = world.get<BackgroundColor>(e);
+        const BorderColor* bc = world.get<BorderColor>(e);
+        const bool has_border = bc != nullptr && (n.border.left > 0 || n.border.right > 0 ||
+                                                  n.border.top > 0 || n.border.bottom > 0);
+        if ((bg != nullptr && bg->color.a > 0) || has_border) {
+            Draw d;
+            d.z = z;
+            UiMaterial::Block& b = d.material.block;
+            if (bg != nullptr) b.color = rgba(bg->color);
+            if (has_border) {
+                b.border_left = rgba(bc->left);
+                b.border_right = rgba(bc->right);
+                b.border_top = rgba(bc->top);
+                b.border_bottom = rgba(bc->bottom);
+                b.widths = {n.border.left, n.border.right, n.border.top, n.border.bottom};
+            }
+            if (const BorderRadius* r = world.get<BorderRadius>(e))
+                b.radii = {r->top_left, r->top_right, r->bottom_right, r->bottom_left};
+            b.params = {UiMaterial::BOX, w, h, 0};
+            push(d.mesh, {ox, oy, ox + w, oy + h, 0, 0, 1, 1}, clip);
+            if (!d.mesh.indices.empty()) out.push_back(std::move(d));
+        }
+        const float cx0 = ox + n.border.left + n.padding.left;
+        const float cy0 = oy + n.border.top + n.padding.top;
+        const float cw = w - n.border.left - n.border.right - n.padding.left - n.padding.right;
+        // A picture fills the padding box, so that a framed panel's padding lies on its frame.
+        if (const ImageNode* img = world.get<ImageNode>(e))
+            image(*img, ox + n.border.left, oy + n.border.top, w - n.border.left - n.border.right,
+                  h - n.border.top - n.border.bottom, clip, z, out);
+        if (world.has<Text>(e)) text(e, *world.get<Text>(e), cx0, cy0, cw, clip, z, out);
+    }
+
+    void image(const ImageNode& img, float x, float y, float w, float h,
+               const std::optional<Rect>& clip, float z, std::vector<Draw>& out) {
+        const render::Image* image = images.get(img.image);
+        if (image == nullptr || image->width == 0 || image->height == 0) return;
+        render::URect r{0, 0, image->width, image->height};
+        if (img.atlas) {
+            const render::AtlasLayout* layout =
+                layouts != nullptr ? layouts->get(img.atlas->layout) : nullptr;
+            if (layout == nullptr || img.atlas->index >= layout->rects.size()) return;
+            r = layout->rects[img.atlas->index];
+        }
+        const float iw = static_cast<float>(image->width), ih = static_cast<float>(image->height);
+        float u0 = static_cast<float>(r.x) / iw, u1 = static_cast<float>(r.x + r.width) / iw;
+        float v0 = static_cast<float>(r.y) / ih, v1 = static_cast<float>(r.y + r.height) / ih;
+        if (img.flip_x) std::swap(u0, u1);
+        if (img.flip_y) std::swap(v0, v1);
+        Draw d;
+        d.z = z + 0.001f;
+        d.material.texture = img.image;
+        d.material.block.color = rgba(img.color);
+        d.material.block.params = {UiMaterial::IMAGE, w, h, 0};
+        if (!img.nine_slice) {
+            push(d.mesh, {x, y, x + w, y + h, u0, v0, u1, v1}, clip);
+        } else {
+            const NineSlice& s = *img.nine_slice;
+            const float su = (u1 - u0) / static_cast<float>(r.width);
+            const float sv = (v1 - v0) / static_cast<float>(r.height);
+            // Edges keep their texel size times the corner scale, shrunk if the box is small.
+            float l = s.border.left * s.corner_scale, rr = s.border.right * s.corner_scale;
+            float t = s.border.top * s.corner_scale, b = s.border.bottom * s.corner_scale;
+            if (l + rr > w && l + rr > 0) {
+                const float k = w / (l + rr);
+                l *= k;
+                rr *= k;
+            }
+            if (t + b > h && t + b > 0) {
+                const float k = h / (t + b);
+                t *= k;
+                b *= k;
+            }
+            const float xs[4] = {x, x + l, x + w - rr, x + w};
+            const float ys[4] = {y, y + t, y + h - b, y + h};
+            const float us[4] = {u0, u0 + s.border.left * su, u1 - s.border.right * su, u1};
+            const float vs[4] = {v0, v0 + s.border.top * sv, v1 - s.border.bottom * sv, v1};
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    push(d.mesh,
+                         {xs[col], ys[row], xs[col + 1], ys[row + 1], us[col], vs[row], us[col + 1],
+                          vs[row + 1]},
+                         clip);
+        }
+        if (!d.mesh.indices.empty()) out.push_back(std::move(d));
+    }
+
+    void text(Entity e, const Text& t, float x, float y, float w, const std::optional<Rect>& clip,
+              float z, std::vector<Draw>& out) {
+        if (library == nullptr || fonts == nullptr) return;
+        const std::optional<float> width = t.linebreak == text::LineBreak::WordBoundary
+                                               ? std::optional<float>(std::max(w, 0.0f))
+                                               : std::nullopt;
+        const text::TextLayout* layout = measurer.layout(e, width);
+        const text::FontFace* face = library->face(*fonts, t.font);
+        if (layout == nullptr || face == nullptr) return;
+        const auto px = static_cast<uint32_t>(std::max(1.0f, std::round(t.size * pixels_per_unit)));
+        const float ppu = static_cast<float>(px) / t.size;
+        text::GlyphAtlas& atlas = library->atlas(t.font, px, images);
+        const size_t span_count = 1 + t.spans.size();
+        std::vector<Mesh> meshes(span_count);
+        for (const text::PositionedGlyph& g : layout->glyphs) {
+            const text::AtlasGlyph& ag = atlas.glyph(*face, g.glyph, images);
+            if (ag.rect.width == 0) continue;
+            // The pen snaps to whole device pixels so that glyphs stay sharp.
+            const float pen_x =
+                std::round((x + layout->line_offset(g.line, t.justify, w) + g.x) * ppu) / ppu;
+            const float base_y = std::round((y + g.baseline) * ppu) / ppu;
+            const float gx = pen_x + ag.left / ppu;
+            const float gy = base_y - ag.top / ppu;
+            const render::Image* image = images.get(atlas.image());
+            const float iw = static_cast<float>(image->width);
+            const float ih = static_cast<float>(image->height);
+            const Quad q{gx,
+                         gy,
+                         gx + static_cast<float>(ag.rect.width) / ppu,
+                         gy + static_cast<float>(ag.rect.height) / ppu,
+                         static_cast<float>(ag.rect.x) / iw,
+                         static_cast<float>(ag.rect.y) / ih,
+                         static_cast<float>(ag.rect.x + ag.rect.width) / iw,
+                         static_cast<float>(ag.rect.y + ag.rect.height) / ih};
+            push(meshes[std::min<size_t>(g.span, span_count - 1)], q, std::nullopt);
+        }
+        for (size_t s = 0; s < span_count; ++s) {
+            if (meshes[s].indices.empty()) continue;
+            const LinearColor color = s == 0 ? t.color : t.spans[s - 1].color;
+            if (t.shadow) {
+                Draw d;
+                d.z = z + 0.002f;
+                d.material.texture = atlas.image();
+                d.material.block.color = rgba(t.shadow->color);
+                d.material.block.params = {UiMaterial::GLYPHS, 0, 0, 0};
+                for (size_t i = 0; i < meshes[s].positions.size(); i += 4) {
+                    const auto& p = meshes[s].positions;
+                    const auto& uv = meshes[s].uvs;
+                    push(d.mesh,
+                         {p[i].x + t.shadow->offset.x, p[i].y + t.shadow->offset.y,
+                          p[i + 2].x + t.shadow->offset.x, p[i + 2].y + t.shadow->offset.y, uv[i].x,
+                          uv[i].y, uv[i + 2].x, uv[i + 2].y},
+                         clip);
+                }
+                if (!d.mesh.indices.empty()) out.push_back(std::move(d));
+            }
+            Draw d;
+            d.z = z + 0.003f;
+            d.material.texture = atlas.image();
+            d.material.block.color = rgba(color);
+            d.material.block.params = {UiMaterial::GLYPHS, 0, 0, 0};
+            for (size_t i = 0; i < meshes[s].positions.size(); i += 4) {
+                const auto& p = meshes[s].positions;
+                const auto& uv = meshes[s].uvs;
+                push(d.mesh,
+                     {p[i].x, p[i].y, p[i + 2].x, p[i + 2].y, uv[i].x, uv[i].y, uv[i + 2].x,
+                      uv[i + 2].y},
+                     clip);
+            }
+            if (!d.mesh.indices.empty()) out.push_back(std::move(d));
+        }
+    }
+};
+
+bool same_mesh(const Mesh& a, const Mesh& b) {
+    return a.positions == b.positions && a.uvs == b.uvs && a.indices == b.indices;
+}
+
+template <class T>
+bool any_changed(SystemCtx& ctx) {
+    auto q = ctx.query<const T>().template changed<T>();
+    return q.begin() != q.end();
+}
+
+void sync_ui_camera(SystemCtx& ctx) {
+    const float scale = ctx.resource<UiScale>().factor;
+    ctx.query<const UiCamera, render::OrthographicProjection>().each(
+        [&](const UiCamera&, Mut<render::OrthographicProjection> p) {
+            render::OrthographicProjection v = p.get();
+            v.scale = scale > 0 ? 1.0f / scale : 1.0f;
+            p.set_if_neq(v);
+        });
+}
+
+template <class T>
+void redraw_on_remove(App& app) {
+    app.add_observer([](Trigger<OnRemove<T>>&, SystemCtx& ctx) {
+        if (Mut<UiDrawState> s = ctx.get_resource_mut<UiDrawState>()) s.bypass().dirty = true;
+    });
+}
+
+}  // namespace
+
+Entity spawn_ui_camera(World& world, int32_t order) {
+    render::Camera camera;
+    camera.order = order;
+    camera.clear_color = std::nullopt;
+    render::OrthographicProjection projection;
+    projection.viewport_origin = {0.0f, 1.0f};
+    const UiScale* scale = world.get_resource<UiScale>();
+    projection.scale = scale != nullptr && scale->factor > 0 ? 1.0f / scale->factor : 1.0f;
+    return world
+        .spawn(camera, projection, render::RenderLayers::layer(UI_RENDER_LAYER), UiCamera{},
+               render::Transform{})
+        .id();
+}
+
+void ui_draw(SystemCtx& ctx) {
+    World& world = ctx.world();
+    UiDrawState& state = ctx.resource_mut<UiDrawState>().bypass();
+    UiLayoutState& layout = ctx.resource_mut<UiLayoutState>().bypass();
+    bool changed = state.dirty || layout.layout_runs != state.last_layout_run;
+    // Every check runs, so that each query's window moves on together.
+    changed |= any_changed<ComputedNode>(ctx);
+    changed |= any_changed<BackgroundColor>(ctx);
+    changed |= any_changed<BorderColor>(ctx);
+    changed |= any_changed<BorderRadius>(ctx);
+    changed |= any_changed<ImageNode>(ctx);
+    changed |= any_changed<UiTransform>(ctx);
+    changed |= any_changed<Text>(ctx);
+    changed |= world.resource_ticks<UiSurface>()->changed > ctx.last_run();
+    if (!changed) return;
+    state.dirty = false;
+    state.last_layout_run = layout.layout_runs;
+    ++state.rebuilds;
+
+    std::vector<std::pair<Entity, ComputedNode>> nodes;
+    world.query<const ComputedNode>().each([&](Entity e, const ComputedNode& n) {
+        if (n.visible) nodes.emplace_back(e, n);
+    });
+    auto& meshes = world.resource_mut<render::Assets<Mesh>>().bypass();
+    auto& materials = world.resource_mut<render::Assets<UiMaterial>>().bypass();
+    auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
+    text::FontLibrary* library = nullptr;
+    if (Mut<text::FontLibrary> lib = world.get_resource_mut<text::FontLibrary>())
+        library = &lib.bypass();
+    TextMeasurer measurer(world, layout);
+    Builder builder{world,
+                    measurer,
+                    library,
+                    world.get_resource<render::Assets<text::Font>>(),
+                    images,
+                    world.get_resource<render::Assets<render::AtlasLayout>>(),
+                    ctx.resource<UiSurface>().pixels_per_unit};
+
+    std::unordered_set<uint64_t> seen;
+    std::vector<Draw> draws;
+    for (const auto& [e, n] : nodes) {
+        draws.clear();
+        builder.node(e, n, draws);
+        const GlobalTransform placement = ui_placement(world, e, n);
+        std::vector<Entity>& slots = state.draws[e.to_bits()];
+        seen.insert(e.to_bits());
+        for (size_t i = 0; i < draws.size(); ++i) {
+            GlobalTransform g = placement;
+            g.z = draws[i].z;
+            if (i >= slots.size()) {
+                const render::Handle<Mesh> mh = meshes.add(std::move(draws[i].mesh));
+                const render::Handle<UiMaterial> ma = materials.add(draws[i].material);
+                slots.push_back(world
+                                    .spawn(render::Mesh2d{mh},
+                                           render::MeshMaterial2d<UiMaterial>{ma}, g,
+                                           render::InheritedVisibility{true},
+                                           render::RenderLayers::layer(UI_RENDER_LAYER))
+                                    .id());
+                continue;
+            }
+            const Entity d = slots[i];
+            const render::Handle<Mesh> mh = world.get<render::Mesh2d>(d)->mesh;
+            if (const Mesh* old = meshes.get(mh); old == nullptr || !same_mesh(*old, draws[i].mesh))
+                *meshes.get_mut(mh) = std::move(draws[i].mesh);
+            const auto ma = world.get<render::MeshMaterial2d<UiMaterial>>(d)->material;
+            if (const UiMaterial* old = materials.get(ma);
+                old == nullptr || !(*old == draws[i].material))
+                *materials.get_mut(ma) = draws[i].material;
+            world.get_mut<GlobalTransform>(d).set_if_neq(g);
+        }
+        while (slots.size() > draws.size()) {
+            const Entity d = slots.back();
+            slots.pop_back();
+            meshes.remove(world.get<render::Mesh2d>(d)->mesh);
+            materials.remove(world.get<render::MeshMaterial2d<UiMaterial>>(d)->material);
+            world.despawn(d);
+        }
+    }
+    for (auto it = state.draws.begin(); it != state.draws.end();) {
+        if (seen.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        for (Entity d : it->second) {
+            if (!world.alive(d)) continue;
+            meshes.remove(world.get<render::Mesh2d>(d)->mesh);
+            materials.remove(world.get<render::MeshMaterial2d<UiMaterial>>(d)->material);
+            world.despawn(d);
+        }
+        it = state.draws.erase(it);
+    }
+}
+
+void ui_render_setup(App& app) {
+    if (!app.world().contains_resource<render::Assets<Mesh>>()) return;
+    render::material2d_plugin<UiMaterial>(app);
+    app.init_resource<UiDrawState>();
+    // Removals leave no trace for change detection, so they mark the drawing as due.
+    redraw_on_remove<ComputedNode>(app);
+    redraw_on_remove<BackgroundColor>(app);
+    redraw_on_remove<BorderColor>(app);
+    redraw_on_remove<BorderRadius>(app);
+    redraw_on_remove<ImageNode>(app);
+    redraw_on_remove<UiTransform>(app);
+    redraw_on_remove<Text>(app);
+    app.add_systems(PostUpdate, chain(system<&ui_draw>(), system<&sync_ui_camera>())
+                                    .after<UiLayoutSystems>()
+                                    .before<render::TransformSystems>());
+}
+
+}  // namespace dunavrel_engine::ui

@@ -1,0 +1,329 @@
+// UI layout without a window: computed rectangles of small trees, text nodes, scrolling, and
+// the steady frame that lays out nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/render/mesh.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/transform.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/ui/ui_layout.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+#include "engine/src/ui/ui_render.hpp"
+
+namespace dunavrel_engine::ui {
+namespace {
+
+struct UiApp {
+    App app;
+    UiApp() {
+        app.add_plugins<&headless_plugins, &render::render_plugin, &text::text_plugin,
+                        &ui_plugin>();
+        app.world().insert_resource(UiSurface{{320.0f, 200.0f}, 1.0f});
+    }
+    World& world() { return app.world(); }
+    Entity node(Node style, std::optional<Entity> parent = std::nullopt) {
+        EntityWorldMut e = world().spawn(std::move(style));
+        if (parent) e.insert(ChildOf{*parent});
+        return e.id();
+    }
+    const ComputedNode& computed(Entity e) { return *world().get<ComputedNode>(e); }
+    Rect rect(Entity e) { return computed(e).rect(); }
+};
+
+Node sized(float w, float h) {
+    Node n;
+    n.width = Val::px(w);
+    n.height = Val::px(h);
+    return n;
+}
+
+struct Expect {
+    Entity entity;
+    Rect rect;
+};
+
+struct LayoutCase {
+    const char* name;
+    std::function<std::vector<Expect>(UiApp&)> build;
+};
+
+TEST(UiLayout, ComputesTheRectanglesOfSmallTrees) {
+    const LayoutCase cases[] = {
+        {"row stretches its items across",
+         [](UiApp& u) {
+             const Entity root = u.node(sized(100, 20));
+             Node a;
+             a.width = Val::px(30);
+             Node b;
+             b.width = Val::px(20);
+             b.margin.left = Val::px(5);
+             return std::vector<Expect>{{root, {0, 0, 100, 20}},
+                                        {u.node(a, root), {0, 0, 30, 20}},
+                                        {u.node(b, root), {35, 0, 20, 20}}};
+         }},
+        {"column with padding, border and gap sizes itself",
+         [](UiApp& u) {
+             Node col;
+             col.flex_direction = FlexDirection::Column;
+             col.width = Val::px(50);
+             col.padding = UiRect::all(Val::px(4));
+             col.border = UiRect::all(Val::px(1));
+             col.row_gap = Val::px(3);
+             const Entity root = u.node(col);
+             Node item;
+             item.height = Val::px(10);
+             return std::vector<Expect>{{u.node(item, root), {5, 5, 40, 10}},
+                                        {u.node(item, root), {5, 18, 40, 10}},
+                                        {root, {0, 0, 50, 33}}};
+         }},
+        {"wrap starts a new line when the next item does not fit",
+         [](UiApp& u) {
+             Node row = sized(100, 30);
+             row.flex_wrap = FlexWrap::Wrap;
+             row.align_content = AlignContent::Start;
+             row.column_gap = Val::px(5);
+             const Entity root = u.node(row);
+             return std::vector<Expect>{{u.node(sized(40, 10), root), {0, 0, 40, 10}},
+                                        {u.node(sized(40, 10), root), {45, 0, 40, 10}},
+                                        {u.node(sized(40, 12), root), {0, 10, 40, 12}}};
+         }},
+        {"grow with basis 0 shares the space by factor",
+         [](UiApp& u) {
+             const Entity root = u.node(sized(90, 10));
+             Node a;
+             a.flex_basis = Val::px(0);
+             a.flex_grow = 1;
+             Node b = a;
+             b.flex_grow = 2;
+             return std::vector<Expect>{{u.node(a, root), {0, 0, 30, 10}},
+                                        {u.node(b, root), {30, 0, 60, 10}}};
+         }},
+        {"space-between puts the free space between items",
+         [](UiApp& u) {
+             Node row = sized(100, 10);
+             row.justify_content = JustifyContent::SpaceBetween;
+             row.align_items = AlignItems::Center;
+             const Entity root = u.node(row);
+             return std::vector<Expect>{{u.node(sized(10, 4), root), {0, 3, 10, 4}},
+                                        {u.node(sized(10, 4), root), {45, 3, 10, 4}},
+                                        {u.node(sized(10, 4), root), {90, 3, 10, 4}}};
+         }},
+        {"absolute insets size and place from the padding box",
+         [](UiApp& u) {
+             Node parent = sized(100, 80);
+             parent.border = UiRect::all(Val::px(2));
+             parent.padding = UiRect::all(Val::px(3));
+             const Entity root = u.node(parent);
+             Node stretched;
+             stretched.position_type = PositionType::Absolute;
+             stretched.left = Val::px(5);
+             stretched.right = Val::px(10);
+             stretched.top = Val::px(6);
+             stretched.bottom = Val::px(4);
+             Node corner = sized(8, 8);
+             corner.position_type = PositionType::Absolute;
+             corner.right = Val::px(1);
+             corner.bottom = Val::px(1);
+             return std::vector<Expect>{{u.node(stretched, root), {7, 8, 81, 66}},
+                                        {u.node(corner, root), {89, 69, 8, 8}}};
+         }},
+        {"percentages of the parent's content box",
+         [](UiApp& u) {
+             Node parent = sized(210, 110);
+             parent.padding = UiRect::all(Val::px(5));
+             const Entity root = u.node(parent);
+             Node child;
+             child.width = Val::percent(50);
+             child.height = Val::percent(25);
+             return std::vector<Expect>{{u.node(child, root), {5, 5, 100, 25}}};
+         }},
+        {"min and max bound grown and fixed sizes",
+         [](UiApp& u) {
+             const Entity root = u.node(sized(100, 10));
+             Node capped;
+             capped.flex_grow = 1;
+             capped.max_width = Val::px(30);
+             Node floored;
+             floored.width = Val::px(5);
+             floored.min_width = Val::px(20);
+             Node rest;
+             rest.flex_grow = 1;
+             return std::vector<Expect>{{u.node(capped, root), {0, 0, 30, 10}},
+                                        {u.node(floored, root), {30, 0, 20, 10}},
+                                        {u.node(rest, root), {50, 0, 50, 10}}};
+         }},
+        {"display none takes no place and hides the node",
+         [](UiApp& u) {
+             const Entity root = u.node(sized(100, 10));
+             const Entity a = u.node(sized(10, 10), root);
+             Node gone = sized(10, 10);
+             gone.display = Display::None;
+             const Entity b = u.node(gone, root);
+             const Entity c = u.node(sized(10, 10), root);
+             return std::vector<Expect>{
+                 {a, {0, 0, 10, 10}}, {b, {0, 0, 0, 0}}, {c, {10, 0, 10, 10}}};
+         }},
+        {"root placed by insets on the surface",
+         [](UiApp& u) {
+             Node panel = sized(40, 20);
+             panel.right = Val::px(10);
+             panel.bottom = Val::px(5);
+             return std::vector<Expect>{{u.node(panel), {270, 175, 40, 20}}};
+         }},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiApp u;
+        const std::vector<Expect> expected = c.build(u);
+        u.app.update();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Rect r = u.rect(expected[i].entity);
+            EXPECT_FLOAT_EQ(r.x, expected[i].rect.x);
+            EXPECT_FLOAT_EQ(r.y, expected[i].rect.y);
+            EXPECT_FLOAT_EQ(r.width, expected[i].rect.width);
+            EXPECT_FLOAT_EQ(r.height, expected[i].rect.height);
+        }
+    }
+}
+
+TEST(UiLayout, DisplayNoneAndHiddenDifferInPlaceAndVisibility) {
+    UiApp u;
+    const Entity root = u.node(sized(100, 10));
+    const Entity hidden = u.node(sized(10, 10), root);
+    u.world().insert(hidden, render::Visibility::Hidden);
+    const Entity inner = u.node(sized(4, 4), hidden);
+    Node none_style = sized(10, 10);
+    none_style.display = Display::None;
+    const Entity none = u.node(none_style, root);
+    const Entity last = u.node(sized(10, 10), root);
+    u.app.update();
+    EXPECT_FALSE(u.computed(hidden).visible);
+    EXPECT_FALSE(u.computed(inner).visible);  // inherited
+    EXPECT_FALSE(u.computed(none).visible);
+    EXPECT_FLOAT_EQ(u.rect(last).x, 10.0f);  // hidden keeps its place, none does not
+}
+
+TEST(UiLayout, ScrolledClippedColumnReportsItsContentSize) {
+    UiApp u;
+    Node col = sized(40, 30);
+    col.flex_direction = FlexDirection::Column;
+    col.overflow = Overflow::scroll_y();
+    col.border = UiRect::all(Val::px(1));
+    const Entity list = u.node(col);
+    u.world().insert(list, ScrollPosition{15});
+    std::vector<Entity> rows;
+    for (int i = 0; i < 5; ++i) {
+        Node row;
+        row.height = Val::px(10);
+        row.flex_shrink = 0;
+        rows.push_back(u.node(row, list));
+    }
+    u.app.update();
+    const ComputedNode& c = u.computed(list);
+    EXPECT_FLOAT_EQ(c.content_size.height, 50.0f);
+    EXPECT_FLOAT_EQ(c.max_scroll_y(), 22.0f);
+    EXPECT_FLOAT_EQ(u.rect(rows[2]).y, 1 + 20 - 15);
+    ASSERT_TRUE(u.computed(rows[2]).clip.has_value());
+    EXPECT_EQ(*u.computed(rows[2]).clip, (Rect{1, 1, 38, 28}));
+
+    u.world().insert(list, ScrollPosition{100});
+    u.app.update();
+    EXPECT_FLOAT_EQ(u.world().get<ScrollPosition>(list)->y, 22.0f);  // clamped
+    EXPECT_FLOAT_EQ(u.rect(rows[4]).y, 1 + 40 - 22);
+}
+
+TEST(UiLayout, TextNodesWrapAtTheirParentsWidth) {
+    UiApp u;
+    Node col;
+    col.flex_direction = FlexDirection::Column;
+    col.width = Val::px(90);
+    col.padding = UiRect::all(Val::px(5));
+    const Entity root = u.node(col);
+    const Entity label = u.node(Node{}, root);
+    Text t;
+    t.text = "A mineração é perigosa, mas o ouro não espera por ninguém.";
+    t.size = 10;
+    u.world().insert(label, t);
+    u.app.update();
+    const text::TextLayout* layout = u.world().resource<UiLayoutState>().text_layout(label);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_GE(layout->lines.size(), 3u);
+    EXPECT_LE(layout->width, 80.0f);
+    const Rect r = u.rect(label);
+    EXPECT_FLOAT_EQ(r.width, 80.0f);
+    EXPECT_FLOAT_EQ(r.height, layout->height);
+    EXPECT_FLOAT_EQ(u.rect(root).height, layout->height + 10);
+}
+
+TEST(UiLayout, SteadyFrameRewritesNothingAndOneTextChangeReshapesOnlyIt) {
+    UiApp u;
+    const Entity root = u.node(sized(200, 100));
+    std::vector<Entity> labels;
+    for (int i = 0; i < 3; ++i) {
+        const Entity e = u.node(Node{}, root);
+        Text t;
+        t.text = "Linha " + std::to_string(i);
+        t.size = 8;
+        u.world().insert(e, t);
+        u.world().insert(e, BackgroundColor{{0.2f, 0.2f, 0.2f, 1.0f}});
+        labels.push_back(e);
+    }
+    u.app.update();
+    u.app.update();
+    const auto& layout = u.world().resource<UiLayoutState>();
+    const auto& draw = u.world().resource<UiDrawState>();
+    const uint64_t runs = layout.layout_runs;
+    const uint64_t rebuilds = draw.rebuilds;
+    const uint64_t shapes = layout.text_shapes;
+    const Tick computed_tick =
+        u.world()
+            .storage<ComputedNode>()
+            ->ticks_at(u.world().storage<ComputedNode>()->slot_of(labels[0].index))
+            .changed;
+    const auto& meshes = u.world().resource<render::Assets<render::Mesh>>();
+    const Entity first_draw = draw.draws.at(labels[1].to_bits()).front();
+    const uint64_t mesh_version = meshes.version(u.world().get<render::Mesh2d>(first_draw)->mesh);
+
+    for (int i = 0; i < 3; ++i) u.app.update();
+    EXPECT_EQ(layout.layout_runs, runs);
+    EXPECT_EQ(draw.rebuilds, rebuilds);
+    EXPECT_EQ(u.world()
+                  .storage<ComputedNode>()
+                  ->ticks_at(u.world().storage<ComputedNode>()->slot_of(labels[0].index))
+                  .changed,
+              computed_tick);
+
+    // The same value written again is no change at all.
+    u.world().get_mut<Text>(labels[2]).set_if_neq(*u.world().get<Text>(labels[2]));
+    u.app.update();
+    EXPECT_EQ(layout.layout_runs, runs);
+
+    Text changed = *u.world().get<Text>(labels[2]);
+    changed.text = "Linha dois, mais longa";
+    u.world().get_mut<Text>(labels[2]).set_if_neq(changed);
+    u.app.update();
+    EXPECT_EQ(layout.layout_runs, runs + 1);
+    EXPECT_EQ(layout.text_shapes, shapes + 1);
+    // The other labels' meshes were compared and left alone.
+    EXPECT_EQ(meshes.version(u.world().get<render::Mesh2d>(first_draw)->mesh), mesh_version);
+}
+
+TEST(UiLayout, RemovingANodeLaysOutAgain) {
+    UiApp u;
+    const Entity root = u.node(sized(100, 10));
+    const Entity a = u.node(sized(30, 10), root);
+    const Entity b = u.node(sized(30, 10), root);
+    u.app.update();
+    EXPECT_FLOAT_EQ(u.rect(b).x, 30.0f);
+    u.world().despawn(a);
+    u.app.update();
+    EXPECT_FLOAT_EQ(u.rect(b).x, 0.0f);
+}
+
+}  // namespace
+}  // namespace dunavrel_engine::ui
