@@ -25,16 +25,7 @@ GameState gold_field(uint16_t time_secs = 180) {
     std::vector<std::string> rows(13, "#.............#");
     rows.front() = rows.back() = std::string(15, '#');
     rows[6][7] = 'C';
-    GameState g = make_match(m);
-    finish_countdown(g);
-    g.events.clear();
-    g.cells.clear();
-    for (const std::string& r : rows) {
-        for (const char c : r) g.cells.push_back(drawn_cell(c));
-    }
-    g.flames.assign(g.cells.size(), Flame{});
-    g.dynamite.clear();
-    return g;
+    return playing_on(rows, m);
 }
 
 GoldRushState& gold(GameState& g) {

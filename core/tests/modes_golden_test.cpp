@@ -10,23 +10,14 @@
 #include "core/src/game.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
+#include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
 
 namespace {
 
-struct TapeEntry {
-    uint32_t count;
-    uint8_t in0;
-    uint8_t in1;
-};
-
-constexpr uint8_t U = INPUT_UP;
-constexpr uint8_t D = INPUT_DOWN;
-constexpr uint8_t L = INPUT_LEFT;
-constexpr uint8_t R = INPUT_RIGHT;
-constexpr uint8_t A = INPUT_ACTION;
+using namespace dunavrel_core::testing::keys;
 
 struct ModeRun {
     std::vector<GameEvent> events;

@@ -24,16 +24,7 @@ GameState paint_field() {
     m.mode = Mode::Paint;
     std::vector<std::string> rows(13, "#.............#");
     rows.front() = rows.back() = std::string(15, '#');
-    GameState g = make_match(m);
-    finish_countdown(g);
-    g.events.clear();
-    g.cells.clear();
-    for (const std::string& r : rows) {
-        for (const char c : r) g.cells.push_back(drawn_cell(c));
-    }
-    g.flames.assign(g.cells.size(), Flame{});
-    g.dynamite.clear();
-    return g;
+    return playing_on(rows, m);
 }
 
 PaintState& paint(GameState& g) {

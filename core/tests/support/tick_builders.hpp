@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,12 +55,13 @@ inline Cell drawn_cell(char c) {
 
 // A match of `m` past its countdown, played on the drawing: grid, fresh flames, no dynamite,
 // no events. Players drawn as digits stand on those cells; the others keep their places.
-inline GameState playing_on(std::initializer_list<std::string_view> rows, TestMatch m = {}) {
+template <class Rows>
+inline GameState playing_on_rows(const Rows& rows, TestMatch m) {
     GameState g = make_match(m);
     finish_countdown(g);
     g.events.clear();
     g.height = static_cast<int32_t>(rows.size());
-    g.width = static_cast<int32_t>(rows.begin()->size());
+    g.width = static_cast<int32_t>(std::string_view(*rows.begin()).size());
     g.cells.clear();
     int32_t y = 0;
     for (const std::string_view row : rows) {
@@ -78,6 +80,29 @@ inline GameState playing_on(std::initializer_list<std::string_view> rows, TestMa
     g.dynamite.clear();
     return g;
 }
+
+inline GameState playing_on(std::initializer_list<std::string_view> rows, TestMatch m = {}) {
+    return playing_on_rows(rows, m);
+}
+inline GameState playing_on(const std::vector<std::string>& rows, TestMatch m = {}) {
+    return playing_on_rows(rows, m);
+}
+
+// An input tape entry: `count` steps with these input bytes for slots 0 and 1.
+struct TapeEntry {
+    uint32_t count;
+    uint8_t in0;
+    uint8_t in1;
+};
+
+// Short names for the input bits, for writing tapes.
+namespace keys {
+inline constexpr uint8_t U = INPUT_UP;
+inline constexpr uint8_t D = INPUT_DOWN;
+inline constexpr uint8_t L = INPUT_LEFT;
+inline constexpr uint8_t R = INPUT_RIGHT;
+inline constexpr uint8_t A = INPUT_ACTION;
+}  // namespace keys
 
 // A stick at rest on the centre of a cell, appended with the next id; gives its id.
 inline int32_t add_stick(GameState& g, int32_t x, int32_t y, uint8_t owner, uint8_t power = 2,
