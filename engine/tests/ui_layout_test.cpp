@@ -1,5 +1,5 @@
-// UI layout without a window: computed rectangles of small trees, text nodes, scrolling, and
-// the steady frame that lays out nothing.
+// UI layout without a window: computed rectangles of small trees and grids, text nodes,
+// scrolling, and the steady frame that lays out nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +41,19 @@ Node sized(float w, float h) {
     return n;
 }
 
+Node grid(std::vector<GridTrack> columns) {
+    Node n;
+    n.display = Display::Grid;
+    n.grid_template_columns = std::move(columns);
+    return n;
+}
+
+Node tall(float h) {
+    Node n;
+    n.height = Val::px(h);
+    return n;
+}
+
 struct Expect {
     Entity entity;
     Rect rect;
@@ -50,6 +63,21 @@ struct LayoutCase {
     const char* name;
     std::function<std::vector<Expect>(UiApp&)> build;
 };
+
+void expect_rects(const LayoutCase& c) {
+    SCOPED_TRACE(c.name);
+    UiApp u;
+    const std::vector<Expect> expected = c.build(u);
+    u.app.update();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rect r = u.rect(expected[i].entity);
+        EXPECT_FLOAT_EQ(r.x, expected[i].rect.x);
+        EXPECT_FLOAT_EQ(r.y, expected[i].rect.y);
+        EXPECT_FLOAT_EQ(r.width, expected[i].rect.width);
+        EXPECT_FLOAT_EQ(r.height, expected[i].rect.height);
+    }
+}
 
 TEST(UiLayout, ComputesTheRectanglesOfSmallTrees) {
     const LayoutCase cases[] = {
@@ -175,19 +203,148 @@ TEST(UiLayout, ComputesTheRectanglesOfSmallTrees) {
              return std::vector<Expect>{{u.node(panel), {270, 175, 40, 20}}};
          }},
     };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const LayoutCase& c : cases) expect_rects(c);
+}
+
+TEST(UiLayout, ComputesTheRectanglesOfSmallGrids) {
+    const LayoutCase cases[] = {
+        {"three fr columns share the width left by the gaps",
+         [](UiApp& u) {
+             Node g = grid({GridTrack::fr(1), GridTrack::fr(1), GridTrack::fr(1)});
+             g.width = Val::px(104);
+             g.padding = UiRect::all(Val::px(2));
+             g.column_gap = Val::px(5);
+             const Entity root = u.node(g);
+             return std::vector<Expect>{{u.node(tall(10), root), {2, 2, 30, 10}},
+                                        {u.node(tall(10), root), {37, 2, 30, 10}},
+                                        {u.node(tall(10), root), {72, 2, 30, 10}},
+                                        {root, {0, 0, 104, 14}}};
+         }},
+        {"px column first, the rest by fr weight",
+         [](UiApp& u) {
+             Node g = grid({GridTrack::px(40), GridTrack::fr(2), GridTrack::fr(1)});
+             g.width = Val::px(100);
+             const Entity root = u.node(g);
+             Node narrow = tall(8);
+             narrow.width = Val::px(10);
+             Node half = tall(8);
+             half.width = Val::percent(50);
+             return std::vector<Expect>{{u.node(tall(8), root), {0, 0, 40, 8}},
+                                        {u.node(narrow, root), {40, 0, 10, 8}},
+                                        {u.node(tall(8), root), {80, 0, 20, 8}},
+                                        {u.node(half, root), {0, 8, 20, 8}}};
+         }},
+        {"fr columns get nothing once px columns overflow",
+         [](UiApp& u) {
+             Node g = grid({GridTrack::px(40), GridTrack::fr(1), GridTrack::px(20)});
+             g.width = Val::px(50);
+             const Entity root = u.node(g);
+             return std::vector<Expect>{{u.node(tall(5), root), {0, 0, 40, 5}},
+                                        {u.node(tall(5), root), {40, 0, 0, 5}},
+                                        {u.node(tall(5), root), {40, 0, 20, 5}}};
+         }},
+        {"a new row after the last column, as tall as its tallest cell",
+         [](UiApp& u) {
+             Node g = grid({GridTrack::fr(1), GridTrack::fr(1)});
+             g.width = Val::px(60);
+             g.row_gap = Val::px(4);
+             const Entity root = u.node(g);
+             Node stretched;
+             Node capped;
+             capped.max_height = Val::px(5);
+             Node spaced = tall(6);
+             spaced.margin = UiRect::all(Val::px(2));
+             return std::vector<Expect>{{u.node(tall(10), root), {0, 0, 30, 10}},
+                                        {u.node(tall(16), root), {30, 0, 30, 16}},
+                                        {u.node(tall(10), root), {0, 20, 30, 10}},
+                                        {u.node(stretched, root), {30, 20, 30, 10}},
+                                        {u.node(capped, root), {0, 34, 30, 5}},
+                                        {u.node(spaced, root), {32, 36, 26, 6}},
+                                        {root, {0, 0, 60, 44}}};
+         }},
+        {"display none and absolute children take no cell",
+         [](UiApp& u) {
+             Node g = grid({GridTrack::fr(1), GridTrack::fr(1)});
+             g.width = Val::px(40);
+             const Entity root = u.node(g);
+             const Entity a = u.node(tall(10), root);
+             Node gone = tall(10);
+             gone.display = Display::None;
+             const Entity b = u.node(gone, root);
+             Node floating = sized(5, 5);
+             floating.position_type = PositionType::Absolute;
+             floating.right = Val::px(0);
+             floating.bottom = Val::px(0);
+             const Entity f = u.node(floating, root);
+             const Entity c = u.node(tall(10), root);
+             const Entity d = u.node(tall(10), root);
+             return std::vector<Expect>{{a, {0, 0, 20, 10}},
+                                        {b, {0, 0, 0, 0}},
+                                        {f, {35, 15, 5, 5}},
+                                        {c, {20, 0, 20, 10}},
+                                        {d, {0, 10, 20, 10}}};
+         }},
+        {"an auto-height grid in a column sizes itself and moves what follows",
+         [](UiApp& u) {
+             Node col;
+             col.flex_direction = FlexDirection::Column;
+             col.width = Val::px(80);
+             const Entity root = u.node(col);
+             Node g = grid({GridTrack::fr(1), GridTrack::fr(1), GridTrack::fr(1)});
+             g.padding = UiRect::all(Val::px(3));
+             g.border = UiRect::all(Val::px(1));
+             g.row_gap = Val::px(2);
+             const Entity board = u.node(g, root);
+             std::vector<Expect> out;
+             for (int i = 0; i < 5; ++i) u.node(tall(10), board);
+             out.push_back({board, {0, 0, 80, 30}});
+             out.push_back({u.node(tall(7), root), {0, 30, 80, 7}});
+             out.push_back({root, {0, 0, 80, 37}});
+             return out;
+         }},
+    };
+    for (const LayoutCase& c : cases) expect_rects(c);
+}
+
+TEST(UiLayout, ScrollingGridsReportTheirRowsAsContent) {
+    struct ScrollCase {
+        const char* name;
+        bool grid_scrolls_itself;
+    };
+    const ScrollCase cases[] = {{"grid scrolls its own rows", true},
+                                {"column scrolls a grid inside it", false}};
+    for (const ScrollCase& sc : cases) {
+        SCOPED_TRACE(sc.name);
         UiApp u;
-        const std::vector<Expect> expected = c.build(u);
-        u.app.update();
-        for (size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE(i);
-            const Rect r = u.rect(expected[i].entity);
-            EXPECT_FLOAT_EQ(r.x, expected[i].rect.x);
-            EXPECT_FLOAT_EQ(r.y, expected[i].rect.y);
-            EXPECT_FLOAT_EQ(r.width, expected[i].rect.width);
-            EXPECT_FLOAT_EQ(r.height, expected[i].rect.height);
+        Node frame = sized(40, 30);
+        frame.flex_direction = FlexDirection::Column;
+        frame.overflow = Overflow::scroll_y();
+        frame.border = UiRect::all(Val::px(1));
+        Node g = grid({GridTrack::fr(1), GridTrack::fr(1)});
+        g.row_gap = Val::px(5);
+        Entity scroller;
+        Entity board;
+        if (sc.grid_scrolls_itself) {
+            g.width = frame.width;
+            g.height = frame.height;
+            g.overflow = frame.overflow;
+            g.border = frame.border;
+            scroller = board = u.node(g);
+        } else {
+            g.flex_shrink = 0;
+            scroller = u.node(frame);
+            board = u.node(g, scroller);
         }
+        u.world().insert(scroller, ScrollPosition{100});
+        std::vector<Entity> cells;
+        for (int i = 0; i < 6; ++i) cells.push_back(u.node(tall(10), board));
+        u.app.update();
+        const ComputedNode& c = u.computed(scroller);
+        EXPECT_FLOAT_EQ(c.content_size.height, 40.0f);  // three rows and two gaps
+        EXPECT_FLOAT_EQ(c.max_scroll_y(), 12.0f);
+        EXPECT_FLOAT_EQ(u.world().get<ScrollPosition>(scroller)->y, 12.0f);
+        EXPECT_FLOAT_EQ(u.rect(cells[5]).y, 1 + 30 - 12);
+        EXPECT_FLOAT_EQ(u.rect(cells[5]).x, 20.0f);
     }
 }
 

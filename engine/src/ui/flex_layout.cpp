@@ -1,10 +1,12 @@
 // A flexbox solver: flex base sizes, line breaking, flexible lengths with freezing, stretch,
-// justification and alignment, absolute placement with insets.
+// justification and alignment, absolute placement with insets; and a grid of px and fr columns.
 #include "engine/src/ui/flex_layout.hpp"
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace dunavrel_engine::ui {
 namespace {
@@ -64,6 +66,8 @@ struct Solver {
     Size compute(uint32_t n, Opt kw, Opt kh, Opt pw, Opt ph, float aw, float ah, bool perform);
     void flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float maxw, float minh,
               float maxh, float aw, float ah, bool perform);
+    void grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float maxw, float minh,
+              float maxh, float aw, float ah, bool perform);
     void place_absolute(uint32_t c, float cb_w, float cb_h, Sides border, Sides padding,
                         float own_w, float own_h);
 };
@@ -104,6 +108,8 @@ Size Solver::compute(uint32_t n, Opt kw, Opt kh, Opt pw, Opt ph, float aw, float
         if (!h) h = clamp_to(m.height + pbh, minh, maxh);
         box.content = {m.width + box.padding.left + box.padding.right,
                        m.height + box.padding.top + box.padding.bottom};
+    } else if (s.display == Display::Grid) {
+        grid(n, s, w, h, minw, maxw, minh, maxh, aw, ah, perform);
     } else {
         flex(n, s, w, h, minw, maxw, minh, maxh, aw, ah, perform);
     }
@@ -386,6 +392,123 @@ void Solver::flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
             pos += it.target + it.margin_main + between;
         }
         cross_pos += line.cross + between_lines;
+    }
+    for (uint32_t c : absolute) {
+        place_absolute(c, *w - border.left - border.right, *h - border.top - border.bottom, border,
+                       padding, *w, *h);
+        const LayoutBox& b = box_of(c);
+        extent_w = std::max(extent_w, b.x - border.left + b.size.width);
+        extent_h = std::max(extent_h, b.y - border.top + b.size.height);
+    }
+    self.content = {extent_w + padding.right, extent_h + padding.bottom};
+}
+
+void Solver::grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float maxw, float minh,
+                  float maxh, float aw, float ah, bool perform) {
+    LayoutBox& self = box_of(n);
+    const Sides border = self.border;
+    const Sides padding = self.padding;
+    const float pbw = border.left + border.right + padding.left + padding.right;
+    const float pbh = border.top + border.bottom + padding.top + padding.bottom;
+    // Fr columns need a width to share, so a grid without one takes all the width on offer (and,
+    // offered no bound, only its padding and border).
+    if (!w) w = clamp_to(finite(std::min(aw, maxw)).value_or(pbw), minw, maxw);
+    const float inner_w = std::max(*w - pbw, 0.0f);
+    const Opt inner_h = h ? Opt(*h - pbh) : std::nullopt;
+    const float avail_h = inner_h.value_or(std::min(ah, maxh) - pbh);
+    const float column_gap = s.column_gap.resolve(inner_w).value_or(0.0f);
+    const float row_gap = s.row_gap.resolve(inner_h).value_or(0.0f);
+
+    static constexpr GridTrack ONE_FR[] = {GridTrack::fr(1.0f)};
+    const std::span<const GridTrack> tracks =
+        s.grid_template_columns.empty() ? std::span<const GridTrack>(ONE_FR)
+                                        : std::span<const GridTrack>(s.grid_template_columns);
+    const size_t columns = tracks.size();
+    float fixed = column_gap * static_cast<float>(columns - 1);
+    float weights = 0.0f;
+    for (const GridTrack& t : tracks) {
+        if (t.kind == GridTrack::Kind::Px) fixed += std::max(t.value, 0.0f);
+        if (t.kind == GridTrack::Kind::Fr) weights += std::max(t.value, 0.0f);
+    }
+    const float free = std::max(inner_w - fixed, 0.0f);
+    std::vector<float> col_x(columns);
+    std::vector<float> col_w(columns);
+    for (size_t i = 0; i < columns; ++i) {
+        const float v = std::max(tracks[i].value, 0.0f);
+        col_w[i] = tracks[i].kind == GridTrack::Kind::Px ? v : weights > 0 ? free * v / weights : 0;
+        col_x[i] = i == 0 ? 0.0f : col_x[i - 1] + col_w[i - 1] + column_gap;
+    }
+
+    struct Cell {
+        uint32_t node = 0;
+        size_t column = 0;
+        size_t row = 0;
+        Sides margin;
+        Opt width;
+        float height = 0.0f;
+    };
+    const uint32_t first = tree.first_child[n];
+    const uint32_t count = tree.child_count[n];
+    std::vector<Cell> cells;
+    cells.reserve(count);
+    std::vector<uint32_t> absolute;
+    std::vector<float> rows;
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint32_t c = tree.children[first + k];
+        const Node& cs = *tree.styles[c];
+        if (cs.display == Display::None) {
+            cache[c]->clear();
+            continue;
+        }
+        if (cs.position_type == PositionType::Absolute) {
+            absolute.push_back(c);
+            continue;
+        }
+        Cell cell;
+        cell.node = c;
+        cell.column = cells.size() % columns;
+        cell.row = cells.size() / columns;
+        const float cw = col_w[cell.column];
+        // Percentages inside a cell are of the cell's column, not of the whole grid.
+        cell.margin = resolve_sides(cs.margin, cw);
+        const float mw = cell.margin.left + cell.margin.right;
+        const float mh = cell.margin.top + cell.margin.bottom;
+        if (cs.width.is_auto())
+            cell.width = clamp_to(cw - mw, cs.min_width.resolve(cw).value_or(0.0f),
+                                  cs.max_width.resolve(cw).value_or(INF));
+        const Size sz =
+            compute(c, cell.width, std::nullopt, cw, inner_h, cw - mw, avail_h - mh, false);
+        cell.width = sz.width;
+        cell.height = sz.height;
+        if (cell.row == rows.size()) rows.push_back(0.0f);
+        rows[cell.row] = std::max(rows[cell.row], sz.height + mh);
+        cells.push_back(cell);
+    }
+
+    float content_h = rows.size() > 1 ? row_gap * static_cast<float>(rows.size() - 1) : 0.0f;
+    for (float r : rows) content_h += r;
+    if (!h) h = clamp_to(content_h + pbh, minh, maxh);
+    if (!perform) return;
+
+    std::vector<float> row_y(rows.size());
+    for (size_t r = 1; r < rows.size(); ++r) row_y[r] = row_y[r - 1] + rows[r - 1] + row_gap;
+    float extent_w = 0.0f;
+    float extent_h = 0.0f;
+    for (const Cell& cell : cells) {
+        const Node& cs = *tree.styles[cell.node];
+        const float cw = col_w[cell.column];
+        const float mh = cell.margin.top + cell.margin.bottom;
+        // Like a stretched flex item, a cell of auto height fills its row.
+        float height = cell.height;
+        if (cs.height.is_auto())
+            height = clamp_to(rows[cell.row] - mh, cs.min_height.resolve(inner_h).value_or(0.0f),
+                              cs.max_height.resolve(inner_h).value_or(INF));
+        compute(cell.node, cell.width, height, cw, inner_h, *cell.width, height, true);
+        LayoutBox& b = box_of(cell.node);
+        b.x = border.left + padding.left + col_x[cell.column] + cell.margin.left;
+        b.y = border.top + padding.top + row_y[cell.row] + cell.margin.top;
+        extent_w = std::max(extent_w, b.x - border.left + b.size.width + cell.margin.right);
+        extent_h = std::max(extent_h, b.y - border.top + b.size.height + cell.margin.bottom);
     }
     for (uint32_t c : absolute) {
         place_absolute(c, *w - border.left - border.right, *h - border.top - border.bottom, border,

@@ -1,8 +1,10 @@
-// The layout style of a UI node: the flexbox subset the UI lays out, with px and % lengths.
+// The layout style of a UI node: the flexbox subset the UI lays out, a simple column grid, with
+// px and % lengths.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace dunavrel_engine::ui {
 
@@ -40,8 +42,8 @@ struct UiRect {
 };
 
 // `None` takes the node out of layout, picking and drawing (unlike hidden visibility, which
-// keeps its place).
-enum class Display : uint8_t { Flex, None };
+// keeps its place). `Grid` lays the children out in rows of `grid_template_columns` cells.
+enum class Display : uint8_t { Flex, Grid, None };
 enum class PositionType : uint8_t { Relative, Absolute };
 enum class FlexDirection : uint8_t { Row, Column };
 enum class FlexWrap : uint8_t { NoWrap, Wrap };
@@ -64,8 +66,19 @@ struct Overflow {
     friend bool operator==(const Overflow&, const Overflow&) = default;
 };
 
+// One grid column: a fixed width, or a weight in the width the fixed columns and gaps leave.
+struct GridTrack {
+    enum class Kind : uint8_t { Px, Fr };
+    Kind kind = Kind::Fr;
+    float value = 1.0f;
+
+    static constexpr GridTrack px(float v) { return {Kind::Px, v}; }
+    static constexpr GridTrack fr(float v) { return {Kind::Fr, v}; }
+    friend bool operator==(const GridTrack&, const GridTrack&) = default;
+};
+
 // A UI node. Every entity with a `Node` takes part in layout; its children with a `Node` are its
-// flex items. Sizes are border-box sizes in logical UI pixels.
+// flex items or grid cells. Sizes are border-box sizes in logical UI pixels.
 struct Node {
     Display display = Display::Flex;
     PositionType position_type = PositionType::Relative;
@@ -94,9 +107,12 @@ struct Node {
     Val right;
     Val top;
     Val bottom;
+    // Between flex lines and items, or between grid rows and columns.
     Val row_gap;
     Val column_gap;
     Overflow overflow;
+    // The columns of a grid; none is a single 1fr column. Rows are added as children need them.
+    std::vector<GridTrack> grid_template_columns;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
