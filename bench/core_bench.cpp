@@ -14,11 +14,11 @@ namespace {
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
 
-GameState four_player_round() {
+GameState four_player_round(ArenaIndex arena = ArenaIndex::Galeria) {
     TestMatch m;
     m.players = 4;
     m.seed = 0xbe7c'4a11ull;
-    m.arena = ArenaIndex::Galeria;
+    m.arena = arena;
     GameState g = make_match(m);
     finish_countdown(g);
     g.events.clear();
@@ -34,8 +34,8 @@ bool in_play(const GameState& g) {
     return g.phase.tag == MatchPhaseTag::Playing || g.phase.tag == MatchPhaseTag::Settling;
 }
 
-void StepMatchFourPlayerClassic(benchmark::State& state) {
-    const GameState start = four_player_round();
+// Steps the round under random input, playing it again from its first tick once it is over.
+void step_round(benchmark::State& state, const GameState& start) {
     GameState g = start;
     std::mt19937_64 gen(0x1234);
     for (auto _ : state) {
@@ -43,7 +43,6 @@ void StepMatchFourPlayerClassic(benchmark::State& state) {
         step_match(g);
         g.events.clear();
         if (!in_play(g)) {
-            // The round is over: play it again from its first tick.
             state.PauseTiming();
             g = start;
             state.ResumeTiming();
@@ -52,31 +51,15 @@ void StepMatchFourPlayerClassic(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void StepMatchFourPlayerClassic(benchmark::State& state) {
+    step_round(state, four_player_round());
+}
 BENCHMARK(StepMatchFourPlayerClassic);
 
 // The same round on each built-in arena, by index (galeria 0 ... alagada 8), tricks running.
 void StepMatchFourPlayerClassicOnArena(benchmark::State& state) {
-    TestMatch m;
-    m.players = 4;
-    m.seed = 0xbe7c'4a11ull;
-    m.arena = static_cast<ArenaIndex>(state.range(0));
-    GameState start = make_match(m);
-    finish_countdown(start);
-    start.events.clear();
-    GameState g = start;
-    std::mt19937_64 gen(0x1234);
-    for (auto _ : state) {
-        random_inputs(g, gen);
-        step_match(g);
-        g.events.clear();
-        if (!in_play(g)) {
-            state.PauseTiming();
-            g = start;
-            state.ResumeTiming();
-        }
-        benchmark::DoNotOptimize(g.tick);
-    }
-    state.SetItemsProcessed(state.iterations());
+    step_round(state, four_player_round(static_cast<ArenaIndex>(state.range(0))));
 }
 BENCHMARK(StepMatchFourPlayerClassicOnArena)->DenseRange(0, ARENA_COUNT - 1);
 

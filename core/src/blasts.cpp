@@ -17,10 +17,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool inside(const GameState& g, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < g.width && y < g.height;
-}
-
 bool on_campaign_level(const GameState& g) {
     return std::holds_alternative<LevelState>(g.mode_state);
 }
@@ -106,7 +102,7 @@ void burn(Flame& f, const Dynamite& stick) {
 }
 
 void flame_cell(GameState& g, int32_t x, int32_t y, const Dynamite& stick, uint8_t shape) {
-    if (!inside(g, x, y)) return;
+    if (!g.in_grid(x, y)) return;
     Flame& f = g.flames[static_cast<size_t>(x + y * g.width)];
     burn(f, stick);
     f.shape = static_cast<uint8_t>(f.shape | shape);
@@ -263,7 +259,7 @@ void resolve_blasts(GameState& game, std::vector<int32_t> stack) {
 }
 
 bool cell_free_no_flame(const GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y)) return false;
+    if (!game.in_grid(x, y)) return false;
     const uint8_t kind = game.cell_at(x, y).kind();
     if (kind != CELL_FLOOR && kind != CELL_ITEM && kind != CELL_GOLD) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
@@ -325,7 +321,7 @@ void flame_damage(GameState& game) {
         if (!(p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0))) continue;
         const int32_t cx = cell_of(p.x);
         const int32_t cy = cell_of(p.y);
-        if (!inside(game, cx, cy)) continue;
+        if (!game.in_grid(cx, cy)) continue;
         const Flame f = game.flames[static_cast<size_t>(cx + cy * game.width)];
         if (f.burn == 0) continue;
 

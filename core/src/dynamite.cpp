@@ -14,10 +14,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool inside(const GameState& g, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < g.width && y < g.height;
-}
-
 uint8_t saturating_inc(uint8_t v) {
     return v == UINT8_MAX ? v : static_cast<uint8_t>(v + 1);
 }
@@ -225,7 +221,7 @@ std::optional<size_t> find_dynamite(const GameState& game, int32_t id) {
 }
 
 bool cell_open(const GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y)) return false;
+    if (!game.in_grid(x, y)) return false;
     const uint8_t kind = game.cell_at(x, y).kind();
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
@@ -399,7 +395,7 @@ void fuse_stage(GameState& game) {
         const int32_t cx = cell_of(d.x);
         const int32_t cy = cell_of(d.y);
         const bool in_flame =
-            inside(game, cx, cy) && game.flames[static_cast<size_t>(cx + cy * game.width)].burn > 0;
+            game.in_grid(cx, cy) && game.flames[static_cast<size_t>(cx + cy * game.width)].burn > 0;
         if (d.fuse == 0 || in_flame) exploding.push_back(d.id);
     }
     if (!exploding.empty()) resolve_blasts(game, std::move(exploding));

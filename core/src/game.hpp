@@ -49,9 +49,12 @@ struct GameState {
     ArenaIndex arena = ArenaIndex::Galeria;
     uint8_t layout_variant = 0;  // 1-based variant of a campaign level's layout; 0 the main one
 
+    [[nodiscard]] bool in_grid(int32_t x, int32_t y) const {
+        return x >= 0 && y >= 0 && x < width && y < height;
+    }
     // A cell read outside the grid is a wall.
     [[nodiscard]] Cell cell_at(int32_t x, int32_t y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return Cell::wall();
+        if (!in_grid(x, y)) return Cell::wall();
         return cells[static_cast<size_t>(x + y * width)];
     }
     [[nodiscard]] bool has_slot(uint8_t slot) const { return slot < players.size(); }

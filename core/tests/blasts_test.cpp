@@ -39,72 +39,66 @@ GameState arena_of(const Drawing& rows) {
 }  // namespace
 
 TEST(BlastArms, Geometry) {
+    // Rows 1 to 3 of the arena; the wall row above and the three rows below never change.
+    using Rows = std::array<std::string_view, 3>;
     struct Case {
         const char* name;
-        Drawing rows;
+        Rows rows;
         CellXY at;
         uint8_t power;
         bool pierce;
         std::array<std::string, 4> arms;  // up, down, left, right
     };
-    const Drawing open = {
-        "#########", "#0......#", "#.......#", "#.......#", "#.......#", "#......1#", "#########",
-    };
+    const Rows open = {"#0......#", "#.......#", "#.......#"};
     const Case cases[] = {
         {"power 2 beside the walls", open, {1, 1}, 2, false, {"", "1,2o 1,3o", "", "2,1o 3,1o"}},
         {"power 0: four empty arms", open, {4, 3}, 0, false, {"", "", "", ""}},
         {"two crates without pierce: only the first",
-         {"#########", "#0......#", "#.......#", "#...bb..#", "#.......#", "#......1#",
-          "#########"},
+         {"#0......#", "#.......#", "#...bb..#"},
          {2, 3},
          4,
          false,
          {"2,2o 2,1o", "2,4o 2,5o", "1,3o", "3,3o 4,3c"}},
         {"two crates with pierce: both, and on to the power",
-         {"#########", "#0......#", "#.......#", "#..bb...#", "#.......#", "#......1#",
-          "#########"},
+         {"#0......#", "#.......#", "#..bb...#"},
          {2, 3},
          4,
          true,
          {"2,2o 2,1o", "2,4o 2,5o", "1,3o", "3,3c 4,3c 5,3o 6,3o"}},
         {"a rising crystal turns the arm",
-         {"#########", "#0../...#", "#.......#", "#.......#", "#.......#", "#......1#",
-          "#########"},
+         {"#0../...#", "#.......#", "#.......#"},
          {4, 3},
          6,
          false,
          {"4,2o 4,1x 5,1o 6,1o 7,1o", "4,4o 4,5o", "3,3o 2,3o 1,3o", "5,3o 6,3o 7,3o"}},
         {"crystals bring a piercing arm back to the crate it listed",
-         {"#########", "#0......#", "#.../\\..#", "#...b/..#", "#.......#", "#......1#",
-          "#########"},
+         {"#0......#", "#.../\\..#", "#...b/..#"},
          {3, 3},
          8,
          true,
          {"3,2o 3,1o", "3,4o 3,5o", "2,3o 1,3o", "4,3c 5,3x 5,2x 4,2x"}},
         {"keys and samples stay, other items burn; the arm goes on",
-         {"#########", "#0......#", "#.......#", "#.ksi...#", "#.......#", "#......1#",
-          "#########"},
+         {"#0......#", "#.......#", "#.ksi...#"},
          {1, 3},
          4,
          false,
          {"1,2o 1,1o", "1,4o 1,5o", "", "2,3o 3,3o 4,3i 5,3o"}},
         {"lever and switch stop the arm; a piercing blast passes barrels and props",
-         {"#########", "#0..L...#", "#...o...#", "#.SP....#", "#.......#", "#......1#",
-          "#########"},
+         {"#0..L...#", "#...o...#", "#.SP....#"},
          {4, 3},
          4,
          true,
          {"4,2s 4,1s", "4,4o 4,5o", "3,3s 2,3s", "5,3o 6,3o 7,3o"}},
         {"cart, door and a wall end an arm with no entry",
-         {"#########", "#0......#", "#...C...#", "#..D.#..#", "#.......#", "#......1#",
-          "#########"},
+         {"#0......#", "#...C...#", "#..D.#..#"},
          {4, 3},
          3,
          false,
          {"", "4,4o 4,5o", "", ""}},
     };
     for (const Case& c : cases) {
-        GameState g = arena_of(c.rows);
+        GameState g = arena_of(
+            {"#########", c.rows[0], c.rows[1], c.rows[2], "#.......#", "#......1#", "#########"});
         const BlastArms arms = blast_arms(g, c.at.x, c.at.y, c.power, c.pierce);
         for (size_t a = 0; a < 4; ++a) EXPECT_EQ(arm_text(arms[a]), c.arms[a]) << c.name << a;
     }

@@ -13,6 +13,7 @@
 #include "core/src/data/campaign_ids.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/maps/layout.hpp"
+#include "core/tests/support/key_text.hpp"
 
 namespace dunavrel_core::file {
 namespace {
@@ -29,26 +30,8 @@ const std::string STAGES = "[[etapa]]\nvida_ate = 100\nciclo = ['drusa_anda']\n"
 
 // A boss file of the required keys with `changes` applied (a key given none is left out),
 // then `tables`.
-std::string boss_text(
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& changes = {},
-    const std::string& tables = STAGES) {
-    std::vector<std::pair<std::string, std::optional<std::string>>> keys(REQUIRED.begin(),
-                                                                         REQUIRED.end());
-    for (const auto& [key, value] : changes) {
-        bool found = false;
-        for (auto& entry : keys) {
-            if (entry.first == key) {
-                entry.second = value;
-                found = true;
-            }
-        }
-        if (!found) keys.emplace_back(key, value);
-    }
-    std::string text;
-    for (const auto& [key, value] : keys) {
-        if (value) text += key + " = " + *value + "\n";
-    }
-    return text + tables;
+std::string boss_text(const testing::KeyChanges& changes = {}, const std::string& tables = STAGES) {
+    return testing::key_text(REQUIRED, changes) + tables;
 }
 
 data::ReadResult<ArenaFile> read_boss(const std::string& text) {

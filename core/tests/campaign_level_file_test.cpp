@@ -9,6 +9,7 @@
 #include "core/src/campaign/level_file.hpp"
 #include "core/src/campaign/level_records.hpp"
 #include "core/src/data/toml_value.hpp"
+#include "core/tests/support/key_text.hpp"
 
 namespace dunavrel_core::file {
 namespace {
@@ -30,25 +31,8 @@ const std::vector<std::pair<std::string, std::string>> REQUIRED = {
 
 // The required keys with `changes` applied: a key given a value is set (or added), a key given
 // none is left out.
-std::string level_text(
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& changes = {}) {
-    std::vector<std::pair<std::string, std::optional<std::string>>> keys(REQUIRED.begin(),
-                                                                         REQUIRED.end());
-    for (const auto& [key, value] : changes) {
-        bool found = false;
-        for (auto& entry : keys) {
-            if (entry.first == key) {
-                entry.second = value;
-                found = true;
-            }
-        }
-        if (!found) keys.emplace_back(key, value);
-    }
-    std::string text;
-    for (const auto& [key, value] : keys) {
-        if (value) text += key + " = " + *value + "\n";
-    }
-    return text;
+std::string level_text(const testing::KeyChanges& changes = {}) {
+    return testing::key_text(REQUIRED, changes);
 }
 
 data::ReadResult<LevelFile> read_level(const std::string& text) {

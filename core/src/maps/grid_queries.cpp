@@ -9,6 +9,7 @@
 #include "core/src/campaign/boss_table.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 
 namespace dunavrel_core {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr uint8_t SLEEPING_MIMIC = 27;
 
-bool inside(const GameState& g, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < g.width && y < g.height;
-}
-
 size_t index_of(const GameState& g, int32_t x, int32_t y) {
     return static_cast<size_t>(x + y * g.width);
 }
@@ -28,25 +25,6 @@ size_t index_of(const GameState& g, int32_t x, int32_t y) {
 bool is_open_kind(Cell c) {
     const uint8_t k = c.kind();
     return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
-}
-
-bool trick_is(const GameState& g, TrickNumber t) {
-    return static_cast<uint8_t>(g.arena) == static_cast<uint8_t>(t) || g.module == t;
-}
-
-// The state of a trick: the arena slot first, then the module slot.
-template <class T>
-const T* trick_state(const GameState& g) {
-    if (const T* s = std::get_if<T>(&g.map)) return s;
-    if (g.module_map) return std::get_if<T>(&*g.module_map);
-    return nullptr;
-}
-
-template <class T>
-T* trick_state_mut(GameState& g) {
-    if (T* s = std::get_if<T>(&g.map)) return s;
-    if (g.module_map) return std::get_if<T>(&*g.module_map);
-    return nullptr;
 }
 
 int32_t two_thirds(int32_t speed) {
@@ -95,7 +73,7 @@ bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y) {
 }
 
 bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y) || !is_open_kind(game.cell_at(x, y))) return false;
+    if (!game.in_grid(x, y) || !is_open_kind(game.cell_at(x, y))) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
@@ -166,8 +144,8 @@ std::optional<CellXY> row_range_cells_next(int32_t cx, int32_t cy, int32_t& inde
 }
 
 bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale || !trick_is(game, TrickNumber::Gaiolas)) return true;
-    const auto* cages = trick_state<CagesState>(game);
+    if (game.mode == Mode::BattleRoyale || !runs_trick(game, TrickNumber::Gaiolas)) return true;
+    const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return true;
     for (const CageLift& lift : cages->lifts) {
         if (lift_has_end(lift, x, y)) return false;
@@ -179,7 +157,7 @@ LiftReady cage_lift_ready(const GameState& game, int32_t x, int32_t y) {
     if (game.mode == Mode::BattleRoyale) return {};
     const auto feature = map_cell_at(game, x, y);
     if (!feature || feature->tag != FeatureTag::Cage) return {};
-    const auto* cages = trick_state<CagesState>(game);
+    const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return {};
     for (size_t i = 0; i < cages->lifts.size(); ++i) {
         const CageLift& lift = cages->lifts[i];
@@ -191,7 +169,7 @@ LiftReady cage_lift_ready(const GameState& game, int32_t x, int32_t y) {
 }
 
 std::optional<LiftView> lift_state_at(const GameState& game, int32_t x, int32_t y) {
-    const auto* cages = trick_state<CagesState>(game);
+    const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return std::nullopt;
     for (const CageLift& lift : cages->lifts) {
         if (!lift_has_end(lift, x, y)) continue;
@@ -224,7 +202,7 @@ Direction belt_direction_at(const GameState& game, int32_t x, int32_t y, bool re
 }
 
 bool belts_reversed(const GameState& game) {
-    const auto* belts = trick_state<BeltsState>(game);
+    const auto* belts = trick_slot<BeltsState>(game);
     return belts && belts->reversed;
 }
 
@@ -395,19 +373,19 @@ std::optional<CellXY> next_spawn_char_cell(std::span<const std::u32string> rows,
 }
 
 void fill_cell(GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) return;
+    if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) return;
     const size_t i = index_of(game, x, y);
     game.cells[i] = Cell::empty_crate();
-    if (auto* props = trick_state_mut<PropsState>(game); props && i < 256) {
+    if (auto* props = trick_slot<PropsState>(game); props && i < 256) {
         props->rubble[i / 64] |= uint64_t{1} << (i % 64);
     }
 }
 
 void clear_cell_kind13(GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y) || game.cell_at(x, y).kind() != CELL_PROP) return;
+    if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_PROP) return;
     const size_t i = index_of(game, x, y);
     game.cells[i] = Cell::floor();
-    if (auto* props = trick_state_mut<PropsState>(game)) {
+    if (auto* props = trick_slot<PropsState>(game)) {
         std::erase_if(props->hit, [&](const HitProp& h) { return h.x == x && h.y == y; });
         if (i < 256) props->rubble[i / 64] &= ~(uint64_t{1} << (i % 64));
         props->rebuild.push_back({x, y, 1800});
@@ -419,7 +397,7 @@ bool blast_reaches_lever(const GameState& game, const Dynamite& stick) {
         blast_arms(game, cell_of(stick.x), cell_of(stick.y), stick.power, stick.pierce != 0);
     for (const std::vector<BlastEntry>& arm : arms) {
         for (const BlastEntry& e : arm) {
-            if (e.effect == BlastEffect::Special && inside(game, e.x, e.y) &&
+            if (e.effect == BlastEffect::Special && game.in_grid(e.x, e.y) &&
                 game.cell_at(e.x, e.y).kind() == CELL_LEVER) {
                 return true;
             }
@@ -430,11 +408,11 @@ bool blast_reaches_lever(const GameState& game, const Dynamite& stick) {
 
 std::optional<CellHazard> bot_cell_hazards(const GameState& game, int32_t x, int32_t y,
                                            uint32_t c) {
-    if (!inside(game, x, y)) return std::nullopt;
+    if (!game.in_grid(x, y)) return std::nullopt;
     const uint8_t kind = game.cell_at(x, y).kind();
     if (kind == CELL_BARREL) return CellHazard{{{x, y}}, true, c + 21, c + 21};
     if (kind == CELL_PROP) {
-        const auto* props = trick_state<PropsState>(game);
+        const auto* props = trick_slot<PropsState>(game);
         if (!props) return std::nullopt;
         for (const HitProp& h : props->hit) {
             if (h.x == x && h.y == y) return std::nullopt;

@@ -20,10 +20,6 @@ namespace {
 
 constexpr CellXY BANK_CELLS[4] = {{7, 5}, {7, 7}, {6, 6}, {8, 6}};
 
-bool inside(const GameState& game, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < game.width && y < game.height;
-}
-
 bool living_player_on(const GameState& game, int32_t x, int32_t y) {
     for (const PlayerState& p : game.players) {
         if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return true;
@@ -101,7 +97,7 @@ void cave_in_step(GameState& game) {
     const std::vector<CellXY> targets = std::move(gold->cave_in_targets);
     gold->cave_in_targets.clear();
     for (const CellXY& t : targets) {
-        if (!inside(game, t.x, t.y)) continue;
+        if (!game.in_grid(t.x, t.y)) continue;
         Cell& c = game.cells[static_cast<size_t>(t.x + t.y * game.width)];
         if (c.kind() == CELL_FLOOR) {
             c = Cell::gold(1);
@@ -126,7 +122,7 @@ bool is_bank_cell(int32_t x, int32_t y) {
 }
 
 bool cell_free_for_gold(const GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y)) return false;
+    if (!game.in_grid(x, y)) return false;
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || (c.kind() == CELL_GOLD && c.p0() < PILE_CAPACITY);
     return open && !blocking_dynamite_at(game, x, y) && !living_player_on(game, x, y);
@@ -134,7 +130,7 @@ bool cell_free_for_gold(const GameState& game, int32_t x, int32_t y) {
 
 void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_t from_x,
                    int32_t from_y) {
-    if (inside(game, x, y)) {
+    if (game.in_grid(x, y)) {
         const uint8_t existing = nuggets_on(game, {x, y});
         const auto total = static_cast<uint8_t>(std::min<int>(existing + amount, PILE_CAPACITY));
         game.cells[static_cast<size_t>(x + y * game.width)] = Cell::gold(total);
@@ -163,7 +159,7 @@ void pick_up_gold(GameState& game, size_t player) {
     }
     const int32_t x = cell_of(p.x);
     const int32_t y = cell_of(p.y);
-    if (!inside(game, x, y)) return;
+    if (!game.in_grid(x, y)) return;
     Cell& c = game.cells[static_cast<size_t>(x + y * game.width)];
     if (c.kind() != CELL_GOLD) return;
     const uint8_t n = c.p0();
@@ -185,7 +181,7 @@ std::vector<CellXY> cave_in_cells(GameState& game, size_t count) {
     std::vector<CellXY> near;
     for (int32_t y = 0; y < GOLD_RUSH_HEIGHT; ++y) {
         for (int32_t x = 0; x < GOLD_RUSH_WIDTH; ++x) {
-            if (!inside(game, x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) continue;
+            if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) continue;
             if (blocking_dynamite_at(game, x, y) || living_player_on(game, x, y)) continue;
             bool is_far = true;
             for (const CellXY& l : living) is_far = is_far && manhattan(l, {x, y}) >= 3;

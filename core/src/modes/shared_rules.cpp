@@ -24,12 +24,8 @@ constexpr int32_t ENEMY_NEAR_UNITS = 1024;  // 4 cells, Manhattan, in fixed poin
 constexpr int32_t BOSS_NEAR_CELLS = 3;
 constexpr uint8_t ENEMY_STATE_HARMLESS = 11;
 
-bool inside(const GameState& game, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < game.width && y < game.height;
-}
-
 bool open_ground(const GameState& game, int32_t x, int32_t y) {
-    if (!inside(game, x, y)) return false;
+    if (!game.in_grid(x, y)) return false;
     const uint8_t k = game.cell_at(x, y).kind();
     return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
 }

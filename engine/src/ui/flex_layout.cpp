@@ -20,6 +20,11 @@ float clamp_to(float v, float lo, float hi) {
     return std::max(lo, std::min(v, hi));
 }
 
+// `v` held within a child's own minimum and maximum, resolved against `base`.
+float clamp_between(float v, const Val& lo, const Val& hi, Opt base) {
+    return clamp_to(v, lo.resolve(base).value_or(0.0f), hi.resolve(base).value_or(INF));
+}
+
 Sides resolve_sides(const UiRect& r, Opt base) {
     return {r.left.resolve(base).value_or(0.0f), r.right.resolve(base).value_or(0.0f),
             r.top.resolve(base).value_or(0.0f), r.bottom.resolve(base).value_or(0.0f)};
@@ -70,7 +75,41 @@ struct Solver {
               float maxh, float aw, float ah, bool perform);
     void place_absolute(uint32_t c, float cb_w, float cb_h, Sides border, Sides padding,
                         float own_w, float own_h);
+    std::vector<uint32_t> in_flow_children(uint32_t n, std::vector<uint32_t>& absolute);
+    void place_absolutes(const std::vector<uint32_t>& absolute, float w, float h, Sides border,
+                         Sides padding, float& extent_w, float& extent_h);
 };
+
+// The children laid out in flow, in order; hidden children drop their cached layout and
+// absolutely positioned ones go to `absolute`, to be placed once the parent has its size.
+std::vector<uint32_t> Solver::in_flow_children(uint32_t n, std::vector<uint32_t>& absolute) {
+    const uint32_t first = tree.first_child[n];
+    const uint32_t count = tree.child_count[n];
+    std::vector<uint32_t> flow;
+    flow.reserve(count);
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint32_t c = tree.children[first + k];
+        const Node& cs = *tree.styles[c];
+        if (cs.display == Display::None)
+            cache[c]->clear();
+        else if (cs.position_type == PositionType::Absolute)
+            absolute.push_back(c);
+        else
+            flow.push_back(c);
+    }
+    return flow;
+}
+
+void Solver::place_absolutes(const std::vector<uint32_t>& absolute, float w, float h, Sides border,
+                             Sides padding, float& extent_w, float& extent_h) {
+    for (uint32_t c : absolute) {
+        place_absolute(c, w - border.left - border.right, h - border.top - border.bottom, border,
+                       padding, w, h);
+        const LayoutBox& b = box_of(c);
+        extent_w = std::max(extent_w, b.x - border.left + b.size.width);
+        extent_h = std::max(extent_h, b.y - border.top + b.size.height);
+    }
+}
 
 Size Solver::compute(uint32_t n, Opt kw, Opt kh, Opt pw, Opt ph, float aw, float ah, bool perform) {
     // The space on offer matters only along an axis whose size is not given.
@@ -146,22 +185,12 @@ void Solver::flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
     const float cross_gap = (row ? s.row_gap : s.column_gap).resolve(cross_def).value_or(0.0f);
     const bool wrap = s.flex_wrap == FlexWrap::Wrap;
 
-    const uint32_t first = tree.first_child[n];
-    const uint32_t count = tree.child_count[n];
-    std::vector<Item> items;
-    items.reserve(count);
     std::vector<uint32_t> absolute;
-    for (uint32_t k = 0; k < count; ++k) {
-        const uint32_t c = tree.children[first + k];
+    const std::vector<uint32_t> flow = in_flow_children(n, absolute);
+    std::vector<Item> items;
+    items.reserve(flow.size());
+    for (const uint32_t c : flow) {
         const Node& cs = *tree.styles[c];
-        if (cs.display == Display::None) {
-            cache[c]->clear();
-            continue;
-        }
-        if (cs.position_type == PositionType::Absolute) {
-            absolute.push_back(c);
-            continue;
-        }
         Item it;
         it.node = c;
         it.margin = resolve_sides(cs.margin, inner_w);
@@ -176,11 +205,9 @@ void Solver::flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         it.known_cross = cross_size.resolve(cross_def);
         it.stretch = it.align == AlignItems::Stretch && cross_size.is_auto();
         if (it.stretch && !wrap && cross_def) {
-            const Val& cmin = row ? cs.min_height : cs.min_width;
-            const Val& cmax = row ? cs.max_height : cs.max_width;
             it.known_cross =
-                clamp_to(*cross_def - it.margin_cross, cmin.resolve(cross_def).value_or(0.0f),
-                         cmax.resolve(cross_def).value_or(INF));
+                clamp_between(*cross_def - it.margin_cross, row ? cs.min_height : cs.min_width,
+                              row ? cs.max_height : cs.max_width, cross_def);
         }
         Opt basis = cs.flex_basis.resolve(main_def);
         if (!basis) basis = (row ? cs.width : cs.height).resolve(main_def);
@@ -366,11 +393,9 @@ void Solver::flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
             Opt final_cross = it.known_cross;
             if (it.stretch && !it.known_cross) {
                 const Node& cs = *tree.styles[it.node];
-                const Val& cmin = row ? cs.min_height : cs.min_width;
-                const Val& cmax = row ? cs.max_height : cs.max_width;
                 final_cross =
-                    clamp_to(line.cross - it.margin_cross, cmin.resolve(cross_def).value_or(0.0f),
-                             cmax.resolve(cross_def).value_or(INF));
+                    clamp_between(line.cross - it.margin_cross, row ? cs.min_height : cs.min_width,
+                                  row ? cs.max_height : cs.max_width, cross_def);
             }
             if (!final_cross) final_cross = it.cross;
             const Size sz =
@@ -393,13 +418,7 @@ void Solver::flex(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         }
         cross_pos += line.cross + between_lines;
     }
-    for (uint32_t c : absolute) {
-        place_absolute(c, *w - border.left - border.right, *h - border.top - border.bottom, border,
-                       padding, *w, *h);
-        const LayoutBox& b = box_of(c);
-        extent_w = std::max(extent_w, b.x - border.left + b.size.width);
-        extent_h = std::max(extent_h, b.y - border.top + b.size.height);
-    }
+    place_absolutes(absolute, *w, *h, border, padding, extent_w, extent_h);
     self.content = {extent_w + padding.right, extent_h + padding.bottom};
 }
 
@@ -447,23 +466,13 @@ void Solver::grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         Opt width;
         float height = 0.0f;
     };
-    const uint32_t first = tree.first_child[n];
-    const uint32_t count = tree.child_count[n];
-    std::vector<Cell> cells;
-    cells.reserve(count);
     std::vector<uint32_t> absolute;
+    const std::vector<uint32_t> flow = in_flow_children(n, absolute);
+    std::vector<Cell> cells;
+    cells.reserve(flow.size());
     std::vector<float> rows;
-    for (uint32_t k = 0; k < count; ++k) {
-        const uint32_t c = tree.children[first + k];
+    for (const uint32_t c : flow) {
         const Node& cs = *tree.styles[c];
-        if (cs.display == Display::None) {
-            cache[c]->clear();
-            continue;
-        }
-        if (cs.position_type == PositionType::Absolute) {
-            absolute.push_back(c);
-            continue;
-        }
         Cell cell;
         cell.node = c;
         cell.column = cells.size() % columns;
@@ -473,9 +482,7 @@ void Solver::grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         cell.margin = resolve_sides(cs.margin, cw);
         const float mw = cell.margin.left + cell.margin.right;
         const float mh = cell.margin.top + cell.margin.bottom;
-        if (cs.width.is_auto())
-            cell.width = clamp_to(cw - mw, cs.min_width.resolve(cw).value_or(0.0f),
-                                  cs.max_width.resolve(cw).value_or(INF));
+        if (cs.width.is_auto()) cell.width = clamp_between(cw - mw, cs.min_width, cs.max_width, cw);
         const Size sz =
             compute(c, cell.width, std::nullopt, cw, inner_h, cw - mw, avail_h - mh, false);
         cell.width = sz.width;
@@ -501,8 +508,7 @@ void Solver::grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         // Like a stretched flex item, a cell of auto height fills its row.
         float height = cell.height;
         if (cs.height.is_auto())
-            height = clamp_to(rows[cell.row] - mh, cs.min_height.resolve(inner_h).value_or(0.0f),
-                              cs.max_height.resolve(inner_h).value_or(INF));
+            height = clamp_between(rows[cell.row] - mh, cs.min_height, cs.max_height, inner_h);
         compute(cell.node, cell.width, height, cw, inner_h, *cell.width, height, true);
         LayoutBox& b = box_of(cell.node);
         b.x = border.left + padding.left + col_x[cell.column] + cell.margin.left;
@@ -510,13 +516,7 @@ void Solver::grid(uint32_t n, const Node& s, Opt& w, Opt& h, float minw, float m
         extent_w = std::max(extent_w, b.x - border.left + b.size.width + cell.margin.right);
         extent_h = std::max(extent_h, b.y - border.top + b.size.height + cell.margin.bottom);
     }
-    for (uint32_t c : absolute) {
-        place_absolute(c, *w - border.left - border.right, *h - border.top - border.bottom, border,
-                       padding, *w, *h);
-        const LayoutBox& b = box_of(c);
-        extent_w = std::max(extent_w, b.x - border.left + b.size.width);
-        extent_h = std::max(extent_h, b.y - border.top + b.size.height);
-    }
+    place_absolutes(absolute, *w, *h, border, padding, extent_w, extent_h);
     self.content = {extent_w + padding.right, extent_h + padding.bottom};
 }
 
