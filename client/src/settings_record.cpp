@@ -115,7 +115,8 @@ PlayerControls player_controls_from_stored(const StoredControls& stored) {
 }
 
 Language cycle_language(Language value, int step) {
-    return static_cast<Language>(wrap(static_cast<int>(value), step, 3));
+    return static_cast<Language>(
+        wrap(static_cast<int>(value), step, static_cast<int>(texts::LANGUAGE_COUNT)));
 }
 
 EffectsLevel cycle_tri_setting(EffectsLevel value, int step) {

@@ -13,6 +13,7 @@
 
 #include "client/src/env.hpp"
 #include "client/src/key_names.hpp"
+#include "client/src/texts/texts.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
 
@@ -26,8 +27,8 @@ using dunavrel_core::MapChoiceTag;
 using dunavrel_core::MapId;
 using dunavrel_core::Mode;
 using dunavrel_core::Rules;
+using texts::Language;
 
-enum class Language : uint8_t { Pt = 0, En, Es };
 enum class EffectsLevel : uint8_t { Minimal = 0, Low, High };
 enum class ResolutionPreset : uint8_t { High = 0, Medium, Low };
 enum class EmotesFrom : uint8_t { All = 0, Friends, None };

@@ -1,4 +1,5 @@
-// Tests of the text tables: sizes, rows given in several languages, a lint over every row.
+// Tests of the text tables: sizes, the key check, rows given in several languages, a lint over
+// every row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,26 @@ TEST(TextTables, RowCounts) {
         const std::size_t size = table != TABLES.end() ? table->rows.size() : BOT_NAMES.size();
         EXPECT_EQ(size, count);
     }
+}
+
+// The check that every keyed table passes at compile time, on small tables that break it.
+TEST(TextTables, KeyCheckCatchesARowOutOfPlace) {
+    enum class Key : uint8_t { First, Second, Third };
+    constexpr TextRow ROW = {"um", "one", "uno"};
+    using Rows3 = std::array<KeyedRow<Key>, 3>;
+    constexpr Rows3 IN_ORDER = {{{Key::First, ROW}, {Key::Second, ROW}, {Key::Third, ROW}}};
+    constexpr Rows3 SWAPPED = {{{Key::First, ROW}, {Key::Third, ROW}, {Key::Second, ROW}}};
+    constexpr Rows3 REPEATED = {{{Key::First, ROW}, {Key::First, ROW}, {Key::Second, ROW}}};
+    constexpr std::array<KeyedRow<Key>, 2> ROW_MISSING = {{{Key::First, ROW}, {Key::Third, ROW}}};
+    constexpr std::array<KeyedRow<Key>, 2> LAST_MISSING = {{{Key::First, ROW}, {Key::Second, ROW}}};
+    static_assert(rows_in_key_order(IN_ORDER, 3));
+    static_assert(!rows_in_key_order(SWAPPED, 3));
+    EXPECT_TRUE(rows_in_key_order(IN_ORDER, 3));
+    EXPECT_FALSE(rows_in_key_order(SWAPPED, 3)) << "two rows swapped";
+    EXPECT_FALSE(rows_in_key_order(REPEATED, 3)) << "a row given twice";
+    EXPECT_FALSE(rows_in_key_order(ROW_MISSING, 3)) << "a row missing in the middle";
+    EXPECT_FALSE(rows_in_key_order(LAST_MISSING, 3)) << "the last row missing";
+    EXPECT_FALSE(rows_in_key_order(IN_ORDER, 2)) << "a row without a key";
 }
 
 struct GivenRow {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace dunavrel_client::texts {
 
@@ -147,6 +148,8 @@ enum class MapsText : uint8_t {
     BattleRoyaleKindHint,
 };
 
-inline constexpr std::size_t MAPS_TEXT_COUNT = 138;
+// One past the last key; a key added at the end takes its place here.
+inline constexpr std::size_t MAPS_TEXT_COUNT =
+    std::to_underlying(MapsText::BattleRoyaleKindHint) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace dunavrel_client::texts {
 
@@ -129,6 +130,7 @@ enum class MenuText : uint8_t {
     HintAnyMode,
 };
 
-inline constexpr std::size_t MENU_TEXT_COUNT = 120;
+// One past the last key; a key added at the end takes its place here.
+inline constexpr std::size_t MENU_TEXT_COUNT = std::to_underlying(MenuText::HintAnyMode) + 1;
 
 }  // namespace dunavrel_client::texts

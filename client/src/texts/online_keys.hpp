@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace dunavrel_client::texts {
 
@@ -96,6 +97,8 @@ enum class OnlineText : uint8_t {
     LeaveQueueToJoin,
 };
 
-inline constexpr std::size_t ONLINE_TEXT_COUNT = 87;
+// One past the last key; a key added at the end takes its place here.
+inline constexpr std::size_t ONLINE_TEXT_COUNT =
+    std::to_underlying(OnlineText::LeaveQueueToJoin) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace dunavrel_client::texts {
 
@@ -135,6 +136,7 @@ enum class ShopText : uint8_t {
     RarityLegendary,
 };
 
-inline constexpr std::size_t SHOP_TEXT_COUNT = 126;
+// One past the last key; a key added at the end takes its place here.
+inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::RarityLegendary) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -8,6 +8,9 @@
 
 namespace dunavrel_client::texts {
 
+using dunavrel_core::ArenaIndex;
+using dunavrel_core::ItemKind;
+
 // Control actions 0-7, in the order of a player's key slots.
 inline constexpr auto ACTION_ROWS = std::to_array<TextRow>({
     {"Cima", "Up", "Arriba"},
@@ -30,28 +33,30 @@ inline constexpr auto HINT_ROWS = std::to_array<TextRow>({
 
 inline constexpr TextRow GAMEPAD_WORD = {"(controle)", "(gamepad)", "(mando)"};
 
-// Item kinds 0-18, by the core's item kind number.
-inline constexpr auto ITEM_ROWS = std::to_array<TextRow>({
-    {"Dinamite +1", "Dynamite +1", "Dinamita +1"},
-    {"Fogo +1", "Fire +1", "Fuego +1"},
-    {"Fogo máximo", "Max fire", "Fuego máximo"},
-    {"Velocidade +1", "Speed +1", "Velocidad +1"},
-    {"Chute", "Kick", "Patada"},
-    {"Luva", "Glove", "Guante"},
-    {"Detonador", "Remote", "Detonador"},
-    {"Broca", "Drill", "Taladro"},
-    {"Maldições", "Curses", "Maldiciones"},
-    {"Rolo de tinta", "Paint roller", "Rodillo"},
-    {"Picareta", "Pickaxe", "Pico"},
-    {"Capacete reforçado", "Hard hat", "Casco reforzado"},
-    {"Canário", "Canary", "Canario"},
-    {"Bota de borracha", "Rubber boots", "Botas de goma"},
-    {"Pólvora negra", "Black powder", "Pólvora negra"},
-    {"Vida", "Life", "Vida"},
-    {"Relógio", "Clock", "Reloj"},
-    {"Amostra de kovarna", "Kovarn sample", "Muestra de kovarna"},
-    {"Chave", "Key", "Llave"},
+// Item names, by the core's item kind.
+inline constexpr auto ITEM_TABLE = std::to_array<KeyedRow<ItemKind>>({
+    {ItemKind::BombUp, {"Dinamite +1", "Dynamite +1", "Dinamita +1"}},
+    {ItemKind::FireUp, {"Fogo +1", "Fire +1", "Fuego +1"}},
+    {ItemKind::FullFire, {"Fogo máximo", "Max fire", "Fuego máximo"}},
+    {ItemKind::SpeedUp, {"Velocidade +1", "Speed +1", "Velocidad +1"}},
+    {ItemKind::Kick, {"Chute", "Kick", "Patada"}},
+    {ItemKind::Glove, {"Luva", "Glove", "Guante"}},
+    {ItemKind::Remote, {"Detonador", "Remote", "Detonador"}},
+    {ItemKind::Pierce, {"Broca", "Drill", "Taladro"}},
+    {ItemKind::Curse, {"Maldições", "Curses", "Maldiciones"}},
+    {ItemKind::Roller, {"Rolo de tinta", "Paint roller", "Rodillo"}},
+    {ItemKind::Pickaxe, {"Picareta", "Pickaxe", "Pico"}},
+    {ItemKind::Helmet, {"Capacete reforçado", "Hard hat", "Casco reforzado"}},
+    {ItemKind::Canary, {"Canário", "Canary", "Canario"}},
+    {ItemKind::Boots, {"Bota de borracha", "Rubber boots", "Botas de goma"}},
+    {ItemKind::BlackPowder, {"Pólvora negra", "Black powder", "Pólvora negra"}},
+    {ItemKind::Life, {"Vida", "Life", "Vida"}},
+    {ItemKind::Clock, {"Relógio", "Clock", "Reloj"}},
+    {ItemKind::Sample, {"Amostra de kovarna", "Kovarn sample", "Muestra de kovarna"}},
+    {ItemKind::Key, {"Chave", "Key", "Llave"}},
 });
+static_assert(rows_in_key_order(ITEM_TABLE, dunavrel_core::ITEM_KIND_COUNT));
+inline constexpr auto ITEM_ROWS = texts_of(ITEM_TABLE);
 
 // Leagues 0-6, from the lowest.
 inline constexpr auto LEAGUE_ROWS = std::to_array<TextRow>({
@@ -67,18 +72,20 @@ inline constexpr auto LEAGUE_ROWS = std::to_array<TextRow>({
 // Divisions 1-3 of a league, the same in every language.
 inline constexpr std::array<std::string_view, 3> DIVISION_NUMERALS = {"I", "II", "III"};
 
-// Official names of the built-in arenas 0-8.
-inline constexpr auto ARENA_ROWS = std::to_array<TextRow>({
-    {"Galeria", "Gallery", "Galería"},
-    {"Paiol", "Powder Store", "Polvorín"},
-    {"Gruta de Cristal", "Crystal Grotto", "Gruta de Cristal"},
-    {"Britagem", "Crusher Plant", "Trituradora"},
-    {"Mina Escorada", "Propped Mine", "Mina Apuntalada"},
-    {"Ramal", "Rail Spur", "Ramal"},
-    {"Poço das Gaiolas", "Cage Shaft", "Pozo de Jaulas"},
-    {"Fonte Termal", "Hot Springs", "Aguas Termales"},
-    {"Gruta Alagada", "Flooded Grotto", "Gruta Inundada"},
+// Official names of the built-in arenas.
+inline constexpr auto ARENA_TABLE = std::to_array<KeyedRow<ArenaIndex>>({
+    {ArenaIndex::Galeria, {"Galeria", "Gallery", "Galería"}},
+    {ArenaIndex::Paiol, {"Paiol", "Powder Store", "Polvorín"}},
+    {ArenaIndex::Cristal, {"Gruta de Cristal", "Crystal Grotto", "Gruta de Cristal"}},
+    {ArenaIndex::Britagem, {"Britagem", "Crusher Plant", "Trituradora"}},
+    {ArenaIndex::Escorada, {"Mina Escorada", "Propped Mine", "Mina Apuntalada"}},
+    {ArenaIndex::Ramal, {"Ramal", "Rail Spur", "Ramal"}},
+    {ArenaIndex::Gaiolas, {"Poço das Gaiolas", "Cage Shaft", "Pozo de Jaulas"}},
+    {ArenaIndex::Termal, {"Fonte Termal", "Hot Springs", "Aguas Termales"}},
+    {ArenaIndex::Alagada, {"Gruta Alagada", "Flooded Grotto", "Gruta Inundada"}},
 });
+static_assert(rows_in_key_order(ARENA_TABLE, dunavrel_core::ARENA_COUNT));
+inline constexpr auto ARENA_ROWS = texts_of(ARENA_TABLE);
 
 inline constexpr TextRow RANDOM_MAP_NAME = {"Sortear", "Random", "Aleatorio"};
 inline constexpr TextRow COMMUNITY_MAP_NAME = {"Mapa da comunidade", "Community map",

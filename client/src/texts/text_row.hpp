@@ -1,15 +1,40 @@
-// One row of a text table: its text in Portuguese, English and Spanish, in that order.
+// One row of a text table: its text in Portuguese, English and Spanish, in that order; and the
+// keyed form of a table, whose rows name the key they belong to.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-namespace dunavrel_client::texts {
+#include "client/src/texts/texts.hpp"
 
-inline constexpr std::size_t LANGUAGE_COUNT = 3;
+namespace dunavrel_client::texts {
 
 // Indexed by language slot: 0 Portuguese, 1 English, 2 Spanish.
 using TextRow = std::array<std::string_view, LANGUAGE_COUNT>;
+
+// A row that names its key, so a row added or dropped in one list and not the other shows.
+template <typename Key>
+struct KeyedRow {
+    Key key;
+    TextRow text;
+};
+
+// True when the table holds one row per key, `key_count` keys, row i carrying key i.
+template <typename Key, std::size_t N>
+constexpr bool rows_in_key_order(const std::array<KeyedRow<Key>, N>& rows, std::size_t key_count) {
+    if (N != key_count) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(rows[i].key) != i) return false;
+    return true;
+}
+
+// The texts of a keyed table, indexed by key.
+template <typename Key, std::size_t N>
+constexpr std::array<TextRow, N> texts_of(const std::array<KeyedRow<Key>, N>& rows) {
+    std::array<TextRow, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = rows[i].text;
+    return out;
+}
 
 }  // namespace dunavrel_client::texts

@@ -17,16 +17,10 @@
 
 namespace dunavrel_client::texts {
 
-static_assert(BASE_ROWS.size() == BASE_TEXT_COUNT);
-static_assert(ONLINE_ROWS.size() == ONLINE_TEXT_COUNT);
-static_assert(MENU_ROWS.size() == MENU_TEXT_COUNT);
-static_assert(MAPS_ROWS.size() == MAPS_TEXT_COUNT);
-static_assert(SHOP_ROWS.size() == SHOP_TEXT_COUNT);
+// The keyed tables check their own keys; these tables are indexed by number.
 static_assert(ACTION_ROWS.size() == ACTION_COUNT);
 static_assert(HINT_ROWS.size() == CONTROL_HINT_COUNT);
-static_assert(ITEM_ROWS.size() == dunavrel_core::ITEM_KIND_COUNT);
 static_assert(LEAGUE_ROWS.size() == LEAGUE_COUNT);
-static_assert(ARENA_ROWS.size() == dunavrel_core::ARENA_COUNT);
 
 namespace {
 

@@ -1,13 +1,14 @@
-// The text lookups in Portuguese, English and Spanish, plain and formatting.
+// The languages, and the text lookups in Portuguese, English and Spanish, plain and formatting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "client/src/settings_record.hpp"
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
@@ -22,7 +23,9 @@ struct GameState;
 
 namespace dunavrel_client::texts {
 
-using settings::Language;
+// The player's language, as the settings store it.
+enum class Language : uint8_t { Pt = 0, En, Es };
+inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) + 1;
 
 // Every lookup reads language value 0 as Portuguese, 1 as English and any other as Spanish.
 // The plain lookups return a constant text, valid for the whole run, and never allocate; the
