@@ -6,23 +6,26 @@
 namespace dunavrel_tools::atlas {
 namespace {
 
-// Variants of the named item runs are item kinds: 41 + k, 2406 + (k - 10), 2660 + (k - 15).
+// Variants of the item runs are item kinds, counted on from one item run to the next.
 uint32_t item_kind(uint32_t index) {
-    if (index >= 2660) return 15 + (index - 2660);
-    if (index >= 2406) return 10 + (index - 2406);
-    return index - 41;
+    uint32_t kind = 0;
+    for (const KindRun& run : KIND_RUNS) {
+        if (run.kind != Kind::Item) continue;
+        if (index >= run.first && index < uint32_t{run.first} + run.count)
+            return kind + (index - run.first);
+        kind += run.count;
+    }
+    return kind;
 }
 
 Picture race_layer(uint32_t index) {
     const uint32_t race = (index - RACE_FIRST) / RACE_STRIDE;
-    const uint32_t off = (index - RACE_FIRST) % RACE_STRIDE;
-    // Back pieces, the bare body sheet, the outfit sheet, faces, hats, then extras.
-    if (off < 3) return {Kind::RaceBack, race * 1000 + off};
-    if (off < 71) return {Kind::RaceBody, race * 1000 + off - 3};
-    if (off < 139) return {Kind::RaceOutfit, race * 1000 + off - 71};
-    if (off < 151) return {Kind::RaceFace, race * 1000 + off - 139};
-    if (off < 155) return {Kind::RaceHat, race * 1000 + off - 151};
-    return {Kind::RaceExtra, race * 1000 + off - 155};
+    uint32_t off = (index - RACE_FIRST) % RACE_STRIDE;
+    for (const LayerRun& layer : RACE_LAYERS) {
+        if (off < layer.count) return {layer.kind, race * 1000 + off};
+        off -= layer.count;
+    }
+    return {RACE_LAYERS.back().kind, race * 1000 + off};
 }
 
 }  // namespace
@@ -31,8 +34,9 @@ Picture picture_of(uint32_t index, uint32_t page) {
     for (const KindRun& run : KIND_RUNS) {
         if (index < run.first || index >= uint32_t{run.first} + run.count) continue;
         if (run.kind == Kind::Item) return {Kind::Item, item_kind(index)};
+        // The miner runs repeat one sheet of frames.
         if (run.kind == Kind::MinerBody)
-            return {Kind::MinerBody, index == 148 ? 0 : (index - 420) % 68};
+            return {Kind::MinerBody, (index - run.first) % SKIN_FRAMES};
         return {run.kind, index - run.first};
     }
     if (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS)

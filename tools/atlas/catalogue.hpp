@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace dunavrel_tools::atlas {
 
@@ -59,6 +60,7 @@ struct KindRun {
     uint16_t first;
     uint16_t count;
     Kind kind;
+    std::string_view name;  // the client's name of the range
 };
 
 struct Picture {
@@ -69,12 +71,35 @@ struct Picture {
 // The kind of the picture that sprite index `index` on page `page` shows.
 Picture picture_of(uint32_t index, uint32_t page);
 
-// First sprite indices of the miner sheets.
+// The skin sheets: SKIN_SHEETS miner sheets of SKIN_FRAMES frames each, from SKIN_FIRST.
 inline constexpr uint32_t SKIN_FIRST = 4963;
 inline constexpr uint32_t SKIN_FRAMES = 68;
 inline constexpr uint32_t SKIN_SHEETS = 68;
+
+// One layer of a race's block: its kind, how many indices it takes, and the client's name.
+struct LayerRun {
+    Kind kind;
+    uint16_t count;
+    std::string_view name;
+};
+
+// The layers of each race's block, in order: back pieces, the bare body sheet, the outfit
+// sheet, faces, hats, then extras.
+inline constexpr std::array RACE_LAYERS = {
+    LayerRun{Kind::RaceBack, 3, "RACE_BACKS"},      LayerRun{Kind::RaceBody, 68, "RACE_BODIES"},
+    LayerRun{Kind::RaceOutfit, 68, "RACE_OUTFITS"}, LayerRun{Kind::RaceFace, 12, "RACE_FACES"},
+    LayerRun{Kind::RaceHat, 4, "RACE_HATS"},        LayerRun{Kind::RaceExtra, 6, "RACE_EXTRAS"},
+};
+
+constexpr uint32_t race_stride() {
+    uint32_t n = 0;
+    for (const LayerRun& layer : RACE_LAYERS) n += layer.count;
+    return n;
+}
+
+// The miners by race: RACES blocks of RACE_STRIDE indices from RACE_FIRST.
 inline constexpr uint32_t RACE_FIRST = 9803;
-inline constexpr uint32_t RACE_STRIDE = 161;
+inline constexpr uint32_t RACE_STRIDE = race_stride();
 inline constexpr uint32_t RACES = 4;
 
 }  // namespace dunavrel_tools::atlas

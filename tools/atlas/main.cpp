@@ -1,6 +1,7 @@
-// The atlas generator: resolves every sprite index to its page and entry, packs the 37 pages,
-// paints their pictures on worker threads, and writes the WebP pages and the C++ sources of the
-// sprite, rectangle and page tables. Usage: atlas_gen OUT_DIR
+// The atlas generator: resolves every sprite index to its page and entry, packs the pages,
+// paints their pictures on worker threads, and writes the WebP pages, the C++ sources of the
+// sprite, rectangle and page tables, and the header that names the pages and the sprite ranges.
+// Usage: atlas_gen OUT_DIR
 #include <webp/encode.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "tools/atlas/catalogue.hpp"
+#include "tools/atlas/ids.hpp"
 #include "tools/atlas/pack.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/pages.hpp"
@@ -24,7 +26,14 @@ namespace {
 
 using namespace dunavrel_tools::atlas;
 
-constexpr uint32_t SPRITES = 10618;
+// One past the highest index of the page runs.
+constexpr uint32_t sprite_count() {
+    uint32_t n = 0;
+    for (const PageRun& run : PAGE_RUNS) n = std::max(n, uint32_t{run.first} + run.count);
+    return n;
+}
+
+constexpr uint32_t SPRITES = sprite_count();
 
 struct Entry {
     uint8_t page = 0xFF;
@@ -225,7 +234,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     std::vector<Entry> table;
     std::vector<PageLayout> pages;
-    if (!build_table(table) || !layout_pages(table, pages)) return 1;
+    if (!check_names(SPRITES) || !build_table(table) || !layout_pages(table, pages)) return 1;
 
     // The largest pages first, so the threads finish together.
     std::vector<size_t> order(PAGES.size());
@@ -261,7 +270,8 @@ int main(int argc, char** argv) {
         if (webp.empty() || !out) return fail("cannot write the lobby backgrounds") ? 0 : 1;
     }
     if (!write_file(dir + "/atlas_tables.cpp", tables_source(table, pages)) ||
-        !write_file(dir + "/atlas_pages.cpp", pages_source(dir)))
+        !write_file(dir + "/atlas_pages.cpp", pages_source(dir)) ||
+        !write_file(dir + "/sprite_ids.hpp", ids_header(SPRITES)))
         return fail("cannot write the sources") ? 0 : 1;
     return 0;
 }

@@ -19,7 +19,7 @@ struct PageSpec {
     uint16_t cell_h;
 };
 
-inline constexpr std::array<PageSpec, 37> PAGES = {{
+inline constexpr auto PAGES = std::to_array<PageSpec>({
     {"ui_hd_0", 1384, 1.0f, 388, 64, 64},
     {"world_base_0", 2019, 1.0f, 387, 64, 96},
     {"world_base_1", 2039, 1.0f, 651, 64, 96},
@@ -57,7 +57,7 @@ inline constexpr std::array<PageSpec, 37> PAGES = {{
     {"boss_mae_kovarna_2", 516, 1.0f, 46, 120, 120},
     {"story_0", 1798, 1.0f, 8, 640, 440},
     {"story_1", 899, 1.0f, 4, 960, 440},
-}};
+});
 
 struct FixedRect {
     uint8_t page;
@@ -66,7 +66,7 @@ struct FixedRect {
 };
 
 // Pictures whose rectangles other code relies on by position and size.
-inline constexpr std::array<FixedRect, 7> FIXED_RECTS = {{
+inline constexpr auto FIXED_RECTS = std::to_array<FixedRect>({
     {0, 0, 196, 1270, 64, 64},
     {0, 2, 1298, 1270, 64, 48},
     {0, 10, 1593, 1335, 40, 40},
@@ -74,6 +74,6 @@ inline constexpr std::array<FixedRect, 7> FIXED_RECTS = {{
     {3, 0, 1106, 568, 64, 64},
     {20, 0, 1352, 1443, 160, 136},
     {22, 8, 1738, 1, 192, 224},
-}};
+});
 
 }  // namespace dunavrel_tools::atlas

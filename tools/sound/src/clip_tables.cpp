@@ -8,7 +8,7 @@ namespace {
 
 using K = Kind;
 
-constexpr std::array<Design, 14> EMOTES = {{
+constexpr auto EMOTES = std::to_array<Design>({
     {"emote_00_hello", K::Pickup, 0.5f, 660.0f, 1},
     {"emote_01_good_game", K::Jingle, 0.72f, 784.0f, 0},
     {"emote_02_laugh", K::Wobble, 0.6f, 1500.0f, 1},
@@ -23,9 +23,9 @@ constexpr std::array<Design, 14> EMOTES = {{
     {"emote_11_think", K::Click, 0.42f, 880.0f, 1},
     {"emote_12_heart", K::Bell, 0.6f, 1318.5f, 2},
     {"emote_13_taunt", K::Squeak, 0.45f, 600.0f, 0},
-}};
+});
 
-constexpr std::array<Design, 9> SYNTH = {{
+constexpr auto SYNTH = std::to_array<Design>({
     {"synth_0_stunned", K::Wobble, 0.55f, 2100.0f, 1},
     {"synth_1_revived", K::Pickup, 0.6f, 523.25f, 2},
     {"synth_2_crate_step", K::Click, 0.12f, 1200.0f, 0},
@@ -35,7 +35,7 @@ constexpr std::array<Design, 9> SYNTH = {{
     {"synth_6_boss_card", K::Chord, 0.9f, 110.0f, 1},
     {"synth_7_menu_hero", K::Click, 0.25f, 660.0f, 1},
     {"synth_8_crate_presented", K::Whoosh, 0.7f, 1.2f, 0},
-}};
+});
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The sound synthesizer: renders every short sound of the game as Ogg Vorbis into a folder,
-// and writes the C++ source that embeds them in the client.
+// and writes the C++ source that embeds them in the client and the header that names them.
 //   dunavrel_sound_synth <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sound/src/ids.hpp"
 #include "tools/sound/src/ogg_writer.hpp"
 #include "tools/sound/src/tables.hpp"
 #include "tools/sound/src/voices.hpp"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         add(tables[3], root, synth[i].name, dunavrel_sound::render(synth[i], 400 + i), ok);
 
     ok = write_file(root / "sound_data.cpp", source(tables)) && ok;
+    ok = write_file(root / "sound_ids.hpp", dunavrel_sound::ids_header()) && ok;
     if (!ok) {
         std::fprintf(stderr, "dunavrel_sound_synth: cannot write into %s\n", root.c_str());
         return 1;

@@ -8,7 +8,7 @@ namespace {
 
 using K = Kind;
 
-constexpr std::array<Design, 133> SFX = {{
+constexpr auto SFX = std::to_array<Design>({
     {"dynamite", K::Place, 0.45f, 1.0f},
     {"explosion", K::Blast, 1.6f, 1.0f},
     {"crate_breaking", K::Crunch, 0.5f, 1.0f, 2},
@@ -142,7 +142,7 @@ constexpr std::array<Design, 133> SFX = {{
     {"wagon_blows_up", K::Blast, 1.5f, 0.9f},
     {"story_advances", K::Whoosh, 0.3f, 1.0f, 2},
     {"ending_chord", K::Chord, 3.6f, 261.63f, 2},
-}};
+});
 
 }  // namespace
 

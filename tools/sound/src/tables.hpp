@@ -8,8 +8,8 @@
 
 namespace dunavrel_sound {
 
-std::span<const Design> sfx_designs();    // 133 rows, sound effect numbers 0 to 132
-std::span<const Design> emote_designs();  // 14 rows
-std::span<const Design> synth_designs();  // 9 rows
+std::span<const Design> sfx_designs();  // by sound effect number
+std::span<const Design> emote_designs();
+std::span<const Design> synth_designs();
 
 }  // namespace dunavrel_sound

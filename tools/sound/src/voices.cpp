@@ -128,9 +128,17 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
 
 }  // namespace
 
+const char* race_name(int race) {
+    return RACE_VOICES[race].name;
+}
+
+const char* line_name(int line) {
+    return LINE_NAMES[line];
+}
+
 std::string voice_name(int race, int line) {
-    return "voice_" + std::to_string(race) + "_" + RACE_VOICES[race].name + "_" +
-           std::to_string(line) + "_" + LINE_NAMES[line];
+    return "voice_" + std::to_string(race) + "_" + race_name(race) + "_" + std::to_string(line) +
+           "_" + line_name(line);
 }
 
 Buffer render_voice(int race, int line) {
