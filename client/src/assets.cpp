@@ -5,6 +5,7 @@
 #include <expected>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "client/src/atlas_embed.hpp"
 #include "client/src/cave_texture.hpp"
@@ -160,7 +161,7 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
     }
     assets.text_font = text::DEFAULT_FONT;
 
-    const size_t main_page = assets.pages.size() == 1 ? 0 : 1;
+    const size_t main_page = assets.pages.size() == 1 ? 0 : std::to_underlying(Page::WorldBase0);
     DUNAVREL_ENGINE_CHECK(main_page < assets.pages.size(), "página {} fora da lista de {}",
                           main_page, assets.pages.size());
     assets.sheet = assets.pages[main_page].image;

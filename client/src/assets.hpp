@@ -1,4 +1,4 @@
-// The game's assets: the 37 sprite atlas pages, the cave texture, the lobby backgrounds and the
+// The game's assets: the sprite atlas pages, the cave texture, the lobby backgrounds and the
 // fonts, all compiled into the program and made ready at start-up; and the lookups that turn a
 // sprite index into a world sprite, a UI image or a nine-slice frame.
 #pragma once
@@ -38,7 +38,7 @@ struct AtlasPage {
 // A resource, built once at start-up and kept for the life of the program.
 struct GameAssets {
     std::vector<AtlasPage> pages;         // page order, one per row of `ATLAS_SHEETS`
-    render::Handle<render::Image> sheet;  // page 1's image ("world_base_0")
+    render::Handle<render::Image> sheet;  // the image of page `Page::WorldBase0`
     render::Handle<render::AtlasLayout> sheet_layout;
     render::Handle<render::Image> cave_texture;             // 1024 x 1024, repeating
     render::Handle<render::Image> lobby_background;         // 1280 x 720

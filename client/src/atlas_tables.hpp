@@ -1,5 +1,6 @@
 // The built-in sprite atlas tables: which page and rectangle every sprite index shows, and the
-// pages themselves. The definitions are written by tools/atlas at build time.
+// pages themselves. The definitions, the counts and the names of the pages and sprite ranges are
+// written by tools/atlas at build time.
 #pragma once
 
 #include <array>
@@ -7,10 +8,9 @@
 #include <span>
 #include <string_view>
 
-namespace dunavrel_client::assets {
+#include "generated/atlas/sprite_ids.hpp"
 
-inline constexpr uint32_t SPRITE_COUNT = 10618;
-inline constexpr uint32_t PAGE_COUNT = 37;
+namespace dunavrel_client::assets {
 
 // One sprite index: its page and its entry in that page's rectangle list.
 struct SpriteEntry {

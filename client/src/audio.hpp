@@ -6,38 +6,43 @@
 #include <optional>
 #include <vector>
 
+#include "client/src/sound_data.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::audio {
 
-// Sound effect `sound` (0 to 132) as it is: no volume factor, pan or pitch change.
+using sound_data::Sfx;
+using sound_data::SynthClip;
+using sound_data::VoiceLine;
+
+// Sound effect `sound` as it is: no volume factor, pan or pitch change.
 struct PlaySfx {
-    uint8_t sound = 0;
+    Sfx sound{};
 };
 // Sound effect `sound` at a volume factor (0 to 1) and a stereo pan (-1 left, 0 centre, +1
 // right) that the sender worked out from a world position.
 struct PlaySfxAt {
     float volume = 1.0f;
     float pan = 0.0f;
-    uint8_t sound = 0;
+    Sfx sound{};
 };
 // Sound effect `sound` at a playback speed factor (1.0 normal speed and pitch).
 struct PlaySfxPitched {
     float pitch = 1.0f;
-    uint8_t sound = 0;
+    Sfx sound{};
 };
-// A voice line: `race` 0 to 3 speaks; `line` 0 remark, 1 hurt, 2 death, 3 victory, 4 emote.
+// A voice line: race `race` (below `sound_data::VOICE_RACES`) speaks line `line`.
 struct PlayVoice {
     uint8_t race = 0;
-    uint8_t line = 0;
+    VoiceLine line{};
 };
-// The sound of an emote by its sound number (played modulo the 14 emote sounds).
+// The sound of an emote by its sound number (played modulo the emote sounds' count).
 struct PlayEmoteSfx {
     uint64_t emote = 0;
 };
-// Synthesized sound `sound` (0 to 8).
+// Synthesized clip `sound`.
 struct PlaySynth {
-    uint8_t sound = 0;
+    SynthClip sound{};
 };
 
 inline constexpr uint8_t NO_TRACK = 255;

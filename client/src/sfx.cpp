@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/src/settings_record.hpp"
 #include "client/src/sfx_tables.hpp"
@@ -19,7 +20,7 @@ constexpr float CROWD_FACTOR = 0.82f;  // each voice already playing in the grou
 constexpr float SFX_JITTER = 0.04f;
 constexpr float SILENT_VOLUME = 0.01f;
 
-bool jittered(uint8_t sound) {
+bool jittered(Sfx sound) {
     return std::find(JITTER_SOUNDS.begin(), JITTER_SOUNDS.end(), sound) != JITTER_SOUNDS.end();
 }
 
@@ -30,8 +31,10 @@ class EntitySfxVoices final : public SfxVoices {
 
     std::array<uint8_t, 256> playing() override {
         std::array<uint8_t, 256> counts{};
-        for (auto [e, voice] : ctx_.query<const SfxVoice>())
-            counts[voice.group] = static_cast<uint8_t>(std::min(counts[voice.group] + 1, 255));
+        for (auto [e, voice] : ctx_.query<const SfxVoice>()) {
+            const auto group = std::to_underlying(voice.group);
+            counts[group] = static_cast<uint8_t>(std::min(counts[group] + 1, 255));
+        }
         return counts;
     }
 
@@ -64,7 +67,7 @@ std::vector<SfxRequest> merge_sfx_requests(std::span<const PlaySfx> plain,
                                            std::span<const PlaySfxPitched> pitched,
                                            std::span<const PlaySfxAt> placed) {
     std::vector<SfxRequest> out;
-    const auto add_unplaced = [&out](uint8_t sound, float pitch) {
+    const auto add_unplaced = [&out](Sfx sound, float pitch) {
         for (const SfxRequest& r : out)
             if (!r.placed && r.sound == sound) return;
         out.push_back({false, 0.0f, pitch, 1.0f, sound});
@@ -85,12 +88,12 @@ std::vector<SfxRequest> merge_sfx_requests(std::span<const PlaySfx> plain,
     return out;
 }
 
-uint8_t sfx_group(uint8_t sound) {
-    return sound == 32 || sound == 33 ? 1 : sound;
+Sfx sfx_group(Sfx sound) {
+    return sound == Sfx::Explosion2 || sound == Sfx::Explosion3 ? Sfx::Explosion : sound;
 }
 
-uint8_t sfx_voice_limit(uint8_t sound) {
-    return sfx_group(sound) == 1 ? 4 : 3;
+uint8_t sfx_voice_limit(Sfx sound) {
+    return sfx_group(sound) == Sfx::Explosion ? 4 : 3;
 }
 
 float jitter_factor(uint64_t& rng, float spread) {
@@ -118,10 +121,10 @@ bool play_sfx_requests(std::span<const SfxRequest> requests, uint8_t sfx_volume,
     std::array<uint8_t, 256> counts = voices.playing();
     for (const SfxRequest& r : requests) {
         if (r.volume <= SILENT_VOLUME) continue;
-        const uint8_t group = sfx_group(r.sound);
-        const uint8_t n = counts[group];
+        const Sfx group = sfx_group(r.sound);
+        const uint8_t n = counts[std::to_underlying(group)];
         if (n >= sfx_voice_limit(r.sound)) continue;
-        ++counts[group];
+        ++counts[std::to_underlying(group)];
         float pitch = r.pitch;
         if (jittered(r.sound)) pitch *= jitter_factor(rng, SFX_JITTER);
         float gain = r.volume * v * std::pow(CROWD_FACTOR, static_cast<float>(n));

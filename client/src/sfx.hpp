@@ -12,10 +12,10 @@
 
 namespace dunavrel_client::audio {
 
-// On every sound-effect voice: its voice-limit group (the sound number, except that the
-// explosions 1, 32 and 33 share group 1).
+// On every sound-effect voice: its voice-limit group (the sound, except that the three
+// explosions share the group of the first).
 struct SfxVoice {
-    uint8_t group = 0;
+    Sfx group{};
 };
 
 // One distinct sound of a frame, after merging.
@@ -24,14 +24,14 @@ struct SfxRequest {
     float pan = 0.0f;  // placed requests only
     float pitch = 1.0f;
     float volume = 1.0f;
-    uint8_t sound = 0;
+    Sfx sound{};
     bool operator==(const SfxRequest&) const = default;
 };
 
 // A voice to start.
 struct SfxStart {
-    uint8_t sound = 0;
-    uint8_t group = 0;
+    Sfx sound{};
+    Sfx group{};
     float gain = 1.0f;
     float pitch = 1.0f;
     bool placed = false;
@@ -45,8 +45,8 @@ std::vector<SfxRequest> merge_sfx_requests(std::span<const PlaySfx> plain,
                                            std::span<const PlaySfxPitched> pitched,
                                            std::span<const PlaySfxAt> placed);
 
-uint8_t sfx_group(uint8_t sound);
-uint8_t sfx_voice_limit(uint8_t sound);
+Sfx sfx_group(Sfx sound);
+uint8_t sfx_voice_limit(Sfx sound);
 
 // Advances the xorshift state (a zero state starts from 2545F4914F6CDD1D hex) and gives
 // 1 + spread x (2r - 1), r in [0, 1) from the top 24 bits.
@@ -56,7 +56,7 @@ float jitter_factor(uint64_t& rng, float spread);
 class SfxVoices {
   public:
     virtual ~SfxVoices() = default;
-    // Voices playing now, by group.
+    // Voices playing now, by group (its sound number).
     virtual std::array<uint8_t, 256> playing() = 0;
     virtual void start(const SfxStart& voice) = 0;
 };

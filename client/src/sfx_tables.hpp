@@ -3,28 +3,36 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+
+#include "client/src/audio.hpp"
 
 namespace dunavrel_client::audio {
 
 struct DuckSound {
-    uint8_t sound;
+    Sfx sound;
     float floor;      // the music goes at most this low
     float hold_secs;  // for at least this long
 };
 
-inline constexpr std::array<DuckSound, 6> DUCK_SOUNDS = {{
-    {34, 0.55f, 0.35f},  // blast-chain boom
-    {62, 0.38f, 0.7f},   // level cleared
-    {63, 0.38f, 0.7f},   // level failed
-    {70, 0.32f, 1.1f},   // boss died
-    {120, 0.32f, 1.1f},  // a boss sound
-    {132, 0.45f, 0.9f},  // campaign ending story
-}};
+inline constexpr auto DUCK_SOUNDS = std::to_array<DuckSound>({
+    {Sfx::ChainReaction, 0.55f, 0.35f},
+    {Sfx::LevelCleared, 0.38f, 0.7f},
+    {Sfx::OutOfLives, 0.38f, 0.7f},
+    {Sfx::BossDown, 0.32f, 1.1f},
+    {Sfx::KovarnMotherDies, 0.32f, 1.1f},
+    {Sfx::EndingChord, 0.45f, 0.9f},  // the campaign's ending story
+});
 
 // Played at a speed varied by up to 4 % either way.
-inline constexpr std::array<uint8_t, 23> JITTER_SOUNDS = {
-    0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 24, 32, 33, 34, 39, 40, 41, 43, 48, 49, 87, 88, 100,
-};
+inline constexpr auto JITTER_SOUNDS = std::to_array<Sfx>({
+    Sfx::Dynamite,     Sfx::Explosion,     Sfx::CrateBreaking,
+    Sfx::Item,         Sfx::Dizzy,         Sfx::Kick,
+    Sfx::Lift,         Sfx::Throw,         Sfx::Landing,
+    Sfx::FallingWall,  Sfx::PaintSplash,   Sfx::Explosion2,
+    Sfx::Explosion3,   Sfx::ChainReaction, Sfx::Crystal,
+    Sfx::CreakingProp, Sfx::PropRebuilt,   Sfx::DynamiteInTheCart,
+    Sfx::WetFuse,      Sfx::Wading,        Sfx::SlugGoo,
+    Sfx::TermiteGnaws, Sfx::EchoStep,
+});
 
 }  // namespace dunavrel_client::audio

@@ -1,6 +1,8 @@
 // The sound bank: slots, decoding on first use, the preloader and the music lengths.
 #include "client/src/sound_bank.hpp"
 
+#include <utility>
+
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::audio {
@@ -40,8 +42,8 @@ PcmHandle fill_slot(std::vector<SoundSlot>& slots, size_t index,
     return slots[index];
 }
 
-PcmHandle sound_handle(SoundBank& bank, uint8_t sound) {
-    return fill_slot(bank.sfx, sound, sound_data::sfx());
+PcmHandle sound_handle(SoundBank& bank, sound_data::Sfx sound) {
+    return fill_slot(bank.sfx, std::to_underlying(sound), sound_data::sfx());
 }
 
 void load_sound_bank(dunavrel_engine::SystemCtx& ctx) {
@@ -56,7 +58,7 @@ void preload_sounds(dunavrel_engine::SystemCtx& ctx) {
     if (counter.next >= sound_data::SFX_COUNT) return;
     auto bank = ctx.get_resource_mut<SoundBank>();
     if (!bank) return;
-    const auto sound = static_cast<uint8_t>(counter.next++);
+    const auto sound = static_cast<sound_data::Sfx>(counter.next++);
     // Decoding fills a slot; that is no change that readers of the bank need to see.
     (void)sound_handle(bank.bypass(), sound);
 }

@@ -1,5 +1,5 @@
-// The sound bank: every embedded sound by number, the short ones decoded once on first use
-// (sound effects preloaded one per frame), the music kept compressed with its length.
+// The sound bank: every embedded sound by its table's name, the short ones decoded once on first
+// use (sound effects preloaded one per frame), the music kept compressed with its length.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,10 @@ using PcmHandle = std::shared_ptr<const pcm::Pcm>;
 using SoundSlot = PcmHandle;
 
 struct SoundBank {
-    std::vector<SoundSlot> sfx;     // 133, by sound effect number
-    std::vector<SoundSlot> voices;  // 20, race x 5 + line
-    std::vector<SoundSlot> emotes;  // 14
-    std::vector<SoundSlot> synth;   // 9
+    std::vector<SoundSlot> sfx;     // by `sound_data::Sfx`
+    std::vector<SoundSlot> voices;  // by `sound_data::Voice`
+    std::vector<SoundSlot> emotes;  // by `sound_data::Emote`
+    std::vector<SoundSlot> synth;   // by `sound_data::SynthClip`
     // One compressed stream per music track, played by streaming.
     std::vector<std::shared_ptr<const dunavrel_engine::audio::OggAudio>> music;
     // Seconds per track; +infinity where the stream does not tell.
@@ -39,14 +39,14 @@ SoundBank make_sound_bank(std::span<const sound_data::Stream> music);
 PcmHandle fill_slot(std::vector<SoundSlot>& slots, size_t index,
                     std::span<const sound_data::Stream> streams);
 
-// The decoded sound effect `sound` (0 to 132), decoded now if this is its first use; null
-// for a number beyond 132.
-PcmHandle sound_handle(SoundBank& bank, uint8_t sound);
+// The decoded sound effect `sound`, decoded now if this is its first use; null for a value
+// beyond the table.
+PcmHandle sound_handle(SoundBank& bank, sound_data::Sfx sound);
 
 // Pre-start-up, once: inserts `SoundBank`.
 void load_sound_bank(dunavrel_engine::SystemCtx& ctx);
 // Update, every frame: decodes sound effect 0 in the first frame, 1 in the second, ... and
-// nothing after the 133rd.
+// nothing once every effect is decoded.
 void preload_sounds(dunavrel_engine::SystemCtx& ctx);
 
 }  // namespace dunavrel_client::audio

@@ -1,18 +1,21 @@
 // The game's short sounds as embedded Ogg Vorbis streams, made at build time by the sound
-// synthesizer (tools/sound): sound effects by number, voice lines (race x 5 + line), emote
+// synthesizer (tools/sound) with the names of each table: sound effects, voice lines, emote
 // sounds and synthesized clips. All mono at 44,100 Hz.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
+
+#include "generated/sounds/sound_ids.hpp"
 
 namespace dunavrel_client::sound_data {
 
-inline constexpr size_t SFX_COUNT = 133;
-inline constexpr size_t VOICE_COUNT = 20;
-inline constexpr size_t EMOTE_COUNT = 14;
-inline constexpr size_t SYNTH_COUNT = 9;
+// The line `line` of race `race` (below VOICE_RACES).
+constexpr Voice voice_of(uint8_t race, VoiceLine line) {
+    return static_cast<Voice>(race * VOICE_LINES + std::to_underlying(line));
+}
 
 // One whole stream: its bytes and its length in bytes.
 struct Stream {

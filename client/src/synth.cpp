@@ -1,6 +1,7 @@
 // Playback of voice lines, emote sounds and synthesized clips.
 #include "client/src/synth.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "client/src/settings_record.hpp"
@@ -18,6 +19,11 @@ constexpr float EMOTE_GAIN = 0.78f;
 constexpr float SYNTH_GAIN = 0.85f;
 constexpr float VOICE_JITTER = 0.03f;
 
+// Victory and emote lines: the lines after the others.
+bool cuts_in(VoiceLine line) {
+    return line >= VoiceLine::Victory;
+}
+
 ea::PlaybackSettings once(float volume, float speed) {
     ea::PlaybackSettings s;
     s.mode = ea::PlaybackMode::Despawn;
@@ -31,11 +37,13 @@ ea::PlaybackSettings once(float volume, float speed) {
 VoiceChoice choose_voice_line(std::span<const PlayVoice> messages, bool speaking) {
     std::optional<PlayVoice> chosen;
     for (const PlayVoice& m : messages) {
-        if (m.race >= VOICE_RACES || m.line >= VOICE_LINES) continue;
-        if (!chosen || m.line >= 3) chosen = m;
+        if (m.race >= sound_data::VOICE_RACES ||
+            std::to_underlying(m.line) >= sound_data::VOICE_LINES)
+            continue;
+        if (!chosen || cuts_in(m.line)) chosen = m;
     }
     if (!chosen) return {};
-    if (chosen->line >= 3) return {chosen, speaking};
+    if (cuts_in(chosen->line)) return {chosen, speaking};
     if (speaking) return {};
     return {chosen, false};
 }
@@ -67,8 +75,8 @@ void play_synth(dunavrel_engine::SystemCtx& ctx) {
     if (choice.cut)
         for (const auto e : speaking) commands.entity(e).despawn();
     if (choice.line) {
-        const size_t slot = size_t{choice.line->race} * VOICE_LINES + choice.line->line;
-        if (PcmHandle h = fill_slot(bank.voices, slot, sound_data::voices())) {
+        const auto voice = sound_data::voice_of(choice.line->race, choice.line->line);
+        if (PcmHandle h = fill_slot(bank.voices, std::to_underlying(voice), sound_data::voices())) {
             const float speed = jitter_factor(ctx.local<State>().rng, VOICE_JITTER);
             commands.spawn(ea::AudioPlayer<pcm::Pcm>{std::move(h)}, once(VOICE_GAIN * v, speed),
                            ActiveVoice{});
@@ -79,7 +87,7 @@ void play_synth(dunavrel_engine::SystemCtx& ctx) {
                 fill_slot(bank.emotes, m.emote % sound_data::EMOTE_COUNT, sound_data::emotes()))
             commands.spawn(ea::AudioPlayer<pcm::Pcm>{std::move(h)}, once(EMOTE_GAIN * v, 1.0f));
     for (const PlaySynth& m : clips)
-        if (PcmHandle h = fill_slot(bank.synth, m.sound, sound_data::synth()))
+        if (PcmHandle h = fill_slot(bank.synth, std::to_underlying(m.sound), sound_data::synth()))
             commands.spawn(ea::AudioPlayer<pcm::Pcm>{std::move(h)}, once(SYNTH_GAIN * v, 1.0f));
 }
 

@@ -11,6 +11,9 @@ using render::AtlasLayout;
 using render::Handle;
 using render::Image;
 
+constexpr uint32_t FIRST = FLOORS[0];          // the first sprite index, on page 3
+constexpr uint32_t CREATURE = CREATURES_6[0];  // 160 x 136 on a page of scale 0.5
+
 // Pages whose handles are their page numbers (images) and 100 + page (layouts).
 GameAssets stand_in_assets(size_t pages) {
     GameAssets a;
@@ -34,12 +37,12 @@ struct SpriteCase {
 
 TEST(AtlasLookup, SpritesResolveTheirPageOrFallBack) {
     constexpr SpriteCase CASES[] = {
-        {"first index", 0, 37, 3, 103, 0, 0.25f},
-        {"enemy page at half scale", 2497, 37, 20, 120, 0, 0.125f},
-        {"past the table", 10618, 37, 0, 100, 0, 0.25f},
-        {"far past the table", uint64_t{1} << 40, 37, 0, 100, 0, 0.25f},
-        {"page not loaded", 0, 1, 0, 100, 0, 0.25f},
-        {"no pages at all", 136, 0, 77, 177, 0, 0.25f},
+        {"first index", FIRST, PAGE_COUNT, 3, 103, 0, 0.25f},
+        {"enemy page at half scale", CREATURE, PAGE_COUNT, 20, 120, 0, 0.125f},
+        {"past the table", SPRITE_COUNT, PAGE_COUNT, 0, 100, 0, 0.25f},
+        {"far past the table", uint64_t{1} << 40, PAGE_COUNT, 0, 100, 0, 0.25f},
+        {"page not loaded", FIRST, 1, 0, 100, 0, 0.25f},
+        {"no pages at all", UI_FRAMES[0], 0, 77, 177, 0, 0.25f},
     };
     for (const SpriteCase& c : CASES) {
         SCOPED_TRACE(c.name);
@@ -61,16 +64,16 @@ TEST(AtlasLookup, SpritesResolveTheirPageOrFallBack) {
 }
 
 TEST(AtlasLookup, WorldSizesComeFromTheTables) {
-    EXPECT_EQ(sprite_world_size(0), std::make_pair(16.0f, 16.0f));
-    EXPECT_EQ(sprite_world_size(2497), std::make_pair(20.0f, 17.0f));
-    EXPECT_EQ(sprite_world_size(138), std::make_pair(16.0f, 12.0f));
-    EXPECT_EQ(sprite_world_size(10618), std::make_pair(16.0f, 16.0f));
+    EXPECT_EQ(sprite_world_size(FIRST), std::make_pair(16.0f, 16.0f));
+    EXPECT_EQ(sprite_world_size(CREATURE), std::make_pair(20.0f, 17.0f));
+    EXPECT_EQ(sprite_world_size(UI_FRAMES[2]), std::make_pair(16.0f, 12.0f));
+    EXPECT_EQ(sprite_world_size(SPRITE_COUNT), std::make_pair(16.0f, 16.0f));
 }
 
 TEST(AtlasLookup, IconNodeSlicesByBorderAndPageScale) {
-    const GameAssets assets = stand_in_assets(37);
+    const GameAssets assets = stand_in_assets(PAGE_COUNT);
     const render::LinearColor tint{0.5f, 0.25f, 1.0f, 0.75f};
-    const AtlasIconNode frame = atlas_icon_node(assets, 136, tint, 4.0f);
+    const AtlasIconNode frame = atlas_icon_node(assets, UI_FRAMES[0], tint, 4.0f);
     EXPECT_EQ(frame.node.position_type, ui::PositionType::Absolute);
     for (const ui::Val v : {frame.node.left, frame.node.right, frame.node.top, frame.node.bottom})
         EXPECT_EQ(v, ui::Val::px(0.0f));
@@ -82,7 +85,7 @@ TEST(AtlasLookup, IconNodeSlicesByBorderAndPageScale) {
     EXPECT_EQ(frame.image.nine_slice->border, (ui::Sides{16.0f, 16.0f, 16.0f, 16.0f}));
     EXPECT_EQ(frame.image.nine_slice->corner_scale, 0.25f);
 
-    const AtlasIconNode enemy = atlas_icon_node(assets, 2497, tint, 4.0f);
+    const AtlasIconNode enemy = atlas_icon_node(assets, CREATURE, tint, 4.0f);
     EXPECT_EQ(enemy.image.nine_slice->border.left, 32.0f);
     EXPECT_EQ(enemy.image.nine_slice->corner_scale, 0.125f);
 }
@@ -96,40 +99,40 @@ struct AtlasStale : ::testing::Test {
 TEST_F(AtlasStale, BeforeThePagesLoadOnlyTheIndexCounts) {
     ui::ImageNode with_atlas;
     with_atlas.atlas = render::TextureAtlas{Handle<AtlasLayout>{5, 0}, 0};
-    EXPECT_FALSE(atlas_image_stale(with_atlas, 0));
-    EXPECT_TRUE(atlas_image_stale(with_atlas, 1));
-    set_atlas_image(with_atlas, 1);
+    EXPECT_FALSE(atlas_image_stale(with_atlas, FLOORS[0]));
+    EXPECT_TRUE(atlas_image_stale(with_atlas, FLOORS[1]));
+    set_atlas_image(with_atlas, FLOORS[1]);
     EXPECT_EQ(with_atlas.atlas->index, 1u);
     EXPECT_EQ(with_atlas.atlas->layout.index, 5u);
     EXPECT_TRUE(with_atlas.image.is_null());
 
     ui::ImageNode bare;
-    EXPECT_FALSE(atlas_image_stale(bare, 1));
-    set_atlas_image(bare, 1);
+    EXPECT_FALSE(atlas_image_stale(bare, FLOORS[1]));
+    set_atlas_image(bare, FLOORS[1]);
     EXPECT_FALSE(bare.atlas.has_value());
 }
 
 TEST_F(AtlasStale, AfterThePagesLoadTheWholePictureCounts) {
-    const GameAssets assets = stand_in_assets(37);
+    const GameAssets assets = stand_in_assets(PAGE_COUNT);
     ATLAS_PAGES.replace(assets.pages);
-    ui::ImageNode shown = atlas_image(assets, 2497);
-    EXPECT_FALSE(atlas_image_stale(shown, 2497));
+    ui::ImageNode shown = atlas_image(assets, CREATURE);
+    EXPECT_FALSE(atlas_image_stale(shown, CREATURE));
     shown.color = render::LinearColor{0.2f, 0.3f, 0.4f, 1.0f};
     shown.flip_x = true;
-    EXPECT_FALSE(atlas_image_stale(shown, 2497));
+    EXPECT_FALSE(atlas_image_stale(shown, CREATURE));
 
     ui::ImageNode bare;
-    EXPECT_TRUE(atlas_image_stale(bare, 2497));
+    EXPECT_TRUE(atlas_image_stale(bare, CREATURE));
 
     // Another page: image and layout follow, colour and flips stay.
-    EXPECT_TRUE(atlas_image_stale(shown, 0));
-    set_atlas_image(shown, 0);
+    EXPECT_TRUE(atlas_image_stale(shown, FIRST));
+    set_atlas_image(shown, FIRST);
     EXPECT_EQ(shown.image.index, 3u);
     EXPECT_EQ(shown.atlas->layout.index, 103u);
     EXPECT_EQ(shown.atlas->index, 0u);
     EXPECT_TRUE(shown.flip_x);
     EXPECT_EQ(shown.color.r, 0.2f);
-    EXPECT_FALSE(atlas_image_stale(shown, 0));
+    EXPECT_FALSE(atlas_image_stale(shown, FIRST));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fonts, the process-wide slots, and the failures on broken embedded data.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "client/src/assets.hpp"
@@ -70,24 +71,26 @@ TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
     EXPECT_EQ(assets().pages[14].page_scale, 0.5f);
     EXPECT_EQ(assets().pages[0].world_scale, 0.25f);
     EXPECT_EQ(assets().pages[0].page_scale, 1.0f);
-    EXPECT_EQ(assets().sheet, assets().pages[1].image);
-    EXPECT_EQ(assets().sheet_layout, assets().pages[1].layout);
+    constexpr auto MAIN_SHEET = std::to_underlying(Page::WorldBase0);
+    EXPECT_EQ(assets().sheet, assets().pages[MAIN_SHEET].image);
+    EXPECT_EQ(assets().sheet_layout, assets().pages[MAIN_SHEET].layout);
     EXPECT_EQ(ATLAS_PAGES.read(), assets().pages);
 }
 
 TEST_F(AssetsPlugin, PicturesAreDrawnInsideTheirRectangles) {
-    // Entry 0 of page 3 (sprite index 0) is an opaque floor tile; the gap around it is empty.
-    const render::Image* page = images().get(assets().pages[3].image);
+    // The first floor tile, entry 0 of page 3, is opaque; the gap around it is empty.
+    const render::Image* page = images().get(assets().pages[SPRITE_TABLE[FLOORS[0]].page].image);
     ASSERT_NE(page, nullptr);
-    const SpriteRect r = SPRITE_RECTS[0];
+    const SpriteRect r = SPRITE_RECTS[FLOORS[0]];
     EXPECT_EQ(page->pixel(r.x, r.y)[3], 255);
     EXPECT_EQ(page->pixel(r.x + r.width - 1, r.y + r.height - 1)[3], 255);
     EXPECT_EQ(page->pixel(r.x - 1, r.y)[3], 0);
     EXPECT_EQ(page->pixel(r.x + r.width, r.y)[3], 0);
 
     // A miner's bare body (the first frame of the first race) has an opaque middle.
-    const render::Image* miners = images().get(assets().pages[SPRITE_TABLE[9806].page].image);
-    const SpriteRect body = SPRITE_RECTS[9806];
+    const uint32_t first_body = RACE_BODIES[0][0];
+    const render::Image* miners = images().get(assets().pages[SPRITE_TABLE[first_body].page].image);
+    const SpriteRect body = SPRITE_RECTS[first_body];
     EXPECT_EQ(miners->pixel(body.x + body.width / 2, body.y + body.height - 40)[3], 255);
 }
 

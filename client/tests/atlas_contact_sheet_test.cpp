@@ -29,6 +29,10 @@ std::vector<uint64_t> run(uint64_t first, uint64_t last) {
     return out;
 }
 
+std::vector<uint64_t> run(SpriteRange range) {
+    return run(range.first, range.last());
+}
+
 struct Sheet : ::testing::Test {
     Sheet() {
         dunavrel_engine::window::WindowConfig config;
@@ -59,13 +63,12 @@ struct Sheet : ::testing::Test {
     // A miner of race r facing down (0), up (1) or sideways (2), from its five layers, the
     // outfit in a player colour.
     void miner(uint32_t r, uint32_t facing, float x, float y, render::LinearColor outfit) {
-        const uint64_t base = 9803 + 161 * r;
         const render::LinearColor white = render::LinearColor::white();
-        spawn(base + facing, x, y, facing == 1 ? 0.25f : -0.1f, white);
-        spawn(base + 3 + 20 * facing, x, y, 0.0f, white);
-        spawn(base + 71 + 20 * facing, x, y, 0.1f, outfit);
-        if (facing != 1) spawn(base + 139 + (facing == 2 ? 1 : 0), x, y, 0.2f, white);
-        spawn(base + 151 + facing, x, y, 0.3f, white);
+        spawn(RACE_BACKS[r][facing], x, y, facing == 1 ? 0.25f : -0.1f, white);
+        spawn(RACE_BODIES[r][20 * facing], x, y, 0.0f, white);
+        spawn(RACE_OUTFITS[r][20 * facing], x, y, 0.1f, outfit);
+        if (facing != 1) spawn(RACE_FACES[r][facing == 2 ? 1 : 0], x, y, 0.2f, white);
+        spawn(RACE_HATS[r][facing], x, y, 0.3f, white);
     }
 
     dunavrel_engine::App app;
@@ -79,24 +82,25 @@ TEST_F(Sheet, ShowsTheMainPictures) {
                       render::Transform{});
     const float top = 0.0f;
     // Arena: floors, walls, crates.
-    std::vector<uint64_t> tiles = run(0, 7);
-    for (uint64_t i : run(23, 36)) tiles.push_back(i);
+    std::vector<uint64_t> tiles = run(FLOORS[0], FLOORS[7]);
+    for (uint64_t i : run(WALLS)) tiles.push_back(i);
+    for (uint64_t i : run(CRATES)) tiles.push_back(i);
     row(top - 20.0f, tiles);
-    // Gold and the 19 items.
-    std::vector<uint64_t> items = run(37, 50);
-    for (uint64_t i : run(2406, 2410)) items.push_back(i);
-    for (uint64_t i : run(2660, 2663)) items.push_back(i);
+    // Gold and the icons of every item.
+    std::vector<uint64_t> items = run(GOLD_PILES);
+    for (const SpriteRange icons : {ITEM_ICONS, MINE_ITEM_ICONS, CAMPAIGN_ITEM_ICONS})
+        for (uint64_t i : run(icons)) items.push_back(i);
     row(top - 40.0f, items);
     // Dynamite frames, flames at full strength and dying, a scorch and the shadows.
-    std::vector<uint64_t> blast = run(51, 58);
-    for (uint64_t i : run(60, 66)) blast.push_back(i);
-    for (uint64_t i : run(81, 87)) blast.push_back(i);
+    std::vector<uint64_t> blast = run(DYNAMITE_FRAMES);
+    for (uint64_t i : run(FLAMES[0], FLAMES[6])) blast.push_back(i);
+    for (uint64_t i : run(FLAMES[21], FLAMES.last())) blast.push_back(i);
     row(top - 60.0f, blast);
     // The four races facing down, up and sideways as whole skins (skins 0, 5, 10 and 15 wear
     // races 0 to 3), then built from their layers in player colours.
     std::vector<uint64_t> skins;
     for (uint64_t r = 0; r < 4; ++r)
-        for (uint64_t frame : {0, 20, 40}) skins.push_back(4963 + 68 * (5 * r) + frame);
+        for (uint64_t frame : {0, 20, 40}) skins.push_back(SKINS[SKIN_FRAMES * (5 * r) + frame]);
     row(top - 88.0f, skins);
     const render::LinearColor colours[4] = {{0.9f, 0.15f, 0.1f, 1.0f},
                                             {0.1f, 0.3f, 0.95f, 1.0f},
@@ -109,15 +113,23 @@ TEST_F(Sheet, ShowsTheMainPictures) {
             x += STEP;
         }
     // Frames and panels, icons and effects.
-    std::vector<uint64_t> ui = run(136, 147);
-    for (uint64_t i : run(2465, 2470)) ui.push_back(i);
-    for (uint64_t i : {10607, 10608, 10612, 150, 160, 170, 9785, 9799}) ui.push_back(i);
+    std::vector<uint64_t> ui = run(UI_FRAMES);
+    for (uint64_t i : run(UI_FRAMES_2)) ui.push_back(i);
+    for (uint64_t i : {UI_FRAMES_3[4], UI_FRAMES_3[5], UI_FRAMES_3[9], UI_ICONS[1], UI_ICONS[11],
+                       UI_ICONS[21], BALLOON[0], TOMBSTONES[0]})
+        ui.push_back(i);
     row(top - 108.0f, ui);
     // Creatures at twice the density, and the first boss portrait.
-    row(top - 150.0f, {2497, 2505, 2513, 2521, 2529, 2537, 2551, 2710, 4047, 4098});
+    const SpriteRange& c = CREATURES_6;
+    row(top - 150.0f, {c[0], c[8], c[16], c[24], c[32], c[40], CREATURES_0[8], BOSS_PERFURATRIZ[8],
+                       BOSS_ESTOPIM[0], BOSS_DRUSA[0]});
     // Region tiles of the battle-royale map.
-    row(top - 175.0f, run(3706, 3725));
-    row(top - 200.0f, {94, 95, 96, 127, 128, 129, 130, 91, 92, 93, 97, 98, 103, 104, 118, 124});
+    row(top - 175.0f, run(REGION_TILES[0], REGION_TILES[19]));
+    std::vector<uint64_t> small = run(COLLAPSE_DUST);
+    for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRYSTAL})
+        for (uint64_t i : run(r)) small.push_back(i);
+    for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
+    row(top - 200.0f, small);
 
     for (int i = 0; i < 2; ++i) app.update();
     auto shots = app.world().resource_mut<render::Screenshots>();

@@ -128,13 +128,13 @@ struct NamedRow {
 
 TEST(AtlasTables, NamedRowsKeepTheirPlaces) {
     constexpr NamedRow ROWS[] = {
-        {0, 3, 0, {1106, 568, 64, 64}},         // the first sprite index
-        {136, 0, 0, {196, 1270, 64, 64}},       // frame drawn nine-sliced
-        {138, 0, 2, {1298, 1270, 64, 48}},      // button frame
-        {146, 0, 10, {1593, 1335, 40, 40}},     // screen-title frame
-        {2497, 20, 0, {1352, 1443, 160, 136}},  // default campaign creature
-        {2710, 22, 8, {1738, 1, 192, 224}},     // first portrait of the first boss
-        {10617, 0, 387, {1233, 1270, 64, 48}},  // the last sprite index
+        {FLOORS[0], 3, 0, {1106, 568, 64, 64}},             // the first sprite index
+        {UI_FRAMES[0], 0, 0, {196, 1270, 64, 64}},          // frame drawn nine-sliced
+        {UI_FRAMES[2], 0, 2, {1298, 1270, 64, 48}},         // button frame
+        {UI_FRAMES[10], 0, 10, {1593, 1335, 40, 40}},       // screen-title frame
+        {CREATURES_6[0], 20, 0, {1352, 1443, 160, 136}},    // default campaign creature
+        {BOSS_PERFURATRIZ[8], 22, 8, {1738, 1, 192, 224}},  // first portrait of the first boss
+        {SPRITE_COUNT - 1, 0, 387, {1233, 1270, 64, 48}},   // the last sprite index
     };
     for (const NamedRow& row : ROWS) {
         SCOPED_TRACE(row.index);
@@ -151,12 +151,17 @@ struct IndexRun {
 };
 
 TEST(AtlasTables, RunsOtherModulesAddressByEntry) {
+    constexpr uint32_t SHEET = SKIN_FRAMES;
     constexpr IndexRun RUNS[] = {
-        {0, 110, 3, 0},    // arena cells 0-110 of page 3
-        {420, 487, 1, 2},  // three sprite sets sharing one miner sheet
-        {488, 555, 1, 2},       {556, 623, 1, 2},     {9785, 9785, 3, 432},  // the balloon
-        {10600, 10602, 3, 514},                                              // the paint overlays
-        {2702, 2721, 22, 0},    {10544, 10599, 4, 0},
+        {FLOORS.first, RAILS.last(), 3, 0},  // the arena cells, floors to rails
+        // Three sprite sets sharing one miner sheet.
+        {MINER_SETS[0], MINER_SETS[SHEET - 1], 1, 2},
+        {MINER_SETS[SHEET], MINER_SETS[2 * SHEET - 1], 1, 2},
+        {MINER_SETS[2 * SHEET], MINER_SETS.last(), 1, 2},
+        {BALLOON.first, BALLOON.last(), 3, 432},
+        {PAINT_OVERLAYS.first, PAINT_OVERLAYS.last(), 3, 514},
+        {BOSS_PERFURATRIZ.first, BOSS_PERFURATRIZ.last(), 22, 0},
+        {LOBBY_HEROES.first, LOBBY_HEROES.last(), 4, 0},
     };
     for (const IndexRun& run : RUNS)
         for (uint32_t i = run.first; i <= run.last; ++i) {
@@ -167,13 +172,14 @@ TEST(AtlasTables, RunsOtherModulesAddressByEntry) {
 }
 
 TEST(AtlasTables, EachSkinSheetStartsOnItsPage) {
-    // The first 68-frame sheets open pages 6 to 11; sheets 6 to 8 open page 12.
-    for (uint32_t k = 0; k < 6; ++k)
-        EXPECT_EQ(SPRITE_TABLE[4963 + 68 * k].page, 6 + k) << "sheet " << k;
-    EXPECT_EQ(SPRITE_TABLE[5371].page, 12);
-    EXPECT_EQ(SPRITE_TABLE[5574].page, 12);
-    EXPECT_EQ(SPRITE_TABLE[5575].page, 13);
-    EXPECT_NE(SPRITE_TABLE[5635].page, 13);
+    // The first sheets open pages 6 to 11; sheets 6 to 8 open page 12, sheet 9 page 13, where
+    // its 61st frame steps out to another page.
+    const auto sheet = [](uint32_t s) { return SKINS[SKIN_FRAMES * s]; };
+    for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(SPRITE_TABLE[sheet(k)].page, 6 + k) << "sheet " << k;
+    EXPECT_EQ(SPRITE_TABLE[sheet(6)].page, 12);
+    EXPECT_EQ(SPRITE_TABLE[sheet(9) - 1].page, 12);
+    EXPECT_EQ(SPRITE_TABLE[sheet(9)].page, 13);
+    EXPECT_NE(SPRITE_TABLE[sheet(9) + 60].page, 13);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "client/src/pcm.hpp"
@@ -24,7 +25,8 @@ namespace {
 
 namespace ea = dunavrel_engine::audio;
 
-constexpr uint8_t BEEP = 12;  // the countdown beep: not pitch-jittered, so played sample-exact
+// The countdown beep: not pitch-jittered, so played sample-exact.
+constexpr Sfx BEEP = Sfx::Countdown;
 
 std::vector<float> read_floats(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -86,7 +88,8 @@ TEST_F(DiskOutput, APlacedEffectSoundsAtItsGainAndPan) {
         a.send(PlaySfxAt{0.5f, -1.0f, BEEP});
         a.frames(1);
         ASSERT_TRUE(until_quiet(a));
-        const auto& clip = *a.app.world().resource<SoundBank>().sfx[BEEP]->samples;
+        const auto& clip =
+            *a.app.world().resource<SoundBank>().sfx[std::to_underlying(BEEP)]->samples;
         for (const int16_t s : clip.samples)
             clip_peak = std::max(clip_peak, std::abs(s / 32768.0f));
     }
@@ -112,8 +115,8 @@ TEST_F(DiskOutput, PausingTheOutputSilencesIt) {
         paused_frames = m.frames_mixed();
         m.set_paused(false);
         ASSERT_TRUE(until_quiet(a));
-        sounding_after =
-            static_cast<size_t>(a.app.world().resource<SoundBank>().sfx[BEEP]->samples->frames());
+        sounding_after = static_cast<size_t>(
+            a.app.world().resource<SoundBank>().sfx[std::to_underlying(BEEP)]->samples->frames());
     }
     const auto out = read_floats(file());
     ASSERT_GE(out.size(), paused_frames * 2);

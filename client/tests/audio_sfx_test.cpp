@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "client/src/pcm.hpp"
@@ -22,10 +23,10 @@ class FakeVoices final : public SfxVoices {
     void start(const SfxStart& s) override { started.push_back(s); }
 };
 
-SfxRequest plain(uint8_t sound, float pitch = 1.0f) {
+SfxRequest plain(Sfx sound, float pitch = 1.0f) {
     return {false, 0.0f, pitch, 1.0f, sound};
 }
-SfxRequest placed(uint8_t sound, float volume, float pan) {
+SfxRequest placed(Sfx sound, float volume, float pan) {
     return {true, pan, 1.0f, volume, sound};
 }
 
@@ -37,30 +38,35 @@ TEST(SfxMerge, KeepsOneRequestPerSoundAndKind) {
         std::vector<PlaySfxAt> placed;
         std::vector<SfxRequest> expected;
     };
+    constexpr Sfx CRATE = Sfx::CrateBreaking;
+    constexpr Sfx NUGGET = Sfx::Nugget;
+    constexpr Sfx WADING = Sfx::Wading;
+    constexpr Sfx KICK = Sfx::Kick;
     const Case cases[] = {
-        {"three of one sound", {{2}, {2}, {2}}, {}, {}, {plain(2)}},
-        {"plain before pitched", {{25}}, {{1.3f, 25}}, {}, {plain(25)}},
-        {"first pitched wins", {}, {{1.3f, 25}, {0.7f, 25}}, {}, {plain(25, 1.3f)}},
+        {"three of one sound", {{CRATE}, {CRATE}, {CRATE}}, {}, {}, {plain(CRATE)}},
+        {"plain before pitched", {{NUGGET}}, {{1.3f, NUGGET}}, {}, {plain(NUGGET)}},
+        {"first pitched wins", {}, {{1.3f, NUGGET}, {0.7f, NUGGET}}, {}, {plain(NUGGET, 1.3f)}},
         {"loudest placed wins",
          {},
          {},
-         {{0.4f, -0.5f, 49}, {0.7f, 0.3f, 49}},
-         {placed(49, 0.7f, 0.3f)}},
+         {{0.4f, -0.5f, WADING}, {0.7f, 0.3f, WADING}},
+         {placed(WADING, 0.7f, 0.3f)}},
         {"first placed on a tie",
          {},
          {},
-         {{0.5f, -0.5f, 49}, {0.5f, 0.3f, 49}},
-         {placed(49, 0.5f, -0.5f)}},
+         {{0.5f, -0.5f, WADING}, {0.5f, 0.3f, WADING}},
+         {placed(WADING, 0.5f, -0.5f)}},
         {"plain and placed both stay",
-         {{7}},
+         {{KICK}},
          {},
-         {{0.5f, 1.0f, 7}},
-         {plain(7), placed(7, 0.5f, 1.0f)}},
+         {{0.5f, 1.0f, KICK}},
+         {plain(KICK), placed(KICK, 0.5f, 1.0f)}},
         {"order of first requests",
-         {{5}, {3}},
-         {{2.0f, 4}},
-         {{0.2f, 0.0f, 9}},
-         {plain(5), plain(3), plain(4, 2.0f), placed(9, 0.2f, 0.0f)}},
+         {{Sfx::KnockedOut}, {Sfx::Item}},
+         {{2.0f, Sfx::Curse}},
+         {{0.2f, 0.0f, Sfx::Throw}},
+         {plain(Sfx::KnockedOut), plain(Sfx::Item), plain(Sfx::Curse, 2.0f),
+          placed(Sfx::Throw, 0.2f, 0.0f)}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(merge_sfx_requests(c.plain, c.pitched, c.placed), c.expected) << c.name;
@@ -69,38 +75,52 @@ TEST(SfxMerge, KeepsOneRequestPerSoundAndKind) {
 TEST(SfxPlay, LimitsVoicesPerGroupAndScalesGains) {
     struct Case {
         const char* name;
-        std::vector<std::pair<uint8_t, uint8_t>> playing;  // group, count
+        std::vector<std::pair<Sfx, uint8_t>> playing;  // group, count
         std::vector<SfxRequest> requests;
         uint8_t sfx_volume;
         std::vector<SfxStart> expected;  // pitch is checked apart for jittered sounds
     };
     const float crowd2 = 0.82f * 0.82f;
+    constexpr Sfx CRATE = Sfx::CrateBreaking;
+    constexpr Sfx BOOM = Sfx::Explosion;
+    constexpr Sfx BOOM_2 = Sfx::Explosion2;
+    constexpr Sfx BOOM_3 = Sfx::Explosion3;
+    constexpr Sfx GO = Sfx::Go;
     const Case cases[] = {
-        {"a fourth of sound 2 is dropped", {{2, 3}}, {plain(2)}, 10, {}},
-        {"two playing make it quieter", {{2, 2}}, {plain(2)}, 10, {{2, 2, crowd2, 1, false, 0}}},
-        {"explosions share group 1", {{1, 2}}, {plain(33)}, 10, {{33, 1, crowd2, 1, false, 0}}},
-        {"a fifth explosion is dropped", {{1, 4}}, {plain(1)}, 10, {}},
-        {"requests of the frame count",
-         {{1, 2}},
-         {plain(1), plain(32), plain(33)},
+        {"a fourth crate breaking is dropped", {{CRATE, 3}}, {plain(CRATE)}, 10, {}},
+        {"two playing make it quieter",
+         {{CRATE, 2}},
+         {plain(CRATE)},
          10,
-         {{1, 1, crowd2, 1, false, 0}, {32, 1, crowd2 * 0.82f, 1, false, 0}}},
-        {"effect volume 8, plain", {}, {plain(13)}, 8, {{13, 13, 0.8f, 1, false, 0}}},
+         {{CRATE, CRATE, crowd2, 1, false, 0}}},
+        {"explosions share the first's group",
+         {{BOOM, 2}},
+         {plain(BOOM_3)},
+         10,
+         {{BOOM_3, BOOM, crowd2, 1, false, 0}}},
+        {"a fifth explosion is dropped", {{BOOM, 4}}, {plain(BOOM)}, 10, {}},
+        {"requests of the frame count",
+         {{BOOM, 2}},
+         {plain(BOOM), plain(BOOM_2), plain(BOOM_3)},
+         10,
+         {{BOOM, BOOM, crowd2, 1, false, 0}, {BOOM_2, BOOM, crowd2 * 0.82f, 1, false, 0}}},
+        {"effect volume 8, plain", {}, {plain(GO)}, 8, {{GO, GO, 0.8f, 1, false, 0}}},
         {"effect volume 8, placed",
          {},
-         {placed(13, 0.5f, -0.25f)},
+         {placed(GO, 0.5f, -0.25f)},
          8,
-         {{13, 13, 0.64f, 1, true, -0.25f}}},
+         {{GO, GO, 0.64f, 1, true, -0.25f}}},
         {"too quiet takes no voice",
-         {{1, 3}},
-         {placed(1, 0.01f, 0), placed(32, 1.0f, 0.5f)},
+         {{BOOM, 3}},
+         {placed(BOOM, 0.01f, 0), placed(BOOM_2, 1.0f, 0.5f)},
          10,
-         {{32, 1, 1.6f * crowd2 * 0.82f, 1, true, 0.5f}}},
-        {"effect volume 0 plays nothing", {}, {plain(13)}, 0, {}},
+         {{BOOM_2, BOOM, 1.6f * crowd2 * 0.82f, 1, true, 0.5f}}},
+        {"effect volume 0 plays nothing", {}, {plain(GO)}, 0, {}},
     };
     for (const Case& c : cases) {
         FakeVoices voices;
-        for (const auto& [group, count] : c.playing) voices.counts[group] = count;
+        for (const auto& [group, count] : c.playing)
+            voices.counts[std::to_underlying(group)] = count;
         MusicDuck duck;
         uint64_t rng = 0;
         play_sfx_requests(c.requests, c.sfx_volume, duck, rng, voices);
@@ -120,7 +140,7 @@ TEST(SfxPlay, LimitsVoicesPerGroupAndScalesGains) {
 TEST(SfxPlay, DucksTheMusicForLoudSoundsEvenWhenSilent) {
     struct Case {
         const char* name;
-        uint8_t sound;
+        Sfx sound;
         float volume;
         uint8_t sfx_volume;
         MusicDuck before;
@@ -129,11 +149,18 @@ TEST(SfxPlay, DucksTheMusicForLoudSoundsEvenWhenSilent) {
         bool ducked;
     };
     const Case cases[] = {
-        {"already lower and longer", 62, 1.0f, 8, {1.0f, 0.32f, 1.0f, 1.0f}, 0.32f, 1.0f, true},
-        {"from rest", 62, 1.0f, 8, {}, 0.38f, 0.7f, true},
-        {"effects off", 70, 1.0f, 0, {}, 0.32f, 1.1f, true},
-        {"too quiet to play", 34, 0.005f, 8, {}, 0.55f, 0.35f, true},
-        {"a sound that does not duck", 2, 1.0f, 8, {}, 1.0f, 0.0f, false},
+        {"already lower and longer",
+         Sfx::LevelCleared,
+         1.0f,
+         8,
+         {1.0f, 0.32f, 1.0f, 1.0f},
+         0.32f,
+         1.0f,
+         true},
+        {"from rest", Sfx::LevelCleared, 1.0f, 8, {}, 0.38f, 0.7f, true},
+        {"effects off", Sfx::BossDown, 1.0f, 0, {}, 0.32f, 1.1f, true},
+        {"too quiet to play", Sfx::ChainReaction, 0.005f, 8, {}, 0.55f, 0.35f, true},
+        {"a sound that does not duck", Sfx::CrateBreaking, 1.0f, 8, {}, 1.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
         FakeVoices voices;
@@ -168,16 +195,16 @@ TEST(SfxJitter, StartsFromTheFixedStateAndStaysInRange) {
 
 TEST(SfxSystem, PlaysMessagesAsVoiceEntities) {
     testing::AudioApp a;
-    a.send(PlaySfx{13});
-    a.send(PlaySfx{13});
-    a.send(PlaySfxAt{0.5f, 0.75f, 13});
+    a.send(PlaySfx{Sfx::Go});
+    a.send(PlaySfx{Sfx::Go});
+    a.send(PlaySfxAt{0.5f, 0.75f, Sfx::Go});
     a.frames(1);
     auto& w = a.app.world();
     namespace ea = dunavrel_engine::audio;
     int plain_voices = 0;
     int placed_voices = 0;
     for (auto [e, voice, settings] : w.query<const SfxVoice, const ea::PlaybackSettings>()) {
-        EXPECT_EQ(voice.group, 13);
+        EXPECT_EQ(voice.group, Sfx::Go);
         EXPECT_EQ(settings.mode, ea::PlaybackMode::Despawn);
         EXPECT_FLOAT_EQ(settings.speed, 1.0f);
         const auto* at = w.get<ea::AudioPosition>(e);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "client/src/sfx.hpp"
 #include "client/tests/support/audio_app.hpp"
@@ -60,32 +61,33 @@ TEST(SoundBankContent, EverySoundDecodesToAFittingAudibleClip) {
 TEST(SoundBankContent, RepeatedSoundsEndBeforeTheyRepeat) {
     struct Case {
         const char* name;
-        uint8_t sound;
+        Sfx sound;
         double at_most;  // seconds
     };
     const Case cases[] = {
-        {"countdown beep, once a second", 12, 0.5},
-        {"exit countdown, once a second", 54, 0.5},
-        {"gas, every 1.4 s at the soonest", 30, 1.4},
-        {"menu move, on every focus step", 17, 0.15},
-        {"menu confirm", 18, 0.25},
-        {"menu back", 19, 0.25},
-        {"wading splash, a step at a time", 49, 0.4},
+        {"countdown beep, once a second", Sfx::Countdown, 0.5},
+        {"exit countdown, once a second", Sfx::ExitCountdown, 0.5},
+        {"cough in gas, every 1.4 s at the soonest", Sfx::Cough, 1.4},
+        {"menu move, on every focus step", Sfx::MenuMove, 0.15},
+        {"menu confirm", Sfx::MenuConfirm, 0.25},
+        {"menu back", Sfx::MenuBack, 0.25},
+        {"wading splash, a step at a time", Sfx::Wading, 0.4},
     };
     for (const Case& c : cases)
-        EXPECT_LE(measure(sound_data::sfx()[c.sound]).seconds, c.at_most) << c.name;
+        EXPECT_LE(measure(sound_data::sfx()[std::to_underlying(c.sound)]).seconds, c.at_most)
+            << c.name;
 }
 
 TEST(SoundBank, DecodesEachSlotOnceAndSharesIt) {
     SoundBank bank = make_sound_bank({});
     EXPECT_TRUE(bank.music.empty());
-    const PcmHandle a = sound_handle(bank, 40);
-    const PcmHandle b = sound_handle(bank, 40);
+    const PcmHandle a = sound_handle(bank, Sfx::CreakingProp);
+    const PcmHandle b = sound_handle(bank, Sfx::CreakingProp);
     ASSERT_TRUE(a);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a, bank.sfx[40]);
-    EXPECT_EQ(sound_handle(bank, 133), nullptr);
-    EXPECT_EQ(fill_slot(bank.voices, 20, sound_data::voices()), nullptr);
+    EXPECT_EQ(a, bank.sfx[std::to_underlying(Sfx::CreakingProp)]);
+    EXPECT_EQ(sound_handle(bank, static_cast<Sfx>(sound_data::SFX_COUNT)), nullptr);
+    EXPECT_EQ(fill_slot(bank.voices, sound_data::VOICE_COUNT, sound_data::voices()), nullptr);
     // Two voices of one sound play the same buffer.
     EXPECT_EQ(a->samples, b->samples);
     const auto first = a->make_source();
@@ -100,19 +102,20 @@ TEST(SoundBank, DecodesEachSlotOnceAndSharesIt) {
 TEST(SoundBank, PreloadsOneEffectAFrameAndNothingElse) {
     testing::AudioApp a;
     // Played before the preloader reaches it: decoded now, found filled later.
-    a.send(PlaySfx{100});
+    constexpr size_t LATE = std::to_underlying(Sfx::EchoStep);
+    a.send(PlaySfx{Sfx::EchoStep});
     a.frames(1);
     const auto& bank = a.app.world().resource<SoundBank>();
-    ASSERT_TRUE(bank.sfx[100]);
-    const PcmHandle early = bank.sfx[100];
+    ASSERT_TRUE(bank.sfx[LATE]);
+    const PcmHandle early = bank.sfx[LATE];
     EXPECT_TRUE(bank.sfx[0]);
     EXPECT_FALSE(bank.sfx[1]);
     a.frames(9);
     EXPECT_TRUE(bank.sfx[9]);
     EXPECT_FALSE(bank.sfx[10]);
-    a.frames(123);
+    a.frames(static_cast<int>(sound_data::SFX_COUNT) - 10);
     for (size_t i = 0; i < bank.sfx.size(); ++i) EXPECT_TRUE(bank.sfx[i]) << i;
-    EXPECT_EQ(bank.sfx[100], early);
+    EXPECT_EQ(bank.sfx[LATE], early);
     for (const auto* slots : {&bank.voices, &bank.emotes, &bank.synth})
         for (const SoundSlot& s : *slots) EXPECT_FALSE(s);
     // The buffer outlives the voice that played it: the slot still holds it.

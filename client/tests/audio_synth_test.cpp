@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "client/src/pcm.hpp"
@@ -15,6 +16,16 @@ namespace dunavrel_client::audio {
 namespace {
 
 namespace ea = dunavrel_engine::audio;
+using sound_data::Emote;
+
+PlayEmoteSfx emote(Emote e) {
+    return {std::to_underlying(e)};
+}
+
+// The bank slot of a voice line.
+size_t slot(uint8_t race, VoiceLine line) {
+    return std::to_underlying(sound_data::voice_of(race, line));
+}
 
 TEST(VoiceChoice, OneLineAFrameAndOnlyVictoryOrEmoteCutsIn) {
     struct Case {
@@ -24,16 +35,23 @@ TEST(VoiceChoice, OneLineAFrameAndOnlyVictoryOrEmoteCutsIn) {
         std::optional<PlayVoice> line;
         bool cut;
     };
+    using enum VoiceLine;
+    constexpr auto NO_RACE = static_cast<uint8_t>(sound_data::VOICE_RACES);
+    constexpr auto NO_LINE = static_cast<VoiceLine>(sound_data::VOICE_LINES);
     const Case cases[] = {
         {"nothing sent", {}, false, std::nullopt, false},
-        {"first of two deaths", {{1, 2}, {3, 2}}, false, PlayVoice{1, 2}, false},
-        {"a remark then a victory", {{0, 0}, {2, 3}}, true, PlayVoice{2, 3}, true},
-        {"a victory then an emote", {{0, 3}, {1, 4}}, false, PlayVoice{1, 4}, false},
-        {"an emote then a remark", {{2, 4}, {1, 0}}, false, PlayVoice{2, 4}, false},
-        {"hurt while someone speaks", {{3, 1}}, true, std::nullopt, false},
-        {"remark while quiet", {{0, 0}}, false, PlayVoice{0, 0}, false},
-        {"a race beyond 3 is ignored", {{4, 3}, {0, 1}}, false, PlayVoice{0, 1}, false},
-        {"a line beyond 4 is ignored", {{0, 9}}, false, std::nullopt, false},
+        {"first of two deaths", {{1, Death}, {3, Death}}, false, PlayVoice{1, Death}, false},
+        {"a remark then a victory", {{0, Remark}, {2, Victory}}, true, PlayVoice{2, Victory}, true},
+        {"a victory then an emote", {{0, Victory}, {1, Emote}}, false, PlayVoice{1, Emote}, false},
+        {"an emote then a remark", {{2, Emote}, {1, Remark}}, false, PlayVoice{2, Emote}, false},
+        {"hurt while someone speaks", {{3, Hurt}}, true, std::nullopt, false},
+        {"remark while quiet", {{0, Remark}}, false, PlayVoice{0, Remark}, false},
+        {"a race beyond the table is ignored",
+         {{NO_RACE, Victory}, {0, Hurt}},
+         false,
+         PlayVoice{0, Hurt},
+         false},
+        {"a line beyond the table is ignored", {{0, NO_LINE}}, false, std::nullopt, false},
     };
     for (const Case& c : cases) {
         const VoiceChoice got = choose_voice_line(c.messages, c.speaking);
@@ -72,11 +90,22 @@ TEST(SynthSystem, PlaysAtTheirGainsAndEveryEmoteAndClip) {
         size_t players;
         float volume;  // of every player, when not 0
     };
+    constexpr SynthClip HERO = SynthClip::MenuHero;
     const Case cases[] = {
-        {"a voice line", {{0, 3}}, {}, {}, 1, 0.672f},
-        {"three emote sounds", {}, {{1}, {1}, {2}}, {}, 3, 0.624f},
-        {"three synth clips", {}, {}, {{7}, {7}, {7}}, 3, 0.68f},
-        {"a clip beyond 8 is ignored", {}, {}, {{9}}, 0, 0.0f},
+        {"a voice line", {{0, VoiceLine::Victory}}, {}, {}, 1, 0.672f},
+        {"three emote sounds",
+         {},
+         {emote(Emote::GoodGame), emote(Emote::GoodGame), emote(Emote::Laugh)},
+         {},
+         3,
+         0.624f},
+        {"three synth clips", {}, {}, {{HERO}, {HERO}, {HERO}}, 3, 0.68f},
+        {"a clip beyond the table is ignored",
+         {},
+         {},
+         {{static_cast<SynthClip>(sound_data::SYNTH_COUNT)}},
+         0,
+         0.0f},
     };
     for (const Case& c : cases) {
         testing::AudioApp a;
@@ -92,48 +121,50 @@ TEST(SynthSystem, PlaysAtTheirGainsAndEveryEmoteAndClip) {
 
 TEST(SynthSystem, EffectVolumeZeroConsumesEverything) {
     testing::AudioApp a(0);
-    a.send(PlayVoice{0, 3});
-    a.send(PlayEmoteSfx{3});
-    a.send(PlaySynth{1});
+    a.send(PlayVoice{0, VoiceLine::Victory});
+    a.send(emote(Emote::Cheer));
+    a.send(PlaySynth{SynthClip::Revived});
     a.frames(2);
     EXPECT_TRUE(played(a.app.world()).volumes.empty());
 }
 
 TEST(SynthSystem, VictoryCutsInAndHurtWaitsForSilence) {
     testing::AudioApp a;
-    a.send(PlayVoice{1, 2});
+    a.send(PlayVoice{1, VoiceLine::Death});
     a.frames(1);
     ASSERT_EQ(played(a.app.world()).voices, 1u);
     const auto first = a.app.world().query<const ActiveVoice>().single();
     ASSERT_TRUE(first.has_value());
     const auto death = std::get<0>(*first);
 
-    a.send(PlayVoice{2, 1});
+    a.send(PlayVoice{2, VoiceLine::Hurt});
     a.frames(1);
     EXPECT_EQ(played(a.app.world()).voices, 1u);
     EXPECT_TRUE(a.app.world().alive(death));
 
-    a.send(PlayVoice{3, 3});
+    a.send(PlayVoice{3, VoiceLine::Victory});
     a.frames(1);
     EXPECT_FALSE(a.app.world().alive(death));
     EXPECT_EQ(played(a.app.world()).voices, 1u);
     const auto* bank = a.app.world().get_resource<SoundBank>();
     ASSERT_NE(bank, nullptr);
-    EXPECT_TRUE(bank->voices[1 * 5 + 2]);
-    EXPECT_FALSE(bank->voices[2 * 5 + 1]);
-    EXPECT_TRUE(bank->voices[3 * 5 + 3]);
+    EXPECT_TRUE(bank->voices[slot(1, VoiceLine::Death)]);
+    EXPECT_FALSE(bank->voices[slot(2, VoiceLine::Hurt)]);
+    EXPECT_TRUE(bank->voices[slot(3, VoiceLine::Victory)]);
 }
 
 TEST(SynthSystem, EmoteNumbersWrapAndVoiceSpeedsStayNearOne) {
     testing::AudioApp a;
-    a.send(PlayEmoteSfx{15});
+    // One past a whole round of the emote sounds.
+    a.send(PlayEmoteSfx{sound_data::EMOTE_COUNT + std::to_underlying(Emote::GoodGame)});
     a.frames(1);
     const auto* bank = a.app.world().get_resource<SoundBank>();
-    for (size_t slot = 0; slot < bank->emotes.size(); ++slot)
-        EXPECT_EQ(static_cast<bool>(bank->emotes[slot]), slot == 1) << slot;
+    for (size_t i = 0; i < bank->emotes.size(); ++i)
+        EXPECT_EQ(static_cast<bool>(bank->emotes[i]), i == std::to_underlying(Emote::GoodGame))
+            << i;
     for (int i = 0; i < 50; ++i) {
         // Each line cuts the one before, so exactly one is playing after every frame.
-        a.send(PlayVoice{static_cast<uint8_t>(i % 4), 4});
+        a.send(PlayVoice{static_cast<uint8_t>(i % sound_data::VOICE_RACES), VoiceLine::Emote});
         a.frames(1);
         const auto v =
             a.app.world().query<const ea::PlaybackSettings>().with<ActiveVoice>().single();
