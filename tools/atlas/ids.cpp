@@ -47,13 +47,20 @@ void add_range(std::ostringstream& o, std::string_view name, uint32_t first, uin
     o << "inline constexpr SpriteRange " << name << range(first, count) << ";\n";
 }
 
+// The length of the page run that starts at `first`; 0 when none does.
+uint32_t run_count(uint32_t first) {
+    for (const PageRun& run : PAGE_RUNS)
+        if (run.first == first) return run.count;
+    return 0;
+}
+
 }  // namespace
 
 bool check_names(uint32_t sprites) {
     std::vector<std::string_view> names;
     const auto add = [&](std::string_view name, uint32_t first, uint32_t count) {
         if (count == 0 || first + count > sprites)
-            return fail(std::string(name) + " lies outside the sprite table");
+            return fail(std::string(name) + " names no run of the sprite table");
         if (std::find(names.begin(), names.end(), name) != names.end())
             return fail("two ranges named " + std::string(name));
         names.push_back(name);
@@ -61,8 +68,8 @@ bool check_names(uint32_t sprites) {
     };
     for (const KindRun& run : KIND_RUNS)
         if (!add(run.name, run.first, run.count)) return false;
-    for (const PageRun& run : PAGE_RUNS)
-        if (!run.name.empty() && !add(run.name, run.first, run.count)) return false;
+    for (const RunName& run : RUN_NAMES)
+        if (!add(run.name, run.first, run_count(run.first))) return false;
     for (const LayerRun& layer : RACE_LAYERS)
         if (!add(layer.name, RACE_FIRST, RACE_STRIDE * RACES)) return false;
     return add("SKINS", SKIN_FIRST, SKIN_FRAMES * SKIN_SHEETS);
@@ -90,8 +97,7 @@ std::string ids_header(uint32_t sprites) {
          "// Pictures by kind.\n";
     for (const KindRun& run : KIND_RUNS) add_range(o, run.name, run.first, run.count);
     o << "\n// Families of pictures that fill a run of their page.\n";
-    for (const PageRun& run : PAGE_RUNS)
-        if (!run.name.empty()) add_range(o, run.name, run.first, run.count);
+    for (const RunName& run : RUN_NAMES) add_range(o, run.name, run.first, run_count(run.first));
     o << "\n// The skins: SKIN_SHEETS miner sheets of SKIN_FRAMES frames, sheet s's frame f at\n"
          "// SKINS[SKIN_FRAMES * s + f].\n"
       << "inline constexpr uint32_t SKIN_FRAMES = " << SKIN_FRAMES << ";\n"
