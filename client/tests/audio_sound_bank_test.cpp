@@ -78,6 +78,24 @@ TEST(SoundBankContent, RepeatedSoundsEndBeforeTheyRepeat) {
             << c.name;
 }
 
+TEST(SoundNames, VoiceLinesFollowTheVoiceTable) {
+    using sound_data::Voice;
+    struct Case {
+        uint8_t race;
+        VoiceLine line;
+        Voice voice;
+    };
+    constexpr Case CASES[] = {
+        {0, VoiceLine::Remark, Voice::MinerRemark},
+        {1, VoiceLine::Death, Voice::GoblinDeath},
+        {2, VoiceLine::Victory, Voice::DwarfVictory},
+        {3, VoiceLine::Emote, Voice::SkeletonEmote},
+    };
+    for (const Case& c : CASES)
+        EXPECT_EQ(sound_data::voice_of(c.race, c.line), c.voice) << std::to_underlying(c.voice);
+    EXPECT_EQ(sound_data::VOICE_COUNT, sound_data::VOICE_RACES * sound_data::VOICE_LINES);
+}
+
 TEST(SoundBank, DecodesEachSlotOnceAndSharesIt) {
     SoundBank bank = make_sound_bank({});
     EXPECT_TRUE(bank.music.empty());
