@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/src/settings_record.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
