@@ -67,8 +67,9 @@ void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
         dunavrel_engine::FIXED_TIMESTEP;
     app.init_state(common::AppState::Menu);
 
-    // The settings module reads its switches and data folders from the same environment.
-    app.insert_resource(settings::SettingsEnv{env});
+    // Every module reads its switches and data folders from the same environment.
+    app.insert_resource(common::env::SharedEnv{env});
+    app.insert_resource(common::env::tutorial_switches(env));
 
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).

@@ -28,8 +28,9 @@ struct WindowSize {
     const common::env::Environment& env);
 
 // Configures `app` as the game runs it: the default plugins with the window of the switches,
-// a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, then
-// every module plugin in its fixed order.
+// a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, `env`
+// as the shared environment with the tutorial switches read from it, then every module plugin
+// in its fixed order.
 void build_app(dunavrel_engine::App& app, const common::env::Environment& env);
 
 // The program: builds the app and runs it until the main window closes. Returns 0 whatever

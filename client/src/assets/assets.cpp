@@ -17,9 +17,6 @@
 
 namespace dunavrel_client::assets {
 
-SharedSlot<std::vector<AtlasPage>> ATLAS_PAGES;
-SharedSlot<std::optional<dunavrel_engine::text::FontHandle>> UI_FONT;
-
 namespace {
 
 namespace text = dunavrel_engine::text;
@@ -78,11 +75,6 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
 
 }  // namespace
 
-text::FontHandle ui_font() {
-    const auto font = UI_FONT.read();
-    return font ? *font : text::DEFAULT_FONT;
-}
-
 render::Sampler default_sampler() {
     render::Sampler s;
     s.mag = render::Filter::Linear;
@@ -133,7 +125,6 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
                                          layouts.add(std::move(layout)),
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
-    ATLAS_PAGES.replace(assets.pages);
 
     {
         auto cave = render::decode_webp(cave_texture::webp_bytes());
@@ -153,7 +144,6 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
     // Fonts live in the text layer's store; without it the default handle stands for both.
     if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
         assets.display_font = fonts->add(text::Font::from_bytes(text::russo_one_ttf()));
-        UI_FONT.replace(assets.display_font);
     } else {
         log()->warn("no font store: the display font falls back to the default font");
         assets.display_font = text::DEFAULT_FONT;
@@ -236,27 +226,24 @@ std::pair<float, float> sprite_world_size(uint64_t index) {
     return {r.width * scale, r.height * scale};
 }
 
-bool atlas_image_stale(const ui::ImageNode& image, uint64_t index) {
+bool atlas_image_stale(const GameAssets& assets, const ui::ImageNode& image, uint64_t index) {
     const SpriteEntry e = sprite_entry(index);
-    return ATLAS_PAGES.with([&](const std::vector<AtlasPage>& pages) {
-        if (e.page >= pages.size()) return image.atlas.has_value() && image.atlas->index != e.sub;
-        const AtlasPage& page = pages[e.page];
-        return image.image != page.image || !image.atlas || image.atlas->layout != page.layout ||
-               image.atlas->index != e.sub;
-    });
+    if (e.page >= assets.pages.size())
+        return image.atlas.has_value() && image.atlas->index != e.sub;
+    const AtlasPage& page = assets.pages[e.page];
+    return image.image != page.image || !image.atlas || image.atlas->layout != page.layout ||
+           image.atlas->index != e.sub;
 }
 
-void set_atlas_image(ui::ImageNode& image, uint64_t index) {
-    if (!atlas_image_stale(image, index)) return;
+void set_atlas_image(const GameAssets& assets, ui::ImageNode& image, uint64_t index) {
+    if (!atlas_image_stale(assets, image, index)) return;
     const SpriteEntry e = sprite_entry(index);
-    ATLAS_PAGES.with([&](const std::vector<AtlasPage>& pages) {
-        if (e.page >= pages.size()) {
-            if (image.atlas) image.atlas->index = e.sub;
-            return;
-        }
-        image.image = pages[e.page].image;
-        image.atlas = render::TextureAtlas{pages[e.page].layout, e.sub};
-    });
+    if (e.page >= assets.pages.size()) {
+        if (image.atlas) image.atlas->index = e.sub;
+        return;
+    }
+    image.image = assets.pages[e.page].image;
+    image.atlas = render::TextureAtlas{assets.pages[e.page].layout, e.sub};
 }
 
 }  // namespace dunavrel_client::assets

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <shared_mutex>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -44,48 +42,17 @@ struct GameAssets {
     render::Handle<render::Image> cave_texture;             // 1024 x 1024, repeating
     render::Handle<render::Image> lobby_background;         // 1280 x 720
     render::Handle<render::Image> lobby_background_mobile;  // 720 x 1280
-    dunavrel_engine::text::FontHandle display_font;         // Russo One
+    // Russo One; the default font when the world has no font store.
+    dunavrel_engine::text::FontHandle display_font = dunavrel_engine::text::DEFAULT_FONT;
     dunavrel_engine::text::FontHandle text_font = dunavrel_engine::text::DEFAULT_FONT;
 };
-
-// A process-wide list behind a reader-writer lock, for code that holds no `GameAssets`.
-template <class T>
-class SharedSlot {
-  public:
-    void replace(T value) {
-        std::unique_lock lock(mutex_);
-        value_ = std::move(value);
-    }
-    T read() const {
-        std::shared_lock lock(mutex_);
-        return value_;
-    }
-    template <class F>
-    auto with(F&& f) const {
-        std::shared_lock lock(mutex_);
-        return f(value_);
-    }
-
-  private:
-    mutable std::shared_mutex mutex_;
-    T value_{};
-};
-
-// A copy of the page list, empty until the game assets are built.
-extern SharedSlot<std::vector<AtlasPage>> ATLAS_PAGES;
-// The display font once the game assets are built.
-extern SharedSlot<std::optional<dunavrel_engine::text::FontHandle>> UI_FONT;
-
-// The display font of `UI_FONT`; the default font handle (Barlow Bold) while it is unset.
-dunavrel_engine::text::FontHandle ui_font();
 
 // The module: makes Barlow Bold the default font and builds `GameAssets` when the world has
 // none. Registers only the system that frees each page's main-memory copy once it is on the GPU.
 void plugin(dunavrel_engine::App& app);
 
 // Decodes every page (in parallel), the cave texture and the backgrounds into the world's
-// stores, fills `ATLAS_PAGES` and `UI_FONT` and returns the resource. Stops the program when
-// embedded data is missing or broken.
+// stores and returns the resource. Stops the program when embedded data is missing or broken.
 GameAssets build_game_assets(dunavrel_engine::World& world);
 
 // Decodes one embedded WebP file with the default sampler into `images`; a decoding failure
@@ -124,9 +91,10 @@ AtlasIconNode atlas_icon_node(const GameAssets& assets, uint64_t index,
 // Width and height of the picture in world units, from the tables alone; (16, 16) past the table.
 std::pair<float, float> sprite_world_size(uint64_t index);
 
-// True when the image does not show exactly that picture (judged against `ATLAS_PAGES`).
-bool atlas_image_stale(const ui::ImageNode& image, uint64_t index);
+// True when the image does not show exactly that picture of `assets`. Before the pages are
+// loaded (none in `assets`) only the entry counts.
+bool atlas_image_stale(const GameAssets& assets, const ui::ImageNode& image, uint64_t index);
 // Points the image at the picture when it is stale; only its image and atlas are written.
-void set_atlas_image(ui::ImageNode& image, uint64_t index);
+void set_atlas_image(const GameAssets& assets, ui::ImageNode& image, uint64_t index);
 
 }  // namespace dunavrel_client::assets

@@ -20,10 +20,10 @@ inline settings::EffectsLevel effects(const dunavrel_engine::World& world) {
     return s != nullptr ? s->effects : settings::EffectsLevel::Low;
 }
 
-// The settings module's environment is the injectable one (tests, automated runs); the process
-// environment without it.
+// The shared environment (tests and automated runs inject one); the process environment
+// without it.
 inline common::env::Environment environment(const dunavrel_engine::World& world) {
-    const auto* shared = world.get_resource<settings::SettingsEnv>();
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
     return shared != nullptr ? shared->env : common::env::Environment::process();
 }
 

@@ -1,4 +1,4 @@
-// The switch reader over an injectable environment, and the once-computed tutorial switches.
+// The switch reader over an injectable environment, and the tutorial switches.
 #include "client/src/common/env.hpp"
 
 #include <algorithm>
@@ -64,12 +64,6 @@ long decimal_magnitude(std::string_view body) {
     return magnitude + (exponent_negative ? -exponent : exponent);
 }
 
-const TutorialSwitches& process_tutorial_switches() {
-    // A function-local static is initialised once even when threads race to first use.
-    static const TutorialSwitches switches = tutorial_switches(Environment::process());
-    return switches;
-}
-
 }  // namespace
 
 Environment Environment::process() {
@@ -94,10 +88,6 @@ std::optional<std::string> read_env_var(const Environment& env, std::string_view
         if (auto value = read_utf8(env, alternative)) return value;
     }
     return read_utf8(env, std::string(name));
-}
-
-std::optional<std::string> read_env_var(std::string_view name) {
-    return read_env_var(Environment::process(), name);
 }
 
 std::optional<std::string> read_env_direct(const Environment& env, std::string_view name) {
@@ -161,16 +151,6 @@ TutorialSwitches tutorial_switches(const Environment& env) {
                       !read_env_var(env, "KOVARN_CAMPAIGN_PILOT");
     }
     return out;
-}
-
-std::optional<float> tutorial_time_override() {
-    return process_tutorial_switches().time_override;
-}
-bool tutorial_enabled() {
-    return process_tutorial_switches().enabled;
-}
-bool tutorial_forced() {
-    return process_tutorial_switches().forced;
 }
 
 }  // namespace dunavrel_client::common::env

@@ -1,5 +1,5 @@
-// Environment switches: the shared switch reader, the injectable environment it reads, and the
-// tutorial switches computed once per process.
+// Environment switches: the shared switch reader, the injectable environment it reads and the
+// resource that holds it, and the tutorial switches.
 #pragma once
 
 #include <functional>
@@ -31,11 +31,16 @@ class Environment {
     Lookup lookup_;
 };
 
+// A resource: the environment every module reads its switches and data folders from. `run`
+// inserts the process environment; tests and automated runs insert a table.
+struct SharedEnv {
+    Environment env = Environment::process();
+};
+
 // The shared switch reader: for a `KOVARN_` name the `DUNAVREL_` name is tried first. A value
 // that is not valid UTF-8 counts as unset; an empty value is set. Never trims, never logs.
 [[nodiscard]] std::optional<std::string> read_env_var(const Environment& env,
                                                       std::string_view name);
-[[nodiscard]] std::optional<std::string> read_env_var(std::string_view name);
 
 // A switch read under its own name only (no `DUNAVREL_` alternative); non-UTF-8 is unset.
 [[nodiscard]] std::optional<std::string> read_env_direct(const Environment& env,
@@ -45,17 +50,14 @@ class Environment {
 // point and exponent, or inf / infinity / nan in any case; nothing else, no spaces.
 [[nodiscard]] std::optional<float> parse_f32(std::string_view text);
 
+// A resource, read once from the environment when the app is built and fixed for the run.
 struct TutorialSwitches {
     std::optional<float> time_override;  // seconds since the page opened, instead of the clock
     bool enabled = true;
     bool forced = false;  // topics are offered even when already seen
+    friend bool operator==(const TutorialSwitches&, const TutorialSwitches&) = default;
 };
 
 [[nodiscard]] TutorialSwitches tutorial_switches(const Environment& env);
-
-// The tutorial switches of this process, computed on first use and fixed for the run.
-[[nodiscard]] std::optional<float> tutorial_time_override();
-[[nodiscard]] bool tutorial_enabled();
-[[nodiscard]] bool tutorial_forced();
 
 }  // namespace dunavrel_client::common::env

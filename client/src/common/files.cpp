@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -54,14 +53,14 @@ std::expected<void, FileError> ensure_directories(const std::filesystem::path& d
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view bytes, Access access) {
-    static std::atomic<unsigned> counter{0};
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
 
     TempFile temp;
-    // O_EXCL refuses a name that exists, so a stale temporary or a planted link is never used.
+    // O_EXCL refuses a name that exists, so a stale temporary or a planted link is never used,
+    // and a second writer of the same file moves on to the next name.
     for (int attempt = 0; attempt < 16 && temp.fd < 0; ++attempt) {
         temp.path = path;
-        temp.path += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
+        temp.path += fmt::format(".tmp-{}-{}", ::getpid(), attempt);
         temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temp.fd < 0 && errno != EEXIST) {
             const int err = errno;

@@ -3,6 +3,7 @@
 
 namespace dunavrel_client::settings {
 
+using common::env::SharedEnv;
 using dunavrel_engine::App;
 using dunavrel_engine::SystemCtx;
 using dunavrel_engine::World;
@@ -12,15 +13,15 @@ namespace {
 void save_from(World& world) {
     const auto* overrides = world.get_resource<EnvOverrides>();
     save_settings(world.resource<Settings>(), overrides ? *overrides : EnvOverrides{},
-                  world.resource<SettingsEnv>().env);
+                  world.resource<SharedEnv>().env);
 }
 
 }  // namespace
 
 void plugin(App& app) {
     World& world = app.world();
-    if (!world.contains_resource<SettingsEnv>()) world.insert_resource(SettingsEnv{});
-    const common::env::Environment env = world.resource<SettingsEnv>().env;
+    if (!world.contains_resource<SharedEnv>()) world.insert_resource(SharedEnv{});
+    const common::env::Environment env = world.resource<SharedEnv>().env;
     Settings loaded = load_settings(env);
     EnvOverrides overrides = apply_env_overrides(loaded, env);
     app.insert_resource(std::move(loaded));

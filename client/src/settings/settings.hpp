@@ -9,14 +9,9 @@
 
 namespace dunavrel_client::settings {
 
-// The environment the module reads its switches and folders from. The plugin inserts the
-// process environment unless one is already there (tests, automated runs).
-struct SettingsEnv {
-    common::env::Environment env = common::env::Environment::process();
-};
-
-// Loads the record, applies the overrides, inserts `Settings`, `EnvOverrides` and
-// `SettingsEnv`, and adds `save_settings_when_changed` to Last.
+// Loads the record from the folders and switches of `common::env::SharedEnv` (the process
+// environment, inserted when the world has none), applies the overrides, inserts `Settings` and
+// `EnvOverrides`, and adds `save_settings_when_changed` to Last.
 void plugin(dunavrel_engine::App& app);
 
 // Last, every frame: writes settings.json when `Settings` changed since its previous run;

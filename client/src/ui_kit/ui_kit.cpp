@@ -2,7 +2,6 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 
 #include <algorithm>
-#include <atomic>
 
 #include "client/src/ui_kit/inputs.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -12,8 +11,6 @@ namespace {
 
 namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
-
-std::atomic<bool> TOUCH_LAYOUT{false};
 
 ui::Text make_text(std::string content, const LinearColor& color, float size,
                    std::optional<ui::TextShadow> shadow, text::LineBreak linebreak,
@@ -29,19 +26,15 @@ ui::Text make_text(std::string content, const LinearColor& color, float size,
     return t;
 }
 
-// The kit's fixed sizes: the rule's two results written out, picked by the flag.
-float fixed_size(float normal) {
-    return scaled_text_size(normal, touch_layout());
-}
-
 bool continuation(char c) {
     const auto b = static_cast<unsigned char>(c);
     return b >= 0x80 && b <= 0xBF;
 }
 
-void spawn_clipped_text(ChildCommands& parent, std::string content, const LinearColor& color,
-                        float size, float width, std::optional<float> lines) {
-    const float s = scaled_text_size(size);
+void spawn_clipped_text(ChildCommands& parent, const Kit& kit, std::string content,
+                        const LinearColor& color, float size, float width,
+                        std::optional<float> lines) {
+    const float s = scaled_text_size(kit, size);
     ui::Node box;
     box.width = ui::Val::px(width);
     box.flex_shrink = 0.0f;
@@ -59,12 +52,9 @@ void spawn_clipped_text(ChildCommands& parent, std::string content, const Linear
 
 }  // namespace
 
-bool touch_layout() {
-    return TOUCH_LAYOUT.load(std::memory_order_relaxed);
-}
-
-void set_touch_layout(bool on) {
-    TOUCH_LAYOUT.store(on, std::memory_order_relaxed);
+Kit kit_of(const dunavrel_engine::World& world) {
+    const auto* layout = world.get_resource<TouchLayout>();
+    return Kit{layout != nullptr && layout->on, inputs::game_assets(world)};
 }
 
 float scaled_text_size(float size, bool touch) {
@@ -73,8 +63,8 @@ float scaled_text_size(float size, bool touch) {
     return std::max(size, 12.0f);
 }
 
-float scaled_text_size(float size) {
-    return scaled_text_size(size, touch_layout());
+float scaled_text_size(const Kit& kit, float size) {
+    return scaled_text_size(size, kit.touch);
 }
 
 ui::TextShadow text_shadow() {
@@ -85,33 +75,34 @@ ui::TextShadow display_shadow() {
     return {LinearColor::srgb(0.04f, 0.03f, 0.09f, 0.95f), {0.0f, 1.4f}};
 }
 
-void spawn_text(ChildCommands& parent, std::string_view content, const LinearColor& color,
-                float max_width) {
+void spawn_text(ChildCommands& parent, const Kit& kit, std::string_view content,
+                const LinearColor& color, float max_width) {
     ui::Node node;
     node.max_width = ui::Val::px(max_width);
     node.margin.bottom = ui::Val::px(1);
-    parent.spawn(node, make_text(std::string(content), color, fixed_size(6.0f), std::nullopt,
-                                 text::LineBreak::WordBoundary, text::Justify::Center));
+    parent.spawn(node,
+                 make_text(std::string(content), color, scaled_text_size(kit, 6.0f), std::nullopt,
+                           text::LineBreak::WordBoundary, text::Justify::Center));
 }
 
-void spawn_text_2(ChildCommands& parent, std::string_view content, const LinearColor& color,
-                  float max_width) {
+void spawn_text_2(ChildCommands& parent, const Kit& kit, std::string_view content,
+                  const LinearColor& color, float max_width) {
     ui::Node node;
     node.max_width = ui::Val::px(max_width);
     parent.spawn(node,
-                 make_text(std::string(content), color, fixed_size(6.0f), text_shadow(),
+                 make_text(std::string(content), color, scaled_text_size(kit, 6.0f), text_shadow(),
                            text::LineBreak::WordBoundary, text::Justify::Center),
                  ui::Pickable::ignore());
 }
 
-void spawn_tag_text(ChildCommands& parent, std::string content, const LinearColor& color,
-                    bool right_side) {
+void spawn_tag_text(ChildCommands& parent, const Kit& kit, std::string content,
+                    const LinearColor& color, bool right_side) {
     ui::Node tag;
     tag.position_type = ui::PositionType::Absolute;
     tag.top = ui::Val::px(1);
     (right_side ? tag.right : tag.left) = ui::Val::px(1);
     tag.padding = {ui::Val::px(2), ui::Val::px(2), ui::Val::px(0), ui::Val::px(1)};
-    ui::Text t = make_text(std::move(content), color, fixed_size(5.5f), text_shadow(),
+    ui::Text t = make_text(std::move(content), color, scaled_text_size(kit, 5.5f), text_shadow(),
                            text::LineBreak::WordBoundary, text::Justify::Left);
     parent
         .spawn(tag, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.80f)},
@@ -121,34 +112,35 @@ void spawn_tag_text(ChildCommands& parent, std::string content, const LinearColo
         });
 }
 
-void spawn_text_box(ChildCommands& parent, std::string content, const LinearColor& color,
-                    float size, float width) {
-    spawn_clipped_text(parent, std::move(content), color, size, width, std::nullopt);
+void spawn_text_box(ChildCommands& parent, const Kit& kit, std::string content,
+                    const LinearColor& color, float size, float width) {
+    spawn_clipped_text(parent, kit, std::move(content), color, size, width, std::nullopt);
 }
 
-void spawn_text_box_2(ChildCommands& parent, std::string content, const LinearColor& color,
-                      float size, float width, float lines) {
-    spawn_clipped_text(parent, std::move(content), color, size, width, lines);
+void spawn_text_box_2(ChildCommands& parent, const Kit& kit, std::string content,
+                      const LinearColor& color, float size, float width, float lines) {
+    spawn_clipped_text(parent, kit, std::move(content), color, size, width, lines);
 }
 
-void spawn_text_box_3(ChildCommands& parent, std::string_view content, const LinearColor& color,
-                      float size, float width, float lines) {
-    spawn_clipped_text(parent, std::string(content), color, size, width, lines);
+void spawn_text_box_3(ChildCommands& parent, const Kit& kit, std::string_view content,
+                      const LinearColor& color, float size, float width, float lines) {
+    spawn_clipped_text(parent, kit, std::string(content), color, size, width, lines);
 }
 
-void spawn_text_node(ChildCommands& parent, std::string_view content, const LinearColor& color,
-                     float size) {
+void spawn_text_node(ChildCommands& parent, const Kit& kit, std::string_view content,
+                     const LinearColor& color, float size) {
     parent.spawn(ui::Node{},
-                 make_text(std::string(content), color, scaled_text_size(size), text_shadow(),
+                 make_text(std::string(content), color, scaled_text_size(kit, size), text_shadow(),
                            text::LineBreak::WordBoundary, text::Justify::Left),
                  ui::Pickable::ignore());
 }
 
-TextBundle text_bundle(std::string_view content, const LinearColor& color, float size) {
+TextBundle text_bundle(const Kit& kit, std::string_view content, const LinearColor& color,
+                       float size) {
     TextBundle b;
-    b.text = make_text(std::string(content), color, scaled_text_size(size), display_shadow(),
+    b.text = make_text(std::string(content), color, scaled_text_size(kit, size), display_shadow(),
                        text::LineBreak::WordBoundary, text::Justify::Left);
-    b.text.font = assets::ui_font();
+    b.text.font = inputs::display_font(kit.assets);
     return b;
 }
 

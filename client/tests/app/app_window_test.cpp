@@ -59,6 +59,7 @@ TEST(ProgramWindow, OpensTheDefaultResizableWindowOnTheMenu) {
               common::AppState::Menu);
     EXPECT_TRUE(app.has_plugin(&settings::plugin));
     EXPECT_TRUE(world.contains_resource<settings::Settings>());
+    EXPECT_EQ(world.resource<common::env::TutorialSwitches>(), common::env::TutorialSwitches{});
     EXPECT_EQ(world.resource<dunavrel_engine::FixedTime>().timestep,
               dunavrel_engine::FIXED_TIMESTEP);
     EXPECT_EQ(world.resource<dunavrel_engine::window::ClearColor>(),
@@ -69,11 +70,14 @@ TEST(ProgramWindow, OpensTheDefaultResizableWindowOnTheMenu) {
 
 TEST(ProgramWindow, AWindowSwitchGivesAFixedWindow) {
     App app;
-    const Opened window = run_program_app({{"DUNAVREL_WINDOW", "1280x720"}}, app);
+    const Opened window =
+        run_program_app({{"DUNAVREL_WINDOW", "1280x720"}, {"DUNAVREL_TUTORIAL", "0"}}, app);
     EXPECT_EQ(window.title, "Dunavrel");
     EXPECT_EQ(window.width, 1280);
     EXPECT_EQ(window.height, 720);
     EXPECT_FALSE(window.resizable);
+    // The switches of the app's environment, not of the process.
+    EXPECT_FALSE(app.world().resource<common::env::TutorialSwitches>().enabled);
 }
 
 }  // namespace

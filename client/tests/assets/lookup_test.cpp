@@ -87,49 +87,43 @@ TEST(AtlasLookup, IconNodeSlicesByBorderAndPageScale) {
     EXPECT_EQ(enemy.image.nine_slice->corner_scale, 0.125f);
 }
 
-// `ATLAS_PAGES` is process-wide: each test starts from an empty copy and leaves one.
-struct AtlasStale : ::testing::Test {
-    AtlasStale() { ATLAS_PAGES.replace({}); }
-    ~AtlasStale() override { ATLAS_PAGES.replace({}); }
-};
-
-TEST_F(AtlasStale, BeforeThePagesLoadOnlyTheIndexCounts) {
+TEST(AtlasStale, BeforeThePagesLoadOnlyTheIndexCounts) {
+    const GameAssets loading = stand_in_assets(0);
     ui::ImageNode with_atlas;
     with_atlas.atlas = render::TextureAtlas{Handle<AtlasLayout>{5, 0}, 0};
-    EXPECT_FALSE(atlas_image_stale(with_atlas, 0));
-    EXPECT_TRUE(atlas_image_stale(with_atlas, 1));
-    set_atlas_image(with_atlas, 1);
+    EXPECT_FALSE(atlas_image_stale(loading, with_atlas, 0));
+    EXPECT_TRUE(atlas_image_stale(loading, with_atlas, 1));
+    set_atlas_image(loading, with_atlas, 1);
     EXPECT_EQ(with_atlas.atlas->index, 1u);
     EXPECT_EQ(with_atlas.atlas->layout.index, 5u);
     EXPECT_TRUE(with_atlas.image.is_null());
 
     ui::ImageNode bare;
-    EXPECT_FALSE(atlas_image_stale(bare, 1));
-    set_atlas_image(bare, 1);
+    EXPECT_FALSE(atlas_image_stale(loading, bare, 1));
+    set_atlas_image(loading, bare, 1);
     EXPECT_FALSE(bare.atlas.has_value());
 }
 
-TEST_F(AtlasStale, AfterThePagesLoadTheWholePictureCounts) {
+TEST(AtlasStale, AfterThePagesLoadTheWholePictureCounts) {
     const GameAssets assets = stand_in_assets(37);
-    ATLAS_PAGES.replace(assets.pages);
     ui::ImageNode shown = atlas_image(assets, 2497);
-    EXPECT_FALSE(atlas_image_stale(shown, 2497));
+    EXPECT_FALSE(atlas_image_stale(assets, shown, 2497));
     shown.color = render::LinearColor{0.2f, 0.3f, 0.4f, 1.0f};
     shown.flip_x = true;
-    EXPECT_FALSE(atlas_image_stale(shown, 2497));
+    EXPECT_FALSE(atlas_image_stale(assets, shown, 2497));
 
     ui::ImageNode bare;
-    EXPECT_TRUE(atlas_image_stale(bare, 2497));
+    EXPECT_TRUE(atlas_image_stale(assets, bare, 2497));
 
     // Another page: image and layout follow, colour and flips stay.
-    EXPECT_TRUE(atlas_image_stale(shown, 0));
-    set_atlas_image(shown, 0);
+    EXPECT_TRUE(atlas_image_stale(assets, shown, 0));
+    set_atlas_image(assets, shown, 0);
     EXPECT_EQ(shown.image.index, 3u);
     EXPECT_EQ(shown.atlas->layout.index, 103u);
     EXPECT_EQ(shown.atlas->index, 0u);
     EXPECT_TRUE(shown.flip_x);
     EXPECT_EQ(shown.color.r, 0.2f);
-    EXPECT_FALSE(atlas_image_stale(shown, 0));
+    EXPECT_FALSE(atlas_image_stale(assets, shown, 0));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The assets plugin in a headless app: the decoded pages and their layouts, the samplers, the
-// fonts, the process-wide slots, and the failures on broken embedded data.
+// fonts, and the failures on broken embedded data.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,11 +16,6 @@ namespace {
 namespace text = dunavrel_engine::text;
 using dunavrel_engine::App;
 
-void reset_slots() {
-    ATLAS_PAGES.replace({});
-    UI_FONT.replace(std::nullopt);
-}
-
 void base_plugins(App& app) {
     app.add_plugins<&dunavrel_engine::headless_plugins, &render::render_plugin,
                     &text::text_plugin>();
@@ -29,7 +24,6 @@ void base_plugins(App& app) {
 // Decoding every page takes a moment: one app serves the whole suite.
 struct AssetsPlugin : ::testing::Test {
     static void SetUpTestSuite() {
-        reset_slots();
         app = new App;
         base_plugins(*app);
         app->add_plugins<&plugin>();
@@ -37,7 +31,6 @@ struct AssetsPlugin : ::testing::Test {
     static void TearDownTestSuite() {
         delete app;
         app = nullptr;
-        reset_slots();
     }
     static const GameAssets& assets() { return app->world().resource<GameAssets>(); }
     static const render::Assets<render::Image>& images() {
@@ -72,7 +65,9 @@ TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
     EXPECT_EQ(assets().pages[0].page_scale, 1.0f);
     EXPECT_EQ(assets().sheet, assets().pages[1].image);
     EXPECT_EQ(assets().sheet_layout, assets().pages[1].layout);
-    EXPECT_EQ(ATLAS_PAGES.read(), assets().pages);
+    // The resource alone serves the lookups that retarget UI images.
+    EXPECT_FALSE(atlas_image_stale(assets(), atlas_image(assets(), 2497), 2497));
+    EXPECT_TRUE(atlas_image_stale(assets(), ui::ImageNode{}, 2497));
 }
 
 TEST_F(AssetsPlugin, PicturesAreDrawnInsideTheirRectangles) {
@@ -107,8 +102,7 @@ TEST_F(AssetsPlugin, BackgroundsAndCaveTextureUseTheirSamplers) {
     EXPECT_EQ(lobby->pixel(640, 360)[3], 255);
 }
 
-TEST_F(AssetsPlugin, FontsAndTheUiFontSlot) {
-    EXPECT_EQ(ui_font(), assets().display_font);
+TEST_F(AssetsPlugin, FontsAreTheEmbeddedOnes) {
     EXPECT_NE(assets().display_font, text::DEFAULT_FONT);
     EXPECT_EQ(assets().text_font, text::DEFAULT_FONT);
     const auto& fonts = app->world().resource<render::Assets<text::Font>>();
@@ -130,19 +124,18 @@ TEST_F(AssetsPlugin, HeadlessAppsKeepTheMainMemoryCopies) {
     EXPECT_EQ(page->data.size(), size_t{page->width} * page->height * 4);
 }
 
-TEST(AssetsPluginOrder, AnExistingResourceStaysAndTheSlotsStayEmpty) {
-    reset_slots();
+TEST(AssetsPluginOrder, AnExistingResourceStaysAndNothingIsDecoded) {
     App app;
     base_plugins(app);
     GameAssets own;
     own.sheet = render::Handle<render::Image>{42, 7};
     app.insert_resource(own);
+    const size_t images_before = app.world().resource<render::Assets<render::Image>>().size();
     app.add_plugins<&plugin>();
     EXPECT_EQ(app.world().resource<GameAssets>().sheet, own.sheet);
     EXPECT_TRUE(app.world().resource<GameAssets>().pages.empty());
-    EXPECT_TRUE(ATLAS_PAGES.read().empty());
-    EXPECT_FALSE(UI_FONT.read().has_value());
-    EXPECT_EQ(ui_font(), text::DEFAULT_FONT);
+    EXPECT_EQ(app.world().resource<GameAssets>().display_font, text::DEFAULT_FONT);
+    EXPECT_EQ(app.world().resource<render::Assets<render::Image>>().size(), images_before);
 }
 
 TEST(AssetsPluginDeathTest, BrokenEmbeddedFilesStopWithTheirMessage) {

@@ -44,7 +44,7 @@ class SettingsPluginTest : public ::testing::Test {
     std::string on_disk() const { return common::files::read_file(file()).value_or("<missing>"); }
 
     void build() {
-        app.insert_resource(SettingsEnv{common::env::Environment::from_table(vars)});
+        app.insert_resource(common::env::SharedEnv{common::env::Environment::from_table(vars)});
         app.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
     }
     void frame(Poke poke = {}) {
@@ -110,7 +110,7 @@ TEST_F(SettingsPluginTest, NoSaveMarkerAndResetSwitchKeepTheFileUntouched) {
     EXPECT_FALSE(std::filesystem::exists(file()));
 
     App other;
-    other.insert_resource(SettingsEnv{
+    other.insert_resource(common::env::SharedEnv{
         common::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.path().string()}})});
     other.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
     other.insert_resource(common::NoSave{});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/src/ui_kit/ui_kit.hpp"
+
+#include "client/src/assets/assets.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -15,11 +17,6 @@ namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::App;
 using dunavrel_engine::Entity;
 
-struct TouchGuard {
-    explicit TouchGuard(bool on) { set_touch_layout(on); }
-    ~TouchGuard() { set_touch_layout(false); }
-};
-
 TEST(UiKitTextSize, FollowsTheRuleOnlyInTheTouchLayout) {
     struct Row {
         float size;
@@ -28,14 +25,19 @@ TEST(UiKitTextSize, FollowsTheRuleOnlyInTheTouchLayout) {
     const Row rows[] = {{4.0f, 7.0f},   {5.5f, 7.0f},  {6.0f, 7.5f},   {6.5f, 8.0f},
                         {7.5f, 9.0f},   {9.0f, 10.5f}, {10.5f, 12.0f}, {10.6f, 12.0f},
                         {11.5f, 12.0f}, {14.0f, 14.0f}};
+    dunavrel_engine::World world;
+    world.insert_resource(TouchLayout{true});
+    const Kit touch = kit_of(world);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.size);
         EXPECT_FLOAT_EQ(scaled_text_size(r.size, false), r.size);
         EXPECT_FLOAT_EQ(scaled_text_size(r.size, true), r.touch);
-        TouchGuard touch(true);
-        EXPECT_FLOAT_EQ(scaled_text_size(r.size), r.touch);
+        EXPECT_FLOAT_EQ(scaled_text_size(touch, r.size), r.touch);
     }
-    EXPECT_FLOAT_EQ(scaled_text_size(6.0f), 6.0f);  // the flag is off again
+    world.resource_mut<TouchLayout>()->on = false;
+    EXPECT_FLOAT_EQ(scaled_text_size(kit_of(world), 6.0f), 6.0f);
+    world.remove_resource<TouchLayout>();
+    EXPECT_FALSE(kit_of(world).touch);  // no flag reads as off
 }
 
 TEST(UiKitEllipsize, ShortensByCharactersNeverSplittingOne) {
@@ -88,13 +90,15 @@ struct KitApp {
 TEST(UiKitBuilders, TextBoxTwoIsAtMostItsLinesHigh) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch);
-        TouchGuard guard(touch);
         KitApp k;
-        const Entity parent = k.build(ui::Node{}, [](dunavrel_engine::ChildCommands& c) {
-            spawn_text_box_2(c, "Uma linha longa que quebra muitas e muitas vezes seguidas",
+        k.app.world().insert_resource(TouchLayout{touch});
+        const Kit kit = kit_of(k.app.world());
+        const Entity parent = k.build(ui::Node{}, [&](dunavrel_engine::ChildCommands& c) {
+            spawn_text_box_2(c, kit, "Uma linha longa que quebra muitas e muitas vezes seguidas",
                              LinearColor::white(), 6.0f, 40.0f, 2.0f);
         });
-        set_touch_layout(false);  // a built screen keeps its sizes
+        // A built screen keeps its sizes.
+        k.app.world().resource_mut<TouchLayout>()->on = false;
         k.app.update();
         const Entity box = k.only_child(parent);
         const Entity label = k.only_child(box);
@@ -113,10 +117,11 @@ TEST(UiKitBuilders, TextBoxTwoIsAtMostItsLinesHigh) {
 TEST(UiKitBuilders, TextsGiveTheirStyles) {
     KitApp k;
     const LinearColor gold = LinearColor::srgb(0.9f, 0.7f, 0.2f);
+    const Kit kit = kit_of(k.app.world());
     const Entity parent = k.build(ui::Node{}, [&](dunavrel_engine::ChildCommands& c) {
-        spawn_text(c, "Loja", gold, 50.0f);
-        spawn_text_node(c, "Editor", gold, 9.0f);
-        spawn_tag_text(c, "VOCÊ", gold, true);
+        spawn_text(c, kit, "Loja", gold, 50.0f);
+        spawn_text_node(c, kit, "Editor", gold, 9.0f);
+        spawn_tag_text(c, kit, "VOCÊ", gold, true);
     });
     k.app.update();
     const auto& kids = k.app.world().get<dunavrel_engine::Children>(parent)->entities;
@@ -138,8 +143,15 @@ TEST(UiKitBuilders, TextsGiveTheirStyles) {
     EXPECT_FLOAT_EQ(tag.right.value, 1.0f);
     EXPECT_FLOAT_EQ(k.app.world().get<ui::Text>(k.only_child(kids[2]))->size, 5.5f);
 
-    const TextBundle display = text_bundle("Vitória", gold, 11.5f);
+    // The display font comes from the game assets, the default font until they are built.
+    const TextBundle display = text_bundle(kit, "Vitória", gold, 11.5f);
     EXPECT_EQ(display.text.shadow, display_shadow());
+    EXPECT_EQ(display.text.font, dunavrel_engine::text::DEFAULT_FONT);
+    assets::GameAssets built;
+    built.display_font = dunavrel_engine::text::FontHandle{3, 1};
+    k.app.world().insert_resource(built);
+    EXPECT_EQ(text_bundle(kit_of(k.app.world()), "Vitória", gold, 11.5f).text.font,
+              built.display_font);
     EXPECT_EQ(text_part("Olá"), (HintPart{"Olá", std::nullopt}));
     EXPECT_EQ(styled_text_part("Use", {std::string("Espaço"), 7u}).keys->size(), 2u);
 }
@@ -156,8 +168,9 @@ TEST(UiKitBuilders, AClickOnACaptionActivatesTheButtonBehindIt) {
     button_style.height = ui::Val::px(30);
     button_style.justify_content = ui::JustifyContent::Center;
     button_style.align_items = ui::AlignItems::Center;
-    const Entity button = k.build(button_style, [](dunavrel_engine::ChildCommands& c) {
-        spawn_text_2(c, "Comprar", LinearColor::white(), 70.0f);
+    const Kit kit = kit_of(k.app.world());
+    const Entity button = k.build(button_style, [&](dunavrel_engine::ChildCommands& c) {
+        spawn_text_2(c, kit, "Comprar", LinearColor::white(), 70.0f);
     });
     k.app.world().insert(button, ui::Button{});
     k.app.world().observe(
