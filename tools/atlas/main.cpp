@@ -144,7 +144,7 @@ bool write_file(const std::string& path, const std::string& text) {
 std::string tables_source(const std::vector<Entry>& table, const std::vector<PageLayout>& pages) {
     std::ostringstream o;
     o << "// Made by tools/atlas at build time: the sprite, rectangle and page tables.\n"
-         "#include \"client/src/atlas_tables.hpp\"\n\n"
+         "#include \"client/src/assets/atlas_tables.hpp\"\n\n"
          "namespace dunavrel_client::assets {\nnamespace {\n\n";
     for (size_t p = 0; p < pages.size(); ++p) {
         o << "constexpr SpriteRect PAGE_" << p << "[] = {\n";
@@ -196,7 +196,7 @@ std::string incbin(const std::string& sym, const std::string& path) {
 std::string pages_source(const std::string& dir) {
     std::ostringstream o;
     o << "// Made by tools/atlas at build time: the atlas page files, embedded by the assembler.\n"
-         "#include \"client/src/atlas_embed.hpp\"\n\n";
+         "#include \"client/src/assets/atlas_embed.hpp\"\n\n";
     for (size_t p = 0; p < PAGES.size(); ++p) {
         const std::string sym = "dunavrel_atlas_page_" + std::to_string(p);
         o << incbin(sym, dir + "/" + std::string(PAGES[p].name) + ".webp");
@@ -209,8 +209,8 @@ std::string pages_source(const std::string& dir) {
           << "_end[];\n";
     o << "extern const uint8_t dunavrel_lobby[], dunavrel_lobby_end[], dunavrel_lobby_mobile[], "
          "dunavrel_lobby_mobile_end[];\n";
-    o << "}\n\nnamespace dunavrel_client::atlas_embed {\nnamespace {\n\nconst EmbeddedPage PAGES[] "
-         "= {\n";
+    o << "}\n\nnamespace dunavrel_client::assets::atlas_embed {\nnamespace {\n\n"
+         "const EmbeddedPage PAGES[] = {\n";
     for (size_t p = 0; p < PAGES.size(); ++p)
         o << "{\"" << PAGES[p].name << "\", {dunavrel_atlas_page_" << p << ", dunavrel_atlas_page_"
           << p << "_end}},\n";
@@ -220,7 +220,7 @@ std::string pages_source(const std::string& dir) {
          "dunavrel_lobby_end}; }\n"
          "std::span<const uint8_t> lobby_background_mobile_webp() {\n"
          "    return {dunavrel_lobby_mobile, dunavrel_lobby_mobile_end};\n}\n\n"
-         "}  // namespace dunavrel_client::atlas_embed\n";
+         "}  // namespace dunavrel_client::assets::atlas_embed\n";
     return o.str();
 }
 

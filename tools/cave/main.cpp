@@ -24,8 +24,8 @@ bool write_bytes(const char* path, const std::vector<uint8_t>& bytes) {
 bool write_source(const char* path, const std::vector<uint8_t>& bytes) {
     std::string text =
         "// Made by tools/cave at build time: the cave texture as a lossless WebP file.\n"
-        "#include \"client/src/cave_texture.hpp\"\n\n"
-        "namespace dunavrel_client::cave_texture {\n"
+        "#include \"client/src/assets/cave_texture.hpp\"\n\n"
+        "namespace dunavrel_client::assets::cave_texture {\n"
         "namespace {\n"
         "const uint8_t WEBP[] = {\n";
     char cell[8];
@@ -38,7 +38,7 @@ bool write_source(const char* path, const std::vector<uint8_t>& bytes) {
         "\n};\n"
         "}  // namespace\n\n"
         "std::span<const uint8_t> webp_bytes() { return WEBP; }\n\n"
-        "}  // namespace dunavrel_client::cave_texture\n";
+        "}  // namespace dunavrel_client::assets::cave_texture\n";
     std::ofstream file(path, std::ios::binary);
     file << text;
     return static_cast<bool>(file);

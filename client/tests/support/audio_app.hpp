@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "client/src/audio.hpp"
-#include "client/src/settings_record.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/settings/settings.hpp"
 #include "engine/src/app/plugins.hpp"
 
 namespace dunavrel_client::testing {

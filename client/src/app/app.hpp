@@ -1,0 +1,40 @@
+// The program's start: the switches it reads, the app it builds and the order of the modules.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "client/src/common/common.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/window/window.hpp"
+
+namespace dunavrel_client::app {
+
+struct WindowSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// "WxH": split at the first lowercase "x"; each side one or more decimal digits with an
+// optional single leading "+", at most 4294967295. Anything else gives none.
+[[nodiscard]] std::optional<WindowSize> parse_window_size(std::string_view text);
+
+// The primary window as the switches ask for it: a fixed size from `DUNAVREL_WINDOW` (else
+// `KOVARN_WINDOW`), otherwise 1440x810 and resizable; presentation without vertical sync when
+// `DUNAVREL_AUTOSHOT_FILM` (else `KOVARN_AUTOSHOT_FILM`) is present.
+[[nodiscard]] dunavrel_engine::window::WindowConfig window_config(
+    const common::env::Environment& env);
+
+// Configures `app` as the game runs it: the default plugins with the window of the switches,
+// a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, `env`
+// as the shared environment with the tutorial switches read from it, then every module plugin
+// in its fixed order.
+void build_app(dunavrel_engine::App& app, const common::env::Environment& env);
+
+// The program: builds the app and runs it until the main window closes. Returns 0 whatever
+// the loop's exit value.
+int run();
+
+}  // namespace dunavrel_client::app

@@ -1,0 +1,14 @@
+// The common module: the few helpers every module may use. The application state, the marker
+// that turns saving off, the environment switches, whole-file reading and writing, the data
+// folders, strict JSON reading, UTF-8 helpers and the player-name cleaner.
+#pragma once
+
+#include "client/src/common/app_state.hpp"
+#include "client/src/common/env.hpp"
+#include "client/src/common/files.hpp"
+#include "client/src/common/json_read.hpp"
+#include "client/src/common/no_save.hpp"
+#include "client/src/common/paths.hpp"
+#include "client/src/common/player_name.hpp"
+#include "client/src/common/strict_json.hpp"
+#include "client/src/common/unicode.hpp"

@@ -1,0 +1,114 @@
+// Whole-file reads and atomic whole-file writes over POSIX calls.
+#include "client/src/common/files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace dunavrel_client::common::files {
+
+namespace {
+
+std::string os_error(int err) {
+    return std::system_category().message(err);
+}
+
+// Closes the descriptor and removes the temporary file unless the write went through.
+struct TempFile {
+    int fd = -1;
+    std::filesystem::path path;
+    bool keep = false;
+    ~TempFile() {
+        if (fd >= 0) ::close(fd);
+        if (!keep && !path.empty()) ::unlink(path.c_str());
+    }
+};
+
+bool write_all(int fd, std::string_view bytes, int& err) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::expected<void, FileError> ensure_directories(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return std::unexpected(FileError{dir, ec.message()});
+    return {};
+}
+
+std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
+                                                 std::string_view bytes, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+
+    TempFile temp;
+    // O_EXCL refuses a name that exists, so a stale temporary or a planted link is never used,
+    // and a second writer of the same file moves on to the next name.
+    for (int attempt = 0; attempt < 16 && temp.fd < 0; ++attempt) {
+        temp.path = path;
+        temp.path += fmt::format(".tmp-{}-{}", ::getpid(), attempt);
+        temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (temp.fd < 0 && errno != EEXIST) {
+            const int err = errno;
+            temp.path.clear();
+            return std::unexpected(FileError{path, os_error(err)});
+        }
+    }
+    if (temp.fd < 0) {
+        temp.path.clear();
+        return std::unexpected(FileError{path, os_error(EEXIST)});
+    }
+
+    int err = 0;
+    if (!write_all(temp.fd, bytes, err)) return std::unexpected(FileError{path, os_error(err)});
+    if (::fsync(temp.fd) != 0) return std::unexpected(FileError{path, os_error(errno)});
+    const int fd = temp.fd;
+    temp.fd = -1;
+    if (::close(fd) != 0) return std::unexpected(FileError{path, os_error(errno)});
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) {
+        return std::unexpected(FileError{path, os_error(errno)});
+    }
+    temp.keep = true;
+    return {};
+}
+
+std::expected<std::string, ReadError> read_file(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        const bool missing = err == ENOENT || err == ENOTDIR;
+        const ReadFailure kind = missing ? ReadFailure::Missing : ReadFailure::Unreadable;
+        return std::unexpected(ReadError{kind, os_error(err)});
+    }
+    std::string out;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return std::unexpected(ReadError{ReadFailure::Unreadable, os_error(err)});
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace dunavrel_client::common::files

@@ -1,0 +1,84 @@
+// The program's app under a virtual display: the window it opens and the state it starts in.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "client/src/app/app.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/settings/settings.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace dunavrel_client::app {
+namespace {
+
+using dunavrel_engine::App;
+using dunavrel_engine::SystemCtx;
+
+void exit_after_five_frames(SystemCtx& ctx) {
+    if (++ctx.local<int>() == 5) ctx.send(dunavrel_engine::AppExit::success());
+}
+
+struct Opened {
+    std::string title;
+    int width = 0;
+    int height = 0;
+    bool resizable = false;
+};
+
+// Builds the app as the program does, on manual time, runs it until it exits and reads the
+// window back from SDL. The environment has neither HOME nor XDG_CONFIG_HOME, so no data file
+// is read or written.
+Opened run_program_app(std::map<std::string, std::string> vars, App& app) {
+    app.add_plugins<&dunavrel_engine::manual_time_plugin>();
+    build_app(app, common::env::Environment::from_table(std::move(vars)));
+    app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&exit_after_five_frames>());
+    EXPECT_EQ(app.run(), 0);
+
+    const auto* platform = app.world().get_resource<dunavrel_engine::window::WindowPlatform>();
+    EXPECT_NE(platform, nullptr);
+    if (platform == nullptr) return {};
+    SDL_Window* window = platform->sdl->native_window();
+    Opened out;
+    out.title = SDL_GetWindowTitle(window);
+    SDL_GetWindowSize(window, &out.width, &out.height);
+    out.resizable = (SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE) != 0;
+    return out;
+}
+
+TEST(ProgramWindow, OpensTheDefaultResizableWindowOnTheMenu) {
+    App app;
+    const Opened window = run_program_app({}, app);
+    EXPECT_EQ(window.title, "Dunavrel");
+    EXPECT_EQ(window.width, 1440);
+    EXPECT_EQ(window.height, 810);
+    EXPECT_TRUE(window.resizable);
+
+    const auto& world = app.world();
+    EXPECT_EQ(world.resource<dunavrel_engine::State<common::AppState>>().get(),
+              common::AppState::Menu);
+    EXPECT_TRUE(app.has_plugin(&settings::plugin));
+    EXPECT_TRUE(world.contains_resource<settings::Settings>());
+    EXPECT_EQ(world.resource<common::env::TutorialSwitches>(), common::env::TutorialSwitches{});
+    EXPECT_EQ(world.resource<dunavrel_engine::FixedTime>().timestep,
+              dunavrel_engine::FIXED_TIMESTEP);
+    EXPECT_EQ(world.resource<dunavrel_engine::window::ClearColor>(),
+              (dunavrel_engine::window::ClearColor{0, 0, 0, 1}));
+    EXPECT_EQ(world.resource<dunavrel_engine::window::Window>().present_mode,
+              dunavrel_engine::window::PresentMode::Fifo);
+}
+
+TEST(ProgramWindow, AWindowSwitchGivesAFixedWindow) {
+    App app;
+    const Opened window =
+        run_program_app({{"DUNAVREL_WINDOW", "1280x720"}, {"DUNAVREL_TUTORIAL", "0"}}, app);
+    EXPECT_EQ(window.title, "Dunavrel");
+    EXPECT_EQ(window.width, 1280);
+    EXPECT_EQ(window.height, 720);
+    EXPECT_FALSE(window.resizable);
+    // The switches of the app's environment, not of the process.
+    EXPECT_FALSE(app.world().resource<common::env::TutorialSwitches>().enabled);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::app

@@ -1,0 +1,157 @@
+// The assets plugin in a headless app: the decoded pages and their layouts, the samplers, the
+// fonts, and the failures on broken embedded data.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "client/src/assets/assets.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/text/embedded_fonts.hpp"
+#include "engine/src/text/text_plugin.hpp"
+
+namespace dunavrel_client::assets {
+namespace {
+
+namespace text = dunavrel_engine::text;
+using dunavrel_engine::App;
+constexpr uint32_t CREATURE = CREATURES_6[0];  // a sprite on the half-scale enemy page
+
+void base_plugins(App& app) {
+    app.add_plugins<&dunavrel_engine::headless_plugins, &render::render_plugin,
+                    &text::text_plugin>();
+}
+
+// Decoding every page takes a moment: one app serves the whole suite.
+struct AssetsPlugin : ::testing::Test {
+    static void SetUpTestSuite() {
+        app = new App;
+        base_plugins(*app);
+        app->add_plugins<&plugin>();
+    }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    static const GameAssets& assets() { return app->world().resource<GameAssets>(); }
+    static const render::Assets<render::Image>& images() {
+        return app->world().resource<render::Assets<render::Image>>();
+    }
+    static App* app;
+};
+App* AssetsPlugin::app = nullptr;
+
+TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
+    const auto& layouts = app->world().resource<render::Assets<render::AtlasLayout>>();
+    ASSERT_EQ(assets().pages.size(), PAGE_COUNT);
+    for (size_t p = 0; p < PAGE_COUNT; ++p) {
+        SCOPED_TRACE(ATLAS_SHEETS[p].name);
+        const AtlasPage& page = assets().pages[p];
+        const render::Image* image = images().get(page.image);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, 2048u);
+        EXPECT_EQ(image->height, ATLAS_SHEETS[p].height);
+        EXPECT_EQ(image->format, render::ImageFormat::Rgba8Srgb);
+        EXPECT_EQ(image->sampler, default_sampler());
+        const render::AtlasLayout* layout = layouts.get(page.layout);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->height, ATLAS_SHEETS[p].height);
+        ASSERT_EQ(layout->rects.size(), SHEET_RECTS[p].size());
+        EXPECT_EQ(layout->rects.back().width, SHEET_RECTS[p].back().width);
+        EXPECT_EQ(page.world_scale, 0.25f * ATLAS_SHEETS[p].scale);
+    }
+    EXPECT_EQ(assets().pages[14].world_scale, 0.125f);
+    EXPECT_EQ(assets().pages[14].page_scale, 0.5f);
+    EXPECT_EQ(assets().pages[0].world_scale, 0.25f);
+    EXPECT_EQ(assets().pages[0].page_scale, 1.0f);
+    constexpr auto MAIN_SHEET = std::to_underlying(Page::WorldBase0);
+    EXPECT_EQ(assets().sheet, assets().pages[MAIN_SHEET].image);
+    EXPECT_EQ(assets().sheet_layout, assets().pages[MAIN_SHEET].layout);
+    // The resource alone serves the lookups that retarget UI images.
+    EXPECT_FALSE(atlas_image_stale(assets(), atlas_image(assets(), CREATURE), CREATURE));
+    EXPECT_TRUE(atlas_image_stale(assets(), ui::ImageNode{}, CREATURE));
+}
+
+TEST_F(AssetsPlugin, PicturesAreDrawnInsideTheirRectangles) {
+    // The first floor tile, entry 0 of page 3, is opaque; the gap around it is empty.
+    const render::Image* page = images().get(assets().pages[SPRITE_TABLE[FLOORS[0]].page].image);
+    ASSERT_NE(page, nullptr);
+    const SpriteRect r = SPRITE_RECTS[FLOORS[0]];
+    EXPECT_EQ(page->pixel(r.x, r.y)[3], 255);
+    EXPECT_EQ(page->pixel(r.x + r.width - 1, r.y + r.height - 1)[3], 255);
+    EXPECT_EQ(page->pixel(r.x - 1, r.y)[3], 0);
+    EXPECT_EQ(page->pixel(r.x + r.width, r.y)[3], 0);
+
+    // A miner's bare body (the first frame of the first race) has an opaque middle.
+    const uint32_t first_body = RACE_BODIES[0][0];
+    const render::Image* miners = images().get(assets().pages[SPRITE_TABLE[first_body].page].image);
+    const SpriteRect body = SPRITE_RECTS[first_body];
+    EXPECT_EQ(miners->pixel(body.x + body.width / 2, body.y + body.height - 40)[3], 255);
+}
+
+TEST_F(AssetsPlugin, BackgroundsAndCaveTextureUseTheirSamplers) {
+    const render::Image* cave = images().get(assets().cave_texture);
+    ASSERT_NE(cave, nullptr);
+    EXPECT_EQ(cave->width, 1024u);
+    EXPECT_EQ(cave->sampler.address_u, render::AddressMode::Repeat);
+    EXPECT_EQ(cave->sampler.address_v, render::AddressMode::Repeat);
+    const render::Image* lobby = images().get(assets().lobby_background);
+    const render::Image* mobile = images().get(assets().lobby_background_mobile);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(mobile, nullptr);
+    EXPECT_EQ(std::make_pair(lobby->width, lobby->height), std::make_pair(1280u, 720u));
+    EXPECT_EQ(std::make_pair(mobile->width, mobile->height), std::make_pair(720u, 1280u));
+    EXPECT_EQ(lobby->sampler, default_sampler());
+    EXPECT_EQ(lobby->pixel(640, 360)[3], 255);
+}
+
+TEST_F(AssetsPlugin, FontsAreTheEmbeddedOnes) {
+    EXPECT_NE(assets().display_font, text::DEFAULT_FONT);
+    EXPECT_EQ(assets().text_font, text::DEFAULT_FONT);
+    const auto& fonts = app->world().resource<render::Assets<text::Font>>();
+    const text::Font* text_font = fonts.get(text::DEFAULT_FONT);
+    const text::Font* display = fonts.get(assets().display_font);
+    ASSERT_TRUE(text_font != nullptr && display != nullptr);
+    const auto barlow = text::barlow_bold_ttf();
+    const auto russo = text::russo_one_ttf();
+    EXPECT_TRUE(
+        std::equal(text_font->data->begin(), text_font->data->end(), barlow.begin(), barlow.end()));
+    EXPECT_TRUE(
+        std::equal(display->data->begin(), display->data->end(), russo.begin(), russo.end()));
+}
+
+TEST_F(AssetsPlugin, HeadlessAppsKeepTheMainMemoryCopies) {
+    app->update();
+    const render::Image* page = images().get(assets().pages[0].image);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->data.size(), size_t{page->width} * page->height * 4);
+}
+
+TEST(AssetsPluginOrder, AnExistingResourceStaysAndNothingIsDecoded) {
+    App app;
+    base_plugins(app);
+    GameAssets own;
+    own.sheet = render::Handle<render::Image>{42, 7};
+    app.insert_resource(own);
+    const size_t images_before = app.world().resource<render::Assets<render::Image>>().size();
+    app.add_plugins<&plugin>();
+    EXPECT_EQ(app.world().resource<GameAssets>().sheet, own.sheet);
+    EXPECT_TRUE(app.world().resource<GameAssets>().pages.empty());
+    EXPECT_EQ(app.world().resource<GameAssets>().display_font, text::DEFAULT_FONT);
+    EXPECT_EQ(app.world().resource<render::Assets<render::Image>>().size(), images_before);
+}
+
+TEST(AssetsPluginDeathTest, BrokenEmbeddedFilesStopWithTheirMessage) {
+    render::Assets<render::Image> images;
+    const std::vector<uint8_t> broken = {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'W', 'E', 'B', 'P'};
+    EXPECT_DEATH(static_cast<void>(
+                     load_embedded_webp(images, broken, "fundo WebP do Lobby embutido é válido")),
+                 "fundo WebP do Lobby embutido é válido: ");
+    EXPECT_DEATH(static_cast<void>(load_embedded_webp(
+                     images, {}, "fundo WebP mobile do Lobby embutido é válido")),
+                 "fundo WebP mobile do Lobby embutido é válido: ");
+}
+
+}  // namespace
+}  // namespace dunavrel_client::assets

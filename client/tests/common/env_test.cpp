@@ -1,0 +1,111 @@
+// The switch reader and the tutorial switches.
+#include "client/src/common/env.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace dunavrel_client::common::env;
+
+TEST(ReadEnvVar, NewNameWinsThenOldName) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        const char* read;
+        std::optional<std::string> want;
+    };
+    const Case cases[] = {
+        {"both_set", {{"DUNAVREL_SERVER", "a"}, {"KOVARN_SERVER", "b"}}, "KOVARN_SERVER", "a"},
+        {"only_old", {{"KOVARN_SERVER", "b"}}, "KOVARN_SERVER", "b"},
+        {"only_new", {{"DUNAVREL_SERVER", "a"}}, "KOVARN_SERVER", "a"},
+        {"neither", {{"SERVER", "x"}}, "KOVARN_SERVER", std::nullopt},
+        {"empty_is_set", {{"KOVARN_SETTINGS_RESET", ""}}, "KOVARN_SETTINGS_RESET", ""},
+        {"empty_new_name_wins", {{"DUNAVREL_NAME", ""}, {"KOVARN_NAME", "Ana"}}, "KOVARN_NAME", ""},
+        {"not_utf8_new_name_falls_back",
+         {{"DUNAVREL_NAME", "\xFF"}, {"KOVARN_NAME", "Ana"}},
+         "KOVARN_NAME",
+         "Ana"},
+        {"not_utf8_is_unset", {{"KOVARN_NAME", "A\xC3"}}, "KOVARN_NAME", std::nullopt},
+        {"never_trims", {{"KOVARN_NAME", " Ana "}}, "KOVARN_NAME", " Ana "},
+        {"other_prefix_read_as_is", {{"DUNAVREL_X", "1"}, {"KOVARNX", "2"}}, "KOVARNX", "2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read_env_var(Environment::from_table(c.vars), c.read), c.want) << c.name;
+    }
+}
+
+TEST(ReadEnvDirect, HasNoAlternativeName) {
+    const auto env = Environment::from_table({{"DUNAVREL_AUTOSHOT", "1"}});
+    EXPECT_EQ(read_env_direct(env, "KOVARN_AUTOSHOT"), std::nullopt);
+    EXPECT_EQ(read_env_direct(env, "DUNAVREL_AUTOSHOT"), "1");
+}
+
+TEST(ParseF32, TakesOnlyPlainDecimalNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<float> want;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5f},
+        {"+2.5", 2.5f},
+        {"-3", -3.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"1e2", 100.0f},
+        {"1E-1", 0.1f},
+        {"2.5e+1", 25.0f},
+        {"0", 0.0f},
+        {"1e40", INFINITY},
+        {"-1e40", -INFINITY},
+        {"1e-60", 0.0f},
+        {"0.0000001e400", INFINITY},
+        {"inf", INFINITY},
+        {"-Infinity", -INFINITY},
+        {"2,5", std::nullopt},
+        {" 2.5", std::nullopt},
+        {"2.5 ", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"0x10", std::nullopt},
+        {"++1", std::nullopt},
+        {"infinit", std::nullopt},
+        {"nan(1)", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse_f32(c.text), c.want) << c.text;
+    const auto nan = parse_f32("NaN");
+    ASSERT_TRUE(nan.has_value());
+    EXPECT_TRUE(std::isnan(*nan));
+}
+
+TEST(TutorialSwitches, AutomationTurnsHelpOffUnlessTheTutorialSwitchSaysOtherwise) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        bool enabled;
+        bool forced;
+    };
+    const Case cases[] = {
+        {"nothing_set", {}, true, false},
+        {"zero_turns_off", {{"KOVARN_TUTORIAL", "0"}}, false, false},
+        {"double_zero_forces", {{"KOVARN_TUTORIAL", "00"}}, true, true},
+        {"false_forces", {{"KOVARN_TUTORIAL", "false"}}, true, true},
+        {"empty_forces", {{"KOVARN_TUTORIAL", ""}}, true, true},
+        {"bench_turns_off", {{"KOVARN_BENCH", "x"}}, false, false},
+        {"autoshot_turns_off", {{"DUNAVREL_AUTOSHOT", ""}}, false, false},
+        {"pilot_turns_off", {{"KOVARN_CAMPAIGN_PILOT", "1"}}, false, false},
+        {"tutorial_beats_bench", {{"KOVARN_BENCH", "x"}, {"KOVARN_TUTORIAL", "1"}}, true, true},
+    };
+    for (const Case& c : cases) {
+        const TutorialSwitches t = tutorial_switches(Environment::from_table(c.vars));
+        EXPECT_EQ(t.enabled, c.enabled) << c.name;
+        EXPECT_EQ(t.forced, c.forced) << c.name;
+    }
+    EXPECT_EQ(
+        tutorial_switches(Environment::from_table({{"KOVARN_TUTORIAL_T", "2.5"}})).time_override,
+        2.5f);
+    EXPECT_EQ(
+        tutorial_switches(Environment::from_table({{"KOVARN_TUTORIAL_T", "2,5"}})).time_override,
+        std::nullopt);
+}

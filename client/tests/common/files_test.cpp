@@ -1,0 +1,77 @@
+// Whole-file writes through a temporary file, private file modes, and reads.
+#include "client/src/common/files.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "client/tests/support/temp_dir.hpp"
+
+using namespace dunavrel_client::common::files;
+using dunavrel_client::testing::TempDir;
+
+namespace {
+
+unsigned mode_of(const std::filesystem::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0);
+    return st.st_mode & 0777;
+}
+
+}  // namespace
+
+TEST(WriteFileAtomic, ReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const auto path = dir.path() / "a.json";
+    ASSERT_TRUE(write_file_atomic(path, "a much longer first version", Access::Default));
+    ASSERT_TRUE(write_file_atomic(path, "short", Access::Default));
+    EXPECT_EQ(read_file(path).value(), "short");
+    std::size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST(WriteFileAtomic, OwnerOnlyFilesAreCreatedPrivate) {
+    TempDir dir;
+    const auto path = dir.path() / "secret.json";
+    // An older, world-readable file is replaced by a private one.
+    ASSERT_TRUE(write_file_atomic(path, "old", Access::Default));
+    ::chmod(path.c_str(), 0644);
+    ASSERT_TRUE(write_file_atomic(path, "new", Access::OwnerOnly));
+    EXPECT_EQ(mode_of(path), 0600u);
+}
+
+TEST(WriteFileAtomic, MissingFolderIsAnErrorNamingThePath) {
+    TempDir dir;
+    const auto path = dir.path() / "no" / "such" / "a.json";
+    const auto written = write_file_atomic(path, "x", Access::Default);
+    ASSERT_FALSE(written.has_value());
+    EXPECT_EQ(written.error().path, path);
+    EXPECT_FALSE(written.error().reason.empty());
+
+    ASSERT_TRUE(ensure_directories(path.parent_path()));
+    EXPECT_TRUE(write_file_atomic(path, "x", Access::Default));
+}
+
+TEST(EnsureDirectories, FailsWhereAFileStandsInTheWay) {
+    TempDir dir;
+    ASSERT_TRUE(write_file_atomic(dir.path() / "file", "x", Access::Default));
+    EXPECT_FALSE(ensure_directories(dir.path() / "file" / "sub").has_value());
+}
+
+TEST(ReadFile, TellsMissingFromUnreadable) {
+    TempDir dir;
+    const auto missing = read_file(dir.path() / "none.json");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().kind, ReadFailure::Missing);
+
+    const auto folder = read_file(dir.path());
+    ASSERT_FALSE(folder.has_value());
+    EXPECT_EQ(folder.error().kind, ReadFailure::Unreadable);
+
+    const std::string bytes("a\0b\xFF", 4);
+    ASSERT_TRUE(write_file_atomic(dir.path() / "bin", bytes, Access::Default));
+    EXPECT_EQ(read_file(dir.path() / "bin").value(), bytes);
+}
