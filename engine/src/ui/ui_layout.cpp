@@ -30,7 +30,7 @@ bool layout_inputs_changed(SystemCtx& ctx) {
     changed |= any_changed<GlobalZIndex>(ctx);
     changed |= any_changed<render::Visibility>(ctx);
     changed |= any_changed<Children>(ctx);
-    changed |= ctx.world().resource_ticks<UiSurface>()->changed > ctx.last_run();
+    changed |= ctx.resource_changed<UiSurface>();
     return changed;
 }
 
@@ -162,7 +162,7 @@ void ui_layout(SystemCtx& ctx) {
     if (state.nodes.size() < max_index) state.nodes.resize(max_index);
     // Structure changes and a new surface invalidate everything; other changes only the
     // changed nodes and their ancestors.
-    if (state.dirty || world.resource_ticks<UiSurface>()->changed > ctx.last_run()) {
+    if (state.dirty || ctx.resource_changed<UiSurface>()) {
         for (auto& m : state.nodes) m.cache.clear();
     } else {
         for (auto [e, n] : ctx.query<const Node>().changed<Node>()) forget(world, state, e);

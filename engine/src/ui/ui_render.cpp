@@ -339,7 +339,7 @@ void ui_draw(SystemCtx& ctx) {
     changed |= any_changed<ImageNode>(ctx);
     changed |= any_changed<UiTransform>(ctx);
     changed |= any_changed<Text>(ctx);
-    changed |= world.resource_ticks<UiSurface>()->changed > ctx.last_run();
+    changed |= ctx.resource_changed<UiSurface>();
     if (!changed) return;
     state.dirty = false;
     state.last_layout_run = layout.layout_runs;
