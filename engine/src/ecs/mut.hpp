@@ -49,9 +49,10 @@ class Mut {
     }
     // The same for one member, `sprite.set_if_neq(&Sprite::color, tint)`: the rest of the value
     // is left alone, and an equal member leaves the whole value unmarked.
-    template <class M, class V = M>
-    requires std::is_object_v<M>
-    bool set_if_neq(M T::*member, V&& v) {
+    // (A template over the class, so that `Mut` of an enum or a scalar still compiles.)
+    template <class M, class C, class V = M>
+    requires std::is_object_v<M> && std::is_base_of_v<C, T>
+    bool set_if_neq(M C::*member, V&& v) {
         M& field = value_->*member;
         if (field == v) return false;
         field = std::forward<V>(v);
