@@ -374,14 +374,10 @@ void Solver::flex(uint32_t n, const Node& s, NodeSizing& z, bool perform) {
     }
     if (!perform) return;
 
-    LayoutBox& box = box_of(n);
-    const Container self{{*z.width, *z.height}, box.border, box.padding};
-    float extent_w = 0.0f;
-    float extent_h = 0.0f;
     const Size inner{*z.width - z.frame_width, *z.height - z.frame_height};
-    place_lines(*this, s, f, self, inner, items, lines, cross_total, extent_w, extent_h);
-    place_absolutes(absolute, self, extent_w, extent_h);
-    box.content = {extent_w + self.padding.right, extent_h + self.padding.bottom};
+    place_children(n, z, absolute, [&](const Container& self, float& extent_w, float& extent_h) {
+        place_lines(*this, s, f, self, inner, items, lines, cross_total, extent_w, extent_h);
+    });
 }
 
 }  // namespace dunavrel_engine::ui::detail

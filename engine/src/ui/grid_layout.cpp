@@ -134,13 +134,9 @@ void Solver::grid(uint32_t n, const Node& s, NodeSizing& z, bool perform) {
     if (!z.height) z.height = clamp_to(content_h + z.frame_height, z.min_height, z.max_height);
     if (!perform) return;
 
-    LayoutBox& box = box_of(n);
-    const Container self{{*z.width, *z.height}, box.border, box.padding};
-    float extent_w = 0.0f;
-    float extent_h = 0.0f;
-    place_cells(*this, cells, columns, self, inner_h, row_gap, extent_w, extent_h);
-    place_absolutes(absolute, self, extent_w, extent_h);
-    box.content = {extent_w + self.padding.right, extent_h + self.padding.bottom};
+    place_children(n, z, absolute, [&](const Container& self, float& extent_w, float& extent_h) {
+        place_cells(*this, cells, columns, self, inner_h, row_gap, extent_w, extent_h);
+    });
 }
 
 }  // namespace dunavrel_engine::ui::detail

@@ -83,6 +83,21 @@ struct Solver {
     // Places each of `absolute` and widens the extent of what the parent's children take.
     void place_absolutes(const std::vector<uint32_t>& absolute, const Container& parent,
                          float& extent_w, float& extent_h);
+
+    // The last step of flex and grid, once `n` has its size: `place_flow(self, extent_w,
+    // extent_h)` performs and places the children in flow and widens their extent; then the
+    // absolute ones are placed and the size of what the children take is recorded.
+    template <class F>
+    void place_children(uint32_t n, const NodeSizing& z, const std::vector<uint32_t>& absolute,
+                        F&& place_flow) {
+        LayoutBox& box = box_of(n);
+        const Container self{{*z.width, *z.height}, box.border, box.padding};
+        float extent_w = 0.0f;
+        float extent_h = 0.0f;
+        place_flow(self, extent_w, extent_h);
+        place_absolutes(absolute, self, extent_w, extent_h);
+        box.content = {extent_w + self.padding.right, extent_h + self.padding.bottom};
+    }
 };
 
 }  // namespace dunavrel_engine::ui::detail
