@@ -3,19 +3,21 @@
 #include "engine/src/app/plugins.hpp"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/src/ecs/log.hpp"
+#include "engine/tests/support/note_log.hpp"
 
 namespace dunavrel_engine {
 namespace {
 
-struct Log {
-    std::vector<std::string> lines;
-};
-void note(SystemCtx& ctx, std::string line) {
-    ctx.world().resource_mut<Log>()->lines.push_back(std::move(line));
-}
+using test_support::Log;
+using test_support::note;
+
 void a(SystemCtx& c) {
     note(c, "a");
 }
@@ -232,6 +234,44 @@ TEST(AppSchedule, BuiltInConditionsFollowTheirChangeWindows) {
     EXPECT_EQ(frame(), (Runs{3, 1, 2, 2, 1, 1, 2, 3, 4}));
 }
 
+// The context's own resource_changed and resource_added: since the asking system's last run.
+void watch_score(SystemCtx& ctx) {
+    note(ctx, fmt::format("every c{} a{}", ctx.resource_changed<Score>() ? 1 : 0,
+                          ctx.resource_added<Score>() ? 1 : 0));
+}
+void watch_score_slowly(SystemCtx& ctx) {
+    note(ctx, fmt::format("odd c{}", ctx.resource_changed<Score>() ? 1 : 0));
+}
+bool odd_frames(SystemCtx& ctx) {
+    return ++ctx.local<int>() % 2 == 1;
+}
+
+TEST(AppSchedule, ResourceChangedOnTheContextIsSinceTheSystemsLastRun) {
+    App app;
+    app.init_resource<Log>();
+    app.add_systems(
+        Update, chain(system<&watch_score>(), system<&watch_score_slowly>().run_if(&odd_frames)));
+    using Lines = std::vector<std::string>;
+    const auto frame = [&] {
+        app.world().resource_mut<Log>()->lines.clear();
+        app.update();
+        return app.world().resource<Log>().lines;
+    };
+    EXPECT_EQ(frame(), (Lines{"every c0 a0", "odd c0"}));  // no resource yet
+    app.insert_resource(Score{});
+    EXPECT_EQ(frame(), (Lines{"every c1 a1"}));
+    EXPECT_EQ(frame(), (Lines{"every c0 a0", "odd c1"}));  // the insert of a skipped frame
+    app.world().resource_mut<Score>().set_if_neq(&Score::points, 0);
+    EXPECT_EQ(frame(), (Lines{"every c0 a0"}));
+    app.world().resource_mut<Score>().set_if_neq(&Score::points, 2);
+    EXPECT_EQ(frame(), (Lines{"every c1 a0", "odd c1"}));
+    app.insert_resource(Score{3});  // a replacement changes, it does not add
+    EXPECT_EQ(frame(), (Lines{"every c1 a0"}));
+    EXPECT_EQ(frame(), (Lines{"every c0 a0", "odd c1"}));
+    EXPECT_EQ(frame(), (Lines{"every c0 a0"}));
+    EXPECT_EQ(frame(), (Lines{"every c0 a0", "odd c0"}));
+}
+
 int plugin_runs = 0;
 void counting_plugin(App& app) {
     ++plugin_runs;
@@ -248,6 +288,32 @@ TEST(AppPlugins, EachPluginIsAddedOnce) {
     app.add_plugins<&counting_plugin>();
     EXPECT_EQ(plugin_runs, 1);
     EXPECT_TRUE(app.has_plugin(&parent_plugin));
+}
+
+int other_runs = 0;
+void other_plugin(App&) {
+    ++other_runs;
+}
+
+TEST(AppPlugins, RequirePluginsAddsWhatIsMissingWithoutAWord) {
+    plugin_runs = 0;
+    other_runs = 0;
+    const auto log = logger("dunavrel_engine::app");
+    const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+    log->sinks().push_back(sink);
+    App app;
+    app.add_plugins<&counting_plugin>();
+    app.require_plugins<&counting_plugin, &other_plugin>();
+    app.require_plugins<&other_plugin>();
+    const size_t quiet = sink->last_raw().size();
+    app.add_plugins<&other_plugin>();  // add_plugins does say it refused
+    const size_t loud = sink->last_raw().size();
+    log->sinks().pop_back();
+    EXPECT_EQ(plugin_runs, 1);
+    EXPECT_EQ(other_runs, 1);
+    EXPECT_TRUE(app.has_plugin(&other_plugin));
+    EXPECT_EQ(quiet, 0u);
+    EXPECT_EQ(loud, 1u);
 }
 
 void request_exit(SystemCtx& ctx) {

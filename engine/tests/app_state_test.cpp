@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "engine/src/app/app.hpp"
+#include "engine/tests/support/note_log.hpp"
 
 namespace dunavrel_engine {
 namespace {
 
 enum class Screen { Menu, Match, Editor };
 
-struct Log {
-    std::vector<std::string> lines;
-};
-void note(SystemCtx& ctx, std::string line) {
-    ctx.world().resource_mut<Log>()->lines.push_back(std::move(line));
-}
+using test_support::Log;
+using test_support::note;
+
 struct MenuRoot {};
 struct MatchRoot {};
 

@@ -56,6 +56,22 @@ TEST(EcsMessages, MessagesSentWhileReadingWaitForTheNextRead) {
     EXPECT_EQ(seen, (Ns{1, 11}));
 }
 
+// Modules that share a message type each register it; a second registration must neither
+// drop what was sent nor add a second queue (which would swap twice a frame).
+TEST(EcsMessages, RegisteringAgainKeepsTheOneQueue) {
+    App app;
+    app.add_message<Chat>();
+    app.world().send(Chat{1});
+    app.add_message<Chat>().add_message<Chat>();
+    app.world().send(Chat{2});
+    SystemState late("late");
+    app.world().update_messages();
+    EXPECT_EQ(read_all(app.world(), late), (Ns{1, 2}));
+    SystemState later("later");
+    app.world().update_messages();
+    EXPECT_EQ(read_all(app.world(), later), (Ns{}));
+}
+
 void send_once(SystemCtx& ctx) {
     if (++ctx.local<int>() == 1) ctx.send(Chat{7});
 }

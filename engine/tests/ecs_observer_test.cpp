@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/tests/support/note_log.hpp"
+
 namespace dunavrel_engine {
 namespace {
 
-struct Log {
-    std::vector<std::string> lines;
-};
-void note(SystemCtx& ctx, std::string line) {
-    ctx.world().resource_mut<Log>()->lines.push_back(std::move(line));
-}
+using test_support::Log;
+using test_support::note;
+
 struct Ping {
     int n = 0;
 };
@@ -74,6 +73,77 @@ TEST(EcsObserver, LifecycleEventsFireAroundTheChange) {
     EXPECT_EQ(w.resource<Log>().lines,
               (std::vector<std::string>{"add 1", "insert 1", "insert 2", "remove 2", "add 3",
                                         "insert 3", "despawn 3", "remove 3", "remove tag"}));
+}
+
+// Component type ids follow first use in the process; the pairs below get opposite id orders,
+// which must not show in the order of removal observers on despawn.
+struct Lamp1 {};
+struct Rope1 {};
+struct Lamp2 {};
+struct Rope2 {};
+
+struct RemovalCase {
+    const char* name;
+    bool lamp_observer_first;  // the global OnRemove<Lamp> is registered before OnRemove<Rope>
+    bool lamp_inserted_first;
+    bool lamp_observer_removes_rope;
+    std::vector<std::string> want;
+};
+
+template <class Lamp, class Rope>
+std::vector<std::string> removal_order(const RemovalCase& rc) {
+    World w;
+    w.init_resource<Log>();
+    const auto seen = [](SystemCtx& c, Entity e, const char* who) {
+        const bool lamp = c.world().has<Lamp>(e);
+        const bool rope = c.world().has<Rope>(e);
+        note(c, fmt::format("{}{}{}", who, lamp ? " lamp" : "", rope ? " rope" : ""));
+    };
+    const auto on_lamp = [&](Trigger<OnRemove<Lamp>>& t, SystemCtx& c) {
+        if (rc.lamp_observer_removes_rope) c.world().remove<Rope>(t.target());
+        seen(c, t.target(), "lamp:");
+    };
+    const auto on_rope = [&](Trigger<OnRemove<Rope>>& t, SystemCtx& c) {
+        seen(c, t.target(), "rope:");
+    };
+    if (rc.lamp_observer_first) {
+        w.add_observer(on_lamp);
+        w.add_observer(on_rope);
+    } else {
+        w.add_observer(on_rope);
+        w.add_observer(on_lamp);
+    }
+    const Entity e =
+        rc.lamp_inserted_first ? w.spawn(Lamp{}, Rope{}).id() : w.spawn(Rope{}, Lamp{}).id();
+    // The entity's own observer was registered last, yet runs before the global ones.
+    w.observe(e, [&](Trigger<OnRemove<Rope>>& t, SystemCtx& c) { seen(c, t.target(), "own:"); });
+    w.despawn(e);
+    return w.resource<Log>().lines;
+}
+
+TEST(EcsObserver, RemovalObserversOnDespawnRunInRegistrationOrderWhateverTheTypeIds) {
+    (void)component_id<Lamp1>();
+    (void)component_id<Rope1>();
+    (void)component_id<Rope2>();
+    (void)component_id<Lamp2>();
+    ASSERT_LT(component_id<Lamp1>(), component_id<Rope1>());
+    ASSERT_GT(component_id<Lamp2>(), component_id<Rope2>());
+    using Lines = std::vector<std::string>;
+    const RemovalCase cases[] = {
+        {"lamp observer first", true, true, false,
+         Lines{"own: lamp rope", "lamp: lamp rope", "rope: lamp rope"}},
+        {"rope observer first", false, true, false,
+         Lines{"own: lamp rope", "rope: lamp rope", "lamp: lamp rope"}},
+        {"insertion order does not count", false, false, false,
+         Lines{"own: lamp rope", "rope: lamp rope", "lamp: lamp rope"}},
+        // Removing the rope runs its observers not run yet at once, and none twice.
+        {"an observer removes another component", true, false, true,
+         Lines{"own: lamp rope", "rope: lamp rope", "lamp: lamp"}},
+    };
+    for (const RemovalCase& rc : cases) {
+        EXPECT_EQ((removal_order<Lamp1, Rope1>(rc)), rc.want) << rc.name;
+        EXPECT_EQ((removal_order<Lamp2, Rope2>(rc)), rc.want) << rc.name;
+    }
 }
 
 TEST(EcsObserver, EntityObserversDieWithTheirEntity) {

@@ -86,6 +86,33 @@ TEST(EcsQuery, SingleAndGet) {
     EXPECT_EQ(w.query<const Id>().count(), 1u);
 }
 
+TEST(EcsQuery, SingleBindsItsComponents) {
+    World w;
+    const Entity one = w.spawn(Id{1}, Pos{2}, A{}).id();
+    w.spawn(Id{5}, Pos{6});
+    auto [id, pos] = w.query<const Id, Pos>().with<A>().single();
+    EXPECT_EQ(id.n, 1);
+    pos->x = 20;
+    EXPECT_EQ(w.get<Pos>(one)->x, 20);
+    const auto found = w.query<const Pos>().with<A>().single();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.entity(), one);
+    auto& [same] = found;
+    EXPECT_EQ(same.x, 20);
+}
+
+TEST(EcsQueryDeathTest, BindingAnEmptySingleAborts) {
+    World w;
+    w.spawn(Id{1});
+    w.spawn(Id{2});
+    EXPECT_DEATH(
+        {
+            auto [id] = w.query<const Id>().single();
+            (void)id;
+        },
+        "single: no entity or several match");
+}
+
 TEST(EcsQuery, WritesThroughMutAreAllowedWhileIterating) {
     World w;
     for (int i = 0; i < 3; ++i) w.spawn(Pos{i});
@@ -165,6 +192,60 @@ TEST(EcsChangeDetection, RelativeToEachSystemsLastRun) {
     app.world().remove<Pos>(first_entity);
     app.world().insert(first_entity, Pos{9});
     EXPECT_EQ(frame(app), (Log{"reader c1 a1", "slow c1 a1"}));
+}
+
+// set_if_neq on one member, read by a changed<> query in a system.
+struct Look {
+    int color = 0;
+    std::vector<int> marks;
+    std::string label = "lamp";
+};
+void count_changed_looks(SystemCtx& ctx) {
+    const size_t n = ctx.query<const Look>().changed<Look>().count();
+    ctx.resource_mut<Seen>()->log.push_back(fmt::format("c{}", n));
+}
+
+TEST(EcsChangeDetection, SetIfNeqOnAMemberMarksOnlyARealChange) {
+    App app;
+    app.init_resource<Seen>();
+    const Entity e = app.world().spawn(Look{}).id();
+    app.add_systems(Update, system<&count_changed_looks>());
+    const auto look_frame = [&] {
+        app.world().resource_mut<Seen>()->log.clear();
+        app.update();
+        return app.world().resource<Seen>().log;
+    };
+    ASSERT_EQ(look_frame(), (Log{"c1"}));  // a first run sees everything changed
+    const std::vector<int> marks{1, 2};
+    struct Case {
+        const char* name;
+        bool (*write)(Mut<Look>, const std::vector<int>&);
+        bool wrote;
+    };
+    const Case cases[] = {
+        {"equal int", [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::color, 0); },
+         false},
+        {"new int", [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::color, 3); }, true},
+        {"new vector from an lvalue",
+         [](Mut<Look> m, const auto& v) { return m.set_if_neq(&Look::marks, v); }, true},
+        {"equal vector from a braced list",
+         [](Mut<Look> m, const auto&) {
+             return m.set_if_neq(&Look::marks, {1, 2});
+         },
+         false},
+        {"equal string from a literal",
+         [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::label, "lamp"); }, false},
+        {"new string from a literal",
+         [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::label, "rope"); }, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.write(app.world().get_mut<Look>(e), marks), c.wrote) << c.name;
+        EXPECT_EQ(look_frame(), (Log{c.wrote ? "c1" : "c0"})) << c.name;
+    }
+    const Look& now = *app.world().get<Look>(e);
+    EXPECT_EQ(now.color, 3);
+    EXPECT_EQ(now.marks, marks);
+    EXPECT_EQ(now.label, "rope");
 }
 
 }  // namespace

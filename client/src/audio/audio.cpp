@@ -8,31 +8,22 @@
 #include "engine/src/audio/audio_plugin.hpp"
 
 namespace dunavrel_client::audio {
-namespace {
-
-template <class M>
-void add_message_once(dunavrel_engine::App& app) {
-    if (!app.world().has_message_type<M>()) app.add_message<M>();
-}
-
-}  // namespace
 
 void plugin(dunavrel_engine::App& app) {
     using namespace dunavrel_engine;
-    add_message_once<PlaySfx>(app);
-    add_message_once<PlaySfxAt>(app);
-    add_message_once<PlaySfxPitched>(app);
-    add_message_once<PlayVoice>(app);
-    add_message_once<PlayEmoteSfx>(app);
-    add_message_once<PlaySynth>(app);
+    app.add_message<PlaySfx>();
+    app.add_message<PlaySfxAt>();
+    app.add_message<PlaySfxPitched>();
+    app.add_message<PlayVoice>();
+    app.add_message<PlayEmoteSfx>();
+    app.add_message<PlaySynth>();
 
     app.init_resource<MusicOverride>();
     app.init_resource<Playlist>();
     app.init_resource<MatchMusic>();
     app.init_resource<MusicDuck>();
 
-    if (!app.has_plugin(&dunavrel_engine::audio::audio_plugin))
-        app.add_plugins<&dunavrel_engine::audio::audio_plugin>();
+    app.require_plugins<&dunavrel_engine::audio::audio_plugin>();
     dunavrel_engine::audio::add_audio_source<Pcm>(app);
 
     app.add_systems(PreStartup, system<&load_sound_bank>());

@@ -43,6 +43,13 @@ class App {
         (add_plugin(Fs, value_name<Fs>()), ...);
         return *this;
     }
+    // Adds each plugin that is not there yet and passes over the others without a word: for
+    // modules that need a plugin (render, audio) that someone else may own.
+    template <auto... Fs>
+    App& require_plugins() {
+        ((has_plugin(Fs) ? void() : void(add_plugin(Fs, value_name<Fs>()))), ...);
+        return *this;
+    }
     bool has_plugin(PluginFn fn) const;
 
     // Several configs in one call form one group with no order among them.
@@ -74,6 +81,8 @@ class App {
         world_.init_resource<T>();
         return *this;
     }
+    // Registers message type M. Registering it again does nothing: one queue, messages kept,
+    // so every module that sends or reads M may register it.
     template <class M>
     App& add_message() {
         world_.add_message<M>();

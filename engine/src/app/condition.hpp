@@ -43,19 +43,15 @@ Condition resource_exists() {
 // True when the resource was inserted (not replaced) since the condition last ran.
 template <class T>
 Condition resource_added() {
-    return Condition(fmt::format("resource_added<{}>", type_name<T>()), [](SystemCtx& ctx) {
-        const ComponentTicks* t = ctx.world().resource_ticks<T>();
-        return t && t->added > ctx.last_run();
-    });
+    return Condition(fmt::format("resource_added<{}>", type_name<T>()),
+                     [](SystemCtx& ctx) { return ctx.resource_added<T>(); });
 }
 
 // True when the resource was inserted or changed since the condition last ran.
 template <class T>
 Condition resource_changed() {
-    return Condition(fmt::format("resource_changed<{}>", type_name<T>()), [](SystemCtx& ctx) {
-        const ComponentTicks* t = ctx.world().resource_ticks<T>();
-        return t && t->changed > ctx.last_run();
-    });
+    return Condition(fmt::format("resource_changed<{}>", type_name<T>()),
+                     [](SystemCtx& ctx) { return ctx.resource_changed<T>(); });
 }
 
 // True while some entity has a T.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace dunavrel_engine {
@@ -17,9 +18,9 @@ struct ComponentTicks {
 };
 
 // Write access to a component or resource. Non-const access (`->`, `*`) marks the value changed;
-// `get()` reads without marking; `set_if_neq` writes and marks only on a real change; `bypass()`
-// writes without marking. An empty `Mut` (from `get_mut` on a missing component) tests false.
-// Valid until the next structural change of the world.
+// `get()` reads without marking; `set_if_neq` writes the value (or one member) and marks only on
+// a real change; `bypass()` writes without marking. An empty `Mut` (from `get_mut` on a missing
+// component) tests false. Valid until the next structural change of the world.
 template <class T>
 class Mut {
   public:
@@ -43,6 +44,18 @@ class Mut {
     bool set_if_neq(T v) {
         if (*value_ == v) return false;
         *value_ = std::move(v);
+        mark_changed();
+        return true;
+    }
+    // The same for one member, `sprite.set_if_neq(&Sprite::color, tint)`: the rest of the value
+    // is left alone, and an equal member leaves the whole value unmarked.
+    // (A template over the class, so that `Mut` of an enum or a scalar still compiles.)
+    template <class M, class C, class V = M>
+    requires std::is_object_v<M> && std::is_base_of_v<C, T>
+    bool set_if_neq(M C::*member, V&& v) {
+        M& field = value_->*member;
+        if (field == v) return false;
+        field = std::forward<V>(v);
         mark_changed();
         return true;
     }

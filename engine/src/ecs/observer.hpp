@@ -57,6 +57,7 @@ class Trigger : public TriggerData {
 struct Observer {
     Observer(uint32_t event, std::string name) : event(event), state(std::move(name)) {}
     uint32_t event;
+    uint64_t order = 0;  // registration number, unique in its world
     std::function<void(TriggerData&, SystemCtx&)> run;
     SystemState state;
 };

@@ -33,6 +33,54 @@ struct FilterList {
 };
 }  // namespace detail
 
+// What `single()` found: it tests false when no entity or several matched. `*found` is the
+// whole item, entity first (`std::get<1>(*found)` is the first component); structured bindings
+// give the components alone:
+//     auto [camera, projection] = ctx.single<const Camera, Projection>();
+// Binding an empty result aborts, so test it first wherever a miss is possible.
+template <class... Ts>
+class Single {
+  public:
+    using Item = std::tuple<Entity, typename detail::Fetch<Ts>::Item...>;
+
+    Single() = default;
+    explicit Single(Item item) : item_(std::move(item)) {}
+
+    explicit operator bool() const { return item_.has_value(); }
+    bool has_value() const { return item_.has_value(); }
+    Item& operator*() { return *item_; }
+    const Item& operator*() const { return *item_; }
+    Item* operator->() { return &*item_; }
+    const Item* operator->() const { return &*item_; }
+    Entity entity() const { return std::get<0>(checked()); }
+
+    // The tuple protocol behind structured bindings: element I is the component I.
+    template <size_t I>
+    std::tuple_element_t<I + 1, Item>& get() & {
+        return std::get<I + 1>(checked());
+    }
+    template <size_t I>
+    const std::tuple_element_t<I + 1, Item>& get() const& {
+        return std::get<I + 1>(checked());
+    }
+    template <size_t I>
+    std::tuple_element_t<I + 1, Item> get() && {
+        return std::get<I + 1>(std::move(checked()));
+    }
+
+  private:
+    Item& checked() {
+        DUNAVREL_ENGINE_CHECK(item_.has_value(), "single: no entity or several match the query");
+        return *item_;
+    }
+    const Item& checked() const {
+        DUNAVREL_ENGINE_CHECK(item_.has_value(), "single: no entity or several match the query");
+        return *item_;
+    }
+
+    std::optional<Item> item_;
+};
+
 // Entities holding every T, in the dense order of the smallest set the query requires (its
 // components and its with/added/changed filters). That order is deterministic for a given
 // history of the world but carries no meaning: sort where order shows. `added<T>()` and
@@ -176,15 +224,15 @@ class Query {
     Sentinel end() { return {}; }
 
     // The one match; empty when none or several match.
-    std::optional<Item> single() {
+    Single<Ts...> single() {
         std::optional<Item> found;
         bool several = false;
         each_entity([&](Entity e, const Slots& slots) {
             if (found) several = true;
             if (!found) found.emplace(item(e, slots, Index{}));
         });
-        if (several) return std::nullopt;
-        return found;
+        if (several || !found) return {};
+        return Single<Ts...>(std::move(*found));
     }
 
     // The items of `e` when it matches.
@@ -367,3 +415,13 @@ Query<Ts...> World::query() {
 }
 
 }  // namespace dunavrel_engine
+
+// Structured bindings over `Single`.
+namespace std {
+template <class... Ts>
+struct tuple_size<dunavrel_engine::Single<Ts...>> : integral_constant<size_t, sizeof...(Ts)> {};
+template <size_t I, class... Ts>
+struct tuple_element<I, dunavrel_engine::Single<Ts...>> {
+    using type = tuple_element_t<I + 1, typename dunavrel_engine::Single<Ts...>::Item>;
+};
+}  // namespace std

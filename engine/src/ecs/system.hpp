@@ -42,7 +42,8 @@ class SystemCtx {
     Query<Ts...> query() {
         return world_->query<Ts...>();
     }
-    // The only entity matching `query<Ts...>()`; empty when none or several match.
+    // The only entity matching `query<Ts...>()`; empty when none or several match. Binds:
+    // `auto [a, b] = ctx.single<const A, B>();`.
     template <class... Ts>
     auto single() {
         return world_->query<Ts...>().single();
@@ -63,6 +64,18 @@ class SystemCtx {
     template <class T>
     Mut<T> get_resource_mut() {
         return world_->get_resource_mut<T>();
+    }
+    // True when the resource was inserted (not replaced) since this system's last run.
+    template <class T>
+    bool resource_added() const {
+        const ComponentTicks* t = world_->resource_ticks<T>();
+        return t != nullptr && t->added > state_->last_run;
+    }
+    // True when the resource was inserted or changed since this system's last run.
+    template <class T>
+    bool resource_changed() const {
+        const ComponentTicks* t = world_->resource_ticks<T>();
+        return t != nullptr && t->changed > state_->last_run;
     }
 
     std::string_view name() const { return state_->name; }

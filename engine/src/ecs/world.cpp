@@ -39,6 +39,26 @@ void World::install_storage(uint32_t id, std::unique_ptr<StorageBase> storage) {
         if (s) storage_order_.push_back(s.get());
 }
 
+// The OnRemove observers of a despawned entity's components run while every component is still
+// there: its own observers first, then the global ones, each in registration order, whatever
+// the component types (their ids depend on which was used first in the process). An observer
+// that removes one of those components delivers that component's remaining observers at once;
+// components that the observers insert get a round of their own.
+struct World::RemovalRound {
+    struct Due {
+        std::shared_ptr<Observer> observer;
+        const StorageBase* storage;
+        bool global;
+        bool ran;
+    };
+    Entity entity;
+    std::vector<const StorageBase*> storages;  // every one whose removal this despawn delivers
+    std::vector<Due> due;                      // this round's observers, in running order
+    bool covers(const StorageBase* s) const {
+        return std::find(storages.begin(), storages.end(), s) != storages.end();
+    }
+};
+
 bool World::despawn(Entity e) {
     if (!alive(e)) return false;
     check_not_iterating("despawn");
@@ -49,12 +69,18 @@ bool World::despawn(Entity e) {
         const std::vector<Entity> kids = children->entities;
         for (const Entity child : kids) despawn(child);
     }
-    // Index loop: an observer may create a storage, which rebuilds the list.
+    if (!alive(e)) return true;  // a child's observer despawned it
+    if (removal_observed(e)) run_removal_observers(e);
+    if (!alive(e)) return true;
+    // Hooks first, so that what they trigger (a parent's Children going) still sees `e` whole.
+    // Index loops: a hook may create a storage, which rebuilds the list.
     for (size_t i = 0; i < storage_order_.size(); ++i) {
         StorageBase& s = *storage_order_[i];
-        if (alive(e) && s.contains(e)) remove_component(s, e);
+        if (s.before_remove_hook && s.contains(e)) s.before_remove_hook(*this, e);
     }
     if (!alive(e)) return true;
+    for (size_t i = 0; i < storage_order_.size(); ++i)
+        if (storage_order_[i]->contains(e)) storage_order_[i]->erase(e);
     if (entity_observers_.contains(e)) {
         for (const auto& o : entity_observers_.value_at(entity_observers_.slot_of(e.index)).list)
             --observer_counts_[o->event];
@@ -65,11 +91,65 @@ bool World::despawn(Entity e) {
 }
 
 void World::remove_component(StorageBase& s, Entity e) {
-    fire(s.on_remove_event, e);
+    if (removal_round_ != nullptr && removal_round_->entity == e && removal_round_->covers(&s))
+        deliver_removal(*removal_round_, &s);
+    else
+        fire(s.on_remove_event, e);
     // The observers may have removed it themselves.
     if (!alive(e) || !s.contains(e)) return;
     if (s.before_remove_hook) s.before_remove_hook(*this, e);
     s.erase(e);
+}
+
+bool World::removal_observed(Entity e) const {
+    for (const StorageBase* s : storage_order_)
+        if (has_observers(s->on_remove_event) && s->contains(e)) return true;
+    return false;
+}
+
+void World::run_removal_observers(Entity e) {
+    RemovalRound round{e, {}, {}};
+    RemovalRound* const outer = removal_round_;
+    removal_round_ = &round;
+    for (;;) {
+        round.due.clear();
+        for (size_t i = 0; i < storage_order_.size(); ++i) {
+            const StorageBase* s = storage_order_[i];
+            if (!s->contains(e) || round.covers(s)) continue;
+            round.storages.push_back(s);
+            const uint32_t event = s->on_remove_event;
+            if (!has_observers(event)) continue;
+            if (entity_observers_.contains(e)) {
+                const uint32_t slot = entity_observers_.slot_of(e.index);
+                for (const auto& o : entity_observers_.value_at(slot).list)
+                    if (o->event == event) round.due.push_back({o, s, false, false});
+            }
+            if (event < global_observers_.size())
+                for (const auto& o : global_observers_[event])
+                    round.due.push_back({o, s, true, false});
+        }
+        if (round.due.empty()) break;
+        std::sort(round.due.begin(), round.due.end(), [](const auto& a, const auto& b) {
+            if (a.global != b.global) return b.global;
+            return a.observer->order < b.observer->order;
+        });
+        deliver_removal(round, nullptr);
+    }
+    removal_round_ = outer;
+}
+
+// Runs the observers of the round not run yet (of one storage, or of all when `only` is null).
+void World::deliver_removal(RemovalRound& round, const StorageBase* only) {
+    // Index loop: a nested delivery marks entries as it goes; the list itself does not grow.
+    for (size_t i = 0; i < round.due.size(); ++i) {
+        RemovalRound::Due& d = round.due[i];
+        if (d.ran || (only != nullptr && d.storage != only)) continue;
+        d.ran = true;
+        if (!alive(round.entity) || !d.storage->contains(round.entity)) continue;
+        TriggerData t{&no_data, round.entity, round.entity, false};
+        const std::shared_ptr<Observer> o = d.observer;
+        run_as(o->state, [&](SystemCtx& ctx) { o->run(t, ctx); });
+    }
 }
 
 bool World::accept_parent(Entity child, Entity parent) const {
@@ -135,6 +215,7 @@ void World::add_global_observer(std::shared_ptr<Observer> observer) {
     const uint32_t event = observer->event;
     if (event >= global_observers_.size()) global_observers_.resize(event + 1);
     if (event >= observer_counts_.size()) observer_counts_.resize(event + 1, 0);
+    observer->order = observers_added_++;
     global_observers_[event].push_back(std::move(observer));
     ++observer_counts_[event];
 }
@@ -143,6 +224,7 @@ void World::add_entity_observer(Entity e, std::shared_ptr<Observer> observer) {
     const uint32_t event = observer->event;
     if (event >= observer_counts_.size()) observer_counts_.resize(event + 1, 0);
     ++observer_counts_[event];
+    observer->order = observers_added_++;
     if (!entity_observers_.contains(e)) entity_observers_.put(e, EntityObservers{}, 0);
     entity_observers_.value_at(entity_observers_.slot_of(e.index))
         .list.push_back(std::move(observer));

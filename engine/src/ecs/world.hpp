@@ -113,7 +113,7 @@ class World {
 
     // ---- Messages.
 
-    // Registers message type M (again: no effect).
+    // Registers message type M; again: no effect (the one queue and its messages stay).
     template <class M>
     void add_message();
     template <class M>
@@ -216,6 +216,10 @@ class World {
     void add_global_observer(std::shared_ptr<Observer> observer);
     void add_entity_observer(Entity e, std::shared_ptr<Observer> observer);
     void remove_component(StorageBase& storage, Entity e);
+    struct RemovalRound;
+    bool removal_observed(Entity e) const;
+    void run_removal_observers(Entity e);
+    void deliver_removal(RemovalRound& round, const StorageBase* only);
     bool accept_parent(Entity child, Entity parent) const;
     SystemId cached_system(SystemFn fn, std::string_view name);
 
@@ -230,6 +234,8 @@ class World {
     std::vector<MessageStoreBase*> message_order_;              // in registration order
     std::vector<std::vector<std::shared_ptr<Observer>>> global_observers_;  // by event id
     std::vector<uint32_t> observer_counts_;  // global + per entity, by event id
+    uint64_t observers_added_ = 0;
+    RemovalRound* removal_round_ = nullptr;  // the despawn delivering OnRemove now, if any
     ComponentStorage<EntityObservers> entity_observers_;
     std::vector<std::unique_ptr<RegisteredSystem>> systems_;
     std::vector<std::pair<SystemFn, SystemId>> cached_;

@@ -4,20 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/src/transform/vec.hpp"
+
 namespace dunavrel_engine::render {
 
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-    friend bool operator==(const Vec2&, const Vec2&) = default;
-};
-
-struct Vec3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    friend bool operator==(const Vec3&, const Vec3&) = default;
-};
+using transform::Vec2;
+using transform::Vec3;
 
 struct Vec4 {
     float x = 0.0f;

@@ -20,7 +20,7 @@ void render_plugin(App& app) {
     app.init_resource<Assets<Mesh>>();
     app.init_resource<RenderStats>();
     app.init_resource<Screenshots>();
-    app.add_systems(PostUpdate, system<&propagate_transforms>().in_set<TransformSystems>());
+    app.require_plugins<&transform::transform_plugin>();
 
     const window::WindowPlatform* platform = app.world().get_resource<window::WindowPlatform>();
     if (platform == nullptr || !platform->sdl) return;

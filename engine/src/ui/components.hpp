@@ -14,7 +14,7 @@
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/text/font.hpp"
 #include "engine/src/text/text_layout.hpp"
-#include "engine/src/ui/flex_layout.hpp"
+#include "engine/src/ui/layout_tree.hpp"
 
 namespace dunavrel_engine::ui {
 

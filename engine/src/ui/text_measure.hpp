@@ -6,7 +6,7 @@
 
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/text/text_layout.hpp"
-#include "engine/src/ui/flex_layout.hpp"
+#include "engine/src/ui/layout_tree.hpp"
 #include "engine/src/ui/ui_layout.hpp"
 
 namespace dunavrel_engine::text {

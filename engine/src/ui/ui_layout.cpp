@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/src/render/transform.hpp"
 #include "engine/src/text/font_library.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/text_measure.hpp"
 #include "engine/src/window/window.hpp"
@@ -28,9 +28,9 @@ bool layout_inputs_changed(SystemCtx& ctx) {
     changed |= any_changed<ScrollPosition>(ctx);
     changed |= any_changed<ZIndex>(ctx);
     changed |= any_changed<GlobalZIndex>(ctx);
-    changed |= any_changed<render::Visibility>(ctx);
+    changed |= any_changed<transform::Visibility>(ctx);
     changed |= any_changed<Children>(ctx);
-    changed |= ctx.world().resource_ticks<UiSurface>()->changed > ctx.last_run();
+    changed |= ctx.resource_changed<UiSurface>();
     return changed;
 }
 
@@ -80,11 +80,8 @@ struct Walk {
             const LayoutBox& cb = state.boxes[c];
             positions[c] = {positions[n].x + cb.x, positions[n].y + cb.y - scroll};
             clips[c] = child_clip;
-            const render::Visibility* v = world.get<render::Visibility>(state.entities[c]);
-            const auto mode = v ? *v : render::Visibility::Inherited;
-            visible[c] = mode == render::Visibility::Inherited
-                             ? visible[n]
-                             : mode == render::Visibility::Visible;
+            visible[c] =
+                transform::shown(world.get<transform::Visibility>(state.entities[c]), visible[n]);
             if (const GlobalZIndex* g = world.get<GlobalZIndex>(state.entities[c])) {
                 contexts.push_back({g->value, {}});
                 paint(c, contexts.size() - 1);
@@ -162,7 +159,7 @@ void ui_layout(SystemCtx& ctx) {
     if (state.nodes.size() < max_index) state.nodes.resize(max_index);
     // Structure changes and a new surface invalidate everything; other changes only the
     // changed nodes and their ancestors.
-    if (state.dirty || world.resource_ticks<UiSurface>()->changed > ctx.last_run()) {
+    if (state.dirty || ctx.resource_changed<UiSurface>()) {
         for (auto& m : state.nodes) m.cache.clear();
     } else {
         for (auto [e, n] : ctx.query<const Node>().changed<Node>()) forget(world, state, e);
@@ -203,8 +200,8 @@ void ui_layout(SystemCtx& ctx) {
     for (uint32_t r : state.roots) {
         if (state.tree.styles[r]->display == Display::None) continue;
         walk.positions[r] = {state.boxes[r].x, state.boxes[r].y};
-        const render::Visibility* v = world.get<render::Visibility>(state.entities[r]);
-        walk.visible[r] = v == nullptr || *v != render::Visibility::Hidden;
+        walk.visible[r] =
+            transform::shown(world.get<transform::Visibility>(state.entities[r]), true);
         const GlobalZIndex* g = world.get<GlobalZIndex>(state.entities[r]);
         walk.contexts.push_back({g ? g->value : 0, {}});
         walk.paint(r, walk.contexts.size() - 1);

@@ -8,7 +8,7 @@
 
 #include "engine/src/app/app.hpp"
 #include "engine/src/text/text_layout.hpp"
-#include "engine/src/ui/flex_layout.hpp"
+#include "engine/src/ui/layout_tree.hpp"
 
 namespace dunavrel_engine::ui {
 

@@ -2,7 +2,7 @@
 #include "engine/src/ui/ui_plugin.hpp"
 
 #include "engine/src/input/input_plugin.hpp"
-#include "engine/src/render/transform.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/ui_layout.hpp"
@@ -38,7 +38,7 @@ void ui_plugin(App& app) {
     dirty_on_remove<ScrollPosition>(app);
     dirty_on_remove<ZIndex>(app);
     dirty_on_remove<GlobalZIndex>(app);
-    dirty_on_remove<render::Visibility>(app);
+    dirty_on_remove<transform::Visibility>(app);
     app.add_observer([](Trigger<OnInsert<ChildOf>>&, SystemCtx& ctx) {
         if (Mut<UiLayoutState> s = ctx.get_resource_mut<UiLayoutState>()) s.bypass().dirty = true;
     });
@@ -48,7 +48,7 @@ void ui_plugin(App& app) {
         chain(system<&read_pointer>(), system<&ui_picking>()).after<input::InputSystems>());
     app.add_systems(PostUpdate, chain(system<&sync_ui_surface>(), system<&ui_layout>())
                                     .in_set<UiLayoutSystems>()
-                                    .before<render::TransformSystems>());
+                                    .before<transform::TransformSystems>());
     ui_render_setup(app);
 }
 

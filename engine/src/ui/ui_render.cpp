@@ -8,8 +8,8 @@
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/mesh.hpp"
 #include "engine/src/render/sprite.hpp"
-#include "engine/src/render/transform.hpp"
 #include "engine/src/text/font_library.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/text_measure.hpp"
 #include "engine/src/ui/ui_layout.hpp"
@@ -19,8 +19,8 @@
 namespace dunavrel_engine::ui {
 namespace {
 
-using render::GlobalTransform;
 using render::Mesh;
+using transform::GlobalTransform;
 
 struct Quad {
     float x0, y0, x1, y1;
@@ -322,7 +322,7 @@ Entity spawn_ui_camera(World& world, int32_t order) {
     projection.scale = scale != nullptr && scale->factor > 0 ? 1.0f / scale->factor : 1.0f;
     return world
         .spawn(camera, projection, render::RenderLayers::layer(UI_RENDER_LAYER), UiCamera{},
-               render::Transform{})
+               transform::Transform{})
         .id();
 }
 
@@ -339,7 +339,7 @@ void ui_draw(SystemCtx& ctx) {
     changed |= any_changed<ImageNode>(ctx);
     changed |= any_changed<UiTransform>(ctx);
     changed |= any_changed<Text>(ctx);
-    changed |= world.resource_ticks<UiSurface>()->changed > ctx.last_run();
+    changed |= ctx.resource_changed<UiSurface>();
     if (!changed) return;
     state.dirty = false;
     state.last_layout_run = layout.layout_runs;
@@ -381,7 +381,7 @@ void ui_draw(SystemCtx& ctx) {
                 slots.push_back(world
                                     .spawn(render::Mesh2d{mh},
                                            render::MeshMaterial2d<UiMaterial>{ma}, g,
-                                           render::InheritedVisibility{true},
+                                           transform::InheritedVisibility{true},
                                            render::RenderLayers::layer(UI_RENDER_LAYER))
                                     .id());
                 continue;
@@ -433,7 +433,7 @@ void ui_render_setup(App& app) {
     redraw_on_remove<Text>(app);
     app.add_systems(PostUpdate, chain(system<&ui_draw>(), system<&sync_ui_camera>())
                                     .after<UiLayoutSystems>()
-                                    .before<render::TransformSystems>());
+                                    .before<transform::TransformSystems>());
 }
 
 }  // namespace dunavrel_engine::ui

@@ -42,7 +42,7 @@ std::vector<input::TouchInput> fingers_to_cancel(const input::Touches& touches,
 }  // namespace
 
 void window_plugin(App& app) {
-    if (!app.has_plugin(&input::input_plugin)) app.add_plugins<&input::input_plugin>();
+    app.require_plugins<&input::input_plugin>();
     app.add_message<AppLifecycle>();
     if (!app.world().contains_resource<ClearColor>()) app.insert_resource(ClearColor{});
 

@@ -1,19 +1,36 @@
-// Transform and visibility propagation through the hierarchy.
+// Transform and visibility propagation through the hierarchy, and the visibility rule.
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 
 #include "engine/src/app/plugins.hpp"
-#include "engine/src/render/render_plugin.hpp"
-#include "engine/src/render/transform.hpp"
+#include "engine/src/transform/transform.hpp"
 
-namespace dunavrel_engine::render {
+namespace dunavrel_engine::transform {
 namespace {
 
 struct TransformApp : ::testing::Test {
-    TransformApp() { app.add_plugins<&headless_plugins, &render_plugin>(); }
+    TransformApp() { app.add_plugins<&headless_plugins, &transform_plugin>(); }
     App app;
 };
+
+TEST(Visibility, ShownByItsOwnSettingOrItsParent) {
+    struct Case {
+        std::optional<Visibility> own;
+        bool parent_shown;
+        bool want;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, true},          {std::nullopt, false, false},
+        {Visibility::Inherited, true, true}, {Visibility::Inherited, false, false},
+        {Visibility::Visible, false, true},  {Visibility::Visible, true, true},
+        {Visibility::Hidden, true, false},   {Visibility::Hidden, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(c.own ? &*c.own : nullptr, c.parent_shown), c.want)
+            << (c.own ? static_cast<int>(*c.own) : -1) << " under " << c.parent_shown;
+}
 
 TEST_F(TransformApp, ChildrenArePlacedInTheirParentsFrame) {
     World& w = app.world();
@@ -67,4 +84,4 @@ TEST_F(TransformApp, AStillEntityIsNotMarkedChanged) {
 }
 
 }  // namespace
-}  // namespace dunavrel_engine::render
+}  // namespace dunavrel_engine::transform

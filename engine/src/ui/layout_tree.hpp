@@ -1,4 +1,4 @@
-// The flexbox solver on a plain tree of styles, independent of the ECS.
+// The layout solver's input and output on a plain tree of styles, independent of the ECS.
 #pragma once
 
 #include <array>
@@ -39,23 +39,31 @@ struct LayoutBox {
     Sides padding;
 };
 
+// What a node is laid out within: the border-box size its parent gives it along each axis
+// (a stretched cross size, a flexed length, a cell), the parent's inner size that percentages
+// resolve against, and the space on offer along an axis whose size is not given (infinite: no
+// bound).
+struct Constraints {
+    std::optional<float> known_width;
+    std::optional<float> known_height;
+    std::optional<float> parent_width;
+    std::optional<float> parent_height;
+    float available_width = 0.0f;
+    float available_height = 0.0f;
+    friend bool operator==(const Constraints&, const Constraints&) = default;
+};
+
 // What layout remembers of a node between runs: a few sizing results and its last placement,
 // so that an unchanged subtree is neither sized nor placed again. Clear it when the node, its
 // text or its children change (and then its ancestors' too).
 struct NodeCache {
-    struct Key {
-        std::optional<float> kw, kh, pw, ph;
-        float aw = 0.0f;
-        float ah = 0.0f;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
     static constexpr size_t WAYS = 4;
-    std::array<Key, WAYS> keys{};
+    std::array<Constraints, WAYS> keys{};
     std::array<Size, WAYS> sizes{};
     uint8_t used = 0;
     uint8_t next = 0;
     bool performed = false;
-    Key perform_key;
+    Constraints perform_key;
     LayoutBox box;
 
     void clear() { *this = NodeCache{}; }

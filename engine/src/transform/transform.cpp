@@ -1,9 +1,9 @@
 // Transform and visibility propagation.
-#include "engine/src/render/transform.hpp"
+#include "engine/src/transform/transform.hpp"
 
 #include <vector>
 
-namespace dunavrel_engine::render {
+namespace dunavrel_engine::transform {
 namespace {
 
 struct Pending {
@@ -20,10 +20,7 @@ struct Walk {
         const Transform* t = world.get<Transform>(e);
         if (t == nullptr) return;
         const GlobalTransform global = GlobalTransform::from(*t).under(parent);
-        const Visibility* v = world.get<Visibility>(e);
-        const Visibility mode = v != nullptr ? *v : Visibility::Inherited;
-        const bool visible =
-            mode == Visibility::Visible || (mode == Visibility::Inherited && parent_visible);
+        const bool visible = shown(world.get<Visibility>(e), parent_visible);
         store(e, global, visible);
         if (const Children* children = world.get<Children>(e))
             for (const Entity child : *children) visit(child, global, visible);
@@ -60,4 +57,8 @@ void propagate_transforms(SystemCtx& ctx) {
     }
 }
 
-}  // namespace dunavrel_engine::render
+void transform_plugin(App& app) {
+    app.add_systems(PostUpdate, system<&propagate_transforms>().in_set<TransformSystems>());
+}
+
+}  // namespace dunavrel_engine::transform
