@@ -50,45 +50,28 @@ bool take(std::optional<T> value, T& out) {
 }
 
 // The value kinds: `write` gives the JSON of a value, `read` fills `out` and says whether it
-// could.
-struct U8 {
-    using Type = uint8_t;
-    static Json write(Type v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.u8(v), out); }
+// could. A scalar is written as it is and read by its reader function.
+template <class T, std::optional<T> (FieldReader::*Read)(const Value&)>
+struct Scalar {
+    using Type = T;
+    static Json write(const T& v) { return v; }
+    static bool read(FieldReader& r, const Value& v, T& out) { return take((r.*Read)(v), out); }
 };
-struct U16 {
-    using Type = uint16_t;
-    static Json write(Type v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.u16(v), out); }
-};
-struct U32 {
-    using Type = uint32_t;
-    static Json write(Type v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.u32(v), out); }
-};
-struct I32 {
-    using Type = int32_t;
-    static Json write(Type v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.i32(v), out); }
-};
-struct Bool {
-    using Type = bool;
-    static Json write(Type v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.boolean(v), out); }
-};
-struct Text {
-    using Type = std::string;
-    static Json write(const Type& v) { return v; }
-    static bool read(FieldReader& r, const Value& v, Type& out) { return take(r.string(v), out); }
-};
+using U8 = Scalar<uint8_t, &FieldReader::u8>;
+using U16 = Scalar<uint16_t, &FieldReader::u16>;
+using U32 = Scalar<uint32_t, &FieldReader::u32>;
+using I32 = Scalar<int32_t, &FieldReader::i32>;
+using Bool = Scalar<bool, &FieldReader::boolean>;
+using Text = Scalar<std::string, &FieldReader::string>;
 
-// An enumeration by its name (`EnumNames`).
+// An enumeration by its name (`names_of`).
 template <class E>
 struct Enum {
     using Type = E;
-    static Json write(E v) { return std::string(EnumNames<E>::names[static_cast<std::size_t>(v)]); }
+    static Json write(E v) { return std::string(names_of(v).names[static_cast<std::size_t>(v)]); }
     static bool read(FieldReader& r, const Value& v, E& out) {
-        const auto i = r.variant(v, EnumNames<E>::names, EnumNames<E>::type);
+        constexpr NamedEnum named = names_of(E{});
+        const auto i = r.variant(v, named.names, named.type);
         if (!i) return false;
         out = static_cast<E>(*i);
         return true;

@@ -22,54 +22,21 @@ inline constexpr std::string_view ARENA_NAMES[] = {
     "Galeria", "Paiol", "Cristal", "Britagem", "Escorada", "Ramal", "Gaiolas", "Termal", "Alagada"};
 inline constexpr std::string_view MAP_CHOICE_NAMES[] = {"Fixed", "Random", "Custom"};
 
-// The names of an enumeration and its name in error texts.
-template <class E>
-struct EnumNames;
-
-template <>
-struct EnumNames<Language> {
-    static constexpr std::span<const std::string_view> names = LANGUAGE_NAMES;
-    static constexpr std::string_view type = "Language";
+// An enumeration's names and its name in error texts, found by overload on its type.
+struct NamedEnum {
+    std::span<const std::string_view> names;
+    std::string_view type;
 };
-template <>
-struct EnumNames<EffectsLevel> {
-    static constexpr std::span<const std::string_view> names = EFFECTS_NAMES;
-    static constexpr std::string_view type = "EffectsLevel";
-};
-template <>
-struct EnumNames<ResolutionPreset> {
-    static constexpr std::span<const std::string_view> names = RESOLUTION_NAMES;
-    static constexpr std::string_view type = "ResolutionPreset";
-};
-template <>
-struct EnumNames<EmotesFrom> {
-    static constexpr std::span<const std::string_view> names = EMOTES_FROM_NAMES;
-    static constexpr std::string_view type = "EmotesFrom";
-};
-template <>
-struct EnumNames<Race> {
-    static constexpr std::span<const std::string_view> names = RACE_NAMES;
-    static constexpr std::string_view type = "Race";
-};
-template <>
-struct EnumNames<Mode> {
-    static constexpr std::span<const std::string_view> names = MODE_NAMES;
-    static constexpr std::string_view type = "Mode";
-};
-template <>
-struct EnumNames<Items> {
-    static constexpr std::span<const std::string_view> names = ITEMS_NAMES;
-    static constexpr std::string_view type = "ItemAmount";
-};
-template <>
-struct EnumNames<BotLevel> {
-    static constexpr std::span<const std::string_view> names = BOT_LEVEL_NAMES;
-    static constexpr std::string_view type = "BotLevel";
-};
-template <>
-struct EnumNames<ArenaIndex> {
-    static constexpr std::span<const std::string_view> names = ARENA_NAMES;
-    static constexpr std::string_view type = "ArenaIndex";
-};
+// clang-format off
+constexpr NamedEnum names_of(Language) { return {LANGUAGE_NAMES, "Language"}; }
+constexpr NamedEnum names_of(EffectsLevel) { return {EFFECTS_NAMES, "EffectsLevel"}; }
+constexpr NamedEnum names_of(ResolutionPreset) { return {RESOLUTION_NAMES, "ResolutionPreset"}; }
+constexpr NamedEnum names_of(EmotesFrom) { return {EMOTES_FROM_NAMES, "EmotesFrom"}; }
+constexpr NamedEnum names_of(Race) { return {RACE_NAMES, "Race"}; }
+constexpr NamedEnum names_of(Mode) { return {MODE_NAMES, "Mode"}; }
+constexpr NamedEnum names_of(Items) { return {ITEMS_NAMES, "ItemAmount"}; }
+constexpr NamedEnum names_of(BotLevel) { return {BOT_LEVEL_NAMES, "BotLevel"}; }
+constexpr NamedEnum names_of(ArenaIndex) { return {ARENA_NAMES, "ArenaIndex"}; }
+// clang-format on
 
 }  // namespace dunavrel_client::settings
