@@ -20,7 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The layering check first: it takes a moment and names the include that breaks a layer.
 test: build
+	@scripts/check-layering
 	@scripts/run-tests $(BUILD) $(JOBS)
 
 run: build

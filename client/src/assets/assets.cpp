@@ -179,24 +179,30 @@ AtlasPage resolve_page(const GameAssets& assets, uint32_t page) {
     return AtlasPage{assets.sheet, assets.sheet_layout, WORLD_UNITS_PER_PIXEL, 1.0f};
 }
 
-render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
+namespace {
+
+// A sprite or UI image showing the picture, opaque white; gives the page it is on.
+template <class Picture>
+AtlasPage show_picture(const GameAssets& assets, uint64_t index, Picture& picture) {
     const SpriteEntry e = sprite_entry(index);
     const AtlasPage page = resolve_page(assets, e.page);
+    picture.image = page.image;
+    picture.atlas = render::TextureAtlas{page.layout, e.sub};
+    picture.color = render::LinearColor::white();
+    return page;
+}
+
+}  // namespace
+
+render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
     render::Sprite sprite;
-    sprite.image = page.image;
-    sprite.atlas = render::TextureAtlas{page.layout, e.sub};
-    sprite.color = render::LinearColor::white();
-    sprite.texel_scale = page.world_scale;
+    sprite.texel_scale = show_picture(assets, index, sprite).world_scale;
     return sprite;
 }
 
 ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index) {
-    const SpriteEntry e = sprite_entry(index);
-    const AtlasPage page = resolve_page(assets, e.page);
     ui::ImageNode image;
-    image.image = page.image;
-    image.atlas = render::TextureAtlas{page.layout, e.sub};
-    image.color = render::LinearColor::white();
+    show_picture(assets, index, image);
     return image;
 }
 

@@ -11,7 +11,7 @@
 
 namespace dunavrel_client::settings {
 
-// Two-space indentation, keys in declaration order, no final newline. Never fails.
+// Two-space indentation, keys in the order of the field table, no final newline. Never fails.
 [[nodiscard]] std::string write_settings_json(const Settings& settings);
 
 // The whole text or an error; never a partial record. Keys the text leaves out take the

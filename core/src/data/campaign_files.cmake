@@ -19,12 +19,10 @@ set(DUNAVREL_CAMPAIGN_FILES
 set(campaign_root ${CMAKE_SOURCE_DIR}/campanha)
 set(campaign_source ${CMAKE_CURRENT_BINARY_DIR}/builtin_campaign_files.cpp)
 list(TRANSFORM DUNAVREL_CAMPAIGN_FILES PREPEND ${campaign_root}/ OUTPUT_VARIABLE campaign_inputs)
-list(JOIN DUNAVREL_CAMPAIGN_FILES "," campaign_list)
-add_custom_command(
+dunavrel_embed_files(
     OUTPUT ${campaign_source}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${campaign_root} -DFILES=${campaign_list}
-            -DOUT=${campaign_source} -P ${CMAKE_SOURCE_DIR}/tools/embed_files.cmake
-    DEPENDS ${campaign_inputs} ${CMAKE_SOURCE_DIR}/tools/embed_files.cmake
-    COMMENT "Embedding the campaign data"
-    VERBATIM)
+    TEMPLATE src/data/builtin_campaign_files.cpp.in
+    BASE ${campaign_root}
+    FILES ${campaign_inputs}
+    COMMENT "Embedding the campaign data")
 target_sources(dunavrel_core PRIVATE ${campaign_source})
