@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "client/src/common/common.hpp"
+#include "client/src/settings/inputs.hpp"
 #include "client/src/settings/key_names.hpp"
-#include "client/src/texts/texts.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
 
