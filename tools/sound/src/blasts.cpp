@@ -77,7 +77,8 @@ void render_blast(Buffer& b, const Design& d, uint64_t seed) {
             const float at[] = {0.0f, 0.22f, 0.5f};
             for (int i = 0; i < 3; ++i) {
                 const float k = static_cast<float>(i);
-                boom(b, at[i], L - at[i], (4000.0f - 900.0f * k) * p, (110.0f - 15.0f * k) * p,
+                crack(b, at[i], 0.6f + 0.2f * k, 10000.0f, seed + 20 + static_cast<uint64_t>(i));
+                boom(b, at[i], 0.9f, (4000.0f - 900.0f * k) * p, (110.0f - 15.0f * k) * p,
                      0.55f + 0.22f * k, seed + 3 * static_cast<uint64_t>(i));
             }
             Noise roar = noise(0.3f, L - 0.3f, 0.8f, 500.0f, 100.0f, 1.8f / L, seed + 10);
