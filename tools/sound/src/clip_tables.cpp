@@ -16,7 +16,7 @@ constexpr auto EMOTES = std::to_array<Design>({
     {"emote_04_oops", K::Boing, 0.5f, 260.0f},
     {"emote_05_sad", K::Jingle, 0.7f, 392.0f, 7},
     {"emote_06_angry", K::Growl, 0.5f, 140.0f},
-    {"emote_07_boom", K::Blast, 0.7f, 1.6f},
+    {"emote_07_boom", K::Blast, 0.7f, 1.0f, 6},
     {"emote_08_gold", K::Coins, 0.55f, 2600.0f},
     {"emote_09_wow", K::Chime, 0.6f, 1568.0f},
     {"emote_10_sleepy", K::Whistle, 0.7f, 520.0f, 0},

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/sound/src/recipes.hpp"
+
 namespace dunavrel_sound {
 namespace {
 
@@ -25,49 +27,6 @@ const std::array<std::vector<float>, 9> MELODIES = {{
     {3, 2, 1, 0},              // 7 an objective lost
     {0, 5, 9, 12},             // 8 found
 }};
-
-Tone tone(Wave w, float f0, float f1, float start, float dur, float amp, float decay = 0.0f) {
-    Tone t;
-    t.wave = w;
-    t.f0 = f0;
-    t.f1 = f1;
-    t.start = start;
-    t.dur = dur;
-    t.amp = amp;
-    t.decay = decay;
-    return t;
-}
-
-Noise noise(float start, float dur, float amp, float lp0, float lp1, float decay, uint64_t seed) {
-    Noise n;
-    n.start = start;
-    n.dur = dur;
-    n.amp = amp;
-    n.lp0 = lp0;
-    n.lp1 = lp1;
-    n.decay = decay;
-    n.seed = seed;
-    return n;
-}
-
-void blast(Buffer& b, float L, float p, uint64_t seed, bool huge) {
-    add_noise(b, noise(0.0f, L, 1.0f, 4000.0f * p, 180.0f, 3.2f / L, seed));
-    add_tone(b, tone(Wave::Sine, 110.0f * p, 32.0f, 0.0f, std::min(0.6f, L), 1.1f, 7.0f));
-    Noise rocks = noise(0.03f, L * 0.9f, 0.5f, 2600.0f, 900.0f, 2.4f / L, seed + 1);
-    rocks.crackle = huge ? 90.0f : 45.0f;
-    add_noise(b, rocks);
-    add_noise(b, noise(0.05f, L * 0.95f, 0.55f, 420.0f, 120.0f, 2.0f / L, seed + 2));
-    if (huge) {
-        add_noise(b, noise(0.25f, L * 0.7f, 0.6f, 1500.0f, 150.0f, 2.5f / L, seed + 3));
-        add_tone(b, tone(Wave::Sine, 70.0f, 28.0f, 0.25f, 0.8f, 0.8f, 4.0f));
-    }
-    drive(b, 2.2f);
-}
-
-void thud(Buffer& b, float start, float L, float p, uint64_t seed) {
-    add_tone(b, tone(Wave::Sine, 160.0f * p, 48.0f * p, start, L, 1.0f, 9.0f / L));
-    add_noise(b, noise(start, std::min(L, 0.08f), 0.45f, 1400.0f * p, 300.0f, 40.0f, seed));
-}
 
 void grains(Buffer& b, float L, float lp, float hp, int count, float spread, Rng& rng,
             uint64_t seed) {
@@ -98,7 +57,7 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
     Rng rng(seed * 7919 + 17);
     switch (d.kind) {
         case Kind::Blast:
-            blast(b, L, p, seed, v == 1);
+            render_blast(b, d, seed);
             break;
         case Kind::Thud:
             thud(b, 0.0f, L, p, seed);
@@ -155,14 +114,28 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             add_noise(b, n);
             break;
         }
-        case Kind::Splash:
-            add_noise(b, noise(0.0f, L, 1.0f, 7000.0f * p, 700.0f, 6.0f / L, seed));
+        case Kind::Splash: {
+            // Something big surfacing comes up in a rush of bubbles; diving, it leaves a gurgle.
+            const float at = v == 1 ? L * 0.5f : 0.0f;
+            const float span = v == 0 ? L : L * 0.5f;
+            add_noise(b, noise(at, span, 1.0f, 7000.0f * p, 700.0f, 6.0f / span, seed));
             for (int i = 0; i < 6; ++i) {
                 const float f = (300.0f + 500.0f * rng.uniform()) * p;
-                add_tone(b, tone(Wave::Sine, f, f * 1.8f, L * 0.5f * rng.uniform(), 0.05f, 0.35f,
-                                 20.0f));
+                add_tone(b, tone(Wave::Sine, f, f * 1.8f, at + span * 0.5f * rng.uniform(), 0.05f,
+                                 0.35f, 20.0f));
+            }
+            if (v != 0) {
+                for (int i = 0; i < 8; ++i) {
+                    const float k = static_cast<float>(i) / 8.0f;
+                    const float when = v == 1 ? L * 0.45f * k : L * (0.3f + 0.6f * k);
+                    const float f = (v == 1 ? 200.0f + 500.0f * k : 600.0f - 400.0f * k) * p;
+                    add_tone(b, tone(Wave::Sine, f, f * 2.0f, when, 0.05f,
+                                     v == 1 ? 0.2f + 0.3f * k : 0.5f - 0.4f * k, 25.0f));
+                }
+                add_noise(b, noise(0.0f, L, 0.15f, 800.0f, 500.0f, 0.0f, seed + 1));
             }
             break;
+        }
         case Kind::Fuse: {
             Noise pops = noise(0.0f, L, 1.0f, 9000.0f, v == 1 ? 1500.0f : 7000.0f,
                                v == 1 ? 4.0f / L : 0.0f, seed);
@@ -271,10 +244,29 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             echo(b, 0.16f, 0.45f, 0.5f);
             break;
         case Kind::Chomp:
-            for (int i = 0; i < 2; ++i) {
-                const float at = L * 0.45f * static_cast<float>(i);
-                add_noise(b, noise(at, 0.06f, 0.9f, 3000.0f * p, 800.0f, 30.0f, seed + i));
-                add_tone(b, tone(Wave::Sine, 220.0f * p, 90.0f * p, at, 0.1f, 0.8f, 25.0f));
+            if (v == 0) {
+                // Quick and wet: two snaps of small teeth and a gulp of water.
+                for (int i = 0; i < 2; ++i) {
+                    const float at = 0.07f * static_cast<float>(i);
+                    Noise snap = noise(at, 0.02f, 0.9f, 7000.0f * p, 3000.0f, 80.0f, seed + i);
+                    snap.hp = 1200.0f;
+                    add_noise(b, snap);
+                    add_tone(b, tone(Wave::Sine, 900.0f * p, 300.0f * p, at, 0.04f, 0.5f, 60.0f));
+                }
+                add_tone(b, tone(Wave::Sine, 250.0f, 600.0f, L * 0.55f, 0.06f, 0.4f, 25.0f));
+                add_noise(b, noise(0.0f, L, 0.2f, 1500.0f, 800.0f, 4.0f / L, seed + 5));
+            } else {
+                // Heavy: stone jaws clack, grind, and clack shut.
+                for (const float at : {0.0f, L * 0.75f}) {
+                    thud(b, at, std::min(0.2f, L - at), 0.8f * p, seed);
+                    Noise clack = noise(at, 0.03f, 1.0f, 4000.0f, 1500.0f, 60.0f, seed + 1);
+                    clack.hp = 300.0f;
+                    add_noise(b, clack);
+                }
+                Noise grind = noise(0.05f, L * 0.6f, 0.5f, 1800.0f, 900.0f, 6.0f, seed + 2);
+                grind.crackle = 300.0f;
+                grind.hp = 400.0f;
+                add_noise(b, grind);
             }
             break;
         case Kind::Bubble:
@@ -376,6 +368,24 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
             add_tone(b, tone(Wave::Sine, 300.0f * p, 90.0f * p, 0.0f, L * 0.6f, 0.5f, 6.0f / L));
             break;
         }
+        case Kind::Scream:
+        case Kind::Snarl:
+        case Kind::Mimic:
+        case Kind::Yelp:
+        case Kind::Expire:
+        case Kind::Skitter:
+        case Kind::Gulp:
+        case Kind::Croak:
+        case Kind::Cackle:
+        case Kind::Wail:
+        case Kind::Squelch:
+        case Kind::Gnaw:
+        case Kind::Dig:
+        case Kind::Brood:
+        case Kind::Flame:
+        case Kind::Knockout:
+            render_creature(b, d, seed);
+            break;
         case Kind::Clunk: {
             const int teeth = std::max<int>(v, 1);
             for (int i = 0; i < teeth; ++i) {
@@ -391,10 +401,39 @@ void render_into(Buffer& b, const Design& d, uint64_t seed) {
 
 }  // namespace
 
-Buffer render(const Design& d, uint64_t seed) {
+Tone tone(Wave w, float f0, float f1, float start, float dur, float amp, float decay) {
+    Tone t;
+    t.wave = w;
+    t.f0 = f0;
+    t.f1 = f1;
+    t.start = start;
+    t.dur = dur;
+    t.amp = amp;
+    t.decay = decay;
+    return t;
+}
+
+Noise noise(float start, float dur, float amp, float lp0, float lp1, float decay, uint64_t seed) {
+    Noise n;
+    n.start = start;
+    n.dur = dur;
+    n.amp = amp;
+    n.lp0 = lp0;
+    n.lp1 = lp1;
+    n.decay = decay;
+    n.seed = seed;
+    return n;
+}
+
+void thud(Buffer& b, float start, float L, float p, uint64_t seed) {
+    add_tone(b, tone(Wave::Sine, 160.0f * p, 48.0f * p, start, L, 1.0f, 9.0f / L));
+    add_noise(b, noise(start, std::min(L, 0.08f), 0.45f, 1400.0f * p, 300.0f, 40.0f, seed));
+}
+
+Buffer render(const Design& d, uint64_t seed, Family family) {
     Buffer b = silence(d.seconds);
     render_into(b, d, seed);
-    finish(b, d.seconds, 0.7f);
+    finish(b, d.seconds, loudness_target_db(family));
     return b;
 }
 

@@ -1,15 +1,19 @@
-// Sound designs: a small set of kinds of sound, each rendered from a length, a pitch and a
-// variant, so that every effect, emote sound and synthesized clip is one row of a table.
+// Sound designs: kinds of sound, each rendered from a length, a pitch and a variant, so that
+// every effect, emote sound and synthesized clip is one row of a table.
 #pragma once
 
 #include <cstdint>
 
 #include "tools/sound/src/dsp.hpp"
+#include "tools/sound/src/measure.hpp"
 
 namespace dunavrel_sound {
 
 enum class Kind : uint8_t {
-    Blast,    // a low noise burst with a thump and a rumbling tail
+    // A blast (blasts.cpp). Variants: 0 sharp, 1 deep, 2 scattering (the three takes of an
+    // ordinary blast), 3 a chain, 4 a great body falling, 5 a wagon, 6 a cartoon boom, 7 a
+    // creature's end.
+    Blast,
     Thud,     // a dull low impact
     Crunch,   // splintering grains of wood and stone
     Pickup,   // a bright rising figure
@@ -18,7 +22,7 @@ enum class Kind : uint8_t {
     Click,    // a tiny blip (variant 1 rising pair, 2 falling pair)
     Whoosh,   // a swept noise (variant 1 falling, 2 papery)
     Hiss,     // steam or gas (variant 1 swelling)
-    Splash,   // water struck, with bubbles
+    Splash,   // water struck, with bubbles (variant 1 something surfacing, 2 diving)
     Fuse,     // a crackle (variant 1: fizzling out)
     Clang,    // struck iron
     Bell,     // a bell (variant 2: struck twice)
@@ -32,7 +36,7 @@ enum class Kind : uint8_t {
     Siren,    // a two-tone alarm
     Cough,    // coughing in gas
     Ping,     // a sonar ping with echoes
-    Chomp,    // jaws shutting
+    Chomp,    // jaws shutting (variant 0 a quick wet snap, 1 heavy stone jaws)
     Bubble,   // bubbling water
     Whistle,  // a whistle (variant 1 a steam whistle)
     Wobble,   // a warped tone (variant 0 a curse, 1 birds circling a dazed head)
@@ -43,6 +47,23 @@ enum class Kind : uint8_t {
     Chord,    // a held chord (variant 0 major, 1 minor, 2 suspended)
     Poof,     // a puff of smoke
     Clunk,    // a mechanism: ratchet and latch (variant = teeth)
+    // Creatures (creatures.cpp), one recipe each.
+    Scream,    // a great voiced scream
+    Snarl,     // a hound's rattling growl
+    Mimic,     // a crate that rattles and grumbles awake
+    Yelp,      // a small beast struck
+    Expire,    // a beast's falling last squeal and its puff
+    Skitter,   // a spider down its thread, legs pattering
+    Gulp,      // a throat swallowing
+    Croak,     // a toad's croak and hop
+    Cackle,    // a breathy laugh over a fizzing fuse
+    Wail,      // a ghost fading
+    Squelch,   // slime laid down
+    Gnaw,      // mandibles chewing timber
+    Dig,       // claws scraping through earth
+    Brood,     // a nest bursting with chittering young
+    Flame,     // a body heating up, roaring
+    Knockout,  // a falling slide whistle and a bump
 };
 
 struct Design {
@@ -53,7 +74,8 @@ struct Design {
     uint8_t variant = 0;
 };
 
-// Renders `d` to exactly its length, peak-normalised; `seed` makes noise repeatable.
-Buffer render(const Design& d, uint64_t seed);
+// Renders `d` to exactly its length, levelled to its family's loudness; `seed` makes noise
+// repeatable.
+Buffer render(const Design& d, uint64_t seed, Family family);
 
 }  // namespace dunavrel_sound

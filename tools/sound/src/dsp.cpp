@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
+
+#include "tools/sound/src/measure.hpp"
 
 namespace dunavrel_sound {
 namespace {
@@ -48,6 +51,28 @@ void svf(Buffer& b, float cutoff, float q, int mode) {
         const float high = x - low - damp * band;
         band += f * high;
         x = mode == 0 ? low : mode == 1 ? band : high;
+    }
+}
+
+// A cookbook low-pass biquad: unlike the state-variable filters it holds up near the top of the
+// band.
+void top_lowpass(Buffer& b, float cutoff) {
+    const double w = 2.0 * std::numbers::pi * cutoff / RATE;
+    const double alpha = std::sin(w) / (2.0 * std::numbers::sqrt2 / 2.0);
+    const double c = std::cos(w);
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 - c) / 2.0 / a0;
+    const double b1 = (1.0 - c) / a0;
+    const double a1 = -2.0 * c / a0;
+    const double a2 = (1.0 - alpha) / a0;
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    for (float& x : b) {
+        const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        x = static_cast<float>(y);
     }
 }
 
@@ -166,7 +191,47 @@ void drive(Buffer& b, float amount) {
     for (float& x : b) x = std::tanh(x * amount) / std::tanh(amount);
 }
 
-void finish(Buffer& b, float seconds, float peak) {
+void mix_in(Buffer& b, const Buffer& part, float start, float gain) {
+    const size_t first = frames_of(start);
+    if (b.size() < first + part.size()) b.resize(first + part.size(), 0.0f);
+    for (size_t i = 0; i < part.size(); ++i) b[first + i] += part[i] * gain;
+}
+
+void limit(Buffer& b, float ceiling) {
+    const size_t look = frames_of(0.004f);
+    const float release = 1.0f - std::exp(-1.0f / (0.05f * RATE));
+    // The gain each sample needs, held over the look-ahead window (a sliding minimum)...
+    std::vector<float> need(b.size());
+    for (size_t i = 0; i < b.size(); ++i)
+        need[i] = std::abs(b[i]) > ceiling ? ceiling / std::abs(b[i]) : 1.0f;
+    std::vector<float> held(b.size());
+    std::deque<size_t> window;
+    for (size_t i = b.size(); i-- > 0;) {
+        while (!window.empty() && need[window.back()] >= need[i]) window.pop_back();
+        window.push_back(i);
+        if (window.front() > i + look) window.pop_front();
+        held[i] = need[window.front()];
+    }
+    // ...released slowly, then averaged over the same window, which brings it down smoothly
+    // ahead of each peak and never above what the peak needs.
+    float g = 1.0f;
+    for (float& h : held) {
+        g = std::min(h, g + (1.0f - g) * release);
+        h = g;
+    }
+    double sum = 0.0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        sum += held[i];
+        if (i >= look) sum -= held[i - look];
+        const size_t n = std::min(i + 1, look);
+        b[i] *= std::min(static_cast<float>(sum / static_cast<double>(n)), held[i]);
+    }
+}
+
+void finish(Buffer& b, float seconds, float loudness) {
+    // A hard attack spreads a little noise ahead of itself in the encoder; a moment of silence
+    // before it keeps the first millisecond quiet.
+    b.insert(b.begin(), frames_of(0.003f), 0.0f);
     b.resize(frames_of(seconds), 0.0f);
     // A gentle high-pass removes DC and sub-sonic drift.
     float prev_in = 0.0f;
@@ -177,14 +242,29 @@ void finish(Buffer& b, float seconds, float peak) {
         prev_out = y;
         x = y;
     }
-    float max = 0.0f;
-    for (const float x : b) max = std::max(max, std::abs(x));
-    if (max > 0.0f)
-        for (float& x : b) x *= peak / max;
-    const size_t fade_in = std::min<size_t>(frames_of(0.002f), b.size() / 4);
-    const size_t fade_out = std::min<size_t>(frames_of(0.01f), b.size() / 4);
-    for (size_t i = 0; i < fade_in; ++i) b[i] *= static_cast<float>(i) / fade_in;
-    for (size_t i = 0; i < fade_out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / fade_out;
+    // The encoder drops the top of the band; dropping it here first keeps the level set below
+    // the level heard.
+    top_lowpass(b, 14000.0f);
+    // Cubic fades: the first and the last millisecond stay tens of dB down.
+    const size_t fade_in = std::min<size_t>(frames_of(0.005f), b.size() / 4);
+    const size_t fade_out = std::min<size_t>(frames_of(0.04f), b.size() / 4);
+    for (size_t i = 0; i < fade_in; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(fade_in);
+        b[i] *= k * k * k;
+    }
+    for (size_t i = 0; i < fade_out; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(fade_out);
+        b[b.size() - 1 - i] *= k * k * k;
+    }
+    // Limiting lowers the loudness a little, so level again until it settles.
+    constexpr float CEILING = 0.89f;  // -1 dB: room for the encoder's overshoot
+    for (int pass = 0; pass < 8; ++pass) {
+        const float error = loudness - loudness_db(b, RATE);
+        if (std::abs(error) < 0.05f) break;
+        const float gain = std::pow(10.0f, error / 20.0f);
+        for (float& x : b) x *= gain;
+        limit(b, CEILING);
+    }
 }
 
 }  // namespace dunavrel_sound

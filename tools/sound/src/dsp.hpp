@@ -1,5 +1,5 @@
 // The synthesizer's building blocks: mono float buffers at 44,100 Hz, oscillators with glides,
-// filtered noise, crackle, filters, echo and the final clean-up. Deterministic throughout.
+// filtered noise, crackle, filters, echo and the final levelling. Deterministic throughout.
 #pragma once
 
 #include <cstddef>
@@ -74,9 +74,17 @@ void echo(Buffer& b, float delay, float feedback, float mix);
 // Soft saturation: warmth and weight for blasts.
 void drive(Buffer& b, float amount);
 
-// Removes DC, scales the peak to `peak`, fades the ends over a few milliseconds and sets the
-// length to exactly `seconds`.
-void finish(Buffer& b, float seconds, float peak);
+// Mixes `part` into `b` from `start` seconds on, growing `b` when needed.
+void mix_in(Buffer& b, const Buffer& part, float start, float gain = 1.0f);
+
+// A look-ahead peak limiter: the gain is down before each peak and recovers over tens of ms, so
+// no sample passes `ceiling` and loud transients are tamed without clipping.
+void limit(Buffer& b, float ceiling);
+
+// Sets the length to exactly `seconds`, removes DC, fades both ends over a few milliseconds
+// (the first and last millisecond are near silence, so nothing clicks) and levels the sound to
+// `loudness_db` (as `loudness_db` of measure.hpp measures it), limiting the peaks.
+void finish(Buffer& b, float seconds, float loudness_db);
 
 float semitones(float n);  // frequency ratio of n semitones
 

@@ -97,17 +97,19 @@ int main(int argc, char** argv) {
     const auto sfx = dunavrel_sound::sfx_designs();
     for (size_t i = 0; i < sfx.size(); ++i)
         add(tables[0], root, zero_pad(i, 3) + "_" + sfx[i].name,
-            dunavrel_sound::render(sfx[i], 100 + i), ok);
+            dunavrel_sound::render(sfx[i], 100 + i, dunavrel_sound::Family::Effects), ok);
     for (int race = 0; race < dunavrel_sound::RACES; ++race)
         for (int line = 0; line < dunavrel_sound::LINES; ++line)
             add(tables[1], root, dunavrel_sound::voice_name(race, line),
                 dunavrel_sound::render_voice(race, line), ok);
     const auto emotes = dunavrel_sound::emote_designs();
     for (size_t i = 0; i < emotes.size(); ++i)
-        add(tables[2], root, emotes[i].name, dunavrel_sound::render(emotes[i], 300 + i), ok);
+        add(tables[2], root, emotes[i].name,
+            dunavrel_sound::render(emotes[i], 300 + i, dunavrel_sound::Family::Emotes), ok);
     const auto synth = dunavrel_sound::synth_designs();
     for (size_t i = 0; i < synth.size(); ++i)
-        add(tables[3], root, synth[i].name, dunavrel_sound::render(synth[i], 400 + i), ok);
+        add(tables[3], root, synth[i].name,
+            dunavrel_sound::render(synth[i], 400 + i, dunavrel_sound::Family::Synth), ok);
 
     ok = write_file(root / "sound_data.cpp", source(tables)) && ok;
     ok = write_file(root / "sound_ids.hpp", dunavrel_sound::ids_header()) && ok;

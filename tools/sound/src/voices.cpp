@@ -7,8 +7,17 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/sound/src/formant.hpp"
+#include "tools/sound/src/measure.hpp"
+
 namespace dunavrel_sound {
 namespace {
+
+using vowel::A;
+using vowel::E;
+using vowel::I;
+using vowel::O;
+using vowel::U;
 
 struct Race {
     const char* name;
@@ -29,15 +38,6 @@ constexpr std::array<Race, RACES> RACE_VOICES = {{
 
 constexpr std::array<const char*, LINES> LINE_NAMES = {"remark", "hurt", "death", "victory",
                                                        "emote"};
-
-struct Vowel {
-    float f1, f2, f3;
-};
-constexpr Vowel A{730, 1090, 2440};
-constexpr Vowel E{530, 1840, 2480};
-constexpr Vowel I{300, 2200, 3000};
-constexpr Vowel O{570, 840, 2410};
-constexpr Vowel U{320, 870, 2240};
 
 enum class Onset : uint8_t { None, Breath, Stop };
 
@@ -70,17 +70,6 @@ const std::array<std::vector<Syllable>, LINES> LINE_SYLLABLES = {{
      {Onset::Breath, I, 0.14f, 1.15f, 1.0f, 0.7f}},
 }};
 
-float resonance(float f, float centre, float width) {
-    const float x = (f - centre) / width;
-    return 1.0f / (1.0f + x * x);
-}
-
-float shape(float f, const Vowel& v, float scale) {
-    return resonance(f, v.f1 * scale, 90.0f * scale) +
-           0.7f * resonance(f, v.f2 * scale, 120.0f * scale) +
-           0.35f * resonance(f, v.f3 * scale, 170.0f * scale);
-}
-
 void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& rng) {
     const float dur = s.seconds / race.pace;
     const size_t first = frames_of(start);
@@ -109,7 +98,8 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
         float voiced = 0.0f;
         for (int h = 1; h * f0 < 5000.0f; ++h) {
             const float fh = static_cast<float>(h) * f0;
-            voiced += shape(fh, s.vowel, race.formants) / std::pow(static_cast<float>(h), 0.6f) *
+            voiced += vowel_gain(fh, s.vowel, race.formants) /
+                      std::pow(static_cast<float>(h), 0.6f) *
                       static_cast<float>(std::sin(phase * h));
         }
         phase += TAU * f0 / RATE;
@@ -152,7 +142,7 @@ Buffer render_voice(int race, int line) {
     }
     const float seconds = at + 0.05f;
     lowpass(out, 6500.0f);
-    finish(out, seconds, 0.75f);
+    finish(out, seconds, loudness_target_db(Family::Voices));
     return out;
 }
 

@@ -1,0 +1,44 @@
+// How loud a sound is and what it is like, measured one way for the synthesizer that levels
+// the sounds and for the tests that check them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace dunavrel_sound {
+
+// The families of short sounds, each levelled to a target of its own.
+enum class Family : uint8_t { Effects, Voices, Emotes, Synth };
+
+// Every sound of a family lies within this many dB of the family's target.
+inline constexpr float LOUDNESS_TOLERANCE_DB = 3.0f;
+
+// In dB of `loudness_db`.
+float loudness_target_db(Family family);
+
+// Loudness of a mono clip in dB relative to full scale. The clip is weighted as the ear hears
+// it (the K-weighting of broadcast loudness meters: a high-pass near 38 Hz and a +4 dB shelf
+// above about 1.5 kHz), cut into blocks of 20 ms, and the mean square is taken over the active
+// blocks only: those no more than 20 dB below the loudest block (and above -70 dB). So a short
+// strike and its quiet tail count by the strike, and a silent lead-in does not lower a sound.
+// A full-scale 1 kHz sine measures about -2.3 dB, full-scale uniform white noise about -1 dB.
+float loudness_db(std::span<const float> mono, int rate);
+
+// What tells alike sounds apart, over the same active blocks as the loudness.
+inline constexpr size_t ENVELOPE_POINTS = 16;
+struct Profile {
+    float centroid_hz = 0.0f;     // energy-weighted mean frequency
+    float active_seconds = 0.0f;  // from the first to the end of the last active block
+    float peak_at = 0.0f;         // where the loudest block lies, as a share of the active span
+    float decay_db = 0.0f;        // level of the active span's last quarter under its first
+    float pitched = 0.0f;  // 0 for noise to 1 for a steady voice or tone (autocorrelation at the
+                           // period, 60 Hz to 1.5 kHz)
+    // The level over the active span, in dB under its loudest block (0 to -30), sampled at
+    // evenly spaced points: the shape of the sound whatever its length.
+    std::array<float, ENVELOPE_POINTS> envelope{};
+};
+Profile profile(std::span<const float> mono, int rate);
+
+}  // namespace dunavrel_sound
