@@ -141,9 +141,10 @@ Figure pose(uint32_t race, uint32_t frame, int w, int h) {
     const int top = f.shoulder + dip + slump;
     if (f.side()) {
         f.torso = {cx - r.side_w / 2, top, r.side_w, f.hip - top + 2};
-        const int lw = r.leg_w;
-        f.legs[0] = {cx - lw / 2 - step, f.hip, lw, f.feet - f.hip - (step < 0 ? 1 : 0)};
-        f.legs[1] = {cx - lw / 2 + step, f.hip, lw, f.feet - f.hip - (step > 0 ? 1 : 0)};
+        // Seen from the side, the stride is twice as long as seen from the front.
+        const int lw = r.leg_w, stride = 2 * step;
+        f.legs[0] = {cx - lw / 2 - stride, f.hip, lw, f.feet - f.hip - (step < 0 ? 2 : 0)};
+        f.legs[1] = {cx - lw / 2 + stride, f.hip, lw, f.feet - f.hip - (step > 0 ? 2 : 0)};
         const int ah = r.arm_h - slump;
         f.arms[0] = {cx - r.arm_w / 2 + step, top + 2, r.arm_w, ah};
         f.arms[1] = {cx - r.arm_w / 2 - step, top + 2, r.arm_w, ah};

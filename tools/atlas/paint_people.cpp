@@ -201,7 +201,8 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index) {
                     frame = FACING_FRAME[v % 3];
                     look.hat_raised = v == 3;
                     break;
-                default:  // the card portraits, one per mood
+                default:  // the card portraits, one per mood, untinted: the crew's own outfit
+                    look.outfit = OUTFITS[CREW_OUTFITS[look.race]];
                     look.mood = v;
                     portrait(c, look);
                     return true;
