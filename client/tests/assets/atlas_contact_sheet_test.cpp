@@ -34,12 +34,12 @@ std::vector<uint64_t> run(SpriteRange range) {
     return run(range.first, range.last());
 }
 
-// The first skin sheets drawn as race `race`; the sheet count when there are fewer.
+// The first `wanted` skin sheets drawn as race `race`, padded with sheet 0.
 std::vector<uint32_t> looks_of(uint32_t race, size_t wanted) {
     std::vector<uint32_t> out;
     for (uint32_t s = 0; s < SKIN_SHEETS && out.size() < wanted; ++s)
         if (SKIN_RACES[s] == race) out.push_back(s);
-    while (out.size() < wanted) out.push_back(SKIN_SHEETS);
+    while (out.size() < wanted) out.push_back(0);
     return out;
 }
 
