@@ -291,6 +291,8 @@ void head(Canvas& c, const Figure& f) {
                 // Hair over the back of the head, the face turned ahead.
                 ball(c, cx, cy, r.head_rx, r.head_ry, HAIR);
                 ball(c, cx + 3, cy + 1, r.head_rx - 3, r.head_ry - 2, skin);
+                c.ellipse(cx + 4, cy + 2, r.head_rx - 6, r.head_ry - 5,
+                          skin);                      // light on the rim only
                 ball(c, cx - 2, cy + 2, 3, 4, skin);  // the ear
                 ball(c, cx + r.head_rx, cy + 3, 2, 2, skin);
             } else {
