@@ -30,6 +30,13 @@ Picture race_layer(uint32_t index) {
 
 }  // namespace
 
+bool named_picture(uint32_t index) {
+    for (const KindRun& run : KIND_RUNS)
+        if (index >= run.first && index < uint32_t{run.first} + run.count) return true;
+    return (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS) ||
+           (index >= RACE_FIRST && index < RACE_FIRST + RACE_STRIDE * RACES);
+}
+
 Picture picture_of(uint32_t index, uint32_t page) {
     for (const KindRun& run : KIND_RUNS) {
         if (index < run.first || index >= uint32_t{run.first} + run.count) continue;

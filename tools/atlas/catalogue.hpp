@@ -37,6 +37,7 @@ enum class Kind : uint8_t {
     UiIcon,
     MinerBody,
     SkinMiner,
+    SkinPortrait,
     RaceBack,
     RaceBody,
     RaceOutfit,
@@ -47,6 +48,7 @@ enum class Kind : uint8_t {
     Enemy,
     Boss,
     Story,
+    StoryPortrait,
     Hero,
     Celebration,
     Balloon,
@@ -70,6 +72,10 @@ struct Picture {
 
 // The kind of the picture that sprite index `index` on page `page` shows.
 Picture picture_of(uint32_t index, uint32_t page);
+
+// Whether the game names what index `index` shows (a kind run, a skin or a race sheet), rather
+// than it showing a picture of its page's kind.
+bool named_picture(uint32_t index);
 
 // The skin sheets: SKIN_SHEETS miner sheets of SKIN_FRAMES frames each, from SKIN_FIRST.
 inline constexpr uint32_t SKIN_FIRST = 4963;

@@ -11,10 +11,14 @@
 
 #include "tools/atlas/catalogue.hpp"
 #include "tools/atlas/kind_runs.hpp"
+#include "tools/atlas/looks.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/pages.hpp"
 
 namespace dunavrel_tools::atlas {
+
+static_assert(SKIN_LOOKS.size() == SKIN_SHEETS, "one look per skin sheet");
+
 namespace {
 
 bool fail(const std::string& why) {
@@ -103,6 +107,11 @@ std::string ids_header(uint32_t sprites) {
       << "inline constexpr uint32_t SKIN_FRAMES = " << SKIN_FRAMES << ";\n"
       << "inline constexpr uint32_t SKIN_SHEETS = " << SKIN_SHEETS << ";\n";
     add_range(o, "SKINS", SKIN_FIRST, SKIN_FRAMES * SKIN_SHEETS);
+    o << "// The race each skin sheet's figure is drawn as: 0 humano, 1 goblin, 2 anão, "
+         "3 esqueleto.\ninline constexpr std::array<uint8_t, SKIN_SHEETS> SKIN_RACES = {{";
+    for (size_t s = 0; s < SKIN_LOOKS.size(); ++s)
+        o << (s == 0 ? "" : s % 24 == 0 ? ",\n    " : ", ") << int{SKIN_LOOKS[s].race};
+    o << "}};\n";
     o << "\n// The miners by race, layer by layer: RACE_BODIES[r] is race r's bare body sheet.\n"
       << "inline constexpr uint32_t MINER_RACES = " << RACES << ";\n";
     uint32_t offset = 0;

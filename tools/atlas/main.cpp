@@ -17,6 +17,7 @@
 
 #include "tools/atlas/catalogue.hpp"
 #include "tools/atlas/ids.hpp"
+#include "tools/atlas/looks.hpp"
 #include "tools/atlas/pack.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/pages.hpp"
@@ -42,7 +43,9 @@ struct Entry {
 
 struct PageLayout {
     std::vector<Rect> rects;
-    std::vector<uint32_t> owner;  // lowest sprite index naming each entry
+    // The sprite index whose picture each entry shows: the lowest of those naming it, a picture
+    // the game names before any other.
+    std::vector<uint32_t> owner;
 };
 
 bool fail(const std::string& why) {
@@ -72,7 +75,7 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
         if (e.sub >= PAGES[e.page].rects)
             return fail("entry beyond its page at " + std::to_string(i));
         uint32_t& owner = pages[e.page].owner[e.sub];
-        owner = std::min(owner, i);
+        if (owner == UINT32_MAX || (named_picture(i) && !named_picture(owner))) owner = i;
     }
     for (size_t p = 0; p < PAGES.size(); ++p) {
         const PageSpec& spec = PAGES[p];
@@ -173,7 +176,8 @@ std::string tables_source(const std::vector<Entry>& table, const std::vector<Pag
 // The lobby background: the gallery scene, opaque.
 std::vector<uint8_t> lobby_background(uint32_t width, uint32_t height) {
     Canvas canvas(static_cast<int>(width), static_cast<int>(height));
-    paint_scene(canvas, width * 7 + height);
+    constexpr uint8_t CREW[] = {RACE_HUMANO};
+    paint_scene(canvas, width * 7 + height, CREW);
     std::vector<uint8_t> rgba(size_t{width} * height * 4);
     for (uint32_t y = 0; y < height; ++y)
         for (uint32_t x = 0; x < width; ++x) {

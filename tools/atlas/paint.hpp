@@ -1,6 +1,8 @@
 // The painters of the atlas pictures, one family per file.
 #pragma once
 
+#include <span>
+
 #include "tools/atlas/canvas.hpp"
 #include "tools/atlas/catalogue.hpp"
 
@@ -20,15 +22,17 @@ void draw_flame_blob(Canvas& c, int cx, int cy, int rx, int ry, uint32_t seed, i
 void draw_dynamite(Canvas& c, int cx, int base_y, int scale, uint32_t frame);
 void draw_item_symbol(Canvas& c, uint32_t item, int cx, int cy, int s);
 void draw_crystal(Canvas& c, int cx, int base_y, int h, Rgba col);
-// An opaque mine gallery with a miner in front: story pictures and the lobby backgrounds.
-void paint_scene(Canvas& c, uint32_t seed);
+// An opaque mine gallery with miners of the races `crew` in front: story pictures and the
+// lobby backgrounds.
+void paint_scene(Canvas& c, uint32_t seed, std::span<const uint8_t> crew);
 
 struct MinerLook {
-    uint32_t race = 0;  // 0 human, 1 dwarf, 2 elf, 3 goblin
+    uint32_t race = 0;  // 0 humano, 1 goblin, 2 anão, 3 esqueleto
     Rgba outfit{0xd8, 0xd8, 0xd8, 255};
     Rgba hat{0xe8, 0xb8, 0x3a, 255};
     uint32_t hat_style = 0;  // 0 helmet with lamp, 1 cap, 2 wide hat, 3 bandana
-    uint32_t mood = 0;
+    uint32_t mood = 0;  // 0 neutral, 1 worried, 2 pleased, 3 hurt, 4 dizzy, 5 cheering, 6 talking
+    bool hat_raised = false;  // cheering: the hat pops up off the head
 };
 enum MinerLayer : uint32_t {
     LAYER_BACK = 1,
@@ -38,7 +42,11 @@ enum MinerLayer : uint32_t {
     LAYER_HAT = 16,
     LAYER_ALL = 31,
 };
-// One frame (0..67) of a miner in a canvas of about 64 x 96, feet at the bottom.
+// One frame (0..67) of a miner in a canvas of about 64 x 96, feet at the bottom: idle and
+// walking facing down (0-15), up (16-31) and sideways (32-47), downed (48-53), cheering (54-59)
+// and going down (60-67). `scale` draws every pixel as a square of that many.
 void draw_miner(Canvas& c, const MinerLook& look, uint32_t frame, uint32_t layers, int scale = 1);
+// The top of the head of race `race`'s miner in a canvas `h` pixels high, without a hat.
+int miner_head_top(uint32_t race, int h);
 
 }  // namespace dunavrel_tools::atlas

@@ -1,4 +1,5 @@
 // The interface's pictures: nine-slice frames and panels, item symbols, icons and story scenes.
+#include "tools/atlas/looks.hpp"
 #include "tools/atlas/paint.hpp"
 
 namespace dunavrel_tools::atlas {
@@ -67,7 +68,7 @@ void icon(Canvas& c, uint32_t index) {
 
 }  // namespace
 
-void paint_scene(Canvas& c, uint32_t index) {
+void paint_scene(Canvas& c, uint32_t index, std::span<const uint8_t> crew) {
     const int w = c.width(), h = c.height();
     for (int y = 0; y < h; ++y) c.rect(0, y, w, 1, mix(pal::STONE0, pal::STONE1, 16 * y / h));
     for (int k = 0; k < 24; ++k) {  // stalactites
@@ -83,23 +84,40 @@ void paint_scene(Canvas& c, uint32_t index) {
         draw_crystal(c, static_cast<int>(q % w), h - 60, 40 + static_cast<int>((q >> 8) % 60),
                      q % 2 ? pal::CYAN : pal::VIOLET);
     }
-    Canvas miner(64, 96);
-    MinerLook look;
-    look.race = index % 4;
-    look.outfit = Rgba{0x4a, 0x6a, 0xa8, 255};
-    draw_miner(miner, look, 0, LAYER_ALL);
-    const int sx = w / 2 - 96, sy = h - 60 - 288;
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const Rgba p = miner.get(x, y);
-            if (p.a > 0) c.rect(sx + x * 3, sy + y * 3, 3, 3, p);
-        }
+    // The crew stands on the rails, each miner in a pose of its own, at three or two times the
+    // pixel size, whichever fits.
+    const int n = static_cast<int>(crew.size());
+    if (n == 0) return;
+    const int scale = n * 64 * 3 * 4 / 5 + 64 <= w ? 3 : 2;
+    const int step = 64 * scale * 4 / 5, span_w = step * (n - 1) + 64 * scale;
+    constexpr uint32_t POSES[4] = {0, 54, 32, 8};
+    constexpr uint32_t MOODS[4] = {0, 5, 2, 0};
+    for (int k = 0; k < n; ++k) {
+        MinerLook look;
+        look.race = crew[k] % 4u;
+        look.outfit = OUTFITS[CREW_OUTFITS[look.race % 4]];
+        look.hat = RACE_SHAPES[look.race % 4].hat;
+        const uint32_t pose = n == 1 ? 0 : POSES[(k + index) % 4];
+        look.mood = n == 1 ? 0 : MOODS[(k + index) % 4];
+        look.hat_raised = pose == 54;
+        Canvas miner(64 * scale, 96 * scale);
+        draw_miner(miner, look, pose, LAYER_ALL, scale);
+        const int sx = (w - span_w) / 2 + k * step, sy = h - 54 - 96 * scale;
+        for (int y = 0; y < miner.height(); ++y)
+            for (int x = 0; x < miner.width(); ++x) {
+                const Rgba p = miner.get(x, y);
+                if (p.a > 0) c.set(sx + x, sy + y, p);
+            }
+    }
 }
 
 namespace {
 
 void story(Canvas& c, uint32_t index) {
-    paint_scene(c, index);
+    const StoryCrew* crew = &FULL_CREW;
+    for (const StoryCrew& s : STORY_CREWS)
+        if (s.index == index) crew = &s;
+    paint_scene(c, index, std::span(crew->races).first(crew->count));
     c.frame(0, 0, c.width(), c.height(), pal::OUTLINE);
 }
 
