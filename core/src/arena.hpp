@@ -102,6 +102,12 @@ struct Cell {
     return cell_kind_signed(c) < 3;
 }
 
+// Floor, an item or gold: the kinds a player may walk on.
+[[nodiscard]] constexpr bool is_open_ground(Cell c) {
+    const uint8_t k = c.kind();
+    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
+}
+
 constexpr bool operator==(Cell a, Cell b) {
     if (a.kind() != b.kind()) return false;
     if (is_breaking_crate(a) || a.kind() == CELL_CRATE) return a.bits == b.bits;

@@ -17,10 +17,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool on_campaign_level(const GameState& g) {
-    return std::holds_alternative<LevelState>(g.mode_state);
-}
-
 uint8_t shape_bit(Direction d) {
     return static_cast<uint8_t>(1u << static_cast<uint8_t>(d));
 }
@@ -103,7 +99,7 @@ void burn(Flame& f, const Dynamite& stick) {
 
 void flame_cell(GameState& g, int32_t x, int32_t y, const Dynamite& stick, uint8_t shape) {
     if (!g.in_grid(x, y)) return;
-    Flame& f = g.flames[static_cast<size_t>(x + y * g.width)];
+    Flame& f = g.flames[cell_index(x, y, g.width)];
     burn(f, stick);
     f.shape = static_cast<uint8_t>(f.shape | shape);
     f.last_owner = stick.owner;
@@ -123,13 +119,13 @@ const BossBehaviour* level_boss(const GameState& g, const BossDef*& def) {
 bool layout_target_at(const GameState& g, int32_t x, int32_t y) {
     const Layout& layout = game_map_def(g);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return false;
-    return layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Target;
+    return layout.cells[cell_index(x, y, layout.width)].kind == LayoutKind::Target;
 }
 
 void break_crate(GameState& g, int32_t x, int32_t y, const Dynamite& stick) {
     const Cell c = g.cell_at(x, y);
     if (c.kind() != CELL_CRATE) return;
-    g.cells[static_cast<size_t>(x + y * g.width)] =
+    g.cells[cell_index(x, y, g.width)] =
         Cell::breaking_crate(c.crate_tag(), c.crate_value(), CRATE_BREAK_TICKS);
     if (g.mode == Mode::Paint) paint_crate_pending(g, x, y, stick.owner);
     if (on_campaign_level(g) && layout_target_at(g, x, y)) {
@@ -175,7 +171,7 @@ void explode(GameState& g, const Dynamite& stick, std::vector<int32_t>& stack) {
                 case BlastEffect::ItemBurnt:
                     // A crystal may lead two arms over one item: it burns once.
                     if (g.cell_at(e.x, e.y).kind() == CELL_ITEM) {
-                        g.cells[static_cast<size_t>(e.x + e.y * g.width)] = Cell::floor();
+                        g.cells[cell_index(e.x, e.y, g.width)] = Cell::floor();
                         g.events.push_back(GameEvent::at(EventKind::ItemDestroyed, e.x, e.y));
                     }
                     break;
@@ -260,10 +256,9 @@ void resolve_blasts(GameState& game, std::vector<int32_t> stack) {
 
 bool cell_free_no_flame(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
-    const uint8_t kind = game.cell_at(x, y).kind();
-    if (kind != CELL_FLOOR && kind != CELL_ITEM && kind != CELL_GOLD) return false;
+    if (!is_open_ground(game.cell_at(x, y))) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn > 0) return false;
+    if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
     if (!on_campaign_level(game)) return true;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
@@ -301,8 +296,8 @@ void break_crates(GameState& game) {
         opened.push_back(i);
     }
     for (const size_t i : opened) {
-        const auto w = static_cast<size_t>(game.width);
-        cell_cleared(game, static_cast<int32_t>(i % w), static_cast<int32_t>(i / w));
+        const CellXY c = cell_at_index(i, game.width);
+        cell_cleared(game, c.x, c.y);
     }
 }
 
@@ -318,11 +313,11 @@ void flame_damage(GameState& game) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
         if (!p.alive || p.shield_ticks != 0) continue;
-        if (!(p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0))) continue;
+        if (!hittable(p)) continue;
         const int32_t cx = cell_of(p.x);
         const int32_t cy = cell_of(p.y);
         if (!game.in_grid(cx, cy)) continue;
-        const Flame f = game.flames[static_cast<size_t>(cx + cy * game.width)];
+        const Flame f = game.flames[cell_index(cx, cy, game.width)];
         if (f.burn == 0) continue;
 
         uint32_t mates = 0;
@@ -346,7 +341,7 @@ void flame_damage(GameState& game) {
         }
         const bool by_enemy = campaign && enemy_owner(game, killer);
         if (killer != slot && !by_enemy && game.has_slot(killer) && killer < kills.size()) {
-            kills[killer] = static_cast<uint8_t>(std::min(kills[killer] + 1, 255));
+            kills[killer] = saturating_inc(kills[killer]);
         }
         down_or_kill_player(game, slot, by_enemy ? DeathCauseKind::Enemy : DeathCauseKind::Flame,
                             killer);

@@ -14,14 +14,6 @@ namespace dunavrel_core {
 
 namespace {
 
-uint8_t saturating_inc(uint8_t v) {
-    return v == UINT8_MAX ? v : static_cast<uint8_t>(v + 1);
-}
-
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
-
 CellXY cell_of_stick(const Dynamite& d) {
     return {cell_of(d.x), cell_of(d.y)};
 }
@@ -41,7 +33,7 @@ bool is_flying(DynamiteKind k) {
 
 // Battle royale and campaign levels have no wrap-around: a flight stops at the outer ring.
 bool flights_stop_at_edge(const GameState& g) {
-    return g.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(g.mode_state);
+    return g.mode == Mode::BattleRoyale || on_campaign_level(g);
 }
 
 bool on_outer_ring(const GameState& g, int32_t x, int32_t y) {
@@ -92,16 +84,12 @@ void come_down(GameState& g, size_t index, CellXY c) {
     bomb_trick_effects(g, id);
 }
 
-bool on_ground_for_hits(const PlayerState& p) {
-    return p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0);
-}
-
 // A stick coming down on an occupied cell stuns the first rival there.
 void bounce_stun(GameState& g, uint8_t owner, CellXY c) {
     const bool owner_is_player = g.has_slot(owner);
     for (size_t i = 0; i < g.players.size(); ++i) {
         const PlayerState& p = g.players[i];
-        if (!p.alive || p.shield_ticks != 0 || !on_ground_for_hits(p)) continue;
+        if (!p.alive || p.shield_ticks != 0 || !hittable(p)) continue;
         if (cell_of(p.x) != c.x || cell_of(p.y) != c.y) continue;
         if (owner_is_player && p.slot != owner && p.team == g.players[owner].team) continue;
         stun_player(g, i);
@@ -114,11 +102,11 @@ void fly(GameState& g, int32_t id) {
     if (!index) return;
     Dynamite& d = g.dynamite[*index];
     const Direction dir = static_cast<Direction>(d.kind);
-    const int32_t step = std::min(FLIGHT_SPEED, 256 - d.variant);
+    const int32_t step = std::min(FLIGHT_SPEED, CELL_UNITS - d.variant);
     d.x += dir_dx(dir) * step;
     d.y += dir_dy(dir) * step;
     d.variant += step;
-    if (d.variant < 256) return;
+    if (d.variant < CELL_UNITS) return;
 
     d.variant = 0;
     const uint8_t flown_before = d.flown;
@@ -165,7 +153,7 @@ void slide(GameState& g, int32_t id) {
         if (!index || g.dynamite[*index].kind != DynamiteKind::Sliding) return;
         Dynamite& d = g.dynamite[*index];
         const Direction dir = variant_dir(d);
-        const bool vertical = dir == Direction::Up || dir == Direction::Down;
+        const bool vertical = is_vertical(dir);
         const int32_t sgn = dir_dx(dir) + dir_dy(dir);
         if (sgn == 0) {
             stop_sliding(g, *index);
@@ -184,8 +172,8 @@ void slide(GameState& g, int32_t id) {
                 stop_sliding(g, *index);
                 return;
             }
-            move = std::min(budget, 256 - k);
-            reaches_centre = move == 256 - k;
+            move = std::min(budget, CELL_UNITS - k);
+            reaches_centre = move == CELL_UNITS - k;
         }
         (vertical ? d.y : d.x) += sgn * move;
         budget -= move;
@@ -395,7 +383,7 @@ void fuse_stage(GameState& game) {
         const int32_t cx = cell_of(d.x);
         const int32_t cy = cell_of(d.y);
         const bool in_flame =
-            game.in_grid(cx, cy) && game.flames[static_cast<size_t>(cx + cy * game.width)].burn > 0;
+            game.in_grid(cx, cy) && game.flames[cell_index(cx, cy, game.width)].burn > 0;
         if (d.fuse == 0 || in_flame) exploding.push_back(d.id);
     }
     if (!exploding.empty()) resolve_blasts(game, std::move(exploding));
@@ -413,8 +401,8 @@ void remote_cleanup(GameState& game) {
 
 RayLanding ray_cells(const GameState& game, int32_t cell_x, int32_t cell_y, Direction dir,
                      uint8_t fly_left, int32_t progress, uint8_t flown) {
-    const int32_t p = std::clamp(progress, 0, 255);
-    RayLanding out{cell_x, cell_y, (256 - p + FLIGHT_SPEED - 1) / FLIGHT_SPEED};
+    const int32_t p = std::clamp(progress, 0, CELL_UNITS - 1);
+    RayLanding out{cell_x, cell_y, (CELL_UNITS - p + FLIGHT_SPEED - 1) / FLIGHT_SPEED};
     if (dir == Direction::None) return out;
     CellXY c{cell_x, cell_y};
     const bool stop_at_edge = flights_stop_at_edge(game);

@@ -20,10 +20,6 @@ struct EndResult {
     OptSlot winner{};  // for TimeUp
 };
 
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
-
 void copy_inputs(GameState& game) {
     for (PlayerState& p : game.players) p.prev_input = p.input;
 }
@@ -148,7 +144,7 @@ void decide_settled(GameState& game) {
         if (count_alive(game) == 1 && game.players.size() > 1) {
             for (PlayerState& p : game.players) {
                 if (p.alive) {
-                    if (p.wins < UINT8_MAX) ++p.wins;
+                    p.wins = saturating_inc(p.wins);
                     winner = OptSlot::some(p.slot);
                 }
             }

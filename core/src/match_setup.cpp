@@ -10,6 +10,7 @@
 #include "core/src/maps/custom_registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/battle_royale.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/items.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
@@ -99,7 +100,7 @@ ModeState initial_mode_state(Mode mode, uint8_t players, uint8_t team_size) {
             return DeathmatchState{};
         case Mode::GoldRush: {
             GoldRushState gold;
-            gold.next_cave_in = 1200;
+            gold.next_cave_in = CAVE_IN_PERIOD;
             return gold;
         }
         case Mode::Paint:
@@ -125,7 +126,7 @@ bool br_room_fits(const CustomMap& map, CellXY spawn) {
     const TeamRoom room = cells_toward_centre(layout.width, layout.height, spawn.x, spawn.y, 4);
     for (const CellXY& c : room.room) {
         if (c.x < 0 || c.y < 0 || c.x >= layout.width || c.y >= layout.height) return false;
-        const size_t i = static_cast<size_t>(c.x + c.y * layout.width);
+        const size_t i = cell_index(c.x, c.y, layout.width);
         if (i >= layout.cells.size() || layout.cells[i].kind == LayoutKind::Wall) return false;
     }
     return true;
@@ -243,8 +244,8 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
         game.players.push_back(p);
     }
 
-    game.width = 15;
-    game.height = 13;
+    game.width = ARENA_WIDTH;
+    game.height = ARENA_HEIGHT;
     game.cells.assign(static_cast<size_t>(game.width * game.height), Cell::wall());
     game.flames.assign(game.cells.size(), Flame{});
     game.phase = MatchPhase::countdown(COUNTDOWN_TICKS);
@@ -280,7 +281,8 @@ bool custom_map_allows_mode(const CustomMap& map, Mode mode) {
     const Layout& layout = map.layout;
     switch (map.kind) {
         case CustomMapKind::Arena: {
-            if (layout.width != 15 || layout.height != 13 || map.spawn_cells.size() != 4) {
+            if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
+                map.spawn_cells.size() != 4) {
                 return false;
             }
             const std::vector<Mode> modes = custom_map_modes(map);

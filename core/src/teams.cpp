@@ -25,10 +25,6 @@ constexpr uint32_t BREATH_TICKS_WHEN_DOWNED = 180;
 constexpr uint16_t CAMPAIGN_DOWNED_SHIELD = 60;
 constexpr int32_t DROP_REACH = 3;
 
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
-
 bool owner_counts(DeathCauseKind kind) {
     return kind == DeathCauseKind::Flame || kind == DeathCauseKind::Collapse;
 }
@@ -51,7 +47,7 @@ uint16_t downed_gas_drain(const GameState& g) {
         }
         return DOWNED_GAS_DRAIN_DEFAULT;
     }
-    if (std::holds_alternative<LevelState>(g.mode_state)) {
+    if (on_campaign_level(g)) {
         const CampaignLevel* def = game_level_def(g);
         return def && std::holds_alternative<ObjFuga>(def->objective) ? ESCAPE_GAS_DRAIN : 0;
     }
@@ -68,12 +64,12 @@ void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner)
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
     uint16_t flame = 0;
-    if (kind != DeathCauseKind::Gas && cx >= 0 && cy >= 0 && cx < g.width && cy < g.height) {
-        flame = g.flames[static_cast<size_t>(cx + cy * g.width)].burn;
+    if (kind != DeathCauseKind::Gas && g.in_grid(cx, cy)) {
+        flame = g.flames[cell_index(cx, cy, g.width)].burn;
     }
     // Protected while the flame that downed him still burns.
     p.shield_ticks = std::max(p.shield_ticks, flame);
-    if (std::holds_alternative<LevelState>(g.mode_state)) {
+    if (on_campaign_level(g)) {
         p.shield_ticks = std::max(p.shield_ticks, CAMPAIGN_DOWNED_SHIELD);
     }
     p.down_cause = kind;
@@ -84,8 +80,8 @@ void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner)
     p.dig_cell.reset();
     p.dig_ticks = 0;
     if (kind == DeathCauseKind::Gas) {
-        const uint32_t breath = std::min<uint32_t>(drain * BREATH_TICKS_WHEN_DOWNED, UINT16_MAX);
-        p.breath = static_cast<uint16_t>(std::min<uint32_t>(breath, BREATH_FULL));
+        const uint16_t breath = saturating_cast<uint16_t>(drain * BREATH_TICKS_WHEN_DOWNED);
+        p.breath = std::min(breath, BREATH_FULL);
     }
     g.events.push_back(GameEvent::player_downed(
         slot, owner_counts(kind) ? OptSlot::some(owner) : OptSlot::none()));
@@ -127,7 +123,7 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
 }
 
 bool drop_cell(const GameState& g, int32_t x, int32_t y) {
-    if (x < 0 || y < 0 || x >= g.width || y >= g.height) return false;
+    if (!g.in_grid(x, y)) return false;
     if (g.cell_at(x, y).kind() != CELL_FLOOR) return false;
     if (g.mode != Mode::BattleRoyale) {
         const auto feature = map_cell_at(g, x, y);
@@ -135,7 +131,7 @@ bool drop_cell(const GameState& g, int32_t x, int32_t y) {
             return false;
         }
     }
-    if (g.flames[static_cast<size_t>(x + y * g.width)].burn > 0) return false;
+    if (g.flames[cell_index(x, y, g.width)].burn > 0) return false;
     if (blocking_dynamite_at(g, x, y)) return false;
     return std::none_of(g.players.begin(), g.players.end(), [&](const PlayerState& o) {
         return o.alive && cell_of(o.x) == x && cell_of(o.y) == y;
@@ -158,7 +154,7 @@ void drop_power_ups(GameState& g, const PlayerState& victim) {
     const size_t n = std::min(items.size(), cells.size());
     for (size_t i = 0; i < n; ++i) {
         const CellXY c = cells[i];
-        g.cells[static_cast<size_t>(c.x + c.y * g.width)] = Cell::item(items[i]);
+        g.cells[cell_index(c.x, c.y, g.width)] = Cell::item(items[i]);
         g.cell_holds.push_back({c.x, c.y, g.tick + DROP_HOLD_TICKS});
         g.events.push_back(GameEvent::item_dropped(c.x, c.y, vx, vy, items[i]));
     }
@@ -180,7 +176,7 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
         if (slot < br->eliminations.size() && br->eliminations[slot].out == 0) {
             br->eliminations[slot] = {1, g.tick};
         }
-    } else if (std::holds_alternative<LevelState>(g.mode_state)) {
+    } else if (on_campaign_level(g)) {
         campaign_death(g, slot);
     }
 }
@@ -188,8 +184,7 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
 }  // namespace
 
 bool team_play(const GameState& game) {
-    const bool team_mode =
-        game.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(game.mode_state);
+    const bool team_mode = game.mode == Mode::BattleRoyale || on_campaign_level(game);
     return team_mode && game.rules.team_size > 1;
 }
 
@@ -272,7 +267,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
 
     PlayerState& p = game.players[slot];
     p.alive = false;
-    p.ground = 2;
+    p.ground = Ground::OnFloor;
     p.ride = {};
     p.curse = CurseKind::None;
     p.curse_ticks = 0;
@@ -285,7 +280,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
     const bool respawns = game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush ||
                           game.mode == Mode::Paint || game.mode == Mode::Campaign;
     if (respawns) {
-        p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * 60);
+        p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * TICKS_PER_SECOND);
         p.respawn_cell.reset();
     }
     game.events.push_back(GameEvent::player_died(slot, p.death_cause));

@@ -16,10 +16,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool on_campaign_level(const GameState& game) {
-    return std::holds_alternative<LevelState>(game.mode_state);
-}
-
 bool level_decided(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     return level && level->outcome != LevelOutcome::None;
@@ -73,7 +69,7 @@ void level_end(GameState&) {}
 
 void dead_time(GameState& game) {
     for (PlayerState& p : game.players) {
-        if (!p.alive && p.dead_ticks < UINT16_MAX) ++p.dead_ticks;
+        if (!p.alive) p.dead_ticks = saturating_inc(p.dead_ticks);
     }
 }
 

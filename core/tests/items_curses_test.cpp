@@ -110,9 +110,9 @@ TEST(ItemEffects, CampaignItemsDoNothingOutsideALevel) {
 TEST(ItemEffects, OnlyAStandingPlayerOnTheGroundPicksUp) {
     GameState g = open_field();
     put_item(g, 1, 1, ItemKind::BombUp);
-    g.players[0].ground = 0;
+    g.players[0].ground = Ground::InCage;
     pick_up_at_player(g, 0);
-    g.players[0].ground = 2;
+    g.players[0].ground = Ground::OnFloor;
     g.players[0].alive = false;
     pick_up_at_player(g, 0);
     EXPECT_EQ(g.cell_at(1, 1).kind(), CELL_ITEM);

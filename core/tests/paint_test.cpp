@@ -44,7 +44,7 @@ TEST(PaintClaims, CountsFollowTheOwners) {
     EXPECT_EQ(p.painted_count[BLUE], 0);
     claim_cell(p, at(1, 1), RED);
     EXPECT_EQ(p.painted_count[RED], 5) << "red over red changes nothing";
-    claim_cell(p, PAINT_CELLS, RED);
+    claim_cell(p, ARENA_CELLS, RED);
     EXPECT_EQ(p.painted_count[RED], 5) << "an index past the list is ignored";
 }
 

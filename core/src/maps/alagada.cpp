@@ -26,7 +26,7 @@ void soak_stick(GameState& game, size_t index) {
     if (std::find(water->soaked.begin(), water->soaked.end(), d.id) != water->soaked.end()) return;
     water->soaked.push_back(d.id);
     if (d.remote == 0) {
-        d.fuse = static_cast<uint16_t>(std::min<uint32_t>(d.fuse + d.fuse / 2u, UINT16_MAX));
+        d.fuse = saturating_cast<uint16_t>(d.fuse + d.fuse / 2u);
     }
     d.power = d.power > 1 ? static_cast<uint8_t>(d.power - 1) : 1;
     game.events.push_back(GameEvent::at(EventKind::BombWetted, c.x, c.y));

@@ -7,8 +7,7 @@
 namespace dunavrel_core {
 
 bool trick_vulnerable(const PlayerState& p) {
-    return p.alive && p.shield_ticks == 0 &&
-           (p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0));
+    return p.alive && p.shield_ticks == 0 && hittable(p);
 }
 
 void arena_tricks(GameState& game) {

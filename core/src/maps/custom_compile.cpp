@@ -25,8 +25,9 @@ struct Size {
 };
 
 std::span<const Size> allowed_sizes(CustomMapKind kind) {
-    static constexpr Size ARENA[] = {{15, 13}};
-    static constexpr Size DESAFIO[] = {{15, 13}, {21, 13}};
+    static constexpr Size ARENA[] = {{ARENA_WIDTH, ARENA_HEIGHT}};
+    static constexpr Size DESAFIO[] = {{ARENA_WIDTH, ARENA_HEIGHT},
+                                       {WIDE_ARENA_WIDTH, ARENA_HEIGHT}};
     static constexpr Size BR[] = {{31, 31}, {45, 45}, {55, 55}, {63, 63}};
     switch (kind) {
         case CustomMapKind::Arena:

@@ -57,14 +57,14 @@ std::vector<TrickNumber> map_tricks(const Layout& layout) {
 }
 
 GoldRushCentre gold_rush_centre(const Layout& layout) {
-    if (layout.width != GOLD_RUSH_WIDTH || layout.height != GOLD_RUSH_HEIGHT ||
-        layout.cells.size() != static_cast<size_t>(GOLD_RUSH_WIDTH * GOLD_RUSH_HEIGHT)) {
+    if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
+        layout.cells.size() != static_cast<size_t>(ARENA_WIDTH * ARENA_HEIGHT)) {
         return {CellXY{6, 5}, false};
     }
     GoldRushCentre out;
     for (int32_t y = 5; y <= 7 && !out.blocked; ++y) {
         for (int32_t x = 6; x <= 8; ++x) {
-            const LayoutKind k = layout.cells[static_cast<size_t>(x + y * layout.width)].kind;
+            const LayoutKind k = layout.cells[cell_index(x, y, layout.width)].kind;
             // The standard arena has its two centre pillars there.
             const bool pillar = y == 6 && (x == 6 || x == 8);
             const bool fits = pillar ? k == LayoutKind::Wall : is_free_centre_kind(k);

@@ -12,23 +12,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool on_campaign_level(const GameState& game) {
-    return std::holds_alternative<LevelState>(game.mode_state);
-}
-
-// Rubble marks cover the first 256 cells only.
-void set_rubble(PropsState& props, int32_t index, bool on) {
-    if (index < 0 || index >= 256) return;
-    const uint64_t bit = uint64_t{1} << (index % 64);
-    uint64_t& word = props.rubble[static_cast<size_t>(index / 64)];
-    word = on ? (word | bit) : (word & ~bit);
-}
-
-bool rubble_at(const PropsState& props, int32_t index) {
-    if (index < 0 || index >= 256) return false;
-    return (props.rubble[static_cast<size_t>(index / 64)] >> (index % 64) & 1) != 0;
-}
-
 bool dynamite_on(const GameState& game, int32_t x, int32_t y) {
     return blocking_dynamite_at(game, x, y);
 }
@@ -43,12 +26,8 @@ bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
     if (!open || dynamite_on(game, x, y) || player_on(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn > 0) return false;
+    if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
     return !living_boss_covers(game, x, y);
-}
-
-bool off_the_ground(const PlayerState& p) {
-    return p.ground == 1 || (p.ground == 0 && p.ride.ride_a == 0);
 }
 
 bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t owner) {
@@ -69,7 +48,7 @@ bool in_area(const std::vector<CellXY>& area, int32_t x, int32_t y) {
 
 void collapse(GameState& game, const HitProp& prop) {
     const bool campaign = on_campaign_level(game);
-    game.cells[static_cast<size_t>(prop.x + prop.y * game.width)] = Cell::floor();
+    game.cells[cell_index(prop.x, prop.y, game.width)] = Cell::floor();
     const std::vector<CellXY> area = collapse_area(game, prop.x, prop.y);
     game.events.push_back(GameEvent::at(EventKind::Collapse, prop.x, prop.y));
 
@@ -79,7 +58,7 @@ void collapse(GameState& game, const HitProp& prop) {
         PlayerState& p = game.players[i];
         const CellXY at{cell_of(p.x), cell_of(p.y)};
         if (!p.alive || !in_area(area, at.x, at.y)) continue;
-        if (p.shield_ticks != 0 || off_the_ground(p)) {
+        if (p.shield_ticks != 0 || !hittable(p)) {
             kept_clear.push_back(at);
             continue;
         }
@@ -92,8 +71,8 @@ void collapse(GameState& game, const HitProp& prop) {
                 game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
                 continue;
             }
-        } else if (p.slot != prop.owner && rivals_killed < UINT8_MAX) {
-            ++rivals_killed;
+        } else if (p.slot != prop.owner) {
+            rivals_killed = saturating_inc(rivals_killed);
         }
         down_or_kill_player(game, p.slot, DeathCauseKind::Collapse, prop.owner);
     }
@@ -116,7 +95,7 @@ void collapse(GameState& game, const HitProp& prop) {
         if (campaign && (living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y))) {
             continue;
         }
-        const auto index = static_cast<size_t>(c.x + c.y * game.width);
+        const auto index = cell_index(c.x, c.y, game.width);
         Cell& cell = game.cells[index];
         if (cell.kind() == CELL_FLOOR || cell.kind() == CELL_ITEM) {
             cell = Cell::empty_crate();
@@ -126,7 +105,7 @@ void collapse(GameState& game, const HitProp& prop) {
             continue;
         }
         game.flames[index] = Flame{};
-        if (props) set_rubble(*props, static_cast<int32_t>(index), true);
+        if (props) props->set_rubble(index, true);
     }
 
     // A boss is never asked here, so on its levels the prop stays down.
@@ -153,11 +132,11 @@ void props_stage(GameState& game) {
     for (HitProp& h : props->hit) {
         if (h.fall_ticks > 0) --h.fall_ticks;
     }
-    const int32_t marked = std::min(game.width * game.height, 256);
-    for (int32_t i = 0; i < marked; ++i) {
-        if (!rubble_at(*props, i)) continue;
-        const Cell c = game.cells[static_cast<size_t>(i)];
-        if (c.kind() != CELL_CRATE && !is_breaking_crate(c)) set_rubble(*props, i, false);
+    const int32_t marked = std::min(game.width * game.height, static_cast<int32_t>(RUBBLE_CELLS));
+    for (size_t i = 0; i < static_cast<size_t>(std::max(marked, 0)); ++i) {
+        if (!props->rubble_at(i)) continue;
+        const Cell c = game.cells[i];
+        if (c.kind() != CELL_CRATE && !is_breaking_crate(c)) props->set_rubble(i, false);
     }
     for (size_t i = 0; i < props->rebuild.size();) {
         PropRebuild& r = props->rebuild[i];
@@ -168,8 +147,8 @@ void props_stage(GameState& game) {
             continue;
         }
         const CellXY c{r.x, r.y};
-        game.cells[static_cast<size_t>(c.x + c.y * game.width)] = Cell::prop();
-        set_rubble(*props, c.x + c.y * game.width, false);
+        game.cells[cell_index(c.x, c.y, game.width)] = Cell::prop();
+        props->set_rubble(cell_index(c.x, c.y, game.width), false);
         props->rebuild.erase(props->rebuild.begin() + static_cast<std::ptrdiff_t>(i));
         game.events.push_back(GameEvent::at(EventKind::PropRebuilt, c.x, c.y));
     }

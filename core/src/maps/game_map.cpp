@@ -33,7 +33,7 @@ const CampaignLevel* game_level_def(const GameState& game) {
 }
 
 const Layout& game_map_def(const GameState& game) {
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         const CampaignLevel* level = game_level_def(game);
         return level ? level_layout(*level, game.layout_variant) : builtin_layout(game);
     }
@@ -47,7 +47,7 @@ std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32
     if (game.mode == Mode::BattleRoyale) return std::nullopt;
     const Layout& layout = game_map_def(game);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return std::nullopt;
-    return layout.features[static_cast<size_t>(x + y * layout.width)];
+    return layout.features[cell_index(x, y, layout.width)];
 }
 
 }  // namespace dunavrel_core

@@ -4,7 +4,7 @@
 namespace dunavrel_core {
 
 void barrel_hit(GameState& game, int32_t x, int32_t y, uint8_t owner) {
-    game.cells[static_cast<size_t>(x + y * game.width)] = Cell::floor();
+    game.cells[cell_index(x, y, game.width)] = Cell::floor();
     Dynamite d;
     d.kind = DynamiteKind::AtRest;
     d.id = static_cast<int32_t>(game.next_dynamite_id);

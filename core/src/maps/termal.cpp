@@ -11,11 +11,8 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int32_t FLIGHT_STEP = 24;
-constexpr int32_t FLIGHT_LAST_STEP_FROM = 233;  // from here the step ends the cell exactly
-
 bool flights_stop_at_edge(const GameState& game) {
-    return game.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(game.mode_state);
+    return game.mode == Mode::BattleRoyale || on_campaign_level(game);
 }
 
 bool on_border(const GameState& game, CellXY c) {
@@ -42,7 +39,7 @@ void land(GameState& game, size_t player, CellXY c) {
     PlayerState& p = game.players[player];
     p.x = cell_centre(c.x);
     p.y = cell_centre(c.y);
-    p.ground = 2;
+    p.ground = Ground::OnFloor;
     p.ride = RideBlock{};
     if (game.cell_at(c.x, c.y).kind() == CELL_WALL) {
         kill_player(game, p.slot, {DeathCauseKind::Wall, p.slot});
@@ -57,7 +54,7 @@ void launch(GameState& game, size_t player, const VentCell& vent) {
     p.x = cell_centre(vent.cell.x);
     p.y = cell_centre(vent.cell.y);
     p.moved = false;
-    p.ground = 1;
+    p.ground = Ground::Launched;
     p.ride.fly_left = VENT_PLAYER_CELLS;
     p.ride.fly_len = VENT_PLAYER_CELLS;
     p.ride.flown = 0;
@@ -70,7 +67,7 @@ void erupt(GameState& game, const VentCell& vent) {
     game.events.push_back(GameEvent::at(EventKind::VentErupted, vent.cell.x, vent.cell.y));
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!p.alive || p.ground != 2) continue;
+        if (!p.alive || p.ground != Ground::OnFloor) continue;
         if (cell_of(p.x) == vent.cell.x && cell_of(p.y) == vent.cell.y) launch(game, i, vent);
     }
     for (Dynamite& d : game.dynamite) {
@@ -109,13 +106,14 @@ void wrap(const GameState& game, CellXY& c, Direction dir) {
 void fly_player(GameState& game, size_t player) {
     PlayerState& p = game.players[player];
     RideBlock& r = p.ride;
-    const int32_t step = r.progress >= FLIGHT_LAST_STEP_FROM ? 256 - r.progress : FLIGHT_STEP;
+    // A player flies as a stick does, the last step ending the cell exactly.
+    const int32_t step = std::min(FLIGHT_SPEED, CELL_UNITS - r.progress);
     p.x += dir_dx(r.dir) * step;
     p.y += dir_dy(r.dir) * step;
     r.progress += step;
-    if (r.progress < 256) return;
+    if (r.progress < CELL_UNITS) return;
 
-    if (r.flown < UINT8_MAX) ++r.flown;
+    r.flown = saturating_inc(r.flown);
     CellXY c{cell_of(p.x), cell_of(p.y)};
     if (flights_stop_at_edge(game)) {
         if (on_border(game, c)) {
@@ -163,7 +161,7 @@ void vents_stage(GameState& game) {
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (p.alive && p.ground == 1) fly_player(game, i);
+        if (p.alive && p.ground == Ground::Launched) fly_player(game, i);
     }
 }
 

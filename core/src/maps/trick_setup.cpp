@@ -18,7 +18,7 @@ TrolleysState trolleys(const GameState& game) {
     const Layout& layout = game_map_def(game);
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {
-            const auto i = static_cast<size_t>(x + y * layout.width);
+            const auto i = cell_index(x, y, layout.width);
             if (layout.cells[i].kind != LayoutKind::Station) continue;
             const LayoutFeature f = layout.features[i];
             Trolley t;
@@ -44,7 +44,7 @@ CagesState cages(const GameState& game) {
         std::vector<CellXY> ends;
         for (int32_t y = 0; y < layout.height; ++y) {
             for (int32_t x = 0; x < layout.width; ++x) {
-                const LayoutCell c = layout.cells[static_cast<size_t>(x + y * layout.width)];
+                const LayoutCell c = layout.cells[cell_index(x, y, layout.width)];
                 if (c.kind == LayoutKind::Cage && c.param == group) ends.push_back({x, y});
             }
         }

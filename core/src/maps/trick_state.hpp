@@ -49,10 +49,22 @@ struct PropRebuild {
     auto fields() const { return std::tie(x, y, ticks); }
 };
 
+// Rubble marks cover the cells of index below RUBBLE_CELLS only.
+inline constexpr size_t RUBBLE_CELLS = 256;
+
 struct PropsState {
     std::vector<HitProp> hit;
     std::vector<PropRebuild> rebuild;
-    std::array<uint64_t, 4> rubble{};  // one bit per cell index below 256
+    std::array<uint64_t, RUBBLE_CELLS / 64> rubble{};  // one bit per cell index
+
+    [[nodiscard]] bool rubble_at(size_t index) const {
+        return index < RUBBLE_CELLS && (rubble[index / 64] >> (index % 64) & 1) != 0;
+    }
+    void set_rubble(size_t index, bool on) {
+        if (index >= RUBBLE_CELLS) return;
+        const uint64_t bit = uint64_t{1} << (index % 64);
+        rubble[index / 64] = on ? (rubble[index / 64] | bit) : (rubble[index / 64] & ~bit);
+    }
     friend bool operator==(const PropsState&, const PropsState&) = default;
     auto fields() const { return std::tie(hit, rebuild, rubble); }
 };

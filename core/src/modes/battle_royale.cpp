@@ -154,7 +154,7 @@ void battle_royale_zone_and_gas(GameState& game) {
             }
             continue;
         }
-        if (p.zone_ticks < UINT16_MAX) ++p.zone_ticks;
+        p.zone_ticks = saturating_inc(p.zone_ticks);
         if (p.zone_ticks > ZONE_TICKS_BEFORE_RECOVERY) {
             p.breath = static_cast<uint16_t>(
                 std::min<uint32_t>(uint32_t{p.breath} + BREATH_RECOVERY_PER_TICK, BREATH_FULL));

@@ -20,6 +20,11 @@ inline constexpr uint32_t RUSH_TICKS = 1800;           // the last 30 seconds
 inline constexpr uint32_t CAVE_IN_WARNING_TICKS = 60;  // targets are chosen this early
 inline constexpr int32_t SPILL_REACH = 3;              // Manhattan cells around the victim
 
+// The tick the rush begins in a round of `limit` ticks; 0 for a round no longer than the rush.
+[[nodiscard]] constexpr uint32_t rush_start_tick(uint32_t limit) {
+    return limit > RUSH_TICKS ? limit - RUSH_TICKS : 0;
+}
+
 // The bank cells beside the cart, in the order up, down, left, right of it.
 [[nodiscard]] bool is_bank_cell(int32_t x, int32_t y);
 

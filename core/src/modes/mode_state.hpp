@@ -41,8 +41,6 @@ struct GoldRushState {
     }
 };
 
-inline constexpr int PAINT_CELLS = 15 * 13;
-
 struct PaintCell {
     uint8_t owned = 0;
     uint8_t colour = 0;  // a player slot 0-3
@@ -51,8 +49,8 @@ struct PaintCell {
 };
 
 struct PaintState {
-    std::vector<PaintCell> painted_cells = std::vector<PaintCell>(PAINT_CELLS);
-    std::vector<PaintCell> pending_paint = std::vector<PaintCell>(PAINT_CELLS);  // owned = set
+    std::vector<PaintCell> painted_cells = std::vector<PaintCell>(ARENA_CELLS);
+    std::vector<PaintCell> pending_paint = std::vector<PaintCell>(ARENA_CELLS);  // owned = set
     std::array<uint16_t, 4> painted_count{};
     friend bool operator==(const PaintState&, const PaintState&) = default;
     auto fields() const { return std::tie(painted_cells, pending_paint, painted_count); }

@@ -11,9 +11,6 @@ namespace dunavrel_core {
 
 struct GameState;
 
-inline constexpr int32_t PAINT_WIDTH = 15;
-inline constexpr int32_t PAINT_HEIGHT = 13;
-
 // Floor or item: what paint may cover.
 [[nodiscard]] bool paintable(const GameState& game, int32_t x, int32_t y);
 

@@ -17,8 +17,8 @@ inline constexpr uint8_t BOMBS_CAP = 8;
 inline constexpr uint8_t FIRE_CAP = 8;
 inline constexpr uint8_t FIRE_CAP_BATTLE_ROYALE = 6;
 inline constexpr uint8_t SPEED_CAP = 6;
-inline constexpr uint16_t PICKAXE_BREAK_TICKS = 45;  // consecutive ticks of digging
-inline constexpr int32_t CURSE_TOUCH_UNITS = 128;    // closer than this on both axes passes
+inline constexpr uint16_t PICKAXE_BREAK_TICKS = 45;      // consecutive ticks of digging
+inline constexpr int32_t CURSE_TOUCH_UNITS = HALF_CELL;  // closer than this on both axes passes
 
 // The highest fire level in the current mode.
 [[nodiscard]] uint8_t fire_cap(const GameState& game);

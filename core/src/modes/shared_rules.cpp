@@ -20,20 +20,17 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int32_t ENEMY_NEAR_UNITS = 1024;  // 4 cells, Manhattan, in fixed point
+constexpr int32_t ENEMY_NEAR_UNITS = 4 * CELL_UNITS;  // Manhattan, in fixed point
 constexpr int32_t BOSS_NEAR_CELLS = 3;
-constexpr uint8_t ENEMY_STATE_HARMLESS = 11;
 
 bool open_ground(const GameState& game, int32_t x, int32_t y) {
-    if (!game.in_grid(x, y)) return false;
-    const uint8_t k = game.cell_at(x, y).kind();
-    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
+    return game.in_grid(x, y) && is_open_ground(game.cell_at(x, y));
 }
 
 bool plain_feature(const GameState& game, int32_t x, int32_t y) {
     const Layout& layout = game_map_def(game);
     if (x >= layout.width || y >= layout.height) return true;
-    const size_t i = static_cast<size_t>(x + y * layout.width);
+    const size_t i = cell_index(x, y, layout.width);
     if (i >= layout.features.size()) return true;
     const FeatureTag tag = layout.features[i].tag;
     return tag == FeatureTag::None || tag == FeatureTag::Water;
@@ -83,7 +80,7 @@ bool in_escape_gas(const GameState& game, int32_t x) {
     if (!level) return false;
     const auto* fuga = std::get_if<ObjFuga>(&level->objective);
     if (!fuga) return false;
-    const uint32_t from = static_cast<uint32_t>(fuga->atraso) * 60;
+    const uint32_t from = fuga->atraso * TICKS_PER_SECOND;
     if (game.tick < from) return false;
     const uint32_t per = std::max<uint32_t>(fuga->passos_por_coluna, 1);
     const auto k = static_cast<int32_t>(
@@ -103,8 +100,8 @@ void come_back(GameState& game, size_t player, CellXY c) {
 bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32_t y) {
     if (!open_ground(game, x, y) || blocking_dynamite_at(game, x, y)) return false;
     if (game.mode != Mode::BattleRoyale && !plain_feature(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn != 0) return false;
-    if (std::holds_alternative<LevelState>(game.mode_state) && sleeping_mimic_at(game, x, y)) {
+    if (game.flames[cell_index(x, y, game.width)].burn != 0) return false;
+    if (on_campaign_level(game) && sleeping_mimic_at(game, x, y)) {
         return false;
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
@@ -157,7 +154,7 @@ std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player
 
 std::optional<CellXY> choose_respawn_cell(GameState& game, size_t player) {
     if (player >= game.players.size()) return std::nullopt;
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         const uint8_t slot = game.players[player].slot;
         CellXY anchor = slot < game.spawns.size() ? game.spawns[slot] : CellXY{1, 1};
         for (size_t i = 0; i < game.players.size(); ++i) {
@@ -290,7 +287,7 @@ uint8_t bot_spot_threshold(const GameState& game) {
         case Mode::Paint: {
             const uint32_t limit = game.time_limit_ticks();
             const uint32_t left = limit > game.tick ? limit - game.tick : 0;
-            return (left + 59) / 60 < 16 ? 12 : 20;
+            return (left + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND < 16 ? 12 : 20;
         }
         default:
             return 25;

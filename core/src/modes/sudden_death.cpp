@@ -11,8 +11,8 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr ZoneRect ARENA_INSIDE{1, 1, 13, 11};
-constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, 15, 13};
+constexpr ZoneRect ARENA_INSIDE{1, 1, ARENA_WIDTH - 2, ARENA_HEIGHT - 2};
+constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, ARENA_WIDTH, ARENA_HEIGHT};
 
 uint32_t sudden_death_start(const GameState& game) {
     if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
@@ -26,7 +26,7 @@ ZoneRect wall_rect(const GameState& game) {
     if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
         return br->zone_rects.empty() ? BATTLE_ROYALE_FALLBACK : br->zone_rects.back();
     }
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         return {1, 1, game.width - 2, game.height - 2};
     }
     return ARENA_INSIDE;
@@ -42,7 +42,7 @@ bool spared(const GameState& game, CellXY c) {
 }
 
 void drop_wall(GameState& game, CellXY c) {
-    const size_t i = static_cast<size_t>(c.x + c.y * game.width);
+    const size_t i = cell_index(c.x, c.y, game.width);
     game.cells[i] = Cell::wall();
     if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
         std::erase_if(level->enemies,
