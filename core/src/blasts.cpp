@@ -10,6 +10,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/teams.hpp"
 #include "core/src/tick_hooks.hpp"
 
@@ -308,7 +309,8 @@ void flame_damage(GameState& game) {
     bool mates_spared = false;
     if (game.rules.team_size >= 2) {
         const auto* level = std::get_if<LevelState>(&game.mode_state);
-        mates_spared = game.mode == Mode::BattleRoyale || (level && level->friendly_fire == 0);
+        mates_spared =
+            mode_traits(game.mode).flames_spare_mates || (level && level->friendly_fire == 0);
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];

@@ -7,6 +7,7 @@
 #include "core/src/blasts.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/players.hpp"
 #include "core/src/tick_hooks.hpp"
 
@@ -31,15 +32,6 @@ bool is_flying(DynamiteKind k) {
     return static_cast<uint8_t>(k) <= static_cast<uint8_t>(DynamiteKind::FlyRight);
 }
 
-// Battle royale and campaign levels have no wrap-around: a flight stops at the outer ring.
-bool flights_stop_at_edge(const GameState& g) {
-    return g.mode == Mode::BattleRoyale || on_campaign_level(g);
-}
-
-bool on_outer_ring(const GameState& g, int32_t x, int32_t y) {
-    return x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
-}
-
 // The cell where a flight reaching the outer ring comes down: the nearest open cell flown
 // over, else the cell the throw began from.
 CellXY ring_landing(const GameState& g, CellXY c, Direction dir, uint8_t flown_before,
@@ -51,22 +43,6 @@ CellXY ring_landing(const GameState& g, CellXY c, Direction dir, uint8_t flown_b
         if (cell_open(g, back.x, back.y)) return back;
     }
     return {c.x - dx * flown, c.y - dy * flown};
-}
-
-// Other modes wrap: a flight entering an edge row or column goes on from the opposite one.
-bool wrap_at_edge(const GameState& g, CellXY& c, Direction dir) {
-    if (dir == Direction::Up && c.y == 0) {
-        c.y = g.height - 1;
-    } else if (dir == Direction::Down && c.y == g.height - 1) {
-        c.y = 0;
-    } else if (dir == Direction::Left && c.x == 0) {
-        c.x = g.width - 1;
-    } else if (dir == Direction::Right && c.x == g.width - 1) {
-        c.x = 0;
-    } else {
-        return false;
-    }
-    return true;
 }
 
 void come_to_rest(Dynamite& d) {
@@ -112,7 +88,8 @@ void fly(GameState& g, int32_t id) {
     const uint8_t flown_before = d.flown;
     d.flown = saturating_inc(d.flown);
     CellXY c = cell_of_stick(d);
-    if (flights_stop_at_edge(g)) {
+    // Without wrap-around a flight stops at the outer ring.
+    if (!mode_traits(g.mode).flights_wrap) {
         if (on_outer_ring(g, c.x, c.y)) {
             come_down(g, *index, ring_landing(g, c, dir, flown_before, d.flown));
             return;
@@ -236,9 +213,7 @@ std::optional<int32_t> lay_dynamite(GameState& game, size_t player) {
     if (blocking_dynamite_at(game, cx, cy)) return std::nullopt;
     const uint8_t kind = game.cell_at(cx, cy).kind();
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return std::nullopt;
-    if (game.mode == Mode::BattleRoyale && game.tick < BATTLE_ROYALE_NO_BOMB_TICKS) {
-        return std::nullopt;
-    }
+    if (game.tick < mode_traits(game.mode).no_bomb_ticks) return std::nullopt;
     if (!special_map_cell(game, cx, cy)) return std::nullopt;
 
     const bool short_fuse = p.curse == CurseKind::ShortFuse;
@@ -405,7 +380,7 @@ RayLanding ray_cells(const GameState& game, int32_t cell_x, int32_t cell_y, Dire
     RayLanding out{cell_x, cell_y, (CELL_UNITS - p + FLIGHT_SPEED - 1) / FLIGHT_SPEED};
     if (dir == Direction::None) return out;
     CellXY c{cell_x, cell_y};
-    const bool stop_at_edge = flights_stop_at_edge(game);
+    const bool stop_at_edge = !mode_traits(game.mode).flights_wrap;
     // Every pass flies one cell and either lowers fly_left or raises flown toward the drop,
     // so the walk ends.
     for (bool first = true;; first = false) {

@@ -20,7 +20,6 @@ inline constexpr int32_t SLIDE_SPEED = 24;
 inline constexpr int32_t FLIGHT_SPEED = 24;
 inline constexpr uint8_t THROW_CELLS = 3;
 inline constexpr uint8_t FLIGHT_MAX_CELLS = 40;  // a stick that has flown this far drops
-inline constexpr uint32_t BATTLE_ROYALE_NO_BOMB_TICKS = 300;
 
 // Index of the first stick in list order that is at rest, sliding or on a belt and lies on
 // the cell; none otherwise.

@@ -98,6 +98,7 @@ struct DeathCause {
 };
 
 enum class Mode : uint8_t { Classic = 0, Deathmatch, GoldRush, Paint, BattleRoyale, Campaign };
+inline constexpr int MODE_COUNT = 6;
 
 enum class BotLevel : uint8_t { Rookie = 0, Easy, Normal, Hard };
 

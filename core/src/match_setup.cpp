@@ -12,6 +12,8 @@
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/items.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/pick_up.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 
@@ -24,6 +26,7 @@ constexpr uint8_t MAX_BR_PLAYERS = 32;
 constexpr uint8_t MAX_SLOTS = 32;
 constexpr uint8_t CAMPAIGN_TEAM_SIZE = 4;
 constexpr uint8_t NORMAL = 1;
+constexpr uint8_t ARSENAL_SPEED = 3;
 
 bool is_extra(ItemKind k) {
     return k >= ItemKind::Pickaxe && k <= ItemKind::BlackPowder;
@@ -35,10 +38,10 @@ bool item_on(const Rules& rules, ItemKind k) {
     return ((rules.items_off >> bit) & 1u) == 0;
 }
 
+// The arsenal starts a life at the bomb and fire caps.
 StartLevels rules_start_levels(const Rules& rules, Mode mode) {
     if (!rules.arsenal) return {1, 2, 0};
-    if (mode == Mode::BattleRoyale) return {8, 6, 3};
-    return {8, 8, 3};
+    return {BOMBS_CAP, mode_traits(mode).fire_cap, ARSENAL_SPEED};
 }
 
 uint8_t team_size_of(uint8_t asked) {
@@ -215,7 +218,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     }
 
     // A prepared state of another mode would break the mode's own invariants; it is ignored.
-    if (prepared && prepared->index() == static_cast<size_t>(mode)) {
+    if (prepared && mode_of(*prepared) == mode) {
         game.mode_state = std::move(*prepared);
     } else {
         game.mode_state = initial_mode_state(mode, players, team_size);
@@ -260,10 +263,11 @@ MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode) {
         case MapChoiceTag::Random:
             playable = true;
             break;
-        case MapChoiceTag::Fixed:
-            playable = static_cast<uint8_t>(choice.builtin) < ARENA_COUNT &&
-                       (mode != Mode::BattleRoyale || choice.builtin == ArenaIndex::Galeria);
+        case MapChoiceTag::Fixed: {
+            const std::vector<ArenaIndex> arenas = builtin_maps_for_mode(mode);
+            playable = std::find(arenas.begin(), arenas.end(), choice.builtin) != arenas.end();
             break;
+        }
         case MapChoiceTag::Custom: {
             const CustomMap* map = find_custom_map(choice.custom);
             playable = map && custom_map_allows_mode(*map, mode);

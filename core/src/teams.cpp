@@ -11,6 +11,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick_hooks.hpp"
@@ -107,7 +108,7 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
     add(p.helmet != 0, ItemKind::Helmet);
     add(p.canary != 0, ItemKind::Canary);
     const StartLevels base = item_limits(g);
-    const uint8_t fire_cap = g.mode == Mode::BattleRoyale ? 6 : 8;
+    const uint8_t fire_cap = mode_traits(g.mode).fire_cap;
     const auto repeat = [&](int n, ItemKind k) {
         for (int i = 0; i < n; ++i) items.push_back(k);
     };
@@ -125,7 +126,7 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
 bool drop_cell(const GameState& g, int32_t x, int32_t y) {
     if (!g.in_grid(x, y)) return false;
     if (g.cell_at(x, y).kind() != CELL_FLOOR) return false;
-    if (g.mode != Mode::BattleRoyale) {
+    if (mode_traits(g.mode).layout_features) {
         const auto feature = map_cell_at(g, x, y);
         if (feature && feature->tag != FeatureTag::None && feature->tag != FeatureTag::Water) {
             return false;
@@ -184,8 +185,7 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
 }  // namespace
 
 bool team_play(const GameState& game) {
-    const bool team_mode = game.mode == Mode::BattleRoyale || on_campaign_level(game);
-    return team_mode && game.rules.team_size > 1;
+    return mode_traits(game.mode).team_play && game.rules.team_size > 1;
 }
 
 void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uint8_t owner) {
@@ -235,7 +235,7 @@ void rescue_step(GameState& game) {
             --p.bleed_ticks;
         }
     }
-    if (game.mode != Mode::BattleRoyale) return;
+    if (!mode_traits(game.mode).downed_teams_out) return;
 
     // A team whose living members are all downed is out, in team order.
     std::array<bool, 256> present{};
@@ -277,9 +277,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
     p.shield_ticks = 0;
     p.down_cause = DeathCauseKind::None;
     p.death_cause = DeathCause{cause.kind, killer};
-    const bool respawns = game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush ||
-                          game.mode == Mode::Paint || game.mode == Mode::Campaign;
-    if (respawns) {
+    if (mode_traits(game.mode).respawns) {
         p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * TICKS_PER_SECOND);
         p.respawn_cell.reset();
     }
@@ -297,7 +295,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
             k.best_streak = std::max(k.best_streak, k.streak);
         }
     }
-    if (game.mode != Mode::Classic) drop_power_ups(game, game.players[slot]);
+    if (mode_traits(game.mode).drops_power_ups) drop_power_ups(game, game.players[slot]);
     mode_consequence(game, slot, cause.kind, killer);
 }
 

@@ -19,7 +19,7 @@ inline constexpr uint16_t RESCUE_SHIELD_TICKS = 60;
 inline constexpr uint32_t DROP_HOLD_TICKS = 180;  // dropped power-ups are held this long
 inline constexpr size_t DROP_MAX_ITEMS = 8;
 
-// Battle royale or a campaign level, played in teams of two or more.
+// A mode of team play (battle royale, the campaign) played in teams of two or more.
 [[nodiscard]] bool team_play(const GameState& game);
 
 // Every death goes through here: in team play a player with a standing team-mate is downed,

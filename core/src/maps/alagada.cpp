@@ -4,6 +4,7 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -18,7 +19,7 @@ bool water_at(const GameState& game, int32_t x, int32_t y) {
 
 void soak_stick(GameState& game, size_t index) {
     auto* water = trick_slot<WaterState>(game);
-    if (!water || game.mode == Mode::BattleRoyale) return;
+    if (!water || !mode_traits(game.mode).layout_features) return;
     Dynamite& d = game.dynamite[index];
     const CellXY c{cell_of(d.x), cell_of(d.y)};
     if (!water_at(game, c.x, c.y)) return;
@@ -33,7 +34,7 @@ void soak_stick(GameState& game, size_t index) {
 }
 
 bool water_stops_slide(const GameState& game, const Dynamite& d) {
-    return game.mode != Mode::BattleRoyale && water_at(game, cell_of(d.x), cell_of(d.y));
+    return mode_traits(game.mode).layout_features && water_at(game, cell_of(d.x), cell_of(d.y));
 }
 
 }  // namespace dunavrel_core

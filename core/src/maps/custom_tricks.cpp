@@ -8,6 +8,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/gold_rush.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -79,7 +80,7 @@ GoldRushCentre gold_rush_centre(const Layout& layout) {
 }
 
 std::optional<uint32_t> vent_countdown(const GameState& game, CellXY cell) {
-    if (game.mode == Mode::BattleRoyale) return std::nullopt;
+    if (!mode_traits(game.mode).layout_features) return std::nullopt;
     const Layout& layout = game_map_def(game);
     if (cell.x < 0 || cell.y < 0 || cell.x >= layout.width || cell.y >= layout.height) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {
@@ -108,10 +109,9 @@ void collapse(GameState& game, const HitProp& prop) {
         if (props) props->set_rubble(index, true);
     }
 
-    // A boss is never asked here, so on its levels the prop stays down.
-    const bool returns =
-        game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint;
-    if (returns && props) props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+    if (mode_traits(game.mode).props_rebuild && props) {
+        props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+    }
 }
 
 }  // namespace

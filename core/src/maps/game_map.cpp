@@ -5,6 +5,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom_registry.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -44,7 +45,7 @@ const Layout& game_map_def(const GameState& game) {
 }
 
 std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale) return std::nullopt;
+    if (!mode_traits(game.mode).layout_features) return std::nullopt;
     const Layout& layout = game_map_def(game);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return std::nullopt;
     return layout.features[cell_index(x, y, layout.width)];

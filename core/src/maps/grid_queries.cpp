@@ -11,6 +11,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -66,6 +67,25 @@ bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y) || !is_open_ground(game.cell_at(x, y))) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
+}
+
+bool on_outer_ring(const GameState& game, int32_t x, int32_t y) {
+    return x == 0 || y == 0 || x == game.width - 1 || y == game.height - 1;
+}
+
+bool wrap_at_edge(const GameState& game, CellXY& c, Direction dir) {
+    if (dir == Direction::Up && c.y == 0) {
+        c.y = game.height - 1;
+    } else if (dir == Direction::Down && c.y == game.height - 1) {
+        c.y = 0;
+    } else if (dir == Direction::Left && c.x == 0) {
+        c.x = game.width - 1;
+    } else if (dir == Direction::Right && c.x == game.width - 1) {
+        c.x = 0;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 CellXY nearest_free_cell(const GameState& game, int32_t x, int32_t y) {
@@ -132,7 +152,9 @@ std::optional<CellXY> row_range_cells_next(int32_t cx, int32_t cy, int32_t& inde
 }
 
 bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale || !runs_trick(game, TrickNumber::Gaiolas)) return true;
+    if (!mode_traits(game.mode).layout_features || !runs_trick(game, TrickNumber::Gaiolas)) {
+        return true;
+    }
     const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return true;
     for (const CageLift& lift : cages->lifts) {
@@ -142,7 +164,7 @@ bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
 }
 
 LiftReady cage_lift_ready(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale) return {};
+    if (!mode_traits(game.mode).layout_features) return {};
     const auto feature = map_cell_at(game, x, y);
     if (!feature || feature->tag != FeatureTag::Cage) return {};
     const auto* cages = trick_slot<CagesState>(game);
@@ -182,7 +204,7 @@ bool soaked_list_contains(const GameState& game, int32_t dynamite_id) {
 }
 
 Direction belt_direction_at(const GameState& game, int32_t x, int32_t y, bool reversed) {
-    if (game.mode == Mode::BattleRoyale) return Direction::None;
+    if (!mode_traits(game.mode).layout_features) return Direction::None;
     const auto feature = map_cell_at(game, x, y);
     if (!feature || feature->tag != FeatureTag::Belt) return Direction::None;
     if (game.cell_at(x, y).kind() == CELL_WALL) return Direction::None;
@@ -260,7 +282,7 @@ VentCycle vent_cycle(const GameState& game) {
 
 std::vector<VentCell> active_vents(const GameState& game) {
     std::vector<VentCell> out;
-    if (game.mode == Mode::BattleRoyale) return out;
+    if (!mode_traits(game.mode).layout_features) return out;
     const Layout& layout = game_map_def(game);
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {

@@ -4,20 +4,13 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/players.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {
 
 namespace {
-
-bool flights_stop_at_edge(const GameState& game) {
-    return game.mode == Mode::BattleRoyale || on_campaign_level(game);
-}
-
-bool on_border(const GameState& game, CellXY c) {
-    return c.x == 0 || c.y == 0 || c.x == game.width - 1 || c.y == game.height - 1;
-}
 
 // Ticks before the vent's next eruption; 0 in the tick it erupts.
 uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick) {
@@ -81,7 +74,7 @@ void erupt(GameState& game, const VentCell& vent) {
     }
 }
 
-// Battle royale and campaign: the last free cell behind the border, never the launch cell.
+// Without wrap-around: the last free cell behind the border, never the launch cell.
 CellXY border_landing(const GameState& game, CellXY c, Direction dir, uint8_t flown) {
     const int32_t dx = dir_dx(dir);
     const int32_t dy = dir_dy(dir);
@@ -90,17 +83,6 @@ CellXY border_landing(const GameState& game, CellXY c, Direction dir, uint8_t fl
         if (cell_is_free(game, back.x, back.y)) return back;
     }
     return {c.x - dx * flown, c.y - dy * flown};
-}
-
-void wrap(const GameState& game, CellXY& c, Direction dir) {
-    if (dir == Direction::Up && c.y == 0)
-        c.y = game.height - 1;
-    else if (dir == Direction::Down && c.y == game.height - 1)
-        c.y = 0;
-    else if (dir == Direction::Left && c.x == 0)
-        c.x = game.width - 1;
-    else if (dir == Direction::Right && c.x == game.width - 1)
-        c.x = 0;
 }
 
 void fly_player(GameState& game, size_t player) {
@@ -115,18 +97,14 @@ void fly_player(GameState& game, size_t player) {
 
     r.flown = saturating_inc(r.flown);
     CellXY c{cell_of(p.x), cell_of(p.y)};
-    if (flights_stop_at_edge(game)) {
-        if (on_border(game, c)) {
+    if (!mode_traits(game.mode).flights_wrap) {
+        if (on_outer_ring(game, c.x, c.y)) {
             land(game, player, border_landing(game, c, r.dir, r.flown));
             return;
         }
-    } else {
-        const CellXY before = c;
-        wrap(game, c, r.dir);
-        if (!(c == before)) {
-            p.x = cell_centre(c.x);
-            p.y = cell_centre(c.y);
-        }
+    } else if (wrap_at_edge(game, c, r.dir)) {
+        p.x = cell_centre(c.x);
+        p.y = cell_centre(c.y);
     }
     if (r.fly_left >= 2) {
         --r.fly_left;

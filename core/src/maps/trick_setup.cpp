@@ -3,6 +3,7 @@
 
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -26,7 +27,7 @@ TrolleysState trolleys(const GameState& game) {
             t.y = cell_centre(y);
             t.countdown = 90;
             const bool rail_right = f.tag == FeatureTag::Track && (f.a & TRACK_RIGHT_BIT) != 0;
-            if (rail_right && game.mode != Mode::BattleRoyale) {
+            if (rail_right && mode_traits(game.mode).layout_features) {
                 t.dir = y < layout.height / 2 ? Direction::Right : Direction::Left;
             } else {
                 t.dir = x >= layout.width / 2 ? Direction::Down : Direction::Up;

@@ -1,11 +1,15 @@
-// Gold rush at round start: the vein's place, the round grid around the cart, the state reset.
+// Gold rush at round start: the vein's place, the round grid around the cart, the state reset;
+// and the round's end by the banked gold.
 #include "core/src/modes/gold_rush.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "core/src/game.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {
@@ -147,6 +151,10 @@ GoldRushState gold_rush_round_state(uint16_t time_secs) {
         state.next_cave_in = RUSH_CAVE_IN_PERIOD;
     }
     return state;
+}
+
+EndResult gold_rush_end_check(const GameState& game) {
+    return leader_end_check(game, std::get<GoldRushState>(game.mode_state).banked);
 }
 
 }  // namespace dunavrel_core

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -117,5 +118,22 @@ struct BattleRoyaleState {
 // royale, campaign.
 using ModeState = std::variant<ClassicState, DeathmatchState, GoldRushState, PaintState,
                                BattleRoyaleState, LevelState>;
+
+// The state type of a mode.
+template <Mode M>
+using ModeStateOf = std::variant_alternative_t<static_cast<size_t>(M), ModeState>;
+
+static_assert(std::variant_size_v<ModeState> == MODE_COUNT);
+static_assert(std::is_same_v<ModeStateOf<Mode::Classic>, ClassicState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Deathmatch>, DeathmatchState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::GoldRush>, GoldRushState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Paint>, PaintState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::BattleRoyale>, BattleRoyaleState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Campaign>, LevelState>);
+
+// The mode a mode state belongs to.
+[[nodiscard]] constexpr Mode mode_of(const ModeState& state) {
+    return static_cast<Mode>(state.index());
+}
 
 }  // namespace dunavrel_core

@@ -1,9 +1,15 @@
-// Paint: claims by blasts, by the roller and by kill splashes, and paint waiting on crates.
+// Paint: claims by blasts, by the roller and by kill splashes, paint waiting on crates, and the
+// round's end by the painted cells.
 #include "core/src/modes/paint.hpp"
+
+#include <algorithm>
+#include <array>
 
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/results.hpp"
 #include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
@@ -113,6 +119,18 @@ void paint_kill_splash(GameState& game, uint8_t slot, uint8_t killer) {
         }
     }
     game.events.push_back(GameEvent::splashed(killer, x, y));
+}
+
+// At the time limit the most cells win; a tie ends without a winner.
+EndResult paint_end_check(const GameState& game) {
+    if (game.tick < game.time_limit_ticks()) return {};
+    const auto& paint = std::get<PaintState>(game.mode_state);
+    std::array<int32_t, 4> counts{};
+    for (size_t i = 0; i < counts.size(); ++i) counts[i] = paint.painted_count[i];
+    const std::vector<size_t> top =
+        top_indices(std::span<const int32_t>(counts).first(std::min<size_t>(game.player_count, 4)));
+    if (top.size() == 1) return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(top[0]))};
+    return {EndCheck::TimeUp, OptSlot::none()};
 }
 
 }  // namespace dunavrel_core

@@ -8,6 +8,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick_hooks.hpp"
@@ -89,10 +90,6 @@ void pickaxe_break(GameState& game, size_t player, int32_t x, int32_t y) {
 
 }  // namespace
 
-uint8_t fire_cap(const GameState& game) {
-    return game.mode == Mode::BattleRoyale ? FIRE_CAP_BATTLE_ROYALE : FIRE_CAP;
-}
-
 void curse_player(GameState& game, size_t player, CurseKind curse) {
     if (player >= game.players.size()) return;
     PlayerState& p = game.players[player];
@@ -108,10 +105,11 @@ void apply_item(GameState& game, size_t player, ItemKind item) {
             p.bombs = std::min<uint8_t>(static_cast<uint8_t>(p.bombs + 1), BOMBS_CAP);
             break;
         case ItemKind::FireUp:
-            p.fire = std::min<uint8_t>(static_cast<uint8_t>(p.fire + 1), fire_cap(game));
+            p.fire = std::min<uint8_t>(static_cast<uint8_t>(p.fire + 1),
+                                       mode_traits(game.mode).fire_cap);
             break;
         case ItemKind::FullFire:
-            p.fire = fire_cap(game);
+            p.fire = mode_traits(game.mode).fire_cap;
             break;
         case ItemKind::SpeedUp:
             p.speed = std::min<uint8_t>(static_cast<uint8_t>(p.speed + 1), SPEED_CAP);

@@ -12,7 +12,9 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/results.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 
@@ -99,7 +101,7 @@ void come_back(GameState& game, size_t player, CellXY c) {
 
 bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32_t y) {
     if (!open_ground(game, x, y) || blocking_dynamite_at(game, x, y)) return false;
-    if (game.mode != Mode::BattleRoyale && !plain_feature(game, x, y)) return false;
+    if (mode_traits(game.mode).layout_features && !plain_feature(game, x, y)) return false;
     if (game.flames[cell_index(x, y, game.width)].burn != 0) return false;
     if (on_campaign_level(game) && sleeping_mimic_at(game, x, y)) {
         return false;
@@ -202,6 +204,20 @@ std::optional<CellXY> choose_respawn_cell(GameState& game, size_t player) {
     return candidates[static_cast<size_t>(below(game.rng, candidates.size()))];
 }
 
+EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores) {
+    const uint32_t limit = game.time_limit_ticks();
+    if (game.tick < limit) return {};
+    // Only the slots in play lead: an empty slot's 0 would tie a negative score.
+    const std::vector<size_t> leaders =
+        top_indices(scores.first(std::min<size_t>(game.player_count, scores.size())));
+    if (leaders.size() == 1) {
+        return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(leaders[0]))};
+    }
+    if (game.phase.tag == MatchPhaseTag::Playing) return {EndCheck::Overtime, {}};
+    if (game.tick >= limit + OVERTIME_MAX_TICKS) return {EndCheck::TimeUp, OptSlot::none()};
+    return {};
+}
+
 void respawns(GameState& game) {
     std::erase_if(game.cell_holds, [&](const CellHold& h) { return h.until <= game.tick; });
     for (size_t i = 0; i < game.players.size(); ++i) {
@@ -260,23 +276,7 @@ std::vector<CellXY> spiral_cells(int32_t x, int32_t y, int32_t w, int32_t h) {
 
 int32_t player_mode_counter(const GameState& game, uint8_t slot) {
     if (slot >= 4 || slot >= game.players.size()) return 0;
-    const PlayerState& p = game.players[slot];
-    return std::visit(
-        [&](const auto& m) -> int32_t {
-            using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, ClassicState>) {
-                return p.wins;
-            } else if constexpr (std::is_same_v<M, DeathmatchState>) {
-                return m.points[slot];
-            } else if constexpr (std::is_same_v<M, GoldRushState>) {
-                return m.banked[slot];
-            } else if constexpr (std::is_same_v<M, PaintState>) {
-                return m.painted_count[slot];
-            } else {
-                return p.kills;
-            }
-        },
-        game.mode_state);
+    return mode_score(game, game.players[slot]);
 }
 
 uint8_t bot_spot_threshold(const GameState& game) {

@@ -4,6 +4,7 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/teams.hpp"
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr ZoneRect ARENA_INSIDE{1, 1, ARENA_WIDTH - 2, ARENA_HEIGHT - 2};
 constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, ARENA_WIDTH, ARENA_HEIGHT};
-
-uint32_t sudden_death_start(const GameState& game) {
-    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
-        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
-        return end + BATTLE_ROYALE_SUDDEN_DEATH_DELAY;
-    }
-    return game.time_limit_ticks();
-}
 
 ZoneRect wall_rect(const GameState& game) {
     if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
@@ -64,11 +57,17 @@ void drop_wall(GameState& game, CellXY c) {
 
 }  // namespace
 
-void sudden_death(GameState& game) {
-    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint) {
-        return;
+uint32_t sudden_death_start(const GameState& game) {
+    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
+        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
+        return end + BATTLE_ROYALE_SUDDEN_DEATH_DELAY;
     }
-    if (!game.rules.sudden_death || game.phase.tag == MatchPhaseTag::Settling) return;
+    return game.time_limit_ticks();
+}
+
+void sudden_death(GameState& game) {
+    if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
+    if (game.phase.tag == MatchPhaseTag::Settling) return;
     const uint32_t start = sudden_death_start(game);
     if (game.tick < start) return;
     if (game.tick == start) game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));
