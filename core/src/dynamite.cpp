@@ -6,10 +6,10 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/mode_traits.hpp"
 #include "core/src/players.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

@@ -6,8 +6,11 @@
 
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/tick_hooks.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/paint.hpp"
+#include "core/src/modes/pick_up.hpp"
 
 namespace dunavrel_core {
 

@@ -11,10 +11,12 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/campaign.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/paint.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

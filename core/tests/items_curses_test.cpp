@@ -8,7 +8,6 @@
 #include "core/src/game.hpp"
 #include "core/src/modes/pick_up.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

@@ -6,8 +6,8 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/modes/paint.hpp"
+#include "core/src/modes/pick_up.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick_hooks.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

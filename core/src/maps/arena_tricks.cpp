@@ -2,7 +2,6 @@
 #include "core/src/maps/arena_tricks.hpp"
 
 #include "core/src/dynamite.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

@@ -4,8 +4,8 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/paint.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

@@ -12,7 +12,6 @@
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

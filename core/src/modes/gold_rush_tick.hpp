@@ -54,4 +54,10 @@ void pick_up_gold(GameState& game, size_t player);
 // Stage 18: banking, the start of the gold rush proper, cave-ins.
 void gold_rush(GameState& game);
 
+// What a stun adds in gold rush: a nugget spilled from the bag.
+void gold_rush_stun_spill(GameState& game, size_t player);
+
+// The larger half of a victim's bag spills around his cell.
+void gold_rush_death_spill(GameState& game, uint8_t slot);
+
 }  // namespace dunavrel_core

@@ -10,7 +10,6 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/mode_traits.hpp"
 #include "core/src/results.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

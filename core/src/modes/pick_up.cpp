@@ -11,7 +11,6 @@
 #include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 

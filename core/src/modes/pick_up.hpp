@@ -25,6 +25,12 @@ void curse_player(GameState& game, size_t player, CurseKind curse);
 // curse item draws once whatever happens next.
 void apply_item(GameState& game, size_t player, ItemKind item);
 
+// Collects what lies on the player's cell.
+void pick_up_at_player(GameState& game, size_t player);
+
+// The pickaxe's dig into the crate ahead, after the player's movement.
+void pickaxe_step(GameState& game, size_t player);
+
 // Stage 13 of the tick: every player's second pick-up, curse timers, curses passed by touch,
 // then the paint-roller timers.
 void items_and_curses(GameState& game);
