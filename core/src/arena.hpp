@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 

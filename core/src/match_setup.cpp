@@ -7,7 +7,7 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"

@@ -6,7 +6,7 @@
 #include "core/src/check.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/src/modes/battle_royale.hpp"

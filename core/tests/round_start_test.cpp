@@ -7,7 +7,7 @@
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/modes/item_tables.hpp"

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/campaign/campaign_map.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level.hpp"
 

@@ -10,7 +10,7 @@
 #include "core/src/campaign/boss_state.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
-#include "core/src/maps/map_id.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -4,7 +4,7 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {

@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
-
-// The trick a game runs, numbered like the built-in arenas (1 paiol ... 8 alagada, 0 none).
-enum class TrickNumber : uint8_t {
-    None = 0,
-    Paiol,
-    Cristal,
-    Britagem,
-    Escorada,
-    Ramal,
-    Gaiolas,
-    Termal,
-    Alagada,
-    NoModule = 255,
-};
 
 struct BeltsState {
     uint16_t lock = 0;  // ticks before the belts may be flipped again
