@@ -1,9 +1,8 @@
 // Layout text parsing: UTF-8 rows through the legend, spawn checks and feature derivation.
 #include "core/src/maps/layout.hpp"
 
-#include "core/src/utf8_text.hpp"
-
 #include "core/src/check.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

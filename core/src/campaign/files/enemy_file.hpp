@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/enemy_def.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
 

@@ -12,6 +12,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/tricks.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {

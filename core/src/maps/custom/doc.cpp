@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/src/utf8.hpp"
+
 namespace dunavrel_core {
 namespace {
 
@@ -11,7 +13,6 @@ constexpr std::array<std::string_view, 3> KIND_NAMES = {"arena", "desafio", "br"
 // Index = theme byte 0-8; galeria (255) is handled apart.
 constexpr std::array<std::string_view, 9> THEME_NAMES = {
     "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada", "coracao"};
-
 
 }  // namespace
 
@@ -23,7 +24,7 @@ char32_t CustomMapDoc::char_at(int32_t x, int32_t y) const {
 
 std::string CustomMapDoc::row_text(int32_t y) const {
     std::string out;
-    for (int32_t x = 0; x < width; ++x) append_utf8_char(out, char_at(x, y));
+    for (int32_t x = 0; x < width; ++x) append_utf8(out, char_at(x, y));
     return out;
 }
 

@@ -1,8 +1,6 @@
 // The editable document of a custom map, its name tables and the row splitting of grid texts.
 #pragma once
 
-#include "core/src/utf8_text.hpp"
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/maps/custom/doc.hpp"
 #include "core/src/map_records.hpp"
+#include "core/src/maps/custom/doc.hpp"
 
 namespace dunavrel_core {
 

@@ -10,9 +10,9 @@
 
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level.hpp"
+#include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/issue.hpp"
-#include "core/src/map_records.hpp"
 #include "core/src/maps/trick_state.hpp"
 
 namespace dunavrel_core {

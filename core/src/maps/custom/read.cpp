@@ -6,6 +6,7 @@
 
 #include "core/src/data/read_error.hpp"
 #include "core/src/maps/layout.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 
@@ -91,7 +92,7 @@ std::expected<std::vector<DocActor>, MapIssue> actors_from_layer(const CustomFil
             const char32_t c = row[static_cast<size_t>(x)];
             if (c == U'.') continue;
             std::string key;
-            append_utf8_char(key, c);
+            append_utf8(key, c);
             const file::ActorFile* entry = nullptr;
             if (f.legenda) {
                 if (const auto it = f.legenda->find(key); it != f.legenda->end()) {

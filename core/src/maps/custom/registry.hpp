@@ -8,10 +8,10 @@
 
 #include "core/src/campaign/level.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/layout.hpp"
-#include "core/src/map_records.hpp"
 #include "core/src/maps/trick_state.hpp"
 
 namespace dunavrel_core {

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/src/utf8.hpp"
+
 namespace dunavrel_core {
 namespace {
 
@@ -46,7 +48,7 @@ void put_text(std::string& out, std::string_view text) {
                     out += HEX[(c >> 4) & 0xF];
                     out += HEX[c & 0xF];
                 } else {
-                    append_utf8_char(out, c);
+                    append_utf8(out, c);
                 }
         }
     }
