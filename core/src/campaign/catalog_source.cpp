@@ -2,7 +2,6 @@
 #include "core/src/campaign/catalog_source.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -47,12 +46,6 @@ void walk(const fs::path& folder, std::vector<fs::path>& paths, std::set<fs::pat
             paths.push_back(path);
         }
     }
-}
-
-std::optional<std::string> utf8_env(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || !is_valid_utf8(value)) return std::nullopt;
-    return std::string(value);
 }
 
 }  // namespace
@@ -110,9 +103,12 @@ std::vector<CampaignFile> builtin_campaign_source() {
     return files;
 }
 
+std::optional<std::string> campaign_dir_switch(const env::Environment& environment) {
+    return env::read_env_var(environment, "KOVARN_CAMPAIGN_DIR");
+}
+
 std::optional<std::string> campaign_dir_switch() {
-    if (auto dir = utf8_env("DUNAVREL_CAMPAIGN_DIR")) return dir;
-    return utf8_env("KOVARN_CAMPAIGN_DIR");
+    return campaign_dir_switch(env::Environment::process());
 }
 
 CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder) {
