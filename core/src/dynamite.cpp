@@ -189,15 +189,22 @@ bool cell_open(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
     const uint8_t kind = game.cell_at(x, y).kind();
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return false;
-    if (blocking_dynamite_at(game, x, y)) return false;
-    for (const PlayerState& p : game.players) {
-        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return false;
-    }
+    if (blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
 
 bool movable_by_player(const Dynamite& d) {
     return (d.kind == DynamiteKind::AtRest || d.kind == DynamiteKind::OnBelt) && d.barrel == 0;
+}
+
+Dynamite new_stick(GameState& game, int32_t x, int32_t y) {
+    Dynamite d;
+    d.kind = DynamiteKind::AtRest;
+    d.id = static_cast<int32_t>(game.next_dynamite_id);
+    game.next_dynamite_id += 1;
+    d.x = cell_centre(x);
+    d.y = cell_centre(y);
+    return d;
 }
 
 std::optional<int32_t> lay_dynamite(GameState& game, size_t player) {
@@ -217,12 +224,7 @@ std::optional<int32_t> lay_dynamite(GameState& game, size_t player) {
     if (!special_map_cell(game, cx, cy)) return std::nullopt;
 
     const bool short_fuse = p.curse == CurseKind::ShortFuse;
-    Dynamite d;
-    d.kind = DynamiteKind::AtRest;
-    d.id = static_cast<int32_t>(game.next_dynamite_id);
-    game.next_dynamite_id += 1;
-    d.x = cell_centre(cx);
-    d.y = cell_centre(cy);
+    Dynamite d = new_stick(game, cx, cy);
     d.fuse = short_fuse ? SHORT_FUSE_TICKS : FUSE_TICKS;
     d.owner = p.slot;
     d.power = p.curse == CurseKind::ShortFire ? 1 : p.fire;

@@ -35,6 +35,10 @@ inline constexpr uint8_t FLIGHT_MAX_CELLS = 40;  // a stick that has flown this 
 // At rest or on a belt and not from a barrel: a stick a player may kick or lift.
 [[nodiscard]] bool movable_by_player(const Dynamite& d);
 
+// A stick at rest on the centre of cell (x, y) that takes the match's next dynamite id; the
+// caller fills in the rest and adds it to the list.
+[[nodiscard]] Dynamite new_stick(GameState& game, int32_t x, int32_t y);
+
 // Lays a stick on the player's cell when the player's limits and the cell allow it; gives the
 // new stick's id.
 std::optional<int32_t> lay_dynamite(GameState& game, size_t player);

@@ -135,10 +135,7 @@ bool drop_cell(const GameState& g, int32_t x, int32_t y) {
         }
     }
     if (g.flames[cell_index(x, y, g.width)].burn > 0) return false;
-    if (blocking_dynamite_at(g, x, y)) return false;
-    return std::none_of(g.players.begin(), g.players.end(), [&](const PlayerState& o) {
-        return o.alive && cell_of(o.x) == x && cell_of(o.y) == y;
-    });
+    return !blocking_dynamite_at(g, x, y) && !living_player_at(g, x, y);
 }
 
 void drop_power_ups(GameState& g, const PlayerState& victim) {

@@ -52,6 +52,11 @@ struct CellXY {
     return (fixed & (CELL_UNITS - 1)) == HALF_CELL;
 }
 
+// Manhattan distance between two cells.
+[[nodiscard]] constexpr int32_t manhattan(CellXY a, CellXY b) {
+    return (a.x > b.x ? a.x - b.x : b.x - a.x) + (a.y > b.y ? a.y - b.y : b.y - a.y);
+}
+
 // Row-major index of a cell in a grid `width` cells wide, and the cell of an index.
 [[nodiscard]] constexpr size_t cell_index(int32_t col, int32_t row, int32_t width) {
     return static_cast<size_t>(col + row * width);

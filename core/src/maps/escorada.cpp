@@ -13,20 +13,10 @@ namespace dunavrel_core {
 
 namespace {
 
-bool dynamite_on(const GameState& game, int32_t x, int32_t y) {
-    return blocking_dynamite_at(game, x, y);
-}
-
-bool player_on(const GameState& game, int32_t x, int32_t y) {
-    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
-        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
-    });
-}
-
 bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
-    if (!open || dynamite_on(game, x, y) || player_on(game, x, y)) return false;
+    if (!open || blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
     if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
     return !living_boss_covers(game, x, y);
 }
@@ -92,7 +82,7 @@ void collapse(GameState& game, const HitProp& prop) {
 
     auto* props = trick_slot<PropsState>(game);
     for (const CellXY c : area) {
-        if (in_area(kept_clear, c.x, c.y) || dynamite_on(game, c.x, c.y)) continue;
+        if (in_area(kept_clear, c.x, c.y) || blocking_dynamite_at(game, c.x, c.y)) continue;
         if (campaign && (living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y))) {
             continue;
         }

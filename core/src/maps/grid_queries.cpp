@@ -69,6 +69,12 @@ bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
 
+bool living_player_at(const GameState& game, int32_t x, int32_t y) {
+    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
+        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
+    });
+}
+
 bool on_outer_ring(const GameState& game, int32_t x, int32_t y) {
     return x == 0 || y == 0 || x == game.width - 1 || y == game.height - 1;
 }
@@ -94,7 +100,7 @@ CellXY nearest_free_cell(const GameState& game, int32_t x, int32_t y) {
     for (int32_t cy = 0; cy < game.height; ++cy) {
         for (int32_t cx = 0; cx < game.width; ++cx) {
             if (!cell_is_free(game, cx, cy)) continue;
-            const int32_t d = std::abs(cx - x) + std::abs(cy - y);
+            const int32_t d = manhattan({cx, cy}, {x, y});
             if (best_d < 0 || d < best_d) {
                 best = {cx, cy};
                 best_d = d;
@@ -435,9 +441,7 @@ std::optional<StampPiece> stamp_placements(std::span<const StampPiece> candidate
     auto ok_cell = [&](CellXY c) {
         return test(c.x, c.y) && std::find(excluded.begin(), excluded.end(), c) == excluded.end();
     };
-    auto dist = [&](const StampPiece& p) {
-        return std::abs(p.a.x - target.x) + std::abs(p.a.y - target.y);
-    };
+    auto dist = [&](const StampPiece& p) { return manhattan(p.a, target); };
     std::optional<StampPiece> chosen;
     for (const StampPiece& p : candidates) {
         if (!ok_cell(p.a) || !ok_cell(p.b)) continue;

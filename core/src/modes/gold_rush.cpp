@@ -41,7 +41,7 @@ std::vector<CellXY> find_vein_spot(const Layout& layout) {
             if (in_cart_block(x, y)) continue;
             bool far = true;
             for (const CellXY& s : layout.spawns) {
-                far = far && std::abs(s.x - x) + std::abs(s.y - y) >= 3;
+                far = far && manhattan(s, {x, y}) >= 3;
             }
             if (!far) continue;
             bool all_random = true;

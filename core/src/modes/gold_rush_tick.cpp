@@ -19,17 +19,6 @@ namespace {
 
 constexpr CellXY BANK_CELLS[4] = {{7, 5}, {7, 7}, {6, 6}, {8, 6}};
 
-bool living_player_on(const GameState& game, int32_t x, int32_t y) {
-    for (const PlayerState& p : game.players) {
-        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return true;
-    }
-    return false;
-}
-
-int32_t manhattan(CellXY a, CellXY b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
-}
-
 uint8_t nuggets_on(const GameState& game, CellXY c) {
     const Cell cell = game.cell_at(c.x, c.y);
     return cell.kind() == CELL_GOLD ? cell.p0() : 0;
@@ -116,7 +105,7 @@ bool cell_free_for_gold(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || (c.kind() == CELL_GOLD && c.p0() < PILE_CAPACITY);
-    return open && !blocking_dynamite_at(game, x, y) && !living_player_on(game, x, y);
+    return open && !blocking_dynamite_at(game, x, y) && !living_player_at(game, x, y);
 }
 
 void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_t from_x,
@@ -173,7 +162,7 @@ std::vector<CellXY> cave_in_cells(GameState& game, size_t count) {
     for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
         for (int32_t x = 0; x < ARENA_WIDTH; ++x) {
             if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) continue;
-            if (blocking_dynamite_at(game, x, y) || living_player_on(game, x, y)) continue;
+            if (blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) continue;
             bool is_far = true;
             for (const CellXY& l : living) is_far = is_far && manhattan(l, {x, y}) >= 3;
             (is_far ? far : near).push_back({x, y});

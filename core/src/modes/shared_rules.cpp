@@ -47,10 +47,6 @@ bool in_some_blast(const GameState& game, int32_t x, int32_t y) {
     return false;
 }
 
-int32_t manhattan(CellXY a, CellXY b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
-}
-
 bool is_spawn(const GameState& game, CellXY c) {
     return std::find(game.spawns.begin(), game.spawns.end(), c) != game.spawns.end();
 }
