@@ -316,8 +316,7 @@ void flame_damage(GameState& game) {
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!p.alive || p.shield_ticks != 0) continue;
-        if (!hittable(p)) continue;
+        if (!vulnerable(p)) continue;
         const int32_t cx = cell_of(p.x);
         const int32_t cy = cell_of(p.y);
         if (!game.in_grid(cx, cy)) continue;
@@ -331,13 +330,7 @@ void flame_damage(GameState& game) {
         if (mates_spared && (f.owners & ~mates) == 0) continue;
 
         const uint8_t slot = p.slot;
-        if (p.helmet != 0) {
-            PlayerState& h = game.players[i];
-            h.helmet = 0;
-            h.shield_ticks = HELMET_SHIELD_TICKS;
-            game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, slot));
-            continue;
-        }
+        if (helmet_takes_hit(game, i)) continue;
         uint8_t killer = f.last_owner;
         if (killer == slot || (owner_bit(killer) & mates) != 0) {
             const uint32_t rivals = f.owners & ~mates & ~owner_bit(slot);

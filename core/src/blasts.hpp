@@ -14,7 +14,6 @@ struct GameState;
 inline constexpr uint16_t FLAME_TICKS = 32;
 inline constexpr uint16_t POWDER_FLAME_TICKS = 80;  // flames of black-powder dynamite
 inline constexpr uint8_t CRATE_BREAK_TICKS = 36;    // a hit crate opens this many ticks later
-inline constexpr uint16_t HELMET_SHIELD_TICKS = 120;
 inline constexpr uint8_t BLAST_MAX_REACH = 64;
 inline constexpr uint8_t FLAME_SHAPE_CENTRE = 16;  // shape bit of a blast centre
 

@@ -65,7 +65,7 @@ void bounce_stun(GameState& g, uint8_t owner, CellXY c) {
     const bool owner_is_player = g.has_slot(owner);
     for (size_t i = 0; i < g.players.size(); ++i) {
         const PlayerState& p = g.players[i];
-        if (!p.alive || p.shield_ticks != 0 || !hittable(p)) continue;
+        if (!vulnerable(p)) continue;
         if (cell_of(p.x) != c.x || cell_of(p.y) != c.y) continue;
         if (owner_is_player && p.slot != owner && p.team == g.players[owner].team) continue;
         stun_player(g, i);

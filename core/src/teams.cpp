@@ -203,6 +203,15 @@ void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uin
     kill_player(game, slot, DeathCause{kind, owner});
 }
 
+bool helmet_takes_hit(GameState& game, size_t player) {
+    PlayerState& p = game.players[player];
+    if (p.helmet == 0) return false;
+    p.helmet = 0;
+    p.shield_ticks = HELMET_SHIELD_TICKS;
+    game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
+    return true;
+}
+
 void rescue_step(GameState& game) {
     if (!team_play(game)) return;
     for (size_t i = 0; i < game.players.size(); ++i) {

@@ -89,6 +89,10 @@ enum class Ground : uint8_t { InCage = 0, Launched = 1, OnFloor = 2 };
 // or in a cage lift that has not left yet. Shields and death are the callers' to test.
 [[nodiscard]] bool hittable(const PlayerState& p);
 
+// Alive, unshielded and hittable: what a flame, a trolley, a landing, a stun or a passed curse
+// takes effect on.
+[[nodiscard]] bool vulnerable(const PlayerState& p);
+
 // Whether the match plays a campaign level (its mode state is a level's).
 [[nodiscard]] bool on_campaign_level(const GameState& game);
 

@@ -72,7 +72,7 @@ uint8_t boss_starting_health(uint8_t life, uint8_t difficulty, uint8_t level_pla
     if (difficulty == 0) {
         v = life >= 4 ? life - 1u : 2u;
     } else if (difficulty == HARD) {
-        v = std::min<uint32_t>(life + 1u, UINT8_MAX);
+        v = saturating_inc(life);
     }
     const uint32_t p = std::max<uint32_t>(level_players, 1);
     return saturating_cast<uint8_t>(v + ((p - 1) * v + 2) / 4);

@@ -5,10 +5,6 @@
 
 namespace dunavrel_core {
 
-bool trick_vulnerable(const PlayerState& p) {
-    return p.alive && p.shield_ticks == 0 && hittable(p);
-}
-
 void arena_tricks(GameState& game) {
     for (const TrickNumber t : running_tricks(game)) {
         switch (t) {

@@ -57,10 +57,6 @@ template <class T>
     return nullptr;
 }
 
-// Whether the player can be hit by trolleys, landings and stuns: alive, unshielded, and on the
-// ground or in a cage lift still loading.
-[[nodiscard]] bool trick_vulnerable(const PlayerState& p);
-
 // "paiol": a blast lights a barrel, which becomes a short-fused stick of the blast's owner.
 inline constexpr uint16_t BARREL_FUSE_TICKS = 20;
 inline constexpr uint8_t BARREL_POWER = 3;
@@ -84,7 +80,6 @@ void collapse_stage(GameState& game);
 
 // "ramal": trolleys run the rails, pick sticks up and run players over.
 inline constexpr int32_t TROLLEY_SPEED = 16;
-inline constexpr uint16_t STATION_TICKS = 90;
 inline constexpr uint16_t DEPARTURE_WARNING_TICKS = 60;
 void trolleys_stage(GameState& game);
 void trolley_collisions(GameState& game);

@@ -56,12 +56,7 @@ void collapse(GameState& game, const HitProp& prop) {
         if (campaign) {
             kept_clear.push_back(at);
             if (spared_as_team_mate(game, p, prop.owner)) continue;
-            if (p.helmet != 0) {
-                p.helmet = 0;
-                p.shield_ticks = HELMET_SHIELD_TICKS;
-                game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
-                continue;
-            }
+            if (helmet_takes_hit(game, i)) continue;
         } else if (p.slot != prop.owner) {
             rivals_killed = saturating_inc(rivals_killed);
         }

@@ -105,7 +105,7 @@ void trolley_collisions(GameState& game) {
     std::vector<size_t> hit;
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!trick_vulnerable(p)) continue;
+        if (!vulnerable(p)) continue;
         for (const Trolley& t : state->trolleys) {
             if (moving(t) && near(p.x, p.y, t.x, t.y)) {
                 hit.push_back(i);
@@ -115,13 +115,8 @@ void trolley_collisions(GameState& game) {
     }
     const bool campaign = on_campaign_level(game);
     for (const size_t i : hit) {
-        PlayerState& p = game.players[i];
-        if (campaign && p.helmet != 0) {
-            p.helmet = 0;
-            p.shield_ticks = HELMET_SHIELD_TICKS;
-            game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
-            continue;
-        }
+        if (campaign && helmet_takes_hit(game, i)) continue;
+        const PlayerState& p = game.players[i];
         down_or_kill_player(game, p.slot, DeathCauseKind::Trolley, p.slot);
     }
 }

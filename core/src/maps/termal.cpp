@@ -23,7 +23,7 @@ uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick)
 void stun_vulnerable_on(GameState& game, CellXY c, size_t except) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (i == except || !trick_vulnerable(p)) continue;
+        if (i == except || !vulnerable(p)) continue;
         if (cell_of(p.x) == c.x && cell_of(p.y) == c.y) stun_player(game, i);
     }
 }

@@ -25,7 +25,7 @@ TrolleysState trolleys(const GameState& game) {
             Trolley t;
             t.x = cell_centre(x);
             t.y = cell_centre(y);
-            t.countdown = 90;
+            t.countdown = STATION_TICKS;
             const bool rail_right = f.tag == FeatureTag::Track && (f.a & TRACK_RIGHT_BIT) != 0;
             if (rail_right && mode_traits(game.mode).layout_features) {
                 t.dir = y < layout.height / 2 ? Direction::Right : Direction::Left;

@@ -56,10 +56,13 @@ struct PropsState {
     auto fields() const { return std::tie(hit, rebuild, rubble); }
 };
 
+// A trolley waits this many ticks at a station, and at the start of a round.
+inline constexpr uint16_t STATION_TICKS = 90;
+
 struct Trolley {
     int32_t x = 0;  // fixed point
     int32_t y = 0;
-    uint16_t countdown = 90;
+    uint16_t countdown = STATION_TICKS;
     Direction dir = Direction::Up;
     uint8_t stopped = 0;
     friend bool operator==(const Trolley&, const Trolley&) = default;

@@ -234,7 +234,7 @@ void items_and_curses(GameState& game) {
             if (b == a) continue;
             const PlayerState& pa = game.players[a];
             const PlayerState& pb = game.players[b];
-            if (!pb.alive || pb.shield_ticks != 0 || !hittable(pb) || pb.curse != CurseKind::None) {
+            if (!vulnerable(pb) || pb.curse != CurseKind::None) {
                 continue;
             }
             if (std::abs(pa.x - pb.x) < CURSE_TOUCH_UNITS &&
