@@ -130,11 +130,7 @@ void break_crate(GameState& g, int32_t x, int32_t y, const Dynamite& stick) {
     if (c.kind() != CELL_CRATE) return;
     g.cells[cell_index(x, y, g.width)] =
         Cell::breaking_crate(c.crate_tag(), c.crate_value(), CRATE_BREAK_TICKS);
-    if (g.mode == Mode::Paint) paint_crate_pending(g, x, y, stick.owner);
-    if (on_campaign_level(g) && layout_target_at(g, x, y)) {
-        g.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
-    }
-    g.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+    crate_destroyed(g, x, y, stick.owner);
 }
 
 uint8_t creature_hit_source(const GameState& g, const Dynamite& stick) {
@@ -255,6 +251,14 @@ void resolve_blasts(GameState& game, std::vector<int32_t> stack) {
         game.dynamite.erase(game.dynamite.begin() + static_cast<std::ptrdiff_t>(*index));
         explode(game, stick, stack);
     }
+}
+
+void crate_destroyed(GameState& game, int32_t x, int32_t y, uint8_t by) {
+    paint_crate_pending(game, x, y, by);
+    if (on_campaign_level(game) && layout_target_at(game, x, y)) {
+        game.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
+    }
+    game.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
 }
 
 bool cell_free_no_flame(const GameState& game, int32_t x, int32_t y) {

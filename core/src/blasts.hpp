@@ -54,6 +54,10 @@ struct BlastCells {
 // reach; ids of sticks already gone are skipped.
 void resolve_blasts(GameState& game, std::vector<int32_t> stack);
 
+// A crate goes, broken by a blast or dug open by `by`'s pickaxe: in paint it keeps the paint it
+// will show, on a campaign level a target crate is reported, then BlockDestroyed.
+void crate_destroyed(GameState& game, int32_t x, int32_t y, uint8_t by);
+
 // Inside the grid, floor, item or gold, no blocking dynamite, no live flame, and on a campaign
 // level no living boss body and no sleeping mimic.
 [[nodiscard]] bool cell_free_no_flame(const GameState& game, int32_t x, int32_t y);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/src/blasts.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -72,17 +73,7 @@ void pickaxe_break(GameState& game, size_t player, int32_t x, int32_t y) {
     } else {
         game.cells[i] = Cell::gold(c.crate_value());
     }
-    if (auto* paint = std::get_if<PaintState>(&game.mode_state)) {
-        if (i < paint->pending_paint.size()) paint->pending_paint[i] = {1, slot};
-    }
-    if (on_campaign_level(game)) {
-        const Layout& layout = game_map_def(game);
-        if (x < layout.width && y < layout.height &&
-            layout.cells[cell_index(x, y, layout.width)].kind == LayoutKind::Target) {
-            game.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
-        }
-    }
-    game.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+    crate_destroyed(game, x, y, slot);
     cell_cleared(game, x, y);
     game.events.push_back(GameEvent::pickaxe_hit(slot, x, y, true));
 }
