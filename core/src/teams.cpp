@@ -128,12 +128,7 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
 bool drop_cell(const GameState& g, int32_t x, int32_t y) {
     if (!g.in_grid(x, y)) return false;
     if (g.cell_at(x, y).kind() != CELL_FLOOR) return false;
-    if (mode_traits(g.mode).layout_features) {
-        const auto feature = map_cell_at(g, x, y);
-        if (feature && feature->tag != FeatureTag::None && feature->tag != FeatureTag::Water) {
-            return false;
-        }
-    }
+    if (!plain_feature_at(g, x, y)) return false;
     if (g.flames[cell_index(x, y, g.width)].burn > 0) return false;
     return !blocking_dynamite_at(g, x, y) && !living_player_at(g, x, y);
 }

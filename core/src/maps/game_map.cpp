@@ -51,4 +51,9 @@ std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32
     return layout.features[cell_index(x, y, layout.width)];
 }
 
+bool plain_feature_at(const GameState& game, int32_t x, int32_t y) {
+    const auto feature = map_cell_at(game, x, y);
+    return !feature || feature->tag == FeatureTag::None || feature->tag == FeatureTag::Water;
+}
+
 }  // namespace dunavrel_core

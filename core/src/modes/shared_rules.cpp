@@ -29,15 +29,6 @@ bool open_ground(const GameState& game, int32_t x, int32_t y) {
     return game.in_grid(x, y) && is_open_ground(game.cell_at(x, y));
 }
 
-bool plain_feature(const GameState& game, int32_t x, int32_t y) {
-    const Layout& layout = game_map_def(game);
-    if (x >= layout.width || y >= layout.height) return true;
-    const size_t i = cell_index(x, y, layout.width);
-    if (i >= layout.features.size()) return true;
-    const FeatureTag tag = layout.features[i].tag;
-    return tag == FeatureTag::None || tag == FeatureTag::Water;
-}
-
 bool in_some_blast(const GameState& game, int32_t x, int32_t y) {
     for (const Dynamite& d : game.dynamite) {
         if (!is_blocking_dynamite(d)) continue;
@@ -97,7 +88,7 @@ void come_back(GameState& game, size_t player, CellXY c) {
 
 bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32_t y) {
     if (!open_ground(game, x, y) || blocking_dynamite_at(game, x, y)) return false;
-    if (mode_traits(game.mode).layout_features && !plain_feature(game, x, y)) return false;
+    if (!plain_feature_at(game, x, y)) return false;
     if (game.flames[cell_index(x, y, game.width)].burn != 0) return false;
     if (on_campaign_level(game) && sleeping_mimic_at(game, x, y)) {
         return false;
