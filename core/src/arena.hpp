@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
-#include "core/src/maps/layout.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 
@@ -100,6 +100,12 @@ struct Cell {
 }
 [[nodiscard]] constexpr bool is_breaking_crate(Cell c) {
     return cell_kind_signed(c) < 3;
+}
+
+// Floor, an item or gold: the kinds a player may walk on.
+[[nodiscard]] constexpr bool is_open_ground(Cell c) {
+    const uint8_t k = c.kind();
+    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
 }
 
 constexpr bool operator==(Cell a, Cell b) {

@@ -8,18 +8,17 @@
 #include "core/src/campaign/level.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/campaign.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/paint.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
 namespace {
-
-bool on_campaign_level(const GameState& g) {
-    return std::holds_alternative<LevelState>(g.mode_state);
-}
 
 uint8_t shape_bit(Direction d) {
     return static_cast<uint8_t>(1u << static_cast<uint8_t>(d));
@@ -103,7 +102,7 @@ void burn(Flame& f, const Dynamite& stick) {
 
 void flame_cell(GameState& g, int32_t x, int32_t y, const Dynamite& stick, uint8_t shape) {
     if (!g.in_grid(x, y)) return;
-    Flame& f = g.flames[static_cast<size_t>(x + y * g.width)];
+    Flame& f = g.flames[cell_index(x, y, g.width)];
     burn(f, stick);
     f.shape = static_cast<uint8_t>(f.shape | shape);
     f.last_owner = stick.owner;
@@ -123,19 +122,15 @@ const BossBehaviour* level_boss(const GameState& g, const BossDef*& def) {
 bool layout_target_at(const GameState& g, int32_t x, int32_t y) {
     const Layout& layout = game_map_def(g);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return false;
-    return layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Target;
+    return layout.cells[cell_index(x, y, layout.width)].kind == LayoutKind::Target;
 }
 
 void break_crate(GameState& g, int32_t x, int32_t y, const Dynamite& stick) {
     const Cell c = g.cell_at(x, y);
     if (c.kind() != CELL_CRATE) return;
-    g.cells[static_cast<size_t>(x + y * g.width)] =
+    g.cells[cell_index(x, y, g.width)] =
         Cell::breaking_crate(c.crate_tag(), c.crate_value(), CRATE_BREAK_TICKS);
-    if (g.mode == Mode::Paint) paint_crate_pending(g, x, y, stick.owner);
-    if (on_campaign_level(g) && layout_target_at(g, x, y)) {
-        g.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
-    }
-    g.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+    crate_destroyed(g, x, y, stick.owner);
 }
 
 uint8_t creature_hit_source(const GameState& g, const Dynamite& stick) {
@@ -175,7 +170,7 @@ void explode(GameState& g, const Dynamite& stick, std::vector<int32_t>& stack) {
                 case BlastEffect::ItemBurnt:
                     // A crystal may lead two arms over one item: it burns once.
                     if (g.cell_at(e.x, e.y).kind() == CELL_ITEM) {
-                        g.cells[static_cast<size_t>(e.x + e.y * g.width)] = Cell::floor();
+                        g.cells[cell_index(e.x, e.y, g.width)] = Cell::floor();
                         g.events.push_back(GameEvent::at(EventKind::ItemDestroyed, e.x, e.y));
                     }
                     break;
@@ -258,12 +253,19 @@ void resolve_blasts(GameState& game, std::vector<int32_t> stack) {
     }
 }
 
+void crate_destroyed(GameState& game, int32_t x, int32_t y, uint8_t by) {
+    paint_crate_pending(game, x, y, by);
+    if (on_campaign_level(game) && layout_target_at(game, x, y)) {
+        game.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
+    }
+    game.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+}
+
 bool cell_free_no_flame(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
-    const uint8_t kind = game.cell_at(x, y).kind();
-    if (kind != CELL_FLOOR && kind != CELL_ITEM && kind != CELL_GOLD) return false;
+    if (!is_open_ground(game.cell_at(x, y))) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn > 0) return false;
+    if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
     if (!on_campaign_level(game)) return true;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
@@ -301,8 +303,8 @@ void break_crates(GameState& game) {
         opened.push_back(i);
     }
     for (const size_t i : opened) {
-        const auto w = static_cast<size_t>(game.width);
-        cell_cleared(game, static_cast<int32_t>(i % w), static_cast<int32_t>(i / w));
+        const CellXY c = cell_at_index(i, game.width);
+        cell_cleared(game, c.x, c.y);
     }
 }
 
@@ -313,16 +315,16 @@ void flame_damage(GameState& game) {
     bool mates_spared = false;
     if (game.rules.team_size >= 2) {
         const auto* level = std::get_if<LevelState>(&game.mode_state);
-        mates_spared = game.mode == Mode::BattleRoyale || (level && level->friendly_fire == 0);
+        mates_spared =
+            mode_traits(game.mode).flames_spare_mates || (level && level->friendly_fire == 0);
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!p.alive || p.shield_ticks != 0) continue;
-        if (!(p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0))) continue;
+        if (!vulnerable(p)) continue;
         const int32_t cx = cell_of(p.x);
         const int32_t cy = cell_of(p.y);
         if (!game.in_grid(cx, cy)) continue;
-        const Flame f = game.flames[static_cast<size_t>(cx + cy * game.width)];
+        const Flame f = game.flames[cell_index(cx, cy, game.width)];
         if (f.burn == 0) continue;
 
         uint32_t mates = 0;
@@ -332,13 +334,7 @@ void flame_damage(GameState& game) {
         if (mates_spared && (f.owners & ~mates) == 0) continue;
 
         const uint8_t slot = p.slot;
-        if (p.helmet != 0) {
-            PlayerState& h = game.players[i];
-            h.helmet = 0;
-            h.shield_ticks = HELMET_SHIELD_TICKS;
-            game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, slot));
-            continue;
-        }
+        if (helmet_takes_hit(game, i)) continue;
         uint8_t killer = f.last_owner;
         if (killer == slot || (owner_bit(killer) & mates) != 0) {
             const uint32_t rivals = f.owners & ~mates & ~owner_bit(slot);
@@ -346,7 +342,7 @@ void flame_damage(GameState& game) {
         }
         const bool by_enemy = campaign && enemy_owner(game, killer);
         if (killer != slot && !by_enemy && game.has_slot(killer) && killer < kills.size()) {
-            kills[killer] = static_cast<uint8_t>(std::min(kills[killer] + 1, 255));
+            kills[killer] = saturating_inc(kills[killer]);
         }
         down_or_kill_player(game, slot, by_enemy ? DeathCauseKind::Enemy : DeathCauseKind::Flame,
                             killer);

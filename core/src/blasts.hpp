@@ -14,7 +14,6 @@ struct GameState;
 inline constexpr uint16_t FLAME_TICKS = 32;
 inline constexpr uint16_t POWDER_FLAME_TICKS = 80;  // flames of black-powder dynamite
 inline constexpr uint8_t CRATE_BREAK_TICKS = 36;    // a hit crate opens this many ticks later
-inline constexpr uint16_t HELMET_SHIELD_TICKS = 120;
 inline constexpr uint8_t BLAST_MAX_REACH = 64;
 inline constexpr uint8_t FLAME_SHAPE_CENTRE = 16;  // shape bit of a blast centre
 
@@ -54,6 +53,10 @@ struct BlastCells {
 // Explodes the sticks whose ids are on the stack, last first, and every stick their flames
 // reach; ids of sticks already gone are skipped.
 void resolve_blasts(GameState& game, std::vector<int32_t> stack);
+
+// A crate goes, broken by a blast or dug open by `by`'s pickaxe: in paint it keeps the paint it
+// will show, on a campaign level a target crate is reported, then BlockDestroyed.
+void crate_destroyed(GameState& game, int32_t x, int32_t y, uint8_t by);
 
 // Inside the grid, floor, item or gold, no blocking dynamite, no live flame, and on a campaign
 // level no living boss body and no sleeping mimic.

@@ -6,21 +6,14 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/players.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
 namespace {
-
-uint8_t saturating_inc(uint8_t v) {
-    return v == UINT8_MAX ? v : static_cast<uint8_t>(v + 1);
-}
-
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
 
 CellXY cell_of_stick(const Dynamite& d) {
     return {cell_of(d.x), cell_of(d.y)};
@@ -39,15 +32,6 @@ bool is_flying(DynamiteKind k) {
     return static_cast<uint8_t>(k) <= static_cast<uint8_t>(DynamiteKind::FlyRight);
 }
 
-// Battle royale and campaign levels have no wrap-around: a flight stops at the outer ring.
-bool flights_stop_at_edge(const GameState& g) {
-    return g.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(g.mode_state);
-}
-
-bool on_outer_ring(const GameState& g, int32_t x, int32_t y) {
-    return x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
-}
-
 // The cell where a flight reaching the outer ring comes down: the nearest open cell flown
 // over, else the cell the throw began from.
 CellXY ring_landing(const GameState& g, CellXY c, Direction dir, uint8_t flown_before,
@@ -59,22 +43,6 @@ CellXY ring_landing(const GameState& g, CellXY c, Direction dir, uint8_t flown_b
         if (cell_open(g, back.x, back.y)) return back;
     }
     return {c.x - dx * flown, c.y - dy * flown};
-}
-
-// Other modes wrap: a flight entering an edge row or column goes on from the opposite one.
-bool wrap_at_edge(const GameState& g, CellXY& c, Direction dir) {
-    if (dir == Direction::Up && c.y == 0) {
-        c.y = g.height - 1;
-    } else if (dir == Direction::Down && c.y == g.height - 1) {
-        c.y = 0;
-    } else if (dir == Direction::Left && c.x == 0) {
-        c.x = g.width - 1;
-    } else if (dir == Direction::Right && c.x == g.width - 1) {
-        c.x = 0;
-    } else {
-        return false;
-    }
-    return true;
 }
 
 void come_to_rest(Dynamite& d) {
@@ -92,16 +60,12 @@ void come_down(GameState& g, size_t index, CellXY c) {
     bomb_trick_effects(g, id);
 }
 
-bool on_ground_for_hits(const PlayerState& p) {
-    return p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0);
-}
-
 // A stick coming down on an occupied cell stuns the first rival there.
 void bounce_stun(GameState& g, uint8_t owner, CellXY c) {
     const bool owner_is_player = g.has_slot(owner);
     for (size_t i = 0; i < g.players.size(); ++i) {
         const PlayerState& p = g.players[i];
-        if (!p.alive || p.shield_ticks != 0 || !on_ground_for_hits(p)) continue;
+        if (!vulnerable(p)) continue;
         if (cell_of(p.x) != c.x || cell_of(p.y) != c.y) continue;
         if (owner_is_player && p.slot != owner && p.team == g.players[owner].team) continue;
         stun_player(g, i);
@@ -114,17 +78,18 @@ void fly(GameState& g, int32_t id) {
     if (!index) return;
     Dynamite& d = g.dynamite[*index];
     const Direction dir = static_cast<Direction>(d.kind);
-    const int32_t step = std::min(FLIGHT_SPEED, 256 - d.variant);
+    const int32_t step = std::min(FLIGHT_SPEED, CELL_UNITS - d.variant);
     d.x += dir_dx(dir) * step;
     d.y += dir_dy(dir) * step;
     d.variant += step;
-    if (d.variant < 256) return;
+    if (d.variant < CELL_UNITS) return;
 
     d.variant = 0;
     const uint8_t flown_before = d.flown;
     d.flown = saturating_inc(d.flown);
     CellXY c = cell_of_stick(d);
-    if (flights_stop_at_edge(g)) {
+    // Without wrap-around a flight stops at the outer ring.
+    if (!mode_traits(g.mode).flights_wrap) {
         if (on_outer_ring(g, c.x, c.y)) {
             come_down(g, *index, ring_landing(g, c, dir, flown_before, d.flown));
             return;
@@ -165,7 +130,7 @@ void slide(GameState& g, int32_t id) {
         if (!index || g.dynamite[*index].kind != DynamiteKind::Sliding) return;
         Dynamite& d = g.dynamite[*index];
         const Direction dir = variant_dir(d);
-        const bool vertical = dir == Direction::Up || dir == Direction::Down;
+        const bool vertical = is_vertical(dir);
         const int32_t sgn = dir_dx(dir) + dir_dy(dir);
         if (sgn == 0) {
             stop_sliding(g, *index);
@@ -184,8 +149,8 @@ void slide(GameState& g, int32_t id) {
                 stop_sliding(g, *index);
                 return;
             }
-            move = std::min(budget, 256 - k);
-            reaches_centre = move == 256 - k;
+            move = std::min(budget, CELL_UNITS - k);
+            reaches_centre = move == CELL_UNITS - k;
         }
         (vertical ? d.y : d.x) += sgn * move;
         budget -= move;
@@ -224,15 +189,22 @@ bool cell_open(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
     const uint8_t kind = game.cell_at(x, y).kind();
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return false;
-    if (blocking_dynamite_at(game, x, y)) return false;
-    for (const PlayerState& p : game.players) {
-        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return false;
-    }
+    if (blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
 
 bool movable_by_player(const Dynamite& d) {
     return (d.kind == DynamiteKind::AtRest || d.kind == DynamiteKind::OnBelt) && d.barrel == 0;
+}
+
+Dynamite new_stick(GameState& game, int32_t x, int32_t y) {
+    Dynamite d;
+    d.kind = DynamiteKind::AtRest;
+    d.id = static_cast<int32_t>(game.next_dynamite_id);
+    game.next_dynamite_id += 1;
+    d.x = cell_centre(x);
+    d.y = cell_centre(y);
+    return d;
 }
 
 std::optional<int32_t> lay_dynamite(GameState& game, size_t player) {
@@ -248,18 +220,11 @@ std::optional<int32_t> lay_dynamite(GameState& game, size_t player) {
     if (blocking_dynamite_at(game, cx, cy)) return std::nullopt;
     const uint8_t kind = game.cell_at(cx, cy).kind();
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return std::nullopt;
-    if (game.mode == Mode::BattleRoyale && game.tick < BATTLE_ROYALE_NO_BOMB_TICKS) {
-        return std::nullopt;
-    }
+    if (game.tick < mode_traits(game.mode).no_bomb_ticks) return std::nullopt;
     if (!special_map_cell(game, cx, cy)) return std::nullopt;
 
     const bool short_fuse = p.curse == CurseKind::ShortFuse;
-    Dynamite d;
-    d.kind = DynamiteKind::AtRest;
-    d.id = static_cast<int32_t>(game.next_dynamite_id);
-    game.next_dynamite_id += 1;
-    d.x = cell_centre(cx);
-    d.y = cell_centre(cy);
+    Dynamite d = new_stick(game, cx, cy);
     d.fuse = short_fuse ? SHORT_FUSE_TICKS : FUSE_TICKS;
     d.owner = p.slot;
     d.power = p.curse == CurseKind::ShortFire ? 1 : p.fire;
@@ -395,7 +360,7 @@ void fuse_stage(GameState& game) {
         const int32_t cx = cell_of(d.x);
         const int32_t cy = cell_of(d.y);
         const bool in_flame =
-            game.in_grid(cx, cy) && game.flames[static_cast<size_t>(cx + cy * game.width)].burn > 0;
+            game.in_grid(cx, cy) && game.flames[cell_index(cx, cy, game.width)].burn > 0;
         if (d.fuse == 0 || in_flame) exploding.push_back(d.id);
     }
     if (!exploding.empty()) resolve_blasts(game, std::move(exploding));
@@ -413,11 +378,11 @@ void remote_cleanup(GameState& game) {
 
 RayLanding ray_cells(const GameState& game, int32_t cell_x, int32_t cell_y, Direction dir,
                      uint8_t fly_left, int32_t progress, uint8_t flown) {
-    const int32_t p = std::clamp(progress, 0, 255);
-    RayLanding out{cell_x, cell_y, (256 - p + FLIGHT_SPEED - 1) / FLIGHT_SPEED};
+    const int32_t p = std::clamp(progress, 0, CELL_UNITS - 1);
+    RayLanding out{cell_x, cell_y, (CELL_UNITS - p + FLIGHT_SPEED - 1) / FLIGHT_SPEED};
     if (dir == Direction::None) return out;
     CellXY c{cell_x, cell_y};
-    const bool stop_at_edge = flights_stop_at_edge(game);
+    const bool stop_at_edge = !mode_traits(game.mode).flights_wrap;
     // Every pass flies one cell and either lowers fly_left or raises flown toward the drop,
     // so the walk ends.
     for (bool first = true;; first = false) {

@@ -20,7 +20,6 @@ inline constexpr int32_t SLIDE_SPEED = 24;
 inline constexpr int32_t FLIGHT_SPEED = 24;
 inline constexpr uint8_t THROW_CELLS = 3;
 inline constexpr uint8_t FLIGHT_MAX_CELLS = 40;  // a stick that has flown this far drops
-inline constexpr uint32_t BATTLE_ROYALE_NO_BOMB_TICKS = 300;
 
 // Index of the first stick in list order that is at rest, sliding or on a belt and lies on
 // the cell; none otherwise.
@@ -35,6 +34,10 @@ inline constexpr uint32_t BATTLE_ROYALE_NO_BOMB_TICKS = 300;
 
 // At rest or on a belt and not from a barrel: a stick a player may kick or lift.
 [[nodiscard]] bool movable_by_player(const Dynamite& d);
+
+// A stick at rest on the centre of cell (x, y) that takes the match's next dynamite id; the
+// caller fills in the rest and adds it to the list.
+[[nodiscard]] Dynamite new_stick(GameState& game, int32_t x, int32_t y);
 
 // Lays a stick on the player's cell when the player's limits and the cell allow it; gives the
 // new stick's id.

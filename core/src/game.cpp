@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/src/results.hpp"
 #include "core/src/round_start.hpp"
 #include "core/src/teams.hpp"
@@ -13,31 +15,8 @@ namespace dunavrel_core {
 
 namespace {
 
-enum class EndCheck { GoOn, Settle, RoundOverNoWinner, Overtime, TimeUp, LevelEnded };
-
-struct EndResult {
-    EndCheck check = EndCheck::GoOn;
-    OptSlot winner{};  // for TimeUp
-};
-
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
-
 void copy_inputs(GameState& game) {
     for (PlayerState& p : game.players) p.prev_input = p.input;
-}
-
-void count_dead_ticks(GameState& game) {
-    for (PlayerState& p : game.players) {
-        if (!p.alive) p.dead_ticks = saturating_inc(p.dead_ticks);
-    }
-}
-
-int count_alive(const GameState& game) {
-    int n = 0;
-    for (const PlayerState& p : game.players) n += p.alive ? 1 : 0;
-    return n;
 }
 
 bool pausable(MatchPhaseTag tag) {
@@ -45,69 +24,9 @@ bool pausable(MatchPhaseTag tag) {
            tag == MatchPhaseTag::Overtime || tag == MatchPhaseTag::Settling;
 }
 
-// Deathmatch and gold rush: one leader at the limit wins; a tie goes to overtime, which ends
-// without a winner 3,600 ticks past the limit.
-EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores) {
-    const uint32_t limit = game.time_limit_ticks();
-    if (game.tick < limit) return {};
-    // Only the slots in play lead: an empty slot's 0 would tie a negative score.
-    const std::vector<size_t> leaders =
-        top_indices(scores.first(std::min<size_t>(game.player_count, scores.size())));
-    if (leaders.size() == 1) {
-        return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(leaders[0]))};
-    }
-    if (game.phase.tag == MatchPhaseTag::Playing) return {EndCheck::Overtime, {}};
-    if (game.tick >= limit + OVERTIME_MAX_TICKS) return {EndCheck::TimeUp, OptSlot::none()};
-    return {};
-}
-
+// The mode state says which mode's end check runs: it reads that state.
 EndResult end_check(const GameState& game) {
-    const uint32_t limit = game.time_limit_ticks();
-    return std::visit(
-        [&](const auto& m) -> EndResult {
-            using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, DeathmatchState>) {
-                return leader_end_check(game, m.points);
-            } else if constexpr (std::is_same_v<M, GoldRushState>) {
-                return leader_end_check(game, m.banked);
-            } else if constexpr (std::is_same_v<M, PaintState>) {
-                if (game.tick < limit) return {};
-                std::array<int32_t, 4> counts{};
-                for (size_t i = 0; i < 4; ++i) counts[i] = m.painted_count[i];
-                const std::vector<size_t> top = top_indices(
-                    std::span<const int32_t>(counts).first(std::min<size_t>(game.player_count, 4)));
-                if (top.size() == 1) {
-                    return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(top[0]))};
-                }
-                return {EndCheck::TimeUp, OptSlot::none()};
-            } else if constexpr (std::is_same_v<M, BattleRoyaleState>) {
-                const int team_size = m.br_team_size;
-                int left = 0;
-                int total = 0;
-                if (team_size > 1) {
-                    left = count_alive_teams(game);
-                    total = (game.player_count + team_size - 1) / team_size;
-                } else {
-                    left = count_alive(game);
-                    total = game.player_count;
-                }
-                if (left <= 1 && total > 1) return {EndCheck::Settle, {}};
-                return {};
-            } else if constexpr (std::is_same_v<M, LevelState>) {
-                if (m.outcome != LevelOutcome::None) return {EndCheck::LevelEnded, {}};
-                return {};
-            } else {
-                const int alive = count_alive(game);
-                if (alive == 0 || (alive == 1 && game.players.size() > 1)) {
-                    return {EndCheck::Settle, {}};
-                }
-                if (!game.rules.sudden_death && game.tick >= limit) {
-                    return {EndCheck::RoundOverNoWinner, {}};
-                }
-                return {};
-            }
-        },
-        game.mode_state);
+    return mode_traits(mode_of(game.mode_state)).end_check(game);
 }
 
 void apply_end(GameState& game, EndResult r) {
@@ -143,12 +62,12 @@ void apply_end(GameState& game, EndResult r) {
 
 // The end of the settling ticks: who won the round, or the match.
 void decide_settled(GameState& game) {
-    if (game.mode == Mode::Classic) {
+    if (mode_traits(game.mode).wins_rounds) {
         OptSlot winner = OptSlot::none();
         if (count_alive(game) == 1 && game.players.size() > 1) {
             for (PlayerState& p : game.players) {
                 if (p.alive) {
-                    if (p.wins < UINT8_MAX) ++p.wins;
+                    p.wins = saturating_inc(p.wins);
                     winner = OptSlot::some(p.slot);
                 }
             }
@@ -268,15 +187,8 @@ void player_quits(GameState& game, uint8_t slot) {
 }
 
 bool sudden_death_started(const GameState& game) {
-    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint) {
-        return false;
-    }
-    if (!game.rules.sudden_death) return false;
-    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
-        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
-        return game.tick >= end + 3000;
-    }
-    return game.tick >= game.time_limit_ticks();
+    if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return false;
+    return game.tick >= sudden_death_start(game);
 }
 
 }  // namespace dunavrel_core

@@ -30,8 +30,8 @@ struct GameState {
     TrickState map{};
     TrickNumber module = TrickNumber::NoModule;
     std::optional<TrickState> module_map;
-    int32_t width = 15;
-    int32_t height = 13;
+    int32_t width = ARENA_WIDTH;
+    int32_t height = ARENA_HEIGHT;
     uint64_t rng = 0;
     Rules rules{};
     MapChoice map_choice{};
@@ -55,13 +55,11 @@ struct GameState {
     // A cell read outside the grid is a wall.
     [[nodiscard]] Cell cell_at(int32_t x, int32_t y) const {
         if (!in_grid(x, y)) return Cell::wall();
-        return cells[static_cast<size_t>(x + y * width)];
+        return cells[cell_index(x, y, width)];
     }
     [[nodiscard]] bool has_slot(uint8_t slot) const { return slot < players.size(); }
     // Round time limit in ticks of `tick`.
-    [[nodiscard]] uint32_t time_limit_ticks() const {
-        return static_cast<uint32_t>(rules.time_secs) * 60;
-    }
+    [[nodiscard]] uint32_t time_limit_ticks() const { return rules.time_secs * TICKS_PER_SECOND; }
 
     friend bool operator==(const GameState&, const GameState&) = default;
     auto fields() const {

@@ -143,7 +143,7 @@ struct PlayerState {
     Holding holding{};
     std::optional<CellXY> respawn_cell;
     LiftTap lift_tap{};
-    uint8_t ground = 2;  // 2 on the ground, 0 in a cage lift, 1 launched by a vent
+    Ground ground = Ground::OnFloor;
     RideBlock ride{};
     Direction last_move_dir = Direction::None;
     uint32_t last_move_step = 0;

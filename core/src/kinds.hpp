@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/src/units.hpp"
+
 namespace dunavrel_core {
 
 // One byte; 255 means none. Steps: Up (0,-1), Down (0,+1), Left (-1,0), Right (+1,0).
@@ -17,6 +19,9 @@ inline constexpr Direction DIRECTIONS[4] = {Direction::Up, Direction::Down, Dire
 }
 [[nodiscard]] constexpr int dir_dy(Direction d) {
     return d == Direction::Up ? -1 : d == Direction::Down ? 1 : 0;
+}
+[[nodiscard]] constexpr bool is_vertical(Direction d) {
+    return d == Direction::Up || d == Direction::Down;
 }
 // Up<->Down, Left<->Right; None stays None.
 [[nodiscard]] constexpr Direction opposite(Direction d) {
@@ -93,6 +98,7 @@ struct DeathCause {
 };
 
 enum class Mode : uint8_t { Classic = 0, Deathmatch, GoldRush, Paint, BattleRoyale, Campaign };
+inline constexpr int MODE_COUNT = 6;
 
 enum class BotLevel : uint8_t { Rookie = 0, Easy, Normal, Hard };
 
@@ -121,23 +127,5 @@ struct OptSlot {
     friend bool operator==(const OptSlot&, const OptSlot&) = default;
     auto fields() const { return std::tie(tag, slot); }
 };
-
-// A grid cell address (column, row).
-struct CellXY {
-    int32_t x = 0;
-    int32_t y = 0;
-    friend bool operator==(const CellXY&, const CellXY&) = default;
-    friend auto operator<=>(const CellXY&, const CellXY&) = default;
-    auto fields() const { return std::tie(x, y); }
-};
-
-// Cell of a fixed-point coordinate (256 units a cell), rounded towards minus infinity.
-[[nodiscard]] constexpr int32_t cell_of(int32_t fixed) {
-    return fixed >> 8;
-}
-// Fixed-point centre of a cell.
-[[nodiscard]] constexpr int32_t cell_centre(int32_t cell) {
-    return cell * 256 + 128;
-}
 
 }  // namespace dunavrel_core

@@ -7,10 +7,13 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/battle_royale.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/items.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/pick_up.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 
@@ -23,6 +26,7 @@ constexpr uint8_t MAX_BR_PLAYERS = 32;
 constexpr uint8_t MAX_SLOTS = 32;
 constexpr uint8_t CAMPAIGN_TEAM_SIZE = 4;
 constexpr uint8_t NORMAL = 1;
+constexpr uint8_t ARSENAL_SPEED = 3;
 
 bool is_extra(ItemKind k) {
     return k >= ItemKind::Pickaxe && k <= ItemKind::BlackPowder;
@@ -34,10 +38,10 @@ bool item_on(const Rules& rules, ItemKind k) {
     return ((rules.items_off >> bit) & 1u) == 0;
 }
 
+// The arsenal starts a life at the bomb and fire caps.
 StartLevels rules_start_levels(const Rules& rules, Mode mode) {
     if (!rules.arsenal) return {1, 2, 0};
-    if (mode == Mode::BattleRoyale) return {8, 6, 3};
-    return {8, 8, 3};
+    return {BOMBS_CAP, mode_traits(mode).fire_cap, ARSENAL_SPEED};
 }
 
 uint8_t team_size_of(uint8_t asked) {
@@ -99,7 +103,7 @@ ModeState initial_mode_state(Mode mode, uint8_t players, uint8_t team_size) {
             return DeathmatchState{};
         case Mode::GoldRush: {
             GoldRushState gold;
-            gold.next_cave_in = 1200;
+            gold.next_cave_in = CAVE_IN_PERIOD;
             return gold;
         }
         case Mode::Paint:
@@ -125,7 +129,7 @@ bool br_room_fits(const CustomMap& map, CellXY spawn) {
     const TeamRoom room = cells_toward_centre(layout.width, layout.height, spawn.x, spawn.y, 4);
     for (const CellXY& c : room.room) {
         if (c.x < 0 || c.y < 0 || c.x >= layout.width || c.y >= layout.height) return false;
-        const size_t i = static_cast<size_t>(c.x + c.y * layout.width);
+        const size_t i = cell_index(c.x, c.y, layout.width);
         if (i >= layout.cells.size() || layout.cells[i].kind == LayoutKind::Wall) return false;
     }
     return true;
@@ -214,7 +218,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     }
 
     // A prepared state of another mode would break the mode's own invariants; it is ignored.
-    if (prepared && prepared->index() == static_cast<size_t>(mode)) {
+    if (prepared && mode_of(*prepared) == mode) {
         game.mode_state = std::move(*prepared);
     } else {
         game.mode_state = initial_mode_state(mode, players, team_size);
@@ -243,8 +247,8 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
         game.players.push_back(p);
     }
 
-    game.width = 15;
-    game.height = 13;
+    game.width = ARENA_WIDTH;
+    game.height = ARENA_HEIGHT;
     game.cells.assign(static_cast<size_t>(game.width * game.height), Cell::wall());
     game.flames.assign(game.cells.size(), Flame{});
     game.phase = MatchPhase::countdown(COUNTDOWN_TICKS);
@@ -259,10 +263,11 @@ MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode) {
         case MapChoiceTag::Random:
             playable = true;
             break;
-        case MapChoiceTag::Fixed:
-            playable = static_cast<uint8_t>(choice.builtin) < ARENA_COUNT &&
-                       (mode != Mode::BattleRoyale || choice.builtin == ArenaIndex::Galeria);
+        case MapChoiceTag::Fixed: {
+            const std::vector<ArenaIndex> arenas = builtin_maps_for_mode(mode);
+            playable = std::find(arenas.begin(), arenas.end(), choice.builtin) != arenas.end();
             break;
+        }
         case MapChoiceTag::Custom: {
             const CustomMap* map = find_custom_map(choice.custom);
             playable = map && custom_map_allows_mode(*map, mode);
@@ -280,7 +285,8 @@ bool custom_map_allows_mode(const CustomMap& map, Mode mode) {
     const Layout& layout = map.layout;
     switch (map.kind) {
         case CustomMapKind::Arena: {
-            if (layout.width != 15 || layout.height != 13 || map.spawn_cells.size() != 4) {
+            if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
+                map.spawn_cells.size() != 4) {
                 return false;
             }
             const std::vector<Mode> modes = custom_map_modes(map);

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/src/kinds.hpp"
-#include "core/src/maps/map_id.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -6,8 +6,11 @@
 
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/tick_hooks.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/paint.hpp"
+#include "core/src/modes/pick_up.hpp"
 
 namespace dunavrel_core {
 
@@ -20,10 +23,6 @@ constexpr uint32_t TURN_HINT_STEPS = 9;
 
 uint8_t bit_of(Direction d) {
     return static_cast<uint8_t>(1u << static_cast<uint8_t>(d));
-}
-
-bool vertical(Direction d) {
-    return d == Direction::Up || d == Direction::Down;
 }
 
 // Reverse: up and down, left and right trade places; the buttons stay.
@@ -100,7 +99,7 @@ bool steer(GameState& game, size_t i, uint8_t input, uint8_t prev) {
     }
     if (count == 1 && hint != MOVE_HINT_NONE) {
         const auto old_dir = static_cast<Direction>(hint);
-        if (vertical(old_dir) != vertical(candidates[0])) {
+        if (is_vertical(old_dir) != is_vertical(candidates[0])) {
             const int32_t x0 = game.players[i].x;
             const int32_t y0 = game.players[i].y;
             pre_turn(game, i, candidates[0], old_dir, input);
@@ -133,8 +132,8 @@ void action_buttons(GameState& game, size_t i, uint8_t input, uint8_t prev) {
         } else if (memory_fresh && memory.state == LIFT_TAP_PLACED) {
             const auto laid = find_dynamite(game, memory.id);
             if (laid && movable_by_player(game.dynamite[*laid]) &&
-                std::abs(game.dynamite[*laid].x - p.x) <= 256 &&
-                std::abs(game.dynamite[*laid].y - p.y) <= 256) {
+                std::abs(game.dynamite[*laid].x - p.x) <= CELL_UNITS &&
+                std::abs(game.dynamite[*laid].y - p.y) <= CELL_UNITS) {
                 lift_dynamite(game, i, *laid);
                 lifted = true;
             }
@@ -164,7 +163,7 @@ void action_buttons(GameState& game, size_t i, uint8_t input, uint8_t prev) {
 void step_player(GameState& game, size_t i) {
     PlayerState& p = game.players[i];
     if (!p.alive) return;
-    if (p.ground != 2) {
+    if (p.ground != Ground::OnFloor) {
         p.moved = false;
         p.prev_input = p.input;
         return;
@@ -214,7 +213,7 @@ void step_player(GameState& game, size_t i) {
     }
     pick_up_at_player(game, i);
     const PlayerState& ready = game.players[i];
-    if (ready.ground == 2 && !ready.downed()) action_buttons(game, i, input, prev);
+    if (ready.ground == Ground::OnFloor && !ready.downed()) action_buttons(game, i, input, prev);
     game.players[i].prev_input = game.players[i].input;
 }
 
@@ -227,7 +226,7 @@ void player_stage(GameState& game) {
 bool move_player(GameState& game, size_t player, Direction dir, int32_t budget, bool may_kick,
                  uint8_t hint, uint8_t input) {
     if (dir == Direction::None || player >= game.players.size()) return false;
-    const bool vert = vertical(dir);
+    const bool vert = is_vertical(dir);
     const int32_t dx = dir_dx(dir);
     const int32_t dy = dir_dy(dir);
     const int32_t sgn = dx + dy;
@@ -264,7 +263,7 @@ bool move_player(GameState& game, size_t player, Direction dir, int32_t budget, 
             if (ks < 0) {
                 along_move = std::min(budget, -ks);
             } else if (player_can_enter(game, player, nx, ny)) {
-                along_move = std::min(budget, 256 - ks);
+                along_move = std::min(budget, CELL_UNITS - ks);
             } else {
                 return moved;
             }
@@ -289,7 +288,7 @@ bool move_player(GameState& game, size_t player, Direction dir, int32_t budget, 
                 !player_can_enter(game, player, sx + dx, sy + dy)) {
                 return moved;
             }
-            across_move = t * std::min(budget, 256 - std::abs(q));
+            across_move = t * std::min(budget, CELL_UNITS - std::abs(q));
         }
 
         PlayerState& mover = game.players[player];
@@ -302,12 +301,11 @@ bool move_player(GameState& game, size_t player, Direction dir, int32_t budget, 
 }
 
 bool player_can_enter(const GameState& game, size_t player, int32_t x, int32_t y) {
-    if (x < 0 || y < 0 || x >= game.width || y >= game.height) return false;
-    const uint8_t kind = game.cell_at(x, y).kind();
-    if (kind != CELL_FLOOR && kind != CELL_ITEM && kind != CELL_GOLD) return false;
+    if (!game.in_grid(x, y)) return false;
+    if (!is_open_ground(game.cell_at(x, y))) return false;
     const PlayerState& p = game.players[player];
     if (p.boots == 0 && blocking_dynamite_at(game, x, y)) return false;
-    if (!std::holds_alternative<LevelState>(game.mode_state)) return true;
+    if (!on_campaign_level(game)) return true;
     // A player caught under the boss or on a mimic may always walk out.
     if (covered_for_players(game, cell_of(p.x), cell_of(p.y))) return true;
     return !covered_for_players(game, x, y);

@@ -15,6 +15,23 @@ T slot_entry(const std::array<T, N>& table, uint8_t slot) {
     return slot < N ? table[slot] : T{};
 }
 
+// A team still in beats every death tick.
+constexpr uint32_t STILL_IN = 0xFFFFFFFFu;
+
+uint32_t team_value(const BattleRoyaleState& br, size_t first, size_t size) {
+    uint32_t latest = 0;
+    bool any = false;
+    for (size_t i = first; i < first + size && i < br.eliminations.size(); ++i) {
+        const Elimination& e = br.eliminations[i];
+        if (e.out == 0) return STILL_IN;
+        latest = any ? std::max(latest, e.tick) : e.tick;
+        any = true;
+    }
+    return latest;
+}
+
+}  // namespace
+
 int32_t mode_score(const GameState& game, const PlayerState& p) {
     return std::visit(
         [&](const auto& m) -> int32_t {
@@ -32,23 +49,6 @@ int32_t mode_score(const GameState& game, const PlayerState& p) {
         },
         game.mode_state);
 }
-
-// A team still in beats every death tick.
-constexpr uint32_t STILL_IN = 0xFFFFFFFFu;
-
-uint32_t team_value(const BattleRoyaleState& br, size_t first, size_t size) {
-    uint32_t latest = 0;
-    bool any = false;
-    for (size_t i = first; i < first + size && i < br.eliminations.size(); ++i) {
-        const Elimination& e = br.eliminations[i];
-        if (e.out == 0) return STILL_IN;
-        latest = any ? std::max(latest, e.tick) : e.tick;
-        any = true;
-    }
-    return latest;
-}
-
-}  // namespace
 
 std::vector<RoundResult> round_results(const GameState& game) {
     std::vector<RoundResult> out;
@@ -115,6 +115,12 @@ uint8_t team_placement(const BattleRoyaleState& br, uint8_t slot) {
         if (team_value(br, first, size) > own) ++better;
     }
     return static_cast<uint8_t>(std::min(1 + better, 255));
+}
+
+int count_alive(const GameState& game) {
+    int n = 0;
+    for (const PlayerState& p : game.players) n += p.alive ? 1 : 0;
+    return n;
 }
 
 int count_alive_teams(const GameState& game) {

@@ -8,6 +8,7 @@
 namespace dunavrel_core {
 
 struct GameState;
+struct PlayerState;
 struct BattleRoyaleState;
 
 struct RoundResult {
@@ -25,11 +26,18 @@ struct RoundResult {
     friend bool operator==(const RoundResult&, const RoundResult&) = default;
 };
 
+// The score the mode ranks a player by: round wins, points, banked gold, painted cells, else
+// kills; 0 for a slot past the mode's tables.
+[[nodiscard]] int32_t mode_score(const GameState& game, const PlayerState& p);
+
 // One record per player, in display order.
 [[nodiscard]] std::vector<RoundResult> round_results(const GameState& game);
 
 // Placement (1 = first) of the slot's team in battle royale.
 [[nodiscard]] uint8_t team_placement(const BattleRoyaleState& br, uint8_t slot);
+
+// Living players (downed players are alive).
+[[nodiscard]] int count_alive(const GameState& game);
 
 // Distinct `team` values among the living players (downed players are alive).
 [[nodiscard]] int count_alive_teams(const GameState& game);

@@ -6,7 +6,7 @@
 #include "core/src/check.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/src/modes/battle_royale.hpp"
@@ -21,7 +21,7 @@ namespace {
 
 // The custom map the round plays on: arena modes only, and only while it is registered.
 const CustomMap* round_custom_map(const GameState& game) {
-    if (std::holds_alternative<LevelState>(game.mode_state)) return nullptr;
+    if (on_campaign_level(game)) return nullptr;
     if (game.map_choice.tag != MapChoiceTag::Custom) return nullptr;
     return find_custom_map(game.map_choice.custom);
 }
@@ -43,8 +43,8 @@ void build_gold_rush_round(GameState& game) {
     const Layout& layout = game_map_def(game);
     const std::vector<ItemKind> bag = item_pool(item_tables::GOLD_RUSH, game.rules);
     game.cells = gold_rush_round_grid(layout, round_crate_percent(game), game.rng, bag);
-    game.width = GOLD_RUSH_WIDTH;
-    game.height = GOLD_RUSH_HEIGHT;
+    game.width = ARENA_WIDTH;
+    game.height = ARENA_HEIGHT;
     game.spawns = layout_spawns(game, layout);
 }
 

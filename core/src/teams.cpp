@@ -11,9 +11,12 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/campaign.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/paint.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
@@ -24,10 +27,6 @@ constexpr uint16_t ESCAPE_GAS_DRAIN = 20;
 constexpr uint32_t BREATH_TICKS_WHEN_DOWNED = 180;
 constexpr uint16_t CAMPAIGN_DOWNED_SHIELD = 60;
 constexpr int32_t DROP_REACH = 3;
-
-uint16_t saturating_inc(uint16_t v) {
-    return v == UINT16_MAX ? v : static_cast<uint16_t>(v + 1);
-}
 
 bool owner_counts(DeathCauseKind kind) {
     return kind == DeathCauseKind::Flame || kind == DeathCauseKind::Collapse;
@@ -51,7 +50,7 @@ uint16_t downed_gas_drain(const GameState& g) {
         }
         return DOWNED_GAS_DRAIN_DEFAULT;
     }
-    if (std::holds_alternative<LevelState>(g.mode_state)) {
+    if (on_campaign_level(g)) {
         const CampaignLevel* def = game_level_def(g);
         return def && std::holds_alternative<ObjFuga>(def->objective) ? ESCAPE_GAS_DRAIN : 0;
     }
@@ -68,12 +67,12 @@ void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner)
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
     uint16_t flame = 0;
-    if (kind != DeathCauseKind::Gas && cx >= 0 && cy >= 0 && cx < g.width && cy < g.height) {
-        flame = g.flames[static_cast<size_t>(cx + cy * g.width)].burn;
+    if (kind != DeathCauseKind::Gas && g.in_grid(cx, cy)) {
+        flame = g.flames[cell_index(cx, cy, g.width)].burn;
     }
     // Protected while the flame that downed him still burns.
     p.shield_ticks = std::max(p.shield_ticks, flame);
-    if (std::holds_alternative<LevelState>(g.mode_state)) {
+    if (on_campaign_level(g)) {
         p.shield_ticks = std::max(p.shield_ticks, CAMPAIGN_DOWNED_SHIELD);
     }
     p.down_cause = kind;
@@ -84,8 +83,8 @@ void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner)
     p.dig_cell.reset();
     p.dig_ticks = 0;
     if (kind == DeathCauseKind::Gas) {
-        const uint32_t breath = std::min<uint32_t>(drain * BREATH_TICKS_WHEN_DOWNED, UINT16_MAX);
-        p.breath = static_cast<uint16_t>(std::min<uint32_t>(breath, BREATH_FULL));
+        const uint16_t breath = saturating_cast<uint16_t>(drain * BREATH_TICKS_WHEN_DOWNED);
+        p.breath = std::min(breath, BREATH_FULL);
     }
     g.events.push_back(GameEvent::player_downed(
         slot, owner_counts(kind) ? OptSlot::some(owner) : OptSlot::none()));
@@ -111,7 +110,7 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
     add(p.helmet != 0, ItemKind::Helmet);
     add(p.canary != 0, ItemKind::Canary);
     const StartLevels base = item_limits(g);
-    const uint8_t fire_cap = g.mode == Mode::BattleRoyale ? 6 : 8;
+    const uint8_t fire_cap = mode_traits(g.mode).fire_cap;
     const auto repeat = [&](int n, ItemKind k) {
         for (int i = 0; i < n; ++i) items.push_back(k);
     };
@@ -127,19 +126,11 @@ std::vector<ItemKind> dropped_items(const GameState& g, const PlayerState& p) {
 }
 
 bool drop_cell(const GameState& g, int32_t x, int32_t y) {
-    if (x < 0 || y < 0 || x >= g.width || y >= g.height) return false;
+    if (!g.in_grid(x, y)) return false;
     if (g.cell_at(x, y).kind() != CELL_FLOOR) return false;
-    if (g.mode != Mode::BattleRoyale) {
-        const auto feature = map_cell_at(g, x, y);
-        if (feature && feature->tag != FeatureTag::None && feature->tag != FeatureTag::Water) {
-            return false;
-        }
-    }
-    if (g.flames[static_cast<size_t>(x + y * g.width)].burn > 0) return false;
-    if (blocking_dynamite_at(g, x, y)) return false;
-    return std::none_of(g.players.begin(), g.players.end(), [&](const PlayerState& o) {
-        return o.alive && cell_of(o.x) == x && cell_of(o.y) == y;
-    });
+    if (!plain_feature_at(g, x, y)) return false;
+    if (g.flames[cell_index(x, y, g.width)].burn > 0) return false;
+    return !blocking_dynamite_at(g, x, y) && !living_player_at(g, x, y);
 }
 
 void drop_power_ups(GameState& g, const PlayerState& victim) {
@@ -158,7 +149,7 @@ void drop_power_ups(GameState& g, const PlayerState& victim) {
     const size_t n = std::min(items.size(), cells.size());
     for (size_t i = 0; i < n; ++i) {
         const CellXY c = cells[i];
-        g.cells[static_cast<size_t>(c.x + c.y * g.width)] = Cell::item(items[i]);
+        g.cells[cell_index(c.x, c.y, g.width)] = Cell::item(items[i]);
         g.cell_holds.push_back({c.x, c.y, g.tick + DROP_HOLD_TICKS});
         g.events.push_back(GameEvent::item_dropped(c.x, c.y, vx, vy, items[i]));
     }
@@ -180,7 +171,7 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
         if (slot < br->eliminations.size() && br->eliminations[slot].out == 0) {
             br->eliminations[slot] = {1, g.tick};
         }
-    } else if (std::holds_alternative<LevelState>(g.mode_state)) {
+    } else if (on_campaign_level(g)) {
         campaign_death(g, slot);
     }
 }
@@ -188,9 +179,7 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
 }  // namespace
 
 bool team_play(const GameState& game) {
-    const bool team_mode =
-        game.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(game.mode_state);
-    return team_mode && game.rules.team_size > 1;
+    return mode_traits(game.mode).team_play && game.rules.team_size > 1;
 }
 
 void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uint8_t owner) {
@@ -207,6 +196,15 @@ void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uin
         return;
     }
     kill_player(game, slot, DeathCause{kind, owner});
+}
+
+bool helmet_takes_hit(GameState& game, size_t player) {
+    PlayerState& p = game.players[player];
+    if (p.helmet == 0) return false;
+    p.helmet = 0;
+    p.shield_ticks = HELMET_SHIELD_TICKS;
+    game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
+    return true;
 }
 
 void rescue_step(GameState& game) {
@@ -240,7 +238,7 @@ void rescue_step(GameState& game) {
             --p.bleed_ticks;
         }
     }
-    if (game.mode != Mode::BattleRoyale) return;
+    if (!mode_traits(game.mode).downed_teams_out) return;
 
     // A team whose living members are all downed is out, in team order.
     std::array<bool, 256> present{};
@@ -272,7 +270,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
 
     PlayerState& p = game.players[slot];
     p.alive = false;
-    p.ground = 2;
+    p.ground = Ground::OnFloor;
     p.ride = {};
     p.curse = CurseKind::None;
     p.curse_ticks = 0;
@@ -282,10 +280,8 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
     p.shield_ticks = 0;
     p.down_cause = DeathCauseKind::None;
     p.death_cause = DeathCause{cause.kind, killer};
-    const bool respawns = game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush ||
-                          game.mode == Mode::Paint || game.mode == Mode::Campaign;
-    if (respawns) {
-        p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * 60);
+    if (mode_traits(game.mode).respawns) {
+        p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * TICKS_PER_SECOND);
         p.respawn_cell.reset();
     }
     game.events.push_back(GameEvent::player_died(slot, p.death_cause));
@@ -302,7 +298,7 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
             k.best_streak = std::max(k.best_streak, k.streak);
         }
     }
-    if (game.mode != Mode::Classic) drop_power_ups(game, game.players[slot]);
+    if (mode_traits(game.mode).drops_power_ups) drop_power_ups(game, game.players[slot]);
     mode_consequence(game, slot, cause.kind, killer);
 }
 

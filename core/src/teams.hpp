@@ -18,14 +18,19 @@ inline constexpr uint16_t RESCUE_TICKS = 120;  // a team-mate on the cell this l
 inline constexpr uint16_t RESCUE_SHIELD_TICKS = 60;
 inline constexpr uint32_t DROP_HOLD_TICKS = 180;  // dropped power-ups are held this long
 inline constexpr size_t DROP_MAX_ITEMS = 8;
+inline constexpr uint16_t HELMET_SHIELD_TICKS = 120;
 
-// Battle royale or a campaign level, played in teams of two or more.
+// A mode of team play (battle royale, the campaign) played in teams of two or more.
 [[nodiscard]] bool team_play(const GameState& game);
 
 // Every death goes through here: in team play a player with a standing team-mate is downed,
 // otherwise (or when already downed) killed. `owner` is the slot whose blast or collapse it
 // was; it counts for Flame and Collapse only. Nothing happens to a dead or missing slot.
 void down_or_kill_player(GameState& game, uint8_t slot, DeathCauseKind kind, uint8_t owner);
+
+// A helmet takes the hit in the player's place: it breaks and leaves a short shield. Gives
+// whether the player wore one.
+bool helmet_takes_hit(GameState& game, size_t player);
 
 // Team play, once per tick: downed players bleed out or are rescued by a team-mate on their
 // cell; in battle royale a team whose living members are all downed is wiped out.

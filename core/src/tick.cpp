@@ -7,6 +7,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/pick_up.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/players.hpp"
@@ -15,10 +16,6 @@
 namespace dunavrel_core {
 
 namespace {
-
-bool on_campaign_level(const GameState& game) {
-    return std::holds_alternative<LevelState>(game.mode_state);
-}
 
 bool level_decided(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
@@ -34,13 +31,9 @@ void campaign_creatures(GameState&) {}
 // Stage 12: flames and enemies, the boss contact, miners stunned by flames.
 void campaign_enemies_and_flames(GameState&) {}
 
-// Stage 14, zone and gas part: zone events, radar, breath in the gas.
-void zone_and_gas(GameState& game) {
-    battle_royale_zone_and_gas(game);
-}
-
+// Stage 14: zone events, radar, breath in the gas; in teams, the rescue.
 void battle_royale(GameState& game) {
-    zone_and_gas(game);
+    battle_royale_zone_and_gas(game);
     const auto& br = std::get<BattleRoyaleState>(game.mode_state);
     if (br.br_team_size >= 2) rescue_step(game);
 }
@@ -59,10 +52,7 @@ void protection_countdown(GameState& game) {
     for (PlayerState& p : game.players) {
         if (p.alive && p.shield_ticks > 0) --p.shield_ticks;
     }
-    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint ||
-        game.mode == Mode::Campaign) {
-        respawns(game);
-    }
+    if (mode_traits(game.mode).respawns) respawns(game);
 }
 
 // Stage 19: switches going out, door links and doors, the alternative exit.
@@ -71,13 +61,13 @@ void switches_and_doors(GameState&) {}
 // Stage 20: waves and the elevator, the objective and the exits, the win, the failure check.
 void level_end(GameState&) {}
 
-void dead_time(GameState& game) {
+}  // namespace
+
+void count_dead_ticks(GameState& game) {
     for (PlayerState& p : game.players) {
-        if (!p.alive && p.dead_ticks < UINT16_MAX) ++p.dead_ticks;
+        if (!p.alive) p.dead_ticks = saturating_inc(p.dead_ticks);
     }
 }
-
-}  // namespace
 
 void step_game(GameState& game) {
     const bool campaign = on_campaign_level(game);
@@ -94,10 +84,7 @@ void step_game(GameState& game) {
     tricks_after_blasts(game);
     if (campaign) campaign_enemies_and_flames(game);
     items_and_curses(game);
-    if (game.mode == Mode::BattleRoyale &&
-        std::holds_alternative<BattleRoyaleState>(game.mode_state)) {
-        battle_royale(game);
-    }
+    if (std::holds_alternative<BattleRoyaleState>(game.mode_state)) battle_royale(game);
     if (campaign) campaign_upkeep(game);
     sudden_death(game);
     protection_countdown(game);
@@ -105,7 +92,7 @@ void step_game(GameState& game) {
     // The level's outcome, once decided earlier in the tick, stands.
     if (campaign && !level_decided(game)) switches_and_doors(game);
     if (campaign && !level_decided(game)) level_end(game);
-    dead_time(game);
+    count_dead_ticks(game);
 }
 
 }  // namespace dunavrel_core

@@ -9,4 +9,7 @@ struct GameState;
 // place and appends the tick's events. Run by step_match in Playing, Overtime and Settling.
 void step_game(GameState& game);
 
+// The last stage of the tick, also run by the phases after play: the dead count their ticks.
+void count_dead_ticks(GameState& game);
+
 }  // namespace dunavrel_core

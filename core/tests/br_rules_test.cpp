@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/src/game.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_generate.hpp"
 #include "core/src/modes/br_zone.hpp"

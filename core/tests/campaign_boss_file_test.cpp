@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/campaign/boss_file.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
+#include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/data/campaign_ids.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/maps/layout.hpp"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/campaign/level_file.hpp"
-#include "core/src/campaign/level_records.hpp"
+#include "core/src/campaign/files/level_file.hpp"
+#include "core/src/campaign/files/level_records.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/tests/support/key_text.hpp"
 

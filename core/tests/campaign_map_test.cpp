@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/src/campaign/campaign_map.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/src/campaign/objective.hpp"
+#include "core/src/campaign/files/objective.hpp"
 
 namespace dunavrel_core {
 namespace {

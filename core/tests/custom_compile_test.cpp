@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_compile.hpp"
-#include "core/src/maps/custom_new.hpp"
-#include "core/src/maps/custom_write.hpp"
+#include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/write.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/maps/custom_edit.hpp"
-#include "core/src/maps/custom_new.hpp"
+#include "core/src/maps/custom/edit.hpp"
+#include "core/src/maps/custom/new.hpp"
 
 namespace dunavrel_core {
 namespace {

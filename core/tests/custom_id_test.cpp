@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/src/maps/custom_id.hpp"
-#include "core/src/maps/custom_new.hpp"
-#include "core/src/maps/custom_read.hpp"
-#include "core/src/maps/custom_write.hpp"
+#include "core/src/maps/custom/id.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/read.hpp"
+#include "core/src/maps/custom/write.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/src/maps/builtin_texts.hpp"
-#include "core/src/maps/custom_new.hpp"
-#include "core/src/maps/custom_read.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/read.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/src/maps/custom_read.hpp"
+#include "core/src/maps/custom/read.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "core/src/game.hpp"
-#include "core/src/maps/custom_compile.hpp"
-#include "core/src/maps/custom_new.hpp"
-#include "core/src/maps/custom_read.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/read.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/new_game.hpp"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/src/game.hpp"
-#include "core/src/maps/custom_compile.hpp"
-#include "core/src/maps/custom_new.hpp"
-#include "core/src/maps/custom_tricks.hpp"
+#include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/tricks.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_core {

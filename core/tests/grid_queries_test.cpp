@@ -4,7 +4,7 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/maps/trick_setup.hpp"

@@ -8,7 +8,6 @@
 #include "core/src/game.hpp"
 #include "core/src/modes/pick_up.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
@@ -110,9 +109,9 @@ TEST(ItemEffects, CampaignItemsDoNothingOutsideALevel) {
 TEST(ItemEffects, OnlyAStandingPlayerOnTheGroundPicksUp) {
     GameState g = open_field();
     put_item(g, 1, 1, ItemKind::BombUp);
-    g.players[0].ground = 0;
+    g.players[0].ground = Ground::InCage;
     pick_up_at_player(g, 0);
-    g.players[0].ground = 2;
+    g.players[0].ground = Ground::OnFloor;
     g.players[0].alive = false;
     pick_up_at_player(g, 0);
     EXPECT_EQ(g.cell_at(1, 1).kind(), CELL_ITEM);

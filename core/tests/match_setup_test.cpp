@@ -7,7 +7,7 @@
 #include "core/src/arena.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/modes/item_tables.hpp"
 #include "core/src/modes/items.hpp"
 #include "core/src/new_game.hpp"

@@ -194,7 +194,7 @@ TEST(Movement, StunnedDisconnectedAndOffTheGroundDoNotMove) {
     const Case cases[] = {
         {"stunned", [](PlayerState& p) { p.stun_ticks = 5; }},
         {"disconnected", [](PlayerState& p) { p.disconnected = 1; }},
-        {"in a cage lift", [](PlayerState& p) { p.ground = 0; }},
+        {"in a cage lift", [](PlayerState& p) { p.ground = Ground::InCage; }},
     };
     for (const Case& c : cases) {
         GameState g = room_with_wall_above();

@@ -6,8 +6,8 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/modes/paint.hpp"
+#include "core/src/modes/pick_up.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick_hooks.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
@@ -44,7 +44,7 @@ TEST(PaintClaims, CountsFollowTheOwners) {
     EXPECT_EQ(p.painted_count[BLUE], 0);
     claim_cell(p, at(1, 1), RED);
     EXPECT_EQ(p.painted_count[RED], 5) << "red over red changes nothing";
-    claim_cell(p, PAINT_CELLS, RED);
+    claim_cell(p, ARENA_CELLS, RED);
     EXPECT_EQ(p.painted_count[RED], 5) << "an index past the list is ignored";
 }
 

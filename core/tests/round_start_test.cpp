@@ -7,7 +7,7 @@
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/modes/item_tables.hpp"
@@ -42,7 +42,7 @@ MatchSetup setup_of(Mode mode, uint8_t players, uint8_t bots = 0,
 }
 
 Cell cell(const std::vector<Cell>& grid, int32_t x, int32_t y) {
-    return grid[static_cast<size_t>(x + y * GOLD_RUSH_WIDTH)];
+    return grid[static_cast<size_t>(x + y * ARENA_WIDTH)];
 }
 
 bool is_crate_with(Cell c, uint8_t tag) {
@@ -52,8 +52,8 @@ bool is_crate_with(Cell c, uint8_t tag) {
 // Random cells of a layout that the gold-rush grid draws for: all but the cart block.
 uint64_t gold_rush_random_cells(const Layout& layout) {
     uint64_t n = 0;
-    for (int32_t y = 0; y < GOLD_RUSH_HEIGHT; ++y) {
-        for (int32_t x = 0; x < GOLD_RUSH_WIDTH; ++x) {
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
+        for (int32_t x = 0; x < ARENA_WIDTH; ++x) {
             const bool block = std::abs(x - 7) <= 1 && std::abs(y - 6) <= 1;
             const LayoutCell c = layout.cells[static_cast<size_t>(x + y * layout.width)];
             n += !block && c.kind == LayoutKind::Random ? 1 : 0;

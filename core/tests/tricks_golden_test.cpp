@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/src/dynamite.hpp"
-#include "core/src/tick_hooks.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/trick_arena.hpp"
 

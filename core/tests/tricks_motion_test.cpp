@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/src/dynamite.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/players.hpp"
 #include "core/src/tick.hpp"
-#include "core/src/tick_hooks.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;
@@ -182,7 +182,7 @@ TEST(CageLifts, TakePlayersWithinSixtyThreeUnitsOfTheCentre) {
         put_player(g, 0, 7, 2);
         g.players[0].x += off;
         steps(g, 1);
-        EXPECT_EQ(g.players[0].ground, off == 63 ? 0 : 2) << off;
+        EXPECT_EQ(g.players[0].ground, off == 63 ? Ground::InCage : Ground::OnFloor) << off;
         EXPECT_EQ(g.players[0].x, off == 63 ? cell_centre(7) : cell_centre(7) + off) << off;
     }
 }
@@ -195,18 +195,18 @@ TEST(CageLifts, RideSixtyTicksAfterTheEntryAndNeedAStepOffBeforeTheNext) {
     EXPECT_EQ(g.players[0].ride.ride_a, 1);
     EXPECT_EQ(g.players[0].ride.ride_b, 45);
     EXPECT_EQ(ticks_until(g, EventKind::CageArrived, 100), 46u);
-    EXPECT_EQ(g.players[0].ground, 2);
+    EXPECT_EQ(g.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(g.players[0].x, cell_centre(7));
     EXPECT_EQ(g.players[0].y, cell_centre(10));
     // The lift is ready again after its cooldown, but the rider has not stepped off.
     steps(g, 200);
-    EXPECT_EQ(g.players[0].ground, 2);
+    EXPECT_EQ(g.players[0].ground, Ground::OnFloor);
     g.players[0].input = INPUT_LEFT;
     steps(g, 30);
     g.players[0].input = INPUT_RIGHT;
     steps(g, 30);
     g.players[0].input = 0;
-    EXPECT_EQ(g.players[0].ground, 0);
+    EXPECT_EQ(g.players[0].ground, Ground::InCage);
 }
 
 TEST(CageLifts, WaitForAStickOnTheArrivalCellAndLightIt) {
@@ -215,7 +215,7 @@ TEST(CageLifts, WaitForAStickOnTheArrivalCellAndLightIt) {
     add_stick(g, 7, 10, 1, 2, 500);
     g.dynamite[0].remote = 1;
     steps(g, 61);
-    EXPECT_EQ(g.players[0].ground, 0);
+    EXPECT_EQ(g.players[0].ground, Ground::InCage);
     EXPECT_EQ(g.dynamite[0].remote, 0);
     EXPECT_EQ(std::get<CagesState>(g.map).lifts[0].state, CageLoad::Player);
 }
@@ -252,12 +252,12 @@ TEST(Vents, ThrowAPlayerThreeCellsAndASticksFourOnTheirWay) {
     add_stick(g, 8, 2, 1, 2, 1000);  // one blowing right
     steps(g, 239 - g.tick);
     EXPECT_EQ(ticks_until(g, EventKind::PlayerLaunched, 1), 1u);
-    EXPECT_EQ(g.players[0].ground, 1);
+    EXPECT_EQ(g.players[0].ground, Ground::Launched);
     EXPECT_EQ(g.dynamite[0].kind, DynamiteKind::FlyRight);
     steps(g, 31);
-    EXPECT_EQ(g.players[0].ground, 1);
+    EXPECT_EQ(g.players[0].ground, Ground::Launched);
     steps(g, 1);
-    EXPECT_EQ(g.players[0].ground, 2);
+    EXPECT_EQ(g.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(g.players[0].x, cell_centre(3));
     EXPECT_EQ(g.players[0].y, cell_centre(2));
     // Four cells on it would come down on the wall at (12, 2), so it flies one more.
@@ -271,7 +271,7 @@ GameState launched_up(DrawnArena& arena) {
     GameState& g = arena.game;
     put_player(g, 0, 7, 2);
     PlayerState& p = g.players[0];
-    p.ground = 1;
+    p.ground = Ground::Launched;
     p.ride.fly_left = 3;
     p.ride.fly_len = 3;
     p.ride.flown = 0;
@@ -284,14 +284,14 @@ GameState launched_up(DrawnArena& arena) {
 TEST(Vents, FlightsWrapRoundTheArenaExceptInBattleRoyale) {
     DrawnArena classic(BELT_CHAIN, TrickNumber::Termal);
     const GameState wrapped = launched_up(classic);
-    EXPECT_EQ(wrapped.players[0].ground, 2);
+    EXPECT_EQ(wrapped.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(wrapped.players[0].x, cell_centre(7));
     EXPECT_EQ(wrapped.players[0].y, cell_centre(11));
     EXPECT_TRUE(wrapped.players[0].alive);
 
     DrawnArena royale(BELT_CHAIN, TrickNumber::Termal, Mode::BattleRoyale);
     const GameState stopped = launched_up(royale);
-    EXPECT_EQ(stopped.players[0].ground, 2);
+    EXPECT_EQ(stopped.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(stopped.players[0].y, cell_centre(1));
 }
 
@@ -302,13 +302,13 @@ TEST(Vents, LandingOnATakenCellStunsAndFliesOn) {
     put_player(g, 1, 7, 5);
     put_player(g, 0, 7, 8);
     PlayerState& p = g.players[0];
-    p.ground = 1;
+    p.ground = Ground::Launched;
     p.ride = {0, 0, 0, 0, 3, 3, 0, Direction::Up, 0};
     steps(g, 33);
     EXPECT_EQ(g.players[1].stun_ticks, STUN_TICKS);
-    EXPECT_EQ(g.players[0].ground, 1);
+    EXPECT_EQ(g.players[0].ground, Ground::Launched);
     steps(g, 11);
-    EXPECT_EQ(g.players[0].ground, 2);
+    EXPECT_EQ(g.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(g.players[0].y, cell_centre(4));
 }
 

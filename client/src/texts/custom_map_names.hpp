@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/src/maps/map_id.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_client::texts {
 

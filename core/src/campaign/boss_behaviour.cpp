@@ -19,8 +19,8 @@ bool in_body(const BossState& boss, int32_t col, int32_t row) {
 }  // namespace
 
 BodyRange boss_body_range(const BossState& boss) {
-    const int32_t hw = (boss.width * 256) >> 1;
-    const int32_t hh = (boss.height * 256) >> 1;
+    const int32_t hw = (boss.width * CELL_UNITS) >> 1;
+    const int32_t hh = (boss.height * CELL_UNITS) >> 1;
     return {floor_div_256(boss.x - hw), floor_div_256(boss.x + hw - 1), floor_div_256(boss.y - hh),
             floor_div_256(boss.y + hh - 1)};
 }

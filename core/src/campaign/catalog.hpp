@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/campaign/campaign_map.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
 
 namespace dunavrel_core {

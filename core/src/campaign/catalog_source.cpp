@@ -2,13 +2,12 @@
 #include "core/src/campaign/catalog_source.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "core/src/data/builtin_campaign.hpp"
-#include "core/src/data/utf8.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 
@@ -49,12 +48,6 @@ void walk(const fs::path& folder, std::vector<fs::path>& paths, std::set<fs::pat
     }
 }
 
-std::optional<std::string> utf8_env(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || !data::is_valid_utf8(value)) return std::nullopt;
-    return std::string(value);
-}
-
 }  // namespace
 
 void collect_toml_files(const fs::path& folder, std::vector<fs::path>& paths) {
@@ -75,7 +68,7 @@ std::optional<CampaignFile> read_campaign_file(const fs::path& folder, const fs:
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !data::is_valid_utf8(text)) return std::nullopt;
+    if (in.bad() || !is_valid_utf8(text)) return std::nullopt;
 
     auto part = path.begin();
     for (auto f = folder.begin(); f != folder.end() && part != path.end() && *f == *part; ++f) {
@@ -84,7 +77,7 @@ std::optional<CampaignFile> read_campaign_file(const fs::path& folder, const fs:
     std::string name;
     for (; part != path.end(); ++part) {
         if (!name.empty()) name += '/';
-        name += data::lossy_utf8(part->native());
+        name += lossy_utf8(part->native());
     }
     std::replace(name.begin(), name.end(), '\\', '/');
     return CampaignFile{std::move(name), CampaignText::owned(std::move(text))};
@@ -110,9 +103,12 @@ std::vector<CampaignFile> builtin_campaign_source() {
     return files;
 }
 
+std::optional<std::string> campaign_dir_switch(const env::Environment& environment) {
+    return env::read_env_var(environment, "KOVARN_CAMPAIGN_DIR");
+}
+
 std::optional<std::string> campaign_dir_switch() {
-    if (auto dir = utf8_env("DUNAVREL_CAMPAIGN_DIR")) return dir;
-    return utf8_env("KOVARN_CAMPAIGN_DIR");
+    return campaign_dir_switch(env::Environment::process());
 }
 
 CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder) {

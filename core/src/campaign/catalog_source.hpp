@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/env.hpp"
 
 namespace dunavrel_core {
 
@@ -31,6 +32,8 @@ void sort_campaign_paths(std::vector<std::filesystem::path>& paths);
 
 // The data folder named by the environment: DUNAVREL_CAMPAIGN_DIR, else KOVARN_CAMPAIGN_DIR;
 // none when neither is set to valid UTF-8. The core's only read of the environment.
+[[nodiscard]] std::optional<std::string> campaign_dir_switch(const env::Environment& environment);
+// The same over the process environment.
 [[nodiscard]] std::optional<std::string> campaign_dir_switch();
 
 // The catalogue of `folder`'s files (`source` the folder as given), or of the built-in files

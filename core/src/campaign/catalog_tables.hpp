@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/campaign/enemy_file.hpp"
-#include "core/src/campaign/move_def.hpp"
+#include "core/src/campaign/files/enemy_file.hpp"
+#include "core/src/campaign/files/move_def.hpp"
 
 namespace dunavrel_core {
 

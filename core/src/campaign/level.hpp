@@ -9,8 +9,7 @@
 #include "core/src/campaign/boss_def.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
-#include "core/src/maps/layout.hpp"
-#include "core/src/maps/trick_state.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 

@@ -17,10 +17,6 @@ namespace {
 constexpr uint8_t HARD = 2;
 constexpr char NEST_ENEMY[] = "ninho";
 
-uint8_t saturating_u8(uint32_t v) {
-    return static_cast<uint8_t>(std::min<uint32_t>(v, UINT8_MAX));
-}
-
 uint8_t flag(bool on) {
     return on ? 1 : 0;
 }
@@ -76,10 +72,10 @@ uint8_t boss_starting_health(uint8_t life, uint8_t difficulty, uint8_t level_pla
     if (difficulty == 0) {
         v = life >= 4 ? life - 1u : 2u;
     } else if (difficulty == HARD) {
-        v = std::min<uint32_t>(life + 1u, UINT8_MAX);
+        v = saturating_inc(life);
     }
     const uint32_t p = std::max<uint32_t>(level_players, 1);
-    return saturating_u8(v + ((p - 1) * v + 2) / 4);
+    return saturating_cast<uint8_t>(v + ((p - 1) * v + 2) / 4);
 }
 
 Kit merge_kits(const Kit& carried, const Kit& level_kit) {
@@ -122,7 +118,7 @@ LevelState instantiate_arena(const CampaignLevel& level, uint8_t level_players, 
     uint32_t targets = 0;
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {
-            switch (layout.cells[static_cast<size_t>(x + y * layout.width)].kind) {
+            switch (layout.cells[cell_index(x, y, layout.width)].kind) {
                 case LayoutKind::Switch: {
                     SwitchRecord s;
                     s.x = x;
@@ -150,8 +146,8 @@ LevelState instantiate_arena(const CampaignLevel& level, uint8_t level_players, 
             }
         }
     }
-    state.keys_total = saturating_u8(keys);
-    state.targets_total = saturating_u8(targets);
+    state.keys_total = saturating_cast<uint8_t>(keys);
+    state.targets_total = saturating_cast<uint8_t>(targets);
     if (level.boss) {
         state.boss = new_boss(*level.boss, layout, difficulty, state.level_players);
     }
@@ -192,7 +188,7 @@ void begin_level_round(GameState& game, const CampaignLevel& level) {
     const Layout& layout = game_map_def(game);
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {
-            if (layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Nest) {
+            if (layout.cells[cell_index(x, y, layout.width)].kind == LayoutKind::Nest) {
                 spawn_facing_drawn(game, nest_kind, {x, y});
             }
         }

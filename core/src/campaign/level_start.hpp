@@ -7,7 +7,7 @@
 
 #include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_state.hpp"
-#include "core/src/maps/map_id.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 

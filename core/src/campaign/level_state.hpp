@@ -10,12 +10,16 @@
 #include "core/src/campaign/boss_state.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
-#include "core/src/maps/map_id.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 
 inline constexpr int MAX_ENEMIES = 24;
 inline constexpr uint16_t NO_TARGET = 0xFFFF;
+
+// Enemy states more than one rule asks about.
+inline constexpr uint8_t ENEMY_STATE_HARMLESS = 11;  // a ceiling dropper before it falls
+inline constexpr uint8_t ENEMY_STATE_SLEEPING_MIMIC = 27;
 
 struct Enemy {
     uint16_t origin = 0;  // 1 for an enemy born of a nest

@@ -12,11 +12,6 @@ namespace dunavrel_core {
 
 namespace {
 
-// Behaviour timers are u16 and saturate rather than wrap.
-uint16_t ticks_u16(uint32_t v) {
-    return static_cast<uint16_t>(std::min<uint32_t>(v, UINT16_MAX));
-}
-
 // The standing player nearest the cell; the lower index wins a tie.
 std::optional<uint8_t> nearest_standing_player(const GameState& game, int32_t x, int32_t y) {
     std::optional<uint8_t> best;
@@ -61,29 +56,30 @@ bool spawn_enemy(GameState& game, uint8_t kind, int32_t x, int32_t y, Direction 
     e.dir = facing;
     e.kind = kind;
     e.health = def.vida;
+    // Behaviour timers are u16 and saturate rather than wrap.
     switch (def.cerebro) {
         case EnemyBrain::Sobrevoa:
-            e.timer = def.escalda > 0 ? ticks_u16(def.recarga / 2 + 20 * s) : 0;
+            e.timer = def.escalda > 0 ? saturating_cast<uint16_t>(def.recarga / 2 + 20 * s) : 0;
             break;
         case EnemyBrain::Bombardeia:
-            e.timer = ticks_u16(def.recarga / 2);
+            e.timer = saturating_cast<uint16_t>(def.recarga / 2);
             break;
         case EnemyBrain::CaiDoTeto:
-            e.timer = ticks_u16(def.recarga + 20 * s);
-            e.state = 11;
+            e.timer = saturating_cast<uint16_t>(def.recarga + 20 * s);
+            e.state = ENEMY_STATE_HARMLESS;
             break;
         case EnemyBrain::Atravessa:
-            e.timer = ticks_u16(def.recarga + 30 * s);
+            e.timer = saturating_cast<uint16_t>(def.recarga + 30 * s);
             break;
         case EnemyBrain::Nada:
-            e.timer = ticks_u16(30 + 15 * s);
+            e.timer = saturating_cast<uint16_t>(30 + 15 * s);
             e.state = 22;
             break;
         case EnemyBrain::Salta:
-            e.timer = ticks_u16(def.pausa_passos + 10 * s);
+            e.timer = saturating_cast<uint16_t>(def.pausa_passos + 10 * s);
             break;
         case EnemyBrain::Imita:
-            e.state = 27;
+            e.state = ENEMY_STATE_SLEEPING_MIMIC;
             break;
         case EnemyBrain::Copia:
             e.state = 29;

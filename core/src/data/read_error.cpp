@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/src/data/utf8.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core::data {
 namespace {
@@ -131,7 +131,7 @@ std::string error_text(const ReadError& error, std::string_view source) {
     const std::string gutter(number.size(), ' ');
     const std::string_view line = line_of(source, at.line);
     // Carets stay on the quoted line even when a value runs on past its end.
-    const size_t line_chars = utf8_length(line);
+    const size_t line_chars = utf8_scalar_count(line);
     const size_t indent = std::min<size_t>(at.column > 0 ? at.column - 1 : 0, line_chars);
     const size_t carets = std::max<size_t>(1, std::min<size_t>(at.width, line_chars - indent));
     std::string out =

@@ -4,6 +4,7 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -18,7 +19,7 @@ bool water_at(const GameState& game, int32_t x, int32_t y) {
 
 void soak_stick(GameState& game, size_t index) {
     auto* water = trick_slot<WaterState>(game);
-    if (!water || game.mode == Mode::BattleRoyale) return;
+    if (!water || !mode_traits(game.mode).layout_features) return;
     Dynamite& d = game.dynamite[index];
     const CellXY c{cell_of(d.x), cell_of(d.y)};
     if (!water_at(game, c.x, c.y)) return;
@@ -26,14 +27,14 @@ void soak_stick(GameState& game, size_t index) {
     if (std::find(water->soaked.begin(), water->soaked.end(), d.id) != water->soaked.end()) return;
     water->soaked.push_back(d.id);
     if (d.remote == 0) {
-        d.fuse = static_cast<uint16_t>(std::min<uint32_t>(d.fuse + d.fuse / 2u, UINT16_MAX));
+        d.fuse = saturating_cast<uint16_t>(d.fuse + d.fuse / 2u);
     }
     d.power = d.power > 1 ? static_cast<uint8_t>(d.power - 1) : 1;
     game.events.push_back(GameEvent::at(EventKind::BombWetted, c.x, c.y));
 }
 
 bool water_stops_slide(const GameState& game, const Dynamite& d) {
-    return game.mode != Mode::BattleRoyale && water_at(game, cell_of(d.x), cell_of(d.y));
+    return mode_traits(game.mode).layout_features && water_at(game, cell_of(d.x), cell_of(d.y));
 }
 
 }  // namespace dunavrel_core

@@ -2,14 +2,8 @@
 #include "core/src/maps/arena_tricks.hpp"
 
 #include "core/src/dynamite.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
-
-bool trick_vulnerable(const PlayerState& p) {
-    return p.alive && p.shield_ticks == 0 &&
-           (p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0));
-}
 
 void arena_tricks(GameState& game) {
     for (const TrickNumber t : running_tricks(game)) {

@@ -15,6 +15,19 @@ void arena_tricks(GameState& game);
 // Stage 11: the props' collapse, then the trolley collisions.
 void tricks_after_blasts(GameState& game);
 
+// The arena's effect on a player after moving, or while stunned: belts, cage-lift entry.
+void player_trick_step(GameState& game, size_t player);
+
+// Runs whenever a stick comes to rest: laid, landed, stopped after sliding, put down.
+void bomb_trick_effects(GameState& game, int32_t dynamite_id);
+// A sliding stick that reaches a cell centre: whether the arena stops it there.
+[[nodiscard]] bool slide_stops_at_centre(GameState& game, int32_t dynamite_id);
+// Dynamite carried by a belt, a trolley or a cage lift moves with its carrier.
+void move_carried_dynamite(GameState& game, int32_t dynamite_id);
+
+// A blast reaching a barrel, lever, prop or switch, by the blast's owner.
+void blast_hits_special_cell(GameState& game, int32_t x, int32_t y, uint8_t owner);
+
 // The tricks a game runs, in the order a stage visits them: the arena's, then the module's
 // when it is another one. Unused entries are None.
 [[nodiscard]] inline std::array<TrickNumber, 2> running_tricks(const GameState& game) {
@@ -44,10 +57,6 @@ template <class T>
     return nullptr;
 }
 
-// Whether the player can be hit by trolleys, landings and stuns: alive, unshielded, and on the
-// ground or in a cage lift still loading.
-[[nodiscard]] bool trick_vulnerable(const PlayerState& p);
-
 // "paiol": a blast lights a barrel, which becomes a short-fused stick of the blast's owner.
 inline constexpr uint16_t BARREL_FUSE_TICKS = 20;
 inline constexpr uint8_t BARREL_POWER = 3;
@@ -71,7 +80,6 @@ void collapse_stage(GameState& game);
 
 // "ramal": trolleys run the rails, pick sticks up and run players over.
 inline constexpr int32_t TROLLEY_SPEED = 16;
-inline constexpr uint16_t STATION_TICKS = 90;
 inline constexpr uint16_t DEPARTURE_WARNING_TICKS = 60;
 void trolleys_stage(GameState& game);
 void trolley_collisions(GameState& game);

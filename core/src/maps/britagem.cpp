@@ -10,10 +10,6 @@ namespace dunavrel_core {
 
 namespace {
 
-bool is_vertical(Direction d) {
-    return d == Direction::Up || d == Direction::Down;
-}
-
 Direction carried_dir(const Dynamite& d) {
     return static_cast<Direction>(static_cast<uint8_t>(d.variant & 0xFF));
 }
@@ -68,11 +64,11 @@ void belt_carry_stick(GameState& game, int32_t id) {
         } else {
             // At or past the centre the stick goes on only into an open cell; else it waits.
             if (!cell_open(game, cell_of(d.x) + dir_dx(dir), cell_of(d.y) + dir_dy(dir))) return;
-            move = std::min(budget, 256 - k);
+            move = std::min(budget, CELL_UNITS - k);
         }
         along += sgn * move;
         budget -= move;
-        if ((along & 0xFF) != 128) continue;
+        if (!on_centre_line(along)) continue;
         // On a centre the belt there steers; off the belts the stick is at rest again.
         const Direction next = belt_direction_at(game, cell_of(d.x), cell_of(d.y), reversed(game));
         if (next == Direction::None) {
@@ -86,15 +82,15 @@ void belt_carry_stick(GameState& game, int32_t id) {
 
 void belt_push_player(GameState& game, size_t player) {
     const PlayerState& p = game.players[player];
-    if (!p.alive || p.ground != 2) return;
+    if (!p.alive || p.ground != Ground::OnFloor) return;
     const Direction belt = belt_direction_at(game, cell_of(p.x), cell_of(p.y), reversed(game));
     if (belt == Direction::None) return;
     const bool walking = p.moved && p.last_move_dir != Direction::None;
     const bool along_axis = walking && is_vertical(p.last_move_dir) == is_vertical(belt);
     const int32_t across = is_vertical(belt) ? p.x : p.y;
-    const bool on_centre_line = (across & 0xFF) == 128;
+    const bool centred = on_centre_line(across);
     // A player crossing the belt off its centre line is not carried.
-    if (walking && !along_axis && !on_centre_line) return;
+    if (walking && !along_axis && !centred) return;
     move_player(game, player, belt, BELT_SPEED, false, MOVE_HINT_NONE, p.input);
 }
 

@@ -6,49 +6,19 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {
 
 namespace {
 
-bool on_campaign_level(const GameState& game) {
-    return std::holds_alternative<LevelState>(game.mode_state);
-}
-
-// Rubble marks cover the first 256 cells only.
-void set_rubble(PropsState& props, int32_t index, bool on) {
-    if (index < 0 || index >= 256) return;
-    const uint64_t bit = uint64_t{1} << (index % 64);
-    uint64_t& word = props.rubble[static_cast<size_t>(index / 64)];
-    word = on ? (word | bit) : (word & ~bit);
-}
-
-bool rubble_at(const PropsState& props, int32_t index) {
-    if (index < 0 || index >= 256) return false;
-    return (props.rubble[static_cast<size_t>(index / 64)] >> (index % 64) & 1) != 0;
-}
-
-bool dynamite_on(const GameState& game, int32_t x, int32_t y) {
-    return blocking_dynamite_at(game, x, y);
-}
-
-bool player_on(const GameState& game, int32_t x, int32_t y) {
-    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
-        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
-    });
-}
-
 bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
-    if (!open || dynamite_on(game, x, y) || player_on(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn > 0) return false;
+    if (!open || blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
+    if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
     return !living_boss_covers(game, x, y);
-}
-
-bool off_the_ground(const PlayerState& p) {
-    return p.ground == 1 || (p.ground == 0 && p.ride.ride_a == 0);
 }
 
 bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t owner) {
@@ -69,7 +39,7 @@ bool in_area(const std::vector<CellXY>& area, int32_t x, int32_t y) {
 
 void collapse(GameState& game, const HitProp& prop) {
     const bool campaign = on_campaign_level(game);
-    game.cells[static_cast<size_t>(prop.x + prop.y * game.width)] = Cell::floor();
+    game.cells[cell_index(prop.x, prop.y, game.width)] = Cell::floor();
     const std::vector<CellXY> area = collapse_area(game, prop.x, prop.y);
     game.events.push_back(GameEvent::at(EventKind::Collapse, prop.x, prop.y));
 
@@ -79,21 +49,16 @@ void collapse(GameState& game, const HitProp& prop) {
         PlayerState& p = game.players[i];
         const CellXY at{cell_of(p.x), cell_of(p.y)};
         if (!p.alive || !in_area(area, at.x, at.y)) continue;
-        if (p.shield_ticks != 0 || off_the_ground(p)) {
+        if (p.shield_ticks != 0 || !hittable(p)) {
             kept_clear.push_back(at);
             continue;
         }
         if (campaign) {
             kept_clear.push_back(at);
             if (spared_as_team_mate(game, p, prop.owner)) continue;
-            if (p.helmet != 0) {
-                p.helmet = 0;
-                p.shield_ticks = HELMET_SHIELD_TICKS;
-                game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
-                continue;
-            }
-        } else if (p.slot != prop.owner && rivals_killed < UINT8_MAX) {
-            ++rivals_killed;
+            if (helmet_takes_hit(game, i)) continue;
+        } else if (p.slot != prop.owner) {
+            rivals_killed = saturating_inc(rivals_killed);
         }
         down_or_kill_player(game, p.slot, DeathCauseKind::Collapse, prop.owner);
     }
@@ -112,11 +77,11 @@ void collapse(GameState& game, const HitProp& prop) {
 
     auto* props = trick_slot<PropsState>(game);
     for (const CellXY c : area) {
-        if (in_area(kept_clear, c.x, c.y) || dynamite_on(game, c.x, c.y)) continue;
+        if (in_area(kept_clear, c.x, c.y) || blocking_dynamite_at(game, c.x, c.y)) continue;
         if (campaign && (living_boss_covers(game, c.x, c.y) || sleeping_mimic_at(game, c.x, c.y))) {
             continue;
         }
-        const auto index = static_cast<size_t>(c.x + c.y * game.width);
+        const auto index = cell_index(c.x, c.y, game.width);
         Cell& cell = game.cells[index];
         if (cell.kind() == CELL_FLOOR || cell.kind() == CELL_ITEM) {
             cell = Cell::empty_crate();
@@ -126,13 +91,12 @@ void collapse(GameState& game, const HitProp& prop) {
             continue;
         }
         game.flames[index] = Flame{};
-        if (props) set_rubble(*props, static_cast<int32_t>(index), true);
+        if (props) props->set_rubble(index, true);
     }
 
-    // A boss is never asked here, so on its levels the prop stays down.
-    const bool returns =
-        game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint;
-    if (returns && props) props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+    if (mode_traits(game.mode).props_rebuild && props) {
+        props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+    }
 }
 
 }  // namespace
@@ -153,11 +117,11 @@ void props_stage(GameState& game) {
     for (HitProp& h : props->hit) {
         if (h.fall_ticks > 0) --h.fall_ticks;
     }
-    const int32_t marked = std::min(game.width * game.height, 256);
-    for (int32_t i = 0; i < marked; ++i) {
-        if (!rubble_at(*props, i)) continue;
-        const Cell c = game.cells[static_cast<size_t>(i)];
-        if (c.kind() != CELL_CRATE && !is_breaking_crate(c)) set_rubble(*props, i, false);
+    const int32_t marked = std::min(game.width * game.height, static_cast<int32_t>(RUBBLE_CELLS));
+    for (size_t i = 0; i < static_cast<size_t>(std::max(marked, 0)); ++i) {
+        if (!props->rubble_at(i)) continue;
+        const Cell c = game.cells[i];
+        if (c.kind() != CELL_CRATE && !is_breaking_crate(c)) props->set_rubble(i, false);
     }
     for (size_t i = 0; i < props->rebuild.size();) {
         PropRebuild& r = props->rebuild[i];
@@ -168,8 +132,8 @@ void props_stage(GameState& game) {
             continue;
         }
         const CellXY c{r.x, r.y};
-        game.cells[static_cast<size_t>(c.x + c.y * game.width)] = Cell::prop();
-        set_rubble(*props, c.x + c.y * game.width, false);
+        game.cells[cell_index(c.x, c.y, game.width)] = Cell::prop();
+        props->set_rubble(cell_index(c.x, c.y, game.width), false);
         props->rebuild.erase(props->rebuild.begin() + static_cast<std::ptrdiff_t>(i));
         game.events.push_back(GameEvent::at(EventKind::PropRebuilt, c.x, c.y));
     }

@@ -4,8 +4,8 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/paint.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
@@ -43,7 +43,7 @@ bool usable(const GameState& game, CellXY c) {
 }
 
 bool arrival_blocked(GameState& game, CellXY c) {
-    bool blocked = game.flames[static_cast<size_t>(c.x + c.y * game.width)].burn > 0;
+    bool blocked = game.flames[cell_index(c.x, c.y, game.width)].burn > 0;
     for (Dynamite& d : game.dynamite) {
         if (!is_blocking_dynamite(d) || cell_of(d.x) != c.x || cell_of(d.y) != c.y) continue;
         // The stick in the way burns its fuse, so that the lift gets through.
@@ -71,7 +71,7 @@ void arrive(GameState& game, size_t index) {
         PlayerState& p = game.players[lift.player];
         p.x = cell_centre(at.x);
         p.y = cell_centre(at.y);
-        p.ground = 2;
+        p.ground = Ground::OnFloor;
         p.ride = RideBlock{};
         trick_slot<CagesState>(game)->step_off |= slot_bit(p.slot);
         if (game.mode == Mode::Paint && p.roller_ticks > 0) paint_at_player(game, lift.player);
@@ -92,7 +92,7 @@ bool load_gone(const GameState& game, const CageLift& lift) {
     if (lift.state == CageLoad::Player) {
         if (!game.has_slot(lift.player)) return true;
         const PlayerState& p = game.players[lift.player];
-        return !p.alive || p.ground != 0;
+        return !p.alive || p.ground != Ground::InCage;
     }
     const auto d = find_dynamite(game, lift.dynamite);
     return !d || game.dynamite[*d].kind != DynamiteKind::InCage;
@@ -104,7 +104,7 @@ void lift_player_entry(GameState& game, size_t player) {
     auto* cages = trick_slot<CagesState>(game);
     if (!cages) return;
     PlayerState& p = game.players[player];
-    if (!p.alive || p.ground != 2) return;
+    if (!p.alive || p.ground != Ground::OnFloor) return;
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
     const LiftReady ready = cage_lift_ready(game, cx, cy);
@@ -126,7 +126,7 @@ void lift_player_entry(GameState& game, size_t player) {
     p.x = cell_centre(cx);
     p.y = cell_centre(cy);
     p.moved = false;
-    p.ground = 0;
+    p.ground = Ground::InCage;
     p.ride.ride_a = lift.ride_a;
     p.ride.ride_b = lift.ride_b;
     p.ride.dest_x = lift.dest.x;
@@ -135,7 +135,7 @@ void lift_player_entry(GameState& game, size_t player) {
 
 void lift_takes_stick(GameState& game, size_t index) {
     Dynamite& d = game.dynamite[index];
-    if (d.kind != DynamiteKind::AtRest || (d.x & 0xFF) != 128 || (d.y & 0xFF) != 128) return;
+    if (d.kind != DynamiteKind::AtRest || !on_centre_line(d.x) || !on_centre_line(d.y)) return;
     const CellXY c{cell_of(d.x), cell_of(d.y)};
     const LiftReady ready = cage_lift_ready(game, c.x, c.y);
     auto* cages = trick_slot<CagesState>(game);

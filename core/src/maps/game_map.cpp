@@ -4,7 +4,8 @@
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -33,7 +34,7 @@ const CampaignLevel* game_level_def(const GameState& game) {
 }
 
 const Layout& game_map_def(const GameState& game) {
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         const CampaignLevel* level = game_level_def(game);
         return level ? level_layout(*level, game.layout_variant) : builtin_layout(game);
     }
@@ -44,10 +45,15 @@ const Layout& game_map_def(const GameState& game) {
 }
 
 std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale) return std::nullopt;
+    if (!mode_traits(game.mode).layout_features) return std::nullopt;
     const Layout& layout = game_map_def(game);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return std::nullopt;
-    return layout.features[static_cast<size_t>(x + y * layout.width)];
+    return layout.features[cell_index(x, y, layout.width)];
+}
+
+bool plain_feature_at(const GameState& game, int32_t x, int32_t y) {
+    const auto feature = map_cell_at(game, x, y);
+    return !feature || feature->tag == FeatureTag::None || feature->tag == FeatureTag::Water;
 }
 
 }  // namespace dunavrel_core

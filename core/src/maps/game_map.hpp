@@ -22,4 +22,8 @@ struct CampaignLevel;
 // The layout feature at a cell; none outside the layout, and always in battle royale.
 [[nodiscard]] std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y);
 
+// No layout feature at the cell but water, or none at all: where players come back and dropped
+// power-ups land.
+[[nodiscard]] bool plain_feature_at(const GameState& game, int32_t x, int32_t y);
+
 }  // namespace dunavrel_core

@@ -11,21 +11,11 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
 namespace {
-
-constexpr uint8_t SLEEPING_MIMIC = 27;
-
-size_t index_of(const GameState& g, int32_t x, int32_t y) {
-    return static_cast<size_t>(x + y * g.width);
-}
-
-bool is_open_kind(Cell c) {
-    const uint8_t k = c.kind();
-    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
-}
 
 int32_t two_thirds(int32_t speed) {
     return std::max<int32_t>((speed * 43692) >> 16, 5);
@@ -67,15 +57,41 @@ bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return false;
     for (const Enemy& e : level->enemies) {
-        if (e.state == SLEEPING_MIMIC && cell_of(e.x) == x && cell_of(e.y) == y) return true;
+        if (e.state == ENEMY_STATE_SLEEPING_MIMIC && cell_of(e.x) == x && cell_of(e.y) == y)
+            return true;
     }
     return false;
 }
 
 bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
-    if (!game.in_grid(x, y) || !is_open_kind(game.cell_at(x, y))) return false;
+    if (!game.in_grid(x, y) || !is_open_ground(game.cell_at(x, y))) return false;
     if (blocking_dynamite_at(game, x, y)) return false;
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
+}
+
+bool living_player_at(const GameState& game, int32_t x, int32_t y) {
+    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
+        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
+    });
+}
+
+bool on_outer_ring(const GameState& game, int32_t x, int32_t y) {
+    return x == 0 || y == 0 || x == game.width - 1 || y == game.height - 1;
+}
+
+bool wrap_at_edge(const GameState& game, CellXY& c, Direction dir) {
+    if (dir == Direction::Up && c.y == 0) {
+        c.y = game.height - 1;
+    } else if (dir == Direction::Down && c.y == game.height - 1) {
+        c.y = 0;
+    } else if (dir == Direction::Left && c.x == 0) {
+        c.x = game.width - 1;
+    } else if (dir == Direction::Right && c.x == game.width - 1) {
+        c.x = 0;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 CellXY nearest_free_cell(const GameState& game, int32_t x, int32_t y) {
@@ -84,7 +100,7 @@ CellXY nearest_free_cell(const GameState& game, int32_t x, int32_t y) {
     for (int32_t cy = 0; cy < game.height; ++cy) {
         for (int32_t cx = 0; cx < game.width; ++cx) {
             if (!cell_is_free(game, cx, cy)) continue;
-            const int32_t d = std::abs(cx - x) + std::abs(cy - y);
+            const int32_t d = manhattan({cx, cy}, {x, y});
             if (best_d < 0 || d < best_d) {
                 best = {cx, cy};
                 best_d = d;
@@ -98,8 +114,7 @@ std::optional<CellXY> free_floor_cell_next(const GameState& game, int32_t& index
     const int32_t count = game.width * game.height;
     while (index >= 0 && index < count) {
         const int32_t i = index++;
-        const int32_t x = i % game.width;
-        const int32_t y = i / game.width;
+        const auto [x, y] = cell_at_index(static_cast<size_t>(i), game.width);
         if (game.cells[static_cast<size_t>(i)].kind() != CELL_FLOOR) continue;
         if (blocking_dynamite_at(game, x, y)) continue;
         if (game.flames[static_cast<size_t>(i)].burn > 0) continue;
@@ -112,10 +127,9 @@ std::optional<CellXY> free_floor_cell_next(const GameState& game, int32_t& index
 std::optional<CellXY> cell_rect_next(const GameState& game, int32_t x0, int32_t y0, int32_t w,
                                      int32_t h, int32_t& index) {
     while (w > 0 && index >= 0 && index < w * h) {
-        const int32_t i = index++;
-        const int32_t x = x0 + i % w;
-        const int32_t y = y0 + i / w;
-        if (game.cell_at(x, y).kind() == CELL_FLOOR) return CellXY{x, y};
+        const CellXY at = cell_at_index(static_cast<size_t>(index++), w);
+        const CellXY c{x0 + at.x, y0 + at.y};
+        if (game.cell_at(c.x, c.y).kind() == CELL_FLOOR) return c;
     }
     return std::nullopt;
 }
@@ -126,7 +140,7 @@ std::optional<CellXY> grid_line_next(const GameState& game, int32_t& index, int3
     while (index >= 0 && index < end) {
         const int32_t i = index++;
         if (game.cells[static_cast<size_t>(i)].kind() == CELL_BARREL) {
-            return CellXY{i % game.width, i / game.width};
+            return cell_at_index(static_cast<size_t>(i), game.width);
         }
     }
     return std::nullopt;
@@ -144,7 +158,9 @@ std::optional<CellXY> row_range_cells_next(int32_t cx, int32_t cy, int32_t& inde
 }
 
 bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale || !runs_trick(game, TrickNumber::Gaiolas)) return true;
+    if (!mode_traits(game.mode).layout_features || !runs_trick(game, TrickNumber::Gaiolas)) {
+        return true;
+    }
     const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return true;
     for (const CageLift& lift : cages->lifts) {
@@ -154,7 +170,7 @@ bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
 }
 
 LiftReady cage_lift_ready(const GameState& game, int32_t x, int32_t y) {
-    if (game.mode == Mode::BattleRoyale) return {};
+    if (!mode_traits(game.mode).layout_features) return {};
     const auto feature = map_cell_at(game, x, y);
     if (!feature || feature->tag != FeatureTag::Cage) return {};
     const auto* cages = trick_slot<CagesState>(game);
@@ -194,7 +210,7 @@ bool soaked_list_contains(const GameState& game, int32_t dynamite_id) {
 }
 
 Direction belt_direction_at(const GameState& game, int32_t x, int32_t y, bool reversed) {
-    if (game.mode == Mode::BattleRoyale) return Direction::None;
+    if (!mode_traits(game.mode).layout_features) return Direction::None;
     const auto feature = map_cell_at(game, x, y);
     if (!feature || feature->tag != FeatureTag::Belt) return Direction::None;
     if (game.cell_at(x, y).kind() == CELL_WALL) return Direction::None;
@@ -213,7 +229,7 @@ int32_t move_step_ticks(const GameState& game, int32_t x, int32_t y, Direction d
     const Direction here = belt_direction_at(game, x, y, reversed);
     const Direction next = belt_direction_at(game, x + dir_dx(dir), y + dir_dy(dir), reversed);
     if (here == Direction::None && next == Direction::None) return b;
-    const int32_t q = (256 + b / 2) / b;
+    const int32_t q = (CELL_UNITS + b / 2) / b;
     auto half = [&](Direction belt) {
         int32_t rate = q;
         if (belt != Direction::None) {
@@ -223,7 +239,7 @@ int32_t move_step_ticks(const GameState& game, int32_t x, int32_t y, Direction d
                 rate -= 8;
         }
         if (rate <= 0) return 120;
-        return (128 + rate - 1) / rate;
+        return (HALF_CELL + rate - 1) / rate;
     };
     return half(here) + half(next);
 }
@@ -272,11 +288,11 @@ VentCycle vent_cycle(const GameState& game) {
 
 std::vector<VentCell> active_vents(const GameState& game) {
     std::vector<VentCell> out;
-    if (game.mode == Mode::BattleRoyale) return out;
+    if (!mode_traits(game.mode).layout_features) return out;
     const Layout& layout = game_map_def(game);
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {
-            const LayoutFeature f = layout.features[static_cast<size_t>(x + y * layout.width)];
+            const LayoutFeature f = layout.features[cell_index(x, y, layout.width)];
             if (f.tag != FeatureTag::Vent || game.cell_at(x, y).kind() == CELL_WALL) continue;
             out.push_back({{x, y}, static_cast<Direction>(f.b), f.a});
         }
@@ -289,7 +305,7 @@ std::optional<CellXY> equal_cells_next(const Layout& layout, LayoutCell cell, in
     while (index >= 0 && index < count) {
         const int32_t i = index++;
         if (layout.cells[static_cast<size_t>(i)] == cell) {
-            return CellXY{i % layout.width, i / layout.width};
+            return cell_at_index(static_cast<size_t>(i), layout.width);
         }
     }
     return std::nullopt;
@@ -307,8 +323,7 @@ std::vector<CellXY> non_wall_cells(const Layout& layout, int32_t x, int32_t y) {
     for (int32_t cy = y - 1; cy <= y + 1; ++cy) {
         for (int32_t cx = x - 1; cx <= x + 1; ++cx) {
             if (cx < 0 || cy < 0 || cx >= layout.width || cy >= layout.height) continue;
-            if (layout.cells[static_cast<size_t>(cx + cy * layout.width)].kind !=
-                LayoutKind::Wall) {
+            if (layout.cells[cell_index(cx, cy, layout.width)].kind != LayoutKind::Wall) {
                 out.push_back({cx, cy});
             }
         }
@@ -324,7 +339,7 @@ std::vector<CellXY> vent_cells(const Layout& layout) {
     std::vector<CellXY> out;
     for (int32_t i = 0; i < layout.width * layout.height; ++i) {
         if (layout.cells[static_cast<size_t>(i)].kind == LayoutKind::Vent) {
-            out.push_back({i % layout.width, i / layout.width});
+            out.push_back(cell_at_index(static_cast<size_t>(i), layout.width));
         }
     }
     return out;
@@ -339,7 +354,7 @@ int target_cells(const GameState& game) {
 }
 
 std::optional<CellXY> layout_cart_cells(const GameState& game) {
-    if (!std::holds_alternative<LevelState>(game.mode_state)) return std::nullopt;
+    if (!on_campaign_level(game)) return std::nullopt;
     int32_t index = 0;
     return equal_cells_next(game_map_def(game), LayoutCell{LayoutKind::Cart, 0}, index);
 }
@@ -374,20 +389,18 @@ std::optional<CellXY> next_spawn_char_cell(std::span<const std::u32string> rows,
 
 void fill_cell(GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) return;
-    const size_t i = index_of(game, x, y);
+    const size_t i = cell_index(x, y, game.width);
     game.cells[i] = Cell::empty_crate();
-    if (auto* props = trick_slot<PropsState>(game); props && i < 256) {
-        props->rubble[i / 64] |= uint64_t{1} << (i % 64);
-    }
+    if (auto* props = trick_slot<PropsState>(game)) props->set_rubble(i, true);
 }
 
 void clear_cell_kind13(GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_PROP) return;
-    const size_t i = index_of(game, x, y);
+    const size_t i = cell_index(x, y, game.width);
     game.cells[i] = Cell::floor();
     if (auto* props = trick_slot<PropsState>(game)) {
         std::erase_if(props->hit, [&](const HitProp& h) { return h.x == x && h.y == y; });
-        if (i < 256) props->rubble[i / 64] &= ~(uint64_t{1} << (i % 64));
+        props->set_rubble(i, false);
         props->rebuild.push_back({x, y, 1800});
     }
 }
@@ -428,9 +441,7 @@ std::optional<StampPiece> stamp_placements(std::span<const StampPiece> candidate
     auto ok_cell = [&](CellXY c) {
         return test(c.x, c.y) && std::find(excluded.begin(), excluded.end(), c) == excluded.end();
     };
-    auto dist = [&](const StampPiece& p) {
-        return std::abs(p.a.x - target.x) + std::abs(p.a.y - target.y);
-    };
+    auto dist = [&](const StampPiece& p) { return manhattan(p.a, target); };
     std::optional<StampPiece> chosen;
     for (const StampPiece& p : candidates) {
         if (!ok_cell(p.a) || !ok_cell(p.b)) continue;

@@ -37,6 +37,16 @@ struct Dynamite;
 // boss body and no sleeping mimic.
 [[nodiscard]] bool cell_is_free(const GameState& game, int32_t x, int32_t y);
 
+// Whether a living player (downed players are alive) stands on the cell.
+[[nodiscard]] bool living_player_at(const GameState& game, int32_t x, int32_t y);
+
+// Whether the cell lies on the grid's outermost rows and columns.
+[[nodiscard]] bool on_outer_ring(const GameState& game, int32_t x, int32_t y);
+
+// Where modes whose flights wrap carry a flight entering an edge row or column in `dir`: the
+// opposite edge. Gives whether it wrapped; `c` is left alone otherwise.
+bool wrap_at_edge(const GameState& game, CellXY& c, Direction dir);
+
 // The free cell nearest to (x, y) by Manhattan distance, first in row-major order on ties;
 // (x, y) itself when no cell is free.
 [[nodiscard]] CellXY nearest_free_cell(const GameState& game, int32_t x, int32_t y);

@@ -1,9 +1,8 @@
 // Layout text parsing: UTF-8 rows through the legend, spawn checks and feature derivation.
 #include "core/src/maps/layout.hpp"
 
-#include "core/src/utf8_text.hpp"
-
 #include "core/src/check.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -127,8 +126,6 @@ std::expected<std::vector<LayoutFeature>, std::vector<CellXY>> layout_grid(
 }
 
 std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
-    constexpr int32_t ROWS = 13;
-
     // A line feed never occurs inside a multi-byte sequence, so splitting bytes is safe.
     std::vector<std::vector<char32_t>> rows;
     for (size_t start = 0; start <= utf8.size();) {
@@ -144,17 +141,20 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
         start = end + 1;
     }
 
-    if (rows.size() != ROWS) return std::unexpected(num(rows.size()) + " fileiras, esperava 13");
+    if (rows.size() != static_cast<size_t>(ARENA_HEIGHT)) {
+        return std::unexpected(num(rows.size()) + " fileiras, esperava " + num(ARENA_HEIGHT));
+    }
     const auto width = static_cast<int32_t>(rows[0].size());
-    if (width != 15 && width != 21) {
-        return std::unexpected("fileira 0 tem " + num(width) + " colunas, esperava 15 ou 21");
+    if (width != ARENA_WIDTH && width != WIDE_ARENA_WIDTH) {
+        return std::unexpected("fileira 0 tem " + num(width) + " colunas, esperava " +
+                               num(ARENA_WIDTH) + " ou " + num(WIDE_ARENA_WIDTH));
     }
 
     Layout layout;
     layout.width = width;
-    layout.height = ROWS;
-    layout.cells.reserve(static_cast<size_t>(width) * ROWS);
-    for (int32_t y = 0; y < ROWS; ++y) {
+    layout.height = ARENA_HEIGHT;
+    layout.cells.reserve(static_cast<size_t>(width) * ARENA_HEIGHT);
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
         const std::vector<char32_t>& row = rows[static_cast<size_t>(y)];
         if (static_cast<int32_t>(row.size()) != width) {
             return std::unexpected("fileira " + num(y) + " tem " + num(row.size()) +
@@ -172,9 +172,9 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
     }
 
     std::array<bool, 4> seen{};
-    for (int32_t y = 0; y < ROWS; ++y) {
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            const LayoutCell& c = layout.cells[static_cast<size_t>(x + y * width)];
+            const LayoutCell& c = layout.cells[cell_index(x, y, width)];
             if (c.kind != LayoutKind::Spawn) continue;
             if (seen[c.param]) return std::unexpected("largada " + num(c.param + 1) + " repetida");
             seen[c.param] = true;
@@ -185,7 +185,7 @@ std::expected<Layout, std::string> parse_map_text(std::string_view utf8) {
         if (!s) return std::unexpected(std::string("faltam largadas (1 a 4)"));
     }
 
-    auto features = layout_grid(width, ROWS, layout.cells);
+    auto features = layout_grid(width, ARENA_HEIGHT, layout.cells);
     if (!features) {
         const CellXY first = features.error().front();
         return std::unexpected("esteira em (" + num(first.x) + ", " + num(first.y) +

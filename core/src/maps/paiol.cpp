@@ -1,16 +1,12 @@
 // "paiol": a barrel reached by a blast turns into a short-fused stick of the blast's owner.
+#include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 
 namespace dunavrel_core {
 
 void barrel_hit(GameState& game, int32_t x, int32_t y, uint8_t owner) {
-    game.cells[static_cast<size_t>(x + y * game.width)] = Cell::floor();
-    Dynamite d;
-    d.kind = DynamiteKind::AtRest;
-    d.id = static_cast<int32_t>(game.next_dynamite_id);
-    game.next_dynamite_id += 1;
-    d.x = cell_centre(x);
-    d.y = cell_centre(y);
+    game.cells[cell_index(x, y, game.width)] = Cell::floor();
+    Dynamite d = new_stick(game, x, y);
     d.fuse = BARREL_FUSE_TICKS;
     d.power = BARREL_POWER;
     d.owner = owner;

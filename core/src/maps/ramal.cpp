@@ -12,8 +12,6 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int32_t HALF_CELL = 128;
-
 bool outside_or_wall(const GameState& game, int32_t x, int32_t y) {
     return game.cell_at(x, y).kind() == CELL_WALL;
 }
@@ -44,13 +42,13 @@ Direction steer(const GameState& game, const Trolley& t) {
 }
 
 bool on_station_centre(const GameState& game, const Trolley& t) {
-    if ((t.x & 0xFF) != 128 || (t.y & 0xFF) != 128) return false;
+    if (!on_centre_line(t.x) || !on_centre_line(t.y)) return false;
     const auto feature = map_cell_at(game, cell_of(t.x), cell_of(t.y));
     return feature && feature->tag == FeatureTag::Track && feature->b == 1;
 }
 
 void run(GameState& game, Trolley& t) {
-    if ((t.x & 0xFF) == 128 && (t.y & 0xFF) == 128) {
+    if (on_centre_line(t.x) && on_centre_line(t.y)) {
         t.dir = steer(game, t);
         const int32_t ax = cell_of(t.x) + dir_dx(t.dir);
         const int32_t ay = cell_of(t.y) + dir_dy(t.dir);
@@ -107,7 +105,7 @@ void trolley_collisions(GameState& game) {
     std::vector<size_t> hit;
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!trick_vulnerable(p)) continue;
+        if (!vulnerable(p)) continue;
         for (const Trolley& t : state->trolleys) {
             if (moving(t) && near(p.x, p.y, t.x, t.y)) {
                 hit.push_back(i);
@@ -115,15 +113,10 @@ void trolley_collisions(GameState& game) {
             }
         }
     }
-    const bool campaign = std::holds_alternative<LevelState>(game.mode_state);
+    const bool campaign = on_campaign_level(game);
     for (const size_t i : hit) {
-        PlayerState& p = game.players[i];
-        if (campaign && p.helmet != 0) {
-            p.helmet = 0;
-            p.shield_ticks = HELMET_SHIELD_TICKS;
-            game.events.push_back(GameEvent::of_player(EventKind::HelmetBroken, p.slot));
-            continue;
-        }
+        if (campaign && helmet_takes_hit(game, i)) continue;
+        const PlayerState& p = game.players[i];
         down_or_kill_player(game, p.slot, DeathCauseKind::Trolley, p.slot);
     }
 }

@@ -4,23 +4,13 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/players.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {
 
 namespace {
-
-constexpr int32_t FLIGHT_STEP = 24;
-constexpr int32_t FLIGHT_LAST_STEP_FROM = 233;  // from here the step ends the cell exactly
-
-bool flights_stop_at_edge(const GameState& game) {
-    return game.mode == Mode::BattleRoyale || std::holds_alternative<LevelState>(game.mode_state);
-}
-
-bool on_border(const GameState& game, CellXY c) {
-    return c.x == 0 || c.y == 0 || c.x == game.width - 1 || c.y == game.height - 1;
-}
 
 // Ticks before the vent's next eruption; 0 in the tick it erupts.
 uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick) {
@@ -33,7 +23,7 @@ uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick)
 void stun_vulnerable_on(GameState& game, CellXY c, size_t except) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (i == except || !trick_vulnerable(p)) continue;
+        if (i == except || !vulnerable(p)) continue;
         if (cell_of(p.x) == c.x && cell_of(p.y) == c.y) stun_player(game, i);
     }
 }
@@ -42,7 +32,7 @@ void land(GameState& game, size_t player, CellXY c) {
     PlayerState& p = game.players[player];
     p.x = cell_centre(c.x);
     p.y = cell_centre(c.y);
-    p.ground = 2;
+    p.ground = Ground::OnFloor;
     p.ride = RideBlock{};
     if (game.cell_at(c.x, c.y).kind() == CELL_WALL) {
         kill_player(game, p.slot, {DeathCauseKind::Wall, p.slot});
@@ -57,7 +47,7 @@ void launch(GameState& game, size_t player, const VentCell& vent) {
     p.x = cell_centre(vent.cell.x);
     p.y = cell_centre(vent.cell.y);
     p.moved = false;
-    p.ground = 1;
+    p.ground = Ground::Launched;
     p.ride.fly_left = VENT_PLAYER_CELLS;
     p.ride.fly_len = VENT_PLAYER_CELLS;
     p.ride.flown = 0;
@@ -70,7 +60,7 @@ void erupt(GameState& game, const VentCell& vent) {
     game.events.push_back(GameEvent::at(EventKind::VentErupted, vent.cell.x, vent.cell.y));
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (!p.alive || p.ground != 2) continue;
+        if (!p.alive || p.ground != Ground::OnFloor) continue;
         if (cell_of(p.x) == vent.cell.x && cell_of(p.y) == vent.cell.y) launch(game, i, vent);
     }
     for (Dynamite& d : game.dynamite) {
@@ -84,7 +74,7 @@ void erupt(GameState& game, const VentCell& vent) {
     }
 }
 
-// Battle royale and campaign: the last free cell behind the border, never the launch cell.
+// Without wrap-around: the last free cell behind the border, never the launch cell.
 CellXY border_landing(const GameState& game, CellXY c, Direction dir, uint8_t flown) {
     const int32_t dx = dir_dx(dir);
     const int32_t dy = dir_dy(dir);
@@ -95,40 +85,26 @@ CellXY border_landing(const GameState& game, CellXY c, Direction dir, uint8_t fl
     return {c.x - dx * flown, c.y - dy * flown};
 }
 
-void wrap(const GameState& game, CellXY& c, Direction dir) {
-    if (dir == Direction::Up && c.y == 0)
-        c.y = game.height - 1;
-    else if (dir == Direction::Down && c.y == game.height - 1)
-        c.y = 0;
-    else if (dir == Direction::Left && c.x == 0)
-        c.x = game.width - 1;
-    else if (dir == Direction::Right && c.x == game.width - 1)
-        c.x = 0;
-}
-
 void fly_player(GameState& game, size_t player) {
     PlayerState& p = game.players[player];
     RideBlock& r = p.ride;
-    const int32_t step = r.progress >= FLIGHT_LAST_STEP_FROM ? 256 - r.progress : FLIGHT_STEP;
+    // A player flies as a stick does, the last step ending the cell exactly.
+    const int32_t step = std::min(FLIGHT_SPEED, CELL_UNITS - r.progress);
     p.x += dir_dx(r.dir) * step;
     p.y += dir_dy(r.dir) * step;
     r.progress += step;
-    if (r.progress < 256) return;
+    if (r.progress < CELL_UNITS) return;
 
-    if (r.flown < UINT8_MAX) ++r.flown;
+    r.flown = saturating_inc(r.flown);
     CellXY c{cell_of(p.x), cell_of(p.y)};
-    if (flights_stop_at_edge(game)) {
-        if (on_border(game, c)) {
+    if (!mode_traits(game.mode).flights_wrap) {
+        if (on_outer_ring(game, c.x, c.y)) {
             land(game, player, border_landing(game, c, r.dir, r.flown));
             return;
         }
-    } else {
-        const CellXY before = c;
-        wrap(game, c, r.dir);
-        if (!(c == before)) {
-            p.x = cell_centre(c.x);
-            p.y = cell_centre(c.y);
-        }
+    } else if (wrap_at_edge(game, c, r.dir)) {
+        p.x = cell_centre(c.x);
+        p.y = cell_centre(c.y);
     }
     if (r.fly_left >= 2) {
         --r.fly_left;
@@ -163,7 +139,7 @@ void vents_stage(GameState& game) {
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
-        if (p.alive && p.ground == 1) fly_player(game, i);
+        if (p.alive && p.ground == Ground::Launched) fly_player(game, i);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -18,15 +19,15 @@ TrolleysState trolleys(const GameState& game) {
     const Layout& layout = game_map_def(game);
     for (int32_t y = 0; y < layout.height; ++y) {
         for (int32_t x = 0; x < layout.width; ++x) {
-            const auto i = static_cast<size_t>(x + y * layout.width);
+            const auto i = cell_index(x, y, layout.width);
             if (layout.cells[i].kind != LayoutKind::Station) continue;
             const LayoutFeature f = layout.features[i];
             Trolley t;
             t.x = cell_centre(x);
             t.y = cell_centre(y);
-            t.countdown = 90;
+            t.countdown = STATION_TICKS;
             const bool rail_right = f.tag == FeatureTag::Track && (f.a & TRACK_RIGHT_BIT) != 0;
-            if (rail_right && game.mode != Mode::BattleRoyale) {
+            if (rail_right && mode_traits(game.mode).layout_features) {
                 t.dir = y < layout.height / 2 ? Direction::Right : Direction::Left;
             } else {
                 t.dir = x >= layout.width / 2 ? Direction::Down : Direction::Up;
@@ -44,7 +45,7 @@ CagesState cages(const GameState& game) {
         std::vector<CellXY> ends;
         for (int32_t y = 0; y < layout.height; ++y) {
             for (int32_t x = 0; x < layout.width; ++x) {
-                const LayoutCell c = layout.cells[static_cast<size_t>(x + y * layout.width)];
+                const LayoutCell c = layout.cells[cell_index(x, y, layout.width)];
                 if (c.kind == LayoutKind::Cage && c.param == group) ends.push_back({x, y});
             }
         }

@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
-
-// The trick a game runs, numbered like the built-in arenas (1 paiol ... 8 alagada, 0 none).
-enum class TrickNumber : uint8_t {
-    None = 0,
-    Paiol,
-    Cristal,
-    Britagem,
-    Escorada,
-    Ramal,
-    Gaiolas,
-    Termal,
-    Alagada,
-    NoModule = 255,
-};
 
 struct BeltsState {
     uint16_t lock = 0;  // ticks before the belts may be flipped again
@@ -49,18 +36,33 @@ struct PropRebuild {
     auto fields() const { return std::tie(x, y, ticks); }
 };
 
+// Rubble marks cover the cells of index below RUBBLE_CELLS only.
+inline constexpr size_t RUBBLE_CELLS = 256;
+
 struct PropsState {
     std::vector<HitProp> hit;
     std::vector<PropRebuild> rebuild;
-    std::array<uint64_t, 4> rubble{};  // one bit per cell index below 256
+    std::array<uint64_t, RUBBLE_CELLS / 64> rubble{};  // one bit per cell index
+
+    [[nodiscard]] bool rubble_at(size_t index) const {
+        return index < RUBBLE_CELLS && (rubble[index / 64] >> (index % 64) & 1) != 0;
+    }
+    void set_rubble(size_t index, bool on) {
+        if (index >= RUBBLE_CELLS) return;
+        const uint64_t bit = uint64_t{1} << (index % 64);
+        rubble[index / 64] = on ? (rubble[index / 64] | bit) : (rubble[index / 64] & ~bit);
+    }
     friend bool operator==(const PropsState&, const PropsState&) = default;
     auto fields() const { return std::tie(hit, rebuild, rubble); }
 };
 
+// A trolley waits this many ticks at a station, and at the start of a round.
+inline constexpr uint16_t STATION_TICKS = 90;
+
 struct Trolley {
     int32_t x = 0;  // fixed point
     int32_t y = 0;
-    uint16_t countdown = 90;
+    uint16_t countdown = STATION_TICKS;
     Direction dir = Direction::Up;
     uint8_t stopped = 0;
     friend bool operator==(const Trolley&, const Trolley&) = default;

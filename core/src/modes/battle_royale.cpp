@@ -1,12 +1,15 @@
-// Battle royale: team start rooms, the round set-up, and the zone and gas stage of the tick.
+// Battle royale: team start rooms, the round set-up, the zone and gas stage of the tick, and the
+// round's end.
 #include "core/src/modes/battle_royale.hpp"
 
 #include <algorithm>
 
 #include "core/src/game.hpp"
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/modes/br_generate.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/results.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/teams.hpp"
 
@@ -154,12 +157,28 @@ void battle_royale_zone_and_gas(GameState& game) {
             }
             continue;
         }
-        if (p.zone_ticks < UINT16_MAX) ++p.zone_ticks;
+        p.zone_ticks = saturating_inc(p.zone_ticks);
         if (p.zone_ticks > ZONE_TICKS_BEFORE_RECOVERY) {
             p.breath = static_cast<uint16_t>(
                 std::min<uint32_t>(uint32_t{p.breath} + BREATH_RECOVERY_PER_TICK, BREATH_FULL));
         }
     }
+}
+
+// The round settles when one team (or one player) of several is left.
+EndResult battle_royale_end_check(const GameState& game) {
+    const int team_size = std::get<BattleRoyaleState>(game.mode_state).br_team_size;
+    int left = 0;
+    int total = 0;
+    if (team_size > 1) {
+        left = count_alive_teams(game);
+        total = (game.player_count + team_size - 1) / team_size;
+    } else {
+        left = count_alive(game);
+        total = game.player_count;
+    }
+    if (left <= 1 && total > 1) return {EndCheck::Settle, {}};
+    return {};
 }
 
 }  // namespace dunavrel_core

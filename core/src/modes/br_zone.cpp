@@ -12,7 +12,7 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int64_t FINAL_ZONE_MIN_OPEN = 117;  // 60 % of the 15 x 13 window
+constexpr int64_t FINAL_ZONE_MIN_OPEN = ARENA_CELLS * 60 / 100;  // of the final zone's window
 constexpr int FINAL_ZONE_TRIES = 24;
 
 std::span<const ZoneRect> rects_of(const GameState& game) {
@@ -66,7 +66,7 @@ int64_t final_draw(uint64_t& rng, int32_t extent, int32_t min_extent, int32_t sp
 
 ZoneRect zone_rect_in(std::span<const ZoneRect> rects, std::span<const ZonePhase> phases,
                       uint32_t tick) {
-    if (rects.empty()) return {0, 0, FINAL_ZONE_W, FINAL_ZONE_H};
+    if (rects.empty()) return {0, 0, ARENA_WIDTH, ARENA_HEIGHT};
     const size_t i = current_phase(phases, tick);
     if (i == phases.size()) return rects.back();
     const ZonePhase& phase = phases[i];
@@ -166,11 +166,11 @@ std::vector<ZoneRect> outward_zone_chain(uint64_t& rng, int32_t side, std::span<
     const ZoneRect q = chain.back();
     const auto open_cells = [&](int64_t fx, int64_t fy) {
         int64_t open = 0;
-        for (int64_t y = fy; y < fy + FINAL_ZONE_H; ++y) {
-            for (int64_t x = fx; x < fx + FINAL_ZONE_W; ++x) {
+        for (int64_t y = fy; y < fy + ARENA_HEIGHT; ++y) {
+            for (int64_t x = fx; x < fx + ARENA_WIDTH; ++x) {
                 const bool inside = x >= 0 && y >= 0 && x < side && y < side &&
-                                    static_cast<size_t>(x + y * side) < cells.size();
-                if (inside && cells[static_cast<size_t>(x + y * side)].kind() != CELL_WALL) ++open;
+                                    cell_index(x, y, side) < cells.size();
+                if (inside && cells[cell_index(x, y, side)].kind() != CELL_WALL) ++open;
             }
         }
         return open;
@@ -184,7 +184,7 @@ std::vector<ZoneRect> outward_zone_chain(uint64_t& rng, int32_t side, std::span<
         if (tries == FINAL_ZONE_TRIES || open_cells(fx, fy) >= FINAL_ZONE_MIN_OPEN) break;
     }
     chain.push_back(
-        {static_cast<int32_t>(fx), static_cast<int32_t>(fy), FINAL_ZONE_W, FINAL_ZONE_H});
+        {static_cast<int32_t>(fx), static_cast<int32_t>(fy), ARENA_WIDTH, ARENA_HEIGHT});
     return chain;
 }
 
@@ -192,11 +192,11 @@ std::vector<ZoneRect> final_zone_candidates(const Layout& layout, std::span<cons
     const int32_t w = layout.width;
     const int32_t h = layout.height;
     std::vector<ZoneRect> out;
-    if (w < FINAL_ZONE_W || h < FINAL_ZONE_H ||
+    if (w < ARENA_WIDTH || h < ARENA_HEIGHT ||
         layout.cells.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
         return out;
     }
-    const auto index = [w](int32_t x, int32_t y) { return static_cast<size_t>(x + y * w); };
+    const auto index = [w](int32_t x, int32_t y) { return cell_index(x, y, w); };
     std::vector<uint8_t> marked(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     std::vector<CellXY> stack;
     for (const CellXY& s : spawns) {
@@ -229,13 +229,13 @@ std::vector<ZoneRect> final_zone_candidates(const Layout& layout, std::span<cons
     const auto sum_at = [&](int32_t x, int32_t y) {
         return sums[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
     };
-    for (int32_t y = 0; y + FINAL_ZONE_H <= h; ++y) {
-        for (int32_t x = 0; x + FINAL_ZONE_W <= w; ++x) {
-            const int64_t count = sum_at(x + FINAL_ZONE_W, y + FINAL_ZONE_H) -
-                                  sum_at(x, y + FINAL_ZONE_H) - sum_at(x + FINAL_ZONE_W, y) +
+    for (int32_t y = 0; y + ARENA_HEIGHT <= h; ++y) {
+        for (int32_t x = 0; x + ARENA_WIDTH <= w; ++x) {
+            const int64_t count = sum_at(x + ARENA_WIDTH, y + ARENA_HEIGHT) -
+                                  sum_at(x, y + ARENA_HEIGHT) - sum_at(x + ARENA_WIDTH, y) +
                                   sum_at(x, y);
             if (count * 100 >= FINAL_ZONE_MIN_OPEN * 100)
-                out.push_back({x, y, FINAL_ZONE_W, FINAL_ZONE_H});
+                out.push_back({x, y, ARENA_WIDTH, ARENA_HEIGHT});
         }
     }
     return out;
@@ -252,7 +252,7 @@ std::vector<ZoneRect> inward_zone_chain(uint64_t& rng, const Layout& layout,
     } else {
         const auto fx = static_cast<int32_t>(final_draw(rng, w, 16, w - 14));
         const auto fy = static_cast<int32_t>(final_draw(rng, h, 14, h - 12));
-        chain.push_back({fx, fy, FINAL_ZONE_W, FINAL_ZONE_H});
+        chain.push_back({fx, fy, ARENA_WIDTH, ARENA_HEIGHT});
     }
     const std::vector<int32_t> sizes = zone_sizes(w);
     for (size_t i = sizes.size(); i-- > 1;) {

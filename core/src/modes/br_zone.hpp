@@ -15,8 +15,6 @@ namespace dunavrel_core {
 struct GameState;
 struct Layout;
 
-inline constexpr int32_t FINAL_ZONE_W = 15;
-inline constexpr int32_t FINAL_ZONE_H = 13;
 inline constexpr uint16_t GAS_DRAIN_AFTER_PHASES = 40;
 
 // The zone at a round tick; the 15 x 13 rectangle at the origin without a schedule.

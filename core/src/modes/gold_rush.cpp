@@ -1,10 +1,15 @@
-// Gold rush at round start: the vein's place, the round grid around the cart, the state reset.
+// Gold rush at round start: the vein's place, the round grid around the cart, the state reset;
+// and the round's end by the banked gold.
 #include "core/src/modes/gold_rush.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "core/src/game.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {
@@ -17,17 +22,13 @@ bool in_cart_block(int32_t x, int32_t y) {
 
 bool is_random_cell(const Layout& layout, int32_t x, int32_t y) {
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return false;
-    return layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Random;
+    return layout.cells[cell_index(x, y, layout.width)].kind == LayoutKind::Random;
 }
 
 std::array<CellXY, 4> mirror_images(CellXY c) {
-    const int32_t mx = GOLD_RUSH_WIDTH - 1 - c.x;
-    const int32_t my = GOLD_RUSH_HEIGHT - 1 - c.y;
+    const int32_t mx = ARENA_WIDTH - 1 - c.x;
+    const int32_t my = ARENA_HEIGHT - 1 - c.y;
     return {{{c.x, c.y}, {mx, c.y}, {c.x, my}, {mx, my}}};
-}
-
-size_t grid_index(CellXY c) {
-    return static_cast<size_t>(c.x + c.y * GOLD_RUSH_WIDTH);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ std::vector<CellXY> find_vein_spot(const Layout& layout) {
             if (in_cart_block(x, y)) continue;
             bool far = true;
             for (const CellXY& s : layout.spawns) {
-                far = far && std::abs(s.x - x) + std::abs(s.y - y) >= 3;
+                far = far && manhattan(s, {x, y}) >= 3;
             }
             if (!far) continue;
             bool all_random = true;
@@ -55,18 +56,18 @@ std::vector<CellXY> find_vein_spot(const Layout& layout) {
 
 std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_percent, uint64_t& rng,
                                        std::span<const ItemKind> items) {
-    std::vector<Cell> grid(static_cast<size_t>(GOLD_RUSH_WIDTH * GOLD_RUSH_HEIGHT), Cell::floor());
+    std::vector<Cell> grid(static_cast<size_t>(ARENA_WIDTH * ARENA_HEIGHT), Cell::floor());
     std::vector<size_t> crates;
-    for (int32_t y = 0; y < GOLD_RUSH_HEIGHT; ++y) {
-        for (int32_t x = 0; x < GOLD_RUSH_WIDTH; ++x) {
-            const size_t i = grid_index({x, y});
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
+        for (int32_t x = 0; x < ARENA_WIDTH; ++x) {
+            const size_t i = cell_index(x, y, ARENA_WIDTH);
             if (x >= layout.width || y >= layout.height) {
                 grid[i] = Cell::wall();
                 continue;
             }
             // The cart block is the same in every round, whatever the layout says there.
             if (in_cart_block(x, y)) continue;
-            const LayoutCell c = layout.cells[static_cast<size_t>(x + y * layout.width)];
+            const LayoutCell c = layout.cells[cell_index(x, y, layout.width)];
             switch (c.kind) {
                 case LayoutKind::Wall:
                     grid[i] = Cell::wall();
@@ -116,7 +117,7 @@ std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_perce
             }
         }
     }
-    grid[grid_index(GOLD_RUSH_CART)] = Cell::cart();
+    grid[cell_index(GOLD_RUSH_CART.x, GOLD_RUSH_CART.y, ARENA_WIDTH)] = Cell::cart();
 
     // The vein draws after every Random cell and before the shuffle; replays depend on it.
     // A layout with no place for the vein plays without one and draws nothing for it.
@@ -124,7 +125,7 @@ std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_perce
     if (!spots.empty()) {
         const CellXY spot = spots[static_cast<size_t>(below(rng, spots.size()))];
         for (const CellXY& m : mirror_images(spot)) {
-            const size_t i = grid_index(m);
+            const size_t i = cell_index(m.x, m.y, ARENA_WIDTH);
             grid[i] = Cell::vein_crate(VEIN_NUGGETS);
             std::erase(crates, i);
         }
@@ -140,17 +141,20 @@ std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_perce
 }
 
 GoldRushState gold_rush_round_state(uint16_t time_secs) {
-    const uint32_t limit = static_cast<uint32_t>(time_secs) * 60;
-    const uint32_t rush_start = limit > 1800 ? limit - 1800 : 0;
+    const uint32_t rush_start = rush_start_tick(time_secs * TICKS_PER_SECOND);
     GoldRushState state;
-    if (rush_start >= 1201) {
-        state.next_cave_in = 1200;
-    } else if (time_secs >= 31) {
+    if (rush_start > CAVE_IN_PERIOD) {
+        state.next_cave_in = CAVE_IN_PERIOD;
+    } else if (rush_start > 0) {
         state.next_cave_in = rush_start;
     } else {
-        state.next_cave_in = 600;
+        state.next_cave_in = RUSH_CAVE_IN_PERIOD;
     }
     return state;
+}
+
+EndResult gold_rush_end_check(const GameState& game) {
+    return leader_end_check(game, std::get<GoldRushState>(game.mode_state).banked);
 }
 
 }  // namespace dunavrel_core

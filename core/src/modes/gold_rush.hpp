@@ -13,8 +13,6 @@
 namespace dunavrel_core {
 
 // The gold-rush arena: 15 x 13 with the cart at its centre and the bank cells beside it.
-inline constexpr int32_t GOLD_RUSH_WIDTH = 15;
-inline constexpr int32_t GOLD_RUSH_HEIGHT = 13;
 inline constexpr CellXY GOLD_RUSH_CART{7, 6};
 inline constexpr uint8_t VEIN_NUGGETS = 3;  // per vein crate
 inline constexpr size_t GOLD_CRATES = 24;   // crates of a round that hide one nugget each

@@ -12,32 +12,12 @@
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/gold_rush.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
 namespace {
 
 constexpr CellXY BANK_CELLS[4] = {{7, 5}, {7, 7}, {6, 6}, {8, 6}};
-
-bool living_player_on(const GameState& game, int32_t x, int32_t y) {
-    for (const PlayerState& p : game.players) {
-        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return true;
-    }
-    return false;
-}
-
-int32_t manhattan(CellXY a, CellXY b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
-}
-
-uint8_t saturating_add(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(std::min<int>(a + b, 255));
-}
-
-uint16_t saturating_add(uint16_t a, uint16_t b) {
-    return static_cast<uint16_t>(std::min<int>(a + b, UINT16_MAX));
-}
 
 uint8_t nuggets_on(const GameState& game, CellXY c) {
     const Cell cell = game.cell_at(c.x, c.y);
@@ -47,8 +27,8 @@ uint8_t nuggets_on(const GameState& game, CellXY c) {
 // The free-for-gold cells of the 15 x 13 play area, row-major.
 std::vector<CellXY> free_gold_cells(const GameState& game) {
     std::vector<CellXY> cells;
-    for (int32_t y = 0; y < GOLD_RUSH_HEIGHT; ++y) {
-        for (int32_t x = 0; x < GOLD_RUSH_WIDTH; ++x) {
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
+        for (int32_t x = 0; x < ARENA_WIDTH; ++x) {
             if (cell_free_for_gold(game, x, y)) cells.push_back({x, y});
         }
     }
@@ -64,7 +44,7 @@ void bank_step(GameState& game, GoldRushState& gold) {
                 gold.bank_ticks[s] = 0;
                 --gold.bag[s];
                 ++gold.banked[s];
-                gold.bank_run[s] = saturating_add(gold.bank_run[s], uint8_t{1});
+                gold.bank_run[s] = saturating_inc(gold.bank_run[s]);
                 game.events.push_back(GameEvent::gold_banked(s, gold.bank_run[s]));
             }
             continue;
@@ -79,7 +59,7 @@ void bank_step(GameState& game, GoldRushState& gold) {
 
 void cave_in_step(GameState& game) {
     const uint32_t limit = game.time_limit_ticks();
-    const uint32_t rush_start = limit > RUSH_TICKS ? limit - RUSH_TICKS : 0;
+    const uint32_t rush_start = rush_start_tick(limit);
     const bool overtime = game.phase.tag == MatchPhaseTag::Overtime;
     auto* gold = std::get_if<GoldRushState>(&game.mode_state);
     if (game.tick + CAVE_IN_WARNING_TICKS >= gold->next_cave_in && gold->cave_in_warned == 0) {
@@ -98,7 +78,7 @@ void cave_in_step(GameState& game) {
     gold->cave_in_targets.clear();
     for (const CellXY& t : targets) {
         if (!game.in_grid(t.x, t.y)) continue;
-        Cell& c = game.cells[static_cast<size_t>(t.x + t.y * game.width)];
+        Cell& c = game.cells[cell_index(t.x, t.y, game.width)];
         if (c.kind() == CELL_FLOOR) {
             c = Cell::gold(1);
         } else if (c.kind() == CELL_GOLD && c.p0() < PILE_CAPACITY) {
@@ -125,7 +105,7 @@ bool cell_free_for_gold(const GameState& game, int32_t x, int32_t y) {
     if (!game.in_grid(x, y)) return false;
     const Cell c = game.cell_at(x, y);
     const bool open = c.kind() == CELL_FLOOR || (c.kind() == CELL_GOLD && c.p0() < PILE_CAPACITY);
-    return open && !blocking_dynamite_at(game, x, y) && !living_player_on(game, x, y);
+    return open && !blocking_dynamite_at(game, x, y) && !living_player_at(game, x, y);
 }
 
 void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_t from_x,
@@ -133,7 +113,7 @@ void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_
     if (game.in_grid(x, y)) {
         const uint8_t existing = nuggets_on(game, {x, y});
         const auto total = static_cast<uint8_t>(std::min<int>(existing + amount, PILE_CAPACITY));
-        game.cells[static_cast<size_t>(x + y * game.width)] = Cell::gold(total);
+        game.cells[cell_index(x, y, game.width)] = Cell::gold(total);
     }
     game.events.push_back(GameEvent::gold_dropped(x, y, from_x, from_y, amount));
 }
@@ -141,7 +121,7 @@ void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_
 void pick_up_gold(GameState& game, size_t player) {
     if (player >= game.players.size()) return;
     const PlayerState& p = game.players[player];
-    if (!p.standing() || p.ground != 2) return;
+    if (!p.standing() || p.ground != Ground::OnFloor) return;
     // Gold rush fills its bag; a campaign level of the gold objective its own, uncounted.
     uint8_t* bag = nullptr;
     uint16_t* picked = nullptr;
@@ -160,7 +140,7 @@ void pick_up_gold(GameState& game, size_t player) {
     const int32_t x = cell_of(p.x);
     const int32_t y = cell_of(p.y);
     if (!game.in_grid(x, y)) return;
-    Cell& c = game.cells[static_cast<size_t>(x + y * game.width)];
+    Cell& c = game.cells[cell_index(x, y, game.width)];
     if (c.kind() != CELL_GOLD) return;
     const uint8_t n = c.p0();
     const uint8_t space = *bag >= BAG_CAPACITY ? 0 : static_cast<uint8_t>(BAG_CAPACITY - *bag);
@@ -179,10 +159,10 @@ std::vector<CellXY> cave_in_cells(GameState& game, size_t count) {
     }
     std::vector<CellXY> far;
     std::vector<CellXY> near;
-    for (int32_t y = 0; y < GOLD_RUSH_HEIGHT; ++y) {
-        for (int32_t x = 0; x < GOLD_RUSH_WIDTH; ++x) {
+    for (int32_t y = 0; y < ARENA_HEIGHT; ++y) {
+        for (int32_t x = 0; x < ARENA_WIDTH; ++x) {
             if (!game.in_grid(x, y) || game.cell_at(x, y).kind() != CELL_FLOOR) continue;
-            if (blocking_dynamite_at(game, x, y) || living_player_on(game, x, y)) continue;
+            if (blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) continue;
             bool is_far = true;
             for (const CellXY& l : living) is_far = is_far && manhattan(l, {x, y}) >= 3;
             (is_far ? far : near).push_back({x, y});
@@ -215,8 +195,7 @@ void gold_rush(GameState& game) {
     auto* gold = std::get_if<GoldRushState>(&game.mode_state);
     if (!gold) return;
     bank_step(game, *gold);
-    const uint32_t limit = game.time_limit_ticks();
-    const uint32_t rush_start = limit > RUSH_TICKS ? limit - RUSH_TICKS : 0;
+    const uint32_t rush_start = rush_start_tick(game.time_limit_ticks());
     if (game.tick == std::max<uint32_t>(rush_start, 1) &&
         game.phase.tag == MatchPhaseTag::Playing) {
         game.events.push_back(GameEvent::unit(EventKind::GoldRushStarted));
@@ -240,7 +219,7 @@ void gold_rush_stun_spill(GameState& game, size_t player) {
     if (candidates.empty()) return;
     const CellXY to = candidates[static_cast<size_t>(below(game.rng, candidates.size()))];
     --gold->bag[p.slot];
-    gold->spilled[p.slot] = saturating_add(gold->spilled[p.slot], uint16_t{1});
+    gold->spilled[p.slot] = saturating_inc(gold->spilled[p.slot]);
     add_gold_pile(game, to.x, to.y, 1, x, y);
 }
 

@@ -20,6 +20,11 @@ inline constexpr uint32_t RUSH_TICKS = 1800;           // the last 30 seconds
 inline constexpr uint32_t CAVE_IN_WARNING_TICKS = 60;  // targets are chosen this early
 inline constexpr int32_t SPILL_REACH = 3;              // Manhattan cells around the victim
 
+// The tick the rush begins in a round of `limit` ticks; 0 for a round no longer than the rush.
+[[nodiscard]] constexpr uint32_t rush_start_tick(uint32_t limit) {
+    return limit > RUSH_TICKS ? limit - RUSH_TICKS : 0;
+}
+
 // The bank cells beside the cart, in the order up, down, left, right of it.
 [[nodiscard]] bool is_bank_cell(int32_t x, int32_t y);
 
@@ -48,5 +53,11 @@ void pick_up_gold(GameState& game, size_t player);
 
 // Stage 18: banking, the start of the gold rush proper, cave-ins.
 void gold_rush(GameState& game);
+
+// What a stun adds in gold rush: a nugget spilled from the bag.
+void gold_rush_stun_spill(GameState& game, size_t player);
+
+// The larger half of a victim's bag spills around his cell.
+void gold_rush_death_spill(GameState& game, uint8_t slot);
 
 }  // namespace dunavrel_core

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -41,8 +42,6 @@ struct GoldRushState {
     }
 };
 
-inline constexpr int PAINT_CELLS = 15 * 13;
-
 struct PaintCell {
     uint8_t owned = 0;
     uint8_t colour = 0;  // a player slot 0-3
@@ -51,8 +50,8 @@ struct PaintCell {
 };
 
 struct PaintState {
-    std::vector<PaintCell> painted_cells = std::vector<PaintCell>(PAINT_CELLS);
-    std::vector<PaintCell> pending_paint = std::vector<PaintCell>(PAINT_CELLS);  // owned = set
+    std::vector<PaintCell> painted_cells = std::vector<PaintCell>(ARENA_CELLS);
+    std::vector<PaintCell> pending_paint = std::vector<PaintCell>(ARENA_CELLS);  // owned = set
     std::array<uint16_t, 4> painted_count{};
     friend bool operator==(const PaintState&, const PaintState&) = default;
     auto fields() const { return std::tie(painted_cells, pending_paint, painted_count); }
@@ -119,5 +118,22 @@ struct BattleRoyaleState {
 // royale, campaign.
 using ModeState = std::variant<ClassicState, DeathmatchState, GoldRushState, PaintState,
                                BattleRoyaleState, LevelState>;
+
+// The state type of a mode.
+template <Mode M>
+using ModeStateOf = std::variant_alternative_t<static_cast<size_t>(M), ModeState>;
+
+static_assert(std::variant_size_v<ModeState> == MODE_COUNT);
+static_assert(std::is_same_v<ModeStateOf<Mode::Classic>, ClassicState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Deathmatch>, DeathmatchState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::GoldRush>, GoldRushState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Paint>, PaintState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::BattleRoyale>, BattleRoyaleState>);
+static_assert(std::is_same_v<ModeStateOf<Mode::Campaign>, LevelState>);
+
+// The mode a mode state belongs to.
+[[nodiscard]] constexpr Mode mode_of(const ModeState& state) {
+    return static_cast<Mode>(state.index());
+}
 
 }  // namespace dunavrel_core

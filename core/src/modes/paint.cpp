@@ -1,32 +1,31 @@
-// Paint: claims by blasts, by the roller and by kill splashes, and paint waiting on crates.
+// Paint: claims by blasts, by the roller and by kill splashes, paint waiting on crates, and the
+// round's end by the painted cells.
 #include "core/src/modes/paint.hpp"
+
+#include <algorithm>
+#include <array>
 
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/tick_hooks.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/results.hpp"
 
 namespace dunavrel_core {
 
 namespace {
 
 bool in_paint_area(const GameState& game, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < PAINT_WIDTH && y < PAINT_HEIGHT && x < game.width &&
+    return x >= 0 && y >= 0 && x < ARENA_WIDTH && y < ARENA_HEIGHT && x < game.width &&
            y < game.height;
-}
-
-size_t paint_index(int32_t x, int32_t y) {
-    return static_cast<size_t>(x + y * PAINT_WIDTH);
 }
 
 void reveal_alt_exit(GameState& game, LevelState& level, size_t index) {
     if (game.width <= 0) return;
-    const auto w = static_cast<size_t>(game.width);
-    const auto x = static_cast<int32_t>(index % w);
-    const auto y = static_cast<int32_t>(index / w);
+    const auto [x, y] = cell_at_index(index, game.width);
     const Layout& layout = game_map_def(game);
     if (x >= layout.width || y >= layout.height) return;
-    const size_t at = static_cast<size_t>(x + y * layout.width);
+    const size_t at = cell_index(x, y, layout.width);
     if (at >= layout.features.size()) return;
     const LayoutFeature& f = layout.features[at];
     if (f.tag != FeatureTag::Exit || (f.a & 1) == 0) return;
@@ -69,7 +68,7 @@ int paint_gain_3x3(const GameState& game, std::span<const PaintCell> painted, ui
     for (int32_t row = y - 1; row <= y + 1; ++row) {
         for (int32_t col = x - 1; col <= x + 1; ++col) {
             if (!in_paint_area(game, col, row) || !paintable(game, col, row)) continue;
-            const size_t i = paint_index(col, row);
+            const size_t i = cell_index(col, row, ARENA_WIDTH);
             if (i >= painted.size()) continue;
             if (painted[i].owned == 0 || painted[i].colour != colour) ++gain;
         }
@@ -85,25 +84,25 @@ void paint_at_player(GameState& game, size_t player) {
     const int32_t x = cell_of(p.x);
     const int32_t y = cell_of(p.y);
     if (!in_paint_area(game, x, y) || !paintable(game, x, y)) return;
-    claim_cell(*paint, paint_index(x, y), p.slot);
+    claim_cell(*paint, cell_index(x, y, ARENA_WIDTH), p.slot);
 }
 
 void paint_blast_cell(GameState& game, int32_t x, int32_t y, uint8_t owner) {
     auto* paint = std::get_if<PaintState>(&game.mode_state);
     if (!paint || !in_paint_area(game, x, y) || !paintable(game, x, y)) return;
-    claim_cell(*paint, paint_index(x, y), owner);
+    claim_cell(*paint, cell_index(x, y, ARENA_WIDTH), owner);
 }
 
 void paint_crate_pending(GameState& game, int32_t x, int32_t y, uint8_t owner) {
     auto* paint = std::get_if<PaintState>(&game.mode_state);
     if (!paint || !in_paint_area(game, x, y)) return;
-    const size_t i = paint_index(x, y);
+    const size_t i = cell_index(x, y, ARENA_WIDTH);
     if (i < paint->pending_paint.size()) paint->pending_paint[i] = {1, owner};
 }
 
 void cell_cleared(GameState& game, int32_t x, int32_t y) {
-    if (x < 0 || y < 0 || x >= game.width || y >= game.height) return;
-    apply_pending_paint(game, static_cast<size_t>(x + y * game.width));
+    if (!game.in_grid(x, y)) return;
+    apply_pending_paint(game, cell_index(x, y, game.width));
 }
 
 void paint_kill_splash(GameState& game, uint8_t slot, uint8_t killer) {
@@ -115,10 +114,22 @@ void paint_kill_splash(GameState& game, uint8_t slot, uint8_t killer) {
     const CellXY cells[5] = {{x, y}, {x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
     for (const CellXY& c : cells) {
         if (in_paint_area(game, c.x, c.y) && paintable(game, c.x, c.y)) {
-            claim_cell(*paint, paint_index(c.x, c.y), killer);
+            claim_cell(*paint, cell_index(c.x, c.y, ARENA_WIDTH), killer);
         }
     }
     game.events.push_back(GameEvent::splashed(killer, x, y));
+}
+
+// At the time limit the most cells win; a tie ends without a winner.
+EndResult paint_end_check(const GameState& game) {
+    if (game.tick < game.time_limit_ticks()) return {};
+    const auto& paint = std::get<PaintState>(game.mode_state);
+    std::array<int32_t, 4> counts{};
+    for (size_t i = 0; i < counts.size(); ++i) counts[i] = paint.painted_count[i];
+    const std::vector<size_t> top =
+        top_indices(std::span<const int32_t>(counts).first(std::min<size_t>(game.player_count, 4)));
+    if (top.size() == 1) return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(top[0]))};
+    return {EndCheck::TimeUp, OptSlot::none()};
 }
 
 }  // namespace dunavrel_core

@@ -11,9 +11,6 @@ namespace dunavrel_core {
 
 struct GameState;
 
-inline constexpr int32_t PAINT_WIDTH = 15;
-inline constexpr int32_t PAINT_HEIGHT = 13;
-
 // Floor or item: what paint may cover.
 [[nodiscard]] bool paintable(const GameState& game, int32_t x, int32_t y);
 
@@ -28,5 +25,20 @@ void apply_pending_paint(GameState& game, size_t index);
 // Paintable cells of the 3 x 3 block around (x, y) that `colour` does not hold yet.
 [[nodiscard]] int paint_gain_3x3(const GameState& game, std::span<const PaintCell> painted,
                                  uint8_t colour, int32_t x, int32_t y);
+
+// The paint roller's claim of the player's cell, run when the player changed cell.
+void paint_at_player(GameState& game, size_t player);
+
+// A cell a blast flames is claimed for the owner.
+void paint_blast_cell(GameState& game, int32_t x, int32_t y, uint8_t owner);
+
+// A crate that starts breaking keeps the paint it will show when it opens.
+void paint_crate_pending(GameState& game, int32_t x, int32_t y, uint8_t owner);
+
+// A breaking crate has opened: its pending paint, a revealed alternative exit.
+void cell_cleared(GameState& game, int32_t x, int32_t y);
+
+// A kill by a rival's blast or collapse splashes the killer's colour.
+void paint_kill_splash(GameState& game, uint8_t slot, uint8_t killer);
 
 }  // namespace dunavrel_core

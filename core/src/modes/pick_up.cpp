@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/src/blasts.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick_hooks.hpp"
 
 namespace dunavrel_core {
 
@@ -20,11 +20,6 @@ constexpr uint16_t REMOTE_RELIGHT_FUSE = 150;
 constexpr uint16_t PICKAXE_HIT_EVERY = 15;
 constexpr uint8_t DIRECTION_BITS = INPUT_UP | INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT;
 constexpr uint32_t CLOCK_SECS = 30;
-
-// On the ground, or in a cage lift that has not left yet.
-bool curse_reachable(const PlayerState& p) {
-    return p.ground == 2 || (p.ground == 0 && p.ride.ride_a != 0);
-}
 
 void relight_remote_dynamite(GameState& game, uint8_t slot) {
     for (Dynamite& d : game.dynamite) {
@@ -45,22 +40,17 @@ void campaign_item(GameState& game, ItemKind item) {
             break;
         }
         case ItemKind::Clock:
-            game.rules.time_secs =
-                static_cast<uint16_t>(std::min<uint32_t>(game.rules.time_secs + CLOCK_SECS, 65535));
+            game.rules.time_secs = saturating_cast<uint16_t>(game.rules.time_secs + CLOCK_SECS);
             break;
         case ItemKind::Sample:
             level->sample_taken = 1;
             break;
         case ItemKind::Key:
-            if (level->keys_found < 255) ++level->keys_found;
+            level->keys_found = saturating_inc(level->keys_found);
             break;
         default:
             break;
     }
-}
-
-bool vertical(Direction d) {
-    return d == Direction::Up || d == Direction::Down;
 }
 
 void clear_dig(PlayerState& p) {
@@ -73,7 +63,7 @@ void pickaxe_break(GameState& game, size_t player, int32_t x, int32_t y) {
     PlayerState& p = game.players[player];
     clear_dig(p);
     const uint8_t slot = p.slot;
-    const size_t i = static_cast<size_t>(x + y * game.width);
+    const size_t i = cell_index(x, y, game.width);
     const Cell c = game.cells[i];
     if (c.crate_tag() == CRATE_EMPTY) {
         game.cells[i] = Cell::floor();
@@ -82,26 +72,12 @@ void pickaxe_break(GameState& game, size_t player, int32_t x, int32_t y) {
     } else {
         game.cells[i] = Cell::gold(c.crate_value());
     }
-    if (auto* paint = std::get_if<PaintState>(&game.mode_state)) {
-        if (i < paint->pending_paint.size()) paint->pending_paint[i] = {1, slot};
-    }
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
-        const Layout& layout = game_map_def(game);
-        if (x < layout.width && y < layout.height &&
-            layout.cells[static_cast<size_t>(x + y * layout.width)].kind == LayoutKind::Target) {
-            game.events.push_back(GameEvent::at(EventKind::TargetDestroyed, x, y));
-        }
-    }
-    game.events.push_back(GameEvent::at(EventKind::BlockDestroyed, x, y));
+    crate_destroyed(game, x, y, slot);
     cell_cleared(game, x, y);
     game.events.push_back(GameEvent::pickaxe_hit(slot, x, y, true));
 }
 
 }  // namespace
-
-uint8_t fire_cap(const GameState& game) {
-    return game.mode == Mode::BattleRoyale ? FIRE_CAP_BATTLE_ROYALE : FIRE_CAP;
-}
 
 void curse_player(GameState& game, size_t player, CurseKind curse) {
     if (player >= game.players.size()) return;
@@ -118,10 +94,11 @@ void apply_item(GameState& game, size_t player, ItemKind item) {
             p.bombs = std::min<uint8_t>(static_cast<uint8_t>(p.bombs + 1), BOMBS_CAP);
             break;
         case ItemKind::FireUp:
-            p.fire = std::min<uint8_t>(static_cast<uint8_t>(p.fire + 1), fire_cap(game));
+            p.fire = std::min<uint8_t>(static_cast<uint8_t>(p.fire + 1),
+                                       mode_traits(game.mode).fire_cap);
             break;
         case ItemKind::FullFire:
-            p.fire = fire_cap(game);
+            p.fire = mode_traits(game.mode).fire_cap;
             break;
         case ItemKind::SpeedUp:
             p.speed = std::min<uint8_t>(static_cast<uint8_t>(p.speed + 1), SPEED_CAP);
@@ -153,7 +130,7 @@ void apply_item(GameState& game, size_t player, ItemKind item) {
             // The draw is made even when the curse is refused: replays count on it.
             const auto curse = static_cast<CurseKind>(next_u64(game.rng) % 7);
             const PlayerState& q = game.players[player];
-            if (q.shield_ticks == 0 && curse_reachable(q)) curse_player(game, player, curse);
+            if (q.shield_ticks == 0 && hittable(q)) curse_player(game, player, curse);
             break;
         }
         case ItemKind::Roller:
@@ -184,13 +161,13 @@ void apply_item(GameState& game, size_t player, ItemKind item) {
 void pick_up_at_player(GameState& game, size_t player) {
     if (player >= game.players.size()) return;
     const PlayerState& p = game.players[player];
-    if (!p.standing() || p.ground != 2) return;
+    if (!p.standing() || p.ground != Ground::OnFloor) return;
     pick_up_gold(game, player);
     const PlayerState& q = game.players[player];
     const int32_t x = cell_of(q.x);
     const int32_t y = cell_of(q.y);
-    if (x < 0 || y < 0 || x >= game.width || y >= game.height) return;
-    Cell& c = game.cells[static_cast<size_t>(x + y * game.width)];
+    if (!game.in_grid(x, y)) return;
+    Cell& c = game.cells[cell_index(x, y, game.width)];
     if (c.kind() != CELL_ITEM) return;
     const ItemKind item = c.item_kind();
     c = Cell::floor();
@@ -203,18 +180,18 @@ void pickaxe_step(GameState& game, size_t player) {
     PlayerState& p = game.players[player];
     const bool held = (p.input & DIRECTION_BITS) != 0;
     const bool advanced = p.moved && p.last_move_step == game.steps &&
-                          vertical(p.last_move_dir) == vertical(p.facing);
+                          is_vertical(p.last_move_dir) == is_vertical(p.facing);
     const int32_t x = cell_of(p.x) + dir_dx(p.facing);
     const int32_t y = cell_of(p.y) + dir_dy(p.facing);
-    const bool crate_ahead = p.facing != Direction::None && x >= 0 && y >= 0 && x < game.width &&
-                             y < game.height && game.cell_at(x, y).kind() == CELL_CRATE;
+    const bool crate_ahead = p.facing != Direction::None && game.in_grid(x, y) &&
+                             game.cell_at(x, y).kind() == CELL_CRATE;
     if (!held || p.downed() || p.pickaxe == 0 || advanced || !crate_ahead) {
         clear_dig(p);
         return;
     }
     if (p.dig_cell && p.dig_cell->x == x && p.dig_cell->y == y) {
         const uint16_t before = p.dig_ticks;
-        p.dig_ticks = static_cast<uint16_t>(std::min<uint32_t>(before + 1u, UINT16_MAX));
+        p.dig_ticks = saturating_inc(before);
         if (before >= PICKAXE_BREAK_TICKS - 1) {
             pickaxe_break(game, player, x, y);
         } else if (before % PICKAXE_HIT_EVERY == 0) {
@@ -247,8 +224,7 @@ void items_and_curses(GameState& game) {
             if (b == a) continue;
             const PlayerState& pa = game.players[a];
             const PlayerState& pb = game.players[b];
-            if (!pb.alive || pb.shield_ticks != 0 || !curse_reachable(pb) ||
-                pb.curse != CurseKind::None) {
+            if (!vulnerable(pb) || pb.curse != CurseKind::None) {
                 continue;
             }
             if (std::abs(pa.x - pb.x) < CURSE_TOUCH_UNITS &&

@@ -12,7 +12,9 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/results.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 
@@ -20,23 +22,11 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int32_t ENEMY_NEAR_UNITS = 1024;  // 4 cells, Manhattan, in fixed point
+constexpr int32_t ENEMY_NEAR_UNITS = 4 * CELL_UNITS;  // Manhattan, in fixed point
 constexpr int32_t BOSS_NEAR_CELLS = 3;
-constexpr uint8_t ENEMY_STATE_HARMLESS = 11;
 
 bool open_ground(const GameState& game, int32_t x, int32_t y) {
-    if (!game.in_grid(x, y)) return false;
-    const uint8_t k = game.cell_at(x, y).kind();
-    return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
-}
-
-bool plain_feature(const GameState& game, int32_t x, int32_t y) {
-    const Layout& layout = game_map_def(game);
-    if (x >= layout.width || y >= layout.height) return true;
-    const size_t i = static_cast<size_t>(x + y * layout.width);
-    if (i >= layout.features.size()) return true;
-    const FeatureTag tag = layout.features[i].tag;
-    return tag == FeatureTag::None || tag == FeatureTag::Water;
+    return game.in_grid(x, y) && is_open_ground(game.cell_at(x, y));
 }
 
 bool in_some_blast(const GameState& game, int32_t x, int32_t y) {
@@ -46,10 +36,6 @@ bool in_some_blast(const GameState& game, int32_t x, int32_t y) {
         if (std::find(b.cells.begin(), b.cells.end(), CellXY{x, y}) != b.cells.end()) return true;
     }
     return false;
-}
-
-int32_t manhattan(CellXY a, CellXY b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
 bool is_spawn(const GameState& game, CellXY c) {
@@ -83,7 +69,7 @@ bool in_escape_gas(const GameState& game, int32_t x) {
     if (!level) return false;
     const auto* fuga = std::get_if<ObjFuga>(&level->objective);
     if (!fuga) return false;
-    const uint32_t from = static_cast<uint32_t>(fuga->atraso) * 60;
+    const uint32_t from = fuga->atraso * TICKS_PER_SECOND;
     if (game.tick < from) return false;
     const uint32_t per = std::max<uint32_t>(fuga->passos_por_coluna, 1);
     const auto k = static_cast<int32_t>(
@@ -102,9 +88,9 @@ void come_back(GameState& game, size_t player, CellXY c) {
 
 bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32_t y) {
     if (!open_ground(game, x, y) || blocking_dynamite_at(game, x, y)) return false;
-    if (game.mode != Mode::BattleRoyale && !plain_feature(game, x, y)) return false;
-    if (game.flames[static_cast<size_t>(x + y * game.width)].burn != 0) return false;
-    if (std::holds_alternative<LevelState>(game.mode_state) && sleeping_mimic_at(game, x, y)) {
+    if (!plain_feature_at(game, x, y)) return false;
+    if (game.flames[cell_index(x, y, game.width)].burn != 0) return false;
+    if (on_campaign_level(game) && sleeping_mimic_at(game, x, y)) {
         return false;
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
@@ -157,7 +143,7 @@ std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player
 
 std::optional<CellXY> choose_respawn_cell(GameState& game, size_t player) {
     if (player >= game.players.size()) return std::nullopt;
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         const uint8_t slot = game.players[player].slot;
         CellXY anchor = slot < game.spawns.size() ? game.spawns[slot] : CellXY{1, 1};
         for (size_t i = 0; i < game.players.size(); ++i) {
@@ -203,6 +189,20 @@ std::optional<CellXY> choose_respawn_cell(GameState& game, size_t player) {
     // A single candidate is taken without a draw.
     if (candidates.size() == 1) return candidates[0];
     return candidates[static_cast<size_t>(below(game.rng, candidates.size()))];
+}
+
+EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores) {
+    const uint32_t limit = game.time_limit_ticks();
+    if (game.tick < limit) return {};
+    // Only the slots in play lead: an empty slot's 0 would tie a negative score.
+    const std::vector<size_t> leaders =
+        top_indices(scores.first(std::min<size_t>(game.player_count, scores.size())));
+    if (leaders.size() == 1) {
+        return {EndCheck::TimeUp, OptSlot::some(static_cast<uint8_t>(leaders[0]))};
+    }
+    if (game.phase.tag == MatchPhaseTag::Playing) return {EndCheck::Overtime, {}};
+    if (game.tick >= limit + OVERTIME_MAX_TICKS) return {EndCheck::TimeUp, OptSlot::none()};
+    return {};
 }
 
 void respawns(GameState& game) {
@@ -263,23 +263,7 @@ std::vector<CellXY> spiral_cells(int32_t x, int32_t y, int32_t w, int32_t h) {
 
 int32_t player_mode_counter(const GameState& game, uint8_t slot) {
     if (slot >= 4 || slot >= game.players.size()) return 0;
-    const PlayerState& p = game.players[slot];
-    return std::visit(
-        [&](const auto& m) -> int32_t {
-            using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, ClassicState>) {
-                return p.wins;
-            } else if constexpr (std::is_same_v<M, DeathmatchState>) {
-                return m.points[slot];
-            } else if constexpr (std::is_same_v<M, GoldRushState>) {
-                return m.banked[slot];
-            } else if constexpr (std::is_same_v<M, PaintState>) {
-                return m.painted_count[slot];
-            } else {
-                return p.kills;
-            }
-        },
-        game.mode_state);
+    return mode_score(game, game.players[slot]);
 }
 
 uint8_t bot_spot_threshold(const GameState& game) {
@@ -290,7 +274,7 @@ uint8_t bot_spot_threshold(const GameState& game) {
         case Mode::Paint: {
             const uint32_t limit = game.time_limit_ticks();
             const uint32_t left = limit > game.tick ? limit - game.tick : 0;
-            return (left + 59) / 60 < 16 ? 12 : 20;
+            return (left + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND < 16 ? 12 : 20;
         }
         default:
             return 25;

@@ -1,13 +1,15 @@
-// Rules several modes share: respawning, sudden death's falling walls, the HUD counter and the
-// bots' per-mode threshold.
+// Rules several modes share: respawning, sudden death's falling walls, the scoring modes' end,
+// the HUD counter and the bots' per-mode threshold.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/src/kinds.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
 
@@ -43,8 +45,16 @@ inline constexpr uint32_t BATTLE_ROYALE_SUDDEN_DEATH_DELAY = 3000;
 // The per-mode base value the bots compare their dynamite spots with.
 [[nodiscard]] uint8_t bot_spot_threshold(const GameState& game);
 
+// The round tick sudden death starts at: the time limit, or in battle royale a while after the
+// last zone phase ends.
+[[nodiscard]] uint32_t sudden_death_start(const GameState& game);
+
 // Stage 16 of the tick: the start of sudden death and a falling wall every 10 ticks.
 void sudden_death(GameState& game);
+
+// The end check of the scoring modes: at the time limit one leader among the slots in play
+// wins; a tie goes to overtime, which ends without a winner OVERTIME_MAX_TICKS past the limit.
+[[nodiscard]] EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores);
 
 // Stage 17 after the shield countdown: expired cell holds, respawn timers, reservations and
 // returns.

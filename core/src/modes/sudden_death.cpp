@@ -4,6 +4,7 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/teams.hpp"
 
@@ -11,22 +12,14 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr ZoneRect ARENA_INSIDE{1, 1, 13, 11};
-constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, 15, 13};
-
-uint32_t sudden_death_start(const GameState& game) {
-    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
-        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
-        return end + BATTLE_ROYALE_SUDDEN_DEATH_DELAY;
-    }
-    return game.time_limit_ticks();
-}
+constexpr ZoneRect ARENA_INSIDE{1, 1, ARENA_WIDTH - 2, ARENA_HEIGHT - 2};
+constexpr ZoneRect BATTLE_ROYALE_FALLBACK{0, 0, ARENA_WIDTH, ARENA_HEIGHT};
 
 ZoneRect wall_rect(const GameState& game) {
     if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
         return br->zone_rects.empty() ? BATTLE_ROYALE_FALLBACK : br->zone_rects.back();
     }
-    if (std::holds_alternative<LevelState>(game.mode_state)) {
+    if (on_campaign_level(game)) {
         return {1, 1, game.width - 2, game.height - 2};
     }
     return ARENA_INSIDE;
@@ -42,7 +35,7 @@ bool spared(const GameState& game, CellXY c) {
 }
 
 void drop_wall(GameState& game, CellXY c) {
-    const size_t i = static_cast<size_t>(c.x + c.y * game.width);
+    const size_t i = cell_index(c.x, c.y, game.width);
     game.cells[i] = Cell::wall();
     if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
         std::erase_if(level->enemies,
@@ -64,11 +57,17 @@ void drop_wall(GameState& game, CellXY c) {
 
 }  // namespace
 
-void sudden_death(GameState& game) {
-    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint) {
-        return;
+uint32_t sudden_death_start(const GameState& game) {
+    if (const auto* br = std::get_if<BattleRoyaleState>(&game.mode_state)) {
+        const uint32_t end = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
+        return end + BATTLE_ROYALE_SUDDEN_DEATH_DELAY;
     }
-    if (!game.rules.sudden_death || game.phase.tag == MatchPhaseTag::Settling) return;
+    return game.time_limit_ticks();
+}
+
+void sudden_death(GameState& game) {
+    if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
+    if (game.phase.tag == MatchPhaseTag::Settling) return;
     const uint32_t start = sudden_death_start(game);
     if (game.tick < start) return;
     if (game.tick == start) game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/src/maps/custom_registry.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/trick_setup.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

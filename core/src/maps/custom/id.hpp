@@ -1,0 +1,37 @@
+// The identity of a custom map (a SHA-256 prefix of its canonical text) and its fingerprint.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/src/map_records.hpp"
+#include "core/src/maps/custom/doc.hpp"
+
+namespace dunavrel_core {
+
+// The first 16 bytes of the SHA-256 of a document's kind, grid and actors only: copies that
+// differ in crate chance, theme, times or objective share it.
+using MapFingerprint = std::array<uint8_t, 16>;
+
+// The first 16 bytes of the SHA-256 digest of `bytes`.
+[[nodiscard]] std::array<uint8_t, 16> sha256_id16(std::string_view bytes);
+
+// The identity of a document: sha256_id16 of its canonical text.
+[[nodiscard]] MapId custom_map_id(const CustomMapDoc& doc);
+
+// 32 lower-case hexadecimal digits, first byte first.
+[[nodiscard]] std::string custom_map_id_hex(const MapId& id);
+// Exactly 32 hexadecimal digits of either case; anything else gives none.
+[[nodiscard]] std::optional<MapId> parse_custom_map_id(std::string_view text);
+
+[[nodiscard]] MapFingerprint map_fingerprint(const CustomMapDoc& doc);
+
+// The fingerprints of the nine built-in arenas and of every campaign level that builds, sorted
+// and without repeats; computed once per process, on first use, from any thread.
+[[nodiscard]] const std::vector<MapFingerprint>& official_fingerprints();
+
+}  // namespace dunavrel_core

@@ -1,0 +1,105 @@
+// Layout tricks, the gold-rush centre test and the vent countdown.
+#include "core/src/maps/custom/tricks.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "core/src/game.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/gold_rush.hpp"
+#include "core/src/modes/mode_traits.hpp"
+
+namespace dunavrel_core {
+namespace {
+
+bool is_free_centre_kind(LayoutKind k) {
+    return k == LayoutKind::Random || k == LayoutKind::Free || k == LayoutKind::Crate ||
+           k == LayoutKind::Spawn;
+}
+
+}  // namespace
+
+TrickNumber layout_cell_trick(LayoutKind kind) {
+    switch (kind) {
+        case LayoutKind::Barrel:
+            return TrickNumber::Paiol;
+        case LayoutKind::Crystal:
+            return TrickNumber::Cristal;
+        case LayoutKind::Belt:
+        case LayoutKind::Lever:
+            return TrickNumber::Britagem;
+        case LayoutKind::Prop:
+            return TrickNumber::Escorada;
+        case LayoutKind::Rail:
+        case LayoutKind::Station:
+            return TrickNumber::Ramal;
+        case LayoutKind::Cage:
+            return TrickNumber::Gaiolas;
+        case LayoutKind::Vent:
+            return TrickNumber::Termal;
+        case LayoutKind::Water:
+            return TrickNumber::Alagada;
+        default:
+            return TrickNumber::None;
+    }
+}
+
+std::vector<TrickNumber> map_tricks(const Layout& layout) {
+    std::array<bool, 9> seen{};
+    for (const LayoutCell& c : layout.cells) {
+        seen[static_cast<size_t>(layout_cell_trick(c.kind))] = true;
+    }
+    std::vector<TrickNumber> out;
+    for (size_t t = 1; t < seen.size(); ++t) {
+        if (seen[t]) out.push_back(static_cast<TrickNumber>(t));
+    }
+    return out;
+}
+
+GoldRushCentre gold_rush_centre(const Layout& layout) {
+    if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
+        layout.cells.size() != static_cast<size_t>(ARENA_WIDTH * ARENA_HEIGHT)) {
+        return {CellXY{6, 5}, false};
+    }
+    GoldRushCentre out;
+    for (int32_t y = 5; y <= 7 && !out.blocked; ++y) {
+        for (int32_t x = 6; x <= 8; ++x) {
+            const LayoutKind k = layout.cells[cell_index(x, y, layout.width)].kind;
+            // The standard arena has its two centre pillars there.
+            const bool pillar = y == 6 && (x == 6 || x == 8);
+            const bool fits = pillar ? k == LayoutKind::Wall : is_free_centre_kind(k);
+            if (!fits) {
+                out.blocked = CellXY{x, y};
+                break;
+            }
+        }
+    }
+    out.vein_spot = !find_vein_spot(layout).empty();
+    return out;
+}
+
+std::optional<uint32_t> vent_countdown(const GameState& game, CellXY cell) {
+    if (!mode_traits(game.mode).layout_features) return std::nullopt;
+    const Layout& layout = game_map_def(game);
+    if (cell.x < 0 || cell.y < 0 || cell.x >= layout.width || cell.y >= layout.height) {
+        return std::nullopt;
+    }
+    const size_t i = static_cast<size_t>(cell.y) * static_cast<size_t>(layout.width) +
+                     static_cast<size_t>(cell.x);
+    if (i >= layout.features.size() || layout.features[i].tag != FeatureTag::Vent) {
+        return std::nullopt;
+    }
+    if (cell.x >= game.width || cell.y >= game.height) return std::nullopt;
+    if ((game.cell_at(cell.x, cell.y).bits & 0xFF) == CELL_WALL) return std::nullopt;
+
+    const VentCycle cycle = vent_cycle(game);
+    const uint32_t period = cycle.period >= 3 ? cycle.period : 2;
+    const uint32_t group = layout.features[i].a;
+    const uint32_t t = game.tick;
+    const uint32_t c =
+        ((period / 2 * group + cycle.offset) % period + period - t % period) % period;
+    return c == 0 ? cycle.period : c;
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,19 @@
+// The campaign as a mode: the tick's campaign hooks, and a level's end once its outcome is decided.
+#include "core/src/modes/campaign.hpp"
+
+#include "core/src/game.hpp"
+#include "core/src/modes/mode_traits.hpp"
+
+namespace dunavrel_core {
+
+void hit_enemy_at(GameState&, int32_t, int32_t, uint8_t, uint8_t) {}
+
+void campaign_death(GameState&, uint8_t) {}
+
+EndResult campaign_end_check(const GameState& game) {
+    const auto& level = std::get<LevelState>(game.mode_state);
+    if (level.outcome != LevelOutcome::None) return {EndCheck::LevelEnded, {}};
+    return {};
+}
+
+}  // namespace dunavrel_core

@@ -1,0 +1,12 @@
+// Deathmatch: points for kills, a point lost for a self-kill, the leader at the limit wins.
+#include "core/src/game.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
+
+namespace dunavrel_core {
+
+EndResult deathmatch_end_check(const GameState& game) {
+    return leader_end_check(game, std::get<DeathmatchState>(game.mode_state).points);
+}
+
+}  // namespace dunavrel_core
