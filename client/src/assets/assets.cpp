@@ -1,6 +1,8 @@
 // Building the game assets at start-up, and the sprite lookups over the atlas tables.
 #include "client/src/assets/assets.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <expected>
@@ -34,12 +36,15 @@ auto log() {
     return dunavrel_engine::logger("dunavrel_client::assets");
 }
 
-// The pages the start screen draws (the menu's and its backdrop's): decoded before the first
-// frame. The rest stream in on worker threads during the frames after.
-constexpr std::array FIRST_FRAME_PAGES{Page::UiHd0, Page::WorldBase0, Page::LobbyHeroes0};
+// The pages the start screen draws (the menu's; its backdrop is the lobby background): decoded
+// before the first frame. The rest stream in on worker threads during the frames after.
+constexpr std::array FIRST_FRAME_PAGES{Page::UiHd0};
 
-// Pages placed in the store per frame: each costs an upload and a mip chain on the GPU.
-constexpr size_t PAGES_PER_FRAME = 4;
+// Pages placed in the store per frame: each costs an upload and a mip chain, which on a
+// software renderer take a good part of a frame.
+constexpr size_t PAGES_PER_FRAME = 1;
+// Decoded pages the workers may hold ahead of the frames that store them.
+constexpr size_t PAGES_AHEAD = 2 * PAGES_PER_FRAME;
 
 constexpr uint64_t NOT_ARRIVED = UINT64_MAX;
 
@@ -107,6 +112,9 @@ void receive_pages(dunavrel_engine::SystemCtx& ctx) {
     auto found = ctx.world().get_resource_mut<PageLoading>();
     if (!found || found.get().stream == nullptr) return;
     if (ctx.world().contains_resource<HoldStreamedPages>()) return;
+    // The first frame shows the start screen with the pages it draws; the rest come after it.
+    if (ctx.world().contains_resource<render::RendererState>() && renderer_frames(ctx.world()) == 0)
+        return;
     PageLoading& loading = found.bypass();
     for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
         place_page(ctx.world(), loading, d);
@@ -125,6 +133,7 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
     const uint64_t frames = renderer_frames(world);
     if (frames == 0) return;
     auto images = world.resource_mut<render::Assets<render::Image>>();
+    bool freed = false;
     for (size_t p = 0; p < assets->pages.size(); ++p) {
         if (loading->released[p] || loading->arrived_frame[p] == NOT_ARRIVED ||
             frames <= loading->arrived_frame[p])
@@ -134,7 +143,10 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
             image->data.shrink_to_fit();
         }
         loading->released[p] = true;
+        freed = true;
     }
+    // The allocator keeps freed page-sized blocks for reuse; hand them back to the system.
+    if (freed) malloc_trim(0);
     if (!loading->first_frame_logged) {
         loading->first_frame_logged = true;
         log()->info("first frame after {} ms: {} of {} pages, resident {} MiB",
@@ -159,14 +171,23 @@ render::Sampler default_sampler() {
     return s;
 }
 
-render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
-                                                 std::span<const uint8_t> bytes,
-                                                 std::string_view failure) {
-    auto decoded = render::decode_webp(bytes);
+namespace {
+
+render::Handle<render::Image> add_background(render::Assets<render::Image>& images,
+                                             DecodeResult& decoded, std::string_view failure) {
     DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
                           decoded ? std::string() : decode_text(decoded.error()));
     decoded->sampler = default_sampler();
     return images.add(std::move(*decoded));
+}
+
+}  // namespace
+
+render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
+                                                 std::span<const uint8_t> bytes,
+                                                 std::string_view failure) {
+    DecodeResult decoded = render::decode_webp(bytes);
+    return add_background(images, decoded, failure);
 }
 
 namespace {
@@ -193,6 +214,12 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
             std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
         (!stream || first ? now : later).push_back(PageStream::Job{p, *file});
     }
+    // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
+    constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
+    const size_t page_jobs = now.size();
+    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes()});
+    now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
+    now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
     std::vector<DecodeResult> decoded = decode_now(now);
 
     auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
@@ -206,7 +233,7 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
         const AtlasSheet& sheet = ATLAS_SHEETS[p];
         render::Image image;  // empty: drawn as nothing until the page arrives
         image.sampler = default_sampler();
-        for (size_t j = 0; j < now.size(); ++j)
+        for (size_t j = 0; j < page_jobs; ++j)
             if (now[j].page == p) {
                 image = checked_page(p, decoded[j]);
                 loading.arrived_frame[p] = 0;
@@ -220,11 +247,11 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
     if (!later.empty())
-        loading.stream =
-            std::make_unique<PageStream>(std::move(later), decoder_threads(ATLAS_SHEETS.size()));
+        loading.stream = std::make_unique<PageStream>(
+            std::move(later), decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
 
     {
-        auto cave = render::decode_webp(cave_texture::webp_bytes());
+        DecodeResult& cave = decoded[page_jobs];
         DUNAVREL_ENGINE_CHECK(cave.has_value(), "textura da caverna WebP embutida é válida: {}",
                               cave ? std::string() : decode_text(cave.error()));
         cave->sampler = render::Sampler::linear();
@@ -232,11 +259,10 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
         cave->sampler.address_v = render::AddressMode::Repeat;
         assets.cave_texture = images.add(std::move(*cave));
     }
-    assets.lobby_background = load_embedded_webp(images, atlas_embed::lobby_background_webp(),
-                                                 "fundo WebP do Lobby embutido é válido");
-    assets.lobby_background_mobile =
-        load_embedded_webp(images, atlas_embed::lobby_background_mobile_webp(),
-                           "fundo WebP mobile do Lobby embutido é válido");
+    assets.lobby_background =
+        add_background(images, decoded[page_jobs + 1], "fundo WebP do Lobby embutido é válido");
+    assets.lobby_background_mobile = add_background(images, decoded[page_jobs + 2],
+                                                    "fundo WebP mobile do Lobby embutido é válido");
 
     // Fonts live in the text layer's store; without it the default handle stands for both.
     if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {

@@ -6,7 +6,8 @@
 
 namespace dunavrel_client::assets {
 
-PageStream::PageStream(std::vector<Job> jobs, size_t threads) : jobs_(std::move(jobs)) {
+PageStream::PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap)
+    : jobs_(std::move(jobs)), ready_cap_(std::max<size_t>(ready_cap, 1)) {
     const size_t count = std::min(std::max<size_t>(threads, 1), jobs_.size());
     workers_.reserve(count);
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
@@ -17,6 +18,7 @@ PageStream::~PageStream() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
+    taken_.notify_all();
     workers_.clear();  // joins
 }
 
@@ -24,7 +26,12 @@ void PageStream::work() {
     for (;;) {
         size_t job;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            // Pages being decoded count against the cap too.
+            taken_.wait(lock, [this] {
+                return stop_ || next_ == jobs_.size() || taking_all_ > 0 ||
+                       next_ - (done_ - ready_.size()) < ready_cap_;
+            });
             if (stop_ || next_ == jobs_.size()) return;
             job = next_++;
         }
@@ -45,12 +52,16 @@ std::vector<DecodedPage> PageStream::take(size_t most) {
         out.push_back(std::move(ready_.front()));
         ready_.pop_front();
     }
+    if (!out.empty()) taken_.notify_all();
     return out;
 }
 
 std::vector<DecodedPage> PageStream::take_all() {
     std::unique_lock lock(mutex_);
+    ++taking_all_;
+    taken_.notify_all();
     finished_.wait(lock, [this] { return done_ == jobs_.size(); });
+    --taking_all_;
     std::vector<DecodedPage> out;
     out.reserve(ready_.size());
     for (DecodedPage& p : ready_) out.push_back(std::move(p));

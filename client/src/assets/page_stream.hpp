@@ -24,15 +24,16 @@ struct DecodedPage {
     DecodeResult image;
 };
 
-// Decodes `files` in the order given on up to `threads` workers. Dropping the stream stops the
-// workers after the page each one is on.
+// Decodes the jobs in the order given on up to `threads` workers, holding at most `ready_cap`
+// decoded pages that nobody has taken (a worker waits rather than pile up pages in memory).
+// Dropping the stream stops the workers after the page each one is on.
 class PageStream {
   public:
     struct Job {
         size_t page;
         std::span<const uint8_t> webp;
     };
-    PageStream(std::vector<Job> jobs, size_t threads);
+    PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap = SIZE_MAX);
     ~PageStream();
     PageStream(const PageStream&) = delete;
     PageStream& operator=(const PageStream&) = delete;
@@ -49,8 +50,11 @@ class PageStream {
     std::vector<Job> jobs_;
     std::mutex mutex_;
     std::condition_variable finished_;
-    size_t next_ = 0;  // the next job a worker picks up
-    size_t done_ = 0;  // jobs decoded, taken or not
+    std::condition_variable taken_;
+    size_t ready_cap_;
+    size_t taking_all_ = 0;  // callers of `take_all` waiting: the cap is off for them
+    size_t next_ = 0;        // the next job a worker picks up
+    size_t done_ = 0;        // jobs decoded, taken or not
     bool stop_ = false;
     std::deque<DecodedPage> ready_;
     std::vector<std::jthread> workers_;

@@ -282,7 +282,7 @@ TEST_F(StreamedPages, ALatePageShowsInTheFrameItArrivesAndItsCopyIsDroppedAfter)
     if (!has_display()) GTEST_SKIP() << "no GL display";
     camera();
     const size_t late_page = std::to_underlying(Page::Story1);
-    spawn(first_sprite_on(std::to_underlying(Page::WorldBase0)), 20.0f, -60.0f, 0.0f,
+    spawn(first_sprite_on(std::to_underlying(Page::UiHd0)), 20.0f, -60.0f, 0.0f,
           render::LinearColor::white());
     spawn(first_sprite_on(late_page), 80.0f, -80.0f, 0.0f, render::LinearColor::white());
     ASSERT_LT(pages_loaded(app.world()), PAGE_COUNT);

@@ -61,12 +61,9 @@ App* AssetsPlugin::app = nullptr;
 AtStart AssetsPlugin::at_start;
 
 TEST_F(AssetsPlugin, StartScreenPagesAreDecodedAndTheRestStreamInBehindTheSameHandles) {
-    // The menu's pages and the main sheet are there before the first frame.
-    for (const Page p : {Page::UiHd0, Page::WorldBase0}) {
-        const auto i = std::to_underlying(p);
-        SCOPED_TRACE(ATLAS_SHEETS[i].name);
-        EXPECT_EQ(at_start.sizes[i], std::make_pair(2048u, ATLAS_SHEETS[i].height));
-    }
+    // The menu's page is there before the first frame.
+    constexpr auto MENU_PAGE = std::to_underlying(Page::UiHd0);
+    EXPECT_EQ(at_start.sizes[MENU_PAGE], std::make_pair(2048u, ATLAS_SHEETS[MENU_PAGE].height));
     // A late page starts empty, drawn as nothing; a sprite on it already names its handle.
     EXPECT_LT(at_start.loaded, PAGE_COUNT);
     EXPECT_GT(at_start.loaded, 0u);
