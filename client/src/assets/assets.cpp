@@ -222,8 +222,8 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
     now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
     std::vector<DecodeResult> decoded = decode_now(now);
 
-    auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
-    auto& layouts = world.resource_mut<render::Assets<render::AtlasLayout>>().bypass();
+    auto& images = *world.resource_mut<render::Assets<render::Image>>();
+    auto& layouts = *world.resource_mut<render::Assets<render::AtlasLayout>>();
     GameAssets assets;
     assets.pages.reserve(ATLAS_SHEETS.size());
     PageLoading loading;
