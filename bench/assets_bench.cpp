@@ -56,6 +56,7 @@ void BM_StartUpWithUpload(benchmark::State& state) {
             state.SkipWithError("no GL display");
             break;
         }
+        assets::finish_page_loading(app.world());
         app.update();  // uploads every page
         app.update();  // drops the main-memory copies
         rss = resident_mib();

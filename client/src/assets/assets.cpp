@@ -1,27 +1,33 @@
 // Building the game assets at start-up, and the sprite lookups over the atlas tables.
 #include "client/src/assets/assets.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <array>
 #include <expected>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "client/src/assets/atlas_embed.hpp"
 #include "client/src/assets/cave_texture.hpp"
+#include "client/src/assets/page_stream.hpp"
+#include "client/src/assets/process_stats.hpp"
 #include "engine/src/app/schedule.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/render_stats.hpp"
 #include "engine/src/text/embedded_fonts.hpp"
+#include "engine/src/ui/ui_render.hpp"
 
 namespace dunavrel_client::assets {
 
 namespace {
 
 namespace text = dunavrel_engine::text;
-using DecodeResult = std::expected<render::Image, render::DecodeError>;
 
 constexpr float WORLD_UNITS_PER_PIXEL = 0.25f;
 constexpr std::pair<float, float> FALLBACK_WORLD_SIZE{16.0f, 16.0f};
@@ -30,48 +36,129 @@ auto log() {
     return dunavrel_engine::logger("dunavrel_client::assets");
 }
 
-// Marks the pages whose main-memory copy has been dropped.
-struct PagesReleased {
-    bool done = false;
-};
+// The pages the start screen draws (the menu's; its backdrop is the lobby background): decoded
+// before the first frame. The rest stream in on worker threads during the frames after.
+constexpr std::array FIRST_FRAME_PAGES{Page::UiHd0};
 
-// Decodes the pages on a few threads; the results keep page order.
-std::vector<DecodeResult> decode_pages(const std::vector<std::span<const uint8_t>>& files) {
-    std::vector<DecodeResult> out(files.size(), std::unexpected(render::DecodeError{}));
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1,
-                                              std::min<size_t>(files.size(), 8));
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (size_t t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            for (size_t i = t; i < files.size(); i += threads)
-                out[i] = render::decode_webp(files[i]);
-        });
-    for (std::thread& w : workers) w.join();
-    return out;
-}
+// Pages placed in the store per frame: each costs an upload and a mip chain, which on a
+// software renderer take a good part of a frame.
+constexpr size_t PAGES_PER_FRAME = 1;
+// Decoded pages the workers may hold ahead of the frames that store them.
+constexpr size_t PAGES_AHEAD = 2 * PAGES_PER_FRAME;
+
+constexpr uint64_t NOT_ARRIVED = UINT64_MAX;
+
+// A resource: the pages still decoding, and when each page reached the store.
+struct PageLoading {
+    std::unique_ptr<PageStream> stream;
+    std::vector<uint64_t> arrived_frame;  // renderer frame count when the page was stored
+    std::vector<bool> released;
+    size_t arrived = 0;
+    bool first_frame_logged = false;
+    bool all_logged = false;
+};
 
 std::string decode_text(const render::DecodeError& e) {
     return e.message;
 }
 
-// Once the renderer has drawn a frame every page is on the GPU: keep only its size here. The
-// write does not mark the image changed, so the texture is not uploaded again.
+size_t decoder_threads(size_t pages) {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(pages, 8));
+}
+
+// Decodes the pages on a few threads; the results keep page order.
+std::vector<DecodeResult> decode_now(const std::vector<PageStream::Job>& jobs) {
+    std::vector<DecodeResult> out(jobs.size(), std::unexpected(render::DecodeError{}));
+    PageStream stream(jobs, decoder_threads(jobs.size()));
+    for (DecodedPage& d : stream.take_all())
+        for (size_t j = 0; j < jobs.size(); ++j)
+            if (jobs[j].page == d.page) out[j] = std::move(d.image);
+    return out;
+}
+
+// Checks a decoded page against its table row and gives it the page sampler.
+render::Image checked_page(size_t p, DecodeResult& decoded) {
+    const AtlasSheet& sheet = ATLAS_SHEETS[p];
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "atlas WebP embutido {} inválido: {}", sheet.name,
+                          decoded ? std::string() : decode_text(decoded.error()));
+    render::Image& image = *decoded;
+    DUNAVREL_ENGINE_CHECK(image.width == sheet.width && image.height == sheet.height,
+                          "atlas WebP embutido {} inválido: {}x{} em vez de {}x{}", sheet.name,
+                          image.width, image.height, sheet.width, sheet.height);
+    image.sampler = default_sampler();
+    return std::move(image);
+}
+
+uint64_t renderer_frames(const dunavrel_engine::World& world) {
+    const render::RenderStats* stats = world.get_resource<render::RenderStats>();
+    return stats != nullptr ? stats->frames : 0;
+}
+
+// Puts a decoded page behind its handle, which until now held an empty image (drawn as
+// nothing); taking it for writing makes the renderer upload it in this frame.
+void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage& decoded) {
+    const GameAssets& assets = world.resource<GameAssets>();
+    auto images = world.resource_mut<render::Assets<render::Image>>();
+    if (render::Image* slot = images->get_mut(assets.pages[decoded.page].image))
+        *slot = checked_page(decoded.page, decoded.image);
+    if (loading.arrived_frame[decoded.page] == NOT_ARRIVED) ++loading.arrived;
+    loading.arrived_frame[decoded.page] = renderer_frames(world);
+    // The UI keeps its meshes until something it shows changes; a page arriving is such a change.
+    if (auto ui_state = world.get_resource_mut<ui::UiDrawState>()) ui_state.bypass().dirty = true;
+}
+
+// PreUpdate: stores the pages the workers finished since the last frame.
+void receive_pages(dunavrel_engine::SystemCtx& ctx) {
+    auto found = ctx.world().get_resource_mut<PageLoading>();
+    if (!found || found.get().stream == nullptr) return;
+    if (ctx.world().contains_resource<HoldStreamedPages>()) return;
+    // The first frame shows the start screen with the pages it draws; the rest come after it.
+    if (ctx.world().contains_resource<render::RendererState>() && renderer_frames(ctx.world()) == 0)
+        return;
+    PageLoading& loading = found.bypass();
+    for (DecodedPage& d : loading.stream->take(PAGES_PER_FRAME))
+        place_page(ctx.world(), loading, d);
+    if (loading.arrived == PAGE_COUNT) loading.stream.reset();
+}
+
+// Once the renderer has drawn the frame a page arrived in, the page is on the GPU: keep only
+// its size here. The write does not mark the image changed, so it is not uploaded again.
 void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
-    PagesReleased& released = ctx.local<PagesReleased>();
-    if (released.done) return;
-    if (ctx.get_resource<render::RendererState>() == nullptr) return;
-    const render::RenderStats* stats = ctx.get_resource<render::RenderStats>();
-    if (stats == nullptr || stats->frames == 0) return;
-    const GameAssets* assets = ctx.get_resource<GameAssets>();
-    auto images = ctx.resource_mut<render::Assets<render::Image>>();
-    if (assets != nullptr)
-        for (const AtlasPage& page : assets->pages)
-            if (render::Image* image = images->get_mut_untracked(page.image)) {
-                image->data.clear();
-                image->data.shrink_to_fit();
-            }
-    released.done = true;
+    dunavrel_engine::World& world = ctx.world();
+    if (world.get_resource<render::RendererState>() == nullptr) return;
+    auto found = world.get_resource_mut<PageLoading>();
+    const GameAssets* assets = world.get_resource<GameAssets>();
+    if (!found || assets == nullptr) return;
+    PageLoading* loading = &found.bypass();
+    const uint64_t frames = renderer_frames(world);
+    if (frames == 0) return;
+    auto images = world.resource_mut<render::Assets<render::Image>>();
+    bool freed = false;
+    for (size_t p = 0; p < assets->pages.size(); ++p) {
+        if (loading->released[p] || loading->arrived_frame[p] == NOT_ARRIVED ||
+            frames <= loading->arrived_frame[p])
+            continue;
+        if (render::Image* image = images->get_mut_untracked(assets->pages[p].image)) {
+            image->data.clear();
+            image->data.shrink_to_fit();
+        }
+        loading->released[p] = true;
+        freed = true;
+    }
+    // The allocator keeps freed page-sized blocks for reuse; hand them back to the system.
+    if (freed) malloc_trim(0);
+    if (!loading->first_frame_logged) {
+        loading->first_frame_logged = true;
+        log()->info("first frame after {} ms: {} of {} pages, resident {} MiB",
+                    process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
+                    process_stats::resident_mib());
+    }
+    if (!loading->all_logged && loading->arrived == PAGE_COUNT &&
+        std::ranges::all_of(loading->released, [](bool r) { return r; })) {
+        loading->all_logged = true;
+        log()->info("all {} pages in after {} ms: resident {} MiB", PAGE_COUNT,
+                    process_stats::milliseconds_since_start(), process_stats::resident_mib());
+    }
 }
 
 }  // namespace
@@ -84,41 +171,74 @@ render::Sampler default_sampler() {
     return s;
 }
 
-render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
-                                                 std::span<const uint8_t> bytes,
-                                                 std::string_view failure) {
-    auto decoded = render::decode_webp(bytes);
+namespace {
+
+render::Handle<render::Image> add_background(render::Assets<render::Image>& images,
+                                             DecodeResult& decoded, std::string_view failure) {
     DUNAVREL_ENGINE_CHECK(decoded.has_value(), "{}: {}", failure,
                           decoded ? std::string() : decode_text(decoded.error()));
     decoded->sampler = default_sampler();
     return images.add(std::move(*decoded));
 }
 
-GameAssets build_game_assets(dunavrel_engine::World& world) {
-    auto& images = *world.resource_mut<render::Assets<render::Image>>();
-    auto& layouts = *world.resource_mut<render::Assets<render::AtlasLayout>>();
+}  // namespace
 
-    std::vector<std::span<const uint8_t>> files;
-    files.reserve(ATLAS_SHEETS.size());
-    for (const AtlasSheet& sheet : ATLAS_SHEETS) {
-        const auto file = atlas_embed::page_webp(sheet.name);
-        DUNAVREL_ENGINE_CHECK(file.has_value(), "folha multi-atlas desconhecida: {}", sheet.name);
-        files.push_back(*file);
-    }
-    std::vector<DecodeResult> decoded = decode_pages(files);
+render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
+                                                 std::span<const uint8_t> bytes,
+                                                 std::string_view failure) {
+    DecodeResult decoded = render::decode_webp(bytes);
+    return add_background(images, decoded, failure);
+}
 
-    GameAssets assets;
-    assets.pages.reserve(ATLAS_SHEETS.size());
+namespace {
+
+PageLoading all_pages_arrived(size_t pages) {
+    PageLoading loading;
+    loading.arrived_frame.assign(pages, 0);
+    loading.released.assign(pages, false);
+    loading.arrived = pages;
+    return loading;
+}
+
+// Builds the resource with a handle for every page. With `stream`, only the start screen's
+// pages are decoded here; the others hold an empty image until the workers of the returned
+// `PageLoading` deliver them.
+std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& world, bool stream) {
+    std::vector<PageStream::Job> now;
+    std::vector<PageStream::Job> later;
     for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
         const AtlasSheet& sheet = ATLAS_SHEETS[p];
-        DUNAVREL_ENGINE_CHECK(decoded[p].has_value(), "atlas WebP embutido {} inválido: {}",
-                              sheet.name,
-                              decoded[p] ? std::string() : decode_text(decoded[p].error()));
-        render::Image& image = *decoded[p];
-        DUNAVREL_ENGINE_CHECK(image.width == sheet.width && image.height == sheet.height,
-                              "atlas WebP embutido {} inválido: {}x{} em vez de {}x{}", sheet.name,
-                              image.width, image.height, sheet.width, sheet.height);
+        const auto file = atlas_embed::page_webp(sheet.name);
+        DUNAVREL_ENGINE_CHECK(file.has_value(), "folha multi-atlas desconhecida: {}", sheet.name);
+        const bool first =
+            std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
+        (!stream || first ? now : later).push_back(PageStream::Job{p, *file});
+    }
+    // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
+    constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
+    const size_t page_jobs = now.size();
+    now.push_back(PageStream::Job{CAVE, cave_texture::webp_bytes()});
+    now.push_back(PageStream::Job{LOBBY, atlas_embed::lobby_background_webp()});
+    now.push_back(PageStream::Job{LOBBY_MOBILE, atlas_embed::lobby_background_mobile_webp()});
+    std::vector<DecodeResult> decoded = decode_now(now);
+
+    auto& images = *world.resource_mut<render::Assets<render::Image>>();
+    auto& layouts = *world.resource_mut<render::Assets<render::AtlasLayout>>();
+    GameAssets assets;
+    assets.pages.reserve(ATLAS_SHEETS.size());
+    PageLoading loading;
+    loading.arrived_frame.assign(ATLAS_SHEETS.size(), NOT_ARRIVED);
+    loading.released.assign(ATLAS_SHEETS.size(), false);
+    for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
+        const AtlasSheet& sheet = ATLAS_SHEETS[p];
+        render::Image image;  // empty: drawn as nothing until the page arrives
         image.sampler = default_sampler();
+        for (size_t j = 0; j < page_jobs; ++j)
+            if (now[j].page == p) {
+                image = checked_page(p, decoded[j]);
+                loading.arrived_frame[p] = 0;
+                ++loading.arrived;
+            }
         render::AtlasLayout layout{sheet.width, sheet.height, {}};
         layout.rects.reserve(SHEET_RECTS[p].size());
         for (const SpriteRect& r : SHEET_RECTS[p]) layout.add({r.x, r.y, r.width, r.height});
@@ -126,9 +246,12 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
                                          layouts.add(std::move(layout)),
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
+    if (!later.empty())
+        loading.stream = std::make_unique<PageStream>(
+            std::move(later), decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
 
     {
-        auto cave = render::decode_webp(cave_texture::webp_bytes());
+        DecodeResult& cave = decoded[page_jobs];
         DUNAVREL_ENGINE_CHECK(cave.has_value(), "textura da caverna WebP embutida é válida: {}",
                               cave ? std::string() : decode_text(cave.error()));
         cave->sampler = render::Sampler::linear();
@@ -136,11 +259,10 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
         cave->sampler.address_v = render::AddressMode::Repeat;
         assets.cave_texture = images.add(std::move(*cave));
     }
-    assets.lobby_background = load_embedded_webp(images, atlas_embed::lobby_background_webp(),
-                                                 "fundo WebP do Lobby embutido é válido");
-    assets.lobby_background_mobile =
-        load_embedded_webp(images, atlas_embed::lobby_background_mobile_webp(),
-                           "fundo WebP mobile do Lobby embutido é válido");
+    assets.lobby_background =
+        add_background(images, decoded[page_jobs + 1], "fundo WebP do Lobby embutido é válido");
+    assets.lobby_background_mobile = add_background(images, decoded[page_jobs + 2],
+                                                    "fundo WebP mobile do Lobby embutido é válido");
 
     // Fonts live in the text layer's store; without it the default handle stands for both.
     if (auto fonts = world.get_resource_mut<render::Assets<text::Font>>()) {
@@ -156,7 +278,32 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
                           main_page, assets.pages.size());
     assets.sheet = assets.pages[main_page].image;
     assets.sheet_layout = assets.pages[main_page].layout;
-    return assets;
+    return {std::move(assets), std::move(loading)};
+}
+
+}  // namespace
+
+GameAssets build_game_assets(dunavrel_engine::World& world) {
+    return make_game_assets(world, false).first;
+}
+
+void start_game_assets(dunavrel_engine::World& world) {
+    auto [assets, loading] = make_game_assets(world, true);
+    world.insert_resource(std::move(assets));
+    world.insert_resource(std::move(loading));
+}
+
+void finish_page_loading(dunavrel_engine::World& world) {
+    auto found = world.get_resource_mut<PageLoading>();
+    if (!found || found.get().stream == nullptr) return;
+    PageLoading& loading = found.bypass();
+    for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
+    loading.stream.reset();
+}
+
+size_t pages_loaded(const dunavrel_engine::World& world) {
+    const PageLoading* loading = world.get_resource<PageLoading>();
+    return loading != nullptr ? loading->arrived : 0;
 }
 
 void plugin(dunavrel_engine::App& app) {
@@ -165,7 +312,11 @@ void plugin(dunavrel_engine::App& app) {
         if (text::Font* font = fonts->get_mut(text::DEFAULT_FONT))
             *font = text::Font::from_bytes(text::barlow_bold_ttf());
     }
-    if (!world.contains_resource<GameAssets>()) world.insert_resource(build_game_assets(world));
+    if (!world.contains_resource<GameAssets>())
+        start_game_assets(world);
+    else
+        world.insert_resource(all_pages_arrived(world.resource<GameAssets>().pages.size()));
+    app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&receive_pages>());
     app.add_systems(dunavrel_engine::First, dunavrel_engine::system<&release_page_copies>());
 }
 

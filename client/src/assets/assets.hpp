@@ -3,6 +3,7 @@
 // sprite index into a world sprite, a UI image or a nine-slice frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -47,13 +48,28 @@ struct GameAssets {
     dunavrel_engine::text::FontHandle text_font = dunavrel_engine::text::DEFAULT_FONT;
 };
 
-// The module: makes Barlow Bold the default font and builds `GameAssets` when the world has
-// none. Registers only the system that frees each page's main-memory copy once it is on the GPU.
+// The module: makes Barlow Bold the default font and starts `GameAssets` when the world has
+// none. Its systems store the pages as the workers finish them (PreUpdate) and free each
+// page's main-memory copy once the renderer has uploaded it (First).
 void plugin(dunavrel_engine::App& app);
 
 // Decodes every page (in parallel), the cave texture and the backgrounds into the world's
 // stores and returns the resource. Stops the program when embedded data is missing or broken.
 GameAssets build_game_assets(dunavrel_engine::World& world);
+
+// A resource that, while present, keeps the streamed pages out of the store (the workers go on
+// decoding); `finish_page_loading` still stores them. For tests that need a page missing.
+struct HoldStreamedPages {};
+
+// Inserts `GameAssets` with a handle for every page, the start screen's pages decoded; the
+// others are decoded on worker threads and stored in the frames after (until then their image
+// is empty and a sprite on them draws nothing).
+void start_game_assets(dunavrel_engine::World& world);
+// Waits for the workers and stores every page still missing (tests and pictures that need them
+// all). Nothing happens when the pages are all in.
+void finish_page_loading(dunavrel_engine::World& world);
+// Pages in the image store so far, out of `PAGE_COUNT`.
+size_t pages_loaded(const dunavrel_engine::World& world);
 
 // Decodes one embedded WebP file with the default sampler into `images`; a decoding failure
 // stops the program with `failure` followed by the decoder's text.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
@@ -54,15 +55,18 @@ const render::LinearColor PLAYER_COLOURS[4] = {
     render::LinearColor::srgb(0.27f, 0.67f, 0.31f), render::LinearColor::srgb(0.66f, 0.33f, 0.78f)};
 
 struct SheetBase : ::testing::Test {
-    SheetBase(uint32_t width, uint32_t height) {
+    SheetBase(uint32_t width, uint32_t height, bool load_every_page = true) {
         dunavrel_engine::window::WindowConfig config;
         config.width = width;
         config.height = height;
         config.resizable = false;
         config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
         app.insert_resource(config);
+        if (!load_every_page) app.insert_resource(HoldStreamedPages{});
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
                         &render::render_plugin, &dunavrel_engine::text::text_plugin, &plugin>();
+        // The sheets show pictures of every page, not only the start screen's.
+        if (load_every_page) finish_page_loading(app.world());
     }
     bool has_display() { return app.world().contains_resource<render::RendererState>(); }
     const GameAssets& assets() { return app.world().resource<GameAssets>(); }
@@ -253,6 +257,54 @@ TEST_F(RacesSheet, ShowsTheFourRaces) {
                         shot.rgba[(size_t{y / ZOOM} * WIDTH + x / ZOOM) * 4 + k];
         ASSERT_TRUE(render::write_png(path, WIDTH, out_h, out).has_value());
     }
+}
+
+// An app that leaves the pages to stream in, as the game does.
+struct StreamedPages : SheetBase {
+    StreamedPages() : SheetBase(640, 360, false) {}
+    // Pixels of the frame that differ from its top-left corner, which nothing covers.
+    size_t drawn_pixels(const render::CapturedImage& shot) {
+        size_t count = 0;
+        for (size_t i = 0; i < shot.rgba.size(); i += 4)
+            if (!std::equal(shot.rgba.begin() + i, shot.rgba.begin() + i + 4, shot.rgba.begin()))
+                ++count;
+        return count;
+    }
+    uint64_t first_sprite_on(size_t page) {
+        for (uint64_t i = 0; i < SPRITE_COUNT; ++i)
+            if (SPRITE_TABLE[i].page == page) return i;
+        ADD_FAILURE() << "no sprite on page " << page;
+        return 0;
+    }
+};
+
+TEST_F(StreamedPages, ALatePageShowsInTheFrameItArrivesAndItsCopyIsDroppedAfter) {
+    if (!has_display()) GTEST_SKIP() << "no GL display";
+    camera();
+    const size_t late_page = std::to_underlying(Page::Story1);
+    spawn(first_sprite_on(std::to_underlying(Page::UiHd0)), 20.0f, -60.0f, 0.0f,
+          render::LinearColor::white());
+    spawn(first_sprite_on(late_page), 80.0f, -80.0f, 0.0f, render::LinearColor::white());
+    ASSERT_LT(pages_loaded(app.world()), PAGE_COUNT);
+
+    // Until its page is in, the late sprite draws nothing and the frame goes on without it.
+    const size_t early_only = drawn_pixels(capture());
+    EXPECT_GT(early_only, 0u);
+
+    app.world().remove_resource<HoldStreamedPages>();
+    finish_page_loading(app.world());
+    auto shots = app.world().resource_mut<render::Screenshots>();
+    shots->capture(render::RenderTarget::window());
+    app.update();
+    ASSERT_EQ(shots->captured.size(), 2u);
+    EXPECT_GT(drawn_pixels(shots->captured.back()), early_only);
+
+    const auto& images = app.world().resource<render::Assets<render::Image>>();
+    const render::Image* page = images.get(assets().pages[late_page].image);
+    ASSERT_NE(page, nullptr);
+    app.update();
+    EXPECT_TRUE(page->data.empty());
+    EXPECT_EQ(page->width, ATLAS_SHEETS[late_page].width);
 }
 
 }  // namespace

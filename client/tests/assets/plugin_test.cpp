@@ -23,12 +23,28 @@ void base_plugins(App& app) {
                     &text::text_plugin>();
 }
 
+// A page the start screen does not draw: it streams in after the first frame.
+constexpr auto LATE_PAGE = std::to_underlying(Page::Story1);
+
+// What the store held when the plugin returned, before any frame.
+struct AtStart {
+    size_t loaded = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> sizes;  // per page
+    std::vector<AtlasPage> pages;
+};
+
 // Decoding every page takes a moment: one app serves the whole suite.
 struct AssetsPlugin : ::testing::Test {
     static void SetUpTestSuite() {
         app = new App;
         base_plugins(*app);
         app->add_plugins<&plugin>();
+        at_start = AtStart{pages_loaded(app->world()), {}, assets().pages};
+        for (const AtlasPage& page : assets().pages) {
+            const render::Image* image = images().get(page.image);
+            at_start.sizes.emplace_back(image ? image->width : 0, image ? image->height : 0);
+        }
+        finish_page_loading(app->world());
     }
     static void TearDownTestSuite() {
         delete app;
@@ -39,8 +55,30 @@ struct AssetsPlugin : ::testing::Test {
         return app->world().resource<render::Assets<render::Image>>();
     }
     static App* app;
+    static AtStart at_start;
 };
 App* AssetsPlugin::app = nullptr;
+AtStart AssetsPlugin::at_start;
+
+TEST_F(AssetsPlugin, StartScreenPagesAreDecodedAndTheRestStreamInBehindTheSameHandles) {
+    // The menu's page is there before the first frame.
+    constexpr auto MENU_PAGE = std::to_underlying(Page::UiHd0);
+    EXPECT_EQ(at_start.sizes[MENU_PAGE], std::make_pair(2048u, ATLAS_SHEETS[MENU_PAGE].height));
+    // A late page starts empty, drawn as nothing; a sprite on it already names its handle.
+    EXPECT_LT(at_start.loaded, PAGE_COUNT);
+    EXPECT_GT(at_start.loaded, 0u);
+    EXPECT_EQ(at_start.sizes[LATE_PAGE], std::make_pair(0u, 0u));
+    EXPECT_EQ(pages_loaded(app->world()), PAGE_COUNT);
+    EXPECT_EQ(at_start.pages, assets().pages);
+    const render::Image* late = images().get(assets().pages[LATE_PAGE].image);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->height, ATLAS_SHEETS[LATE_PAGE].height);
+    EXPECT_EQ(late->data.size(), size_t{late->width} * late->height * 4);
+    EXPECT_EQ(late->sampler, default_sampler());
+    // Waiting again finds nothing left to do.
+    finish_page_loading(app->world());
+    EXPECT_EQ(pages_loaded(app->world()), PAGE_COUNT);
+}
 
 TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
     const auto& layouts = app->world().resource<render::Assets<render::AtlasLayout>>();

@@ -1,0 +1,72 @@
+// The page decoding workers.
+#include "client/src/assets/page_stream.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace dunavrel_client::assets {
+
+PageStream::PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap)
+    : jobs_(std::move(jobs)), ready_cap_(std::max<size_t>(ready_cap, 1)) {
+    const size_t count = std::min(std::max<size_t>(threads, 1), jobs_.size());
+    workers_.reserve(count);
+    for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
+}
+
+PageStream::~PageStream() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    taken_.notify_all();
+    workers_.clear();  // joins
+}
+
+void PageStream::work() {
+    for (;;) {
+        size_t job;
+        {
+            std::unique_lock lock(mutex_);
+            // Pages being decoded count against the cap too.
+            taken_.wait(lock, [this] {
+                return stop_ || next_ == jobs_.size() || taking_all_ > 0 ||
+                       next_ - (done_ - ready_.size()) < ready_cap_;
+            });
+            if (stop_ || next_ == jobs_.size()) return;
+            job = next_++;
+        }
+        DecodeResult image = dunavrel_engine::render::decode_webp(jobs_[job].webp);
+        {
+            std::lock_guard lock(mutex_);
+            ready_.push_back(DecodedPage{jobs_[job].page, std::move(image)});
+            ++done_;
+        }
+        finished_.notify_all();
+    }
+}
+
+std::vector<DecodedPage> PageStream::take(size_t most) {
+    std::vector<DecodedPage> out;
+    std::lock_guard lock(mutex_);
+    while (!ready_.empty() && out.size() < most) {
+        out.push_back(std::move(ready_.front()));
+        ready_.pop_front();
+    }
+    if (!out.empty()) taken_.notify_all();
+    return out;
+}
+
+std::vector<DecodedPage> PageStream::take_all() {
+    std::unique_lock lock(mutex_);
+    ++taking_all_;
+    taken_.notify_all();
+    finished_.wait(lock, [this] { return done_ == jobs_.size(); });
+    --taking_all_;
+    std::vector<DecodedPage> out;
+    out.reserve(ready_.size());
+    for (DecodedPage& p : ready_) out.push_back(std::move(p));
+    ready_.clear();
+    return out;
+}
+
+}  // namespace dunavrel_client::assets

@@ -1,0 +1,63 @@
+// Atlas pages decoded on worker threads, handed to the game thread as each one finishes.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "engine/src/render/image.hpp"
+
+namespace dunavrel_client::assets {
+
+using DecodeResult =
+    std::expected<dunavrel_engine::render::Image, dunavrel_engine::render::DecodeError>;
+
+struct DecodedPage {
+    size_t page = 0;
+    DecodeResult image;
+};
+
+// Decodes the jobs in the order given on up to `threads` workers, holding at most `ready_cap`
+// decoded pages that nobody has taken (a worker waits rather than pile up pages in memory).
+// Dropping the stream stops the workers after the page each one is on.
+class PageStream {
+  public:
+    struct Job {
+        size_t page;
+        std::span<const uint8_t> webp;
+    };
+    PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap = SIZE_MAX);
+    ~PageStream();
+    PageStream(const PageStream&) = delete;
+    PageStream& operator=(const PageStream&) = delete;
+
+    // Up to `most` finished pages, in the order they finished; never blocks.
+    std::vector<DecodedPage> take(size_t most);
+    // Blocks until every page is decoded, then gives all not yet taken.
+    std::vector<DecodedPage> take_all();
+    size_t jobs() const { return jobs_.size(); }
+
+  private:
+    void work();
+
+    std::vector<Job> jobs_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::condition_variable taken_;
+    size_t ready_cap_;
+    size_t taking_all_ = 0;  // callers of `take_all` waiting: the cap is off for them
+    size_t next_ = 0;        // the next job a worker picks up
+    size_t done_ = 0;        // jobs decoded, taken or not
+    bool stop_ = false;
+    std::deque<DecodedPage> ready_;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace dunavrel_client::assets
