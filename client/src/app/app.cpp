@@ -3,6 +3,7 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
+#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
@@ -19,25 +20,13 @@ constexpr std::string_view WINDOW_SWITCH = "KOVARN_WINDOW";
 constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
-std::optional<std::uint32_t> parse_u32(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 }  // namespace
 
 std::optional<WindowSize> parse_window_size(std::string_view text) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
-    const auto width = parse_u32(text.substr(0, x));
-    const auto height = parse_u32(text.substr(x + 1));
+    const auto width = common::env::parse_u32(text.substr(0, x));
+    const auto height = common::env::parse_u32(text.substr(x + 1));
     // A side of zero would open a window of SDL's 1x1 minimum, which nobody asks for.
     if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
     return WindowSize{*width, *height};
@@ -89,7 +78,8 @@ void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
 
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
-    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin>();
+    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
+                    &autoshot::plugin>();
 }
 
 int run() {
