@@ -5,7 +5,7 @@ WERROR ?= OFF
 SANITIZE ?= OFF
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build game test run bench screenshots clean
 
 all: build
 
@@ -17,20 +17,28 @@ configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 		-DDUNAVREL_WERROR=$(WERROR) -DDUNAVREL_SANITIZE=$(SANITIZE) >/dev/null
 
+# Everything: the game, its tools, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# The game and the tools that make its data, without the tests and benchmarks.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dunavrel
 
 # The layering check first: it takes a moment and names the include that breaks a layer.
 test: build
 	@scripts/check-layering
 	@scripts/run-tests $(BUILD) $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/client/dunavrel ]; then $(BUILD)/client/dunavrel; \
-	else echo "dunavrel: the game program is not built yet"; fi
+run: game
+	@$(BUILD)/client/dunavrel
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x $$b ] && $$b; done
+
+# Retakes the pictures of docs/screenshots from what the program and its tests draw.
+screenshots: build
+	@scripts/take-screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

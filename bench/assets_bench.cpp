@@ -48,6 +48,7 @@ void BM_StartUpWithUpload(benchmark::State& state) {
         config.width = 640;
         config.height = 360;
         config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
+        config.paced = false;
         app.insert_resource(config);
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
                         &render::render_plugin, &dunavrel_engine::text::text_plugin,

@@ -95,6 +95,7 @@ void BM_SpriteFrame(benchmark::State& state) {
     config.height = 810;
     config.resizable = false;
     config.present_mode = window::PresentMode::AutoNoVsync;
+    config.paced = false;
     app.insert_resource(config);
     app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin>();
     if (!app.world().contains_resource<RendererState>()) {

@@ -201,8 +201,14 @@ std::string value_text(EventFieldType type, uint32_t v) {
             if (lo == 1) return in_parens("Some", hi);
             return lo == 0 ? "None" : std::to_string(lo);
         case EventFieldType::Cause: {
-            const std::string name = name_or_number(DEATH_CAUSE_NAMES, lo);
-            return owner_matters(static_cast<uint8_t>(lo)) ? in_parens(name, hi) : name;
+            std::string text = name_or_number(DEATH_CAUSE_NAMES, lo);
+            // Flame and Collapse are record-like variants: their owner prints as a named field.
+            if (owner_matters(static_cast<uint8_t>(lo))) {
+                text += " { owner: ";
+                text += std::to_string(hi);
+                text += " }";
+            }
+            return text;
         }
         case EventFieldType::Bool:
         case EventFieldType::Item:

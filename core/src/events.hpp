@@ -258,7 +258,9 @@ struct EventDecodeError {
 // "RoundStart", ...; empty for a discriminant outside the table.
 [[nodiscard]] std::string_view event_kind_name(EventKind kind);
 
-// A one-line dump for logs and tests: `PlayerDied { player: 2, cause: Flame(3) }`, `Overtime`.
+// The debug text form, one line: the kind's name, then its fields in order as `name: value`
+// between braces (`PlayerDied { player: 2, cause: Flame { owner: 3 } }`), or the name alone
+// for a kind without fields (`Overtime`).
 [[nodiscard]] std::string event_text(const GameEvent& event);
 
 }  // namespace dunavrel_core

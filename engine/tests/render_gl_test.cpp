@@ -5,8 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include "engine/src/app/plugins.hpp"
@@ -269,6 +272,88 @@ TEST_F(RenderGl, ResizedTargetsAreRecreatedAtTheirNewSize) {
     EXPECT_EQ(shot.width, 24u);
     EXPECT_EQ(shot.height, 12u);
     expect_near(at(shot, 23, 11), {255, 255, 255, 255}, 0, "cleared");
+}
+
+// A still picture is drawn once; any change to what it shows draws it again.
+TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
+    ASSERT_TRUE(ready());
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> t = target(16, 16, ImageFormat::Rgba8Srgb);
+    camera_into(t, LinearColor::black());
+    const Handle<Mesh> mesh =
+        app.world().resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(16, 16));
+    const Handle<TintMaterial> material =
+        app.world().resource_mut<Assets<TintMaterial>>()->add({{1, 1, 1, 1}, white});
+    // Off to the side, so that the window's sprite stays in view.
+    app.world().spawn(Mesh2d{mesh}, MeshMaterial2d<TintMaterial>{material},
+                      Transform::from_xyz(-24, 16, 0));
+    const Entity cam = app.world().spawn(Camera{}).id();
+    const Entity block = sprite(white, {16, 16}, 0, 0, 0, {1, 0.5f, 0, 1});
+    app.update();
+    app.update();
+    ASSERT_EQ(stats().unchanged_frames, 1u);
+
+    Handle<Image> spare;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        // The desktop answers a new window size a frame later, with a drawable of that size.
+        int frames = 1;
+    };
+    const std::vector<Case> cases = {
+        {"a sprite's colour", [&] { app.world().get_mut<Sprite>(block)->color.g = 1.0f; }},
+        {"a sprite moved", [&] { app.world().get_mut<Transform>(block)->translation.x = 3; }},
+        {"a new sprite",
+         [&] {
+             sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1});
+         }},
+        {"the camera moved", [&] { app.world().insert(cam, Transform::from_xyz(1, 0, 0)); }},
+        {"the camera's clear colour",
+         [&] {
+             app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1};
+         }},
+        {"bloom on the camera", [&] { app.world().insert(cam, Bloom{}); }},
+        {"an image added",
+         [&] {
+             spare = images().add(Image::filled(2, 2, {9, 9, 9, 255}));
+         }},
+        {"an image changed",
+         [&] {
+             images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255});
+         }},
+        {"a material changed",
+         [&] { app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[1] = 0; }},
+        {"a mesh changed",
+         [&] { *app.world().resource_mut<Assets<Mesh>>()->get_mut(mesh) = Mesh::rectangle(8, 8); }},
+        {"the window resized", [&] { app.world().resource_mut<window::Window>()->width = 80; }, 2},
+        {"the desktop showed the window again",
+         [&] {
+             SDL_Event exposed{};
+             exposed.type = SDL_WINDOWEVENT;
+             exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+             exposed.window.windowID = SDL_GetWindowID(
+                 app.world().resource<window::WindowPlatform>().sdl->native_window());
+             SDL_PushEvent(&exposed);
+         }},
+        {"a screenshot asked for",
+         [&] { app.world().resource_mut<Screenshots>()->capture(RenderTarget::window()); }},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = stats().frames;
+        c.change();
+        for (int i = 0; i < c.frames; ++i) app.update();
+        const uint64_t drawn = stats().frames;
+        EXPECT_GE(drawn, before + 1) << c.what;
+        EXPECT_LE(drawn, before + c.frames) << c.what;
+        const uint64_t unchanged = stats().unchanged_frames;
+        app.update();
+        EXPECT_EQ(stats().frames, drawn) << c.what << ", then nothing";
+        EXPECT_EQ(stats().unchanged_frames, unchanged + 1) << c.what << ", then nothing";
+    }
+    // The frame that served the screenshot drew the picture the window shows.
+    const auto& shots = app.world().resource<Screenshots>().captured;
+    ASSERT_EQ(shots.size(), 1u);
+    expect_near(at(shots[0], 40, 24), {255, 255, 0, 255}, 1, "the changed sprite");
 }
 
 }  // namespace

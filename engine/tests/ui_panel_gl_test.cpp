@@ -177,6 +177,8 @@ TEST(UiPanelGl, DrawsTheTestPanel) {
     w.spawn(Node{}, ChildOf{b}, go);
 
     for (int i = 0; i < 3; ++i) app.update();
+    // The build folder's copy; `make screenshots` brings it into the documentation.
+    std::filesystem::create_directories(DUNAVREL_SCREENSHOT_DIR);
     const std::string path = std::string(DUNAVREL_SCREENSHOT_DIR) + "/ui-panel.png";
     w.resource_mut<render::Screenshots>()->save_window(path);
     w.resource_mut<render::Screenshots>()->capture(render::RenderTarget::window());

@@ -5,6 +5,10 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/input/input_plugin.hpp"
 
@@ -137,6 +141,60 @@ TEST(WindowPlugin, KeysFromTheDisplayBecomeKeyState) {
     app->update();
     EXPECT_TRUE(app->world().resource<input::ButtonInput<input::KeyCode>>().just_pressed(
         input::KeyCode::ArrowLeft));
+}
+
+TEST(WindowPlugin, AWindowTheDisplayRefusesEndsTheAppWithAnError) {
+    const struct {
+        const char* what;
+        std::uint32_t width, height;
+    } cases[] = {
+        {"wider than the display allows", 100000, 600},
+        {"taller than the display allows", 800, 100000},
+        {"too large for SDL's int sizes", 4294967295u, 1},
+    };
+    for (const auto& c : cases) {
+        auto app = windowed_app(sized(c.width, c.height));
+        EXPECT_FALSE(app->world().contains_resource<WindowPlatform>()) << c.what;
+        EXPECT_EQ(app->run(), 1) << c.what;
+    }
+}
+
+// SDL's offscreen driver is what SDL falls back to without a display; here it is asked for.
+TEST(WindowPlugin, TheOffscreenDriverOpensOnlyWhenAskedFor) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> kept =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    {
+        auto app = windowed_app(sized(320, 200));
+        EXPECT_FALSE(app->world().contains_resource<WindowPlatform>());
+        EXPECT_EQ(app->run(), 1);
+    }
+    {
+        WindowConfig config = sized(320, 200);
+        config.allow_offscreen = true;
+        auto app = windowed_app(config);
+        EXPECT_NE(native(*app), nullptr);
+    }
+    if (kept) {
+        setenv("SDL_VIDEODRIVER", kept->c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+TEST(WindowPlugin, PacesItsFramesWithoutVerticalSync) {
+    WindowConfig config = sized(320, 200);
+    config.present_mode = PresentMode::AutoNoVsync;
+    auto app = windowed_app(config);
+    const SdlPlatform& sdl = *app->world().resource<WindowPlatform>().sdl;
+    EXPECT_TRUE(sdl.self_paced());
+    const int hz = [&] {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl.native_window()), &mode);
+        return mode.refresh_rate;
+    }();
+    EXPECT_EQ(sdl.pace_period(), FramePacer::period_of(hz));
 }
 
 }  // namespace

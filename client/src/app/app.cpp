@@ -3,12 +3,15 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
+#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/window/default_plugins.hpp"
+#include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_client::app {
 namespace {
@@ -17,26 +20,15 @@ constexpr std::string_view WINDOW_SWITCH = "KOVARN_WINDOW";
 constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
-std::optional<std::uint32_t> parse_u32(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 }  // namespace
 
 std::optional<WindowSize> parse_window_size(std::string_view text) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
-    const auto width = parse_u32(text.substr(0, x));
-    const auto height = parse_u32(text.substr(x + 1));
-    if (!width || !height) return std::nullopt;
+    const auto width = common::env::parse_u32(text.substr(0, x));
+    const auto height = common::env::parse_u32(text.substr(x + 1));
+    // A side of zero would open a window of SDL's 1x1 minimum, which nobody asks for.
+    if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
     return WindowSize{*width, *height};
 }
 
@@ -49,6 +41,16 @@ dunavrel_engine::window::WindowConfig window_config(const common::env::Environme
     // replaced by the KOVARN_ one, it just gives the default window.
     const auto requested = common::env::read_env_var(env, WINDOW_SWITCH);
     const auto size = requested ? parse_window_size(*requested) : std::nullopt;
+    if (requested && !size) {
+        // Named as the player wrote it: the reader took the DUNAVREL_ name when it was there.
+        const bool new_name = common::env::read_env_direct(env, "DUNAVREL_WINDOW").has_value();
+        dunavrel_engine::logger("dunavrel_client::app")
+            ->warn(
+                "{}=\"{}\" is not a window size (WxH, both sides at least 1, such as "
+                "1280x720); using the resizable {}x{} window",
+                new_name ? "DUNAVREL_WINDOW" : WINDOW_SWITCH, *requested, DEFAULT_WINDOW.width,
+                DEFAULT_WINDOW.height);
+    }
     config.width = size ? size->width : DEFAULT_WINDOW.width;
     config.height = size ? size->height : DEFAULT_WINDOW.height;
     config.resizable = !size.has_value();
@@ -62,6 +64,9 @@ dunavrel_engine::window::WindowConfig window_config(const common::env::Environme
 void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
     app.insert_resource(window_config(env));
     app.add_plugins<&dunavrel_engine::default_plugins>();
+    // The window layer has logged why and asked the app to end: building the modules would
+    // only load assets nobody sees.
+    if (!app.world().contains_resource<dunavrel_engine::window::WindowPlatform>()) return;
     app.insert_resource(dunavrel_engine::window::ClearColor{0.0f, 0.0f, 0.0f, 1.0f});
     app.world().resource_mut<dunavrel_engine::FixedTime>()->timestep =
         dunavrel_engine::FIXED_TIMESTEP;
@@ -73,15 +78,16 @@ void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
 
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
-    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin>();
+    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
+                    &autoshot::plugin>();
 }
 
 int run() {
     dunavrel_engine::App app;
     build_app(app, common::env::Environment::process());
-    // The exit code of the loop is not the program's: closing the window is a normal end.
-    static_cast<void>(app.run());
-    return 0;
+    // Closing the window ends the loop with success; a window that could not open, with an
+    // error the window layer has already logged.
+    return app.run();
 }
 
 }  // namespace dunavrel_client::app

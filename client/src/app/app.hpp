@@ -18,11 +18,12 @@ struct WindowSize {
 };
 
 // "WxH": split at the first lowercase "x"; each side one or more decimal digits with an
-// optional single leading "+", at most 4294967295. Anything else gives none.
+// optional single leading "+", from 1 to 4294967295. Anything else gives none.
 [[nodiscard]] std::optional<WindowSize> parse_window_size(std::string_view text);
 
 // The primary window as the switches ask for it: a fixed size from `DUNAVREL_WINDOW` (else
-// `KOVARN_WINDOW`), otherwise 1440x810 and resizable; presentation without vertical sync when
+// `KOVARN_WINDOW`), otherwise 1440x810 and resizable; a size switch that does not parse is
+// logged as a warning naming its value. Presentation without vertical sync when
 // `DUNAVREL_AUTOSHOT_FILM` (else `KOVARN_AUTOSHOT_FILM`) is present.
 [[nodiscard]] dunavrel_engine::window::WindowConfig window_config(
     const common::env::Environment& env);
@@ -30,11 +31,12 @@ struct WindowSize {
 // Configures `app` as the game runs it: the default plugins with the window of the switches,
 // a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, `env`
 // as the shared environment with the tutorial switches read from it, then every module plugin
-// in its fixed order.
+// in its fixed order. When the window cannot open, only the default plugins are added and the
+// app ends on its first frame with an error exit.
 void build_app(dunavrel_engine::App& app, const common::env::Environment& env);
 
-// The program: builds the app and runs it until the main window closes. Returns 0 whatever
-// the loop's exit value.
+// The program: builds the app and runs it until the main window closes. Returns the loop's
+// exit code: 0 when the window was closed, non-zero when no window could be opened.
 int run();
 
 }  // namespace dunavrel_client::app

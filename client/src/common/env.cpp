@@ -66,6 +66,18 @@ long decimal_magnitude(std::string_view body) {
 
 }  // namespace
 
+std::optional<std::uint32_t> parse_u32(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (!is_digit(c)) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 Environment Environment::process() {
     return Environment([](const std::string& name) -> std::optional<std::string> {
         const char* value = std::getenv(name.c_str());

@@ -2,6 +2,7 @@
 // resource that holds it, and the tutorial switches.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,6 +46,10 @@ struct SharedEnv {
 // A switch read under its own name only (no `DUNAVREL_` alternative); non-UTF-8 is unset.
 [[nodiscard]] std::optional<std::string> read_env_direct(const Environment& env,
                                                          std::string_view name);
+
+// A decimal unsigned 32-bit number as switches take it: one or more digits with an optional
+// single leading "+"; a lone sign, any other character or a value above 4294967295 gives none.
+[[nodiscard]] std::optional<std::uint32_t> parse_u32(std::string_view text);
 
 // A decimal f32 as the tutorial clock switch takes it: optional sign, digits with an optional
 // point and exponent, or inf / infinity / nan in any case; nothing else, no spaces.

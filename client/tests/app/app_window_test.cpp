@@ -2,11 +2,19 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "client/src/app/app.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/render/image.hpp"
+#include "engine/src/render/screenshot.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
 namespace dunavrel_client::app {
@@ -78,6 +86,33 @@ TEST(ProgramWindow, AWindowSwitchGivesAFixedWindow) {
     EXPECT_FALSE(window.resizable);
     // The switches of the app's environment, not of the process.
     EXPECT_FALSE(app.world().resource<common::env::TutorialSwitches>().enabled);
+}
+
+// An automated run of the program saves the window's picture itself and ends with success.
+TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
+    const testing::TempDir dir;
+    const std::string path = (dir.path() / "cave.png").string();
+    App app;
+    app.add_plugins<&dunavrel_engine::manual_time_plugin>();
+    build_app(app, common::env::Environment::from_table({{"KOVARN_AUTOSHOT", path},
+                                                         {"KOVARN_AUTOSHOT_MENU", ""},
+                                                         {"KOVARN_AUTOSHOT_LINGER", "0"}}));
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(app.world().contains_resource<common::NoSave>());
+
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto png = dunavrel_engine::render::decode_png(bytes);
+    ASSERT_TRUE(png.has_value()) << path;
+    EXPECT_EQ(png->width, 1440u);
+    EXPECT_EQ(png->height, 810u);
+
+    // The file holds what the window shows.
+    auto shots = app.world().resource_mut<dunavrel_engine::render::Screenshots>();
+    shots->capture(dunavrel_engine::render::RenderTarget::window());
+    app.update();
+    ASSERT_EQ(shots->captured.size(), 1u);
+    EXPECT_TRUE(shots->captured[0].rgba == png->data);
 }
 
 }  // namespace

@@ -79,6 +79,30 @@ TEST(ParseF32, TakesOnlyPlainDecimalNumbers) {
     EXPECT_TRUE(std::isnan(*nan));
 }
 
+TEST(SwitchNumbers, U32TakesDigitsWithAnOptionalPlus) {
+    struct Case {
+        std::string_view text;
+        std::optional<std::uint32_t> want;
+    };
+    const Case cases[] = {
+        {"0", 0u},
+        {"+15", 15u},
+        {"007", 7u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"++1", std::nullopt},
+        {"-1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse_u32(c.text), c.want) << c.text;
+}
+
 TEST(TutorialSwitches, AutomationTurnsHelpOffUnlessTheTutorialSwitchSaysOtherwise) {
     struct Case {
         const char* name;

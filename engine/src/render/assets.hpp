@@ -63,6 +63,7 @@ class Assets {
         if (s == nullptr) return false;
         s->value.reset();
         ++s->generation;
+        ++next_version_;
         free_.push_back(h.index);
         --count_;
         return true;
@@ -73,6 +74,9 @@ class Assets {
         const Slot* s = find(h);
         return s != nullptr ? s->version : 0;
     }
+
+    // Grows with every add, `get_mut` and removal: an equal count means an unchanged store.
+    uint64_t changes() const { return next_version_; }
 
     size_t size() const { return count_; }
     // Slot count, for walking every asset with `handle_at`.

@@ -32,6 +32,7 @@ struct Camera {
     bool is_active = true;
     // Part of the target to draw into, in physical pixels from the top left; all of it when none.
     std::optional<URect> viewport;
+    friend bool operator==(const Camera&, const Camera&) = default;
 };
 
 // An orthographic projection sized by its target: the view spans target width x height

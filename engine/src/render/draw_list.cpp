@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace dunavrel_engine::render {
 namespace {
@@ -105,6 +106,33 @@ void DrawList::extract(World& world) {
         if (a.mesh != b.mesh) return b.mesh;
         return a.seq < b.seq;
     });
+}
+
+bool DrawList::draws_as(const DrawList& other) const {
+    // Bits rather than values: a NaN colour is the same picture as itself.
+    if (sprites_.size() != other.sprites_.size() ||
+        std::memcmp(sprites_.data(), other.sprites_.data(),
+                    sprites_.size() * sizeof(SpriteInstance)) != 0)
+        return false;
+    if (sprite_images_ != other.sprite_images_ || entries_ != other.entries_) return false;
+    if (meshes_.size() != other.meshes_.size()) return false;
+    for (size_t i = 0; i < meshes_.size(); ++i) {
+        const MeshDrawItem& a = meshes_[i];
+        const MeshDrawItem& b = other.meshes_[i];
+        // The uniform bytes belong to the material's version, compared instead.
+        if (a.kind != b.kind || a.material_index != b.material_index ||
+            a.material_generation != b.material_generation ||
+            a.material_version != b.material_version || a.mesh != b.mesh ||
+            !(a.transform == b.transform) || a.layers != b.layers ||
+            a.textures.count != b.textures.count)
+            return false;
+        for (size_t t = 0; t < a.textures.count; ++t)
+            if (a.textures.items[t].image != b.textures.items[t].image ||
+                std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) !=
+                    0)
+                return false;
+    }
+    return true;
 }
 
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,

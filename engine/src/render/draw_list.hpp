@@ -34,6 +34,7 @@ struct DrawEntry {
     uint32_t seq = 0;    // sprite index or mesh index, by kind
     bool mesh = false;
     RenderLayers layers;
+    friend bool operator==(const DrawEntry&, const DrawEntry&) = default;
 };
 
 // Pages one sprite draw can sample; a run of sprites needing more is split.
@@ -59,6 +60,10 @@ class DrawList {
 
     const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
     size_t sprite_count() const { return sprites_.size(); }
+
+    // Whether the two lists draw the same: the same sprites bit for bit, the same meshes with
+    // the same versions of their materials, in the same order.
+    [[nodiscard]] bool draws_as(const DrawList& other) const;
 
   private:
     std::vector<SpriteInstance> sprites_;

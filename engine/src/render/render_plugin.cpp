@@ -1,8 +1,6 @@
 // The render plugin and the frame system.
 #include "engine/src/render/render_plugin.hpp"
 
-#include <SDL2/SDL_video.h>
-
 #include "engine/src/app/schedule.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -41,9 +39,15 @@ void render_frame(SystemCtx& ctx) {
     const window::WindowPlatform* platform = ctx.get_resource<window::WindowPlatform>();
     if (state == nullptr || !state->renderer || platform == nullptr || !platform->sdl) return;
     const window::Window& window = ctx.resource<window::Window>();
-    state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
-                            window.scale_factor);
-    SDL_GL_SwapWindow(platform->sdl->native_window());
+    const bool drawn =
+        state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
+                                window.scale_factor, platform->sdl->take_redraw_request());
+    // An unchanged picture stays on screen; the loop still keeps the display's beat.
+    if (drawn) {
+        platform->sdl->present();
+    } else {
+        platform->sdl->wait_for_next_frame();
+    }
 }
 
 }  // namespace dunavrel_engine::render

@@ -12,8 +12,10 @@ struct RenderStats {
     uint32_t sprites = 0;
     uint32_t meshes = 0;
     uint32_t meshes_not_ready = 0;
-    // Since start-up.
+    // Since start-up: frames drawn, and frames not drawn because they would have drawn the
+    // same picture again.
     uint64_t frames = 0;
+    uint64_t unchanged_frames = 0;
     uint64_t texture_uploads = 0;
     uint64_t target_creations = 0;
     uint64_t material_uploads = 0;

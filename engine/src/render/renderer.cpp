@@ -44,6 +44,12 @@ struct Renderer::CameraView {
     std::optional<Bloom> bloom;
     // Filled when the target resolves.
     GLuint fbo = 0;
+
+    // Whether the two views draw the same, before their targets resolve.
+    bool sees_as(const CameraView& o) const {
+        return entity == o.entity && camera == o.camera && x == o.x && y == o.y &&
+               projection == o.projection && layers == o.layers && hdr == o.hdr && bloom == o.bloom;
+    }
     uint32_t width = 0;
     uint32_t height = 0;
     float view_width = 0.0f;
@@ -90,17 +96,7 @@ Renderer::~Renderer() {
     if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
 }
 
-void Renderer::render(World& world, uint32_t window_width, uint32_t window_height,
-                      float scale_factor) {
-    RenderStats& stats = world.resource_mut<RenderStats>().bypass();
-    stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready = 0;
-    ++stats.frames;
-    if (const Assets<Image>* images = world.get_resource<Assets<Image>>())
-        images_.sync(*images, stats);
-    if (const MaterialKinds* kinds = world.get_resource<MaterialKinds>())
-        meshes_.prepare_kinds(*kinds);
-    list_.extract(world);
-
+std::vector<Renderer::CameraView> Renderer::active_views(World& world) {
     std::vector<CameraView> views;
     world.query<const Camera>().each([&](Entity e, const Camera& camera) {
         if (!camera.is_active) return;
@@ -124,6 +120,46 @@ void Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         if (a.camera.order != b.camera.order) return a.camera.order < b.camera.order;
         return a.entity < b.entity;
     });
+    return views;
+}
+
+bool Renderer::render(World& world, uint32_t window_width, uint32_t window_height,
+                      float scale_factor, bool redraw) {
+    RenderStats& stats = world.resource_mut<RenderStats>().bypass();
+    const Assets<Image>* images = world.get_resource<Assets<Image>>();
+    const Assets<Mesh>* mesh_store = world.get_resource<Assets<Mesh>>();
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
+    if (images != nullptr) images_.sync(*images, stats);
+    if (kinds != nullptr) meshes_.prepare_kinds(*kinds);
+    // `list_` holds what the window shows; it moves aside for the comparison and the new list
+    // reuses the older one's storage.
+    std::swap(list_, shown_list_);
+    list_.extract(world);
+    std::vector<CameraView> views = active_views(world);
+
+    const FrameInputs inputs{window_width,
+                             window_height,
+                             scale_factor,
+                             images != nullptr ? images->changes() : 0,
+                             mesh_store != nullptr ? mesh_store->changes() : 0,
+                             kinds != nullptr ? kinds->kinds.size() : 0};
+    const Screenshots* shots = world.get_resource<Screenshots>();
+    const bool unchanged =
+        shown_ && shown_complete_ && !redraw && (shots == nullptr || shots->pending.empty()) &&
+        inputs == shown_inputs_ && list_.draws_as(shown_list_) &&
+        std::ranges::equal(views, shown_views_,
+                           [](const CameraView& a, const CameraView& b) { return a.sees_as(b); });
+    if (unchanged) {
+        // The new list, which draws as the shown one, is what the next frame compares with.
+        ++stats.unchanged_frames;
+        return false;
+    }
+    shown_ = true;
+    shown_inputs_ = inputs;
+    shown_views_ = views;
+
+    stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready = 0;
+    ++stats.frames;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -167,6 +203,9 @@ void Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     }
     present(window_width, window_height);
     serve_screenshots(world, window_width, window_height);
+    // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
+    shown_complete_ = stats.meshes_not_ready == 0;
+    return true;
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats) {

@@ -34,12 +34,28 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the frame into the window's back buffer (`window_width` x `window_height`
-    // physical pixels; `scale_factor` physical per logical) and serves the screenshots.
-    void render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor);
+    // physical pixels; `scale_factor` physical per logical) and serves the screenshots; true
+    // when it drew. A frame that would draw what the last drawn frame drew (same cameras,
+    // sprites, meshes, material versions, images and window size) is not drawn again, unless
+    // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
+    // window keeps showing the last picture and the caller must not present.
+    bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
+                bool redraw = false);
 
   private:
     Renderer() = default;
     struct CameraView;
+    // What a frame's picture depends on besides its draw list and cameras.
+    struct FrameInputs {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        float scale_factor = 0.0f;
+        uint64_t image_changes = 0;
+        uint64_t mesh_changes = 0;
+        size_t material_kinds = 0;
+        friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
+    };
+    static std::vector<CameraView> active_views(World& world);
     void draw_camera(World& world, const CameraView& view, RenderStats& stats);
     void present(uint32_t width, uint32_t height);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
@@ -55,6 +71,12 @@ class Renderer {
     bool window_drawn_ = false;
     std::vector<SpriteInstance> instances_;
     std::vector<DrawBatch> batches_;
+    // What the last drawn frame drew from, to know an unchanged frame.
+    bool shown_ = false;
+    bool shown_complete_ = false;  // every mesh of it was ready
+    FrameInputs shown_inputs_;
+    std::vector<CameraView> shown_views_;
+    DrawList shown_list_;
 };
 
 }  // namespace dunavrel_engine::render

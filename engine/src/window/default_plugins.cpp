@@ -12,8 +12,11 @@
 namespace dunavrel_engine {
 
 void default_plugins(App& app) {
-    app.add_plugins<&log_plugin, &time_plugin, &input::input_plugin, &window::window_plugin,
-                    &render::render_plugin, &text::text_plugin, &ui::ui_plugin,
+    app.add_plugins<&log_plugin, &time_plugin, &input::input_plugin, &window::window_plugin>();
+    // Without its window the app ends on its first frame; opening the sound device or building
+    // the renderer's tables would be wasted, and only add noise after the window's error.
+    if (!app.world().contains_resource<window::WindowPlatform>()) return;
+    app.add_plugins<&render::render_plugin, &text::text_plugin, &ui::ui_plugin,
                     &audio::audio_plugin>();
 }
 

@@ -5,7 +5,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <thread>
 
 #include "engine/src/ecs/log.hpp"
 
@@ -16,6 +21,19 @@ constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INI
 
 WindowError sdl_error(const char* what) {
     return {std::string{what} + ": " + SDL_GetError()};
+}
+
+// Drivers that open windows nobody sees: SDL falls back to them when there is no display.
+bool shows_nothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+// The refresh rate of the display the window is on; 0 when the display does not say.
+int refresh_rate_of(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 AppLifecycle lifecycle_of(Uint32 type) {
@@ -50,6 +68,22 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     // A game that grabs the screen saver's switch would keep laptops awake in menus.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) return std::unexpected(sdl_error("SDL_Init"));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && shows_nothing(driver) && !config.allow_offscreen) {
+        const std::string name = driver;
+        SDL_QuitSubSystem(SUBSYSTEMS);
+        return std::unexpected(WindowError{
+            "no display to show it on (SDL offered only its \"" + name +
+            "\" video driver, which shows nothing; is DISPLAY or WAYLAND_DISPLAY set?)"});
+    }
+
+    // SDL takes sizes as int and would turn a larger one into its 1x1 minimum.
+    constexpr auto INT_SIZE = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (config.width > INT_SIZE || config.height > INT_SIZE) {
+        SDL_QuitSubSystem(SUBSYSTEMS);
+        return std::unexpected(WindowError{"a window of " + std::to_string(config.width) + "x" +
+                                           std::to_string(config.height) + " is too large"});
+    }
 
     std::unique_ptr<SdlPlatform> platform{new SdlPlatform()};
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -70,6 +104,9 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     platform->context_ = SDL_GL_CreateContext(platform->window_);
     if (platform->context_ == nullptr) return std::unexpected(sdl_error("SDL_GL_CreateContext"));
     SDL_GL_MakeCurrent(platform->window_, platform->context_);
+    const int hz = refresh_rate_of(platform->window_);
+    platform->pacer_ = FramePacer{FramePacer::period_of(hz)};
+    platform->pacing_allowed_ = config.paced;
     platform->set_swap_interval(config.present_mode);
 
     platform->applied_title_ = config.title;
@@ -137,6 +174,12 @@ PlatformEvents SdlPlatform::poll(Window& window) {
                         read_sizes(window);
                         applied_width_ = window.width;
                         applied_height_ = window.height;
+                        break;
+                    // The desktop may have dropped what the window showed.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        redraw_requested_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         window.focused = true;
@@ -230,7 +273,19 @@ void SdlPlatform::clear_and_present(const ClearColor& color) {
     glViewport(0, 0, w, h);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    present();
+}
+
+void SdlPlatform::present() {
     SDL_GL_SwapWindow(window_);
+    // The beat is kept with vertical sync too, for the frames that are not presented.
+    const auto wait = pacer_.wait_after(FramePacer::Clock::now());
+    if (self_paced_) std::this_thread::sleep_for(wait);
+}
+
+void SdlPlatform::wait_for_next_frame() {
+    const auto wait = pacer_.wait_after(FramePacer::Clock::now());
+    if (pacing_allowed_) std::this_thread::sleep_for(wait);
 }
 
 void SdlPlatform::open_controller(int device_index, PlatformEvents& out) {
@@ -268,10 +323,15 @@ void SdlPlatform::close_controller(std::int32_t instance_id, PlatformEvents& out
 }
 
 void SdlPlatform::set_swap_interval(PresentMode mode) {
+    const auto log = logger("dunavrel_engine::window");
     const int interval = mode == PresentMode::Fifo ? 1 : 0;
-    if (SDL_GL_SetSwapInterval(interval) != 0) {
-        logger("dunavrel_engine::window")
-            ->warn("swap interval {} refused: {}", interval, SDL_GetError());
+    const bool refused = SDL_GL_SetSwapInterval(interval) != 0;
+    if (refused) log->warn("swap interval {} refused: {}", interval, SDL_GetError());
+    const bool was_paced = self_paced_;
+    self_paced_ = pacing_allowed_ && (refused || interval == 0);
+    if (self_paced_ && !was_paced) {
+        const auto period = std::chrono::duration<double, std::milli>(pacer_.period());
+        log->info("no vertical sync: frames paced to one per {:.2f} ms", period.count());
     }
 }
 

@@ -8,10 +8,12 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/sdl_events.hpp"
+#include "engine/src/window/frame_pacer.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_engine::window {
@@ -31,7 +33,8 @@ struct PlatformEvents {
 };
 
 // Owns SDL's video and controller subsystems, the window, its OpenGL 3.3 core context and the
-// opened game controllers. One per process.
+// opened game controllers. One per process. Refuses SDL's offscreen and dummy video drivers
+// (no display: a window there shows nothing) unless the config allows them.
 class SdlPlatform {
   public:
     [[nodiscard]] static std::expected<std::unique_ptr<SdlPlatform>, WindowError> open(
@@ -53,6 +56,23 @@ class SdlPlatform {
 
     // Clears the drawable to `color` and presents it.
     void clear_and_present(const ClearColor& color);
+
+    // Shows the drawn frame. Without vertical sync (refused by the driver, or not asked for)
+    // it then waits for the next beat of the display's refresh rate, so that the loop does not
+    // spin.
+    void present();
+
+    // Waits for the next beat without showing anything new: for a frame whose picture did
+    // not change, which has no swap to wait on.
+    void wait_for_next_frame();
+
+    // True once after the desktop showed the window again, when what the window showed may
+    // be gone and must be drawn anew (a new size is seen by the renderer itself).
+    [[nodiscard]] bool take_redraw_request() { return std::exchange(redraw_requested_, false); }
+
+    // Whether `present` paces the frames itself, and at what period.
+    [[nodiscard]] bool self_paced() const { return self_paced_; }
+    [[nodiscard]] FramePacer::Clock::duration pace_period() const { return pacer_.period(); }
 
     SDL_Window* native_window() const { return window_; }
 
@@ -77,6 +97,10 @@ class SdlPlatform {
     PresentMode applied_present_mode_ = PresentMode::Fifo;
     std::uint32_t applied_width_ = 0;
     std::uint32_t applied_height_ = 0;
+    bool pacing_allowed_ = true;
+    bool self_paced_ = false;
+    bool redraw_requested_ = true;
+    FramePacer pacer_{FramePacer::period_of(0)};
 };
 
 }  // namespace dunavrel_engine::window

@@ -26,6 +26,12 @@ struct WindowConfig {
     PresentMode present_mode = PresentMode::Fifo;
     std::uint32_t min_width = 1;
     std::uint32_t min_height = 1;
+    // SDL's offscreen and dummy video drivers, its fallback when there is no display, open
+    // windows nobody sees; they are refused unless this asks for them (tests without a display).
+    bool allow_offscreen = false;
+    // Without vertical sync the loop keeps to the display's refresh rate; benchmarks that
+    // measure how fast frames can come turn this off.
+    bool paced = true;
 };
 
 // The primary window, a resource. Code may change `title`, `resizable`, `present_mode` and the

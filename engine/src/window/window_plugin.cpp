@@ -50,7 +50,7 @@ void window_plugin(App& app) {
     const WindowConfig config = given != nullptr ? *given : WindowConfig{};
     auto opened = SdlPlatform::open(config);
     if (!opened) {
-        logger("dunavrel_engine::window")->critical("no window: {}", opened.error().reason);
+        logger("dunavrel_engine::window")->error("no window: {}", opened.error().reason);
         app.world().send(AppExit::error());
         return;
     }

@@ -1,0 +1,112 @@
+// The built program started as a player would start it, without a display: it says why no
+// window opened and ends with a failure status instead of running unseen.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/tests/support/temp_dir.hpp"
+
+extern char** environ;
+
+namespace dunavrel_client::app {
+namespace {
+
+struct Finished {
+    int status = 0;      // as waitpid gives it
+    std::string output;  // standard output and error together
+};
+
+// Runs the program with this process's environment minus `drop`, plus `add`.
+Finished run_program(const std::vector<std::string>& drop, const std::vector<std::string>& add) {
+    std::vector<std::string> vars;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view var = *e;
+        const std::string_view name = var.substr(0, var.find('='));
+        bool dropped = false;
+        for (const std::string& d : drop) dropped = dropped || name == d;
+        for (const std::string& a : add) dropped = dropped || name == a.substr(0, a.find('='));
+        if (!dropped) vars.emplace_back(var);
+    }
+    for (const std::string& a : add) vars.push_back(a);
+    std::vector<char*> envp;
+    for (std::string& v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    std::array<int, 2> pipe_fds{};
+    EXPECT_EQ(pipe(pipe_fds.data()), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    std::string program = DUNAVREL_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[1]);
+    Finished out;
+    if (spawned != 0) {
+        ADD_FAILURE() << "could not start " << program << ": " << std::strerror(spawned);
+        close(pipe_fds[0]);
+        return out;
+    }
+    // A program that found a window somewhere would run until closed; a minute without output
+    // ends it, so that the test fails instead of hanging.
+    std::array<char, 4096> buffer{};
+    pollfd readable{pipe_fds[0], POLLIN, 0};
+    for (;;) {
+        if (poll(&readable, 1, 60'000) == 0) {
+            ADD_FAILURE() << "the program was still running a minute later";
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(pipe_fds[0], buffer.data(), buffer.size());
+        if (n <= 0) break;
+        out.output.append(buffer.data(), static_cast<size_t>(n));
+    }
+    close(pipe_fds[0]);
+    waitpid(pid, &out.status, 0);
+    return out;
+}
+
+TEST(ProgramRun, WithoutADisplayLogsOneErrorAndFails) {
+    const testing::TempDir home;
+    const std::string dir = home.path().string();
+    const Finished run =
+        run_program({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                    {"HOME=" + dir, "XDG_CONFIG_HOME=" + dir, "XDG_RUNTIME_DIR=" + dir});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_NE(WEXITSTATUS(run.status), 0) << run.output;
+
+    // The program's own log lines start with the time; the error is the only one.
+    const std::regex line(R"(^\d\d:\d\d:\d\d\.\d+ (\w+) ([\w:]+): (.*)$)");
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < run.output.size()) {
+        const size_t end = run.output.find('\n', start);
+        const std::string text = run.output.substr(start, end - start);
+        std::smatch m;
+        if (std::regex_match(text, m, line))
+            lines.push_back(m[1].str() + " " + m[2].str() + ": " + m[3].str());
+        start = end == std::string::npos ? run.output.size() : end + 1;
+    }
+    ASSERT_EQ(lines.size(), 1u) << run.output;
+    EXPECT_EQ(lines[0],
+              "error dunavrel_engine::window: no window: no display to show it on (SDL offered "
+              "only its \"offscreen\" video driver, which shows nothing; is DISPLAY or "
+              "WAYLAND_DISPLAY set?)");
+}
+
+}  // namespace
+}  // namespace dunavrel_client::app

@@ -1,0 +1,46 @@
+// The beat that holds the frame loop to the display's rate when vertical sync does not.
+#pragma once
+
+#include <chrono>
+
+namespace dunavrel_engine::window {
+
+// Without vertical sync a swap returns at once and the loop would spin, redrawing a still
+// picture as fast as the CPU allows. The pacer keeps a beat of one frame per `period` and says,
+// after each present, how long to wait for the next beat. Time is handed in, so the beat can be
+// followed without a clock.
+class FramePacer {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FramePacer(Clock::duration period) : period_(period) {}
+
+    // The period of a display that refreshes `hz` times a second; 60 Hz when unknown (0 or less).
+    [[nodiscard]] static Clock::duration period_of(int hz) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+               (hz > 0 ? hz : 60);
+    }
+
+    [[nodiscard]] Clock::duration period() const { return period_; }
+
+    // Called after a present at `now`: the wait before the next frame starts. Beats follow the
+    // ideal times, so a late wake-up shortens the next wait; a frame that overran its beat
+    // restarts the beat at `now` instead of rushing frames out to catch up.
+    [[nodiscard]] Clock::duration wait_after(Clock::time_point now) {
+        next_ = (started_ ? next_ : now) + period_;
+        started_ = true;
+        if (next_ <= now) {
+            next_ = now;
+            return Clock::duration::zero();
+        }
+        return next_ - now;
+    }
+
+  private:
+    Clock::duration period_;
+    // The start of the next beat, once the first present has set the beat going.
+    Clock::time_point next_{};
+    bool started_ = false;
+};
+
+}  // namespace dunavrel_engine::window
