@@ -22,9 +22,9 @@ inline settings::EffectsLevel effects(const dunavrel_engine::World& world) {
 
 // The shared environment (tests and automated runs inject one); the process environment
 // without it.
-inline common::env::Environment environment(const dunavrel_engine::World& world) {
+inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
     const auto* shared = world.get_resource<common::env::SharedEnv>();
-    return shared != nullptr ? shared->env : common::env::Environment::process();
+    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
 }
 
 // The input module does not exist yet: the mode reads as keyboard and mouse.

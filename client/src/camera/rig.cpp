@@ -48,8 +48,8 @@ Params initial_params() {
 
 }  // namespace
 
-bool touch_mode(const common::env::Environment& env) {
-    const auto value = common::env::read_env_var(env, TOUCH_SWITCH);
+bool touch_mode(const dunavrel_core::env::Environment& env) {
+    const auto value = dunavrel_core::env::read_env_var(env, TOUCH_SWITCH);
     return value.has_value() && *value != "0";
 }
 

@@ -84,7 +84,7 @@ TEST(WindowConfig, SwitchesChooseSizeResizingAndVsync) {
          PresentMode::AutoNoVsync},
     };
     for (const auto& c : cases) {
-        const auto config = window_config(common::env::Environment::from_table(c.vars));
+        const auto config = window_config(dunavrel_core::env::Environment::from_table(c.vars));
         EXPECT_EQ(config.title, "Dunavrel") << c.name;
         EXPECT_EQ(config.width, c.width) << c.name;
         EXPECT_EQ(config.height, c.height) << c.name;
