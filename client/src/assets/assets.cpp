@@ -127,15 +127,7 @@ GameAssets build_game_assets(dunavrel_engine::World& world) {
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
 
-    {
-        auto cave = render::decode_webp(cave_texture::webp_bytes());
-        DUNAVREL_ENGINE_CHECK(cave.has_value(), "textura da caverna WebP embutida é válida: {}",
-                              cave ? std::string() : decode_text(cave.error()));
-        cave->sampler = render::Sampler::linear();
-        cave->sampler.address_u = render::AddressMode::Repeat;
-        cave->sampler.address_v = render::AddressMode::Repeat;
-        assets.cave_texture = images.add(std::move(*cave));
-    }
+    assets.cave_texture = cave_texture::load(images);
     assets.lobby_background = load_embedded_webp(images, atlas_embed::lobby_background_webp(),
                                                  "fundo WebP do Lobby embutido é válido");
     assets.lobby_background_mobile =

@@ -27,6 +27,15 @@ inline dunavrel_core::env::Environment environment(const dunavrel_engine::World&
     return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
 }
 
+// The cave texture the assets module decoded; no picture without its resource (windowless
+// tests that leave the assets out).
+inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> cave_texture(
+    const dunavrel_engine::World& world) {
+    const auto* game = world.get_resource<assets::GameAssets>();
+    return game != nullptr ? game->cave_texture
+                           : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
+}
+
 // The input module does not exist yet: the mode reads as keyboard and mouse.
 inline bool touch_input(const dunavrel_engine::World&) {
     return false;
