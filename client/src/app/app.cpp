@@ -32,18 +32,18 @@ std::optional<WindowSize> parse_window_size(std::string_view text) {
     return WindowSize{*width, *height};
 }
 
-dunavrel_engine::window::WindowConfig window_config(const common::env::Environment& env) {
+dunavrel_engine::window::WindowConfig window_config(const dunavrel_core::env::Environment& env) {
     using dunavrel_engine::window::PresentMode;
     dunavrel_engine::window::WindowConfig config;
     config.title = "Dunavrel";
     config.app_id = "org.dunavrel.Dunavrel";
     // The shared reader tries the DUNAVREL_ name first; a present but malformed one is not
     // replaced by the KOVARN_ one, it just gives the default window.
-    const auto requested = common::env::read_env_var(env, WINDOW_SWITCH);
+    const auto requested = dunavrel_core::env::read_env_var(env, WINDOW_SWITCH);
     const auto size = requested ? parse_window_size(*requested) : std::nullopt;
     if (requested && !size) {
         // Named as the player wrote it: the reader took the DUNAVREL_ name when it was there.
-        const bool new_name = common::env::read_env_direct(env, "DUNAVREL_WINDOW").has_value();
+        const bool new_name = dunavrel_core::env::read_env_direct(env, "DUNAVREL_WINDOW").has_value();
         dunavrel_engine::logger("dunavrel_client::app")
             ->warn(
                 "{}=\"{}\" is not a window size (WxH, both sides at least 1, such as "
@@ -54,14 +54,15 @@ dunavrel_engine::window::WindowConfig window_config(const common::env::Environme
     config.width = size ? size->width : DEFAULT_WINDOW.width;
     config.height = size ? size->height : DEFAULT_WINDOW.height;
     config.resizable = !size.has_value();
-    config.present_mode =
-        common::env::read_env_var(env, FILM_SWITCH) ? PresentMode::AutoNoVsync : PresentMode::Fifo;
+    config.present_mode = dunavrel_core::env::read_env_var(env, FILM_SWITCH)
+                              ? PresentMode::AutoNoVsync
+                              : PresentMode::Fifo;
     config.min_width = 1;
     config.min_height = 1;
     return config;
 }
 
-void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
+void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment& env) {
     app.insert_resource(window_config(env));
     app.add_plugins<&dunavrel_engine::default_plugins>();
     // The window layer has logged why and asked the app to end: building the modules would
@@ -84,7 +85,7 @@ void build_app(dunavrel_engine::App& app, const common::env::Environment& env) {
 
 int run() {
     dunavrel_engine::App app;
-    build_app(app, common::env::Environment::process());
+    build_app(app, dunavrel_core::env::Environment::process());
     // Closing the window ends the loop with success; a window that could not open, with an
     // error the window layer has already logged.
     return app.run();

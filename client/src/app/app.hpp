@@ -26,14 +26,14 @@ struct WindowSize {
 // logged as a warning naming its value. Presentation without vertical sync when
 // `DUNAVREL_AUTOSHOT_FILM` (else `KOVARN_AUTOSHOT_FILM`) is present.
 [[nodiscard]] dunavrel_engine::window::WindowConfig window_config(
-    const common::env::Environment& env);
+    const dunavrel_core::env::Environment& env);
 
 // Configures `app` as the game runs it: the default plugins with the window of the switches,
 // a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, `env`
 // as the shared environment with the tutorial switches read from it, then every module plugin
 // in its fixed order. When the window cannot open, only the default plugins are added and the
 // app ends on its first frame with an error exit.
-void build_app(dunavrel_engine::App& app, const common::env::Environment& env);
+void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment& env);
 
 // The program: builds the app and runs it until the main window closes. Returns the loop's
 // exit code: 0 when the window was closed, non-zero when no window could be opened.

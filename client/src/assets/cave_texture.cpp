@@ -1,6 +1,8 @@
 // Decoding the embedded cave texture.
 #include "client/src/assets/cave_texture.hpp"
 
+#include <string>
+
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::assets::cave_texture {
@@ -9,7 +11,8 @@ namespace render = dunavrel_engine::render;
 
 render::Handle<render::Image> load(render::Assets<render::Image>& images) {
     auto decoded = render::decode_webp(webp_bytes());
-    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "textura da caverna WebP embutida é válida");
+    DUNAVREL_ENGINE_CHECK(decoded.has_value(), "textura da caverna WebP embutida é válida: {}",
+                          decoded ? std::string() : decoded.error().message);
     decoded->sampler.address_u = render::AddressMode::Repeat;
     decoded->sampler.address_v = render::AddressMode::Repeat;
     return images.add(std::move(*decoded));

@@ -6,21 +6,21 @@
 namespace dunavrel_client::autoshot {
 namespace {
 
-std::uint32_t u32_or(const common::env::Environment& env, std::string_view name,
+std::uint32_t u32_or(const dunavrel_core::env::Environment& env, std::string_view name,
                      std::uint32_t fallback) {
-    const auto text = common::env::read_env_direct(env, name);
+    const auto text = dunavrel_core::env::read_env_var(env, name);
     const auto value = text ? common::env::parse_u32(*text) : std::nullopt;
     return value.value_or(fallback);
 }
 
-bool present(const common::env::Environment& env, std::string_view name) {
-    return common::env::read_env_direct(env, name).has_value();
+bool present(const dunavrel_core::env::Environment& env, std::string_view name) {
+    return dunavrel_core::env::read_env_var(env, name).has_value();
 }
 
 }  // namespace
 
-std::optional<Autoshot> read_autoshot(const common::env::Environment& env) {
-    const auto path = common::env::read_env_direct(env, "KOVARN_AUTOSHOT");
+std::optional<Autoshot> read_autoshot(const dunavrel_core::env::Environment& env) {
+    const auto path = dunavrel_core::env::read_env_var(env, "KOVARN_AUTOSHOT");
     if (!path) return std::nullopt;
     Autoshot shot;
     shot.output_path = *path;
@@ -38,7 +38,7 @@ std::optional<Autoshot> read_autoshot(const common::env::Environment& env) {
 void plugin(dunavrel_engine::App& app) {
     const auto* shared = app.world().get_resource<common::env::SharedEnv>();
     auto shot =
-        read_autoshot(shared != nullptr ? shared->env : common::env::Environment::process());
+        read_autoshot(shared != nullptr ? shared->env : dunavrel_core::env::Environment::process());
     if (!shot) return;
     app.insert_resource(std::move(*shot));
     app.insert_resource(common::NoSave{});

@@ -28,7 +28,7 @@ struct Autoshot {
 
 // The automation the switches ask for, none without KOVARN_AUTOSHOT. They are read under their
 // own KOVARN_ names only (no DUNAVREL_ form); a number that does not parse takes its default.
-[[nodiscard]] std::optional<Autoshot> read_autoshot(const common::env::Environment& env);
+[[nodiscard]] std::optional<Autoshot> read_autoshot(const dunavrel_core::env::Environment& env);
 
 // Update, every frame of an automated run: waits for the scene to be ready, requests the
 // screenshot `delay` frames later and ends the app with success `linger` frames after that.

@@ -19,7 +19,7 @@ using dunavrel_engine::SystemCtx;
 void tick_fade_clock(SystemCtx& ctx) {
     const float now = dunavrel_engine::secs_f32(ctx.resource<dunavrel_engine::RealTime>().elapsed);
     auto clock = ctx.resource_mut<FadeClock>();
-    if (clock.get().now != now) clock->now = now;
+    clock.set_if_neq(&FadeClock::now, now);
 }
 
 // Keeps the list's storage: feeders refill it every frame.
@@ -48,7 +48,7 @@ void start_fade(SystemCtx& ctx) {
 void plugin(App& app) {
     namespace engine = dunavrel_engine;
     // The shaders are compiled into the program (camera_shaders.cpp, made by the build).
-    if (!app.has_plugin(&render::render_plugin)) app.add_plugins<&render::render_plugin>();
+    app.require_plugins<&render::render_plugin>();
     app.add_plugins<&render::material2d_plugin<LitMaterial>,
                     &render::material2d_plugin<ScreenMaterial>>();
 

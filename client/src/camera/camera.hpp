@@ -109,7 +109,7 @@ void plugin(dunavrel_engine::App& app);
 void start_fade(dunavrel_engine::SystemCtx& ctx);
 
 // Touch mode of the rig: `KOVARN_TOUCH` set to anything but "0" (the empty value included).
-bool touch_mode(const common::env::Environment& env);
+bool touch_mode(const dunavrel_core::env::Environment& env);
 
 // Startup: builds the camera rig.
 void setup_cameras(dunavrel_engine::SystemCtx& ctx);

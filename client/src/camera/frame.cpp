@@ -26,8 +26,7 @@ void resize_image(SystemCtx& ctx, render::Handle<render::Image> h, std::array<ui
 }
 
 void set_scale(Mut<Transform> t, float x, float y) {
-    if (t.get().scale.x != x || t.get().scale.y != y || t.get().scale.z != 1.0f)
-        t->scale = {x, y, 1.0f};
+    t.set_if_neq(&Transform::scale, render::Vec3{x, y, 1.0f});
 }
 
 }  // namespace
@@ -52,14 +51,12 @@ void fit_camera_to_window(SystemCtx& ctx) {
     const CanvasFit fit =
         fit_canvas(w, h, inputs::touch_input(world), inputs::in_match_state(world), view,
                    world.resource<WorldRenderScale>().level);
-    if (fit.canvas != targets.get().canvas) {
-        targets->canvas = fit.canvas;
+    if (targets.set_if_neq(&RenderTargets::canvas, fit.canvas)) {
         resize_image(ctx, targets.get().light_map, fit.canvas);
         set_scale(std::get<2>(*lit_quad), static_cast<float>(fit.canvas[0]),
                   static_cast<float>(fit.canvas[1]));
     }
-    if (fit.scene != targets.get().scene_size) {
-        targets->scene_size = fit.scene;
+    if (targets.set_if_neq(&RenderTargets::scene_size, fit.scene)) {
         resize_image(ctx, targets.get().scene, fit.scene);
     }
 
@@ -100,32 +97,29 @@ void update_cave_background(SystemCtx& ctx) {
         origin[1] += offset[1];
         shake->trauma = std::max(shake.get().trauma - 1.6f * real.delta_secs(), 0.0f);
     }
-    if (origin != targets.get().light_origin) targets->light_origin = origin;
+    targets.set_if_neq(&RenderTargets::light_origin, origin);
 
     const float cw = static_cast<float>(canvas[0]);
     const float ch = static_cast<float>(canvas[1]);
     Mut<Transform> cam = std::get<2>(*camera);
-    const float cx = origin[0] + cw / 2.0f;
-    const float cy = origin[1] - ch / 2.0f;
-    if (cam.get().translation.x != cx || cam.get().translation.y != cy) {
-        cam->translation.x = cx;
-        cam->translation.y = cy;
-    }
+    cam.set_if_neq(
+        &Transform::translation,
+        render::Vec3{origin[0] + cw / 2.0f, origin[1] - ch / 2.0f, cam.get().translation.z});
 
     const BackdropGeometry geometry = backdrop_geometry(origin, canvas);
     Mut<Transform> back = std::get<2>(*backdrop);
     const render::Vec3 at{geometry.translation[0], geometry.translation[1],
                           geometry.translation[2]};
-    if (back.get().translation != at) back->translation = at;
+    back.set_if_neq(&Transform::translation, at);
     Mut<render::Sprite> sprite = std::get<3>(*backdrop);
-    if (sprite.get().custom_size != geometry.size) sprite->custom_size = geometry.size;
+    sprite.set_if_neq(&render::Sprite::custom_size, geometry.size);
 
     render::LinearColor tint = render::LinearColor::white();
     if (in_match && inputs::match_running(world)) {
         if (const auto rgb = theme_tint(inputs::match_theme(world)))
             tint = render::LinearColor::srgb((*rgb)[0], (*rgb)[1], (*rgb)[2]);
     }
-    if (sprite.get().color != tint) sprite->color = tint;
+    sprite.set_if_neq(&render::Sprite::color, tint);
 }
 
 void update_bloom(SystemCtx& ctx) {
@@ -141,7 +135,7 @@ void update_bloom(SystemCtx& ctx) {
     const settings::EffectsLevel effects = inputs::effects(world);
     const float intensity = bloom_intensity(effects, inputs::touch_input(world));
     Mut<render::Bloom> bloom = std::get<2>(*camera);
-    if (!(bloom.get().intensity == intensity)) bloom->intensity = intensity;
+    bloom.set_if_neq(&render::Bloom::intensity, intensity);
     const bool has_hdr = world.has<render::Hdr>(screen_camera);
     if ((intensity > 0.0f) != has_hdr) {
         if (intensity > 0.0f)

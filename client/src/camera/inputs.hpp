@@ -22,9 +22,18 @@ inline settings::EffectsLevel effects(const dunavrel_engine::World& world) {
 
 // The shared environment (tests and automated runs inject one); the process environment
 // without it.
-inline common::env::Environment environment(const dunavrel_engine::World& world) {
+inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
     const auto* shared = world.get_resource<common::env::SharedEnv>();
-    return shared != nullptr ? shared->env : common::env::Environment::process();
+    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
+}
+
+// The cave texture the assets module decoded; no picture without its resource (windowless
+// tests that leave the assets out).
+inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> cave_texture(
+    const dunavrel_engine::World& world) {
+    const auto* game = world.get_resource<assets::GameAssets>();
+    return game != nullptr ? game->cave_texture
+                           : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
 }
 
 // The input module does not exist yet: the mode reads as keyboard and mouse.

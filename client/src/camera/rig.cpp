@@ -48,8 +48,8 @@ Params initial_params() {
 
 }  // namespace
 
-bool touch_mode(const common::env::Environment& env) {
-    const auto value = common::env::read_env_var(env, TOUCH_SWITCH);
+bool touch_mode(const dunavrel_core::env::Environment& env) {
+    const auto value = dunavrel_core::env::read_env_var(env, TOUCH_SWITCH);
     return value.has_value() && *value != "0";
 }
 
@@ -72,7 +72,7 @@ void setup_cameras(dunavrel_engine::SystemCtx& ctx) {
                                                      {1.0f, 0.78f, 0.48f, 1.0f}},
                                                     scene,
                                                     light_map});
-    const auto cave = assets::cave_texture::load(*images);
+    const auto cave = inputs::cave_texture(world);
 
     Commands commands = ctx.commands();
     commands.spawn(CaveBackground{}, backdrop_sprite(cave, LinearColor::white()),

@@ -1,6 +1,6 @@
 // The common module: the few helpers every module may use. The application state, the marker
 // that turns saving off, the environment switches, whole-file reading and writing, the data
-// folders, strict JSON reading, UTF-8 helpers and the player-name cleaner.
+// folders, strict JSON reading and the player-name cleaner.
 #pragma once
 
 #include "client/src/common/app_state.hpp"
@@ -11,4 +11,3 @@
 #include "client/src/common/paths.hpp"
 #include "client/src/common/player_name.hpp"
 #include "client/src/common/strict_json.hpp"
-#include "client/src/common/unicode.hpp"

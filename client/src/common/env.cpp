@@ -1,26 +1,14 @@
-// The switch reader over an injectable environment, and the tutorial switches.
+// The tutorial switches and the decimal parser their clock switch takes.
 #include "client/src/common/env.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-
-#include "client/src/common/unicode.hpp"
 
 namespace dunavrel_client::common::env {
 
 namespace {
-
-constexpr std::string_view OLD_PREFIX = "KOVARN_";
-constexpr std::string_view NEW_PREFIX = "DUNAVREL_";
-
-std::optional<std::string> read_utf8(const Environment& env, const std::string& name) {
-    auto value = env.raw(name);
-    if (value && !unicode::is_valid_utf8(*value)) return std::nullopt;
-    return value;
-}
 
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -78,34 +66,6 @@ std::optional<std::uint32_t> parse_u32(std::string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
-Environment Environment::process() {
-    return Environment([](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    });
-}
-
-Environment Environment::from_table(std::map<std::string, std::string> vars) {
-    return Environment([vars = std::move(vars)](const std::string& name) {
-        const auto it = vars.find(name);
-        return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
-    });
-}
-
-std::optional<std::string> read_env_var(const Environment& env, std::string_view name) {
-    if (name.starts_with(OLD_PREFIX)) {
-        std::string alternative(NEW_PREFIX);
-        alternative.append(name.substr(OLD_PREFIX.size()));
-        if (auto value = read_utf8(env, alternative)) return value;
-    }
-    return read_utf8(env, std::string(name));
-}
-
-std::optional<std::string> read_env_direct(const Environment& env, std::string_view name) {
-    return read_utf8(env, std::string(name));
-}
-
 std::optional<float> parse_f32(std::string_view text) {
     bool negative = false;
     std::string_view body = text;
@@ -152,7 +112,8 @@ std::optional<float> parse_f32(std::string_view text) {
     return sign * value;
 }
 
-TutorialSwitches tutorial_switches(const Environment& env) {
+TutorialSwitches tutorial_switches(const dunavrel_core::env::Environment& env) {
+    using dunavrel_core::env::read_env_var;
     TutorialSwitches out;
     if (const auto t = read_env_var(env, "KOVARN_TUTORIAL_T")) out.time_override = parse_f32(*t);
     if (const auto tutorial = read_env_var(env, "KOVARN_TUTORIAL")) {

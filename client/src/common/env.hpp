@@ -1,51 +1,20 @@
-// Environment switches: the shared switch reader, the injectable environment it reads and the
-// resource that holds it, and the tutorial switches.
+// Environment switches of the client: the resource that holds the environment the core's switch
+// reader reads, and the tutorial switches.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "core/src/env.hpp"
+
 namespace dunavrel_client::common::env {
-
-// Where switches come from. Production reads the process environment; tests hand in a table.
-class Environment {
-  public:
-    // The raw bytes of one variable, or none when it is unset.
-    using Lookup = std::function<std::optional<std::string>(const std::string& name)>;
-
-    explicit Environment(Lookup lookup) : lookup_(std::move(lookup)) {}
-
-    // The process environment (getenv).
-    [[nodiscard]] static Environment process();
-    // A fixed table of variables; every other name is unset.
-    [[nodiscard]] static Environment from_table(std::map<std::string, std::string> vars);
-
-    [[nodiscard]] std::optional<std::string> raw(const std::string& name) const {
-        return lookup_(name);
-    }
-
-  private:
-    Lookup lookup_;
-};
 
 // A resource: the environment every module reads its switches and data folders from. `run`
 // inserts the process environment; tests and automated runs insert a table.
 struct SharedEnv {
-    Environment env = Environment::process();
+    dunavrel_core::env::Environment env = dunavrel_core::env::Environment::process();
 };
-
-// The shared switch reader: for a `KOVARN_` name the `DUNAVREL_` name is tried first. A value
-// that is not valid UTF-8 counts as unset; an empty value is set. Never trims, never logs.
-[[nodiscard]] std::optional<std::string> read_env_var(const Environment& env,
-                                                      std::string_view name);
-
-// A switch read under its own name only (no `DUNAVREL_` alternative); non-UTF-8 is unset.
-[[nodiscard]] std::optional<std::string> read_env_direct(const Environment& env,
-                                                         std::string_view name);
 
 // A decimal unsigned 32-bit number as switches take it: one or more digits with an optional
 // single leading "+"; a lone sign, any other character or a value above 4294967295 gives none.
@@ -63,6 +32,6 @@ struct TutorialSwitches {
     friend bool operator==(const TutorialSwitches&, const TutorialSwitches&) = default;
 };
 
-[[nodiscard]] TutorialSwitches tutorial_switches(const Environment& env);
+[[nodiscard]] TutorialSwitches tutorial_switches(const dunavrel_core::env::Environment& env);
 
 }  // namespace dunavrel_client::common::env

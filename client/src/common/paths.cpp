@@ -2,25 +2,25 @@
 #include "client/src/common/paths.hpp"
 
 #include "client/src/common/files.hpp"
-#include "client/src/common/unicode.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_client::common::paths {
 
-std::optional<std::filesystem::path> config_base_dir(const env::Environment& env) {
+std::optional<std::filesystem::path> config_base_dir(const dunavrel_core::env::Environment& env) {
     // Folder paths are bytes to the system, so these two are taken whether or not they are UTF-8.
     if (auto xdg = env.raw("XDG_CONFIG_HOME")) return std::filesystem::path(*xdg);
     if (auto home = env.raw("HOME")) return std::filesystem::path(*home) / ".config";
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> data_file_path(const env::Environment& env,
+std::optional<std::filesystem::path> data_file_path(const dunavrel_core::env::Environment& env,
                                                     std::string_view name) {
     auto base = config_base_dir(env);
     if (!base) return std::nullopt;
     return *base / CLIENT_FOLDER / name;
 }
 
-std::vector<std::filesystem::path> candidate_paths(const env::Environment& env,
+std::vector<std::filesystem::path> candidate_paths(const dunavrel_core::env::Environment& env,
                                                    std::string_view name,
                                                    std::span<const std::string_view> folders) {
     std::vector<std::filesystem::path> out;
@@ -30,12 +30,12 @@ std::vector<std::filesystem::path> candidate_paths(const env::Environment& env,
     return out;
 }
 
-std::optional<LoadedFile> data_file_path_legacy(const env::Environment& env,
+std::optional<LoadedFile> data_file_path_legacy(const dunavrel_core::env::Environment& env,
                                                 std::string_view name) {
     constexpr std::string_view FOLDERS[] = {CLIENT_FOLDER, LEGACY_FOLDER};
     for (auto& path : candidate_paths(env, name, FOLDERS)) {
         auto bytes = files::read_file(path);
-        if (!bytes || !unicode::is_valid_utf8(*bytes)) continue;
+        if (!bytes || !dunavrel_core::is_valid_utf8(*bytes)) continue;
         return LoadedFile{std::move(path), std::move(*bytes)};
     }
     return std::nullopt;

@@ -20,15 +20,17 @@ inline constexpr std::string_view OLDEST_FOLDER = "vesko";
 
 // `XDG_CONFIG_HOME` as it stands (even empty or relative), else ".config" under `HOME`; none
 // when neither is set.
-[[nodiscard]] std::optional<std::filesystem::path> config_base_dir(const env::Environment& env);
+[[nodiscard]] std::optional<std::filesystem::path> config_base_dir(
+    const dunavrel_core::env::Environment& env);
 
 // The file in the client folder; none without a base folder. Touches no file.
-[[nodiscard]] std::optional<std::filesystem::path> data_file_path(const env::Environment& env,
-                                                                  std::string_view name);
+[[nodiscard]] std::optional<std::filesystem::path> data_file_path(
+    const dunavrel_core::env::Environment& env, std::string_view name);
 
 // The file's path in each of the given folders under the base folder, in that order.
 [[nodiscard]] std::vector<std::filesystem::path> candidate_paths(
-    const env::Environment& env, std::string_view name, std::span<const std::string_view> folders);
+    const dunavrel_core::env::Environment& env, std::string_view name,
+    std::span<const std::string_view> folders);
 
 struct LoadedFile {
     std::filesystem::path path;
@@ -37,7 +39,7 @@ struct LoadedFile {
 
 // The first of the client folder's and the legacy folder's copies that reads as UTF-8 text;
 // none when neither does or there is no base folder. Failures are not reported.
-[[nodiscard]] std::optional<LoadedFile> data_file_path_legacy(const env::Environment& env,
-                                                              std::string_view name);
+[[nodiscard]] std::optional<LoadedFile> data_file_path_legacy(
+    const dunavrel_core::env::Environment& env, std::string_view name);
 
 }  // namespace dunavrel_client::common::paths

@@ -1,7 +1,7 @@
 // The player-name cleaner.
 #include "client/src/common/player_name.hpp"
 
-#include "client/src/common/unicode.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_client::common {
 
@@ -24,8 +24,8 @@ std::optional<std::string> sanitize_player_name(std::string_view text) {
     std::size_t kept = 0;
     bool pending_space = false;
     for (std::size_t pos = 0; pos < text.size() && kept < MAX_NAME_CHARS;) {
-        const char32_t c = unicode::next_scalar(text, pos);
-        if (unicode::is_whitespace(c)) {
+        const char32_t c = dunavrel_core::decode_utf8_at(text, pos);
+        if (dunavrel_core::is_unicode_space(c)) {
             pending_space = !out.empty();
             continue;
         }
@@ -36,7 +36,7 @@ std::optional<std::string> sanitize_player_name(std::string_view text) {
             // A space that fills the last place would be trimmed by the cut anyway.
             if (++kept == MAX_NAME_CHARS) break;
         }
-        unicode::append_utf8(out, c);
+        dunavrel_core::append_utf8(out, c);
         ++kept;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();

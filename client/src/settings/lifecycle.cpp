@@ -5,6 +5,7 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/settings/json.hpp"
+#include "core/src/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::settings {
@@ -92,7 +93,7 @@ void upgrade_settings(Settings& s) {
         s.controls_version = 1;
     }
     s.player_name = common::sanitize_player_name(s.player_name).value_or("");
-    if (common::unicode::trim(s.server_url).empty()) {
+    if (dunavrel_core::trim_unicode_space(s.server_url).empty()) {
         s.server_url = DEFAULT_SERVER_URL;
     } else if (s.server_url == OLD_LOCAL_SERVER_URL) {
         s.server_url = DEFAULT_SERVER_URL;
@@ -102,9 +103,9 @@ void upgrade_settings(Settings& s) {
     if (s.account_token && !is_valid_account_token(*s.account_token)) s.account_token.reset();
 }
 
-Settings load_settings(const common::env::Environment& env) {
+Settings load_settings(const dunavrel_core::env::Environment& env) {
     const Settings defaults = default_settings(env);
-    if (common::env::read_env_var(env, RESET_SWITCH)) return defaults;
+    if (dunavrel_core::env::read_env_var(env, RESET_SWITCH)) return defaults;
 
     constexpr std::string_view FOLDERS[] = {
         common::paths::CLIENT_FOLDER, common::paths::LEGACY_FOLDER, common::paths::OLDEST_FOLDER};
@@ -121,7 +122,7 @@ Settings load_settings(const common::env::Environment& env) {
             }
             continue;
         }
-        if (!common::unicode::is_valid_utf8(*bytes)) {
+        if (!dunavrel_core::is_valid_utf8(*bytes)) {
             if (replaced_by_save) {
                 log()->warn("configurações ilegíveis em {}: o texto não é UTF-8", path.string());
                 keep_bad_copy(path, *bytes);
@@ -141,14 +142,14 @@ Settings load_settings(const common::env::Environment& env) {
     return defaults;
 }
 
-EnvOverrides apply_env_overrides(Settings& s, const common::env::Environment& env) {
-    const auto server = common::env::read_env_var(env, "KOVARN_SERVER");
-    const auto name = common::env::read_env_var(env, "KOVARN_NAME");
-    const auto token = common::env::read_env_var(env, "KOVARN_ACCOUNT_TOKEN");
+EnvOverrides apply_env_overrides(Settings& s, const dunavrel_core::env::Environment& env) {
+    const auto server = dunavrel_core::env::read_env_var(env, "KOVARN_SERVER");
+    const auto name = dunavrel_core::env::read_env_var(env, "KOVARN_NAME");
+    const auto token = dunavrel_core::env::read_env_var(env, "KOVARN_ACCOUNT_TOKEN");
 
     EnvOverrides out;
     if (server) {
-        const std::string trimmed(common::unicode::trim(*server));
+        const std::string trimmed(dunavrel_core::trim_unicode_space(*server));
         if (!trimmed.empty()) {
             out.server = EnvOverrides::Text{trimmed, s.server_url};
             s.server_url = trimmed;
@@ -161,7 +162,7 @@ EnvOverrides apply_env_overrides(Settings& s, const common::env::Environment& en
         }
     }
     if (token) {
-        const std::string trimmed(common::unicode::trim(*token));
+        const std::string trimmed(dunavrel_core::trim_unicode_space(*token));
         if (is_valid_account_token(trimmed)) {
             out.token = EnvOverrides::Token{trimmed, s.account_token};
             s.account_token = trimmed;
@@ -180,7 +181,7 @@ Settings with_stored_values(const Settings& settings, const EnvOverrides& o) {
 }
 
 std::expected<void, common::files::FileError> write_settings_file(
-    const Settings& settings, const common::env::Environment& env) {
+    const Settings& settings, const dunavrel_core::env::Environment& env) {
     const auto path = common::paths::data_file_path(env, SETTINGS_FILE);
     if (!path) return {};
     if (auto made = common::files::ensure_directories(path->parent_path()); !made) {
@@ -191,8 +192,8 @@ std::expected<void, common::files::FileError> write_settings_file(
 }
 
 void save_settings(const Settings& settings, const EnvOverrides& overrides,
-                   const common::env::Environment& env) {
-    if (common::env::read_env_var(env, RESET_SWITCH)) return;
+                   const dunavrel_core::env::Environment& env) {
+    if (dunavrel_core::env::read_env_var(env, RESET_SWITCH)) return;
     const auto written = write_settings_file(with_stored_values(settings, overrides), env);
     if (!written) {
         log()->warn("não foi possível salvar as configurações em {}: {}",

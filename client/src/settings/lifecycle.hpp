@@ -46,11 +46,11 @@ void upgrade_settings(Settings& settings);
 
 // The record for this run before the overrides: the defaults under the reset switch, else the
 // first readable candidate file (client folder, then the legacy folders), upgraded.
-[[nodiscard]] Settings load_settings(const common::env::Environment& env);
+[[nodiscard]] Settings load_settings(const dunavrel_core::env::Environment& env);
 
 // Applies `KOVARN_SERVER`, `KOVARN_NAME` and `KOVARN_ACCOUNT_TOKEN`; rejected values are
 // ignored silently.
-EnvOverrides apply_env_overrides(Settings& settings, const common::env::Environment& env);
+EnvOverrides apply_env_overrides(Settings& settings, const dunavrel_core::env::Environment& env);
 
 // A copy of the record with the stored values back in place of overrides still in force.
 [[nodiscard]] Settings with_stored_values(const Settings& settings, const EnvOverrides& overrides);
@@ -58,12 +58,12 @@ EnvOverrides apply_env_overrides(Settings& settings, const common::env::Environm
 // Writes the record unchanged as settings.json in the client folder (0600, through a
 // temporary file). Without a base folder nothing is written and nothing is reported.
 [[nodiscard]] std::expected<void, common::files::FileError> write_settings_file(
-    const Settings& settings, const common::env::Environment& env);
+    const Settings& settings, const dunavrel_core::env::Environment& env);
 
 // Saves the record with the stored values in place of the overrides; does nothing while the
 // reset switch is set. A failure is logged and the record in memory stays.
 void save_settings(const Settings& settings, const EnvOverrides& overrides,
-                   const common::env::Environment& env);
+                   const dunavrel_core::env::Environment& env);
 
 // The saver's once-a-frame decision: never in its first frame, only after a change, never
 // while saving is off (the reset switch is checked by `save_settings` itself).

@@ -58,7 +58,7 @@ std::array<PlayerControls, LOCAL_PLAYERS> default_controls() {
     return out;
 }
 
-Language language_from_locale(const common::env::Environment& env) {
+Language language_from_locale(const dunavrel_core::env::Environment& env) {
     std::string first;
     if (const auto list = env.raw("LANGUAGE")) {
         std::string_view rest = *list;
@@ -78,7 +78,7 @@ Language language_from_locale(const common::env::Environment& env) {
     return Language::En;
 }
 
-Settings default_settings(const common::env::Environment& env) {
+Settings default_settings(const dunavrel_core::env::Environment& env) {
     Settings s;
     s.lang = language_from_locale(env);
     s.players = default_controls();
@@ -86,7 +86,7 @@ Settings default_settings(const common::env::Environment& env) {
 }
 
 Settings default_settings() {
-    return default_settings(common::env::Environment::process());
+    return default_settings(dunavrel_core::env::Environment::process());
 }
 
 StoredControls stored_controls_from(const PlayerControls& controls) {

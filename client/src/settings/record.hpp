@@ -127,9 +127,9 @@ struct Settings {
 
 // Pt or Es when the first preferred locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) says so,
 // else En.
-[[nodiscard]] Language language_from_locale(const common::env::Environment& env);
+[[nodiscard]] Language language_from_locale(const dunavrel_core::env::Environment& env);
 
-[[nodiscard]] Settings default_settings(const common::env::Environment& env);
+[[nodiscard]] Settings default_settings(const dunavrel_core::env::Environment& env);
 [[nodiscard]] Settings default_settings();
 
 [[nodiscard]] StoredControls stored_controls_from(const PlayerControls& controls);

@@ -21,7 +21,7 @@ void save_from(World& world) {
 void plugin(App& app) {
     World& world = app.world();
     if (!world.contains_resource<SharedEnv>()) world.insert_resource(SharedEnv{});
-    const common::env::Environment env = world.resource<SharedEnv>().env;
+    const dunavrel_core::env::Environment env = world.resource<SharedEnv>().env;
     Settings loaded = load_settings(env);
     EnvOverrides overrides = apply_env_overrides(loaded, env);
     app.insert_resource(std::move(loaded));

@@ -95,7 +95,7 @@ TEST(WindowConfig, SwitchesChooseSizeResizingAndVsync) {
          PresentMode::AutoNoVsync},
     };
     for (const auto& c : cases) {
-        const auto config = window_config(common::env::Environment::from_table(c.vars));
+        const auto config = window_config(dunavrel_core::env::Environment::from_table(c.vars));
         EXPECT_EQ(config.title, "Dunavrel") << c.name;
         EXPECT_EQ(config.width, c.width) << c.name;
         EXPECT_EQ(config.height, c.height) << c.name;
@@ -130,7 +130,7 @@ TEST(WindowConfig, AMalformedSizeIsLoggedBeforeTheDefaultIsUsed) {
     for (const auto& c : cases) {
         const testing::LogCapture log("dunavrel_client::app");
         const auto config =
-            window_config(common::env::Environment::from_table({{c.name, c.value}}));
+            window_config(dunavrel_core::env::Environment::from_table({{c.name, c.value}}));
         const std::string where = std::string(c.name) + "=" + c.value;
         if (c.size) {
             EXPECT_EQ(WindowSize(config.width, config.height), *c.size) << where;

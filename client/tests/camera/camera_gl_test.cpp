@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
@@ -110,7 +111,13 @@ struct CameraGl : ::testing::Test {
         config.present_mode = dunavrel_engine::window::PresentMode::AutoNoVsync;
         app.insert_resource(config);
         app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_engine::window::window_plugin,
-                        &render::render_plugin, &plugin>();
+                        &render::render_plugin>();
+        // Of the game's assets the camera shows only the cave texture.
+        assets::GameAssets game;
+        game.cave_texture = assets::cave_texture::load(
+            app.world().resource_mut<render::Assets<render::Image>>().bypass());
+        app.insert_resource(std::move(game));
+        app.add_plugins<&plugin>();
         app.insert_resource(Scenario{});
         app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&feed_scenario>());
         app.add_systems(dunavrel_engine::PostUpdate,

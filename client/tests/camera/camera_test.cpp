@@ -119,7 +119,7 @@ TEST_F(CameraApp, TouchModeFollowsTheSwitch) {
     for (const Case& c : cases) {
         std::map<std::string, std::string> vars;
         if (c.value) vars["KOVARN_TOUCH"] = *c.value;
-        EXPECT_EQ(touch_mode(common::env::Environment::from_table(vars)), c.touch)
+        EXPECT_EQ(touch_mode(dunavrel_core::env::Environment::from_table(vars)), c.touch)
             << c.value.value_or("unset");
     }
 }

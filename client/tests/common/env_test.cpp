@@ -1,4 +1,4 @@
-// The switch reader and the tutorial switches.
+// The tutorial switches and their decimal parser.
 #include "client/src/common/env.hpp"
 
 #include <gtest/gtest.h>
@@ -6,39 +6,7 @@
 #include <cmath>
 
 using namespace dunavrel_client::common::env;
-
-TEST(ReadEnvVar, NewNameWinsThenOldName) {
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> vars;
-        const char* read;
-        std::optional<std::string> want;
-    };
-    const Case cases[] = {
-        {"both_set", {{"DUNAVREL_SERVER", "a"}, {"KOVARN_SERVER", "b"}}, "KOVARN_SERVER", "a"},
-        {"only_old", {{"KOVARN_SERVER", "b"}}, "KOVARN_SERVER", "b"},
-        {"only_new", {{"DUNAVREL_SERVER", "a"}}, "KOVARN_SERVER", "a"},
-        {"neither", {{"SERVER", "x"}}, "KOVARN_SERVER", std::nullopt},
-        {"empty_is_set", {{"KOVARN_SETTINGS_RESET", ""}}, "KOVARN_SETTINGS_RESET", ""},
-        {"empty_new_name_wins", {{"DUNAVREL_NAME", ""}, {"KOVARN_NAME", "Ana"}}, "KOVARN_NAME", ""},
-        {"not_utf8_new_name_falls_back",
-         {{"DUNAVREL_NAME", "\xFF"}, {"KOVARN_NAME", "Ana"}},
-         "KOVARN_NAME",
-         "Ana"},
-        {"not_utf8_is_unset", {{"KOVARN_NAME", "A\xC3"}}, "KOVARN_NAME", std::nullopt},
-        {"never_trims", {{"KOVARN_NAME", " Ana "}}, "KOVARN_NAME", " Ana "},
-        {"other_prefix_read_as_is", {{"DUNAVREL_X", "1"}, {"KOVARNX", "2"}}, "KOVARNX", "2"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(read_env_var(Environment::from_table(c.vars), c.read), c.want) << c.name;
-    }
-}
-
-TEST(ReadEnvDirect, HasNoAlternativeName) {
-    const auto env = Environment::from_table({{"DUNAVREL_AUTOSHOT", "1"}});
-    EXPECT_EQ(read_env_direct(env, "KOVARN_AUTOSHOT"), std::nullopt);
-    EXPECT_EQ(read_env_direct(env, "DUNAVREL_AUTOSHOT"), "1");
-}
+using dunavrel_core::env::Environment;
 
 TEST(ParseF32, TakesOnlyPlainDecimalNumbers) {
     struct Case {

@@ -34,22 +34,23 @@ TEST(ConfigBaseDir, XdgThenHome) {
         {"neither", {}, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(config_base_dir(common::env::Environment::from_table(c.vars)), c.want) << c.name;
+        EXPECT_EQ(config_base_dir(dunavrel_core::env::Environment::from_table(c.vars)), c.want)
+            << c.name;
     }
 }
 
 TEST(DataFilePath, ClientFolderUnderTheBase) {
-    const auto env =
-        common::env::Environment::from_table({{"XDG_CONFIG_HOME", "/tmp/c"}, {"HOME", "/h"}});
+    const auto env = dunavrel_core::env::Environment::from_table(
+        {{"XDG_CONFIG_HOME", "/tmp/c"}, {"HOME", "/h"}});
     EXPECT_EQ(data_file_path(env, "settings.json"),
               std::filesystem::path("/tmp/c/dunavrel/settings.json"));
-    EXPECT_EQ(data_file_path(common::env::Environment::from_table({}), "settings.json"),
+    EXPECT_EQ(data_file_path(dunavrel_core::env::Environment::from_table({}), "settings.json"),
               std::nullopt);
 }
 
 TEST(DataFilePathLegacy, ClientFolderFirstThenLegacy) {
     TempDir dir;
-    const auto env = common::env::Environment::from_table({{"HOME", dir.path().string()}});
+    const auto env = dunavrel_core::env::Environment::from_table({{"HOME", dir.path().string()}});
     const auto base = dir.path() / ".config";
 
     EXPECT_EQ(data_file_path_legacy(env, "editor.json"), std::nullopt);

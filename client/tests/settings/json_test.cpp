@@ -16,7 +16,7 @@ using namespace dunavrel_client::settings;
 namespace {
 
 Settings portuguese_defaults() {
-    return default_settings(common::env::Environment::from_table({{"LANG", "pt_BR.UTF-8"}}));
+    return default_settings(dunavrel_core::env::Environment::from_table({{"LANG", "pt_BR.UTF-8"}}));
 }
 
 std::string golden(const std::string& name) {

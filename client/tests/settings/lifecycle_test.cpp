@@ -22,8 +22,8 @@ struct Home {
     TempDir dir;
     std::map<std::string, std::string> vars{{"HOME", dir.path().string()}, {"LANG", "pt_BR"}};
 
-    [[nodiscard]] common::env::Environment env() const {
-        return common::env::Environment::from_table(vars);
+    [[nodiscard]] dunavrel_core::env::Environment env() const {
+        return dunavrel_core::env::Environment::from_table(vars);
     }
     [[nodiscard]] std::filesystem::path file(std::string_view folder) const {
         return dir.path() / ".config" / folder / "settings.json";
@@ -39,7 +39,7 @@ struct Home {
 };
 
 Settings defaults() {
-    return default_settings(common::env::Environment::from_table({{"LANG", "pt_BR"}}));
+    return default_settings(dunavrel_core::env::Environment::from_table({{"LANG", "pt_BR"}}));
 }
 
 unsigned mode_of(const std::filesystem::path& p) {
@@ -201,7 +201,8 @@ TEST(EnvOverrides, ApplyCleanedValuesAndIgnoreRejectedOnes) {
         s.server_url = stored_server;
         s.player_name = "Guardado";
         s.account_token = "guardado";
-        const EnvOverrides o = apply_env_overrides(s, common::env::Environment::from_table(c.vars));
+        const EnvOverrides o =
+            apply_env_overrides(s, dunavrel_core::env::Environment::from_table(c.vars));
         EXPECT_EQ(s.server_url, c.server) << c.name;
         EXPECT_EQ(s.player_name, c.player) << c.name;
         EXPECT_EQ(s.account_token, c.token) << c.name;
@@ -218,7 +219,7 @@ TEST(EnvOverrides, ChangesMadeDuringTheRunAreSaved) {
     s.player_name = "Guardado";
     s.account_token = std::nullopt;
     const EnvOverrides o =
-        apply_env_overrides(s, common::env::Environment::from_table(
+        apply_env_overrides(s, dunavrel_core::env::Environment::from_table(
                                    {{"KOVARN_NAME", "Teste"}, {"KOVARN_ACCOUNT_TOKEN", "tk"}}));
 
     Settings renamed = s;
@@ -380,9 +381,9 @@ TEST(SaveSettings, ResetSwitchTurnsSavingOff) {
 
 TEST(SaveSettings, NoBaseFolderWritesNothingSilently) {
     LogCapture log(LOGGER);
-    EXPECT_TRUE(
-        write_settings_file(defaults(), common::env::Environment::from_table({})).has_value());
-    save_settings(defaults(), {}, common::env::Environment::from_table({}));
+    EXPECT_TRUE(write_settings_file(defaults(), dunavrel_core::env::Environment::from_table({}))
+                    .has_value());
+    save_settings(defaults(), {}, dunavrel_core::env::Environment::from_table({}));
     EXPECT_EQ(log.text(), "");
 }
 

@@ -44,7 +44,8 @@ class SettingsPluginTest : public ::testing::Test {
     std::string on_disk() const { return common::files::read_file(file()).value_or("<missing>"); }
 
     void build() {
-        app.insert_resource(common::env::SharedEnv{common::env::Environment::from_table(vars)});
+        app.insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
         app.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
     }
     void frame(Poke poke = {}) {
@@ -85,8 +86,8 @@ TEST_F(SettingsPluginTest, SavesAtTheEndOfAFrameThatChangedTheRecord) {
     EXPECT_EQ(on_disk(), R"({"player_name": "Guardado"})");
 
     frame(Poke{.volume = 3});
-    auto saved =
-        read_settings_json(on_disk(), default_settings(common::env::Environment::from_table({})));
+    auto saved = read_settings_json(
+        on_disk(), default_settings(dunavrel_core::env::Environment::from_table({})));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->music_volume, 3);
     EXPECT_EQ(saved->player_name, "Guardado");  // never the override
@@ -96,8 +97,8 @@ TEST_F(SettingsPluginTest, SavesAtTheEndOfAFrameThatChangedTheRecord) {
     EXPECT_FALSE(std::filesystem::exists(file()));
 
     frame(Poke{.name = "Novo"});
-    saved =
-        read_settings_json(on_disk(), default_settings(common::env::Environment::from_table({})));
+    saved = read_settings_json(on_disk(),
+                               default_settings(dunavrel_core::env::Environment::from_table({})));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->player_name, "Novo");
 }
@@ -111,7 +112,7 @@ TEST_F(SettingsPluginTest, NoSaveMarkerAndResetSwitchKeepTheFileUntouched) {
 
     App other;
     other.insert_resource(common::env::SharedEnv{
-        common::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.path().string()}})});
+        dunavrel_core::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.path().string()}})});
     other.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
     other.insert_resource(common::NoSave{});
     other.update();

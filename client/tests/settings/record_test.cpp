@@ -30,13 +30,13 @@ TEST(SettingsDefaults, LanguageFollowsTheFirstPreferredLocale) {
         {"empty_language_is_skipped", {{"LANGUAGE", ""}, {"LANG", "pt_BR"}}, Language::Pt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(language_from_locale(common::env::Environment::from_table(c.vars)), c.want)
+        EXPECT_EQ(language_from_locale(dunavrel_core::env::Environment::from_table(c.vars)), c.want)
             << c.name;
     }
 }
 
 TEST(SettingsDefaults, RecordHoldsTheDocumentedValues) {
-    const Settings s = default_settings(common::env::Environment::from_table({}));
+    const Settings s = default_settings(dunavrel_core::env::Environment::from_table({}));
     EXPECT_EQ(s.players[1].keys[TAUNT_KEY_SLOT], KeyCode::ControlRight);
     EXPECT_EQ(s.players[3].keys[0], KeyCode::Numpad8);
     EXPECT_EQ(s.players[2].gamepad, 2);
@@ -159,7 +159,7 @@ TEST(SettingsSteppers, WrapAroundTheirValues) {
 }
 
 TEST(KeyBinding, AssigningAKeyTakesItFromEverySlot) {
-    Settings s = default_settings(common::env::Environment::from_table({}));
+    Settings s = default_settings(dunavrel_core::env::Environment::from_table({}));
     // Player 1 holds E as Detonate; binding E to player 2's Bomb unbinds it there.
     clear_binding_conflicts(s, 1, 4, KeyCode::KeyE);
     EXPECT_EQ(s.players[0].keys[5], std::nullopt);
