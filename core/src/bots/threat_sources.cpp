@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/src/bots/dynamite_forecast.hpp"
+#include "core/src/campaign/boss_table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -92,6 +93,19 @@ ThreatRecord planned_threat(const GameState& game, size_t player, const PlannedD
 
 std::vector<CellWindow> bot_independent_threats(const GameState& game) {
     std::vector<CellWindow> out;
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (level && level->boss && level->boss->phase.tag != BossPhaseTag::Morte) {
+        if (const BossBehaviour* b = boss_behaviour(level->boss->kind)) {
+            std::vector<DangerWindow> cells;
+            b->add_danger_cells(game, *level->boss, cells);
+            for (const DangerWindow& w : cells) {
+                out.push_back({{{w.col, w.row}},
+                               {w.col, w.row},
+                               static_cast<uint32_t>(std::max(w.first, 0)),
+                               static_cast<uint32_t>(std::max(w.last, 0))});
+            }
+        }
+    }
     for (const TrickNumber t : running_tricks(game)) {
         if (t == TrickNumber::Escorada) {
             if (const auto* props = trick_slot<PropsState>(game)) {
