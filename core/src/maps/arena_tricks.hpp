@@ -75,6 +75,8 @@ void belt_push_player(GameState& game, size_t player);
 inline constexpr uint16_t PROP_FALL_TICKS = 66;
 inline constexpr int32_t PROP_REBUILD_TICKS = 2700;
 void prop_hit(GameState& game, int32_t x, int32_t y, uint8_t owner);
+// The cells a collapsing prop at (x, y) brings the ceiling down on.
+[[nodiscard]] std::vector<CellXY> collapse_area(const GameState& game, int32_t x, int32_t y);
 void props_stage(GameState& game);
 void collapse_stage(GameState& game);
 

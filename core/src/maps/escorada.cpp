@@ -27,12 +27,6 @@ bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t ow
     return owner != p.slot && game.has_slot(owner) && game.players[owner].team == p.team;
 }
 
-std::vector<CellXY> collapse_area(const GameState& game, int32_t x, int32_t y) {
-    std::vector<CellXY> area = non_wall_cells(game_map_def(game), x, y);
-    std::erase_if(area, [&](CellXY c) { return game.cell_at(c.x, c.y).kind() == CELL_WALL; });
-    return area;
-}
-
 bool in_area(const std::vector<CellXY>& area, int32_t x, int32_t y) {
     return std::find(area.begin(), area.end(), CellXY{x, y}) != area.end();
 }
@@ -100,6 +94,12 @@ void collapse(GameState& game, const HitProp& prop) {
 }
 
 }  // namespace
+
+std::vector<CellXY> collapse_area(const GameState& game, int32_t x, int32_t y) {
+    std::vector<CellXY> area = non_wall_cells(game_map_def(game), x, y);
+    std::erase_if(area, [&](CellXY c) { return game.cell_at(c.x, c.y).kind() == CELL_WALL; });
+    return area;
+}
 
 void prop_hit(GameState& game, int32_t x, int32_t y, uint8_t owner) {
     auto* props = trick_slot<PropsState>(game);

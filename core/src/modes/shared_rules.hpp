@@ -52,6 +52,9 @@ inline constexpr uint32_t BATTLE_ROYALE_SUDDEN_DEATH_DELAY = 3000;
 // Stage 16 of the tick: the start of sudden death and a falling wall every 10 ticks.
 void sudden_death(GameState& game);
 
+// The next `count` cells the sudden-death walls fall on, in order, as the state stands.
+[[nodiscard]] std::vector<CellXY> next_wall_drops(const GameState& game, size_t count);
+
 // The end check of the scoring modes: at the time limit one leader among the slots in play
 // wins; a tie goes to overtime, which ends without a winner OVERTIME_MAX_TICKS past the limit.
 [[nodiscard]] EndResult leader_end_check(const GameState& game, std::span<const int32_t> scores);

@@ -34,6 +34,11 @@ bool spared(const GameState& game, CellXY c) {
     return false;
 }
 
+// Cells of the spiral outside the grid, already walls or spared are passed over.
+bool drops_here(const GameState& game, CellXY c) {
+    return game.in_grid(c.x, c.y) && game.cell_at(c.x, c.y).kind() != CELL_WALL && !spared(game, c);
+}
+
 void drop_wall(GameState& game, CellXY c) {
     const size_t i = cell_index(c.x, c.y, game.width);
     game.cells[i] = Cell::wall();
@@ -65,6 +70,16 @@ uint32_t sudden_death_start(const GameState& game) {
     return game.time_limit_ticks();
 }
 
+std::vector<CellXY> next_wall_drops(const GameState& game, size_t count) {
+    std::vector<CellXY> out;
+    const ZoneRect r = wall_rect(game);
+    const std::vector<CellXY> spiral = spiral_cells(r.x, r.y, r.w, r.h);
+    for (size_t i = game.wall_drop; i < spiral.size() && out.size() < count; ++i) {
+        if (drops_here(game, spiral[i])) out.push_back(spiral[i]);
+    }
+    return out;
+}
+
 void sudden_death(GameState& game) {
     if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
     if (game.phase.tag == MatchPhaseTag::Settling) return;
@@ -77,8 +92,7 @@ void sudden_death(GameState& game) {
     while (game.wall_drop < spiral.size()) {
         const CellXY c = spiral[game.wall_drop];
         game.wall_drop = static_cast<uint16_t>(game.wall_drop + 1);
-        const bool outside = c.x < 0 || c.y < 0 || c.x >= game.width || c.y >= game.height;
-        if (outside || game.cell_at(c.x, c.y).kind() == CELL_WALL || spared(game, c)) continue;
+        if (!drops_here(game, c)) continue;
         drop_wall(game, c);
         return;
     }

@@ -1,0 +1,47 @@
+// The sources a threat map gathers: dynamite records, the planned stick, the shared threats.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/src/blasts.hpp"
+#include "core/src/bots/threat_map.hpp"
+
+namespace dunavrel_core {
+
+// A blast that will go off: where, when, and whether a chain may bring it forward.
+struct ThreatRecord {
+    BlastCells blast;
+    CellXY at;
+    std::optional<CellXY> source;  // the barrel whose ignition makes this blast
+    uint32_t start = 0;
+    uint32_t end = 0;  // THREAT_NONE: may go off any time from the start on
+    uint16_t flame_ticks = FLAME_TICKS;
+    bool chainable = true;
+};
+
+// Cells deadly over [start, end].
+struct CellWindow {
+    std::vector<CellXY> cells;
+    CellXY source;
+    uint32_t start = 0;
+    uint32_t end = 0;
+};
+
+// The players whose remote sticks the bot trusts like its own: team-mates on a campaign level
+// played in teams without friendly fire.
+[[nodiscard]] bool ally_of(const GameState& game, size_t player, uint8_t slot);
+
+// One record per stick the profile lets the bot see, in list order.
+[[nodiscard]] std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
+                                                         const BotProfile& profile);
+
+[[nodiscard]] ThreatRecord planned_threat(const GameState& game, size_t player,
+                                          const PlannedDynamite& planned);
+
+// What threatens every bot alike (the arena's tricks); the same for all bots of a tick.
+[[nodiscard]] std::vector<CellWindow> bot_independent_threats(const GameState& game);
+
+}  // namespace dunavrel_core

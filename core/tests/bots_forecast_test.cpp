@@ -1,0 +1,108 @@
+// The dynamite forecast against the simulation, and the senses drawing nothing.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/src/bots/bomb_value.hpp"
+#include "core/src/bots/danger_map.hpp"
+#include "core/src/bots/dynamite_forecast.hpp"
+#include "core/src/bots/threat_map.hpp"
+#include "core/src/dynamite.hpp"
+#include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rng.hpp"
+#include "core/tests/support/trick_arena.hpp"
+
+using namespace dunavrel_core;
+using namespace dunavrel_core::testing;
+
+namespace {
+
+// The test's own scene generator; the match's generator is never touched.
+struct SceneDice {
+    uint64_t s;
+    uint32_t below(uint32_t n) {
+        s += SPLITMIX_INCREMENT;
+        return static_cast<uint32_t>(splitmix_mix(s) % n);
+    }
+};
+
+struct Outcome {
+    std::optional<CellXY> cell;  // where stepping the match with idle players sets it off
+    bool caged = false;          // it rode a cage lift on the way
+};
+
+Outcome first_explosion(GameState g, int32_t id, uint32_t max_steps) {
+    Outcome out;
+    for (uint32_t k = 0; k < max_steps; ++k) {
+        for (PlayerState& p : g.players) p.input = 0;
+        g.events.clear();
+        step_match(g);
+        if (const auto i = find_dynamite(g, id))
+            out.caged = out.caged || g.dynamite[*i].kind == DynamiteKind::InCage;
+        for (const GameEvent& e : g.events) {
+            if (e.kind == EventKind::Explosion) {
+                out.cell = CellXY{e.x, e.y};
+                return out;
+            }
+        }
+    }
+    return out;
+}
+
+constexpr ArenaIndex TRICK_ARENAS[] = {
+    ArenaIndex::Paiol, ArenaIndex::Cristal, ArenaIndex::Britagem, ArenaIndex::Escorada,
+    ArenaIndex::Ramal, ArenaIndex::Gaiolas, ArenaIndex::Termal,   ArenaIndex::Alagada,
+};
+
+}  // namespace
+
+TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
+    for (const ArenaIndex arena : TRICK_ARENAS) {
+        SceneDice dice{static_cast<uint64_t>(arena) * 7919};
+        int scenes = 0;
+        for (int tries = 0; scenes < 50 && tries < 2000; ++tries) {
+            GameState g = cleared_arena(arena);
+            // Players far off in a corner so they neither block nor carry the stick.
+            const int32_t x = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.width)));
+            const int32_t y = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.height)));
+            if (g.cell_at(x, y).kind() != CELL_FLOOR || living_player_at(g, x, y)) continue;
+            const uint16_t fuse = static_cast<uint16_t>(1 + dice.below(240));
+            const int32_t id = add_stick(g, x, y, 0, 2, fuse);
+            bomb_trick_effects(g, id);
+            const size_t index = *find_dynamite(g, id);
+            const uint32_t kick = dice.below(6);
+            if (kick < 4 && g.dynamite[index].kind == DynamiteKind::AtRest)
+                kick_dynamite(g, index, static_cast<Direction>(kick));
+            g.events.clear();
+            const CellXY forecast = train_danger_for_bot(g, index, fuse);
+            const Outcome real = first_explosion(g, id, fuse + 700u);
+            // A cage lift's load is the threat map's own window, not this forecast's.
+            if (real.caged) continue;
+            ASSERT_TRUE(real.cell.has_value()) << static_cast<int>(arena);
+            EXPECT_EQ(forecast, *real.cell)
+                << "arena " << static_cast<int>(arena) << " stick at " << x << "," << y << " fuse "
+                << fuse << " kick " << kick;
+            ++scenes;
+        }
+        EXPECT_EQ(scenes, 50) << static_cast<int>(arena);
+    }
+}
+
+TEST(BotSenses, DrawNothingAndChangeNothing) {
+    for (const ArenaIndex arena : TRICK_ARENAS) {
+        GameState g = cleared_arena(arena);
+        add_stick(g, 3, 3, 0, 3, 90);
+        add_stick(g, 7, 5, 1, 2, 30);
+        const GameState before = g;
+        const uint64_t rng = g.rng;
+        (void)danger_map(g);
+        (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, {0, 0, g.width, g.height},
+                               profile_of(BotLevel::Hard));
+        const CellXY targets[] = {{1, 1}};
+        (void)bomb_value(g, 0, 5, 5, 3, 0, targets, 60);
+        EXPECT_EQ(draws_between(rng, g.rng), 0u) << static_cast<int>(arena);
+        EXPECT_TRUE(g == before) << static_cast<int>(arena);
+    }
+}
