@@ -8,19 +8,19 @@ namespace {
 
 std::uint32_t u32_or(const dunavrel_core::env::Environment& env, std::string_view name,
                      std::uint32_t fallback) {
-    const auto text = dunavrel_core::env::read_env_var(env, name);
+    const auto text = dunavrel_core::env::read_env_direct(env, name);
     const auto value = text ? common::env::parse_u32(*text) : std::nullopt;
     return value.value_or(fallback);
 }
 
 bool present(const dunavrel_core::env::Environment& env, std::string_view name) {
-    return dunavrel_core::env::read_env_var(env, name).has_value();
+    return dunavrel_core::env::read_env_direct(env, name).has_value();
 }
 
 }  // namespace
 
 std::optional<Autoshot> read_autoshot(const dunavrel_core::env::Environment& env) {
-    const auto path = dunavrel_core::env::read_env_var(env, "KOVARN_AUTOSHOT");
+    const auto path = dunavrel_core::env::read_env_direct(env, "KOVARN_AUTOSHOT");
     if (!path) return std::nullopt;
     Autoshot shot;
     shot.output_path = *path;

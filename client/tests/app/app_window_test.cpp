@@ -94,7 +94,7 @@ TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
     const std::string path = (dir.path() / "cave.png").string();
     App app;
     app.add_plugins<&dunavrel_engine::manual_time_plugin>();
-    build_app(app, common::env::Environment::from_table({{"KOVARN_AUTOSHOT", path},
+    build_app(app, dunavrel_core::env::Environment::from_table({{"KOVARN_AUTOSHOT", path},
                                                          {"KOVARN_AUTOSHOT_MENU", ""},
                                                          {"KOVARN_AUTOSHOT_LINGER", "0"}}));
     ASSERT_EQ(app.run(), 0);

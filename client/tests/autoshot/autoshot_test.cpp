@@ -67,7 +67,7 @@ TEST(AutoshotSwitches, AreReadUnderTheirOwnNamesAndFallBackToTheirDefaults) {
          editor},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(read_autoshot(common::env::Environment::from_table(c.vars)), c.want) << c.name;
+        EXPECT_EQ(read_autoshot(dunavrel_core::env::Environment::from_table(c.vars)), c.want) << c.name;
 }
 
 // The app of an automated run without a window: the screenshot requests stay pending.
@@ -81,7 +81,7 @@ Timeline run_frames(Vars vars, std::uint32_t frames) {
     dunavrel_engine::App app;
     app.add_plugins<&dunavrel_engine::headless_plugins>();
     app.init_resource<dunavrel_engine::render::Screenshots>();
-    app.insert_resource(common::env::SharedEnv{common::env::Environment::from_table(vars)});
+    app.insert_resource(common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
     app.add_plugins<&plugin>();
     Timeline run;
     for (std::uint32_t frame = 1; frame <= frames && !run.exit_frame; ++frame) {
@@ -141,7 +141,7 @@ TEST(AutoshotPlugin, AnAutomatedRunSavesNoFiles) {
         dunavrel_engine::App app;
         Vars vars;
         if (automated) vars["KOVARN_AUTOSHOT"] = "shot.png";
-        app.insert_resource(common::env::SharedEnv{common::env::Environment::from_table(vars)});
+        app.insert_resource(common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
         app.add_plugins<&plugin>();
         EXPECT_EQ(app.world().contains_resource<Autoshot>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::NoSave>(), automated);
