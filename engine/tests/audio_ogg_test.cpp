@@ -54,7 +54,8 @@ class AudioWarnings {
     [[nodiscard]] size_t count() const {
         const std::string t = text();
         size_t n = 0;
-        for (size_t at = t.find("warning "); at != std::string::npos; at = t.find("warning ", at + 1))
+        for (size_t at = t.find("warning "); at != std::string::npos;
+             at = t.find("warning ", at + 1))
             ++n;
         return n;
     }
@@ -259,9 +260,7 @@ TEST(OggCrafted, AStreamThatFailsMidwayStaysSilentAndIsLoggedOnce) {
 
 TEST(OggCrafted, EmptyAndMissingBytesAreRefused) {
     EXPECT_EQ(decode_ogg({}).error().kind, OggError::Kind::NotVorbis);
-    EXPECT_EQ(OggStreamSource::open(std::make_shared<const std::vector<uint8_t>>())
-                  .error()
-                  .kind,
+    EXPECT_EQ(OggStreamSource::open(std::make_shared<const std::vector<uint8_t>>()).error().kind,
               OggError::Kind::NotVorbis);
     EXPECT_EQ(OggStreamSource::open(nullptr).error().kind, OggError::Kind::NotVorbis);
 }
@@ -281,8 +280,8 @@ TEST(OggCrafted, ChannelCountAndRateOutsideTheRangeAreRefused) {
         {"rate above the range", 1, static_cast<int>(OGG_MAX_RATE) + 1, false},
     };
     for (const Case& c : cases) {
-        const auto bytes = std::make_shared<const std::vector<uint8_t>>(testing::encode_ogg(
-            sine(2'000, c.channels, 440.0f), c.channels, c.rate));
+        const auto bytes = std::make_shared<const std::vector<uint8_t>>(
+            testing::encode_ogg(sine(2'000, c.channels, 440.0f), c.channels, c.rate));
         const auto pcm = decode_ogg(*bytes);
         const auto stream = OggStreamSource::open(bytes);
         EXPECT_EQ(pcm.has_value(), c.opens) << c.name;
