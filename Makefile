@@ -1,11 +1,13 @@
-# Dunavrel: `make run` builds and starts the game, `make test` builds and runs every test.
+# Dunavrel: `make run` builds and starts the game, `make test` builds and runs every test,
+# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 SANITIZE ?= OFF
 BUILD_TYPE ?= Release
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -29,6 +31,10 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x $$b ] && $$b; done
+
+fuzz:
+	@scripts/install-deps --fuzz
+	@scripts/run-fuzz build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
