@@ -1,11 +1,13 @@
-# Dunavrel: `make run` builds and starts the game, `make test` builds and runs every test.
+# Dunavrel: `make run` builds and starts the game, `make test` builds and runs every test,
+# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 SANITIZE ?= OFF
 BUILD_TYPE ?= Release
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build game test run bench screenshots clean
+.PHONY: all deps configure build game test run bench screenshots fuzz clean
 
 all: build
 
@@ -39,6 +41,10 @@ bench: build
 # Retakes the pictures of docs/screenshots from what the program and its tests draw.
 screenshots: build
 	@scripts/take-screenshots $(BUILD)
+
+fuzz:
+	@scripts/install-deps --fuzz
+	@scripts/run-fuzz build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

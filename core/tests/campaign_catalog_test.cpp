@@ -13,6 +13,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
+#include "core/src/data/file_limits.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -116,6 +117,17 @@ TEST_F(DataFolder, CollectsAndNamesFiles) {
     EXPECT_EQ(level_names(c),
               (std::vector<std::string>{"1-1=fases/1/1-1.toml", "1-1=fases/teste/1-1.toml",
                                         "barra=fases/barra.toml", "z=fases/1-x/z.toml"}));
+}
+
+TEST_F(DataFolder, FilesOverTheCapArePassedOverFromTheirSize) {
+    write("no-limite.toml", "");
+    write("grande.toml", "");
+    // Sparse files: a 50 MB file takes no disk, and would take 50 MB of memory if it were read.
+    fs::resize_file(root_ / "no-limite.toml", data::DATA_FILE_MAX_BYTES);
+    fs::resize_file(root_ / "grande.toml", data::DATA_FILE_MAX_BYTES + 1);
+    write("enorme.toml", "");
+    fs::resize_file(root_ / "enorme.toml", 50'000'000);
+    EXPECT_EQ(names(), std::vector<std::string>{"no-limite.toml"});
 }
 
 TEST_F(DataFolder, LinksIntoVisitedFoldersAreNotFollowed) {

@@ -2,12 +2,20 @@
 #include "engine/src/audio/ogg.hpp"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
 #include <cmath>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include "engine/src/ecs/log.hpp"
 
 #include "engine/tests/support/ogg_encode.hpp"
 
@@ -15,6 +23,56 @@ namespace dunavrel_engine::audio {
 namespace {
 
 constexpr float ENDLESS = std::numeric_limits<float>::infinity();
+
+// A crafted stream that once stopped the program, from tests/data.
+std::vector<uint8_t> crafted(const std::string& name) {
+    std::ifstream in(std::string(DUNAVREL_ENGINE_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Counts the warnings of the audio logger while it lives.
+class AudioWarnings {
+  public:
+    AudioWarnings()
+        : logger_(logger("dunavrel_engine::audio")),
+          sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_)) {
+        sink_->set_pattern("%l %v%n");
+        logger_->sinks().push_back(sink_);
+    }
+    ~AudioWarnings() {
+        auto& sinks = logger_->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    }
+    AudioWarnings(const AudioWarnings&) = delete;
+    AudioWarnings& operator=(const AudioWarnings&) = delete;
+
+    [[nodiscard]] std::string text() const {
+        logger_->flush();
+        return stream_.str();
+    }
+    [[nodiscard]] size_t count() const {
+        const std::string t = text();
+        size_t n = 0;
+        for (size_t at = t.find("warning "); at != std::string::npos;
+             at = t.find("warning ", at + 1))
+            ++n;
+        return n;
+    }
+
+  private:
+    std::ostringstream stream_;
+    std::shared_ptr<spdlog::logger> logger_;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
+};
+
+// Reads a source to its end in blocks of `block` frames; the number of frames it gave.
+size_t drain(Source& s, size_t block = 300) {
+    std::vector<float> buf(block * s.channels());
+    size_t total = 0;
+    while (const size_t n = s.read(buf.data(), block)) total += n;
+    return total;
+}
 
 std::vector<float> sine(size_t frames, int channels, float hz) {
     std::vector<float> out(frames * static_cast<size_t>(channels));
@@ -134,6 +192,104 @@ TEST(OggStream, StreamsTheSameFramesAndStartsAgainOnRewind) {
         EXPECT_EQ(total, 12'345u) << pass;
         EXPECT_NEAR(first, whole->samples[2] / 32768.0f, 1e-3f) << pass;
         ASSERT_TRUE(s.rewind());
+    }
+}
+
+TEST(OggCrafted, StreamsThatOnceStoppedTheProgramAreRefusedOrPlaySafely) {
+    struct Case {
+        const char* file;
+        std::optional<OggError::Kind> decode_error;  // none: decodes (to no frame)
+        OggError::Kind stream_error;
+    };
+    // The two division-by-zero streams have a setup libvorbis cannot use: the first packet
+    // fails, whole decoding stops there, and the stream does not open. The huge claim decodes
+    // to nothing without reserving it. The leaking stream is not Vorbis to the seeking reader
+    // and has no audio for the in-order one.
+    const Case cases[] = {
+        {"ogg_huge_reserve.ogg", std::nullopt, OggError::Kind::Corrupt},
+        {"ogg_vorbis_fpe.ogg", std::nullopt, OggError::Kind::Corrupt},
+        {"ogg_vorbis_fpe_res01.ogg", std::nullopt, OggError::Kind::Corrupt},
+        {"ogg_vorbisfile_leak.ogg", OggError::Kind::NotVorbis, OggError::Kind::Corrupt},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = std::make_shared<const std::vector<uint8_t>>(crafted(c.file));
+        ASSERT_FALSE(bytes->empty()) << c.file;
+        const auto pcm = decode_ogg(*bytes);
+        if (c.decode_error) {
+            ASSERT_FALSE(pcm.has_value()) << c.file;
+            EXPECT_EQ(pcm.error().kind, *c.decode_error) << c.file;
+        } else {
+            ASSERT_TRUE(pcm.has_value()) << c.file;
+            EXPECT_EQ(pcm->frames(), 0u) << c.file;
+            EXPECT_EQ(pcm->samples.capacity(), 0u) << c.file;
+        }
+        const auto stream = OggStreamSource::open(bytes);
+        ASSERT_FALSE(stream.has_value()) << c.file;
+        EXPECT_EQ(stream.error().kind, c.stream_error) << c.file;
+
+        // The music asset logs the stream once and plays nothing, looping or not.
+        AudioWarnings warnings;
+        auto source = OggAudio{bytes}.make_source();
+        EXPECT_EQ(drain(*source), 0u) << c.file;
+        EXPECT_FALSE(source->rewind()) << c.file;
+        EXPECT_EQ(drain(*source), 0u) << c.file;
+        EXPECT_EQ(warnings.count(), 1u) << c.file << "\n" << warnings.text();
+    }
+}
+
+TEST(OggCrafted, AStreamThatFailsMidwayStaysSilentAndIsLoggedOnce) {
+    // A good part chained to a part whose setup libvorbis cannot use: the failure comes while
+    // playing, and going on or rewinding would call the decoder in its broken state.
+    auto bytes = testing::encode_ogg(sine(5'000, 2, 440.0f), 2, 44100);
+    const auto bad = crafted("ogg_vorbis_fpe.ogg");
+    bytes.insert(bytes.end(), bad.begin(), bad.end());
+    const auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+
+    AudioWarnings warnings;
+    auto stream = OggStreamSource::open(shared);
+    ASSERT_TRUE(stream.has_value());
+    OggStreamSource& s = **stream;
+    EXPECT_EQ(drain(s), 5'000u);
+    EXPECT_TRUE(s.failed());
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_FALSE(s.rewind());
+        EXPECT_EQ(drain(s), 0u);
+    }
+    EXPECT_EQ(warnings.count(), 1u) << warnings.text();
+}
+
+TEST(OggCrafted, EmptyAndMissingBytesAreRefused) {
+    EXPECT_EQ(decode_ogg({}).error().kind, OggError::Kind::NotVorbis);
+    EXPECT_EQ(OggStreamSource::open(std::make_shared<const std::vector<uint8_t>>()).error().kind,
+              OggError::Kind::NotVorbis);
+    EXPECT_EQ(OggStreamSource::open(nullptr).error().kind, OggError::Kind::NotVorbis);
+}
+
+TEST(OggCrafted, ChannelCountAndRateOutsideTheRangeAreRefused) {
+    struct Case {
+        const char* name;
+        int channels;
+        int rate;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"8 channels", OGG_MAX_CHANNELS, 44100, true},
+        {"9 channels", OGG_MAX_CHANNELS + 1, 44100, false},
+        {"lowest rate", 1, static_cast<int>(OGG_MIN_RATE), true},
+        {"rate below the range", 1, static_cast<int>(OGG_MIN_RATE) - 1, false},
+        {"rate above the range", 1, static_cast<int>(OGG_MAX_RATE) + 1, false},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = std::make_shared<const std::vector<uint8_t>>(
+            testing::encode_ogg(sine(2'000, c.channels, 440.0f), c.channels, c.rate));
+        const auto pcm = decode_ogg(*bytes);
+        const auto stream = OggStreamSource::open(bytes);
+        EXPECT_EQ(pcm.has_value(), c.opens) << c.name;
+        EXPECT_EQ(stream.has_value(), c.opens) << c.name;
+        if (!c.opens) {
+            EXPECT_EQ(pcm.error().kind, OggError::Kind::OutOfRange) << c.name;
+            EXPECT_EQ(stream.error().kind, OggError::Kind::OutOfRange) << c.name;
+        }
     }
 }
 

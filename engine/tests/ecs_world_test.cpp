@@ -11,7 +11,6 @@ namespace {
 
 struct Pos {
     int x = 0;
-    friend bool operator==(const Pos&, const Pos&) = default;
 };
 struct Name {
     std::string text;

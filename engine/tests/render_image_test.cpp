@@ -100,6 +100,37 @@ TEST(RenderImage, BadWebpAndPngInputIsRefused) {
     }
 }
 
+// CRC-32 of PNG chunks.
+uint32_t crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+TEST(RenderImage, PngRowsThatCannotFitInTheBytesAreRefusedBeforeAllocating) {
+    // A tiny file whose header claims the largest sides: 256 MB of pixels from 70 bytes.
+    std::vector<uint8_t> png = encode_png(1, 1, gradient(1, 1).data);
+    const auto put32 = [&png](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put32(16, MAX_IMAGE_SIDE);  // IHDR width and height
+    put32(20, MAX_IMAGE_SIDE);
+    put32(29, crc32(png.data() + 12, 17));
+    const auto claimed = decode_png(png);
+    ASSERT_FALSE(claimed.has_value());
+    EXPECT_EQ(claimed.error().kind, DecodeError::Kind::Corrupt);
+    EXPECT_EQ(claimed.error().message, "PNG data too short for its size");
+
+    // Rows that compress as well as deflate can still fit.
+    const Image black = Image::filled(1024, 1024, {0, 0, 0, 0});
+    const auto decoded = decode_png(encode_png(1024, 1024, black.data));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->data, black.data);
+}
+
 TEST(RenderImage, PngFilesRoundTrip) {
     const Image source = gradient(7, 3);
     const auto path = std::filesystem::temp_directory_path() /

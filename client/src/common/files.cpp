@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace dunavrel_client::common::files {
@@ -51,11 +52,12 @@ std::expected<void, FileError> ensure_directories(const std::filesystem::path& d
     return {};
 }
 
-std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
-                                                 std::string_view bytes, Access access) {
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+namespace {
 
-    TempFile temp;
+// Creates the temporary file beside `path` that the atomic writes fill.
+std::expected<void, FileError> open_temp(const std::filesystem::path& path, Access access,
+                                         TempFile& temp) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
     // O_EXCL refuses a name that exists, so a stale temporary or a planted link is never used,
     // and a second writer of the same file moves on to the next name.
     for (int attempt = 0; attempt < 16 && temp.fd < 0; ++attempt) {
@@ -72,9 +74,11 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
         temp.path.clear();
         return std::unexpected(FileError{path, os_error(EEXIST)});
     }
+    return {};
+}
 
-    int err = 0;
-    if (!write_all(temp.fd, bytes, err)) return std::unexpected(FileError{path, os_error(err)});
+// Flushes the filled temporary file to disk and renames it over `path`.
+std::expected<void, FileError> commit_temp(const std::filesystem::path& path, TempFile& temp) {
     if (::fsync(temp.fd) != 0) return std::unexpected(FileError{path, os_error(errno)});
     const int fd = temp.fd;
     temp.fd = -1;
@@ -86,7 +90,44 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
     return {};
 }
 
-std::expected<std::string, ReadError> read_file(const std::filesystem::path& path) {
+}  // namespace
+
+std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
+                                                 std::string_view bytes, Access access) {
+    TempFile temp;
+    if (auto opened = open_temp(path, access, temp); !opened) return opened;
+    int err = 0;
+    if (!write_all(temp.fd, bytes, err)) return std::unexpected(FileError{path, os_error(err)});
+    return commit_temp(path, temp);
+}
+
+std::expected<void, FileError> copy_file_atomic(const std::filesystem::path& from,
+                                                const std::filesystem::path& to, Access access) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return std::unexpected(FileError{from, os_error(errno)});
+    const auto copied = [&]() -> std::expected<void, FileError> {
+        TempFile temp;
+        if (auto opened = open_temp(to, access, temp); !opened) return opened;
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return std::unexpected(FileError{from, os_error(errno)});
+            }
+            int err = 0;
+            if (!write_all(temp.fd, std::string_view(buffer, static_cast<std::size_t>(n)), err))
+                return std::unexpected(FileError{to, os_error(err)});
+        }
+        return commit_temp(to, temp);
+    }();
+    ::close(in);
+    return copied;
+}
+
+std::expected<std::string, ReadError> read_file(const std::filesystem::path& path,
+                                                std::size_t max_bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
@@ -94,6 +135,14 @@ std::expected<std::string, ReadError> read_file(const std::filesystem::path& pat
         const ReadFailure kind = missing ? ReadFailure::Missing : ReadFailure::Unreadable;
         return std::unexpected(ReadError{kind, os_error(err)});
     }
+    const auto too_large = [&](std::string reason) {
+        ::close(fd);
+        return std::unexpected(ReadError{ReadFailure::TooLarge, std::move(reason)});
+    };
+    // The size first, so that a huge file costs nothing to refuse.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<uintmax_t>(st.st_size) > max_bytes)
+        return too_large(fmt::format("{} bytes, over the limit of {}", st.st_size, max_bytes));
     std::string out;
     char buffer[16384];
     for (;;) {
@@ -106,6 +155,8 @@ std::expected<std::string, ReadError> read_file(const std::filesystem::path& pat
             return std::unexpected(ReadError{ReadFailure::Unreadable, os_error(err)});
         }
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > max_bytes)
+            return too_large(fmt::format("over the limit of {} bytes", max_bytes));
     }
     ::close(fd);
     return out;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/src/data/file_limits.hpp"
+
 namespace dunavrel_client::common::files {
 
 // Who may read a written file: OwnerOnly (0600) for files that hold the account token.
@@ -18,7 +20,7 @@ struct FileError {
     std::string reason;  // the operating system's error text
 };
 
-enum class ReadFailure : uint8_t { Missing, Unreadable };
+enum class ReadFailure : uint8_t { Missing, Unreadable, TooLarge };
 
 struct ReadError {
     ReadFailure kind = ReadFailure::Missing;
@@ -34,7 +36,15 @@ struct ReadError {
                                                                std::string_view bytes,
                                                                Access access);
 
-// Reads the whole file as bytes.
-[[nodiscard]] std::expected<std::string, ReadError> read_file(const std::filesystem::path& path);
+// Copies the file `from` over `to` the same way, a block at a time, whatever its size.
+[[nodiscard]] std::expected<void, FileError> copy_file_atomic(const std::filesystem::path& from,
+                                                              const std::filesystem::path& to,
+                                                              Access access);
+
+// Reads the whole file as bytes. A file over `max_bytes` is refused as TooLarge: from its size
+// before anything is read, or once more than that has come (a file that grows, a device).
+[[nodiscard]] std::expected<std::string, ReadError> read_file(
+    const std::filesystem::path& path,
+    std::size_t max_bytes = dunavrel_core::data::DATA_FILE_MAX_BYTES);
 
 }  // namespace dunavrel_client::common::files

@@ -55,13 +55,15 @@ void upgrade_taunt_controls(Settings& s) {
     }
 }
 
-// Keeps the bytes of a file that is about to be replaced by defaults.
-void keep_bad_copy(const std::filesystem::path& path, std::string_view bytes) {
+// Keeps the bytes of a file that is about to be replaced by defaults: `bytes` when they were
+// read, else the file itself, copied a block at a time.
+void keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes) {
     std::filesystem::path copy = path;
     copy += BAD_COPY_SUFFIX;
     // The copy may hold the account token, so it is as private as the file itself.
-    const auto kept =
-        common::files::write_file_atomic(copy, bytes, common::files::Access::OwnerOnly);
+    constexpr auto PRIVATE = common::files::Access::OwnerOnly;
+    const auto kept = bytes ? common::files::write_file_atomic(copy, *bytes, PRIVATE)
+                            : common::files::copy_file_atomic(path, copy, PRIVATE);
     if (kept) {
         log()->info("cópia das configurações guardada em {}", copy.string());
     } else {
@@ -115,6 +117,14 @@ Settings load_settings(const dunavrel_core::env::Environment& env) {
         // Only the client folder's file is replaced by the next save; the legacy ones stay.
         const bool replaced_by_save = i == 0;
         auto bytes = common::files::read_file(path);
+        if (!bytes && bytes.error().kind == common::files::ReadFailure::TooLarge) {
+            if (replaced_by_save) {
+                log()->warn("configurações ilegíveis em {}: {}", path.string(),
+                            bytes.error().reason);
+                keep_bad_copy(path, std::nullopt);
+            }
+            continue;
+        }
         if (!bytes) {
             if (replaced_by_save && bytes.error().kind == common::files::ReadFailure::Unreadable) {
                 log()->warn("não foi possível ler as configurações em {}: {}", path.string(),

@@ -26,10 +26,12 @@ struct EnvOverrides {
     struct Text {
         std::string value;   // in force for this run
         std::string stored;  // from the file or the defaults
+        friend bool operator==(const Text&, const Text&) = default;
     };
     struct Token {
         std::string value;
         std::optional<std::string> stored;
+        friend bool operator==(const Token&, const Token&) = default;
     };
     std::optional<Text> server;
     std::optional<Text> name;

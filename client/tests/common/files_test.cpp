@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "client/tests/support/temp_dir.hpp"
 
 using namespace dunavrel_client::common::files;
@@ -74,4 +76,46 @@ TEST(ReadFile, TellsMissingFromUnreadable) {
     const std::string bytes("a\0b\xFF", 4);
     ASSERT_TRUE(write_file_atomic(dir.path() / "bin", bytes, Access::Default));
     EXPECT_EQ(read_file(dir.path() / "bin").value(), bytes);
+}
+
+TEST(ReadFile, RefusesAFileOverTheCapFromItsSize) {
+    TempDir dir;
+    const auto path = dir.path() / "huge.json";
+    std::ofstream(path) << "{}";
+    // Sparse: 50 MB that take no disk and would take 50 MB of memory if read.
+    std::filesystem::resize_file(path, 50'000'000);
+    const auto huge = read_file(path);
+    ASSERT_FALSE(huge.has_value());
+    EXPECT_EQ(huge.error().kind, ReadFailure::TooLarge);
+    EXPECT_EQ(huge.error().reason, "50000000 bytes, over the limit of 1048576");
+
+    std::filesystem::resize_file(path, dunavrel_core::data::DATA_FILE_MAX_BYTES);
+    const auto at_cap = read_file(path);
+    ASSERT_TRUE(at_cap.has_value());
+    EXPECT_EQ(at_cap->size(), dunavrel_core::data::DATA_FILE_MAX_BYTES);
+}
+
+TEST(ReadFile, StopsAtTheCapWhenTheSizeTellsNothing) {
+    // A device has no size and never ends.
+    const auto endless = read_file("/dev/zero", 100'000);
+    ASSERT_FALSE(endless.has_value());
+    EXPECT_EQ(endless.error().kind, ReadFailure::TooLarge);
+    EXPECT_EQ(endless.error().reason, "over the limit of 100000 bytes");
+}
+
+TEST(CopyFileAtomic, CopiesAnyLengthPrivatelyAndReportsAMissingSource) {
+    TempDir dir;
+    const auto from = dir.path() / "a.json";
+    std::string bytes(100'000, 'x');
+    bytes += "end";
+    ASSERT_TRUE(write_file_atomic(from, bytes, Access::Default));
+    const auto to = dir.path() / "a.json.bad";
+    ASSERT_TRUE(copy_file_atomic(from, to, Access::OwnerOnly));
+    EXPECT_EQ(read_file(to).value(), bytes);
+    EXPECT_EQ(mode_of(to), 0600u);
+
+    const auto missing = copy_file_atomic(dir.path() / "none", to, Access::OwnerOnly);
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().path, dir.path() / "none");
+    EXPECT_EQ(read_file(to).value(), bytes);
 }

@@ -342,6 +342,30 @@ TEST(LoadSettings, NonUtf8ClientFileIsKeptAsideBeforeItIsReplaced) {
     EXPECT_NE(log.text().find("UTF-8"), std::string::npos);
 }
 
+TEST(LoadSettings, HugeFileIsRefusedFromItsSizeKeptAsideAndReported) {
+    Home home;
+    home.put("dunavrel", R"({"account_token": "segredo-123"})");
+    // Sparse, so the test costs no 50 MB of disk; reading it would cost 50 MB of memory.
+    std::filesystem::resize_file(home.file("dunavrel"), 50'000'000);
+    home.put("kovarn", R"({"shake": 2})");
+    LogCapture log(LOGGER);
+
+    // The legacy file is read instead, as for a file that is not UTF-8.
+    EXPECT_EQ(load_settings(home.env()).shake, 2);
+
+    const auto copy = home.file("dunavrel").string() + ".bad";
+    EXPECT_EQ(std::filesystem::file_size(copy), 50'000'000u);
+    EXPECT_EQ(mode_of(copy), 0600u);
+    EXPECT_EQ(std::filesystem::file_size(home.file("dunavrel")), 50'000'000u);
+    const std::string text = log.text();
+    EXPECT_NE(text.find("warning configurações ilegíveis em " + home.file("dunavrel").string() +
+                        ": 50000000 bytes, over the limit of 1048576"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(copy), std::string::npos);
+    EXPECT_EQ(text.find("segredo-123"), std::string::npos);
+}
+
 TEST(SaveSettings, WritesTheStoredValuesPrivately) {
     Home home;
     home.put("dunavrel", R"({"player_name": "Guardado", "account_token": "guardado"})");

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "core/src/data/builtin_campaign.hpp"
+#include "core/src/data/file_limits.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
@@ -65,9 +65,19 @@ void sort_campaign_paths(std::vector<fs::path>& paths) {
 }
 
 std::optional<CampaignFile> read_campaign_file(const fs::path& folder, const fs::path& path) {
+    // The size first, so that a huge file costs nothing to pass over; the read is bounded too,
+    // for a file that grows meanwhile.
+    std::error_code size_ec;
+    const uintmax_t size = fs::file_size(path, size_ec);
+    if (size_ec || size > data::DATA_FILE_MAX_BYTES) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > data::DATA_FILE_MAX_BYTES) return std::nullopt;
+    }
     if (in.bad() || !is_valid_utf8(text)) return std::nullopt;
 
     auto part = path.begin();

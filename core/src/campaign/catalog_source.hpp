@@ -19,8 +19,8 @@ void collect_toml_files(const std::filesystem::path& folder,
 // Sorts paths component by component, each component by its bytes, a prefix first.
 void sort_campaign_paths(std::vector<std::filesystem::path>& paths);
 
-// One collected file as UTF-8 text named relative to `folder`, or none when it cannot be read
-// or is not UTF-8.
+// One collected file as UTF-8 text named relative to `folder`, or none when it cannot be read,
+// is over DATA_FILE_MAX_BYTES or is not UTF-8.
 [[nodiscard]] std::optional<CampaignFile> read_campaign_file(const std::filesystem::path& folder,
                                                              const std::filesystem::path& path);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/src/check.hpp"
+#include "core/src/data/toml_guard.hpp"
 
 namespace dunavrel_core::data {
 namespace {
@@ -168,6 +169,8 @@ Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
 std::expected<Document, ReadError> Document::parse(std::string_view text) {
+    // What would take toml++ 3.3 into its unchecked branches never reaches it.
+    if (auto checked = check_toml_text(text); !checked) return std::unexpected(checked.error());
     // toml++ reports syntax faults by throwing; they stop here.
     try {
         auto impl = std::make_unique<Impl>();

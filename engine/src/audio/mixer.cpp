@@ -83,7 +83,6 @@ struct Mixer::Voice {
 
 Mixer::Mixer(uint32_t output_rate, size_t max_voices)
     : rate_(output_rate),
-      max_voices_(max_voices),
       commands_(CHANNEL_CAPACITY),
       finished_(std::max(CHANNEL_CAPACITY, max_voices * 2)) {
     // Every allocation the audio thread could need is made here.

@@ -90,7 +90,6 @@ class Mixer {
     void mix_voice(Voice& v, float* out, size_t frames);
 
     uint32_t rate_;
-    size_t max_voices_;
     VoiceId next_id_ = 1;
     std::vector<Command> outbox_;
     SpscChannel<Command> commands_;

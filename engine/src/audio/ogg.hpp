@@ -13,29 +13,43 @@
 
 namespace dunavrel_engine::audio {
 
+// Streams outside these ranges are refused when they open (the mixer plays up to 8 channels).
+inline constexpr int OGG_MAX_CHANNELS = 8;
+inline constexpr long OGG_MIN_RATE = 1000;
+inline constexpr long OGG_MAX_RATE = 192000;
+
 struct OggError {
     enum class Kind : uint8_t {
-        NotVorbis,   // the decoder did not recognise the stream
-        NoChannels,  // the headers give no channel
-        NoRate,      // the headers give a sample rate of 0
+        NotVorbis,    // the decoder did not recognise the stream
+        NoChannels,   // the headers give no channel
+        NoRate,       // the headers give a sample rate of 0
+        OutOfRange,   // more channels than OGG_MAX_CHANNELS, or a rate outside the range
+        Corrupt,      // the first audio packet does not decode
+        OutOfMemory,  // the decoded samples do not fit in memory
     };
     Kind kind;
     std::string message;
 };
 
 // Decodes the whole stream into signed 16-bit interleaved samples. Decoding stops quietly at
-// the last sample the decoder yields (a damaged tail is cut, not reported).
+// the last sample the decoder yields (a damaged tail, or a chained part with another channel
+// count or rate, is cut, not reported).
 [[nodiscard]] std::expected<PcmSamples, OggError> decode_ogg(std::span<const uint8_t> bytes);
 
 // A compressed Ogg Vorbis stream held in memory and shared; the framework's music asset.
 struct OggAudio {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
 
-    // A fresh streamed source over the bytes; a stream that does not open gives an empty one.
+    // A fresh streamed source over the bytes; a stream that does not open is logged and gives
+    // an empty one.
     std::unique_ptr<Source> make_source() const;
 };
 
-// Decodes while it plays: the compressed bytes stay compressed and shared.
+// Decodes while it plays: the compressed bytes stay compressed and shared. A stream opens only
+// when its headers are in range and its first audio packet decodes. After a decoding error the
+// source is silent for good (it is logged once): the decoder is never called again, since
+// libvorbis may divide by zero when it goes on after a damaged setup. The pages are read in
+// order, never sought: a rewind opens the bytes afresh.
 class OggStreamSource final : public Source {
   public:
     [[nodiscard]] static std::expected<std::unique_ptr<OggStreamSource>, OggError> open(
@@ -46,6 +60,9 @@ class OggStreamSource final : public Source {
     uint32_t sample_rate() const override { return rate_; }
     size_t read(float* out, size_t max_frames) override;
     bool rewind() override;
+
+    // True once a decoding error has made the source silent.
+    bool failed() const;
 
   private:
     struct State;

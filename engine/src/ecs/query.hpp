@@ -89,6 +89,10 @@ class Single {
 // inserted, removed or despawned except through commands.
 template <class... Ts>
 class Query {
+    // Declared first: the iterator below holds slots by value.
+    using Index = std::index_sequence_for<Ts...>;
+    using Slots = std::array<uint32_t, sizeof...(Ts)>;
+
   public:
     using Item = std::tuple<Entity, typename detail::Fetch<Ts>::Item...>;
 
@@ -217,7 +221,7 @@ class Query {
         size_t d_ = 0;
         size_t n_ = 0;
         size_t direct_ = sizeof...(Ts);  // the driver's index among Ts, when no filter is set
-        typename Query::Slots slots_{};
+        Slots slots_{};
     };
 
     Iterator begin() { return Iterator(this, missing_ ? nullptr : pick_driver()); }
@@ -252,9 +256,6 @@ class Query {
     bool empty() { return count() == 0; }
 
   private:
-    using Index = std::index_sequence_for<Ts...>;
-    using Slots = std::array<uint32_t, sizeof...(Ts)>;
-
     static void enter(World* w) { ++w->iterating_; }
     static void leave(World* w) { --w->iterating_; }
     struct Guard {

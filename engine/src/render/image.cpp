@@ -78,6 +78,10 @@ std::expected<Image, DecodeError> decode_webp(std::span<const uint8_t> bytes, Im
 
 namespace {
 
+// No deflate stream expands more than this: a PNG whose rows could not fit in its bytes is
+// refused before its pixels are allocated.
+constexpr uint64_t MAX_DEFLATE_RATIO = 1032;
+
 struct PngReadState {
     std::span<const uint8_t> bytes;
     size_t offset = 0;
@@ -133,6 +137,13 @@ std::expected<Image, DecodeError> decode_png(std::span<const uint8_t> bytes, Ima
     if (w == 0 || h == 0 || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE) {
         png_destroy_read_struct(&png, &info, nullptr);
         return std::unexpected(DecodeError{DecodeError::Kind::TooLarge, "PNG image too large"});
+    }
+    // Each row is a filter byte and its packed samples; sides of at most 8192 keep this in range.
+    const uint64_t row_bytes = uint64_t{png_get_rowbytes(png, info)} + 1;
+    if (row_bytes * h > uint64_t{bytes.size()} * MAX_DEFLATE_RATIO) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::unexpected(
+            DecodeError{DecodeError::Kind::Corrupt, "PNG data too short for its size"});
     }
     png_set_expand(png);
     png_set_strip_16(png);

@@ -1,0 +1,114 @@
+// The check before toml++: texts that reached faults inside the library are refused as read
+// errors, and every valid text still parses as before.
+#include "core/src/data/toml_guard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/src/data/builtin_campaign.hpp"
+#include "core/src/data/toml_value.hpp"
+#include "core/src/maps/custom_read.hpp"
+
+namespace dunavrel_core::data {
+namespace {
+
+TEST(TomlGuard, RefusesWhatTakesTheLibraryIntoItsUncheckedBranches) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+        uint32_t line;
+        uint32_t column;
+    };
+    const Case cases[] = {
+        // An assertion inside toml++ 3.3, undefined behaviour in a release build.
+        {"header cut by its line", "[\n", "table header without a key", 1, 2},
+        {"array header cut", "[[\n", "table header without a key", 1, 3},
+        {"header of blanks", "a = 1\n[ \t\r\n", "table header without a key", 2, 4},
+        {"header of a sign", "[=]\n", "table header without a key", 1, 2},
+        {"brace as an array value", "a = [1,\n # c\n }]", "expected a value, saw `}`", 3, 2},
+        {"brace in a nested array", "a = {b = [[}]]}", "expected a value, saw `}`", 1, 12},
+        // Non-ASCII characters the parser tests for white space through an unreachable branch.
+        {"letter alone", "\xC3\xA9", "non-ASCII character outside a string or comment", 1, 1},
+        {"letter after a value", "a = 1\xC3\xA9", "non-ASCII character outside a string or comment",
+         1, 6},
+        {"bare key", "chave\xC3\xA9 = 1", "non-ASCII character outside a string or comment", 1, 6},
+        {"no-break space after a string", "a = \"x\"\xC2\xA0",
+         "non-ASCII character outside a string or comment", 1, 8},
+        {"string glued to a number", "a = 1\"\xC3\xA9\"",
+         "non-ASCII character outside a string or comment", 1, 7},
+        {"after an escaping backslash", "a = \"\"\"x\\\xC3\xA9\"\"\"",
+         "non-ASCII character after a backslash in a string", 1, 10},
+        {"after a line-ending backslash", "a = \"\"\"x\\  \n\n   \xC3\xA9\"\"\"",
+         "non-ASCII character after a line-ending backslash", 3, 4},
+    };
+    for (const Case& c : cases) {
+        const auto doc = Document::parse(c.text);
+        ASSERT_FALSE(doc.has_value()) << c.name;
+        EXPECT_EQ(doc.error().message, c.message) << c.name;
+        ASSERT_TRUE(doc.error().place.has_value()) << c.name;
+        EXPECT_EQ(doc.error().place->line, c.line) << c.name;
+        EXPECT_EQ(doc.error().place->column, c.column) << c.name;
+    }
+}
+
+TEST(TomlGuard, KeepsNonAsciiWhereTomlAllowsIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"basic string", "nome = \"M\xC3\xA3o do Po\xC3\xA7o\"", "nome",
+         "M\xC3\xA3o do Po\xC3\xA7o"},
+        {"literal string", "nome = 'a\xC3\xA9'", "nome", "a\xC3\xA9"},
+        {"quoted key", "\"ch\xC3\xA1\" = 'x'", "ch\xC3\xA1", "x"},
+        {"comment", "# c\xC3\xA9u\nnome = 'x' # \xC3\xA9\n", "nome", "x"},
+        {"multi-line basic", "nome = \"\"\"\n\xC3\xA9\\\n  x\xC3\xA9\"\"\"", "nome",
+         "\xC3\xA9x\xC3\xA9"},
+        {"multi-line literal with quotes", "nome = '''\xC3\xA9'''''", "nome", "\xC3\xA9''"},
+        {"after a byte-order mark", "\xEF\xBB\xBFnome = '\xC3\xA9'", "nome", "\xC3\xA9"},
+        {"after a date and time", "d = 1979-05-27 07:32:00Z\nnome = '\xC3\xA9'", "nome",
+         "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        const auto doc = Document::parse(c.text);
+        ASSERT_TRUE(doc.has_value()) << c.name << ": " << doc.error().message;
+        const auto v = doc->root().find(c.key);
+        ASSERT_TRUE(v.has_value()) << c.name;
+        EXPECT_EQ(v->string(), c.value) << c.name;
+    }
+    // Inside tables, arrays and inline tables, and in quoted parts of keys and headers.
+    const std::string nested =
+        "[\"t\xC3\xA1\"]\na.\"b\xC3\xA9\" = { c = ['\xC3\xA9', # \xC3\xA9\n]}\n[[x.'\xC3\xA9']]\n";
+    EXPECT_TRUE(check_toml_text(nested).has_value());
+    EXPECT_TRUE(Document::parse("a = [\n  '\xC3\xA9', # \xC3\xA9\n  \"x\",\n]").has_value());
+}
+
+TEST(TomlGuard, PassesEveryBuiltInCampaignFile) {
+    for (const BuiltinFile& f : builtin_campaign_files()) {
+        const auto checked = check_toml_text(f.text);
+        EXPECT_TRUE(checked.has_value()) << f.name << ": " << checked.error().message;
+    }
+}
+
+TEST(TomlGuard, AMapTextThatWouldFaultIsAnInvalidFile) {
+    const auto doc = read_custom_map("versao = 1\n[\n");
+    ASSERT_FALSE(doc.has_value());
+    EXPECT_EQ(doc.error().kind, MapIssueKind::ArquivoInvalido);
+    EXPECT_EQ(doc.error().message,
+              "TOML parse error at line 2, column 2\n"
+              "  |\n"
+              "2 | [\n"
+              "  |  ^\n"
+              "table header without a key");
+    const auto letter = read_custom_map("\xC3\xA9");
+    ASSERT_FALSE(letter.has_value());
+    EXPECT_NE(letter.error().message.find("non-ASCII character outside a string or comment"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace dunavrel_core::data

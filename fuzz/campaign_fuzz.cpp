@@ -1,0 +1,68 @@
+// The campaign files: every reader takes the text (levels, enemies, moves, bosses, the map), and
+// whatever toml++ accepts through the guard, written back by toml++, passes the guard again.
+#include <toml++/toml.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "core/src/campaign/boss_file.hpp"
+#include "core/src/campaign/campaign_map.hpp"
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/level_file.hpp"
+#include "core/src/data/toml_guard.hpp"
+#include "core/src/data/toml_value.hpp"
+#include "fuzz/check.hpp"
+
+namespace {
+
+// toml++ 3.3 writes a string holding ''' as a literal string that this very sequence ends
+// early, which is not the same document: such texts are not written back.
+bool writes_back_faithfully(const toml::node& node) {
+    constexpr std::string_view TRIPLE = "'''";
+    if (const auto* s = node.as_string()) return s->get().find(TRIPLE) == std::string::npos;
+    if (const auto* a = node.as_array()) {
+        for (const toml::node& e : *a)
+            if (!writes_back_faithfully(e)) return false;
+        return true;
+    }
+    if (const auto* t = node.as_table()) {
+        for (const auto& [key, value] : *t)
+            if (key.str().find(TRIPLE) != std::string::npos || !writes_back_faithfully(value))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace dunavrel_core;
+    const std::string_view text = dunavrel_fuzz::text_of(data, size);
+    (void)parse_enemy_file(text);
+    (void)parse_move_file(text);
+    (void)load_mine_map(text);
+    (void)data::read_document<file::LevelFile>(text, file::read_level_file);
+    (void)data::read_document<file::ArenaFile>(text, file::read_arena_file);
+
+    const auto doc = data::Document::parse(text);
+    if (!doc) {
+        FUZZ_CHECK(!doc.error().message.empty(), "a refusal has a message");
+        return 0;
+    }
+    // The guard let the text through, so toml++ parses it without our catch.
+    toml::table table;
+    try {
+        table = toml::parse(text);
+    } catch (const toml::parse_error&) {
+        FUZZ_CHECK(false, "toml++ parses what it parsed before");
+    }
+    if (!writes_back_faithfully(table)) return 0;
+    std::ostringstream out;
+    out << table;
+    const std::string written = out.str();
+    const auto checked = data::check_toml_text(written);
+    FUZZ_CHECK(checked.has_value(), checked ? "" : checked.error().message);
+    FUZZ_CHECK(data::Document::parse(written).has_value(), "what toml++ writes parses");
+    return 0;
+}
