@@ -213,6 +213,14 @@ struct PlayerState {
     }
 };
 
+inline bool hittable(const PlayerState& p) {
+    return p.ground == Ground::OnFloor || (p.ground == Ground::InCage && p.ride.ride_a != 0);
+}
+
+inline bool vulnerable(const PlayerState& p) {
+    return p.alive && p.shield_ticks == 0 && hittable(p);
+}
+
 enum class MatchPhaseTag : uint8_t {
     Countdown = 0,
     Playing,
