@@ -199,6 +199,8 @@ struct PlayerState {
     [[nodiscard]] bool is_human() const { return control() == CONTROL_HUMAN; }
     [[nodiscard]] bool downed() const { return down_cause != DeathCauseKind::None; }
     [[nodiscard]] bool standing() const { return alive && !downed(); }
+    // Standing and on the floor: who picks things up and acts.
+    [[nodiscard]] bool standing_on_floor() const { return standing() && ground == Ground::OnFloor; }
 
     friend bool operator==(const PlayerState&, const PlayerState&) = default;
     auto fields() const {
