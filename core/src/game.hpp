@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "core/src/arena.hpp"
@@ -69,6 +70,18 @@ struct GameState {
                         phase, round, wall_drop, arena, layout_variant);
     }
 };
+
+inline bool on_campaign_level(const GameState& game) {
+    return std::holds_alternative<LevelState>(game.mode_state);
+}
+
+// Whether a living player (downed players are alive) stands on the cell.
+[[nodiscard]] inline bool living_player_at(const GameState& game, int32_t x, int32_t y) {
+    for (const PlayerState& p : game.players) {
+        if (p.alive && cell_of(p.x) == x && cell_of(p.y) == y) return true;
+    }
+    return false;
+}
 
 // Advances the match by one step of 1/60 s: the phase machine around the tick of play. The
 // caller writes each human player's `input` first and takes `events` afterwards.

@@ -199,6 +199,8 @@ struct PlayerState {
     [[nodiscard]] bool is_human() const { return control() == CONTROL_HUMAN; }
     [[nodiscard]] bool downed() const { return down_cause != DeathCauseKind::None; }
     [[nodiscard]] bool standing() const { return alive && !downed(); }
+    // Standing and on the floor: who picks things up and acts.
+    [[nodiscard]] bool standing_on_floor() const { return standing() && ground == Ground::OnFloor; }
 
     friend bool operator==(const PlayerState&, const PlayerState&) = default;
     auto fields() const {
@@ -212,6 +214,14 @@ struct PlayerState {
                         prev_input);
     }
 };
+
+inline bool hittable(const PlayerState& p) {
+    return p.ground == Ground::OnFloor || (p.ground == Ground::InCage && p.ride.ride_a != 0);
+}
+
+inline bool vulnerable(const PlayerState& p) {
+    return p.alive && p.shield_ticks == 0 && hittable(p);
+}
 
 enum class MatchPhaseTag : uint8_t {
     Countdown = 0,

@@ -213,7 +213,7 @@ void step_player(GameState& game, size_t i) {
     }
     pick_up_at_player(game, i);
     const PlayerState& ready = game.players[i];
-    if (ready.ground == Ground::OnFloor && !ready.downed()) action_buttons(game, i, input, prev);
+    if (ready.standing_on_floor()) action_buttons(game, i, input, prev);
     game.players[i].prev_input = game.players[i].input;
 }
 

@@ -85,15 +85,18 @@ template <std::unsigned_integral T>
 // Where a player is: on the floor, in a cage lift, or flying from a vent.
 enum class Ground : uint8_t { InCage = 0, Launched = 1, OnFloor = 2 };
 
+// The questions every rule asks of a player or a match. They are defined inline beside the
+// records they read (game_types.hpp, game.hpp), so that the per-cell scans stay cheap.
+
 // Whether blasts, trolleys, landings, stuns and curses reach the player's body: on the floor,
 // or in a cage lift that has not left yet. Shields and death are the callers' to test.
-[[nodiscard]] bool hittable(const PlayerState& p);
+[[nodiscard]] inline bool hittable(const PlayerState& p);
 
 // Alive, unshielded and hittable: what a flame, a trolley, a landing, a stun or a passed curse
 // takes effect on.
-[[nodiscard]] bool vulnerable(const PlayerState& p);
+[[nodiscard]] inline bool vulnerable(const PlayerState& p);
 
 // Whether the match plays a campaign level (its mode state is a level's).
-[[nodiscard]] bool on_campaign_level(const GameState& game);
+[[nodiscard]] inline bool on_campaign_level(const GameState& game);
 
 }  // namespace dunavrel_core

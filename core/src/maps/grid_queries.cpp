@@ -69,12 +69,6 @@ bool cell_is_free(const GameState& game, int32_t x, int32_t y) {
     return !living_boss_covers(game, x, y) && !sleeping_mimic_at(game, x, y);
 }
 
-bool living_player_at(const GameState& game, int32_t x, int32_t y) {
-    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerState& p) {
-        return p.alive && cell_of(p.x) == x && cell_of(p.y) == y;
-    });
-}
-
 bool on_outer_ring(const GameState& game, int32_t x, int32_t y) {
     return x == 0 || y == 0 || x == game.width - 1 || y == game.height - 1;
 }

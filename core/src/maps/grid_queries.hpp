@@ -37,9 +37,6 @@ struct Dynamite;
 // boss body and no sleeping mimic.
 [[nodiscard]] bool cell_is_free(const GameState& game, int32_t x, int32_t y);
 
-// Whether a living player (downed players are alive) stands on the cell.
-[[nodiscard]] bool living_player_at(const GameState& game, int32_t x, int32_t y);
-
 // Whether the cell lies on the grid's outermost rows and columns.
 [[nodiscard]] bool on_outer_ring(const GameState& game, int32_t x, int32_t y);
 

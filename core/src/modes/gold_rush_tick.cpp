@@ -121,7 +121,7 @@ void add_gold_pile(GameState& game, int32_t x, int32_t y, uint8_t amount, int32_
 void pick_up_gold(GameState& game, size_t player) {
     if (player >= game.players.size()) return;
     const PlayerState& p = game.players[player];
-    if (!p.standing() || p.ground != Ground::OnFloor) return;
+    if (!p.standing_on_floor()) return;
     // Gold rush fills its bag; a campaign level of the gold objective its own, uncounted.
     uint8_t* bag = nullptr;
     uint16_t* picked = nullptr;

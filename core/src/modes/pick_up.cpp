@@ -160,8 +160,7 @@ void apply_item(GameState& game, size_t player, ItemKind item) {
 
 void pick_up_at_player(GameState& game, size_t player) {
     if (player >= game.players.size()) return;
-    const PlayerState& p = game.players[player];
-    if (!p.standing() || p.ground != Ground::OnFloor) return;
+    if (!game.players[player].standing_on_floor()) return;
     pick_up_gold(game, player);
     const PlayerState& q = game.players[player];
     const int32_t x = cell_of(q.x);
