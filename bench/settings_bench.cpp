@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "client/src/settings/lifecycle.hpp"
+#include "client/src/settings/settings.hpp"
 
 namespace {
 
@@ -51,7 +51,7 @@ struct HugeSettings {
 
 void BM_LoadHugeSettings(benchmark::State& state) {
     const HugeSettings files;
-    const auto env = dunavrel_client::common::env::Environment::from_table(files.vars);
+    const auto env = dunavrel_core::env::Environment::from_table(files.vars);
     size_t most = 0;
     for (auto _ : state) {
         peak_bytes = live_bytes.load();

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/src/campaign/boss_file.hpp"
-#include "core/src/campaign/campaign_map.hpp"
+#include "core/src/campaign/files/boss_file.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/campaign/level_file.hpp"
+#include "core/src/campaign/files/level_file.hpp"
 #include "core/src/data/toml_guard.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "fuzz/check.hpp"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/src/maps/custom_compile.hpp"
-#include "core/src/maps/custom_read.hpp"
-#include "core/src/maps/custom_write.hpp"
+#include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/read.hpp"
+#include "core/src/maps/custom/write.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

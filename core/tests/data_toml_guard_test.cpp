@@ -8,7 +8,7 @@
 
 #include "core/src/data/builtin_campaign.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/maps/custom_read.hpp"
+#include "core/src/maps/custom/read.hpp"
 
 namespace dunavrel_core::data {
 namespace {

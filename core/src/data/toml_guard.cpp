@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/data/utf8.hpp"
+#include "core/src/utf8.hpp"
 
 namespace dunavrel_core::data {
 namespace {
@@ -173,7 +173,7 @@ class Guard {
             }
         }
         const auto column =
-            static_cast<uint32_t>(utf8_length(text_.substr(line_begin, at - line_begin)) + 1);
+            static_cast<uint32_t>(utf8_scalar_count(text_.substr(line_begin, at - line_begin)) + 1);
         return std::unexpected(ReadError{message, {}, SourcePlace{line, column, 1}});
     }
 
