@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "client/src/common/unicode.hpp"
 #include "client/src/settings/json.hpp"
 #include "client/src/settings/lifecycle.hpp"
+#include "core/src/utf8.hpp"
 #include "fuzz/check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dunavrel_client;
     const std::string_view text = dunavrel_fuzz::text_of(data, size);
     // The loader refuses other bytes before it parses.
-    if (!common::unicode::is_valid_utf8(text)) return 0;
+    if (!dunavrel_core::is_valid_utf8(text)) return 0;
     auto read = settings::read_settings_json(text);
     if (!read) {
         FUZZ_CHECK(!read.error().message.empty(), "a refusal has a message");
