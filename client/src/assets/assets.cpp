@@ -20,7 +20,9 @@
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/sprite.hpp"
 #include "engine/src/text/embedded_fonts.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_render.hpp"
 
 namespace dunavrel_client::assets {
@@ -37,7 +39,9 @@ auto log() {
 }
 
 // The pages the start screen draws (the menu's; its backdrop is the lobby background): decoded
-// before the first frame. The rest stream in on worker threads during the frames after.
+// before the first frame. Every other page is decoded on a worker thread once a sprite or a UI
+// picture shows one of its frames, and stored in the frames after; pages nothing shows are never
+// decoded, which keeps the game small on the start screen.
 constexpr std::array FIRST_FRAME_PAGES{Page::UiHd0};
 
 // Pages placed in the store per frame: each costs an upload and a mip chain, which on a
@@ -53,9 +57,9 @@ struct PageLoading {
     std::unique_ptr<PageStream> stream;
     std::vector<uint64_t> arrived_frame;  // renderer frame count when the page was stored
     std::vector<bool> released;
+    std::vector<bool> requested;  // handed to the workers
     size_t arrived = 0;
     bool first_frame_logged = false;
-    bool all_logged = false;
 };
 
 std::string decode_text(const render::DecodeError& e) {
@@ -107,6 +111,32 @@ void place_page(dunavrel_engine::World& world, PageLoading& loading, DecodedPage
     if (auto ui_state = world.get_resource_mut<ui::UiDrawState>()) ui_state.bypass().dirty = true;
 }
 
+// Hands a page still missing to the workers, once.
+void request_page(PageLoading& loading, size_t page) {
+    if (loading.stream == nullptr || loading.requested[page] ||
+        loading.arrived_frame[page] != NOT_ARRIVED)
+        return;
+    loading.requested[page] = true;
+    const auto file = atlas_embed::page_webp(ATLAS_SHEETS[page].name);
+    if (file) loading.stream->add(PageStream::Job{page, *file});
+}
+
+// PreUpdate: asks for the pages of the pictures shown or changed since the last frame.
+void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
+    auto found = ctx.world().get_resource_mut<PageLoading>();
+    const GameAssets* assets = ctx.world().get_resource<GameAssets>();
+    if (!found || found.get().stream == nullptr || assets == nullptr) return;
+    PageLoading& loading = found.bypass();
+    const auto want = [&](render::Handle<render::Image> image) {
+        for (size_t p = 0; p < assets->pages.size(); ++p)
+            if (assets->pages[p].image == image) return request_page(loading, p);
+    };
+    for (auto [e, sprite] : ctx.query<const render::Sprite>().changed<render::Sprite>())
+        want(sprite.image);
+    for (auto [e, node] : ctx.query<const ui::ImageNode>().changed<ui::ImageNode>())
+        want(node.image);
+}
+
 // PreUpdate: stores the pages the workers finished since the last frame.
 void receive_pages(dunavrel_engine::SystemCtx& ctx) {
     auto found = ctx.world().get_resource_mut<PageLoading>();
@@ -152,12 +182,10 @@ void release_page_copies(dunavrel_engine::SystemCtx& ctx) {
         log()->info("first frame after {} ms: {} of {} pages, resident {} MiB",
                     process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
                     process_stats::resident_mib());
-    }
-    if (!loading->all_logged && loading->arrived == PAGE_COUNT &&
-        std::ranges::all_of(loading->released, [](bool r) { return r; })) {
-        loading->all_logged = true;
-        log()->info("all {} pages in after {} ms: resident {} MiB", PAGE_COUNT,
-                    process_stats::milliseconds_since_start(), process_stats::resident_mib());
+    } else if (freed) {
+        log()->info("page in after {} ms: {} of {} pages, resident {} MiB",
+                    process_stats::milliseconds_since_start(), loading->arrived, PAGE_COUNT,
+                    process_stats::resident_mib());
     }
 }
 
@@ -196,6 +224,7 @@ PageLoading all_pages_arrived(size_t pages) {
     PageLoading loading;
     loading.arrived_frame.assign(pages, 0);
     loading.released.assign(pages, false);
+    loading.requested.assign(pages, false);
     loading.arrived = pages;
     return loading;
 }
@@ -205,14 +234,13 @@ PageLoading all_pages_arrived(size_t pages) {
 // `PageLoading` deliver them.
 std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& world, bool stream) {
     std::vector<PageStream::Job> now;
-    std::vector<PageStream::Job> later;
     for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
         const AtlasSheet& sheet = ATLAS_SHEETS[p];
         const auto file = atlas_embed::page_webp(sheet.name);
         DUNAVREL_ENGINE_CHECK(file.has_value(), "folha multi-atlas desconhecida: {}", sheet.name);
         const bool first =
             std::ranges::find(FIRST_FRAME_PAGES, static_cast<Page>(p)) != FIRST_FRAME_PAGES.end();
-        (!stream || first ? now : later).push_back(PageStream::Job{p, *file});
+        if (!stream || first) now.push_back(PageStream::Job{p, *file});
     }
     // The cave texture and the backgrounds decode beside the first pages, as jobs past the last.
     constexpr size_t CAVE = PAGE_COUNT, LOBBY = PAGE_COUNT + 1, LOBBY_MOBILE = PAGE_COUNT + 2;
@@ -229,6 +257,7 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
     PageLoading loading;
     loading.arrived_frame.assign(ATLAS_SHEETS.size(), NOT_ARRIVED);
     loading.released.assign(ATLAS_SHEETS.size(), false);
+    loading.requested.assign(ATLAS_SHEETS.size(), false);
     for (size_t p = 0; p < ATLAS_SHEETS.size(); ++p) {
         const AtlasSheet& sheet = ATLAS_SHEETS[p];
         render::Image image;  // empty: drawn as nothing until the page arrives
@@ -246,9 +275,9 @@ std::pair<GameAssets, PageLoading> make_game_assets(dunavrel_engine::World& worl
                                          layouts.add(std::move(layout)),
                                          WORLD_UNITS_PER_PIXEL * sheet.scale, sheet.scale});
     }
-    if (!later.empty())
+    if (loading.arrived < ATLAS_SHEETS.size())
         loading.stream = std::make_unique<PageStream>(
-            std::move(later), decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
+            std::vector<PageStream::Job>{}, decoder_threads(ATLAS_SHEETS.size()), PAGES_AHEAD);
 
     {
         DecodeResult& cave = decoded[page_jobs];
@@ -297,6 +326,7 @@ void finish_page_loading(dunavrel_engine::World& world) {
     auto found = world.get_resource_mut<PageLoading>();
     if (!found || found.get().stream == nullptr) return;
     PageLoading& loading = found.bypass();
+    for (size_t p = 0; p < loading.requested.size(); ++p) request_page(loading, p);
     for (DecodedPage& d : loading.stream->take_all()) place_page(world, loading, d);
     loading.stream.reset();
 }
@@ -316,7 +346,9 @@ void plugin(dunavrel_engine::App& app) {
         start_game_assets(world);
     else
         world.insert_resource(all_pages_arrived(world.resource<GameAssets>().pages.size()));
-    app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&receive_pages>());
+    app.add_systems(dunavrel_engine::PreUpdate,
+                    dunavrel_engine::chain(dunavrel_engine::system<&request_shown_pages>(),
+                                           dunavrel_engine::system<&receive_pages>()));
     app.add_systems(dunavrel_engine::First, dunavrel_engine::system<&release_page_copies>());
 }
 

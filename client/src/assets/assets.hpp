@@ -49,8 +49,9 @@ struct GameAssets {
 };
 
 // The module: makes Barlow Bold the default font and starts `GameAssets` when the world has
-// none. Its systems store the pages as the workers finish them (PreUpdate) and free each
-// page's main-memory copy once the renderer has uploaded it (First).
+// none. Its systems ask the workers for the pages that sprites and UI pictures show, store the
+// pages as the workers finish them (PreUpdate) and free each page's main-memory copy once the
+// renderer has uploaded it (First).
 void plugin(dunavrel_engine::App& app);
 
 // Decodes every page (in parallel), the cave texture and the backgrounds into the world's
@@ -61,12 +62,12 @@ GameAssets build_game_assets(dunavrel_engine::World& world);
 // decoding); `finish_page_loading` still stores them. For tests that need a page missing.
 struct HoldStreamedPages {};
 
-// Inserts `GameAssets` with a handle for every page, the start screen's pages decoded; the
-// others are decoded on worker threads and stored in the frames after (until then their image
-// is empty and a sprite on them draws nothing).
+// Inserts `GameAssets` with a handle for every page, the start screen's pages decoded; each
+// other page is decoded on a worker thread once something shows it and stored in the frames
+// after (until then its image is empty and a sprite on it draws nothing).
 void start_game_assets(dunavrel_engine::World& world);
-// Waits for the workers and stores every page still missing (tests and pictures that need them
-// all). Nothing happens when the pages are all in.
+// Asks for every page still missing, waits for the workers and stores them all (tests and
+// pictures that need them all). Nothing happens when the pages are all in.
 void finish_page_loading(dunavrel_engine::World& world);
 // Pages in the image store so far, out of `PAGE_COUNT`.
 size_t pages_loaded(const dunavrel_engine::World& world);

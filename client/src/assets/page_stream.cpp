@@ -7,10 +7,29 @@
 namespace dunavrel_client::assets {
 
 PageStream::PageStream(std::vector<Job> jobs, size_t threads, size_t ready_cap)
-    : jobs_(std::move(jobs)), ready_cap_(std::max<size_t>(ready_cap, 1)) {
-    const size_t count = std::min(std::max<size_t>(threads, 1), jobs_.size());
-    workers_.reserve(count);
+    : jobs_(std::move(jobs)),
+      ready_cap_(std::max<size_t>(ready_cap, 1)),
+      threads_(std::max<size_t>(threads, 1)) {
+    std::lock_guard lock(mutex_);
+    const size_t count = std::min(threads_, jobs_.size());
+    workers_.reserve(threads_);
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
+}
+
+void PageStream::add(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(job);
+        // A worker starts with the first job it could take, up to the thread count.
+        if (workers_.size() < threads_ && workers_.size() < jobs_.size() - done_)
+            workers_.emplace_back([this] { work(); });
+    }
+    taken_.notify_all();
+}
+
+size_t PageStream::jobs() {
+    std::lock_guard lock(mutex_);
+    return jobs_.size();
 }
 
 PageStream::~PageStream() {
@@ -24,21 +43,21 @@ PageStream::~PageStream() {
 
 void PageStream::work() {
     for (;;) {
-        size_t job;
+        Job job;
         {
             std::unique_lock lock(mutex_);
             // Pages being decoded count against the cap too.
             taken_.wait(lock, [this] {
-                return stop_ || next_ == jobs_.size() || taking_all_ > 0 ||
-                       next_ - (done_ - ready_.size()) < ready_cap_;
+                return stop_ || (next_ < jobs_.size() &&
+                                 (taking_all_ > 0 || next_ - (done_ - ready_.size()) < ready_cap_));
             });
-            if (stop_ || next_ == jobs_.size()) return;
-            job = next_++;
+            if (stop_) return;
+            job = jobs_[next_++];
         }
-        DecodeResult image = dunavrel_engine::render::decode_webp(jobs_[job].webp);
+        DecodeResult image = dunavrel_engine::render::decode_webp(job.webp);
         {
             std::lock_guard lock(mutex_);
-            ready_.push_back(DecodedPage{jobs_[job].page, std::move(image)});
+            ready_.push_back(DecodedPage{job.page, std::move(image)});
             ++done_;
         }
         finished_.notify_all();

@@ -24,9 +24,10 @@ struct DecodedPage {
     DecodeResult image;
 };
 
-// Decodes the jobs in the order given on up to `threads` workers, holding at most `ready_cap`
-// decoded pages that nobody has taken (a worker waits rather than pile up pages in memory).
-// Dropping the stream stops the workers after the page each one is on.
+// Decodes the jobs in the order given (those added later after them) on up to `threads` workers,
+// holding at most `ready_cap` decoded pages that nobody has taken (a worker waits rather than
+// pile up pages in memory). Idle workers wait for more jobs; dropping the stream stops them after
+// the page each one is on.
 class PageStream {
   public:
     struct Job {
@@ -38,11 +39,13 @@ class PageStream {
     PageStream(const PageStream&) = delete;
     PageStream& operator=(const PageStream&) = delete;
 
+    // Queues one more page behind the jobs already given.
+    void add(Job job);
     // Up to `most` finished pages, in the order they finished; never blocks.
     std::vector<DecodedPage> take(size_t most);
     // Blocks until every page is decoded, then gives all not yet taken.
     std::vector<DecodedPage> take_all();
-    size_t jobs() const { return jobs_.size(); }
+    size_t jobs();
 
   private:
     void work();
@@ -57,6 +60,7 @@ class PageStream {
     size_t done_ = 0;        // jobs decoded, taken or not
     bool stop_ = false;
     std::deque<DecodedPage> ready_;
+    size_t threads_;
     std::vector<std::jthread> workers_;
 };
 

@@ -2,12 +2,15 @@
 // fonts, and the failures on broken embedded data.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/sprite.hpp"
 #include "engine/src/text/embedded_fonts.hpp"
 #include "engine/src/text/text_plugin.hpp"
 
@@ -164,6 +167,33 @@ TEST_F(AssetsPlugin, HeadlessAppsKeepTheMainMemoryCopies) {
     const render::Image* page = images().get(assets().pages[0].image);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->data.size(), size_t{page->width} * page->height * 4);
+}
+
+// Pages nothing shows are never decoded; showing a picture asks for its page alone.
+TEST(AssetsPluginStreaming, OnlyThePagesSomethingShowsAreDecoded) {
+    App app;
+    base_plugins(app);
+    app.add_plugins<&plugin>();
+    const size_t at_start = pages_loaded(app.world());
+    for (int frame = 0; frame < 5; ++frame) app.update();
+    EXPECT_EQ(pages_loaded(app.world()), at_start);
+
+    const GameAssets& assets = app.world().resource<GameAssets>();
+    const auto& images = app.world().resource<render::Assets<render::Image>>();
+    const render::Handle<render::Image> late = assets.pages[LATE_PAGE].image;
+    ASSERT_EQ(images.get(late)->width, 0u);
+    render::Sprite sprite;
+    sprite.image = late;
+    app.world().spawn(sprite);
+    // The workers take a moment; the frames go on meanwhile.
+    for (int frame = 0; frame < 2000 && pages_loaded(app.world()) == at_start; ++frame) {
+        app.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(pages_loaded(app.world()), at_start + 1);
+    EXPECT_EQ(images.get(late)->height, ATLAS_SHEETS[LATE_PAGE].height);
+    const auto other = std::to_underlying(Page::Story0);
+    EXPECT_EQ(images.get(assets.pages[other].image)->width, 0u);
 }
 
 TEST(AssetsPluginOrder, AnExistingResourceStaysAndNothingIsDecoded) {
