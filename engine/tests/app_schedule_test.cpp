@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/src/ecs/log.hpp"
@@ -97,11 +98,13 @@ TEST(AppSchedule, CycleIsReportedWithItsSystems) {
     app.configure_set<Late>(Update).before<&a>();
     const auto built = app.schedule(Update).build();
     ASSERT_FALSE(built);
-    const std::string& m = built.error().message;
+    std::string m = built.error().message;
+    // Compilers spell the unnamed namespace differently: GCC "{anonymous}", clang "(anonymous
+    // namespace)".
+    for (const std::string_view spelling : {"{anonymous}::", "(anonymous namespace)::"})
+        for (size_t at; (at = m.find(spelling)) != std::string::npos;) m.erase(at, spelling.size());
     // In run order, from the system added first; d is not part of it.
-    EXPECT_EQ(m,
-              "ordering cycle in Update: {anonymous}::a → {anonymous}::b → {anonymous}::c → "
-              "{anonymous}::a");
+    EXPECT_EQ(m, "ordering cycle in Update: a → b → c → a");
 }
 
 TEST(AppScheduleDeathTest, CycleAbortsAtStartUp) {
