@@ -44,8 +44,7 @@ struct AnimApp : test_support::UiApp {
         app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&count_changed_images>());
     }
     Entity spawn(auto&&... components) {
-        const Entity e = world().spawn(ui::Node{}, ui::ImageNode{}, components...);
-        return e;
+        return world().spawn(ui::Node{}, ui::ImageNode{}, components...).id();
     }
     void step(nanoseconds delta) { dunavrel_engine::update_by(app, delta); }
     float t() {
@@ -65,8 +64,10 @@ TEST(MenuUiPulse, BrightnessFollowsTheClock) {
     a.step(nanoseconds{0});
     EXPECT_EQ(a.get<ui::ImageNode>(pic).color, LinearColor::srgb(0.82f, 0.82f, 0.82f, 1.0f));
     EXPECT_EQ(a.get<ui::ImageNode>(other).color, LinearColor::white());
-    // pi / 6.4 seconds later the picture is at its brightest.
-    a.step(nanoseconds{490873852});
+    // pi / 6.4 seconds later the picture is at its brightest (two frames: one frame's delta is
+    // capped at a quarter second).
+    a.step(nanoseconds{245436926});
+    a.step(nanoseconds{245436926});
     const LinearColor bright = a.get<ui::ImageNode>(pic).color;
     EXPECT_NEAR(bright.r, 1.0f, 1e-5f);
     EXPECT_EQ(bright.r, bright.b);

@@ -38,6 +38,13 @@ ui::Node sized(float w, float h) {
     return n;
 }
 
+ui::Node column_node() {
+    ui::Node n;
+    n.flex_direction = ui::FlexDirection::Column;
+    n.align_items = ui::AlignItems::Start;
+    return n;
+}
+
 TEST(UiKitButtons, ClanEmblemCapsBothIndicesAndSizesItsSymbol) {
     UiApp u;
     const Kit kit = kit_of(u.world());
@@ -145,7 +152,7 @@ TEST(UiKitButtons, EachPressQueuesItsCommandOnce) {
     EXPECT_EQ(u.world().resource<Presses>().steps, (std::vector<int>{1, -1, 1}));
     // A press that is held does not repeat.
     const auto& c = u.get<ui::ComputedNode>(u.child(root, 2));
-    u.world().insert_resource(ui::UiPointer{{c.position.x + 5, c.position.y + 5}, true});
+    u.world().insert_resource(ui::UiPointer{dunavrel_engine::render::Vec2{c.position.x + 5, c.position.y + 5}, true});
     for (int i = 0; i < 3; ++i) u.app.update();
     EXPECT_EQ(u.world().resource<Presses>().steps, (std::vector<int>{1, -1, 1, 7}));
 }
@@ -155,7 +162,7 @@ TEST(UiKitButtons, StoryButtonKeyCapAndCaption) {
         SCOPED_TRACE(touch);
         UiApp u;
         const Kit kit = kit_for(u, touch);
-        const Entity root = u.build(ui::Node{}, [&](ChildCommands& c) {
+        const Entity root = u.build(column_node(), [&](ChildCommands& c) {
             spawn_icon_text(c, kit, "Continuar", [](dunavrel_engine::World&) {});
             spawn_key_cap(c, kit, "Esc");
             spawn_icon_caption(c, kit, std::nullopt, "Regras", 120.0f);
@@ -260,7 +267,9 @@ TEST(UiKitTopBar, TouchLayoutDropsKeyCapCrumbsAndChip) {
             build_bar(u, kit, {uint64_t{assets::UI_ICONS[5]}, "Amigos", crumbs, "Esc", &chip});
         const ui::ComputedNode& back = u.get<ui::ComputedNode>(p.back);
         EXPECT_FLOAT_EQ(back.size.height, touch ? 24.0f : 18.0f);
-        if (touch) EXPECT_GE(back.size.width, 34.0f);
+        if (touch) {
+            EXPECT_GE(back.size.width, 34.0f);
+        }
         // Frame and arrow, then the key cap only for keys.
         ASSERT_EQ(u.children(p.back).size(), touch ? 2u : 3u);
         EXPECT_TRUE(u.shows(u.child(p.back, 1), assets::BACK_ARROW[0]));
@@ -414,7 +423,9 @@ TEST(UiKitChip, APressActionMakesItAButton) {
 TEST(UiKitPanels, FramePanelAtARectangleOrAcrossTheParent) {
     UiApp u;
     Entity placed, flowing;
-    const Entity root = u.build(sized(300, 200), [&](ChildCommands& c) {
+    ui::Node parent = sized(300, 200);
+    parent.flex_direction = ui::FlexDirection::Column;
+    const Entity root = u.build(parent, [&](ChildCommands& c) {
         placed = spawn_frame_panel(c, PanelRect{10, 20, 110, 70}, true, true).id();
         flowing = spawn_frame_panel(c, std::nullopt, false, false)
                       .with_children([](ChildCommands& rows) { rows.spawn(sized(20, 12)); })

@@ -60,9 +60,9 @@ TEST(WideKitTwinkle, TheSystemWritesGoldOnlyOnChangeAndOnlyInMenus) {
     app.world().insert_resource(ChangedBackgrounds{});
     app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&count_changed>());
     auto& world = app.world();
-    const Entity first = world.spawn(ui::BackgroundColor{}, Twinkle{0.0f});
-    const Entity second = world.spawn(ui::BackgroundColor{}, Twinkle{2.1f});
-    const Entity plain = world.spawn(ui::BackgroundColor{});
+    const Entity first = world.spawn(ui::BackgroundColor{}, Twinkle{0.0f}).id();
+    const Entity second = world.spawn(ui::BackgroundColor{}, Twinkle{2.1f}).id();
+    const Entity plain = world.spawn(ui::BackgroundColor{}).id();
     dunavrel_engine::update_by(app, nanoseconds{0});
     EXPECT_EQ(world.get<ui::BackgroundColor>(first)->color, twinkle_colour(0.3625f));
     EXPECT_FLOAT_EQ(twinkle_colour(0.5f).r, 1.0f);
