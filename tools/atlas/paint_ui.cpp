@@ -22,8 +22,22 @@ void rounded_panel(Canvas& c, int r, Rgba fill, Rgba border, int border_px) {
         }
 }
 
+// A light keyboard key with a darker lip below, so that a dark key name reads on it.
+void key_cap(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const Rgba lip{0x8a, 0x82, 0x78, 255}, face{0xee, 0xe6, 0xd6, 255};
+    rounded_panel(c, 6, lip, pal::OUTLINE, 2);
+    Canvas top(w, h - 6);
+    rounded_panel(top, 6, face, pal::OUTLINE, 2);
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < w; ++x)
+            if (top.get(x, y).a > 0) c.set(x, y, top.get(x, y));
+    c.rect(4, 3, w - 8, 2, Rgba{0xff, 0xfc, 0xf4, 255});
+}
+
 // Frames stay plain in the middle so that stretching them does not show.
 void ui_frame(Canvas& c, uint32_t index) {
+    if (index == 146) return key_cap(c);
     const int w = c.width(), h = c.height();
     const uint32_t style = index == 138 || index == 10617 ? 1
                            : index == 146                 ? 2

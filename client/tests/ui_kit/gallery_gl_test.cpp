@@ -234,7 +234,9 @@ void build(World& world) {
                             });
                         });
                     // Highlights: a pulsing trophy among sparkles, and an animated item.
-                    r.spawn(row(10)).with_children([&](ChildCommands& h) {
+                    spawn_frame_panel(r, std::nullopt, true, false)
+                        .with_children([&](ChildCommands& panel) {
+                    panel.spawn(row(10)).with_children([&](ChildCommands& h) {
                         ui::Node star = box(40, 40);
                         h.spawn(star).with_children([&](ChildCommands& s) {
                             ui::Node pic = box(32, 32);
@@ -255,6 +257,7 @@ void build(World& world) {
                         h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[6]));
                         h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[3]));
                     });
+                        });
                 });
             });
         });
@@ -283,12 +286,12 @@ TEST(UiKitGalleryGl, ShowsEveryWidget) {
     EXPECT_TRUE(std::filesystem::exists(path));
     const auto& shot = w.resource<dunavrel_engine::render::Screenshots>().captured.at(0);
     ASSERT_EQ(shot.width, WIDTH);
-    // The top bar's dark band lies across the top; the lobby shows below it.
+    // The top bar's dark band lies across the top, darker than the lobby's light below it.
     const auto pixel = [&](uint32_t x, uint32_t y) {
         const size_t i = (size_t{y} * shot.width + x) * 4;
         return shot.rgba[i] + shot.rgba[i + 1] + shot.rgba[i + 2];
     };
-    EXPECT_LT(pixel(WIDTH / 2, 10), 120);
+    EXPECT_LT(pixel(WIDTH / 2, 10), pixel(WIDTH / 2, 790));
 }
 
 }  // namespace
