@@ -56,7 +56,20 @@ enum class Kind : uint8_t {
     Ring,
     Callout,
     PaintOverlay,
+    Arrow,       // the stepper and breadcrumb arrow, pointing up
+    BackArrow,   // the back button's arrow, pointing left
+    League,      // league badges, one per league
+    Coin,
+    Diamond,
+    ClanSymbol,  // the symbols of clan emblems
+    ClanPlate,   // the coloured plates behind them
 };
+
+// The interface's small icons are square whatever the cell size of their page.
+constexpr bool square_icon(Kind k) {
+    return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
+           k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate;
+}
 
 struct KindRun {
     uint16_t first;

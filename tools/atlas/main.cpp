@@ -84,6 +84,9 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
             if (pages[p].owner[s] == UINT32_MAX)
                 return fail(std::string(spec.name) + ": entry " + std::to_string(s) +
                             " has no sprite index");
+        for (uint16_t s = 0; s < spec.rects; ++s)
+            if (square_icon(picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind))
+                items[s] = PackItem{64, 64, std::nullopt};
         for (const FixedRect& f : FIXED_RECTS)
             if (f.page == p) items[f.entry].fixed = Rect{f.x, f.y, f.w, f.h};
         auto packed = pack_page(PAGE_WIDTH, spec.height, items);

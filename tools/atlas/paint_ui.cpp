@@ -22,8 +22,22 @@ void rounded_panel(Canvas& c, int r, Rgba fill, Rgba border, int border_px) {
         }
 }
 
+// A light keyboard key with a darker lip below, so that a dark key name reads on it.
+void key_cap(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const Rgba lip{0x8a, 0x82, 0x78, 255}, face{0xee, 0xe6, 0xd6, 255};
+    rounded_panel(c, 6, lip, pal::OUTLINE, 2);
+    Canvas top(w, h - 6);
+    rounded_panel(top, 6, face, pal::OUTLINE, 2);
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < w; ++x)
+            if (top.get(x, y).a > 0) c.set(x, y, top.get(x, y));
+    c.rect(4, 3, w - 8, 2, Rgba{0xff, 0xfc, 0xf4, 255});
+}
+
 // Frames stay plain in the middle so that stretching them does not show.
 void ui_frame(Canvas& c, uint32_t index) {
+    if (index == 146) return key_cap(c);
     const int w = c.width(), h = c.height();
     const uint32_t style = index == 138 || index == 10617 ? 1
                            : index == 146                 ? 2
@@ -63,6 +77,147 @@ void icon(Canvas& c, uint32_t index) {
     } else {
         draw_dynamite(c, w / 2, h - 8, 1, index % 8);
     }
+    c.outline();
+}
+
+
+// Pointing up; the UI turns it to point right, left or down.
+void arrow(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    c.triangle(w / 2, 8, w - 10, h - 16, 10, h - 16, pal::TEXT);
+    c.triangle(w / 2, 22, w - 24, h - 16, 24, h - 16, CLEAR);
+    c.triangle(w / 2, 8, w / 2 + 3, 14, w / 2 - 3, 14, Rgba{255, 255, 255, 255});
+    c.outline();
+}
+
+// Pointing left: a head and a shaft.
+void back_arrow(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    c.triangle(6, h / 2, 30, 10, 30, h - 10, pal::TEXT);
+    c.rect(28, h / 2 - 7, w - 36, 14, pal::TEXT);
+    c.rect(28, h / 2 - 7, w - 36, 3, Rgba{255, 255, 255, 255});
+    c.outline();
+}
+
+// League badges from the lowest: bronze, silver, gold, emerald, sapphire, amethyst, ruby.
+void league(Canvas& c, uint32_t league) {
+    constexpr Rgba METALS[7] = {{0xc0, 0x7a, 0x46, 255}, {0xc8, 0xcc, 0xd8, 255},
+                                {0xf2, 0xc4, 0x40, 255}, {0x4c, 0xd0, 0x86, 255},
+                                {0x4c, 0x9c, 0xf0, 255}, {0xb0, 0x6c, 0xf0, 255},
+                                {0xf0, 0x50, 0x5a, 255}};
+    const Rgba metal = METALS[league % 7];
+    const int w = c.width(), h = c.height();
+    // A shield: a block with a pointed foot.
+    c.rect(8, 6, w - 16, h / 2, metal);
+    c.triangle(8, 6 + h / 2 - 1, w - 9, 6 + h / 2 - 1, w / 2, h - 4, metal);
+    c.rect(14, 12, w - 28, h / 2 - 8, shade(metal, 11));
+    c.triangle(14, 4 + h / 2, w - 15, 4 + h / 2, w / 2, h - 14, shade(metal, 11));
+    // Stars for the rank inside the league's colour.
+    const int stars = static_cast<int>(league % 3) + 1;
+    for (int k = 0; k < stars; ++k) {
+        const int x = w / 2 + (k - (stars - 1) / 2) * 12 - (stars % 2 == 0 ? 6 : 0);
+        c.triangle(x, 18, x + 5, 30, x - 5, 30, pal::FIRE2);
+        c.triangle(x - 6, 22, x + 6, 22, x, 33, pal::FIRE2);
+    }
+    c.rect(10, 7, w - 20, 2, shade(metal, 22));
+    c.outline();
+}
+
+void coin(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    c.ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, shade(pal::GOLD0, 12));
+    c.ellipse(w / 2 - 2, h / 2 - 2, w / 2 - 8, h / 2 - 8, pal::GOLD0);
+    c.ellipse(w / 2 - 2, h / 2 - 2, w / 2 - 16, h / 2 - 16, pal::GOLD1);
+    c.rect(w / 2 - 5, h / 2 - 14, 6, 24, shade(pal::GOLD0, 13));
+    c.ellipse(w / 2 - 12, h / 2 - 12, 4, 4, Rgba{255, 250, 220, 255});
+    c.outline();
+}
+
+// Light, nearly white blue, so that a tint shows in its own colour.
+void diamond(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const Rgba face{0xb8, 0xee, 0xff, 255}, side{0x78, 0xc8, 0xf0, 255},
+        deep{0x4c, 0x98, 0xd8, 255}, light{0xf4, 0xfc, 0xff, 255};
+    const int top = 14, girdle = 26, bottom = h - 8;
+    c.rect(14, top, w - 28, girdle - top, face);
+    c.triangle(14, top, 4, girdle, 14, girdle, side);
+    c.triangle(w - 15, top, w - 5, girdle, w - 15, girdle, side);
+    c.triangle(4, girdle, w - 5, girdle, w / 2, bottom, side);
+    c.triangle(20, girdle, w - 21, girdle, w / 2, bottom, deep);
+    c.triangle(w / 2 - 6, top, w / 2 + 6, top, w / 2, girdle, light);
+    c.rect(18, top + 2, 6, 4, light);
+    c.outline();
+}
+
+// White symbols that sit on a coloured plate: pickaxe, star, skull, flame, crown, shield,
+// crossed hammers and a gem.
+void clan_symbol(Canvas& c, uint32_t symbol) {
+    const int w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    const Rgba ink{0xfa, 0xf6, 0xec, 255};
+    switch (symbol % 8) {
+        case 0:  // pickaxe
+            c.rect(cx - 3, cy - 18, 6, 40, ink);
+            c.triangle(cx - 26, cy - 10, cx + 26, cy - 10, cx, cy - 24, ink);
+            break;
+        case 1:  // star
+            c.triangle(cx, cy - 26, cx + 9, cy + 2, cx - 9, cy + 2, ink);
+            c.triangle(cx - 26, cy - 8, cx + 26, cy - 8, cx, cy + 8, ink);
+            c.triangle(cx - 6, cy, cx - 18, cy + 24, cx + 4, cy + 8, ink);
+            c.triangle(cx + 6, cy, cx + 18, cy + 24, cx - 4, cy + 8, ink);
+            break;
+        case 2:  // skull
+            c.ellipse(cx, cy - 4, 20, 18, ink);
+            c.rect(cx - 12, cy + 8, 24, 14, ink);
+            c.ellipse(cx - 8, cy - 4, 5, 6, CLEAR);
+            c.ellipse(cx + 8, cy - 4, 5, 6, CLEAR);
+            c.rect(cx - 1, cy + 12, 2, 10, CLEAR);
+            break;
+        case 3:  // flame
+            c.ellipse(cx, cy + 8, 16, 16, ink);
+            c.triangle(cx - 16, cy + 6, cx + 16, cy + 6, cx + 4, cy - 28, ink);
+            c.ellipse(cx, cy + 12, 6, 8, CLEAR);
+            break;
+        case 4:  // crown
+            c.rect(cx - 22, cy, 44, 14, ink);
+            c.triangle(cx - 22, cy + 2, cx - 10, cy + 2, cx - 22, cy - 20, ink);
+            c.triangle(cx - 8, cy + 2, cx + 8, cy + 2, cx, cy - 24, ink);
+            c.triangle(cx + 10, cy + 2, cx + 22, cy + 2, cx + 22, cy - 20, ink);
+            break;
+        case 5:  // shield
+            c.rect(cx - 18, cy - 20, 36, 22, ink);
+            c.triangle(cx - 18, cy + 1, cx + 18, cy + 1, cx, cy + 24, ink);
+            c.rect(cx - 2, cy - 16, 4, 32, CLEAR);
+            break;
+        case 6:  // crossed hammers
+            c.line(cx - 18, cy + 18, cx + 14, cy - 14, ink);
+            c.line(cx - 17, cy + 18, cx + 15, cy - 14, ink);
+            c.line(cx + 18, cy + 18, cx - 14, cy - 14, ink);
+            c.line(cx + 17, cy + 18, cx - 15, cy - 14, ink);
+            c.rect(cx + 6, cy - 24, 16, 10, ink);
+            c.rect(cx - 22, cy - 24, 16, 10, ink);
+            break;
+        default:  // gem
+            c.triangle(cx - 20, cy - 6, cx + 20, cy - 6, cx, cy + 22, ink);
+            c.rect(cx - 12, cy - 18, 24, 12, ink);
+            c.triangle(cx - 12, cy - 18, cx - 20, cy - 6, cx - 12, cy - 6, ink);
+            c.triangle(cx + 12, cy - 18, cx + 20, cy - 6, cx + 12, cy - 6, ink);
+            break;
+    }
+    c.outline();
+}
+
+// Round plates in eight colours with a darker rim and a light top.
+void clan_plate(Canvas& c, uint32_t color) {
+    constexpr Rgba COLOURS[8] = {{0xd0, 0x48, 0x40, 255}, {0x3c, 0x7c, 0xd8, 255},
+                                 {0x3c, 0xa8, 0x5c, 255}, {0xe0, 0xa8, 0x30, 255},
+                                 {0x90, 0x50, 0xc8, 255}, {0x30, 0xa8, 0xb0, 255},
+                                 {0xe0, 0x6c, 0x30, 255}, {0x5c, 0x60, 0x70, 255}};
+    const Rgba base = COLOURS[color % 8];
+    const int w = c.width(), h = c.height();
+    c.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, shade(base, 10));
+    c.ellipse(w / 2, h / 2, w / 2 - 7, h / 2 - 7, base);
+    c.ellipse(w / 2, h / 2 - 8, w / 2 - 16, h / 4 - 4, mix(base, pal::TEXT, 4));
+    c.ellipse(w / 2, h / 2 + 2, w / 2 - 14, h / 2 - 16, base);
     c.outline();
 }
 
@@ -233,6 +388,27 @@ bool paint_ui(Canvas& c, Picture pic, uint32_t index) {
             return true;
         case Kind::Story:
             story(c, index);
+            return true;
+        case Kind::Arrow:
+            arrow(c);
+            return true;
+        case Kind::BackArrow:
+            back_arrow(c);
+            return true;
+        case Kind::League:
+            league(c, pic.variant);
+            return true;
+        case Kind::Coin:
+            coin(c);
+            return true;
+        case Kind::Diamond:
+            diamond(c);
+            return true;
+        case Kind::ClanSymbol:
+            clan_symbol(c, pic.variant);
+            return true;
+        case Kind::ClanPlate:
+            clan_plate(c, pic.variant);
             return true;
         case Kind::Callout:
             rounded_panel(c, 8, pal::TEXT, pal::OUTLINE, 2);

@@ -1,7 +1,12 @@
-// What the UI kit reads of other modules, in one place: the game assets and their display font.
+// What the UI kit reads of other modules, in one place: the game assets, their display font and
+// their pictures; the editor's icon images; the sparkles' twinkle.
 #pragma once
 
+#include <cstdint>
+
 #include "client/src/assets/assets.hpp"
+#include "client/src/editor/editor.hpp"
+#include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/text/font.hpp"
 
@@ -15,6 +20,32 @@ inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world
 // Russo One once the assets are built; Barlow Bold, the default font, before.
 inline dunavrel_engine::text::FontHandle display_font(const assets::GameAssets* assets) {
     return assets != nullptr ? assets->display_font : dunavrel_engine::text::DEFAULT_FONT;
+}
+
+// A UI image of the sprite; before the assets are built it names the picture's entry only.
+inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
+    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+}
+
+// A nine-slice frame of the sprite filling its parent behind its siblings.
+inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
+                                   const dunavrel_engine::render::LinearColor& colour,
+                                   float border) {
+    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
+                                   border);
+}
+
+// The editor's icon `key`; the default (empty) image when the icons hold none.
+inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> editor_icon(
+    const editor::icons::Icons& icons, uint8_t key) {
+    const auto found = icons.images.find(key);
+    return found != icons.images.end() ? found->second
+                                       : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
+}
+
+// The twinkle of a sparkle with that phase.
+inline wide_kit::Twinkle twinkle(float phase) {
+    return wide_kit::Twinkle{phase};
 }
 
 }  // namespace dunavrel_client::ui_kit::inputs

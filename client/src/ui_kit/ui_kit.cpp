@@ -4,15 +4,14 @@
 #include <algorithm>
 
 #include "client/src/ui_kit/inputs.hpp"
+#include "client/src/ui_kit/text_style.hpp"
 #include "engine/src/ui/picking.hpp"
 
 namespace dunavrel_client::ui_kit {
-namespace {
-
 namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
 
-ui::Text make_text(std::string content, const LinearColor& color, float size,
+ui::Text detail::make_text(std::string content, const LinearColor& color, float size,
                    std::optional<ui::TextShadow> shadow, text::LineBreak linebreak,
                    text::Justify justify) {
     ui::Text t;
@@ -25,6 +24,10 @@ ui::Text make_text(std::string content, const LinearColor& color, float size,
     t.justify = justify;
     return t;
 }
+
+namespace {
+
+using detail::make_text;
 
 bool continuation(char c) {
     const auto b = static_cast<unsigned char>(c);

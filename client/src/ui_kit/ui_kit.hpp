@@ -1,6 +1,6 @@
-// The UI kit's text builders: the touch-layout flag, what the builders read of the world, the
-// text size rule, the two text styles and shadows, the builders that spawn texts and text boxes,
-// and character-based shortening.
+// The UI kit: the touch-layout flag, what the builders read of the world, the text size rule,
+// the two text styles and shadows, the builders that spawn texts and text boxes, and
+// character-based shortening; and (widgets.hpp) the buttons, top bar, chip and panels.
 #pragma once
 
 #include <cstdint>
@@ -103,3 +103,5 @@ HintPart styled_text_part(std::string_view text, std::vector<KeyGlyph> keys);
 std::string ellipsize(std::string_view text, unsigned max_chars, bool from_end);
 
 }  // namespace dunavrel_client::ui_kit
+
+#include "client/src/ui_kit/widgets.hpp"  // IWYU pragma: export

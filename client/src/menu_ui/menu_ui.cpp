@@ -1,0 +1,70 @@
+// The pulse and the frame animation of the menus' pictures.
+#include "client/src/menu_ui/menu_ui.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "client/src/common/common.hpp"
+#include "client/src/menu_ui/inputs.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ui/components.hpp"
+
+namespace dunavrel_client::menu_ui {
+namespace {
+
+namespace ui = dunavrel_engine::ui;
+
+float frame_secs(dunavrel_engine::SystemCtx& ctx) {
+    return dunavrel_engine::secs_f32(ctx.resource<dunavrel_engine::FrameTime>().elapsed);
+}
+
+// fps x t as a whole count, saturating at both ends.
+uint64_t saturating_count(float v) {
+    if (!(v > 0.0f)) return 0;  // negative, zero and NaN
+    constexpr float LIMIT = 18446744073709551616.0f;  // 2^64
+    if (v >= LIMIT) return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(v);
+}
+
+}  // namespace
+
+float pulse_brightness(float t) {
+    return std::fabs(std::sin(t * 3.2f)) * 0.18f + 0.82f;
+}
+
+uint64_t anim_frame(const UiAnim& anim, float t) {
+    const uint64_t k = saturating_count(anim.fps * t);
+    const uint64_t frames = anim.frames > 0 ? anim.frames : 1;
+    return uint64_t{anim.first} + k % frames;
+}
+
+void pulse_ui(dunavrel_engine::SystemCtx& ctx) {
+    const float g = pulse_brightness(frame_secs(ctx));
+    const auto colour = dunavrel_engine::render::LinearColor::srgb(g, g, g, 1.0f);
+    for (auto [e, image] : ctx.query<ui::ImageNode>().with<Pulse>())
+        image.set_if_neq(&ui::ImageNode::color, colour);
+}
+
+void animate_ui_images(dunavrel_engine::SystemCtx& ctx) {
+    const assets::GameAssets* game = inputs::game_assets(ctx.world());
+    if (game == nullptr) return;
+    const float t = frame_secs(ctx);
+    for (auto [e, anim, image] : ctx.query<const UiAnim, ui::ImageNode>()) {
+        const uint64_t frame = anim_frame(anim, t);
+        // The stale test first, so that an image showing its frame is not marked changed.
+        if (assets::atlas_image_stale(*game, image.get(), frame))
+            assets::set_atlas_image(*game, *image, frame);
+    }
+}
+
+void plugin(dunavrel_engine::App& app) {
+    using common::AppState;
+    namespace engine = dunavrel_engine;
+    app.add_systems(engine::Update,
+                    engine::system<&pulse_ui>().run_if(engine::any_of(
+                        engine::in_state(AppState::Menu), engine::in_state(AppState::Editor))));
+    app.add_systems(engine::Update, engine::system<&animate_ui_images>());
+}
+
+}  // namespace dunavrel_client::menu_ui

@@ -1,0 +1,37 @@
+// The menus' picture animations: the brightness pulse of highlighted pictures and the
+// frame-by-frame animation of atlas pictures. The main menu's plugin adds this module's.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/src/app/app.hpp"
+
+namespace dunavrel_client::menu_ui {
+
+// On a UI image node: its brightness pulses between 0.82 and 1.
+struct Pulse {};
+
+// On a UI image node showing an atlas picture: shows `frames` sprite indices from `first`, `fps`
+// a second (with 0 frames, or no positive fps, always `first`).
+struct UiAnim {
+    uint32_t first = 0;
+    uint32_t frames = 0;
+    float fps = 0.0f;
+    friend bool operator==(const UiAnim&, const UiAnim&) = default;
+};
+
+// The pulse's brightness at frame time `t` seconds: |sin(3.2 t)| x 0.18 + 0.82.
+float pulse_brightness(float t);
+// The sprite index an animation shows at frame time `t`. `fps x t` saturates: negative and NaN
+// read as 0, too large as the largest count.
+uint64_t anim_frame(const UiAnim& anim, float t);
+
+// Update, in the menu and the editor: the colour of every `Pulse` image, written only when it
+// changes.
+void pulse_ui(dunavrel_engine::SystemCtx& ctx);
+// Update, in every state: retargets each `UiAnim` image whose frame changed.
+void animate_ui_images(dunavrel_engine::SystemCtx& ctx);
+
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::menu_ui

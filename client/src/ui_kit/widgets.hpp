@@ -1,0 +1,145 @@
+// The kit's widgets: buttons, key caps, icons and captions; the top bar and the player chip;
+// framed panels, status banners, centre messages and twinkles. Exported by ui_kit.hpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/src/ecs/commands.hpp"
+#include "engine/src/ecs/observer.hpp"
+#include "engine/src/render/math.hpp"
+#include "engine/src/ui/picking.hpp"
+
+namespace dunavrel_client::editor::icons {
+struct Icons;
+}
+
+namespace dunavrel_client::ui_kit {
+
+struct Kit;
+using dunavrel_engine::ChildCommands;
+using dunavrel_engine::render::LinearColor;
+
+// The world command a widget's press queues: the calling screen's own (the menu's row step with
+// its row, focus index and step; the campaign story's continue), so the kit knows no screen.
+using PressCommand = std::function<void(dunavrel_engine::World&)>;
+// An observer of the calling screen, run when its button activates (the top bar's back, the
+// home screen's player card); it queues what it does on the command queue it is given.
+using PressAction = std::function<void(dunavrel_engine::Trigger<dunavrel_engine::ui::Activate>&,
+                                       dunavrel_engine::Commands&)>;
+
+// The kit's gold, its muted text colour and the warm caption colour (all sRGB).
+LinearColor kit_gold(float alpha = 1.0f);
+LinearColor muted_text();
+LinearColor caption_colour(float alpha = 1.0f);
+
+// ---- Buttons, icons and labels.
+
+// The left (`step` < 0) or right stepper arrow of an option row, 9 x 9 (26 x 24 touch); bright
+// when `highlighted`. Activates on press and queues `on_press`.
+void spawn_arrow_button(ChildCommands& parent, const Kit& kit, int8_t step, bool highlighted,
+                        PressCommand on_press);
+// The story screen's framed text button, 66 x 20 (26 high touch); activates on press and queues
+// `on_press`.
+void spawn_icon_text(ChildCommands& parent, const Kit& kit, std::string label,
+                     PressCommand on_press);
+// A key's name on a key-cap frame, for key hints and the back button.
+void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label);
+// The diamond, `size` square, tinted by `color`: the light blue of positive amounts shows it in
+// its own colours, the red of negative amounts a softer red; any other colour tints it as is.
+void spawn_tinted_icon(ChildCommands& parent, const Kit& kit, const LinearColor& color,
+                       float size);
+// A clan emblem `size` square: the plate of `color` and the symbol of `icon` (each capped at 7).
+void spawn_clan_emblem(ChildCommands& parent, const Kit& kit, uint8_t icon, uint8_t color,
+                       float size);
+// A section caption `width` wide: an optional icon, the label and a rule to the line's end.
+void spawn_icon_caption(ChildCommands& parent, const Kit& kit, std::optional<uint64_t> icon,
+                        std::string_view label, float width);
+
+// The tint `spawn_tinted_icon` gives the diamond for a colour.
+LinearColor diamond_tint(const LinearColor& color);
+// The side of an emblem's symbol: 0.64 of the emblem, rounded half away from zero.
+float emblem_symbol_side(float size);
+
+// ---- Top bar and player chip.
+
+// A clan's emblem as the player records carry it.
+struct ClanEmblem {
+    uint8_t icon = 0;
+    uint8_t color = 0;
+    friend bool operator==(const ClanEmblem&, const ClanEmblem&) = default;
+};
+
+// What a player chip shows, filled by the calling screen.
+struct Chip {
+    uint64_t face = 0;  // sprite index of the face
+    std::string name;   // shortened by the caller where needed
+    std::string line;   // rank, status or invitation
+    uint8_t league = 255;  // 0 to 6; any other value draws no league picture
+    bool invite = false;   // the second line in gold
+    std::optional<uint32_t> coins;
+    std::optional<int32_t> diamonds;  // negative amounts in red
+    std::optional<uint64_t> frame;    // sprite index of the chip's frame; the default when absent
+    std::optional<ClanEmblem> clan;
+    int32_t trophies = 0;  // carried along; the chip does not draw it
+};
+
+// What a top bar shows.
+struct TopBar {
+    std::optional<uint64_t> icon;  // sprite index of the screen's icon
+    std::string_view heading;
+    std::span<const std::string> crumbs;  // outermost first
+    std::string_view back_key;            // the key that goes back, on the back button's cap
+    const Chip* chip = nullptr;           // the player chip at the right, when given
+};
+
+// The bar across the parent's top: the back button (running `back_action` on press), the
+// screen's icon, the crumbs and heading, and the chip. The touch layout has a larger back button
+// and no key cap, crumbs or chip.
+void spawn_top_bar(ChildCommands& parent, const Kit& kit, const TopBar& bar,
+                   PressAction back_action);
+// The player chip; with a press action it is a button that runs it on press.
+void spawn_player_chip(ChildCommands& parent, const Kit& kit, const Chip& chip,
+                       std::optional<PressAction> press_action);
+
+// ---- Panels, banners, centre messages and twinkles.
+
+// Where a banner or centre message stands: from `x`, `width` wide, its bottom edge 11 pixels
+// below the line `y` of a parent `height` high (more lines grow it upwards).
+struct MessageRect {
+    float x = 0.0f;
+    float width = 0.0f;
+    float y = 0.0f;
+    float height = 0.0f;
+};
+
+// A panel's place: its minimum and maximum corners.
+struct PanelRect {
+    float min_x = 0.0f, min_y = 0.0f, max_x = 0.0f, max_y = 0.0f;
+};
+
+// The bordered panel of the lists: at `rect`, or across the parent's width in the flow. Returns
+// the panel, for the caller's rows.
+dunavrel_engine::EntityCommands spawn_frame_panel(ChildCommands& parent,
+                                                  std::optional<PanelRect> rect, bool highlighted,
+                                                  bool column);
+// A problem of the online link, in `colour`, with the editor's icon 24 (the default image while
+// the icons hold none).
+void spawn_status_banner(ChildCommands& parent, const Kit& kit, const editor::icons::Icons& icons,
+                         const MessageRect& rect, std::string text, const LinearColor& colour);
+// A notice in `colour`; on a dark plate when it does not fit on one line.
+void spawn_center_message(ChildCommands& parent, const Kit& kit, const MessageRect& rect,
+                          std::string text, const LinearColor& colour);
+// Gold sparkles, a 3 x 3 plus sign at each position, blinking out of step.
+void spawn_twinkles(ChildCommands& parent, std::span<const std::pair<float, float>> positions);
+
+// Whether a centre message of `text` fits on one line of `width` at the text size of the kit.
+bool center_message_fits(const Kit& kit, std::string_view text, float width);
+
+}  // namespace dunavrel_client::ui_kit

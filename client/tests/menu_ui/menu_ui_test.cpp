@@ -1,0 +1,155 @@
+// The pulse and the frame animation of the menus' pictures, with manual time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
+#include "client/tests/support/ui_app.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+
+namespace dunavrel_client::menu_ui {
+namespace {
+
+namespace ui = dunavrel_engine::ui;
+using common::AppState;
+using dunavrel_engine::Entity;
+using dunavrel_engine::render::LinearColor;
+using std::chrono::nanoseconds;
+
+// How many image nodes were marked changed in the last frame.
+struct ChangedImages {
+    size_t count = 0;
+};
+
+void count_changed_images(dunavrel_engine::SystemCtx& ctx) {
+    size_t n = 0;
+    for (auto item : ctx.query<const ui::ImageNode>().changed<ui::ImageNode>()) {
+        (void)item;
+        ++n;
+    }
+    ctx.resource_mut<ChangedImages>()->count = n;
+}
+
+struct AnimApp : test_support::UiApp {
+    AnimApp() {
+        app.init_state(AppState::Menu);
+        app.add_plugins<&plugin>();
+        app.world().insert_resource(ChangedImages{});
+        app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&count_changed_images>());
+    }
+    Entity spawn(auto&&... components) {
+        return world().spawn(ui::Node{}, ui::ImageNode{}, components...).id();
+    }
+    void step(nanoseconds delta) { dunavrel_engine::update_by(app, delta); }
+    float t() {
+        return dunavrel_engine::secs_f32(world().resource<dunavrel_engine::FrameTime>().elapsed);
+    }
+    size_t changed() { return world().resource<ChangedImages>().count; }
+};
+
+TEST(MenuUiPulse, BrightnessFollowsTheClock) {
+    EXPECT_FLOAT_EQ(pulse_brightness(0.0f), 0.82f);
+    EXPECT_NEAR(pulse_brightness(std::numbers::pi_v<float> / 6.4f), 1.0f, 1e-6f);
+    EXPECT_NEAR(pulse_brightness(std::numbers::pi_v<float> / 3.2f), 0.82f, 1e-6f);
+
+    AnimApp a;
+    const Entity pic = a.spawn(Pulse{});
+    const Entity other = a.spawn();
+    a.step(nanoseconds{0});
+    EXPECT_EQ(a.get<ui::ImageNode>(pic).color, LinearColor::srgb(0.82f, 0.82f, 0.82f, 1.0f));
+    EXPECT_EQ(a.get<ui::ImageNode>(other).color, LinearColor::white());
+    // pi / 6.4 seconds later the picture is at its brightest (two frames: one frame's delta is
+    // capped at a quarter second).
+    a.step(nanoseconds{245436926});
+    a.step(nanoseconds{245436926});
+    const LinearColor bright = a.get<ui::ImageNode>(pic).color;
+    EXPECT_NEAR(bright.r, 1.0f, 1e-5f);
+    EXPECT_EQ(bright.r, bright.b);
+    EXPECT_FLOAT_EQ(bright.a, 1.0f);
+}
+
+TEST(MenuUiPulse, AStillFrameMarksNothingAndAMatchHoldsThePulse) {
+    AnimApp a;
+    const Entity pic = a.spawn(Pulse{});
+    a.step(nanoseconds{100'000'000});
+    a.step(nanoseconds{0});
+    EXPECT_EQ(a.changed(), 0u);  // same time, same colour: nothing marked
+    const LinearColor held = a.get<ui::ImageNode>(pic).color;
+    a.world().resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::InMatch);
+    a.step(nanoseconds{200'000'000});
+    a.step(nanoseconds{200'000'000});
+    EXPECT_EQ(a.get<ui::ImageNode>(pic).color, held);
+    a.world().resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::Editor);
+    a.step(nanoseconds{200'000'000});
+    const float g = pulse_brightness(a.t());
+    EXPECT_EQ(a.get<ui::ImageNode>(pic).color, LinearColor::srgb(g, g, g, 1.0f));
+}
+
+TEST(MenuUiAnim, FramesFollowTheClock) {
+    AnimApp a;
+    const assets::GameAssets& game = a.world().resource<assets::GameAssets>();
+    const Entity anim = a.spawn(UiAnim{10, 4, 8.0f});
+    const Entity none = a.spawn(UiAnim{10, 0, 8.0f});
+    const Entity backwards = a.spawn(UiAnim{10, 4, -8.0f});
+    a.step(nanoseconds{0});
+    for (const uint64_t expected : {10u, 11u, 12u, 13u, 10u, 11u}) {
+        SCOPED_TRACE(a.t());
+        EXPECT_TRUE(a.shows(anim, expected));
+        EXPECT_TRUE(a.shows(none, 10));
+        EXPECT_TRUE(a.shows(backwards, 10));
+        a.step(nanoseconds{125'000'000});
+    }
+    // Only the image node's picture is written; its colour stays.
+    a.world().get_mut<ui::ImageNode>(anim)->color = LinearColor{0.5f, 0.5f, 0.5f, 1.0f};
+    a.step(nanoseconds{125'000'000});
+    EXPECT_EQ(a.get<ui::ImageNode>(anim).color, (LinearColor{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_FALSE(assets::atlas_image_stale(game, a.get<ui::ImageNode>(anim), 13));
+}
+
+TEST(MenuUiAnim, OnlyARealChangeMarksTheImageAndEveryStateAnimates) {
+    AnimApp a;
+    const Entity anim = a.spawn(UiAnim{10, 4, 8.0f});
+    a.step(nanoseconds{0});
+    a.step(nanoseconds{50'000'000});  // still frame 10
+    EXPECT_EQ(a.changed(), 0u);
+    a.step(nanoseconds{100'000'000});  // 0.15 s: frame 11
+    EXPECT_EQ(a.changed(), 1u);
+    a.world().resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::InMatch);
+    a.step(nanoseconds{125'000'000});
+    EXPECT_TRUE(a.shows(anim, 12));
+}
+
+TEST(MenuUiAnim, TheCountSaturates) {
+    struct Row {
+        const char* name;
+        UiAnim anim;
+        float t;
+        uint64_t frame;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Row rows[] = {
+        {"start", {10, 4, 8}, 0.0f, 10},
+        {"wraps", {10, 4, 8}, 0.5f, 10},
+        {"negative fps", {10, 4, -8}, 3.0f, 10},
+        {"NaN fps", {10, 4, nan}, 3.0f, 10},
+        {"no frames", {10, 0, 8}, 3.0f, 10},
+        {"beyond the count: the largest, 2^64 - 1, whose remainder by 4 is 3", {10, 4, 1e30f},
+         1.0f, 13},
+        {"infinite", {10, 4, inf}, 1.0f, 13},
+        {"one frame", {7, 1, 30}, 12.3f, 7},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(anim_frame(r.anim, r.t), r.frame);
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::menu_ui
