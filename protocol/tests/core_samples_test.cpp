@@ -14,6 +14,7 @@
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
+#include "protocol/tests/support/field_diff.hpp"
 #include "protocol/tests/support/wire_encoder.hpp"
 
 using namespace dunavrel_core;
@@ -40,10 +41,16 @@ void round_trip_state(const GameState& g, Sampled& seen) {
     const auto players = decode_player_list(r);
     ASSERT_TRUE(players.has_value()) << "at " << players.error().offset;
     for (size_t i = 0; i < g.players.size(); ++i)
-        ASSERT_EQ((*players)[i], g.players[i]) << "player " << i << " at tick " << g.tick;
+        ASSERT_TRUE((*players)[i] == g.players[i])
+            << "player " << i << " at tick " << g.tick << ", fields"
+            << field_diff((*players)[i], g.players[i]);
     const auto entities = decode_entity_records(r);
     ASSERT_TRUE(entities.has_value());
-    ASSERT_EQ(*entities, g.dynamite) << "at tick " << g.tick;
+    ASSERT_EQ(entities->size(), g.dynamite.size());
+    for (size_t i = 0; i < g.dynamite.size(); ++i)
+        ASSERT_TRUE((*entities)[i] == g.dynamite[i])
+            << "stick " << i << " at tick " << g.tick << ", fields"
+            << field_diff((*entities)[i], g.dynamite[i]);
     const auto events = decode_event_list(r, r.read_count());
     ASSERT_TRUE(events.has_value());
     ASSERT_EQ(*events, g.events) << "at tick " << g.tick;

@@ -25,6 +25,7 @@ PlayerState zero_player() {
     p.facing = Direction::Up;
     p.breath = 0;
     p.bot_level = BotLevel::Rookie;
+    p.bot_memory.goal.kind = CONTROL_HUMAN;
     return p;
 }
 

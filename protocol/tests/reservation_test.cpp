@@ -80,7 +80,7 @@ TEST(WireReservation, TheRuleCapsAtOneMebibyteAndSkipsCountsPastTheInput) {
     EXPECT_EQ(list_reservation(1'000'000, 2'000'000, sizeof(GameEvent)), 52'428u);
     EXPECT_EQ(list_reservation(1'000'000, 2'000'000, sizeof(CellXY)), 131'072u);
     EXPECT_EQ(list_reservation(1'000'000, 2'000'000, sizeof(BossPiece)), 87'381u);
-    EXPECT_EQ(list_reservation(1'000'000, 2'000'000, 1), 1'048'576u);
+    EXPECT_EQ(list_reservation(2'000'000, 3'000'000, 1), 1'048'576u);
     EXPECT_EQ(list_reservation(10, 10, sizeof(GameEvent)), 10u);
     EXPECT_EQ(list_reservation(11, 10, sizeof(GameEvent)), 0u);
     EXPECT_EQ(list_reservation(1'000'000, 40, sizeof(GameEvent)), 0u);

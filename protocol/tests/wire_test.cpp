@@ -146,7 +146,8 @@ TEST(WireForm, ErrorsCarryTheirKindTextAndOffset) {
         EXPECT_EQ(*r.error(), (DecodeError{c.kind, c.offset}));
     }
 
-    WireReader r(bytes({0x00, 0x03}));
+    const Bytes indexes = bytes({0x00, 0x03});
+    WireReader r(indexes);
     EXPECT_EQ(r.read_index(3), 0u);
     EXPECT_EQ(r.read_index(3), 0u);
     EXPECT_EQ(*r.error(), (DecodeError{Kind::InvalidValue, 1}));
