@@ -9,6 +9,7 @@
 
 #include "fuzz/check.hpp"
 #include "protocol/src/wire/reader.hpp"
+#include "protocol/src/wire/writer.hpp"
 
 namespace dunavrel_fuzz {
 
