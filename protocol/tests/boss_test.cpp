@@ -20,9 +20,10 @@ namespace {
 
 using Kind = DecodeErrorKind;
 
-const Bytes DEFEATED_BAGRE = bytes({0x01, 0x00, 0x07, 0x80, 0x1E, 0x80, 0x1A, 0x08, 0x06, 0x08, 0xB4,
-                                    0x01, 0x02, 0x00, 0x00, 0x00, 0x05, 0x01, 0x08, 0x00, 0x00, 0x00,
-                                    0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+const Bytes DEFEATED_BAGRE =
+    bytes({0x01, 0x00, 0x07, 0x80, 0x1E, 0x80, 0x1A, 0x08, 0x06, 0x08, 0xB4,
+           0x01, 0x02, 0x00, 0x00, 0x00, 0x05, 0x01, 0x08, 0x00, 0x00, 0x00,
+           0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
 
 BossState defeated_bagre() {
     BossState b;
@@ -102,7 +103,8 @@ TEST(WireBoss, RefusalsNameTheirKindAndOffset) {
     };
     const Case cases[] = {
         {"presence tag 2", bytes({0x02}), DecodeError{Kind::BadOption, 0}},
-        {"phase 65 accepted", [] {
+        {"phase 65 accepted",
+         [] {
              Bytes w = bagre_with(9, 65);
              w.insert(w.begin() + 12, 0x00);  // ticks 180, total 0
              return w;
@@ -152,19 +154,38 @@ TEST(WireBoss, EveryPhaseRoundTripsWithItsBoundaryValues) {
             SCOPED_TRACE(::testing::Message() << "phase " << index << (high ? " high" : " low"));
             BossPhase phase{static_cast<BossPhaseTag>(index)};
             const uint16_t t = high ? 65535 : 0;
-            const int32_t speed = high ? std::numeric_limits<int32_t>::max()
-                                       : std::numeric_limits<int32_t>::min();
+            const int32_t speed =
+                high ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
             const Direction d = high ? Direction::Right : Direction::Up;
             switch (payloads[index]) {
-                case PhasePayload::None: break;
-                case PhasePayload::Ticks: phase.ticks = t; break;
-                case PhasePayload::TicksTotal: phase.ticks = t; phase.total = t; break;
-                case PhasePayload::TicksTarget: phase.ticks = t; phase.target = high ? 255 : 0; break;
-                case PhasePayload::TicksTotalDirSpeed:
-                    phase.ticks = t; phase.total = t; phase.dir = d; phase.speed = speed;
+                case PhasePayload::None:
                     break;
-                case PhasePayload::DirSpeed: phase.dir = d; phase.speed = speed; break;
-                case PhasePayload::TicksTotalRear: phase.ticks = t; phase.total = t; phase.rear = d; break;
+                case PhasePayload::Ticks:
+                    phase.ticks = t;
+                    break;
+                case PhasePayload::TicksTotal:
+                    phase.ticks = t;
+                    phase.total = t;
+                    break;
+                case PhasePayload::TicksTarget:
+                    phase.ticks = t;
+                    phase.target = high ? 255 : 0;
+                    break;
+                case PhasePayload::TicksTotalDirSpeed:
+                    phase.ticks = t;
+                    phase.total = t;
+                    phase.dir = d;
+                    phase.speed = speed;
+                    break;
+                case PhasePayload::DirSpeed:
+                    phase.dir = d;
+                    phase.speed = speed;
+                    break;
+                case PhasePayload::TicksTotalRear:
+                    phase.ticks = t;
+                    phase.total = t;
+                    phase.rear = d;
+                    break;
             }
             const Bytes wire = bytes_of(phase, encode_boss_phase);
             WireReader r(wire);

@@ -34,8 +34,10 @@ TEST(WireEvents, ExamplesDecodeToTheCoreRecords) {
         GameEvent event;
     };
     const Case cases[] = {
-        {"BombPlaced {1, 2}", bytes({0x01, 0x02, 0x04}), GameEvent::at(EventKind::BombPlaced, 1, 2)},
-        {"RoundOver, no winner: 2 bytes", bytes({48, 0x00}), GameEvent::round_over(OptSlot::none())},
+        {"BombPlaced {1, 2}", bytes({0x01, 0x02, 0x04}),
+         GameEvent::at(EventKind::BombPlaced, 1, 2)},
+        {"RoundOver, no winner: 2 bytes", bytes({48, 0x00}),
+         GameEvent::round_over(OptSlot::none())},
         {"RoundOver, winner 3: 3 bytes", bytes({48, 0x01, 3}),
          GameEvent::round_over(OptSlot::some(3))},
         {"PlayerDied by Flame: 4 bytes", bytes({16, 2, 0, 5}),
@@ -80,7 +82,9 @@ TEST(WireEvents, RefusalsNameTheirKindAndOffset) {
         {"boss kind 11", bytes({114, 11, 0, 0, 0}), 1, {Kind::InvalidValue, 1}},
         {"death cause 8", bytes({16, 0, 8}), 1, {Kind::InvalidValue, 2}},
         {"round's third byte 4", bytes({0, 0xFF, 0xFF, 0x04}), 1, {Kind::BadVarint, 3}},
-        {"i32 with a sixth byte", bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0}), 1,
+        {"i32 with a sixth byte",
+         bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0}),
+         1,
          {Kind::BadVarint, 5}},
         {"bool 2", bytes({64, 0, 0, 2}), 1, {Kind::BadBool, 3}},
         {"option tag 2", bytes({52, 0, 2}), 1, {Kind::BadOption, 2}},
@@ -114,23 +118,42 @@ GameEvent bounded_event(size_t kind, Bound b) {
         const EventFieldInfo& info = EVENT_FIELDS[static_cast<size_t>(at.field)];
         uint32_t v = 0;
         switch (info.type) {
-            case EventFieldType::U8: v = b == Bound::Low ? 0 : b == Bound::High ? 255 : 31; break;
-            case EventFieldType::Bool: v = b == Bound::High ? 1 : 0; break;
-            case EventFieldType::U16: v = b == Bound::Low ? 0 : b == Bound::High ? 65535 : 300; break;
+            case EventFieldType::U8:
+                v = b == Bound::Low ? 0 : b == Bound::High ? 255 : 31;
+                break;
+            case EventFieldType::Bool:
+                v = b == Bound::High ? 1 : 0;
+                break;
+            case EventFieldType::U16:
+                v = b == Bound::Low ? 0 : b == Bound::High ? 65535 : 300;
+                break;
             case EventFieldType::I32:
                 v = static_cast<uint32_t>(b == Bound::Low    ? std::numeric_limits<int32_t>::min()
                                           : b == Bound::High ? std::numeric_limits<int32_t>::max()
                                                              : -2);
                 break;
-            case EventFieldType::Item: v = b == Bound::High ? 18 : b == Bound::Middle ? 8 : 0; break;
-            case EventFieldType::Curse: v = b == Bound::High ? 6 : b == Bound::Middle ? 3 : 0; break;
-            case EventFieldType::Dir: v = b == Bound::High ? 3 : b == Bound::Middle ? 1 : 0; break;
-            case EventFieldType::Boss: v = b == Bound::High ? 10 : b == Bound::Middle ? 8 : 0; break;
-            case EventFieldType::OptSlot: v = b == Bound::Low ? 0 : b == Bound::High ? 0xFF01 : 0x0201; break;
+            case EventFieldType::Item:
+                v = b == Bound::High ? 18 : b == Bound::Middle ? 8 : 0;
+                break;
+            case EventFieldType::Curse:
+                v = b == Bound::High ? 6 : b == Bound::Middle ? 3 : 0;
+                break;
+            case EventFieldType::Dir:
+                v = b == Bound::High ? 3 : b == Bound::Middle ? 1 : 0;
+                break;
+            case EventFieldType::Boss:
+                v = b == Bound::High ? 10 : b == Bound::Middle ? 8 : 0;
+                break;
+            case EventFieldType::OptSlot:
+                v = b == Bound::Low ? 0 : b == Bound::High ? 0xFF01 : 0x0201;
+                break;
             // Flame with its owner, the last cause (no owner), Collapse with its owner.
-            case EventFieldType::Cause: v = b == Bound::Low ? 0x0900 : b == Bound::High ? 7 : 0xFF04; break;
+            case EventFieldType::Cause:
+                v = b == Bound::Low ? 0x0900 : b == Bound::High ? 7 : 0xFF04;
+                break;
         }
-        for (size_t i = 0; i < info.width; ++i) raw[at.offset + i] = static_cast<uint8_t>(v >> (8 * i));
+        for (size_t i = 0; i < info.width; ++i)
+            raw[at.offset + i] = static_cast<uint8_t>(v >> (8 * i));
     }
     const auto e = event_from_bytes(raw);
     EXPECT_TRUE(e.has_value());
@@ -140,7 +163,8 @@ GameEvent bounded_event(size_t kind, Bound b) {
 TEST(WireEvents, EveryVariantRoundTripsWithItsBoundaryValues) {
     std::vector<GameEvent> events;
     for (size_t k = 0; k < EVENT_KIND_COUNT; ++k)
-        for (Bound b : {Bound::Low, Bound::High, Bound::Middle}) events.push_back(bounded_event(k, b));
+        for (Bound b : {Bound::Low, Bound::High, Bound::Middle})
+            events.push_back(bounded_event(k, b));
     WireWriter w;
     encode_event_list(w, events);
     w.write_u8(0xEE);  // the enclosing record's next byte
@@ -148,7 +172,8 @@ TEST(WireEvents, EveryVariantRoundTripsWithItsBoundaryValues) {
     WireReader r(wire);
     const uint64_t count = r.read_count();
     const auto got = decode_event_list(r, count);
-    ASSERT_TRUE(got.has_value()) << static_cast<int>(got.error().kind) << " at " << got.error().offset;
+    ASSERT_TRUE(got.has_value()) << static_cast<int>(got.error().kind) << " at "
+                                 << got.error().offset;
     EXPECT_EQ(*got, events);
     EXPECT_EQ(r.remaining(), 1u);
 }

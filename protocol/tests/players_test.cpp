@@ -103,7 +103,8 @@ TEST(WirePlayers, RefusalsNameTheirKindAndOffset) {
         {"goal kind 13", goal13, DecodeError{Kind::InvalidValue, 46}},
         {"bot level 4", zero_with(43, 4), DecodeError{Kind::InvalidValue, 43}},
         {"lift tap choice 2", tap2, DecodeError{Kind::InvalidValue, 50}},
-        {"dead ticks third byte 4", [] {
+        {"dead ticks third byte 4",
+         [] {
              Bytes w = zero_with(2, 0xFF);
              w.insert(w.begin() + 3, {0xFF, 0x04});
              return w;

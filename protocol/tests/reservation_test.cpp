@@ -95,8 +95,8 @@ TEST(WireReservation, AMillionWithFortyBytesLeftReservesNothing) {
         std::function<std::optional<DecodeError>(WireReader&)> decode;
         size_t element_size;
     };
-    Bytes bagre_head = bytes({0x01, 0x00, 0x07, 0x80, 0x1E, 0x80, 0x1A, 0x08, 0x06, 0x08, 0xB4,
-                              0x01, 0x02, 0x00, 0x00});
+    Bytes bagre_head = bytes(
+        {0x01, 0x00, 0x07, 0x80, 0x1E, 0x80, 0x1A, 0x08, 0x06, 0x08, 0xB4, 0x01, 0x02, 0x00, 0x00});
     bagre_head = concat(bagre_head, MILLION);
     const auto error_of = [](const auto& result) -> std::optional<DecodeError> {
         return result ? std::nullopt : std::optional<DecodeError>(result.error());

@@ -25,18 +25,30 @@ enum class Prim { U8, Bool, U16, U32, U64, I16, I32, I64, Option, Text, ByteStri
 
 uint64_t read_prim(WireReader& r, Prim p) {
     switch (p) {
-        case Prim::U8: return r.read_u8();
-        case Prim::Bool: return r.read_bool() ? 1 : 0;
-        case Prim::U16: return r.read_u16();
-        case Prim::U32: return r.read_u32();
-        case Prim::U64: return r.read_u64();
-        case Prim::I16: return static_cast<uint64_t>(int64_t{r.read_i16()});
-        case Prim::I32: return static_cast<uint64_t>(int64_t{r.read_i32()});
-        case Prim::I64: return static_cast<uint64_t>(r.read_i64());
-        case Prim::Option: return r.read_option() ? 1 : 0;
-        case Prim::Text: return r.read_text().size();
-        case Prim::ByteString: return r.read_byte_string().size();
-        case Prim::Array16: return r.read_array16()[15];
+        case Prim::U8:
+            return r.read_u8();
+        case Prim::Bool:
+            return r.read_bool() ? 1 : 0;
+        case Prim::U16:
+            return r.read_u16();
+        case Prim::U32:
+            return r.read_u32();
+        case Prim::U64:
+            return r.read_u64();
+        case Prim::I16:
+            return static_cast<uint64_t>(int64_t{r.read_i16()});
+        case Prim::I32:
+            return static_cast<uint64_t>(int64_t{r.read_i32()});
+        case Prim::I64:
+            return static_cast<uint64_t>(r.read_i64());
+        case Prim::Option:
+            return r.read_option() ? 1 : 0;
+        case Prim::Text:
+            return r.read_text().size();
+        case Prim::ByteString:
+            return r.read_byte_string().size();
+        case Prim::Array16:
+            return r.read_array16()[15];
     }
     return 0;
 }
@@ -52,18 +64,36 @@ struct Exact {
 Bytes write_prim(Prim p, uint64_t v) {
     WireWriter w;
     switch (p) {
-        case Prim::U8: w.write_u8(static_cast<uint8_t>(v)); break;
-        case Prim::Bool: w.write_bool(v != 0); break;
+        case Prim::U8:
+            w.write_u8(static_cast<uint8_t>(v));
+            break;
+        case Prim::Bool:
+            w.write_bool(v != 0);
+            break;
         case Prim::U16:
         case Prim::U32:
-        case Prim::U64: w.write_varint(v); break;
+        case Prim::U64:
+            w.write_varint(v);
+            break;
         case Prim::I16:
-        case Prim::I32: w.write_i32(static_cast<int32_t>(static_cast<int64_t>(v))); break;
-        case Prim::I64: w.write_i64(static_cast<int64_t>(v)); break;
-        case Prim::Option: w.write_option(v != 0); break;
-        case Prim::Text: w.write_text(std::string(v, 'a')); break;
-        case Prim::ByteString: w.write_byte_string(Bytes(v, 7)); break;
-        case Prim::Array16: w.write_array16({}); break;
+        case Prim::I32:
+            w.write_i32(static_cast<int32_t>(static_cast<int64_t>(v)));
+            break;
+        case Prim::I64:
+            w.write_i64(static_cast<int64_t>(v));
+            break;
+        case Prim::Option:
+            w.write_option(v != 0);
+            break;
+        case Prim::Text:
+            w.write_text(std::string(v, 'a'));
+            break;
+        case Prim::ByteString:
+            w.write_byte_string(Bytes(v, 7));
+            break;
+        case Prim::Array16:
+            w.write_array16({});
+            break;
     }
     return w.take();
 }
@@ -124,13 +154,11 @@ TEST(WireForm, ErrorsCarryTheirKindTextAndOffset) {
         {"end before a raw byte", Prim::U8, {}, Kind::EndOfInput, 0},
         {"end inside a 16-byte array", Prim::Array16, Bytes(15, 1), Kind::EndOfInput, 15},
         {"text longer than the input", Prim::Text, bytes({0x05, 'a', 'b'}), Kind::EndOfInput, 3},
-        {"byte string longer than the input", Prim::ByteString, bytes({0x03, 1}),
-         Kind::EndOfInput, 2},
+        {"byte string longer than the input", Prim::ByteString, bytes({0x03, 1}), Kind::EndOfInput,
+         2},
         {"u16 third byte 4", Prim::U16, bytes({0xFF, 0xFF, 0x04}), Kind::BadVarint, 2},
-        {"u32 fifth byte 16", Prim::U32, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x10}), Kind::BadVarint,
-         4},
-        {"u32 fifth byte 8F", Prim::U32, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x8F}), Kind::BadVarint,
-         4},
+        {"u32 fifth byte 16", Prim::U32, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x10}), Kind::BadVarint, 4},
+        {"u32 fifth byte 8F", Prim::U32, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x8F}), Kind::BadVarint, 4},
         {"u64 tenth byte 2", Prim::U64,
          bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02}), Kind::BadVarint, 9},
         {"bool 2", Prim::Bool, bytes({0x02}), Kind::BadBool, 0},
@@ -155,7 +183,8 @@ TEST(WireForm, ErrorsCarryTheirKindTextAndOffset) {
     EXPECT_EQ(decode_error_text(Kind::EndOfInput), "Hit the end of buffer, expected more data");
     EXPECT_EQ(decode_error_text(Kind::BadBool), "Found a bool that wasn't 0 or 1");
     EXPECT_EQ(decode_error_text(Kind::BadUtf8), "Tried to parse invalid utf-8");
-    EXPECT_EQ(decode_error_text(Kind::BadOption), "Found an Option discriminant that wasn't 0 or 1");
+    EXPECT_EQ(decode_error_text(Kind::BadOption),
+              "Found an Option discriminant that wasn't 0 or 1");
     std::set<std::string_view> texts;
     for (int k = 0; k < DECODE_ERROR_KIND_COUNT; ++k)
         texts.insert(decode_error_text(static_cast<Kind>(k)));

@@ -13,13 +13,13 @@ namespace dunavrel_protocol {
 
 // The payload a phase carries, in wire order.
 enum class PhasePayload : uint8_t {
-    None,                     // the index alone
-    Ticks,                    // ticks
-    TicksTotal,               // ticks, total
-    TicksTarget,              // ticks, target
-    TicksTotalDirSpeed,       // ticks, total, dir, speed
-    DirSpeed,                 // dir, speed
-    TicksTotalRear,           // ticks, total, rear
+    None,                // the index alone
+    Ticks,               // ticks
+    TicksTotal,          // ticks, total
+    TicksTarget,         // ticks, target
+    TicksTotalDirSpeed,  // ticks, total, dir, speed
+    DirSpeed,            // dir, speed
+    TicksTotalRear,      // ticks, total, rear
 };
 
 // Indexed by the phase number.
@@ -28,11 +28,10 @@ enum class PhasePayload : uint8_t {
 [[nodiscard]] std::span<const WireRow<dunavrel_core::BossState>> boss_wire_rows();
 
 // One phase: the index, then its payload.
-[[nodiscard]] std::expected<dunavrel_core::BossPhase, DecodeError> decode_boss_phase(
-    WireReader& r);
+[[nodiscard]] std::expected<dunavrel_core::BossPhase, DecodeError> decode_boss_phase(WireReader& r);
 
 // The presence tag, then the 22 fields when it is 1; nothing is read after the last field.
-[[nodiscard]] std::expected<std::optional<dunavrel_core::BossState>, DecodeError>
-decode_boss_state(WireReader& r);
+[[nodiscard]] std::expected<std::optional<dunavrel_core::BossState>, DecodeError> decode_boss_state(
+    WireReader& r);
 
 }  // namespace dunavrel_protocol

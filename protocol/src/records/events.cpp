@@ -86,7 +86,8 @@ GameEvent read_event(WireReader& r) {
     for (const dunavrel_core::EventFieldAt& at : layout.fields()) {
         const auto& info = dunavrel_core::EVENT_FIELDS[static_cast<size_t>(at.field)];
         const uint32_t v = read_field(r, EVENT_FIELD_FORMS[static_cast<size_t>(info.type)]);
-        for (size_t i = 0; i < info.width; ++i) raw[at.offset + i] = static_cast<uint8_t>(v >> (8 * i));
+        for (size_t i = 0; i < info.width; ++i)
+            raw[at.offset + i] = static_cast<uint8_t>(v >> (8 * i));
     }
     if (r.failed()) return {};
     const auto event = dunavrel_core::event_from_bytes(raw);

@@ -18,10 +18,10 @@ using dunavrel_core::Direction;
 using dunavrel_core::Ground;
 using dunavrel_core::PlayerState;
 
-inline constexpr uint32_t RIDE_VARIANTS = 2;         // 0 in a cage lift, 1 launched by a vent
-inline constexpr uint32_t GOAL_KIND_VARIANTS = 13;   // a bot goal's kind
-inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;    // the one goal kind that carries a direction
-inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;     // 0 placed (with the stick's id), 1 lifted
+inline constexpr uint32_t RIDE_VARIANTS = 2;        // 0 in a cage lift, 1 launched by a vent
+inline constexpr uint32_t GOAL_KIND_VARIANTS = 13;  // a bot goal's kind
+inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;   // the one goal kind that carries a direction
+inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;    // 0 placed (with the stick's id), 1 lifted
 inline constexpr uint32_t BOT_LEVELS = 4;
 
 void read_dig_cell(WireReader& r, PlayerState& p) {
@@ -33,8 +33,8 @@ void read_respawn_cell(WireReader& r, PlayerState& p) {
 }
 
 void read_curse(WireReader& r, PlayerState& p) {
-    p.curse = r.read_option() ? static_cast<CurseKind>(r.read_index(WIRE_CURSE_KINDS))
-                              : CurseKind::None;
+    p.curse =
+        r.read_option() ? static_cast<CurseKind>(r.read_index(WIRE_CURSE_KINDS)) : CurseKind::None;
 }
 
 // The lifted stick's id while the player holds one.

@@ -15,8 +15,7 @@ namespace dunavrel_protocol {
 [[nodiscard]] std::span<const WireRow<dunavrel_core::PlayerState>> player_wire_rows();
 
 // Reads one player record into a fresh value.
-[[nodiscard]] std::expected<dunavrel_core::PlayerState, DecodeError> decode_player(
-    WireReader& r);
+[[nodiscard]] std::expected<dunavrel_core::PlayerState, DecodeError> decode_player(WireReader& r);
 
 // Reads the count, then that many player records; leaves the reader just behind the list.
 [[nodiscard]] std::expected<std::vector<dunavrel_core::PlayerState>, DecodeError>

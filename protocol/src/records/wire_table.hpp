@@ -18,20 +18,20 @@ enum class WireForm : uint8_t {
     U16,
     U32,
     I32,
-    Enum,       // a variant index below `variants`, without payload
-    Option,     // a tag, then the form the row describes
-    Record,     // a fixed record of several primitives
-    Choice,     // a variant index below `variants`, then that variant's payload
-    List,       // a 64-bit count, then the elements
-    Array,      // fixed-length elements back to back
+    Enum,    // a variant index below `variants`, without payload
+    Option,  // a tag, then the form the row describes
+    Record,  // a fixed record of several primitives
+    Choice,  // a variant index below `variants`, then that variant's payload
+    List,    // a 64-bit count, then the elements
+    Array,   // fixed-length elements back to back
 };
 
 template <class Core>
 struct WireRow {
-    uint8_t position;          // 1-based place on the wire
+    uint8_t position;  // 1-based place on the wire
     WireForm form;
-    uint32_t variants;         // enumerations and choices: the number of variants; else 0
-    std::string_view core;     // the core field (or fields) the value fills
+    uint32_t variants;      // enumerations and choices: the number of variants; else 0
+    std::string_view core;  // the core field (or fields) the value fills
     void (*read)(WireReader&, Core&);
 };
 

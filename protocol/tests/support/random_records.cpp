@@ -126,9 +126,14 @@ PlayerState random_player(uint64_t& rng) {
         p.last_move_step = any<uint32_t>(rng);
     }
     switch (below(rng, 3)) {
-        case 0: p.lift_tap = {0, any<int32_t>(rng), any<uint32_t>(rng)}; break;
-        case 1: p.lift_tap = {1, 0, any<uint32_t>(rng)}; break;
-        default: break;
+        case 0:
+            p.lift_tap = {0, any<int32_t>(rng), any<uint32_t>(rng)};
+            break;
+        case 1:
+            p.lift_tap = {1, 0, any<uint32_t>(rng)};
+            break;
+        default:
+            break;
     }
     return p;
 }
@@ -145,9 +150,17 @@ Dynamite random_entity(uint64_t& rng) {
     d.remote = flag(rng);
     d.powder = flag(rng);
     switch (below(rng, 7)) {
-        case 0: d.kind = DynamiteKind::AtRest; break;
-        case 1: d.kind = DynamiteKind::Sliding; d.variant = static_cast<int32_t>(dir(rng)); break;
-        case 2: d.kind = DynamiteKind::Held; d.variant = any<uint8_t>(rng); break;
+        case 0:
+            d.kind = DynamiteKind::AtRest;
+            break;
+        case 1:
+            d.kind = DynamiteKind::Sliding;
+            d.variant = static_cast<int32_t>(dir(rng));
+            break;
+        case 2:
+            d.kind = DynamiteKind::Held;
+            d.variant = any<uint8_t>(rng);
+            break;
         case 3:
             d.kind = static_cast<DynamiteKind>(dir(rng));
             d.fly_left = any<uint8_t>(rng);
@@ -155,9 +168,17 @@ Dynamite random_entity(uint64_t& rng) {
             d.variant = any<int32_t>(rng);
             d.flown = any<uint8_t>(rng);
             break;
-        case 4: d.kind = DynamiteKind::OnBelt; d.variant = static_cast<int32_t>(dir(rng)); break;
-        case 5: d.kind = DynamiteKind::OnTrolley; d.variant = any<uint8_t>(rng); break;
-        default: d.kind = DynamiteKind::InCage; break;
+        case 4:
+            d.kind = DynamiteKind::OnBelt;
+            d.variant = static_cast<int32_t>(dir(rng));
+            break;
+        case 5:
+            d.kind = DynamiteKind::OnTrolley;
+            d.variant = any<uint8_t>(rng);
+            break;
+        default:
+            d.kind = DynamiteKind::InCage;
+            break;
     }
     d.age = any<uint16_t>(rng);
     d.barrel = flag(rng);
