@@ -48,6 +48,10 @@ CellXY ring_landing(const GameState& g, CellXY c, Direction dir, uint8_t flown_b
 void come_to_rest(Dynamite& d) {
     d.kind = DynamiteKind::AtRest;
     d.variant = 0;
+    // A landed stick keeps nothing of its flight.
+    d.fly_left = 0;
+    d.fly_len = 0;
+    d.flown = 0;
 }
 
 void come_down(GameState& g, size_t index, CellXY c) {

@@ -124,7 +124,8 @@ void action_buttons(GameState& game, size_t i, uint8_t input, uint8_t prev) {
     if (glove_press) {
         const LiftTap memory = p.lift_tap;
         memory_fresh = memory.state != LIFT_TAP_IDLE && game.steps <= memory.deadline;
-        p.lift_tap.state = LIFT_TAP_IDLE;
+        // Idle keeps no stick and no deadline, so the record reads the same everywhere it goes.
+        p.lift_tap = LiftTap{};
         const auto here = entity_at_cell(game, cell_of(p.x), cell_of(p.y));
         if (here && movable_by_player(game.dynamite[*here])) {
             lift_dynamite(game, i, *here);

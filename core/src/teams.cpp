@@ -76,7 +76,8 @@ void down_player(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t owner)
         p.shield_ticks = std::max(p.shield_ticks, CAMPAIGN_DOWNED_SHIELD);
     }
     p.down_cause = kind;
-    p.down_by = owner;
+    // Only an owned cause has someone to credit.
+    p.down_by = owner_counts(kind) ? owner : NO_KILLER;
     p.bleed_ticks = BLEED_TICKS;
     p.rescue_ticks = 0;
     p.moved = false;
@@ -230,7 +231,11 @@ void rescue_step(GameState& game) {
         }
         p.rescue_ticks = saturating_inc(p.rescue_ticks);
         if (p.rescue_ticks >= RESCUE_TICKS) {
+            // Standing again: nothing of the downed state stays behind.
             p.down_cause = DeathCauseKind::None;
+            p.down_by = 0;
+            p.bleed_ticks = 0;
+            p.rescue_ticks = 0;
             p.shield_ticks = RESCUE_SHIELD_TICKS;
             p.prev_input = p.input;
             game.events.push_back(GameEvent::player_rescued(p.slot, rescuer->slot));
@@ -279,6 +284,9 @@ void kill_player(GameState& game, uint8_t slot, DeathCause cause) {
     p.dead_ticks = 0;
     p.shield_ticks = 0;
     p.down_cause = DeathCauseKind::None;
+    p.down_by = 0;
+    p.bleed_ticks = 0;
+    p.rescue_ticks = 0;
     p.death_cause = DeathCause{cause.kind, killer};
     if (mode_traits(game.mode).respawns) {
         p.respawn_ticks = static_cast<uint16_t>(game.rules.respawn_secs * TICKS_PER_SECOND);

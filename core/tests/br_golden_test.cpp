@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing;
 
-constexpr uint64_t GOLDEN_STATE_HASH = 0xb7c9d632371a3555ull;
+constexpr uint64_t GOLDEN_STATE_HASH = 0xbadd1e35d3d7b130ull;
 constexpr uint64_t GOLDEN_EVENTS_HASH = 0xaa81bdc06e935520ull;
 constexpr uint32_t STEP_CAP = 30000;
 

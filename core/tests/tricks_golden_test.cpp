@@ -78,7 +78,7 @@ TEST(TrickGolden, EachArenaRunsItsTrickTheSameWay) {
          0x3293618c43996e42ull},
         {ArenaIndex::Gaiolas, EventKind::CageArrived, 150, INPUT_RIGHT, 0xfc1eb0b7810cf848ull,
          0xf17bef64e4715ec3ull},
-        {ArenaIndex::Termal, EventKind::PlayerLaunched, 300, 0, 0xf8a0255a4981d318ull,
+        {ArenaIndex::Termal, EventKind::PlayerLaunched, 300, 0, 0x9a48292af1d867c5ull,
          0xfe22fd16dd788f73ull},
         {ArenaIndex::Alagada, EventKind::BombWetted, 200, INPUT_RIGHT, 0xf298a8586a88889full,
          0xe9f0d44113fb7f57ull},

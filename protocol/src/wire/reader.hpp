@@ -1,0 +1,93 @@
+// The bounded reader of the compact binary form: a position and an end over borrowed bytes,
+// and a sticky failure. After the first failure every read gives 0 (or empty) and moves
+// nothing, so a decoder may read a whole record and test once; the error keeps its offset.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "protocol/src/wire/decode_error.hpp"
+
+namespace dunavrel_protocol {
+
+class WireReader {
+  public:
+    explicit WireReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    [[nodiscard]] size_t position() const { return pos_; }
+    [[nodiscard]] size_t end() const { return bytes_.size(); }
+    [[nodiscard]] size_t remaining() const { return bytes_.size() - pos_; }
+    [[nodiscard]] bool failed() const { return error_.has_value(); }
+    [[nodiscard]] const std::optional<DecodeError>& error() const { return error_; }
+
+    // Records the failure unless an earlier one stands.
+    void fail(DecodeErrorKind kind, size_t offset);
+
+    uint8_t read_u8();
+    bool read_bool();
+    uint16_t read_u16();
+    uint32_t read_u32();
+    uint64_t read_u64();
+    int16_t read_i16();
+    int32_t read_i32();
+    int64_t read_i64();
+    float read_f32();
+    // Every length and count of the form: a 64-bit varint.
+    uint64_t read_count();
+    // An optional value's tag: true when the value follows.
+    bool read_option();
+    // An enumeration's variant index (a u32 varint); an index at or above `variants` is an
+    // invalid value and reads as 0.
+    uint32_t read_index(uint32_t variants);
+    std::string read_text();
+    std::vector<uint8_t> read_byte_string();
+    std::array<uint8_t, 16> read_array16();
+
+  private:
+    // Unsigned LEB128 of at most `max_bytes` bytes whose last allowed byte is at most `last_max`.
+    uint64_t read_varint(int max_bytes, uint8_t last_max);
+
+    std::span<const uint8_t> bytes_;
+    size_t pos_ = 0;
+    std::optional<DecodeError> error_;
+};
+
+// Zigzag maps of the signed integers.
+[[nodiscard]] constexpr int64_t unzigzag(uint64_t v) {
+    return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
+}
+[[nodiscard]] constexpr uint64_t zigzag(int64_t n) {
+    return (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63);
+}
+
+// Elements a list reserves before any is read: none when the count exceeds the bytes left
+// (every element takes at least one byte), otherwise at most 1 MiB of elements.
+inline constexpr size_t LIST_RESERVE_BYTES = 1u << 20;
+[[nodiscard]] constexpr size_t list_reservation(uint64_t count, size_t bytes_left,
+                                                size_t element_size) {
+    if (count > bytes_left) return 0;
+    const size_t cap = LIST_RESERVE_BYTES / element_size;
+    return count < cap ? static_cast<size_t>(count) : cap;
+}
+
+// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above;
+// stops at the first failure (the caller tests the reader).
+template <class T, class ReadOne>
+std::vector<T> read_list(WireReader& r, uint64_t count, ReadOne read_one) {
+    std::vector<T> out;
+    out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
+    for (uint64_t i = 0; i < count && !r.failed(); ++i) {
+        T value = read_one(r);
+        if (r.failed()) break;
+        out.push_back(std::move(value));
+    }
+    if (r.failed()) out.clear();
+    return out;
+}
+
+}  // namespace dunavrel_protocol
