@@ -7,6 +7,8 @@
 namespace dunavrel_client::input {
 namespace {
 
+namespace engine = dunavrel_engine;
+
 using testing::GamepadButton;
 using testing::InputRig;
 
@@ -112,7 +114,9 @@ TEST(LocalControls, PackTable) {
         c.setup(p);
         const PressLatch before = p.latch;
         EXPECT_EQ(p.run(c.count), c.bytes) << c.name;
-        if (c.count == 0) EXPECT_EQ(p.latch, before) << c.name;
+        if (c.count == 0) {
+            EXPECT_EQ(p.latch, before) << c.name;
+        }
     }
 }
 
@@ -166,7 +170,8 @@ TEST(LocalControls, TheLatchGathersKeysPadsTouchAndPhones) {
     rig.frame();
     rig.frame();
     EXPECT_EQ(rig.world().resource<PressLatch>().latched, (std::array<uint8_t, 4>{}));
-    EXPECT_EQ(pack_local_inputs(rig.world(), 2), (std::vector<uint8_t>{0, INPUT_BOMB}));
+    EXPECT_EQ(pack_local_inputs(rig.world(), 2),
+              (std::vector<uint8_t>{INPUT_DETONATE, INPUT_BOMB}));
 }
 
 TEST(LocalControls, PausePressesAndSpectatePresses) {

@@ -41,7 +41,9 @@ struct InputRig {
         world().resource_mut<Touches>().bypass().process(
             {engine::input::TouchPhase::Started, {10.0f, 10.0f}, 1});
     }
-    void click() { world().resource_mut<ButtonInput<MouseButton>>().bypass().press(MouseButton::Left); }
+    void click() {
+        world().resource_mut<ButtonInput<MouseButton>>().bypass().press(MouseButton::Left);
+    }
     // One frame of `secs` seconds, then this frame's edges are gone.
     void frame(double secs = 1.0 / 60.0) {
         engine::update_by(app, std::chrono::duration_cast<engine::Duration>(

@@ -9,6 +9,8 @@
 namespace dunavrel_client::input {
 namespace {
 
+namespace engine = dunavrel_engine;
+
 using testing::GamepadButton;
 using testing::InputRig;
 using enum NavAction;
@@ -134,13 +136,14 @@ TEST(MenuNavSystem, TheStrongerStickOfTwoPadsDecides) {
 TEST(MenuNavSystem, LivePlayHoldsTheSticksBack) {
     NavRig rig;
     rig.app.init_state(common::AppState::Menu);
+    rig.step();
     rig.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
     rig.world().insert_resource(session::Match{});
     rig.step();
     rig.gamepad().left_stick = {-0.9f, 0.0f};
     rig.gamepad().buttons.press(GamepadButton::DPadUp);
-    for (int i = 0; i < 30; ++i) EXPECT_TRUE(rig.step().size() <= 1u);
-    EXPECT_TRUE(rig.nav().actions.empty());
+    EXPECT_EQ(rig.step(), std::vector<NavAction>{Up});
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(rig.step().empty());
     // The d-pad's own press reached the reader; the stick and the repeats did not.
     rig.gamepad().buttons.release(GamepadButton::DPadUp);
     for (int i = 0; i < 30; ++i) EXPECT_TRUE(rig.step().empty());

@@ -7,6 +7,9 @@
 namespace dunavrel_client::input {
 namespace {
 
+namespace engine = dunavrel_engine;
+
+using testing::GamepadButton;
 using testing::InputRig;
 
 TEST(InputMode, StartsFromTheTouchSwitch) {
