@@ -37,6 +37,7 @@ TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     app.insert_resource(std::move(game));
     app.add_plugins<&plugin, &input::plugin>();
     app.init_state(common::AppState::Menu);
+    app.update();  // enters the menu, which resets the view
 
     // A battle-royale view at a quarter-unit scroll; a match without players keeps it there.
     dunavrel_core::GameState royale;
