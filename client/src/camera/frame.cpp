@@ -8,10 +8,10 @@
 #include "client/src/camera/params.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
-#include "engine/src/ui/components.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/render/transform.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::camera {
@@ -47,10 +47,11 @@ void log_ui_scale(const dunavrel_engine::World& world, float scale, std::array<f
         !dunavrel_core::env::read_env_direct(env, "DUNAVREL_DEBUG_UI"))
         return;
     dunavrel_engine::logger("dunavrel_client::camera")
-        ->info("ui scale {} logical Vec2({}, {}) physical {}x{} sf {} canvas UVec2({}, {}) world "
-               "UVec2({}, {})",
-               scale, debug_float(logical[0]), debug_float(logical[1]), w, h, sf, fit.canvas[0],
-               fit.canvas[1], fit.scene[0], fit.scene[1]);
+        ->info(
+            "ui scale {} logical Vec2({}, {}) physical {}x{} sf {} canvas UVec2({}, {}) world "
+            "UVec2({}, {})",
+            scale, debug_float(logical[0]), debug_float(logical[1]), w, h, sf, fit.canvas[0],
+            fit.canvas[1], fit.scene[0], fit.scene[1]);
 }
 
 void set_scale(Mut<Transform> t, float x, float y) {

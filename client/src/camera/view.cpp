@@ -115,8 +115,8 @@ uint64_t step_spectate(const std::vector<uint64_t>& alive, uint64_t candidate, b
 
 std::optional<uint64_t> followed_player(const GameState& game, const Spectate& spectate) {
     uint64_t p = spectate.own;
-    const bool own_out = !valid(game, p) || (!game.players[p].alive &&
-                                             game.players[p].dead_ticks > FOLLOW_DEAD_TICKS);
+    const bool own_out = !valid(game, p) ||
+                         (!game.players[p].alive && game.players[p].dead_ticks > FOLLOW_DEAD_TICKS);
     if (own_out && spectate.target && valid(game, *spectate.target)) p = *spectate.target;
     if (!valid(game, p) || game.players[p].x == OFF_BOARD_X) return std::nullopt;
     return p;
@@ -161,10 +161,14 @@ std::array<float, 4> letterbox_rect(uint64_t index, const View& view,
     const float t = origin[1] + OVERSCAN;
     const float b = origin[1] - static_cast<float>(canvas[1]) - OVERSCAN;
     switch (index) {
-        case 0: return {l, left, b, t};
-        case 1: return {right, r, b, t};
-        case 2: return {left, right, top, t};
-        default: return {left, right, b, bottom};
+        case 0:
+            return {l, left, b, t};
+        case 1:
+            return {right, r, b, t};
+        case 2:
+            return {left, right, top, t};
+        default:
+            return {left, right, b, bottom};
     }
 }
 
@@ -183,7 +187,8 @@ void cycle_spectate_target(SystemCtx& ctx) {
         return;
     }
     std::optional<uint64_t> candidate = spectate_candidate(game, spectate.get());
-    if (!match->local_players.empty() && game.phase.tag != dunavrel_core::MatchPhaseTag::MatchOver) {
+    if (!match->local_players.empty() &&
+        game.phase.tag != dunavrel_core::MatchPhaseTag::MatchOver) {
         const bool next = inputs::spectate_step_pressed(world, input::ACTION_BOMB);
         const bool previous = inputs::spectate_step_pressed(world, input::ACTION_DETONATE);
         inputs::consume_first_latch(world);

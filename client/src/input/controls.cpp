@@ -168,8 +168,7 @@ std::vector<uint8_t> pause_pressed_players(
     return out;
 }
 
-std::vector<uint8_t> pause_pressed_players(const dunavrel_engine::World& world,
-                                           std::size_t count) {
+std::vector<uint8_t> pause_pressed_players(const dunavrel_engine::World& world, std::size_t count) {
     const Devices d(world);
     return pause_pressed_players(count, *d.keys, d.pads, d.controls, d.touch,
                                  inputs::phones(world));

@@ -71,11 +71,10 @@ void plugin(dunavrel_engine::App& app) {
     app.init_resource<remote_pad::RemotePads>();
     app.init_resource<ui_kit::TouchLayout>();
     app.insert_resource(initial);
-    app.add_systems(engine::PreUpdate,
-                    engine::group(engine::system<&update_menu_nav>(),
-                                  engine::system<&update_input_mode>(),
-                                  engine::system<&latch_presses>())
-                        .after<engine::input::InputSystems>());
+    app.add_systems(engine::PreUpdate, engine::group(engine::system<&update_menu_nav>(),
+                                                     engine::system<&update_input_mode>(),
+                                                     engine::system<&latch_presses>())
+                                           .after<engine::input::InputSystems>());
 }
 
 }  // namespace dunavrel_client::input

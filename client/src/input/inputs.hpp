@@ -69,8 +69,8 @@ inline bool in_match_state(const dunavrel_engine::World& world) {
 // The running match is paused or has ended; false without one.
 inline bool match_halted(const dunavrel_engine::World& world) {
     const auto* match = world.get_resource<session::Match>();
-    return match != nullptr && (match->game.paused ||
-                                match->game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver);
+    return match != nullptr &&
+           (match->game.paused || match->game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver);
 }
 
 }  // namespace dunavrel_client::input::inputs

@@ -65,7 +65,8 @@ struct RemotePads {
     std::array<PadSlot, PAD_SLOTS> slots{};
     std::string server_address;
     // The join link last drawn as a QR picture, and that picture.
-    std::optional<std::pair<std::string, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>>>
+    std::optional<
+        std::pair<std::string, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>>>
         qr_cache;
     std::optional<std::string> token;
     std::optional<std::string> last_state;

@@ -46,8 +46,7 @@ TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     royale.height = 63;
     app.world().insert_resource(session::Match{royale, {}});
     app.world().insert_resource(View{{}, {100.25f, 60.5f}, {100.25f, 60.5f}, 30, 15, true});
-    app.world().resource_mut<engine::NextState<common::AppState>>()->set(
-        common::AppState::InMatch);
+    app.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
     app.update();
 
     // The backdrop hidden and the bars in one flat colour, so that every pixel is either the

@@ -52,8 +52,8 @@ GameState royale(std::vector<PlayerState> players) {
 struct ViewApp : ::testing::Test {
     explicit ViewApp(std::map<std::string, std::string> vars = {}) {
         set_window(1440, 810, 1.0f);
-        app.insert_resource(common::env::SharedEnv{
-            dunavrel_core::env::Environment::from_table(std::move(vars))});
+        app.insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
         app.insert_resource(engine::ui::UiScale{});
         app.insert_resource(engine::input::ButtonInput<KeyCode>{});
         app.add_plugins<&engine::headless_plugins, &plugin, &input::plugin>();
@@ -107,16 +107,66 @@ TEST_F(ViewApp, ScreenFitTableWithItsUiScale) {
         float ui;
     };
     const Case cases[] = {
-        {"1440 x 810 match", 1440, 810, 1, true, false, 15, 13, {480, 270}, {1920, 1080},
-         {1440, 810}, 3.0f},
-        {"1440 x 810 menu", 1440, 810, 1, false, false, 15, 13, {480, 270}, {1920, 1080},
-         {1440, 810}, 3.0f},
-        {"1280 x 1024 menu", 1280, 1024, 1, false, false, 15, 13, {460, 368}, {1840, 1472},
-         {1280, 1024}, 2.7826f},
-        {"3840 x 1080 match", 3840, 1080, 1, true, false, 15, 13, {648, 270}, {2592, 1080},
-         {2592, 1080}, 4.0f},
-        {"phone upright", 1080, 2340, 3, true, true, 15, 17, {248, 537}, {992, 2148},
-         {360, 779.52f}, 1.4516f},
+        {"1440 x 810 match",
+         1440,
+         810,
+         1,
+         true,
+         false,
+         15,
+         13,
+         {480, 270},
+         {1920, 1080},
+         {1440, 810},
+         3.0f},
+        {"1440 x 810 menu",
+         1440,
+         810,
+         1,
+         false,
+         false,
+         15,
+         13,
+         {480, 270},
+         {1920, 1080},
+         {1440, 810},
+         3.0f},
+        {"1280 x 1024 menu",
+         1280,
+         1024,
+         1,
+         false,
+         false,
+         15,
+         13,
+         {460, 368},
+         {1840, 1472},
+         {1280, 1024},
+         2.7826f},
+        {"3840 x 1080 match",
+         3840,
+         1080,
+         1,
+         true,
+         false,
+         15,
+         13,
+         {648, 270},
+         {2592, 1080},
+         {2592, 1080},
+         4.0f},
+        {"phone upright",
+         1080,
+         2340,
+         3,
+         true,
+         true,
+         15,
+         17,
+         {248, 537},
+         {992, 2148},
+         {360, 779.52f},
+         1.4516f},
     };
     for (const Case& c : cases) {
         set_window(c.w, c.h, c.sf);
@@ -229,30 +279,58 @@ TEST(Spectate, CandidatesByTheirOrderOfPreference) {
     const Case cases[] = {
         {"a teammate over a nearer enemy",
          {player_at(10, 10, 1, false), player_at(11, 10, 2), player_at(13, 10, 1)},
-         DeathCauseKind::Flame, 1, std::nullopt, 2},
+         DeathCauseKind::Flame,
+         1,
+         std::nullopt,
+         2},
         {"the killer over a nearer player",
          {player_at(10, 10, 1, false), player_at(11, 10, 2), player_at(30, 30, 3)},
-         DeathCauseKind::Flame, 2, std::nullopt, 2},
+         DeathCauseKind::Flame,
+         2,
+         std::nullopt,
+         2},
         {"a collapse names the killer too",
          {player_at(10, 10, 1, false), player_at(11, 10, 2), player_at(30, 30, 3)},
-         DeathCauseKind::Collapse, 2, std::nullopt, 2},
+         DeathCauseKind::Collapse,
+         2,
+         std::nullopt,
+         2},
         {"gas has no killer: the nearest",
          {player_at(10, 10, 1, false), player_at(14, 14, 2), player_at(12, 8, 3)},
-         DeathCauseKind::Gas, 1, std::nullopt, 2},
+         DeathCauseKind::Gas,
+         1,
+         std::nullopt,
+         2},
         {"a tie goes to the lower index",
          {player_at(10, 10, 1, false), player_at(12, 12, 2), player_at(8, 8, 3)},
-         DeathCauseKind::Gas, 0, std::nullopt, 1},
-        {"a self-kill: the nearest", {player_at(10, 10, 1, false), player_at(30, 10, 2),
-                                     player_at(12, 10, 3)},
-         DeathCauseKind::Flame, 0, std::nullopt, 2},
+         DeathCauseKind::Gas,
+         0,
+         std::nullopt,
+         1},
+        {"a self-kill: the nearest",
+         {player_at(10, 10, 1, false), player_at(30, 10, 2), player_at(12, 10, 3)},
+         DeathCauseKind::Flame,
+         0,
+         std::nullopt,
+         2},
         {"an alive target stays",
          {player_at(10, 10, 1, false), player_at(11, 10, 1), player_at(30, 30, 3)},
-         DeathCauseKind::Gas, 0, 2, 2},
+         DeathCauseKind::Gas,
+         0,
+         2,
+         2},
         {"an out target is replaced",
          {player_at(10, 10, 1, false), player_at(11, 10, 1), player_at(30, 30, 3, false)},
-         DeathCauseKind::Gas, 0, 2, 1},
-        {"nobody alive", {player_at(10, 10, 1, false), player_at(11, 10, 1, false)},
-         DeathCauseKind::Gas, 0, 1, std::nullopt},
+         DeathCauseKind::Gas,
+         0,
+         2,
+         1},
+        {"nobody alive",
+         {player_at(10, 10, 1, false), player_at(11, 10, 1, false)},
+         DeathCauseKind::Gas,
+         0,
+         1,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         GameState g = royale(c.players);
@@ -395,25 +473,41 @@ TEST_F(ViewApp, TheBarsShowWithAnExactFitAndRestWhenNothingMoves) {
     frame();
     frame();
     EXPECT_EQ(world().resource<BarWrites>().count, 0);
+    struct Bar {
+        render::Vec3 at;
+        std::optional<render::Vec2> size;
+        render::Visibility visibility = render::Visibility::Inherited;
+    };
     auto bars = [&] {
-        std::vector<std::pair<render::Vec3, render::Visibility>> out(4);
-        world().query<const Letterbox, const render::Transform, const render::Visibility>().each(
-            [&](const Letterbox& l, const render::Transform& t, const render::Visibility& v) {
-                out[l.index] = {t.translation, v};
+        std::vector<Bar> out(4);
+        world()
+            .query<const Letterbox, const render::Transform, const render::Sprite,
+                   const render::Visibility>()
+            .each([&](const Letterbox& l, const render::Transform& t, const render::Sprite& s,
+                      const render::Visibility& v) {
+                out[l.index] = {t.translation, s.custom_size, v};
             });
         return out;
     };
-    set_window(1440, 792, 1.0f);
+    // 30 x 15 cells at scroll (0, 0) on a 600 x 264 canvas with its corner at (-60, 24).
+    set_window(1500, 660, 1.0f);
     start_match(royale({player_at(3, 3, 0)}), View{{}, {}, {}, 30, 15, true});
     enter(AppState::InMatch);
-    // 30 x 15 cells with the strip fill 480 x 264; the window is wider: bars left and right.
-    EXPECT_EQ(targets().canvas, (std::array<uint32_t, 2>{480, 264}));
+    ASSERT_EQ(targets().canvas, (std::array<uint32_t, 2>{600, 264}));
+    ASSERT_EQ(targets().light_origin, (std::array<float, 2>{-60.0f, 24.0f}));
+    ASSERT_EQ(world().resource<View>().scroll, (std::array<float, 2>{0.0f, 0.0f}));
     const auto shown = bars();
-    for (const auto& [at, visibility] : shown) {
-        EXPECT_EQ(visibility, render::Visibility::Inherited);
-        EXPECT_EQ(at.z, 50.0f);
+    const Bar want[] = {
+        {{-34.0f, -108.0f, 50.0f}, render::Vec2{68.0f, 280.0f}},
+        {{514.0f, -108.0f, 50.0f}, render::Vec2{68.0f, 280.0f}},
+        {{240.0f, 16.0f, 50.0f}, render::Vec2{480.0f, 32.0f}},
+        {{240.0f, -244.0f, 50.0f}, render::Vec2{480.0f, 8.0f}},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(shown[i].visibility, render::Visibility::Inherited) << i;
+        EXPECT_EQ(shown[i].at, want[i].at) << i;
+        EXPECT_EQ(shown[i].size, want[i].size) << i;
     }
-    EXPECT_EQ(shown[2].first, (render::Vec3{240.0f, 16.0f, 50.0f}));
     frame();
     frame();
     EXPECT_EQ(world().resource<BarWrites>().count, 0);
@@ -422,8 +516,9 @@ TEST_F(ViewApp, TheBarsShowWithAnExactFitAndRestWhenNothingMoves) {
     frame();
     const auto hidden = bars();
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(hidden[i].second, render::Visibility::Hidden);
-        EXPECT_EQ(hidden[i].first, shown[i].first);
+        EXPECT_EQ(hidden[i].visibility, render::Visibility::Hidden) << i;
+        EXPECT_EQ(hidden[i].at, shown[i].at) << i;
+        EXPECT_EQ(hidden[i].size, shown[i].size) << i;
     }
 }
 

@@ -32,8 +32,8 @@ struct Pack {
     std::vector<uint8_t> run(std::size_t count) {
         std::vector<const Gamepad*> list;
         for (const Gamepad& p : pads.connected()) list.push_back(&p);
-        return pack_local_inputs(count, keys, list, players, touch,
-                                 phones ? &*phones : nullptr, latch);
+        return pack_local_inputs(count, keys, list, players, touch, phones ? &*phones : nullptr,
+                                 latch);
     }
 };
 
@@ -67,47 +67,79 @@ TEST(LocalControls, PackTable) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"keys of two players", [](Pack& p) {
+        {"keys of two players",
+         [](Pack& p) {
              p.keys.press(KeyCode::KeyW);
              p.keys.press(KeyCode::KeyE);
              p.keys.press(KeyCode::ArrowLeft);
              p.keys.press(KeyCode::Enter);
-         }, 2, {INPUT_UP | INPUT_DETONATE, INPUT_LEFT | INPUT_BOMB}},
-        {"d-pad left beats the stick right", [](Pack& p) {
+         },
+         2,
+         {INPUT_UP | INPUT_DETONATE, INPUT_LEFT | INPUT_BOMB}},
+        {"d-pad left beats the stick right",
+         [](Pack& p) {
              p.pad(1).buttons.press(GamepadButton::DPadLeft);
              p.pad(1).left_stick = {1.0f, 0.0f};
-         }, 1, {INPUT_LEFT}},
-        {"full tilt at 45 degrees sets two bits", [](Pack& p) {
+         },
+         1,
+         {INPUT_LEFT}},
+        {"full tilt at 45 degrees sets two bits",
+         [](Pack& p) {
              p.pad(1).left_stick = {0.7071f, 0.7071f};
-         }, 1, {INPUT_UP | INPUT_RIGHT}},
-        {"pad buttons", [](Pack& p) {
+         },
+         1,
+         {INPUT_UP | INPUT_RIGHT}},
+        {"pad buttons",
+         [](Pack& p) {
              p.pad(1).buttons.press(GamepadButton::South);
              p.pad(1).buttons.press(GamepadButton::East);
-         }, 1, {INPUT_BOMB | INPUT_DETONATE}},
-        {"taunt with right and bomb lays dynamite only", [](Pack& p) {
+         },
+         1,
+         {INPUT_BOMB | INPUT_DETONATE}},
+        {"taunt with right and bomb lays dynamite only",
+         [](Pack& p) {
              p.keys.press(KeyCode::KeyQ);
              p.keys.press(KeyCode::KeyD);
              p.keys.press(KeyCode::Space);
-         }, 1, {0x10}},
-        {"taunt on the pad", [](Pack& p) {
+         },
+         1,
+         {0x10}},
+        {"taunt on the pad",
+         [](Pack& p) {
              p.pad(1).buttons.press(GamepadButton::North);
              p.pad(1).left_stick = {0.0f, 1.0f};
-         }, 1, {0}},
+         },
+         1,
+         {0}},
         {"count 6 is 4", [](Pack&) {}, 6, {0, 0, 0, 0}},
-        {"count 0 is nothing", [](Pack& p) { p.latch.latched = {INPUT_BOMB, 0, 0, 0}; }, 0, {}},
-        {"touch reaches slot 0 only", [](Pack& p) {
+        {"count 0 is nothing",
+         [](Pack& p) {
+             p.latch.latched = {INPUT_BOMB, 0, 0, 0};
+         },
+         0,
+         {}},
+        {"touch reaches slot 0 only",
+         [](Pack& p) {
              p.touch.bomb = 1;
              p.touch.dirs = INPUT_DOWN;
-         }, 2, {INPUT_BOMB | INPUT_DOWN, 0}},
-        {"a phone in slot 2 steers player 3 only, six bits", [](Pack& p) {
+         },
+         2,
+         {INPUT_BOMB | INPUT_DOWN, 0}},
+        {"a phone in slot 2 steers player 3 only, six bits",
+         [](Pack& p) {
              p.phones.emplace();
              p.phones->slots[2].held = 0xff;
-         }, 4, {0, 0, INPUT_BITS, 0}},
-        {"a pad index past the list reads no pad", [](Pack& p) {
+         },
+         4,
+         {0, 0, INPUT_BITS, 0}},
+        {"a pad index past the list reads no pad",
+         [](Pack& p) {
              p.players[0].gamepad = 2;
              p.pad(1).buttons.press(GamepadButton::South);
              p.pad(2).buttons.press(GamepadButton::South);
-         }, 2, {0, INPUT_BOMB}},
+         },
+         2,
+         {0, INPUT_BOMB}},
     };
     for (const Case& c : cases) {
         Pack p;
@@ -158,7 +190,7 @@ TEST(LocalControls, TheLatchGathersKeysPadsTouchAndPhones) {
     rig.world().resource_mut<TouchPad>().bypass().pressed = INPUT_DETONATE;
     auto& phones = rig.world().resource_mut<remote_pad::RemotePads>().bypass();
     phones.slots[3].pressed = 0xc0 | INPUT_LEFT;
-    rig.keys().press(KeyCode::Enter);  // player 2's bomb
+    rig.keys().press(KeyCode::Enter);                 // player 2's bomb
     rig.pad(pad).buttons.press(GamepadButton::East);  // player 1's detonate
     rig.frame();
     const PressLatch& latch = rig.world().resource<PressLatch>();
@@ -184,26 +216,44 @@ TEST(LocalControls, PausePressesAndSpectatePresses) {
     };
     const Case cases[] = {
         {"nothing", [](Pack&) {}, {}, false, false},
-        {"touch pause and player 3's key", [](Pack& p) {
+        {"touch pause and player 3's key",
+         [](Pack& p) {
              p.touch.pause = 1;
              p.keys.press(KeyCode::KeyP);
-         }, {0, 2}, false, false},
-        {"a phone and a pad", [](Pack& p) {
+         },
+         {0, 2},
+         false,
+         false},
+        {"a phone and a pad",
+         [](Pack& p) {
              p.phones.emplace();
              p.phones->slots[3].pause_requested = true;
              p.pad(1).buttons.press(GamepadButton::Start);
              p.pad(2).buttons.press(GamepadButton::Start);
-         }, {0, 1, 3}, false, false},
-        {"player 1's bomb key", [](Pack& p) { p.keys.press(KeyCode::Space); }, {}, true, false},
-        {"player 2's keys do not count", [](Pack& p) { p.keys.press(KeyCode::Enter); }, {}, false,
+         },
+         {0, 1, 3},
+         false,
          false},
-        {"player 1's pad", [](Pack& p) { p.pad(1).buttons.press(GamepadButton::East); }, {}, false,
+        {"player 1's bomb key", [](Pack& p) { p.keys.press(KeyCode::Space); }, {}, true, false},
+        {"player 2's keys do not count",
+         [](Pack& p) { p.keys.press(KeyCode::Enter); },
+         {},
+         false,
+         false},
+        {"player 1's pad",
+         [](Pack& p) { p.pad(1).buttons.press(GamepadButton::East); },
+         {},
+         false,
          true},
-        {"touch and phone presses", [](Pack& p) {
+        {"touch and phone presses",
+         [](Pack& p) {
              p.touch.pressed = INPUT_BOMB;
              p.phones.emplace();
              p.phones->slots[0].pressed_now = INPUT_DETONATE;
-         }, {}, true, true},
+         },
+         {},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         Pack p;
@@ -213,13 +263,13 @@ TEST(LocalControls, PausePressesAndSpectatePresses) {
         const remote_pad::RemotePads* phones = p.phones ? &*p.phones : nullptr;
         EXPECT_EQ(pause_pressed_players(4, p.keys, list, p.players, p.touch, phones), c.paused)
             << c.name;
-        EXPECT_EQ(action_just_pressed(p.keys, list, p.players, p.touch.pressed, phones,
-                                      ACTION_BOMB),
-                  c.bomb)
+        EXPECT_EQ(
+            action_just_pressed(p.keys, list, p.players, p.touch.pressed, phones, ACTION_BOMB),
+            c.bomb)
             << c.name;
-        EXPECT_EQ(action_just_pressed(p.keys, list, p.players, p.touch.pressed, phones,
-                                      ACTION_DETONATE),
-                  c.detonate)
+        EXPECT_EQ(
+            action_just_pressed(p.keys, list, p.players, p.touch.pressed, phones, ACTION_DETONATE),
+            c.detonate)
             << c.name;
     }
     Pack online;

@@ -22,8 +22,8 @@ using engine::input::Touches;
 struct InputRig {
     explicit InputRig(std::map<std::string, std::string> vars = {}) {
         app.add_plugins<&engine::headless_plugins>();
-        app.insert_resource(common::env::SharedEnv{
-            dunavrel_core::env::Environment::from_table(std::move(vars))});
+        app.insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
         app.insert_resource(ButtonInput<KeyCode>{});
         app.insert_resource(ButtonInput<MouseButton>{});
         app.insert_resource(Touches{});
@@ -46,8 +46,8 @@ struct InputRig {
     }
     // One frame of `secs` seconds, then this frame's edges are gone.
     void frame(double secs = 1.0 / 60.0) {
-        engine::update_by(app, std::chrono::duration_cast<engine::Duration>(
-                                   std::chrono::duration<double>(secs)));
+        engine::update_by(
+            app, std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs)));
         keys().clear();
         world().resource_mut<ButtonInput<MouseButton>>().bypass().clear();
         world().resource_mut<Touches>().bypass().clear();

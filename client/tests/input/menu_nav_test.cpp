@@ -25,16 +25,33 @@ TEST(MenuNavRead, GivesEachActionOnce) {
         std::vector<NavAction> want;
     };
     const Case cases[] = {
-        {"three confirm keys", {KeyCode::Enter, KeyCode::NumpadEnter, KeyCode::Space}, {}, {}, {},
+        {"three confirm keys",
+         {KeyCode::Enter, KeyCode::NumpadEnter, KeyCode::Space},
+         {},
+         {},
+         {},
          {Confirm}},
         {"two up keys", {KeyCode::KeyW, KeyCode::ArrowUp}, {}, {}, {}, {Up}},
         {"a key and the d-pad", {KeyCode::ArrowUp}, {GamepadButton::DPadUp}, {}, {}, {Up}},
-        {"keys in action order", {KeyCode::Escape, KeyCode::KeyD, KeyCode::KeyS}, {}, {}, {},
+        {"keys in action order",
+         {KeyCode::Escape, KeyCode::KeyD, KeyCode::KeyS},
+         {},
+         {},
+         {},
          {Down, Right, Back}},
-        {"pad buttons", {}, {GamepadButton::Select, GamepadButton::Start, GamepadButton::DPadLeft},
-         {}, {}, {Left, Confirm, Back}},
+        {"pad buttons",
+         {},
+         {GamepadButton::Select, GamepadButton::Start, GamepadButton::DPadLeft},
+         {},
+         {},
+         {Left, Confirm, Back}},
         {"phone values from 6 are dropped", {}, {}, {6, 1, 7, 9, 4, 1}, {}, {Down, Confirm}},
-        {"stick presses after the keys", {KeyCode::Backspace}, {}, {}, {Right, Back}, {Back, Right}},
+        {"stick presses after the keys",
+         {KeyCode::Backspace},
+         {},
+         {},
+         {Right, Back},
+         {Back, Right}},
         {"other keys are nothing", {KeyCode::KeyQ, KeyCode::Tab}, {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -64,8 +81,8 @@ struct NavRig : InputRig {
     // One frame; the navigation actions the screens read in it.
     std::vector<NavAction> step(double secs = 1.0 / 64.0) {
         std::vector<NavAction> seen;
-        engine::update_by(app, std::chrono::duration_cast<engine::Duration>(
-                                   std::chrono::duration<double>(secs)));
+        engine::update_by(
+            app, std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs)));
         seen = read_menu_nav(world());
         keys().clear();
         pads().clear_edges();
@@ -108,15 +125,14 @@ TEST(MenuNavSystem, TheStickHasAStartAndAReleaseRadius) {
         int8_t dir;
     };
     const Step script[] = {
-        {0.5f, 0.0f, {}, -1},        // below the start radius
-        {0.56f, 0.0f, {Right}, 3},   // one press
-        {0.4f, 0.0f, {}, 3},         // kept, no new press
-        {0.3f, 0.0f, {}, -1},        // released
-        {0.6f, 0.6f, {Right}, 3},    // a tie goes horizontal
-        {0.0f, 0.0f, {}, -1},
-        {0.0f, 0.6f, {Up}, 0},       // the stick's y grows upwards
-        {0.65f, 0.6f, {}, 0},        // up held: 0.65 is not above 1.15 x 0.6
-        {0.7f, 0.6f, {Right}, 3},    // 0.7 is
+        {0.5f, 0.0f, {}, -1},                              // below the start radius
+        {0.56f, 0.0f, {Right}, 3},                         // one press
+        {0.4f, 0.0f, {}, 3},                               // kept, no new press
+        {0.3f, 0.0f, {}, -1},                              // released
+        {0.6f, 0.6f, {Right}, 3},                          // a tie goes horizontal
+        {0.0f, 0.0f, {}, -1},      {0.0f, 0.6f, {Up}, 0},  // the stick's y grows upwards
+        {0.65f, 0.6f, {}, 0},                              // up held: 0.65 is not above 1.15 x 0.6
+        {0.7f, 0.6f, {Right}, 3},                          // 0.7 is
     };
     for (const Step& s : script) {
         rig.gamepad().left_stick = {s.x, s.y};
