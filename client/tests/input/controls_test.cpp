@@ -289,5 +289,25 @@ TEST(LocalControls, ConnectedPadsAreInIdOrder) {
     EXPECT_EQ(list[1]->id, b);
 }
 
+// With the framework's own input systems: a key that goes down and up within one frame still
+// reaches the latch in that frame, because the module runs after them.
+TEST(LocalControls, TheLatchRunsAfterTheFrameworksInput) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin, &plugin>();
+    using engine::input::ButtonState;
+    using engine::input::KeyboardInput;
+    KeyboardInput press;
+    press.key_code = KeyCode::KeyE;
+    KeyboardInput release = press;
+    release.state = ButtonState::Released;
+    app.world().send(press);
+    app.world().send(release);
+    app.update();
+    EXPECT_EQ(app.world().resource<PressLatch>().latched[0], INPUT_DETONATE);
+    EXPECT_EQ(pack_local_inputs(app.world(), 1), std::vector<uint8_t>{INPUT_DETONATE});
+    app.update();
+    EXPECT_EQ(app.world().resource<PressLatch>().latched[0], 0);
+}
+
 }  // namespace
 }  // namespace dunavrel_client::input
