@@ -46,6 +46,11 @@ inline bool touch_input(const dunavrel_engine::World& world) {
     return mode != nullptr && *mode == input::InputMode::Touch;
 }
 
+// The touch switch as the input module reads it for its first mode.
+inline bool touch_switch(const dunavrel_core::env::Environment& env) {
+    return input::initial_input_mode(env) == input::InputMode::Touch;
+}
+
 // The running match; none outside one.
 inline const session::Match* running_match(const dunavrel_engine::World& world) {
     return world.get_resource<session::Match>();
