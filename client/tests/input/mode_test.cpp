@@ -37,77 +37,51 @@ TEST(InputMode, StartsFromTheTouchSwitch) {
     EXPECT_EQ(renamed.mode(), InputMode::KeyboardMouse);
 }
 
+// What happens in one frame, as bits.
+enum Evidence : unsigned {
+    KEY = 1,      // KeyW
+    ESCAPE = 2,   // Escape
+    UNKNOWN = 4,  // a key without a name
+    PAD = 8,      // a pad button
+    TOUCH = 16,   // a touch starts
+    CLICK = 32,   // a mouse button
+    PHONE = 64,   // a phone sent input
+};
+
 TEST(InputMode, FollowsTheEvidenceOfTheFrame) {
     struct Case {
         const char* name;
         InputMode from;
-        std::vector<KeyCode> keys;
-        bool pad_button = false;
-        bool touch = false;
-        bool click = false;
+        unsigned evidence;
         InputMode to;
     };
+    using enum InputMode;
     const Case cases[] = {
-        {"escape alone keeps the pad",
-         InputMode::Gamepad,
-         {KeyCode::Escape},
-         false,
-         false,
-         false,
-         InputMode::Gamepad},
-        {"escape alone keeps touch",
-         InputMode::Touch,
-         {KeyCode::Escape},
-         false,
-         false,
-         false,
-         InputMode::Touch},
-        {"an unidentified key keeps the pad",
-         InputMode::Gamepad,
-         {engine::input::unidentified_key(0x1a2)},
-         false,
-         false,
-         false,
-         InputMode::Gamepad},
-        {"a key leaves the pad",
-         InputMode::Gamepad,
-         {KeyCode::KeyW},
-         false,
-         false,
-         false,
-         InputMode::KeyboardMouse},
-        {"key and pad give the pad",
-         InputMode::KeyboardMouse,
-         {KeyCode::KeyW},
-         true,
-         false,
-         false,
-         InputMode::Gamepad},
-        {"key and touch give touch",
-         InputMode::KeyboardMouse,
-         {KeyCode::KeyW},
-         false,
-         true,
-         false,
-         InputMode::Touch},
-        {"pad and touch give touch", InputMode::Gamepad, {}, true, true, false, InputMode::Touch},
-        {"a click leaves touch",
-         InputMode::Touch,
-         {},
-         false,
-         false,
-         true,
-         InputMode::KeyboardMouse},
-        {"nothing keeps the mode", InputMode::Touch, {}, false, false, false, InputMode::Touch},
+        {"escape alone keeps the pad", Gamepad, ESCAPE, Gamepad},
+        {"escape alone keeps touch", Touch, ESCAPE, Touch},
+        {"a key without a name keeps the pad", Gamepad, UNKNOWN, Gamepad},
+        {"a key leaves the pad", Gamepad, KEY, KeyboardMouse},
+        {"escape and a key leave the pad", Gamepad, KEY | ESCAPE, KeyboardMouse},
+        {"key and pad give the pad", KeyboardMouse, KEY | PAD, Gamepad},
+        {"key and touch give touch", KeyboardMouse, KEY | TOUCH, Touch},
+        {"pad and touch give touch", Gamepad, PAD | TOUCH, Touch},
+        {"a click leaves touch", Touch, CLICK, KeyboardMouse},
+        {"a phone counts as a pad", KeyboardMouse, PHONE, Gamepad},
+        {"a phone does not leave touch", Touch, PHONE, Touch},
+        {"nothing keeps the mode", Touch, 0, Touch},
     };
     for (const Case& c : cases) {
         InputRig rig;
         const auto id = rig.connect(7);
         rig.world().resource_mut<InputMode>().bypass() = c.from;
-        for (KeyCode k : c.keys) rig.keys().press(k);
-        if (c.pad_button) rig.pad(id).buttons.press(GamepadButton::West);
-        if (c.touch) rig.touch_start();
-        if (c.click) rig.click();
+        if (c.evidence & KEY) rig.keys().press(KeyCode::KeyW);
+        if (c.evidence & ESCAPE) rig.keys().press(KeyCode::Escape);
+        if (c.evidence & UNKNOWN) rig.keys().press(engine::input::unidentified_key(0x1a2));
+        if (c.evidence & PAD) rig.pad(id).buttons.press(GamepadButton::West);
+        if (c.evidence & TOUCH) rig.touch_start();
+        if (c.evidence & CLICK) rig.click();
+        if (c.evidence & PHONE)
+            rig.world().resource_mut<remote_pad::RemotePads>().bypass().menu_pad_input = true;
         rig.frame();
         EXPECT_EQ(rig.mode(), c.to) << c.name;
     }
@@ -123,8 +97,21 @@ TEST(InputMode, AStickMovingIntoADirectionIsPadEvidence) {
     EXPECT_EQ(rig.mode(), InputMode::Gamepad);
 }
 
-TEST(InputMode, TheTouchLayoutFollowsAChangeOnly) {
+// Counts the frames in which the mode resource was marked changed.
+struct ModeWrites {
+    int count = 0;
+};
+void count_mode_writes(engine::SystemCtx& ctx) {
+    ++ctx.resource_mut<ModeWrites>()->count;
+}
+
+TEST(InputMode, TheModeAndTheTouchLayoutAreWrittenOnAChangeOnly) {
     InputRig rig;
+    rig.world().insert_resource(ModeWrites{});
+    rig.app.add_systems(engine::Last, engine::system<&count_mode_writes>().run_if(
+                                          engine::resource_changed<InputMode>()));
+    rig.frame();
+    const int first = rig.world().resource<ModeWrites>().count;
     auto layout = [&] { return rig.world().resource<ui_kit::TouchLayout>().on; };
     rig.touch_start();
     rig.frame();
@@ -134,6 +121,7 @@ TEST(InputMode, TheTouchLayoutFollowsAChangeOnly) {
     rig.touch_start();
     rig.frame();
     EXPECT_FALSE(layout());
+    EXPECT_EQ(rig.world().resource<ModeWrites>().count, first + 1);
     rig.click();
     rig.frame();
     EXPECT_EQ(rig.mode(), InputMode::KeyboardMouse);
