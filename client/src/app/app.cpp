@@ -6,6 +6,7 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/state.hpp"
@@ -81,7 +82,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
-                    &wide_kit::plugin, &autoshot::plugin>();
+                    &input::plugin, &wide_kit::plugin, &autoshot::plugin>();
 }
 
 int run() {

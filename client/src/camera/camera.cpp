@@ -1,7 +1,9 @@
 // The camera plugin, its resources and the small per-frame and per-state systems.
 #include "client/src/camera/camera.hpp"
 
+#include "client/src/camera/inputs.hpp"
 #include "client/src/common/common.hpp"
+#include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -69,9 +71,14 @@ void plugin(App& app) {
     app.add_systems(engine::First, system<&clear_lights>());
     app.add_systems(engine::on_enter(AppState::Menu), system<&reset_view>());
     app.add_systems(engine::on_exit(AppState::InMatch), system<&reset_match_effects>());
+    app.add_systems(engine::Update,
+                    chain(system<&cycle_spectate_target>(), system<&choose_view_area>(),
+                          system<&follow_camera_target>())
+                        .run_if(engine::all_of(engine::in_state(AppState::InMatch),
+                                               engine::resource_exists<session::Match>())));
     app.add_systems(engine::PostUpdate,
                     chain(system<&fit_camera_to_window>(), system<&update_cave_background>(),
-                          system<&update_bloom>())
+                          system<&update_letterbox>(), system<&update_bloom>())
                         .before<render::TransformSystems>());
 }
 

@@ -114,9 +114,16 @@ bool touch_mode(const dunavrel_core::env::Environment& env);
 // Startup: builds the camera rig.
 void setup_cameras(dunavrel_engine::SystemCtx& ctx);
 
+// Update chain during a running match, in this order: whom a knocked-out player watches,
+// how many cells are visible, and the view following its player on large maps.
+void cycle_spectate_target(dunavrel_engine::SystemCtx& ctx);
+void choose_view_area(dunavrel_engine::SystemCtx& ctx);
+void follow_camera_target(dunavrel_engine::SystemCtx& ctx);
+
 // PostUpdate chain, in this order.
 void fit_camera_to_window(dunavrel_engine::SystemCtx& ctx);
 void update_cave_background(dunavrel_engine::SystemCtx& ctx);
+void update_letterbox(dunavrel_engine::SystemCtx& ctx);
 void update_bloom(dunavrel_engine::SystemCtx& ctx);
 
 }  // namespace dunavrel_client::camera

@@ -1,14 +1,17 @@
 // The camera's PostUpdate chain: fitting the canvas to the window, placing the world camera
 // with the shake and the cave backdrop, and uploading the lighting, bloom and fade.
 #include <cmath>
+#include <string>
 
 #include "client/src/camera/camera.hpp"
 #include "client/src/camera/inputs.hpp"
 #include "client/src/camera/params.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/render/transform.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::camera {
@@ -18,11 +21,37 @@ using dunavrel_engine::Mut;
 using dunavrel_engine::SystemCtx;
 using render::Transform;
 
-// Writes the image's new size so that the renderer re-creates its texture.
-void resize_image(SystemCtx& ctx, render::Handle<render::Image> h, std::array<uint32_t, 2> size) {
+// Writes the image's new size so that the renderer re-creates its texture; false when the
+// handle names no image, so that the caller keeps the old size and tries again next frame.
+bool resize_image(SystemCtx& ctx, render::Handle<render::Image> h, std::array<uint32_t, 2> size) {
     auto images = ctx.world().get_resource_mut<render::Assets<render::Image>>();
-    if (!images) return;
-    if (render::Image* image = images.bypass().get_mut(h)) image->resize(size[0], size[1]);
+    if (!images) return false;
+    render::Image* image = images.bypass().get_mut(h);
+    if (image == nullptr) return false;
+    image->resize(size[0], size[1]);
+    return true;
+}
+
+// A float as a debug listing writes it: always with a fraction ("3.0", "779.5").
+std::string debug_float(float v) {
+    std::string text = fmt::format("{}", v);
+    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+    return text;
+}
+
+// Logs the new UI scale when KOVARN_DEBUG_UI, else DUNAVREL_DEBUG_UI, is set to anything.
+void log_ui_scale(const dunavrel_engine::World& world, float scale, std::array<float, 2> logical,
+                  uint32_t w, uint32_t h, float sf, const CanvasFit& fit) {
+    const auto env = inputs::environment(world);
+    if (!dunavrel_core::env::read_env_direct(env, "KOVARN_DEBUG_UI") &&
+        !dunavrel_core::env::read_env_direct(env, "DUNAVREL_DEBUG_UI"))
+        return;
+    dunavrel_engine::logger("dunavrel_client::camera")
+        ->info(
+            "ui scale {} logical Vec2({}, {}) physical {}x{} sf {} canvas UVec2({}, {}) world "
+            "UVec2({}, {})",
+            scale, debug_float(logical[0]), debug_float(logical[1]), w, h, sf, fit.canvas[0],
+            fit.canvas[1], fit.scene[0], fit.scene[1]);
 }
 
 void set_scale(Mut<Transform> t, float x, float y) {
@@ -51,14 +80,14 @@ void fit_camera_to_window(SystemCtx& ctx) {
     const CanvasFit fit =
         fit_canvas(w, h, inputs::touch_input(world), inputs::in_match_state(world), view,
                    world.resource<WorldRenderScale>().level);
-    if (targets.set_if_neq(&RenderTargets::canvas, fit.canvas)) {
-        resize_image(ctx, targets.get().light_map, fit.canvas);
+    if (targets.get().canvas != fit.canvas &&
+        resize_image(ctx, targets.get().light_map, fit.canvas)) {
+        targets->canvas = fit.canvas;
         set_scale(std::get<2>(*lit_quad), static_cast<float>(fit.canvas[0]),
                   static_cast<float>(fit.canvas[1]));
     }
-    if (targets.set_if_neq(&RenderTargets::scene_size, fit.scene)) {
-        resize_image(ctx, targets.get().scene, fit.scene);
-    }
+    if (targets.get().scene_size != fit.scene && resize_image(ctx, targets.get().scene, fit.scene))
+        targets->scene_size = fit.scene;
 
     auto punch = world.resource_mut<CameraPunch>();
     if (punch.get().value > 0.0f) {
@@ -70,9 +99,16 @@ void fit_camera_to_window(SystemCtx& ctx) {
     if (std::abs(projection.get().scale - zoom) > 0.00001f) projection->scale = zoom;
 
     const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
-    const auto quad =
-        screen_quad_size(static_cast<float>(w) / sf, static_cast<float>(h) / sf, fit.canvas);
+    const std::array<float, 2> logical{static_cast<float>(w) / sf, static_cast<float>(h) / sf};
+    const auto quad = screen_quad_size(logical[0], logical[1], fit.canvas);
     set_scale(std::get<2>(*screen_quad), quad[0], quad[1]);
+
+    // Logical window pixels per canvas unit: the UI is laid out on the canvas's scale.
+    const float ui_scale = quad[1] / static_cast<float>(fit.canvas[1]);
+    if (auto ui = world.get_resource_mut<dunavrel_engine::ui::UiScale>()) {
+        if (ui.set_if_neq(&dunavrel_engine::ui::UiScale::factor, ui_scale))
+            log_ui_scale(world, ui_scale, logical, w, h, sf, fit);
+    }
 }
 
 void update_cave_background(SystemCtx& ctx) {

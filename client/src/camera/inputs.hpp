@@ -1,10 +1,14 @@
 // What the camera systems read of other modules, in one place: the application state, the
-// effects setting, the switches, the cave texture, the input mode and whether a match runs.
+// effects setting, the switches, the cave texture, the input mode, the running match and the
+// first player's spectate presses.
 #pragma once
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::camera::inputs {
@@ -36,19 +40,40 @@ inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> cave_text
                            : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
 }
 
-// The input module does not exist yet: the mode reads as keyboard and mouse.
-inline bool touch_input(const dunavrel_engine::World&) {
-    return false;
+// The input mode is touch; keyboard and mouse while the input module has not run.
+inline bool touch_input(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<input::InputMode>();
+    return mode != nullptr && *mode == input::InputMode::Touch;
 }
 
-// The session module does not exist yet: no match runs.
-inline bool match_running(const dunavrel_engine::World&) {
-    return false;
+// The touch switch as the input module reads it for its first mode.
+inline bool touch_switch(const dunavrel_core::env::Environment& env) {
+    return input::initial_input_mode(env) == input::InputMode::Touch;
+}
+
+// The running match; none outside one.
+inline const session::Match* running_match(const dunavrel_engine::World& world) {
+    return world.get_resource<session::Match>();
+}
+
+inline bool match_running(const dunavrel_engine::World& world) {
+    return running_match(world) != nullptr;
 }
 
 // The scenery theme of the running match (255, the default theme, without one).
-inline uint8_t match_theme(const dunavrel_engine::World&) {
-    return 255;
+inline uint8_t match_theme(const dunavrel_engine::World& world) {
+    const session::Match* match = running_match(world);
+    return match != nullptr ? dunavrel_core::game_theme(match->game) : uint8_t{255};
+}
+
+// Player slot 0 just pressed bomb or detonate (`input::ACTION_BOMB`, `input::ACTION_DETONATE`).
+inline bool spectate_step_pressed(const dunavrel_engine::World& world, uint8_t action) {
+    return input::action_just_pressed(world, action);
+}
+
+// The spectate controls take player slot 0's latched presses.
+inline void consume_first_latch(dunavrel_engine::World& world) {
+    if (auto latch = world.get_resource_mut<input::PressLatch>()) latch->latched[0] = 0;
 }
 
 }  // namespace dunavrel_client::camera::inputs

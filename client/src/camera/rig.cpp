@@ -19,8 +19,6 @@ using render::RenderLayers;
 using render::RenderTarget;
 using render::Transform;
 
-constexpr std::string_view TOUCH_SWITCH = "KOVARN_TOUCH";
-
 Image target_image(uint32_t w, uint32_t h, ImageFormat format) {
     Image image = Image::target(w, h, format);
     image.sampler = render::Sampler::linear();
@@ -49,8 +47,7 @@ Params initial_params() {
 }  // namespace
 
 bool touch_mode(const dunavrel_core::env::Environment& env) {
-    const auto value = dunavrel_core::env::read_env_var(env, TOUCH_SWITCH);
-    return value.has_value() && *value != "0";
+    return inputs::touch_switch(env);
 }
 
 void setup_cameras(dunavrel_engine::SystemCtx& ctx) {

@@ -1,0 +1,76 @@
+// What the input module reads of other modules, in one place: the players' controls, the
+// environment, the running match, the touch layout flag, and the screens that hold the
+// navigation back.
+#pragma once
+
+#include "client/src/common/common.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::input::inputs {
+
+// The controls of the settings; the defaults while no settings are loaded.
+inline std::array<settings::PlayerControls, settings::LOCAL_PLAYERS> controls(
+    const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->players : settings::default_controls();
+}
+
+inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
+    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
+}
+
+inline const remote_pad::RemotePads* phones(const dunavrel_engine::World& world) {
+    return world.get_resource<remote_pad::RemotePads>();
+}
+
+// The plugin makes sure the flag exists.
+inline void set_touch_layout(dunavrel_engine::World& world, bool on) {
+    if (auto layout = world.get_resource_mut<ui_kit::TouchLayout>())
+        layout.set_if_neq(&ui_kit::TouchLayout::on, on);
+}
+
+// The menu module does not exist yet: no text field is focused.
+inline bool text_field_focused(const dunavrel_engine::World&) {
+    return false;
+}
+// Nor a binding capture of the controls screen.
+inline bool binding_capture(const dunavrel_engine::World&) {
+    return false;
+}
+// The pause menu comes with the local match: never open before.
+inline bool pause_open(const dunavrel_engine::World&) {
+    return false;
+}
+inline bool tutorial_page_showing(const dunavrel_engine::World&) {
+    return false;
+}
+inline bool map_rating_showing(const dunavrel_engine::World&) {
+    return false;
+}
+inline bool crate_opening(const dunavrel_engine::World&) {
+    return false;
+}
+// This device acting as a pad of another game.
+inline bool local_controller_active(const dunavrel_engine::World&) {
+    return false;
+}
+
+inline bool in_match_state(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
+    return state != nullptr && state->value == common::AppState::InMatch;
+}
+
+// The running match is paused or has ended; false without one.
+inline bool match_halted(const dunavrel_engine::World& world) {
+    const auto* match = world.get_resource<session::Match>();
+    return match != nullptr &&
+           (match->game.paused || match->game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver);
+}
+
+}  // namespace dunavrel_client::input::inputs
