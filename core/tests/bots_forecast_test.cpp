@@ -62,6 +62,7 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
     for (const ArenaIndex arena : TRICK_ARENAS) {
         SceneDice dice{static_cast<uint64_t>(arena) * 7919};
         int scenes = 0;
+        int caged = 0;
         for (int tries = 0; scenes < 50 && tries < 2000; ++tries) {
             GameState g = cleared_arena(arena);
             // Players far off in a corner so they neither block nor carry the stick.
@@ -78,8 +79,7 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
             g.events.clear();
             const CellXY forecast = train_danger_for_bot(g, index, fuse);
             const Outcome real = first_explosion(g, id, fuse + 700u);
-            // A cage lift's load is the threat map's own window, not this forecast's.
-            if (real.caged) continue;
+            if (real.caged) ++caged;
             ASSERT_TRUE(real.cell.has_value()) << static_cast<int>(arena);
             EXPECT_EQ(forecast, *real.cell)
                 << "arena " << static_cast<int>(arena) << " stick at " << x << "," << y << " fuse "
@@ -87,6 +87,9 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
             ++scenes;
         }
         EXPECT_EQ(scenes, 50) << static_cast<int>(arena);
+        if (arena == ArenaIndex::Gaiolas) {
+            EXPECT_GT(caged, 0);
+        }
     }
 }
 
