@@ -2,12 +2,17 @@
 #include "core/src/bots/threat_sources.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/src/bots/dynamite_forecast.hpp"
+#include "core/src/bots/enemy_threats.hpp"
 #include "core/src/campaign/boss_table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
 
 namespace dunavrel_core {
 
@@ -37,6 +42,53 @@ bool forecast_kind(DynamiteKind k, const BotProfile& profile) {
 
 uint16_t flame_ticks_of(uint8_t powder) {
     return powder != 0 ? POWDER_FLAME_TICKS : FLAME_TICKS;
+}
+
+constexpr int32_t TROLLEY_REACH = 255;  // a cell whose centre is this close on both axes
+constexpr uint32_t TROLLEY_PAD_TICKS = 4;
+constexpr uint32_t VENT_THROW_TICKS = 1;  // the eruption's cell: from the tick after it is due
+constexpr uint32_t WALL_DROP_SPACING = 10;
+constexpr size_t WALL_DROPS_SEEN = 8;
+
+// A stick riding a lift goes off at the far end once the ride is over and its fuse has burnt.
+void cage_threats(const GameState& game, std::vector<CellWindow>& out) {
+    const auto* cages = trick_slot<CagesState>(game);
+    if (!cages) return;
+    for (const CageLift& lift : cages->lifts) {
+        if (lift.state != CageLoad::Dynamite) continue;
+        const auto i = find_dynamite(game, lift.dynamite);
+        if (!i) continue;
+        const Dynamite& d = game.dynamite[*i];
+        const uint32_t starts_now = lift.ride_started == game.tick ? 1 : 0;
+        const uint32_t burn = d.remote != 0 || d.fuse == 0 ? 0 : d.fuse - 1u;
+        const uint32_t at = uint32_t{lift.ride_b} + lift.ride_a + starts_now + burn;
+        out.push_back({blast_cells(game, lift.dest.x, lift.dest.y, d.power, d.pierce != 0).cells,
+                       lift.dest, at, at + FLAME_TICKS});
+    }
+}
+
+// Each active vent throws whatever is on it at its next eruption.
+void vent_threats(const GameState& game, std::vector<CellWindow>& out) {
+    const VentCycle cycle = vent_cycle(game);
+    const uint32_t period = cycle.period < 3 ? 2 : cycle.period;
+    const uint32_t half = cycle.period < 3 ? 1 : cycle.period / 2;
+    const uint32_t t = game.tick % period;
+    for (const VentCell& v : active_vents(game)) {
+        const uint32_t due = (v.phase * half + cycle.offset) % period;
+        const uint32_t r = (period + due - t) % period;
+        out.push_back({{v.cell}, v.cell, r + VENT_THROW_TICKS, r + VENT_THROW_TICKS + 1});
+    }
+}
+
+// Once time is out the walls close in: the next drops, ten ticks apart, deadly for good.
+void sudden_death_threats(const GameState& game, std::vector<CellWindow>& out) {
+    if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
+    if (game.tick < sudden_death_start(game)) return;
+    const std::vector<CellXY> drops = next_wall_drops(game, WALL_DROPS_SEEN);
+    for (size_t i = 0; i < drops.size(); ++i) {
+        out.push_back(
+            {{drops[i]}, drops[i], static_cast<uint32_t>(i) * WALL_DROP_SPACING, THREAT_FOR_GOOD});
+    }
 }
 
 }  // namespace
@@ -91,8 +143,69 @@ ThreatRecord planned_threat(const GameState& game, size_t player, const PlannedD
     return r;
 }
 
+void trolley_threats(const GameState& game, std::vector<CellWindow>& out) {
+    const auto* state = trick_slot<TrolleysState>(game);
+    if (!state || state->trolleys.empty()) return;
+    // The trolleys' own stage on a copy: it moves each of them exactly as the tick will. The
+    // sticks are left behind, so the copy boards nothing.
+    GameState scratch = game;
+    scratch.dynamite.clear();
+    scratch.events.clear();
+    const size_t n = state->trolleys.size();
+    std::vector<uint8_t> over(n, 0);
+    // A cell keeps only its earliest and latest mark: the map merges a cell's windows into one
+    // span anyway.
+    std::vector<uint32_t> first(game.cells.size(), THREAT_NONE);
+    std::vector<uint32_t> last(game.cells.size(), 0);
+    for (uint32_t k = 1; k <= TROLLEY_LOOK_TICKS; ++k) {
+        scratch.tick += 1;
+        trolleys_stage(scratch);
+        scratch.events.clear();
+        const auto& trolleys = trick_slot<TrolleysState>(scratch)->trolleys;
+        bool any = false;
+        for (size_t i = 0; i < n; ++i) {
+            const Trolley& t = trolleys[i];
+            if (over[i] != 0 || t.stopped != 0) {
+                over[i] = 1;
+                continue;
+            }
+            any = true;
+            if (t.countdown != 0) continue;
+            const CellXY at{cell_of(t.x), cell_of(t.y)};
+            const CellXY near[] = {
+                at, {at.x, at.y - 1}, {at.x, at.y + 1}, {at.x - 1, at.y}, {at.x + 1, at.y}};
+            for (const CellXY c : near) {
+                if (!game.in_grid(c.x, c.y) || std::abs(cell_centre(c.x) - t.x) > TROLLEY_REACH ||
+                    std::abs(cell_centre(c.y) - t.y) > TROLLEY_REACH)
+                    continue;
+                const size_t i_c = cell_index(c.x, c.y, game.width);
+                first[i_c] = std::min(first[i_c], k);
+                last[i_c] = k;
+            }
+        }
+        if (!any) break;
+    }
+    for (int32_t y = 0; y < game.height; ++y) {
+        for (int32_t x = 0; x < game.width; ++x) {
+            const size_t i = cell_index(x, y, game.width);
+            if (first[i] == THREAT_NONE) continue;
+            out.push_back({{{x, y}},
+                           {x, y},
+                           first[i] > TROLLEY_PAD_TICKS ? first[i] - TROLLEY_PAD_TICKS : 0,
+                           last[i] + TROLLEY_PAD_TICKS});
+        }
+    }
+}
+
 std::vector<CellWindow> bot_independent_threats(const GameState& game) {
     std::vector<CellWindow> out;
+    for (int32_t y = 0; y < game.height; ++y) {
+        for (int32_t x = 0; x < game.width; ++x) {
+            const uint16_t burn = game.flames[cell_index(x, y, game.width)].burn;
+            if (burn != 0) out.push_back({{{x, y}}, {x, y}, 0, burn});
+        }
+    }
+    enemy_threat_windows(game, out);
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (level && level->boss && level->boss->phase.tag != BossPhaseTag::Morte) {
         if (const BossBehaviour* b = boss_behaviour(level->boss->kind)) {
@@ -107,17 +220,31 @@ std::vector<CellWindow> bot_independent_threats(const GameState& game) {
         }
     }
     for (const TrickNumber t : running_tricks(game)) {
-        if (t == TrickNumber::Escorada) {
-            if (const auto* props = trick_slot<PropsState>(game)) {
-                for (const HitProp& p : props->hit) {
-                    out.push_back({collapse_area(game, p.x, p.y),
-                                   {p.x, p.y},
-                                   p.fall_ticks,
-                                   static_cast<uint32_t>(p.fall_ticks) + PROP_COLLAPSE_WINDOW});
+        switch (t) {
+            case TrickNumber::Escorada:
+                if (const auto* props = trick_slot<PropsState>(game)) {
+                    for (const HitProp& p : props->hit) {
+                        out.push_back({collapse_area(game, p.x, p.y),
+                                       {p.x, p.y},
+                                       p.fall_ticks,
+                                       static_cast<uint32_t>(p.fall_ticks) + PROP_COLLAPSE_WINDOW});
+                    }
                 }
-            }
+                break;
+            case TrickNumber::Ramal:
+                trolley_threats(game, out);
+                break;
+            case TrickNumber::Gaiolas:
+                cage_threats(game, out);
+                break;
+            case TrickNumber::Termal:
+                vent_threats(game, out);
+                break;
+            default:
+                break;
         }
     }
+    sudden_death_threats(game, out);
     return out;
 }
 

@@ -41,7 +41,12 @@ struct CellWindow {
 [[nodiscard]] ThreatRecord planned_threat(const GameState& game, size_t player,
                                           const PlannedDynamite& planned);
 
-// What threatens every bot alike (the arena's tricks); the same for all bots of a tick.
+// What threatens every bot alike, over the whole grid: flames, enemies, the boss, the arena's
+// tricks and sudden death. Built once a tick, it serves every bot's threat map.
 [[nodiscard]] std::vector<CellWindow> bot_independent_threats(const GameState& game);
+
+// The trolleys' runs over the next TROLLEY_LOOK_TICKS ticks, as each cell's padded window.
+inline constexpr uint32_t TROLLEY_LOOK_TICKS = 180;
+void trolley_threats(const GameState& game, std::vector<CellWindow>& out);
 
 }  // namespace dunavrel_core
