@@ -24,6 +24,7 @@ struct ThreatWindow {
     int32_t y = 0;
     int32_t w = 0;
     int32_t h = 0;
+    friend bool operator==(const ThreatWindow&, const ThreatWindow&) = default;
 };
 
 struct ThreatMap {
