@@ -501,6 +501,20 @@ TEST(TrickThreats, ACagedStickGoesOffAtTheFarEnd) {
     EXPECT_EQ(m.blocked[*m.index_of({7, 2})], 1);
     EXPECT_EQ(m.blocked[*m.index_of({7, 10})], 1);
     EXPECT_EQ(m.blocked[*m.index_of({7, 3})], 0);
+
+    // A tick later, as the bots see it, the forecast tick is the one the match sets it off in.
+    step_match(g);
+    const ThreatMap next = map_for(g);
+    EXPECT_EQ(window_text(next, {7, 10}), "98-130");
+    uint32_t went_off = 0;
+    for (uint32_t k = 1; k <= 200 && went_off == 0; ++k) {
+        g.events.clear();
+        step_match(g);
+        for (const GameEvent& e : g.events) {
+            if (e.kind == EventKind::Explosion && e.x == 7 && e.y == 10) went_off = k;
+        }
+    }
+    EXPECT_EQ(went_off, 98u);
 }
 
 TEST(TrickThreats, VentsThrowAtTheirNextEruption) {
