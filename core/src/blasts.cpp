@@ -206,6 +206,7 @@ BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power,
     const bool campaign = on_campaign_level(game);
     for (size_t a = 0; a < arms.size(); ++a) {
         std::vector<BlastEntry>& arm = arms[a];
+        arm.reserve(static_cast<size_t>(reach));
         Direction d = DIRECTIONS[a];
         int32_t cx = x;
         int32_t cy = y;
@@ -224,8 +225,12 @@ BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power,
 
 BlastCells blast_cells(const GameState& game, int32_t x, int32_t y, uint8_t power, bool pierce) {
     BlastCells out;
+    const BlastArms arms = blast_arms(game, x, y, power, pierce);
+    size_t reached = 1;
+    for (const std::vector<BlastEntry>& arm : arms) reached += arm.size();
+    out.cells.reserve(reached);
     out.cells.push_back({x, y});
-    for (const std::vector<BlastEntry>& arm : blast_arms(game, x, y, power, pierce)) {
+    for (const std::vector<BlastEntry>& arm : arms) {
         for (const BlastEntry& e : arm) {
             const CellXY c{e.x, e.y};
             if (std::find(out.cells.begin(), out.cells.end(), c) == out.cells.end()) {

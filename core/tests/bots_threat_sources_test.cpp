@@ -684,7 +684,7 @@ TEST(SharedThreats, OneBuildPerTickServesEveryBot) {
     }
     const ThreatWindow windows[] = {{0, 0, 15, 13}, {3, 2, 7, 7}, {-4, -4, 25, 25}};
     for (const Scene& s : scenes) {
-        const std::vector<CellWindow> shared = bot_independent_threats(s.game);
+        const std::vector<CellThreat> shared = bot_independent_threats(s.game);
         for (size_t p = 0; p < s.game.players.size(); ++p) {
             for (const ThreatWindow& w : windows) {
                 const BotProfile& profile = profile_of(static_cast<BotLevel>(p));
@@ -713,7 +713,7 @@ TEST(SharedThreats, TheBossIsAskedOncePerSharedBuild) {
     level.boss = boss;
     level.enemies.push_back(enemy_at({8, 8}, CHARGER, EnemyState::Charge, Direction::Left, 0, {}));
     scene.play_level(level);
-    const std::vector<CellWindow> shared = bot_independent_threats(g);
+    const std::vector<CellThreat> shared = bot_independent_threats(g);
     EXPECT_EQ(fake.danger_calls, 1);
     for (size_t p = 0; p < g.players.size(); ++p) {
         const ThreatMap once =

@@ -36,8 +36,8 @@ const EnemyDef* def_of(std::span<const EnemyDef> table, const Enemy& e) {
     return e.kind < table.size() ? &table[e.kind] : nullptr;
 }
 
-void add(std::vector<CellWindow>& out, CellXY c, uint32_t start, uint32_t end) {
-    out.push_back({{c}, c, start, end});
+void add(std::vector<CellThreat>& out, CellXY c, uint32_t start, uint32_t end) {
+    out.push_back({c, start, end});
 }
 
 uint32_t minus_lead(uint32_t t) {
@@ -45,13 +45,13 @@ uint32_t minus_lead(uint32_t t) {
 }
 
 // A landing at tick t: deadly a little before and for a while after.
-void landing(std::vector<CellWindow>& out, CellXY c, uint32_t t) {
+void landing(std::vector<CellThreat>& out, CellXY c, uint32_t t) {
     add(out, c, minus_lead(t), t + LANDING_TAIL_TICKS);
 }
 
 // Bodies, the cell faced, and a charger's run of up to seven cells, 12 ticks a cell.
 void contact_pass(const GameState& game, const Enemy& e, const EnemyDef* def,
-                  std::vector<CellWindow>& out) {
+                  std::vector<CellThreat>& out) {
     if (passive_enemy_state(e.state)) return;
     if (def) {
         if (enemy_in(e.state, EnemyState::Disguised) || enemy_in(e.state, EnemyState::Waking))
@@ -75,15 +75,15 @@ void contact_pass(const GameState& game, const Enemy& e, const EnemyDef* def,
 
 // What a brain is about to do: plant, shoot, drop, light barrels.
 void brain_pass(const GameState& game, const Enemy& e, const EnemyDef& def,
-                std::vector<CellWindow>& out) {
+                std::vector<CellThreat>& out) {
     const CellXY at{cell_of(e.x), cell_of(e.y)};
     const uint32_t t = e.timer;
     switch (def.cerebro) {
         case EnemyBrain::Bombardeia:
             if (enemy_in(e.state, EnemyState::PlantWarn)) {
                 const uint8_t power = static_cast<uint8_t>(def.blast_power & 0xFF);
-                out.push_back({blast_cells(game, at.x, at.y, power == 0 ? 1 : power, false).cells,
-                               at, t + PLANT_FUSE_TICKS, t + PLANT_FUSE_TICKS + PLANT_FLAME_TICKS});
+                add_cells(out, blast_cells(game, at.x, at.y, power == 0 ? 1 : power, false).cells,
+                          t + PLANT_FUSE_TICKS, t + PLANT_FUSE_TICKS + PLANT_FLAME_TICKS);
             }
             break;
         case EnemyBrain::Torre:
@@ -108,10 +108,8 @@ void brain_pass(const GameState& game, const Enemy& e, const EnemyDef& def,
         for (int32_t x = at.x - IGNITER_REACH; x <= at.x + IGNITER_REACH; ++x) {
             if (manhattan({x, y}, at) > IGNITER_REACH || game.cell_at(x, y).kind() != CELL_BARREL)
                 continue;
-            out.push_back({blast_cells(game, x, y, BARREL_POWER, false).cells,
-                           {x, y},
-                           0,
-                           IGNITED_BARREL_TICKS});
+            add_cells(out, blast_cells(game, x, y, BARREL_POWER, false).cells, 0,
+                      IGNITED_BARREL_TICKS);
         }
     }
 }
@@ -119,7 +117,7 @@ void brain_pass(const GameState& game, const Enemy& e, const EnemyDef& def,
 // An echo replays its player's moves `delay` positions late: the cell it stands on now, then
 // the cells it will walk through, read from the player's ring of positions.
 void echo_trail(const LevelState& level, const Enemy& e, const EnemyDef& def,
-                std::vector<CellWindow>& out) {
+                std::vector<CellThreat>& out) {
     if (e.target < 0 || static_cast<size_t>(e.target) >= level.position_rings.size()) return;
     const std::vector<FixedPos>& ring = level.position_rings[static_cast<size_t>(e.target)];
     const auto length = static_cast<int32_t>(ring.size());
@@ -140,7 +138,7 @@ void echo_trail(const LevelState& level, const Enemy& e, const EnemyDef& def,
 
 // The states whose own timer says when a cell turns deadly.
 void state_pass(const LevelState& level, const Enemy& e, const EnemyDef* def,
-                std::vector<CellWindow>& out) {
+                std::vector<CellThreat>& out) {
     const CellXY at{cell_of(e.x), cell_of(e.y)};
     const CellXY goal{e.goal_col, e.goal_row};
     const uint32_t t = e.timer;
@@ -174,7 +172,7 @@ void state_pass(const LevelState& level, const Enemy& e, const EnemyDef* def,
 
 }  // namespace
 
-void enemy_threat_windows(const GameState& game, std::vector<CellWindow>& out) {
+void enemy_threat_windows(const GameState& game, std::vector<CellThreat>& out) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
     const std::span<const EnemyDef> table = campaign_source().enemies();

@@ -11,6 +11,6 @@ namespace dunavrel_core {
 // bodies and the cells ahead, a charge's run, a sapper's stick, a tower's ray, a dropper's fall,
 // barrels an igniter lights, an echo's replayed trail, and the cells a scald, a bite or a leap
 // comes down on. Nothing outside campaign levels.
-void enemy_threat_windows(const GameState& game, std::vector<CellWindow>& out);
+void enemy_threat_windows(const GameState& game, std::vector<CellThreat>& out);
 
 }  // namespace dunavrel_core

@@ -155,7 +155,7 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
 
 ThreatMap build_threat_map(const GameState& game, size_t player,
                            const std::optional<PlannedDynamite>& planned, ThreatWindow window,
-                           const BotProfile& profile, std::span<const CellWindow> shared) {
+                           const BotProfile& profile, std::span<const CellThreat> shared) {
     DUNAVREL_CHECK(player < game.players.size(), "threat map of a player that does not exist");
     DUNAVREL_CHECK(window.w >= 0 && window.h >= 0, "threat map window with a negative size");
     ThreatMap map;
@@ -179,9 +179,7 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
     for (const CellWindow& w : windows) {
         for (const CellXY c : w.cells) map.merge(c, w.start, w.end);
     }
-    for (const CellWindow& w : shared) {
-        for (const CellXY c : w.cells) map.merge(c, w.start, w.end);
-    }
+    for (const CellThreat& t : shared) map.merge(t.cell, t.start, t.end);
     return map;
 }
 

@@ -54,7 +54,13 @@ struct PlannedDynamite {
     bool pierce = false;
 };
 
-struct CellWindow;
+// One cell deadly over [start, end] tick offsets; what every bot shares comes as a list.
+struct CellThreat {
+    CellXY cell;
+    uint32_t start = 0;
+    uint32_t end = 0;
+    friend bool operator==(const CellThreat&, const CellThreat&) = default;
+};
 
 // The bot's own view of the dynamite, then what threatens every bot alike.
 [[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
@@ -65,7 +71,7 @@ struct CellWindow;
 [[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
                                          const std::optional<PlannedDynamite>& planned,
                                          ThreatWindow window, const BotProfile& profile,
-                                         std::span<const CellWindow> shared);
+                                         std::span<const CellThreat> shared);
 
 // Whether a bot arriving at the window cell `index` after `arrival` ticks may meet its threat.
 [[nodiscard]] bool unsafe_at_arrival(const ThreatMap& map, size_t index, uint32_t arrival);

@@ -50,8 +50,27 @@ constexpr uint32_t VENT_THROW_TICKS = 1;  // the eruption's cell: from the tick 
 constexpr uint32_t WALL_DROP_SPACING = 10;
 constexpr size_t WALL_DROPS_SEEN = 8;
 
+// What the trolleys' stage reads of a state: the grid, the tricks and the layout played. The
+// players and sticks stay behind, so the copy is cheap and boards nothing.
+GameState trolley_scratch(const GameState& game) {
+    GameState s;
+    s.cells = game.cells;
+    s.width = game.width;
+    s.height = game.height;
+    s.map = game.map;
+    s.module = game.module;
+    s.module_map = game.module_map;
+    s.mode = game.mode;
+    s.map_choice = game.map_choice;
+    s.arena = game.arena;
+    s.layout_variant = game.layout_variant;
+    s.tick = game.tick;
+    if (on_campaign_level(game)) s.mode_state = game.mode_state;
+    return s;
+}
+
 // A stick riding a lift goes off at the far end once the ride is over and its fuse has burnt.
-void cage_threats(const GameState& game, std::vector<CellWindow>& out) {
+void cage_threats(const GameState& game, std::vector<CellThreat>& out) {
     const auto* cages = trick_slot<CagesState>(game);
     if (!cages) return;
     for (const CageLift& lift : cages->lifts) {
@@ -62,13 +81,13 @@ void cage_threats(const GameState& game, std::vector<CellWindow>& out) {
         const uint32_t starts_now = lift.ride_started == game.tick ? 1 : 0;
         const uint32_t burn = d.remote != 0 || d.fuse == 0 ? 0 : d.fuse - 1u;
         const uint32_t at = uint32_t{lift.ride_b} + lift.ride_a + starts_now + burn;
-        out.push_back({blast_cells(game, lift.dest.x, lift.dest.y, d.power, d.pierce != 0).cells,
-                       lift.dest, at, at + FLAME_TICKS});
+        add_cells(out, blast_cells(game, lift.dest.x, lift.dest.y, d.power, d.pierce != 0).cells,
+                  at, at + FLAME_TICKS);
     }
 }
 
 // Each active vent throws whatever is on it at its next eruption.
-void vent_threats(const GameState& game, std::vector<CellWindow>& out) {
+void vent_threats(const GameState& game, std::vector<CellThreat>& out) {
     const VentCycle cycle = vent_cycle(game);
     const uint32_t period = cycle.period < 3 ? 2 : cycle.period;
     const uint32_t half = cycle.period < 3 ? 1 : cycle.period / 2;
@@ -76,18 +95,17 @@ void vent_threats(const GameState& game, std::vector<CellWindow>& out) {
     for (const VentCell& v : active_vents(game)) {
         const uint32_t due = (v.phase * half + cycle.offset) % period;
         const uint32_t r = (period + due - t) % period;
-        out.push_back({{v.cell}, v.cell, r + VENT_THROW_TICKS, r + VENT_THROW_TICKS + 1});
+        out.push_back({v.cell, r + VENT_THROW_TICKS, r + VENT_THROW_TICKS + 1});
     }
 }
 
 // Once time is out the walls close in: the next drops, ten ticks apart, deadly for good.
-void sudden_death_threats(const GameState& game, std::vector<CellWindow>& out) {
+void sudden_death_threats(const GameState& game, std::vector<CellThreat>& out) {
     if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
     if (game.tick < sudden_death_start(game)) return;
     const std::vector<CellXY> drops = next_wall_drops(game, WALL_DROPS_SEEN);
     for (size_t i = 0; i < drops.size(); ++i) {
-        out.push_back(
-            {{drops[i]}, drops[i], static_cast<uint32_t>(i) * WALL_DROP_SPACING, THREAT_FOR_GOOD});
+        out.push_back({drops[i], static_cast<uint32_t>(i) * WALL_DROP_SPACING, THREAT_FOR_GOOD});
     }
 }
 
@@ -105,7 +123,8 @@ bool ally_of(const GameState& game, size_t player, uint8_t slot) {
 std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
                                            const BotProfile& profile) {
     const PlayerState& me = game.players[player];
-    std::vector<ThreatRecord> out;
+    std::vector<StickLook> looks;
+    looks.reserve(game.dynamite.size());
     for (size_t i = 0; i < game.dynamite.size(); ++i) {
         const Dynamite& d = game.dynamite[i];
         if (!forecast_kind(d.kind, profile)) continue;
@@ -119,12 +138,20 @@ std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
                 m = ally_of(game, player, d.owner) ? OWN_REMOTE_GUESS : RIVAL_REMOTE_GUESS;
             }
         }
+        looks.push_back({i, m});
+    }
+    const std::vector<CellXY> cells = train_danger_for_bot(game, looks);
+    std::vector<ThreatRecord> out;
+    out.reserve(looks.size() + 1);
+    for (size_t k = 0; k < looks.size(); ++k) {
+        const Dynamite& d = game.dynamite[looks[k].index];
+        const bool own = d.owner == me.slot;
         ThreatRecord r;
-        r.at = train_danger_for_bot(game, i, m);
+        r.at = cells[k];
         const uint8_t power = own ? d.power : std::min(d.power, profile.assumed_power_cap);
         r.blast = blast_cells(game, r.at.x, r.at.y, power, d.pierce != 0);
-        r.start = m;
-        r.end = d.remote != 0 ? THREAT_NONE : m;
+        r.start = looks[k].ticks;
+        r.end = d.remote != 0 ? THREAT_NONE : looks[k].ticks;
         r.flame_ticks = flame_ticks_of(d.powder);
         out.push_back(std::move(r));
     }
@@ -143,14 +170,11 @@ ThreatRecord planned_threat(const GameState& game, size_t player, const PlannedD
     return r;
 }
 
-void trolley_threats(const GameState& game, std::vector<CellWindow>& out) {
+void trolley_threats(const GameState& game, std::vector<CellThreat>& out) {
     const auto* state = trick_slot<TrolleysState>(game);
     if (!state || state->trolleys.empty()) return;
-    // The trolleys' own stage on a copy: it moves each of them exactly as the tick will. The
-    // sticks are left behind, so the copy boards nothing.
-    GameState scratch = game;
-    scratch.dynamite.clear();
-    scratch.events.clear();
+    // The trolleys' own stage on a copy: it moves each of them exactly as the tick will.
+    GameState scratch = trolley_scratch(game);
     const size_t n = state->trolleys.size();
     std::vector<uint8_t> over(n, 0);
     // A cell keeps only its earliest and latest mark: the map merges a cell's windows into one
@@ -189,20 +213,19 @@ void trolley_threats(const GameState& game, std::vector<CellWindow>& out) {
         for (int32_t x = 0; x < game.width; ++x) {
             const size_t i = cell_index(x, y, game.width);
             if (first[i] == THREAT_NONE) continue;
-            out.push_back({{{x, y}},
-                           {x, y},
+            out.push_back({{x, y},
                            first[i] > TROLLEY_PAD_TICKS ? first[i] - TROLLEY_PAD_TICKS : 0,
                            last[i] + TROLLEY_PAD_TICKS});
         }
     }
 }
 
-std::vector<CellWindow> bot_independent_threats(const GameState& game) {
-    std::vector<CellWindow> out;
+std::vector<CellThreat> bot_independent_threats(const GameState& game) {
+    std::vector<CellThreat> out;
     for (int32_t y = 0; y < game.height; ++y) {
         for (int32_t x = 0; x < game.width; ++x) {
             const uint16_t burn = game.flames[cell_index(x, y, game.width)].burn;
-            if (burn != 0) out.push_back({{{x, y}}, {x, y}, 0, burn});
+            if (burn != 0) out.push_back({{x, y}, 0, burn});
         }
     }
     enemy_threat_windows(game, out);
@@ -212,8 +235,7 @@ std::vector<CellWindow> bot_independent_threats(const GameState& game) {
             std::vector<DangerWindow> cells;
             b->add_danger_cells(game, *level->boss, cells);
             for (const DangerWindow& w : cells) {
-                out.push_back({{{w.col, w.row}},
-                               {w.col, w.row},
+                out.push_back({{w.col, w.row},
                                static_cast<uint32_t>(std::max(w.first, 0)),
                                static_cast<uint32_t>(std::max(w.last, 0))});
             }
@@ -224,10 +246,8 @@ std::vector<CellWindow> bot_independent_threats(const GameState& game) {
             case TrickNumber::Escorada:
                 if (const auto* props = trick_slot<PropsState>(game)) {
                     for (const HitProp& p : props->hit) {
-                        out.push_back({collapse_area(game, p.x, p.y),
-                                       {p.x, p.y},
-                                       p.fall_ticks,
-                                       static_cast<uint32_t>(p.fall_ticks) + PROP_COLLAPSE_WINDOW});
+                        add_cells(out, collapse_area(game, p.x, p.y), p.fall_ticks,
+                                  static_cast<uint32_t>(p.fall_ticks) + PROP_COLLAPSE_WINDOW);
                     }
                 }
                 break;
