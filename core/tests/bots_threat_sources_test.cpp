@@ -16,6 +16,7 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/src/rng.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "core/tests/support/fake_boss.hpp"
 
@@ -722,4 +723,42 @@ TEST(SharedThreats, TheBossIsAskedOncePerSharedBuild) {
                     build_threat_map(g, p, std::nullopt, whole(g), profile_of(BotLevel::Normal)));
     }
     EXPECT_EQ(fake.danger_calls, 1 + static_cast<int>(g.players.size()));
+}
+
+TEST(SharedThreats, EnemiesAndTheBossDrawNothingAndChangeNothing) {
+    FakeBoss fake;
+    fake.danger = {{4, 4, 5, 20}};
+    fake.cell_score = 3;
+    InstalledBoss installed(BossKind::Drusa, &fake, pull_right);
+    CampaignScene scene(layout_with_row("#__>>>__o__/__#"), TrickNumber::Britagem);
+    scene.give_level_a_boss(BossKind::Drusa);
+    scene.campaign.enemy_table = enemy_table();
+    GameState& g = scene.arena.game;
+    LevelState level;
+    BossState boss;
+    boss.kind = BossKind::Drusa;
+    boss.phase.tag = BossPhaseTag::Mira;
+    level.boss = boss;
+    for (uint8_t k = ROAMER; k <= MIMIC; ++k) {
+        for (const EnemyState s : {EnemyState::Roam, EnemyState::Charge, EnemyState::Aim,
+                                   EnemyState::Shadow, EnemyState::Crouch, EnemyState::Leap}) {
+            if (level.enemies.size() < MAX_ENEMIES)
+                level.enemies.push_back(enemy_at({1 + k, 2 + static_cast<int>(s) % 8}, k, s,
+                                                 Direction::Right, 9, {7, 7}));
+        }
+    }
+    level.enemies.back().target = 0;
+    for (int i = 0; i < 50; ++i)
+        level.position_rings[0].push_back({cell_centre(3), cell_centre(i % 9 + 1)});
+    scene.play_level(level);
+    add_stick(g, 4, 6, 0, 2, 90);
+    add_stick(g, 9, 9, 1, 3, 40);
+    const GameState before = g;
+    const uint64_t rng = g.rng;
+    (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, whole(g),
+                           profile_of(BotLevel::Hard));
+    (void)bomb_value(g, 0, 4, 6, 2, 0, {}, 60);
+    (void)bomb_value(g, 0, 7, 7, 2, 0, {}, 60);
+    EXPECT_EQ(draws_between(rng, g.rng), 0u);
+    EXPECT_TRUE(g == before);
 }
