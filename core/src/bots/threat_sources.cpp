@@ -50,6 +50,21 @@ constexpr uint32_t VENT_THROW_TICKS = 1;  // the eruption's cell: from the tick 
 constexpr uint32_t WALL_DROP_SPACING = 10;
 constexpr size_t WALL_DROPS_SEEN = 8;
 
+// The trolley's cell and those of its four neighbours whose centre lies within TROLLEY_REACH
+// units of it on both axes: a neighbour only on the side the trolley is off its centre towards.
+int trolley_reach(const Trolley& t, CellXY (&out)[3]) {
+    const CellXY at{cell_of(t.x), cell_of(t.y)};
+    const int32_t off_x = t.x - cell_centre(at.x);
+    const int32_t off_y = t.y - cell_centre(at.y);
+    int n = 0;
+    out[n++] = at;
+    if (CELL_UNITS - std::abs(off_x) <= TROLLEY_REACH && off_x != 0)
+        out[n++] = {at.x + (off_x > 0 ? 1 : -1), at.y};
+    if (CELL_UNITS - std::abs(off_y) <= TROLLEY_REACH && off_y != 0)
+        out[n++] = {at.x, at.y + (off_y > 0 ? 1 : -1)};
+    return n;
+}
+
 // What the trolleys' stage reads of a state: the grid, the tricks and the layout played. The
 // players and sticks stay behind, so the copy is cheap and boards nothing.
 GameState trolley_scratch(const GameState& game) {
@@ -195,13 +210,11 @@ void trolley_threats(const GameState& game, std::vector<CellThreat>& out) {
             }
             any = true;
             if (t.countdown != 0) continue;
-            const CellXY at{cell_of(t.x), cell_of(t.y)};
-            const CellXY near[] = {
-                at, {at.x, at.y - 1}, {at.x, at.y + 1}, {at.x - 1, at.y}, {at.x + 1, at.y}};
-            for (const CellXY c : near) {
-                if (!game.in_grid(c.x, c.y) || std::abs(cell_centre(c.x) - t.x) > TROLLEY_REACH ||
-                    std::abs(cell_centre(c.y) - t.y) > TROLLEY_REACH)
-                    continue;
+            CellXY near[3];
+            const int n_near = trolley_reach(t, near);
+            for (int j = 0; j < n_near; ++j) {
+                const CellXY c = near[j];
+                if (!game.in_grid(c.x, c.y)) continue;
                 const size_t i_c = cell_index(c.x, c.y, game.width);
                 first[i_c] = std::min(first[i_c], k);
                 last[i_c] = k;
