@@ -23,7 +23,7 @@ struct ThreatRecord {
     bool chainable = true;
 };
 
-// Cells deadly over [start, end].
+// A collapse a blast sets off: its area, deadly over [start, end]; `source` the prop.
 struct CellWindow {
     std::vector<CellXY> cells;
     CellXY source;
