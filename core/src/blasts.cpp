@@ -28,23 +28,6 @@ uint32_t owner_bit(uint8_t owner) {
     return owner < 32 ? 1u << owner : 0u;
 }
 
-Direction crystal_turn(Direction d, Cell crystal) {
-    const bool rising = (crystal.p0() & 1) == 0;
-    switch (d) {
-        case Direction::Up:
-            return rising ? Direction::Right : Direction::Left;
-        case Direction::Down:
-            return rising ? Direction::Left : Direction::Right;
-        case Direction::Left:
-            return rising ? Direction::Down : Direction::Up;
-        case Direction::Right:
-            return rising ? Direction::Up : Direction::Down;
-        case Direction::None:
-            break;
-    }
-    return d;
-}
-
 bool listed(const std::vector<BlastEntry>& arm, int32_t x, int32_t y) {
     return std::any_of(arm.begin(), arm.end(),
                        [&](const BlastEntry& e) { return e.x == x && e.y == y; });
@@ -199,6 +182,23 @@ bool enemy_owner(const GameState& g, uint8_t owner) {
 }
 
 }  // namespace
+
+Direction crystal_turn(Direction d, Cell crystal) {
+    const bool rising = (crystal.p0() & 1) == 0;
+    switch (d) {
+        case Direction::Up:
+            return rising ? Direction::Right : Direction::Left;
+        case Direction::Down:
+            return rising ? Direction::Left : Direction::Right;
+        case Direction::Left:
+            return rising ? Direction::Down : Direction::Up;
+        case Direction::Right:
+            return rising ? Direction::Up : Direction::Down;
+        case Direction::None:
+            break;
+    }
+    return d;
+}
 
 BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power, bool pierce) {
     BlastArms arms;

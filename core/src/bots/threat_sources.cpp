@@ -104,12 +104,8 @@ void cage_threats(const GameState& game, std::vector<CellThreat>& out) {
 // Each active vent throws whatever is on it at its next eruption.
 void vent_threats(const GameState& game, std::vector<CellThreat>& out) {
     const VentCycle cycle = vent_cycle(game);
-    const uint32_t period = cycle.period < 3 ? 2 : cycle.period;
-    const uint32_t half = cycle.period < 3 ? 1 : cycle.period / 2;
-    const uint32_t t = game.tick % period;
     for (const VentCell& v : active_vents(game)) {
-        const uint32_t due = (v.phase * half + cycle.offset) % period;
-        const uint32_t r = (period + due - t) % period;
+        const uint32_t r = ticks_to_eruption(cycle, v.phase, game.tick);
         out.push_back({v.cell, r + VENT_THROW_TICKS, r + VENT_THROW_TICKS + 1});
     }
 }

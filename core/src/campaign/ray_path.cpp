@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/src/blasts.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
 
@@ -12,25 +13,6 @@ namespace {
 
 // A cell kind the game never uses: outside campaign levels a straight ray passes it.
 constexpr uint8_t UNUSED_CELL_KIND = 6;
-
-// A crystal slanted one way (payload bit 0 clear) sends up to the right and left downwards; the
-// other slant mirrors it.
-Direction bend_at(Direction d, Cell crystal) {
-    const bool rising = (crystal.p0() & 1) == 0;
-    switch (d) {
-        case Direction::Up:
-            return rising ? Direction::Right : Direction::Left;
-        case Direction::Down:
-            return rising ? Direction::Left : Direction::Right;
-        case Direction::Left:
-            return rising ? Direction::Down : Direction::Up;
-        case Direction::Right:
-            return rising ? Direction::Up : Direction::Down;
-        case Direction::None:
-            break;
-    }
-    return d;
-}
 
 bool lets_ray_through(const GameState& game, int32_t x, int32_t y, bool campaign, bool bend) {
     if (!game.in_grid(x, y)) return false;
@@ -56,7 +38,7 @@ std::vector<RayPathCell> trace_ray_path(const GameState& game, CellXY start, Dir
         const Cell c = game.cell_at(at.x, at.y);
         if (game.in_grid(at.x, at.y) && c.kind() == CELL_CRYSTAL) {
             if (!bend) break;
-            const Direction out = bend_at(dir, c);
+            const Direction out = crystal_turn(dir, c);
             path.push_back({at.x, at.y, dir, out});
             dir = out;
             continue;
