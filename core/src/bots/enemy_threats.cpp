@@ -27,7 +27,7 @@ constexpr uint32_t LANDING_LEAD_TICKS = 4;
 constexpr uint32_t LANDING_TAIL_TICKS = 32;
 constexpr int32_t IGNITER_REACH = 3;  // rows above and below, and Manhattan distance below 4
 constexpr uint32_t IGNITED_BARREL_TICKS = 30;
-constexpr uint32_t ECHO_NOW_TICKS = 8;
+constexpr uint32_t ECHO_NOW_TICKS = 8;   // the echo's cell now; also the spread of a later one
 constexpr int32_t ECHO_LOOK_TICKS = 84;  // how far ahead a replayed trail is read
 constexpr int32_t ECHO_STEP_TICKS = 6;
 constexpr int32_t ECHO_LEAD = 5;
@@ -131,8 +131,9 @@ void echo_trail(const LevelState& level, const Enemy& e, const EnemyDef& def,
     for (int32_t k = 0; k <= ECHO_LOOK_TICKS; k += ECHO_STEP_TICKS) {
         const auto c = cell_at(length + k + ECHO_LEAD - delay);
         if (!c) continue;
-        const int32_t start = k - std::min(k + 6, 8) + 6;
-        add(out, *c, static_cast<uint32_t>(start), static_cast<uint32_t>(k + 14));
+        // It reaches the cell about a step after k: deadly for a spread either side of that.
+        const auto reached = static_cast<uint32_t>(k + ECHO_STEP_TICKS);
+        add(out, *c, reached - std::min(reached, ECHO_NOW_TICKS), reached + ECHO_NOW_TICKS);
     }
 }
 
