@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/audio/audio.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
@@ -56,14 +57,7 @@ inline float now_secs(const dunavrel_engine::World& world) {
     return static_cast<float>(dunavrel_engine::secs_f64(real_elapsed(world)));
 }
 
-// The session module does not exist yet. Until it does, the match the audio follows is this
-// stand-in, which tests and scripted runs insert; then `match` and `frame_events` read
-// `session::Match` and `session::FrameEvents` instead, and the stand-in goes.
-struct HeardMatch {
-    dunavrel_core::GameState game;
-    std::vector<dunavrel_core::GameEvent> events;  // this frame's
-};
-
+// The session module does not exist yet: the match is the stand-in `HeardMatch` (audio.hpp).
 inline const dunavrel_core::GameState* match(const dunavrel_engine::World& world) {
     const auto* heard = world.get_resource<HeardMatch>();
     return heard != nullptr ? &heard->game : nullptr;

@@ -213,7 +213,8 @@ void play_music(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const common::AppState state = inputs::app_state(world);
     const core::GameState* game = inputs::match(world);
-    const uint8_t music_override = inputs::music_override(world);
+    const auto* override_res = world.get_resource<MusicOverride>();
+    const uint8_t music_override = override_res != nullptr ? override_res->track : NO_TRACK;
     const uint8_t volume = inputs::music_volume(world);
     const float dt = inputs::real_delta(world);
     auto playlist = ctx.get_resource_mut<Playlist>();

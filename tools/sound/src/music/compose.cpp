@@ -11,6 +11,9 @@ namespace {
 
 constexpr size_t SECTION_BARS = 8;
 constexpr float TAIL_SECONDS = 5.0f;
+// Every note sounds this many frames after its beat, so a loop's first frame holds only what
+// rings on from its end, never the edge of a new hit.
+constexpr double LEAD_IN_FRAMES = 1323.0;
 
 std::array<int, 7> intervals(Scale s) {
     switch (s) {
@@ -96,7 +99,7 @@ struct Composer {
         double shift = 0.0;
         if (std::abs(frac - 0.5) < 1e-6) shift = sc.swing / 6.0;
         if (std::abs(frac - 0.25) < 1e-6 || std::abs(frac - 0.75) < 1e-6) shift = sc.swing / 12.0;
-        return static_cast<size_t>(std::llround((beats + shift) * beat_frames));
+        return static_cast<size_t>(std::llround((beats + shift) * beat_frames + (sc.loop ? LEAD_IN_FRAMES : 0.0)));
     }
     size_t frames_of(double beats) const {
         return static_cast<size_t>(std::max(1.0, beats * beat_frames));

@@ -52,14 +52,14 @@ const std::vector<Score>& table() {
          80, true, Strings, BassDrive, Eighths, Pluck, Pulse, Brass, SawLead, Drive, Plain, 0.0f,
          0.8f, 0.35f, 0.85f, false, 1008},
         // 8 resultados: calm after the match; a gentle electric piano.
-        {"resultados", 84, 4, Eb, Major, {0, 5, 3, 4, 0, 2, 3, 4}, {3, 2, 1, 4, 3, 2, 1, 4}, 80,
+        {"resultados", 84, 4, Db, Major, {0, 5, 3, 4, 0, 2, 3, 4}, {3, 2, 1, 4, 3, 2, 1, 4}, 80,
          true, Warm, BassRound, Pedal, Piano, Sparse, Flute, Vibes, Soft, Plain, 0.0f, 0.45f,
          0.75f, 0.4f, true, 1009},
         // 9 victory: a bright fanfare, played once.
         {"victory", 126, 4, C, Major, {0, 3, 4, 0}, {0}, 8.3f, false, Strings, BassRound, Roots,
          Bell, Up, Brass, Mallet, March, Plain, 0.0f, 0.85f, 0.6f, 0.7f, false, 1010},
         // 10 boca: the mouth of the mine; hopeful picks and plucked strings.
-        {"boca", 100, 4, A, Dorian, {0, 3, 0, 3, 6, 3, 4, 0}, {2, 3, 6, 0, 2, 3, 4, 4}, 77, true,
+        {"boca", 100, 4, C, Dorian, {0, 3, 0, 3, 6, 3, 4, 0}, {2, 3, 6, 0, 2, 3, 4, 4}, 77, true,
          Strings, BassRound, Roots, Pluck, Broken, Flute, Mallet, Soft, Picks, 0.0f, 0.55f, 0.6f,
          0.55f, false, 1011},
         // 11 chefe: a boss; heavy organ and brass over a march.
