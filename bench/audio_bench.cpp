@@ -82,7 +82,8 @@ void BM_AudioChain40Events(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         heard.events.push_back(core::GameEvent::at(core::EventKind::Explosion, i, 3));
         heard.events.push_back(core::GameEvent::at(core::EventKind::BlockDestroyed, i, 4));
-        heard.events.push_back(core::GameEvent::item_picked(static_cast<uint8_t>(i % 4), core::ItemKind::FireUp));
+        heard.events.push_back(
+            core::GameEvent::item_picked(static_cast<uint8_t>(i % 4), core::ItemKind::FireUp));
         heard.events.push_back(core::GameEvent::at(core::EventKind::BombPlaced, i, 5));
     }
     app.insert_resource(std::move(heard));

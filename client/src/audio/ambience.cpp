@@ -32,12 +32,14 @@ void zone_sounds(ZoneSoundState& st, const core::GameState* game, const inputs::
         if (!p.alive) continue;
         const int32_t cx = core::cell_of(p.x);
         const int32_t cy = core::cell_of(p.y);
-        const bool in_gas = cx < zone.x || cy < zone.y || cx > zone.x + zone.w - 1 || cy > zone.y + zone.h - 1;
+        const bool in_gas =
+            cx < zone.x || cy < zone.y || cx > zone.x + zone.w - 1 || cy > zone.y + zone.h - 1;
         if (!in_gas) continue;
         const float left = static_cast<float>(cx) * 16.0f;
         const float top = static_cast<float>(cy) * 16.0f;
         const bool visible = view.left < left + 16.0f && view.top < top + 16.0f &&
-                             left < view.left + view.cols * 16.0f && top < view.top + view.rows * 16.0f;
+                             left < view.left + view.cols * 16.0f &&
+                             top < view.top + view.rows * 16.0f;
         if (!visible) continue;
         if (now < st.gas_next[i]) continue;
         st.gas_next[i] = now + 1.4f + 0.13f * static_cast<float>(i % 5);
@@ -88,7 +90,8 @@ void play_zone_sounds(dunavrel_engine::SystemCtx& ctx) {
 void play_map_ambience(dunavrel_engine::SystemCtx& ctx) {
     const dunavrel_engine::World& world = ctx.world();
     std::vector<PlaySfxAt> out;
-    water_sounds(ctx.local<WaterSoundState>(), inputs::match(world), inputs::listener_seat(world), out);
+    water_sounds(ctx.local<WaterSoundState>(), inputs::match(world), inputs::listener_seat(world),
+                 out);
     for (const PlaySfxAt& m : out) ctx.send(m);
 }
 

@@ -31,100 +31,174 @@ constexpr std::array<int, 10> BANK_SEMITONES = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16
 // The kinds whose sound is fixed; the others are worked out from the payload or the match.
 std::optional<Sfx> fixed_sound(EventKind k) {
     switch (k) {
-        case EventKind::BombPlaced: return Dynamite;
-        case EventKind::BlockDestroyed: return CrateBreaking;
-        case EventKind::Cursed: return Curse;
-        case EventKind::PlayerDied: return KnockedOut;
+        case EventKind::BombPlaced:
+            return Dynamite;
+        case EventKind::BlockDestroyed:
+            return CrateBreaking;
+        case EventKind::Cursed:
+            return Curse;
+        case EventKind::PlayerDied:
+            return KnockedOut;
         case EventKind::PlayerStunned:
         case EventKind::PlayerDowned:
-        case EventKind::MinerStunned: return Dizzy;
-        case EventKind::BombKicked: return Kick;
-        case EventKind::BombLifted: return Lift;
+        case EventKind::MinerStunned:
+            return Dizzy;
+        case EventKind::BombKicked:
+            return Kick;
+        case EventKind::BombLifted:
+            return Lift;
         case EventKind::BombThrown:
-        case EventKind::PlayerLaunched: return Throw;
-        case EventKind::BombLanded: return Landing;
-        case EventKind::WallDropped: return FallingWall;
-        case EventKind::RoundStart: return Go;
+        case EventKind::PlayerLaunched:
+            return Throw;
+        case EventKind::BombLanded:
+            return Landing;
+        case EventKind::WallDropped:
+            return FallingWall;
+        case EventKind::RoundStart:
+            return Go;
         case EventKind::GoldRushStarted:
         case EventKind::SuddenDeathStarted:
         case EventKind::ZoneRevealed:
         case EventKind::FinalZone:
         case EventKind::Overtime:
         case EventKind::BossAlert:
-        case EventKind::WaveWarning: return Alarm;
-        case EventKind::Resumed: return MenuConfirm;
-        case EventKind::Paused: return MenuBack;
+        case EventKind::WaveWarning:
+            return Alarm;
+        case EventKind::Resumed:
+            return MenuConfirm;
+        case EventKind::Paused:
+            return MenuBack;
         case EventKind::PlayerRespawned:
         case EventKind::PlayerRescued:
-        case EventKind::EnemySpawned: return Respawn;
-        case EventKind::MultiKill: return DoubleKo;
+        case EventKind::EnemySpawned:
+            return Respawn;
+        case EventKind::MultiKill:
+            return DoubleKo;
         case EventKind::Splashed:
-        case EventKind::EelSurfaced: return PaintSplash;
-        case EventKind::GoldDropped: return GoldSpilled;
+        case EventKind::EelSurfaced:
+            return PaintSplash;
+        case EventKind::GoldDropped:
+            return GoldSpilled;
         case EventKind::CaveIn:
-        case EventKind::Collapse: return CaveIn;
-        case EventKind::Radar: return Radar;
-        case EventKind::HelmetBroken: return HelmetBreaking;
-        case EventKind::BeltsReversed: return Lever;
-        case EventKind::BarrelLit: return BarrelFuse;
-        case EventKind::CrystalHit: return Crystal;
-        case EventKind::PropHit: return CreakingProp;
-        case EventKind::PropRebuilt: return PropRebuilt;
-        case EventKind::TrolleyDeparts: return CartBell;
+        case EventKind::Collapse:
+            return CaveIn;
+        case EventKind::Radar:
+            return Radar;
+        case EventKind::HelmetBroken:
+            return HelmetBreaking;
+        case EventKind::BeltsReversed:
+            return Lever;
+        case EventKind::BarrelLit:
+            return BarrelFuse;
+        case EventKind::CrystalHit:
+            return Crystal;
+        case EventKind::PropHit:
+            return CreakingProp;
+        case EventKind::PropRebuilt:
+            return PropRebuilt;
+        case EventKind::TrolleyDeparts:
+            return CartBell;
         case EventKind::BombBoarded:
         case EventKind::EnemyBump:
-        case EventKind::StowawayBoarded: return DynamiteInTheCart;
-        case EventKind::CageClosed: return CageDoor;
-        case EventKind::CageArrived: return CageBell;
-        case EventKind::VentWarning: return SteamWarning;
-        case EventKind::VentErupted: return SteamBurst;
+        case EventKind::StowawayBoarded:
+            return DynamiteInTheCart;
+        case EventKind::CageClosed:
+            return CageDoor;
+        case EventKind::CageArrived:
+            return CageBell;
+        case EventKind::VentWarning:
+            return SteamWarning;
+        case EventKind::VentErupted:
+            return SteamBurst;
         case EventKind::BombWetted:
-        case EventKind::EnemyImmune: return WetFuse;
-        case EventKind::EnemyDied: return EnemyDying;
+        case EventKind::EnemyImmune:
+            return WetFuse;
+        case EventKind::EnemyDied:
+            return EnemyDying;
         case EventKind::ExitOpened:
-        case EventKind::ExitRevealed: return ExitOpening;
-        case EventKind::ExitCountdown: return ExitCountdown;
-        case EventKind::DoorPowered: return DoorOpening;
-        case EventKind::PlayerRevived: return Revive;
-        case EventKind::LevelCleared: return LevelCleared;
+        case EventKind::ExitRevealed:
+            return ExitOpening;
+        case EventKind::ExitCountdown:
+            return ExitCountdown;
+        case EventKind::DoorPowered:
+            return DoorOpening;
+        case EventKind::PlayerRevived:
+            return Revive;
+        case EventKind::LevelCleared:
+            return LevelCleared;
         case EventKind::BossStage:
-        case EventKind::BossWarning: return BossWarning;
-        case EventKind::BossCharge: return BossCharging;
-        case EventKind::BossBump: return BossHittingTheWall;
-        case EventKind::BossExposed: return HatchOpening;
-        case EventKind::BossHit: return BossHit;
-        case EventKind::BossImmune: return HarmlessClang;
-        case EventKind::BossDied: return BossDown;
-        case EventKind::BossRock: return FallingRock;
-        case EventKind::MinerFreed: return MinerFound;
-        case EventKind::MinerDelivered: return MinerSaved;
-        case EventKind::WaveArrived: return WaveArriving;
-        case EventKind::ElevatorArriving: return ElevatorArriving;
-        case EventKind::TargetDestroyed: return TargetDown;
-        case EventKind::EnemyIgnited: return FireflyLights;
-        case EventKind::EnemyPlanted: return SapperPlants;
-        case EventKind::EnemySplit: return ShardSplits;
-        case EventKind::RayAiming: return EyeCharges;
-        case EventKind::RayFired: return EyeRay;
-        case EventKind::GreaseLaid: return SlugGoo;
-        case EventKind::TermiteEating: return TermiteGnaws;
-        case EventKind::SpiderLanded: return SpiderDrops;
-        case EventKind::RailWhistle: return BrakemanWhistles;
-        case EventKind::StowawayJumped: return StowawayJumps;
+        case EventKind::BossWarning:
+            return BossWarning;
+        case EventKind::BossCharge:
+            return BossCharging;
+        case EventKind::BossBump:
+            return BossHittingTheWall;
+        case EventKind::BossExposed:
+            return HatchOpening;
+        case EventKind::BossHit:
+            return BossHit;
+        case EventKind::BossImmune:
+            return HarmlessClang;
+        case EventKind::BossDied:
+            return BossDown;
+        case EventKind::BossRock:
+            return FallingRock;
+        case EventKind::MinerFreed:
+            return MinerFound;
+        case EventKind::MinerDelivered:
+            return MinerSaved;
+        case EventKind::WaveArrived:
+            return WaveArriving;
+        case EventKind::ElevatorArriving:
+            return ElevatorArriving;
+        case EventKind::TargetDestroyed:
+            return TargetDown;
+        case EventKind::EnemyIgnited:
+            return FireflyLights;
+        case EventKind::EnemyPlanted:
+            return SapperPlants;
+        case EventKind::EnemySplit:
+            return ShardSplits;
+        case EventKind::RayAiming:
+            return EyeCharges;
+        case EventKind::RayFired:
+            return EyeRay;
+        case EventKind::GreaseLaid:
+            return SlugGoo;
+        case EventKind::TermiteEating:
+            return TermiteGnaws;
+        case EventKind::SpiderLanded:
+            return SpiderDrops;
+        case EventKind::RailWhistle:
+            return BrakemanWhistles;
+        case EventKind::StowawayJumped:
+            return StowawayJumps;
         case EventKind::GhostVanished:
-        case EventKind::GhostAppeared: return SoulVanishes;
-        case EventKind::WhipCracked: return CableCracks;
-        case EventKind::EnemyHeated: return SalamanderHeats;
-        case EventKind::CloudHisses: return CloudHisses;
-        case EventKind::EelBit: return EelBites;
-        case EventKind::FrogLeaped: return ToadLeaps;
-        case EventKind::FrogSplash: return ToadSplashes;
-        case EventKind::MimicWoke: return FakeCrateWakes;
+        case EventKind::GhostAppeared:
+            return SoulVanishes;
+        case EventKind::WhipCracked:
+            return CableCracks;
+        case EventKind::EnemyHeated:
+            return SalamanderHeats;
+        case EventKind::CloudHisses:
+            return CloudHisses;
+        case EventKind::EelBit:
+            return EelBites;
+        case EventKind::FrogLeaped:
+            return ToadLeaps;
+        case EventKind::FrogSplash:
+            return ToadSplashes;
+        case EventKind::MimicWoke:
+            return FakeCrateWakes;
         case EventKind::EchoAppeared:
-        case EventKind::EchoStep: return EchoStep;
-        case EventKind::HoundGrowled: return HoundGrowls;
-        case EventKind::NestSpawning: return NestSpawns;
-        default: return std::nullopt;
+        case EventKind::EchoStep:
+            return EchoStep;
+        case EventKind::HoundGrowled:
+            return HoundGrowls;
+        case EventKind::NestSpawning:
+            return NestSpawns;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -153,8 +227,10 @@ bool cell_kind(EventKind k) {
         case EventKind::CageArrived:
         case EventKind::VentWarning:
         case EventKind::VentErupted:
-        case EventKind::BombWetted: return true;
-        default: return false;
+        case EventKind::BombWetted:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -169,8 +245,10 @@ bool player_kind(EventKind k) {
         case EventKind::PlayerDied:
         case EventKind::PlayerLaunched:
         case EventKind::PlayerDowned:
-        case EventKind::PlayerRescued: return true;
-        default: return false;
+        case EventKind::PlayerRescued:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -180,7 +258,8 @@ std::optional<Source> source_of(const core::GameState& game, const core::GameEve
     if (player_kind(e.kind)) {
         const uint8_t p = e.player();
         if (!game.has_slot(p)) return Source{-999, -999, NEAR_RANGE};
-        return Source{core::cell_of(game.players[p].x), core::cell_of(game.players[p].y), NEAR_RANGE};
+        return Source{core::cell_of(game.players[p].x), core::cell_of(game.players[p].y),
+                      NEAR_RANGE};
     }
     return std::nullopt;
 }
@@ -226,8 +305,8 @@ uint64_t listener_of(const core::GameState& game, const inputs::Seat& seat) {
     return p;
 }
 
-std::optional<Placement> place(const core::GameState& game, uint64_t listener, int32_t x,
-                               int32_t y, int32_t range, float top) {
+std::optional<Placement> place(const core::GameState& game, uint64_t listener, int32_t x, int32_t y,
+                               int32_t range, float top) {
     if (listener >= game.players.size()) return std::nullopt;
     const core::PlayerState& l = game.players[listener];
     const int32_t dx = x - core::cell_of(l.x);
@@ -241,7 +320,8 @@ std::optional<Placement> place(const core::GameState& game, uint64_t listener, i
 void event_sounds(EventSoundState& st, const core::GameState* game,
                   std::span<const core::GameEvent> events, const inputs::Seat& seat, float now,
                   const CampaignLookups& lookups, SfxOut& out) {
-    std::erase_if(st.recent_blasts, [now](const EventSoundState::Blast& b) { return now - b.time > BLAST_MEMORY; });
+    std::erase_if(st.recent_blasts,
+                  [now](const EventSoundState::Blast& b) { return now - b.time > BLAST_MEMORY; });
     const size_t n = st.recent_blasts.size();
 
     bool placed_on = false;
@@ -267,59 +347,99 @@ void event_sounds(EventSoundState& st, const core::GameState* game,
     for (const core::GameEvent& e : events) {
         std::optional<Sfx> sound = fixed_sound(e.kind);
         switch (e.kind) {
-            case EventKind::Explosion: sound = blast; any_blast = true; break;
+            case EventKind::Explosion:
+                sound = blast;
+                any_blast = true;
+                break;
             case EventKind::ItemPicked:
                 switch (e.item()) {
-                    case core::ItemKind::Curse: sound.reset(); break;
-                    case core::ItemKind::Life: sound = Life; break;
-                    case core::ItemKind::Sample: sound = KovarnSample; break;
-                    case core::ItemKind::Key: sound = Key; break;
-                    default: sound = Item; break;
+                    case core::ItemKind::Curse:
+                        sound.reset();
+                        break;
+                    case core::ItemKind::Life:
+                        sound = Life;
+                        break;
+                    case core::ItemKind::Sample:
+                        sound = KovarnSample;
+                        break;
+                    case core::ItemKind::Key:
+                        sound = Key;
+                        break;
+                    default:
+                        sound = Item;
+                        break;
                 }
                 break;
-            case EventKind::PickaxeHit: sound = e.done() ? std::nullopt : std::optional<Sfx>(Pickaxe); break;
-            case EventKind::Scored: sound = e.points() > 0 ? Point : SelfKo; break;
+            case EventKind::PickaxeHit:
+                sound = e.done() ? std::nullopt : std::optional<Sfx>(Pickaxe);
+                break;
+            case EventKind::Scored:
+                sound = e.points() > 0 ? Point : SelfKo;
+                break;
             case EventKind::GoldPicked: {
-                out.pitched.push_back({std::pow(2.0f, (static_cast<float>(e.bag()) - 1.0f) / 12.0f), gold_pick});
+                out.pitched.push_back(
+                    {std::pow(2.0f, (static_cast<float>(e.bag()) - 1.0f) / 12.0f), gold_pick});
                 if (e.bag() >= 10) out.plain.push_back({FullBag});
                 continue;
             }
             case EventKind::GoldBanked: {
                 const int index = std::clamp(static_cast<int>(e.run()) - 1, 0, 9);
-                out.pitched.push_back({std::pow(2.0f, static_cast<float>(BANK_SEMITONES[static_cast<size_t>(index)]) / 12.0f), BankGold});
+                out.pitched.push_back(
+                    {std::pow(2.0f, static_cast<float>(BANK_SEMITONES[static_cast<size_t>(index)]) /
+                                        12.0f),
+                     BankGold});
                 continue;
             }
-            case EventKind::DepositDone: sound = campaign ? std::optional<Sfx>(CartLevel) : std::nullopt; break;
-            case EventKind::GasAdvancing: sound = gas; break;
-            case EventKind::RoundOver: sound = e.winner().has_value() ? RoundWin : Draw; break;
+            case EventKind::DepositDone:
+                sound = campaign ? std::optional<Sfx>(CartLevel) : std::nullopt;
+                break;
+            case EventKind::GasAdvancing:
+                sound = gas;
+                break;
+            case EventKind::RoundOver:
+                sound = e.winner().has_value() ? RoundWin : Draw;
+                break;
             case EventKind::TimeUp:
                 sound = RoundWin;
                 if (game != nullptr && game->phase.tag == core::MatchPhaseTag::Ending)
                     sound = game->phase.winner.has_value() ? RoundWin : Draw;
                 break;
-            case EventKind::EnemyHurt: sound = enemy_hurt_sound(e.enemy_kind()); break;
-            case EventKind::SwitchHit: sound = e.on() ? SwitchOn : SwitchOff; break;
-            case EventKind::LevelFailed: sound = level_failed; break;
+            case EventKind::EnemyHurt:
+                sound = enemy_hurt_sound(e.enemy_kind());
+                break;
+            case EventKind::SwitchHit:
+                sound = e.on() ? SwitchOn : SwitchOff;
+                break;
+            case EventKind::LevelFailed:
+                sound = level_failed;
+                break;
             case EventKind::BossCue: {
-                const uint8_t s = lookups.boss_cue != nullptr ? lookups.boss_cue(e.brain(), e.cue()) : 255;
+                const uint8_t s =
+                    lookups.boss_cue != nullptr ? lookups.boss_cue(e.brain(), e.cue()) : 255;
                 sound = s == 255 ? std::nullopt : std::optional<Sfx>(static_cast<Sfx>(s));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (!sound) continue;
-        if (placed_on && static_cast<uint8_t>(e.kind) <= static_cast<uint8_t>(EventKind::PlayerRescued)) {
+        if (placed_on &&
+            static_cast<uint8_t>(e.kind) <= static_cast<uint8_t>(EventKind::PlayerRescued)) {
             if (const auto src = source_of(*game, e)) {
-                const auto p = place(*game, listener, src->x, src->y, src->range, static_cast<float>(src->range + 1));
+                const auto p = place(*game, listener, src->x, src->y, src->range,
+                                     static_cast<float>(src->range + 1));
                 if (!p) continue;
                 out.placed.push_back({p->volume, p->pan, *sound});
-                if (e.kind == EventKind::Explosion) st.recent_blasts.push_back({now, p->volume, p->pan});
+                if (e.kind == EventKind::Explosion)
+                    st.recent_blasts.push_back({now, p->volume, p->pan});
                 continue;
             }
         }
         if (e.kind == EventKind::Explosion) {
-            if (n >= 1) out.pitched.push_back({blast_pitch, *sound});
-            else out.plain.push_back({*sound});
+            if (n >= 1)
+                out.pitched.push_back({blast_pitch, *sound});
+            else
+                out.plain.push_back({*sound});
             st.recent_blasts.push_back({now, 1.0f, 0.0f});
             continue;
         }
@@ -332,8 +452,10 @@ void event_sounds(EventSoundState& st, const core::GameState* game,
         const EventSoundState::Blast* loudest = &st.recent_blasts.front();
         for (const auto& b : st.recent_blasts)
             if (b.volume >= loudest->volume) loudest = &b;
-        if (placed_on) out.placed.push_back({loudest->volume, loudest->pan, ChainReaction});
-        else out.plain.push_back({ChainReaction});
+        if (placed_on)
+            out.placed.push_back({loudest->volume, loudest->pan, ChainReaction});
+        else
+            out.plain.push_back({ChainReaction});
     }
 
     if (game != nullptr && game->phase.tag == core::MatchPhaseTag::Countdown && !game->paused) {
@@ -344,7 +466,8 @@ void event_sounds(EventSoundState& st, const core::GameState* game,
         st.last_countdown.reset();
     }
 
-    if (game != nullptr && timed_mode(game->mode) && game->phase.tag == core::MatchPhaseTag::Playing) {
+    if (game != nullptr && timed_mode(game->mode) &&
+        game->phase.tag == core::MatchPhaseTag::Playing) {
         const uint32_t limit = game->time_limit_ticks();
         const uint32_t s = ceil_seconds(limit > game->tick ? limit - game->tick : 0);
         if (s == 10 && st.last_warning != 10u) out.plain.push_back({Alarm});
@@ -412,7 +535,9 @@ void event_synth(EventSynthState& st, const core::GameState& game,
                     }
                 }
                 break;
-            case EventKind::BombThrown: remark(e.player(), 18); break;
+            case EventKind::BombThrown:
+                remark(e.player(), 18);
+                break;
             case EventKind::PlayerStunned:
             case EventKind::HelmetBroken:
                 if (!visible(e.player())) break;
@@ -442,7 +567,8 @@ void event_synth(EventSynthState& st, const core::GameState& game,
             case EventKind::PlayerRevived:
                 if (visible(e.player())) out.synth.push_back({SynthClip::Revived});
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

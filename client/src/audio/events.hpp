@@ -33,8 +33,8 @@ struct Placement {
     float volume;
     float pan;
 };
-std::optional<Placement> place(const dunavrel_core::GameState& game, uint64_t listener,
-                               int32_t x, int32_t y, int32_t range, float top);
+std::optional<Placement> place(const dunavrel_core::GameState& game, uint64_t listener, int32_t x,
+                               int32_t y, int32_t range, float top);
 
 // What play_event_sounds keeps between frames.
 struct EventSoundState {

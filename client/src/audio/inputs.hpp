@@ -116,9 +116,11 @@ inline std::optional<std::string> level_music_name(const dunavrel_core::GameStat
     const core::CampaignCatalog& catalog = core::campaign_catalog();
     if (level->level_index >= catalog.levels.size()) return std::nullopt;
     const std::string_view text = catalog.levels[level->level_index].text();
-    if (auto file = core::data::read_document<core::file::LevelFile>(text, core::file::read_level_file))
+    if (auto file =
+            core::data::read_document<core::file::LevelFile>(text, core::file::read_level_file))
         return file->musica;
-    if (auto file = core::data::read_document<core::file::ArenaFile>(text, core::file::read_arena_file))
+    if (auto file =
+            core::data::read_document<core::file::ArenaFile>(text, core::file::read_arena_file))
         return file->musica;
     return std::nullopt;
 }

@@ -37,7 +37,8 @@ bool is_jingle(uint8_t track) {
 }
 
 bool is_arena_track(uint8_t track) {
-    return std::ranges::any_of(ARENA_TRACKS, [track](MusicTrack t) { return track_number(t) == track; });
+    return std::ranges::any_of(ARENA_TRACKS,
+                               [track](MusicTrack t) { return track_number(t) == track; });
 }
 
 const TrackInfo* info_of(uint8_t track) {
@@ -70,12 +71,18 @@ void advance_playlist(Playlist& playlist) {
 
 MusicTrack track_for_music_name(std::string_view name) {
     static constexpr std::pair<std::string_view, MusicTrack> NAMES[] = {
-        {"mapa", MusicTrack::Mapa},         {"chefe", MusicTrack::Chefe},
-        {"chefe_fundo", MusicTrack::ChefeFundo}, {"coracao", MusicTrack::Coracao},
-        {"mae_kovarna", MusicTrack::MaeKovarna}, {"paiol", MusicTrack::Paiol},
-        {"cristal", MusicTrack::Cristal},   {"britagem", MusicTrack::Britagem},
-        {"escorada", MusicTrack::Escorada}, {"ramal", MusicTrack::Ramal},
-        {"gaiolas", MusicTrack::Gaiolas},   {"termal", MusicTrack::Termal},
+        {"mapa", MusicTrack::Mapa},
+        {"chefe", MusicTrack::Chefe},
+        {"chefe_fundo", MusicTrack::ChefeFundo},
+        {"coracao", MusicTrack::Coracao},
+        {"mae_kovarna", MusicTrack::MaeKovarna},
+        {"paiol", MusicTrack::Paiol},
+        {"cristal", MusicTrack::Cristal},
+        {"britagem", MusicTrack::Britagem},
+        {"escorada", MusicTrack::Escorada},
+        {"ramal", MusicTrack::Ramal},
+        {"gaiolas", MusicTrack::Gaiolas},
+        {"termal", MusicTrack::Termal},
         {"alagada", MusicTrack::Alagada},
     };
     for (const auto& [n, t] : NAMES)
@@ -85,12 +92,18 @@ MusicTrack track_for_music_name(std::string_view name) {
 
 MusicTrack mode_track(core::Mode mode) {
     switch (mode) {
-        case core::Mode::Classic: return MusicTrack::Galeria;
-        case core::Mode::Deathmatch: return MusicTrack::Trilho;
-        case core::Mode::GoldRush: return MusicTrack::VeioDeOuro;
-        case core::Mode::Paint: return MusicTrack::TintaFresca;
-        case core::Mode::BattleRoyale: return MusicTrack::FundoDoPoco;
-        case core::Mode::Campaign: return MusicTrack::Boca;
+        case core::Mode::Classic:
+            return MusicTrack::Galeria;
+        case core::Mode::Deathmatch:
+            return MusicTrack::Trilho;
+        case core::Mode::GoldRush:
+            return MusicTrack::VeioDeOuro;
+        case core::Mode::Paint:
+            return MusicTrack::TintaFresca;
+        case core::Mode::BattleRoyale:
+            return MusicTrack::FundoDoPoco;
+        case core::Mode::Campaign:
+            return MusicTrack::Boca;
     }
     return MusicTrack::Galeria;
 }
@@ -102,7 +115,8 @@ bool final_stretch(const core::GameState& game) {
     const bool playing = tag == core::MatchPhaseTag::Playing;
     if (timed_mode(game.mode)) {
         if (tag == core::MatchPhaseTag::Overtime) return true;
-        if (playing && (remaining + core::TICKS_PER_SECOND - 1) / core::TICKS_PER_SECOND <= FINAL_SECONDS)
+        if (playing &&
+            (remaining + core::TICKS_PER_SECOND - 1) / core::TICKS_PER_SECOND <= FINAL_SECONDS)
             return true;
     }
     if (playing && std::holds_alternative<core::GoldRushState>(game.mode_state)) {
@@ -204,7 +218,8 @@ void choose_match_music(dunavrel_engine::SystemCtx& ctx) {
     // The level's track is looked up only when a new match begins.
     if (game != nullptr && core::on_campaign_level(*game) &&
         !(match->round.has_value() && game->steps >= match->tick)) {
-        if (auto name = inputs::level_music_name(*game)) clock.level_track = track_for_music_name(*name);
+        if (auto name = inputs::level_music_name(*game))
+            clock.level_track = track_for_music_name(*name);
     }
     follow_match(game, clock, *playlist, *match);
 }
@@ -251,7 +266,8 @@ void play_music(dunavrel_engine::SystemCtx& ctx) {
         if (sink.bypass().volume != want) sink->volume = want;
         if (player->fading_out) continue;
         if (is_jingle(player->track) && sink.bypass().finished) match->jingle_done = true;
-        if (in_match && !paused && playlist->current != NO_TRACK && player->track == playlist->current)
+        if (in_match && !paused && playlist->current != NO_TRACK &&
+            player->track == playlist->current)
             playlist->elapsed += dt;
     }
 
@@ -261,7 +277,8 @@ void play_music(dunavrel_engine::SystemCtx& ctx) {
             const float start = fade_in > 0.0f ? 0.0f : 1.0f;
             dunavrel_engine::logger("dunavrel_client::audio")->debug("música: {}", info->name);
             std::shared_ptr<const ea::OggAudio> handle;
-            if (auto bank = ctx.get_resource_mut<SoundBank>()) handle = music_handle(bank.bypass(), target);
+            if (auto bank = ctx.get_resource_mut<SoundBank>())
+                handle = music_handle(bank.bypass(), target);
             ea::PlaybackSettings settings;
             settings.mode = info->once ? ea::PlaybackMode::Once : ea::PlaybackMode::Loop;
             settings.volume = gain * start * start;

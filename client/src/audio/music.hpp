@@ -46,8 +46,8 @@ struct MatchClock {
 };
 
 // One frame of choose_match_music.
-void follow_match(const dunavrel_core::GameState* game, const MatchClock& clock,
-                  Playlist& playlist, MatchMusic& match);
+void follow_match(const dunavrel_core::GameState* game, const MatchClock& clock, Playlist& playlist,
+                  MatchMusic& match);
 
 // The track play_music aims at this frame.
 uint8_t music_target(common::AppState state, const dunavrel_core::GameState* game,

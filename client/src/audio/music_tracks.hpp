@@ -83,7 +83,7 @@ inline constexpr uint8_t track_number(MusicTrack t) {
 
 // The six arena tracks the playlist turns through, in their refill order.
 inline constexpr std::array<MusicTrack, 6> ARENA_TRACKS = {
-    MusicTrack::Galeria,     MusicTrack::Trilho,      MusicTrack::VeskoCurto,
-    MusicTrack::VeioDeOuro,  MusicTrack::TintaFresca, MusicTrack::FundoDoPoco};
+    MusicTrack::Galeria,    MusicTrack::Trilho,      MusicTrack::VeskoCurto,
+    MusicTrack::VeioDeOuro, MusicTrack::TintaFresca, MusicTrack::FundoDoPoco};
 
 }  // namespace dunavrel_client::audio

@@ -59,7 +59,8 @@ std::shared_ptr<const sa::OggAudio> music_handle(SoundBank& bank, uint8_t track)
         bank.music_seconds.resize(MUSIC_TRACKS.size(), INFINITY);
     }
     if (!bank.music[track]) {
-        const std::string path = std::string("assets/audio/music/") + MUSIC_TRACKS[track].file + ".ogg";
+        const std::string path =
+            std::string("assets/audio/music/") + MUSIC_TRACKS[track].file + ".ogg";
         std::ifstream in(path, std::ios::binary);
         auto bytes = std::make_shared<std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
                                                             std::istreambuf_iterator<char>());

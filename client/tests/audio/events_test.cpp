@@ -32,8 +32,8 @@ void at_cell(core::GameState& g, size_t p, int32_t x, int32_t y) {
     g.players[p].y = y * 256 + 128;
 }
 
-SfxOut sounds(EventSoundState& st, const core::GameState* g, std::vector<GameEvent> events, float now,
-              inputs::Seat seat = {}) {
+SfxOut sounds(EventSoundState& st, const core::GameState* g, std::vector<GameEvent> events,
+              float now, inputs::Seat seat = {}) {
     SfxOut out;
     event_sounds(st, g, events, seat, now, {}, out);
     return out;
@@ -47,27 +47,60 @@ TEST(EventSounds, TableOfKindsPayloadsAndMatches) {
         std::vector<Sfx> plain;
     };
     const Case cases[] = {
-        {"bomb placed", GameEvent::at(EventKind::BombPlaced, 1, 1), core::ClassicState{}, {Dynamite}},
-        {"item picked", GameEvent::item_picked(0, core::ItemKind::BombUp), core::ClassicState{}, {Item}},
-        {"curse item is silent", GameEvent::item_picked(0, core::ItemKind::Curse), core::ClassicState{}, {}},
-        {"life item", GameEvent::item_picked(0, core::ItemKind::Life), core::ClassicState{}, {Life}},
+        {"bomb placed",
+         GameEvent::at(EventKind::BombPlaced, 1, 1),
+         core::ClassicState{},
+         {Dynamite}},
+        {"item picked",
+         GameEvent::item_picked(0, core::ItemKind::BombUp),
+         core::ClassicState{},
+         {Item}},
+        {"curse item is silent",
+         GameEvent::item_picked(0, core::ItemKind::Curse),
+         core::ClassicState{},
+         {}},
+        {"life item",
+         GameEvent::item_picked(0, core::ItemKind::Life),
+         core::ClassicState{},
+         {Life}},
         {"key item", GameEvent::item_picked(0, core::ItemKind::Key), core::ClassicState{}, {Key}},
-        {"sample item", GameEvent::item_picked(0, core::ItemKind::Sample), core::ClassicState{}, {KovarnSample}},
+        {"sample item",
+         GameEvent::item_picked(0, core::ItemKind::Sample),
+         core::ClassicState{},
+         {KovarnSample}},
         {"pickaxe hit", GameEvent::pickaxe_hit(0, 1, 1, false), core::ClassicState{}, {Pickaxe}},
         {"pickaxe done", GameEvent::pickaxe_hit(0, 1, 1, true), core::ClassicState{}, {}},
         {"scored", GameEvent::scored(0, 3), core::DeathmatchState{}, {Point}},
         {"scored nothing", GameEvent::scored(0, -1), core::DeathmatchState{}, {SelfKo}},
-        {"round won", GameEvent::round_over(core::OptSlot::some(1)), core::ClassicState{}, {RoundWin}},
+        {"round won",
+         GameEvent::round_over(core::OptSlot::some(1)),
+         core::ClassicState{},
+         {RoundWin}},
         {"round drawn", GameEvent::round_over(core::OptSlot::none()), core::ClassicState{}, {Draw}},
-        {"gas outside the campaign", GameEvent::unit(EventKind::GasAdvancing), core::BattleRoyaleState{}, {Alarm}},
-        {"gas in the campaign", GameEvent::unit(EventKind::GasAdvancing), core::LevelState{}, {GasAdvancing}},
+        {"gas outside the campaign",
+         GameEvent::unit(EventKind::GasAdvancing),
+         core::BattleRoyaleState{},
+         {Alarm}},
+        {"gas in the campaign",
+         GameEvent::unit(EventKind::GasAdvancing),
+         core::LevelState{},
+         {GasAdvancing}},
         {"deposit outside the campaign", GameEvent::deposit_done(0, 2), core::GoldRushState{}, {}},
         {"deposit in the campaign", GameEvent::deposit_done(0, 2), core::LevelState{}, {CartLevel}},
-        {"level failed without a level", GameEvent::unit(EventKind::LevelFailed), core::LevelState{}, {OutOfLives}},
+        {"level failed without a level",
+         GameEvent::unit(EventKind::LevelFailed),
+         core::LevelState{},
+         {OutOfLives}},
         {"switch on", GameEvent::switch_hit(1, 1, true), core::LevelState{}, {SwitchOn}},
         {"switch off", GameEvent::switch_hit(1, 1, false), core::LevelState{}, {SwitchOff}},
-        {"boss cue without a visual", GameEvent::boss_cue(core::BossKind{}, 3, 1, 1), core::LevelState{}, {}},
-        {"match over is silent", GameEvent::match_over(core::OptSlot::some(0)), core::ClassicState{}, {}},
+        {"boss cue without a visual",
+         GameEvent::boss_cue(core::BossKind{}, 3, 1, 1),
+         core::LevelState{},
+         {}},
+        {"match over is silent",
+         GameEvent::match_over(core::OptSlot::some(0)),
+         core::ClassicState{},
+         {}},
         {"overtime", GameEvent::unit(EventKind::Overtime), core::DeathmatchState{}, {Alarm}},
     };
     for (const Case& c : cases) {
@@ -133,8 +166,11 @@ TEST(EventSounds, GoldPitchesByBagAndRun) {
     EXPECT_EQ(full.plain[0].sound, FullBag);
     auto one = sounds(st, &g, {GameEvent::gold_picked(0, 1, 1)}, 1.0f);
     EXPECT_FLOAT_EQ(one.pitched[0].pitch, 1.0f);
-    for (uint8_t run : {0, 1}) EXPECT_FLOAT_EQ(sounds(st, &g, {GameEvent::gold_banked(0, run)}, 1.0f).pitched[0].pitch, 1.0f);
-    EXPECT_FLOAT_EQ(sounds(st, &g, {GameEvent::gold_banked(0, 12)}, 1.0f).pitched[0].pitch, std::pow(2.0f, 16.0f / 12.0f));
+    for (uint8_t run : {0, 1})
+        EXPECT_FLOAT_EQ(sounds(st, &g, {GameEvent::gold_banked(0, run)}, 1.0f).pitched[0].pitch,
+                        1.0f);
+    EXPECT_FLOAT_EQ(sounds(st, &g, {GameEvent::gold_banked(0, 12)}, 1.0f).pitched[0].pitch,
+                    std::pow(2.0f, 16.0f / 12.0f));
 }
 
 TEST(EventSounds, CountdownBeepsThreeTimesAndTheWarningOnceInTimedModes) {
@@ -146,9 +182,10 @@ TEST(EventSounds, CountdownBeepsThreeTimesAndTheWarningOnceInTimedModes) {
         for (const auto& m : sounds(st, &g, {}, 1.0f).plain) beeps += m.sound == Countdown;
     }
     EXPECT_EQ(beeps, 3);
-    for (core::ModeState mode : {core::ModeState{core::ClassicState{}}, core::ModeState{core::DeathmatchState{}},
-                                 core::ModeState{core::GoldRushState{}}, core::ModeState{core::PaintState{}},
-                                 core::ModeState{core::BattleRoyaleState{}}}) {
+    for (core::ModeState mode :
+         {core::ModeState{core::ClassicState{}}, core::ModeState{core::DeathmatchState{}},
+          core::ModeState{core::GoldRushState{}}, core::ModeState{core::PaintState{}},
+          core::ModeState{core::BattleRoyaleState{}}}) {
         EventSoundState w;
         core::GameState m = match_of(mode);
         int warnings = 0;
@@ -156,7 +193,8 @@ TEST(EventSounds, CountdownBeepsThreeTimesAndTheWarningOnceInTimedModes) {
             m.tick = tick;
             for (const auto& s : sounds(w, &m, {}, 1.0f).plain) warnings += s.sound == Alarm;
         }
-        const bool timed = m.mode == core::Mode::Deathmatch || m.mode == core::Mode::GoldRush || m.mode == core::Mode::Paint;
+        const bool timed = m.mode == core::Mode::Deathmatch || m.mode == core::Mode::GoldRush ||
+                           m.mode == core::Mode::Paint;
         EXPECT_EQ(warnings, timed ? 1 : 0) << static_cast<int>(m.mode);
     }
 }
@@ -174,7 +212,8 @@ TEST(EventSynth, RemarksWaitForOtherVoicesAndEachPlayer) {
     for (int frame = 0; frame < 6000; ++frame) {
         const float now = static_cast<float>(frame) * 0.05f;
         SynthOut out;
-        const GameEvent e = GameEvent::of_player(EventKind::BombThrown, static_cast<uint8_t>(frame % 2));
+        const GameEvent e =
+            GameEvent::of_player(EventKind::BombThrown, static_cast<uint8_t>(frame % 2));
         event_synth(st, g, std::vector{e, thrown}, races, {}, {}, now, out);
         for (const PlayVoice& v : out.voices) {
             ASSERT_EQ(v.line, VoiceLine::Remark);
@@ -187,7 +226,8 @@ TEST(EventSynth, RemarksWaitForOtherVoicesAndEachPlayer) {
     }
     EXPECT_GT(remarks, 10);
     SynthOut win;
-    event_synth(st, g, std::vector{GameEvent::round_over(core::OptSlot::some(2))}, races, {}, {}, 1000.0f, win);
+    event_synth(st, g, std::vector{GameEvent::round_over(core::OptSlot::some(2))}, races, {}, {},
+                1000.0f, win);
     ASSERT_EQ(win.voices.size(), 1u);
     EXPECT_EQ(win.voices[0].race, 2);
     EXPECT_EQ(win.voices[0].line, VoiceLine::Victory);
@@ -223,14 +263,16 @@ TEST(ZoneSounds, GasEveryIntervalAtTheListenersSide) {
 }
 
 TEST(WaterSounds, SplashEveryFourteenStepsNoneInBattleRoyale) {
-    for (core::ModeState mode : {core::ModeState{core::ClassicState{}}, core::ModeState{core::BattleRoyaleState{}}}) {
+    for (core::ModeState mode :
+         {core::ModeState{core::ClassicState{}}, core::ModeState{core::BattleRoyaleState{}}}) {
         core::GameState g = match_of(mode);
         g.arena = core::ArenaIndex::Alagada;
         // Find a water cell of the arena.
         std::optional<std::pair<int, int>> water;
         for (int y = 0; y < 13 && !water; ++y)
             for (int x = 0; x < 15 && !water; ++x)
-                if (auto f = core::map_cell_at(g, x, y); f && f->tag == core::FeatureTag::Water) water = {x, y};
+                if (auto f = core::map_cell_at(g, x, y); f && f->tag == core::FeatureTag::Water)
+                    water = {x, y};
         if (std::holds_alternative<core::ClassicState>(mode)) {
             ASSERT_TRUE(water.has_value());
         }

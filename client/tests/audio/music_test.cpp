@@ -63,18 +63,30 @@ TEST(FinalStretch, FollowsTheModeAndClock) {
     core::BattleRoyaleState zones;
     zones.zone_phases.push_back({0, 0, 0, 4000, 0, 0});
     const Case cases[] = {
-        {"deathmatch in overtime", core::Mode::Deathmatch, core::DeathmatchState{}, MatchPhase::overtime(), 120, 0, false, true},
-        {"paint with 10 s left", core::Mode::Paint, core::PaintState{}, MatchPhase::playing(), 120, 110 * 60, false, true},
-        {"paint with 10 s and a tick left", core::Mode::Paint, core::PaintState{}, MatchPhase::playing(), 120, 110 * 60 - 1, false, false},
-        {"gold rush 1,800 ticks before the end", core::Mode::GoldRush, core::GoldRushState{}, MatchPhase::playing(), 120, 120 * 60 - 1800, false, true},
-        {"gold rush a tick earlier", core::Mode::GoldRush, core::GoldRushState{}, MatchPhase::playing(), 120, 120 * 60 - 1801, false, false},
-        {"gold rush under 30 s from the start", core::Mode::GoldRush, core::GoldRushState{}, MatchPhase::playing(), 25, 0, false, true},
-        {"classic without sudden death never", core::Mode::Classic, core::ClassicState{}, MatchPhase::playing(), 120, 200 * 60, false, false},
-        {"classic with sudden death at the time", core::Mode::Classic, core::ClassicState{}, MatchPhase::playing(), 120, 120 * 60, true, true},
-        {"battle royale 3,000 after the last zone", core::Mode::BattleRoyale, zones, MatchPhase::playing(), 120, 7000, true, true},
-        {"battle royale a tick before", core::Mode::BattleRoyale, zones, MatchPhase::playing(), 120, 6999, true, false},
-        {"battle royale without zones at 3,000", core::Mode::BattleRoyale, core::BattleRoyaleState{}, MatchPhase::playing(), 120, 3000, true, true},
-        {"classic in overtime is not a timed mode", core::Mode::Classic, core::ClassicState{}, MatchPhase::overtime(), 120, 0, false, false},
+        {"deathmatch in overtime", core::Mode::Deathmatch, core::DeathmatchState{},
+         MatchPhase::overtime(), 120, 0, false, true},
+        {"paint with 10 s left", core::Mode::Paint, core::PaintState{}, MatchPhase::playing(), 120,
+         110 * 60, false, true},
+        {"paint with 10 s and a tick left", core::Mode::Paint, core::PaintState{},
+         MatchPhase::playing(), 120, 110 * 60 - 1, false, false},
+        {"gold rush 1,800 ticks before the end", core::Mode::GoldRush, core::GoldRushState{},
+         MatchPhase::playing(), 120, 120 * 60 - 1800, false, true},
+        {"gold rush a tick earlier", core::Mode::GoldRush, core::GoldRushState{},
+         MatchPhase::playing(), 120, 120 * 60 - 1801, false, false},
+        {"gold rush under 30 s from the start", core::Mode::GoldRush, core::GoldRushState{},
+         MatchPhase::playing(), 25, 0, false, true},
+        {"classic without sudden death never", core::Mode::Classic, core::ClassicState{},
+         MatchPhase::playing(), 120, 200 * 60, false, false},
+        {"classic with sudden death at the time", core::Mode::Classic, core::ClassicState{},
+         MatchPhase::playing(), 120, 120 * 60, true, true},
+        {"battle royale 3,000 after the last zone", core::Mode::BattleRoyale, zones,
+         MatchPhase::playing(), 120, 7000, true, true},
+        {"battle royale a tick before", core::Mode::BattleRoyale, zones, MatchPhase::playing(), 120,
+         6999, true, false},
+        {"battle royale without zones at 3,000", core::Mode::BattleRoyale,
+         core::BattleRoyaleState{}, MatchPhase::playing(), 120, 3000, true, true},
+        {"classic in overtime is not a timed mode", core::Mode::Classic, core::ClassicState{},
+         MatchPhase::overtime(), 120, 0, false, false},
     };
     for (const Case& c : cases) {
         core::GameState g = match_of(c.mode, c.state);
@@ -122,8 +134,9 @@ TEST(MatchMusicFollow, RestartReseedsAndRoundsMoveThePlaylist) {
 
 TEST(MatchMusicFollow, LevelMusicNamesPickTracks) {
     const std::pair<const char*, MusicTrack> names[] = {
-        {"galeria", MusicTrack::Boca}, {"boca", MusicTrack::Boca},   {"", MusicTrack::Boca},
-        {"mapa", MusicTrack::Mapa},    {"chefe", MusicTrack::Chefe}, {"chefe_fundo", MusicTrack::ChefeFundo},
+        {"galeria", MusicTrack::Boca},    {"boca", MusicTrack::Boca},
+        {"", MusicTrack::Boca},           {"mapa", MusicTrack::Mapa},
+        {"chefe", MusicTrack::Chefe},     {"chefe_fundo", MusicTrack::ChefeFundo},
         {"alagada", MusicTrack::Alagada}, {"Paiol", MusicTrack::Boca}};
     for (const auto& [name, track] : names) EXPECT_EQ(track_for_music_name(name), track) << name;
     Playlist p;
@@ -161,23 +174,30 @@ TEST(MusicTarget, FollowsStateOverrideAndMatchEnd) {
     Playlist p;
     MatchMusic m;
     using common::AppState;
-    EXPECT_EQ(music_target(AppState::Menu, nullptr, NO_TRACK, p, m), track_number(MusicTrack::Menu));
+    EXPECT_EQ(music_target(AppState::Menu, nullptr, NO_TRACK, p, m),
+              track_number(MusicTrack::Menu));
     EXPECT_EQ(music_target(AppState::Editor, nullptr, 17, p, m), 17);
-    EXPECT_EQ(music_target(AppState::CampaignMap, nullptr, NO_TRACK, p, m), track_number(MusicTrack::Mapa));
-    EXPECT_EQ(music_target(AppState::InMatch, nullptr, 17, p, m), track_number(MusicTrack::Galeria));
+    EXPECT_EQ(music_target(AppState::CampaignMap, nullptr, NO_TRACK, p, m),
+              track_number(MusicTrack::Mapa));
+    EXPECT_EQ(music_target(AppState::InMatch, nullptr, 17, p, m),
+              track_number(MusicTrack::Galeria));
     core::GameState g = match_of(core::Mode::Classic, core::ClassicState{});
     g.phase = MatchPhase::match_over({});
-    EXPECT_EQ(music_target(AppState::InMatch, &g, NO_TRACK, p, m), track_number(MusicTrack::Victory));
+    EXPECT_EQ(music_target(AppState::InMatch, &g, NO_TRACK, p, m),
+              track_number(MusicTrack::Victory));
     m.jingle_done = true;
-    EXPECT_EQ(music_target(AppState::InMatch, &g, NO_TRACK, p, m), track_number(MusicTrack::Resultados));
+    EXPECT_EQ(music_target(AppState::InMatch, &g, NO_TRACK, p, m),
+              track_number(MusicTrack::Resultados));
     m.jingle_done = false;
     core::LevelState won;
     won.outcome = core::LevelOutcome::Won;
     core::GameState level = match_of(core::Mode::Campaign, won);
     level.phase = MatchPhase::match_over({});
-    EXPECT_EQ(music_target(AppState::InMatch, &level, NO_TRACK, p, m), track_number(MusicTrack::FimFase));
+    EXPECT_EQ(music_target(AppState::InMatch, &level, NO_TRACK, p, m),
+              track_number(MusicTrack::FimFase));
     std::get<core::LevelState>(level.mode_state).outcome = core::LevelOutcome::Failed;
-    EXPECT_EQ(music_target(AppState::InMatch, &level, NO_TRACK, p, m), track_number(MusicTrack::Resultados));
+    EXPECT_EQ(music_target(AppState::InMatch, &level, NO_TRACK, p, m),
+              track_number(MusicTrack::Resultados));
     EXPECT_FLOAT_EQ(fade_out_seconds(track_number(MusicTrack::RetaFinal)), 0.5f);
     EXPECT_FLOAT_EQ(fade_out_seconds(track_number(MusicTrack::Victory)), 0.25f);
     EXPECT_FLOAT_EQ(fade_out_seconds(track_number(MusicTrack::Trilho)), 1.5f);

@@ -57,7 +57,8 @@ std::vector<std::vector<float>> spectra(const std::vector<float>& x, size_t hop)
     for (size_t at = 0; at + N <= x.size(); at += hop) {
         std::vector<std::complex<float>> a(N);
         for (size_t i = 0; i < N; ++i) {
-            const float w = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / N);
+            const float w = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> *
+                                                   static_cast<float>(i) / N);
             a[i] = x[at + i] * w;
         }
         fft(a);
@@ -146,7 +147,8 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
         const float seconds = static_cast<float>(frames) / RATE;
         EXPECT_GE(seconds, info.min_seconds - 0.001f);
         EXPECT_LE(seconds, info.max_seconds + 0.001f);
-        EXPECT_NEAR(dunavrel_engine::audio::ogg_length_seconds(streams[t].bytes()), seconds, 0.001f);
+        EXPECT_NEAR(dunavrel_engine::audio::ogg_length_seconds(streams[t].bytes()), seconds,
+                    0.001f);
 
         std::vector<float> mono(frames);
         for (size_t f = 0; f < frames; ++f)
@@ -154,7 +156,8 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
 
         // No two seconds below -40 dBFS (a once-played piece may fade out over its tail).
         const size_t win = 2 * RATE;
-        const size_t end = info.once ? frames - std::min(frames, static_cast<size_t>(3 * RATE)) : frames;
+        const size_t end =
+            info.once ? frames - std::min(frames, static_cast<size_t>(3 * RATE)) : frames;
         for (size_t at = 0; at + win <= end; at += RATE / 2) {
             double sum = 0.0;
             for (size_t i = 0; i < win; ++i) {
@@ -174,7 +177,8 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
             for (size_t c = 0; c < 2; ++c) {
                 int largest = 0;
                 for (size_t f = 1; f < frames; ++f)
-                    largest = std::max(largest, std::abs(pcm->samples[2 * f + c] - pcm->samples[2 * (f - 1) + c]));
+                    largest = std::max(
+                        largest, std::abs(pcm->samples[2 * f + c] - pcm->samples[2 * (f - 1) + c]));
                 const int join = std::abs(pcm->samples[c] - pcm->samples[2 * (frames - 1) + c]);
                 EXPECT_LE(join, largest) << "channel " << c;
             }
@@ -188,8 +192,8 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
             for (size_t i = 0; i < 12; ++i) dot += chromas[a][i] * chromas[b][i];
             const bool same_tempo = std::abs(tempos[a] - tempos[b]) <= 0.03f * tempos[a];
             EXPECT_FALSE(same_tempo && dot > 0.97f)
-                << MUSIC_TRACKS[a].file << " and " << MUSIC_TRACKS[b].file << " are alike: "
-                << tempos[a] << " and " << tempos[b] << " bpm, chroma " << dot;
+                << MUSIC_TRACKS[a].file << " and " << MUSIC_TRACKS[b].file
+                << " are alike: " << tempos[a] << " and " << tempos[b] << " bpm, chroma " << dot;
         }
 }
 

@@ -17,13 +17,20 @@ constexpr double LEAD_IN_FRAMES = 1323.0;
 
 std::array<int, 7> intervals(Scale s) {
     switch (s) {
-        case Scale::Major: return {0, 2, 4, 5, 7, 9, 11};
-        case Scale::Minor: return {0, 2, 3, 5, 7, 8, 10};
-        case Scale::Dorian: return {0, 2, 3, 5, 7, 9, 10};
-        case Scale::Phrygian: return {0, 1, 3, 5, 7, 8, 10};
-        case Scale::Mixolydian: return {0, 2, 4, 5, 7, 9, 10};
-        case Scale::HarmonicMinor: return {0, 2, 3, 5, 7, 8, 11};
-        case Scale::Lydian: return {0, 2, 4, 6, 7, 9, 11};
+        case Scale::Major:
+            return {0, 2, 4, 5, 7, 9, 11};
+        case Scale::Minor:
+            return {0, 2, 3, 5, 7, 8, 10};
+        case Scale::Dorian:
+            return {0, 2, 3, 5, 7, 9, 10};
+        case Scale::Phrygian:
+            return {0, 1, 3, 5, 7, 8, 10};
+        case Scale::Mixolydian:
+            return {0, 2, 4, 5, 7, 9, 10};
+        case Scale::HarmonicMinor:
+            return {0, 2, 3, 5, 7, 8, 11};
+        case Scale::Lydian:
+            return {0, 2, 4, 6, 7, 9, 11};
     }
     return {0, 2, 4, 5, 7, 9, 11};
 }
@@ -63,9 +70,14 @@ struct Composer {
     uint64_t seed_counter;
 
     Composer(const Score& s, size_t frames)
-        : sc(s), iv(intervals(s.scale)), beat_frames(60.0 / s.bpm * RATE), bars(0), length(frames),
+        : sc(s),
+          iv(intervals(s.scale)),
+          beat_frames(60.0 / s.bpm * RATE),
+          bars(0),
+          length(frames),
           seed_counter(s.seed * 1000) {
-        bars = static_cast<size_t>(std::ceil(static_cast<double>(frames) / (beat_frames * s.beats) - 1e-6));
+        bars = static_cast<size_t>(
+            std::ceil(static_cast<double>(frames) / (beat_frames * s.beats) - 1e-6));
         const size_t total = frames + static_cast<size_t>(TAIL_SECONDS * RATE);
         close.reserve_frames(total);
         roomy.reserve_frames(total);
@@ -99,7 +111,8 @@ struct Composer {
         double shift = 0.0;
         if (std::abs(frac - 0.5) < 1e-6) shift = sc.swing / 6.0;
         if (std::abs(frac - 0.25) < 1e-6 || std::abs(frac - 0.75) < 1e-6) shift = sc.swing / 12.0;
-        return static_cast<size_t>(std::llround((beats + shift) * beat_frames + (sc.loop ? LEAD_IN_FRAMES : 0.0)));
+        return static_cast<size_t>(
+            std::llround((beats + shift) * beat_frames + (sc.loop ? LEAD_IN_FRAMES : 0.0)));
     }
     size_t frames_of(double beats) const {
         return static_cast<size_t>(std::max(1.0, beats * beat_frames));
@@ -154,8 +167,8 @@ struct Composer {
     // A phrase of two bars over the chords of `bar0` and the next bar.
     std::vector<MelNote> phrase(Rand& rnd, size_t bar0, int start_step, bool cadence) const {
         static constexpr std::array<std::string_view, 8> RHYTHMS4 = {
-            "x.x.x.xx", "x..x..x.", "x.xx.x..", "x...x.x.", "xx.x.x.x", "x.x...x.", "x..xx.x.",
-            "x.x.xx.."};
+            "x.x.x.xx", "x..x..x.", "x.xx.x..", "x...x.x.",
+            "xx.x.x.x", "x.x...x.", "x..xx.x.", "x.x.xx.."};
         static constexpr std::array<std::string_view, 6> RHYTHMS3 = {"x.x.x.", "x...xx", "x.xxx.",
                                                                      "x..xx.", "x.x..x", "xx.x.x"};
         std::vector<MelNote> out;
@@ -205,8 +218,10 @@ struct Composer {
                 if (step < 2) direction = 1;
                 step = std::clamp(step, 0, 13);
                 if (rnd.below(5) == 0) direction = -direction;
-                out.push_back({static_cast<float>(b * static_cast<size_t>(sc.beats)) + 0.5f * static_cast<float>(s),
-                               0.5f * static_cast<float>(len) * 0.92f, step, strong ? 0.9f : 0.72f});
+                out.push_back({static_cast<float>(b * static_cast<size_t>(sc.beats)) +
+                                   0.5f * static_cast<float>(s),
+                               0.5f * static_cast<float>(len) * 0.92f, step,
+                               strong ? 0.9f : 0.72f});
                 prev = step;
             }
         }
@@ -247,7 +262,8 @@ struct Composer {
 
     void bass_bar(size_t bar, int degree) {
         const double b0 = static_cast<double>(bar * static_cast<size_t>(sc.beats));
-        const float root = pitch(degree) >= static_cast<float>(sc.root + 7) ? pitch(degree) - 12.0f : pitch(degree);
+        const float root = pitch(degree) >= static_cast<float>(sc.root + 7) ? pitch(degree) - 12.0f
+                                                                            : pitch(degree);
         const float fifth = pitch(degree + 4) - (pitch(degree + 4) - root >= 12.0f ? 12.0f : 0.0f);
         const float third = pitch(degree + 2) - (pitch(degree + 2) - root >= 12.0f ? 12.0f : 0.0f);
         const Voice v = sc.bass;
@@ -259,18 +275,23 @@ struct Composer {
         switch (sc.bass_line) {
             case BassLine::Roots:
                 note(v, close, b0, beats == 3 ? 2.0 : 1.5, root, 0.9f, 0.0f);
-                note(v, close, b0 + (beats == 3 ? 2.0 : 2.0), beats == 3 ? 0.9 : 1.5, fifth, 0.7f, 0.0f);
+                note(v, close, b0 + (beats == 3 ? 2.0 : 2.0), beats == 3 ? 0.9 : 1.5, fifth, 0.7f,
+                     0.0f);
                 if (beats == 4) note(v, close, b0 + 3.5, 0.45, root, 0.6f, 0.0f);
                 break;
             case BassLine::Octaves:
                 for (int e = 0; e < beats * 2; ++e)
-                    note(v, close, b0 + 0.5 * e, 0.42, root + (e % 2 == 1 ? 12.0f : 0.0f), e % 2 == 0 ? 0.9f : 0.65f, 0.0f);
+                    note(v, close, b0 + 0.5 * e, 0.42, root + (e % 2 == 1 ? 12.0f : 0.0f),
+                         e % 2 == 0 ? 0.9f : 0.65f, 0.0f);
                 break;
             case BassLine::Walking: {
                 const float next_root = pitch(chord_of(bar + 1));
                 const float approach = (next_root > root ? next_root - 1.0f : next_root + 1.0f);
-                const std::array<float, 4> walk = {root, third, fifth, approach - (approach - root > 12.0f ? 12.0f : 0.0f)};
-                for (int q = 0; q < beats; ++q) note(v, close, b0 + q, 0.9, walk[static_cast<size_t>(q)], q == 0 ? 0.9f : 0.72f, 0.0f);
+                const std::array<float, 4> walk = {
+                    root, third, fifth, approach - (approach - root > 12.0f ? 12.0f : 0.0f)};
+                for (int q = 0; q < beats; ++q)
+                    note(v, close, b0 + q, 0.9, walk[static_cast<size_t>(q)], q == 0 ? 0.9f : 0.72f,
+                         0.0f);
                 break;
             }
             case BassLine::Pedal: {
@@ -281,7 +302,8 @@ struct Composer {
                 break;
             }
             case BassLine::Syncopated: {
-                static constexpr std::array<std::pair<double, int>, 5> HITS = {{{0.0, 0}, {0.75, 0}, {1.5, 1}, {2.5, 2}, {3.0, 0}}};
+                static constexpr std::array<std::pair<double, int>, 5> HITS = {
+                    {{0.0, 0}, {0.75, 0}, {1.5, 1}, {2.5, 2}, {3.0, 0}}};
                 for (const auto& [at, which] : HITS) {
                     if (at >= beats) continue;
                     const float p = which == 0 ? root : (which == 1 ? fifth : root + 12.0f);
@@ -291,7 +313,8 @@ struct Composer {
             }
             case BassLine::Eighths:
                 for (int e = 0; e < beats * 2; ++e)
-                    note(v, close, b0 + 0.5 * e, 0.4, (e == beats * 2 - 1) ? fifth : root, e % 2 == 0 ? 0.9f : 0.7f, 0.0f);
+                    note(v, close, b0 + 0.5 * e, 0.4, (e == beats * 2 - 1) ? fifth : root,
+                         e % 2 == 0 ? 0.9f : 0.7f, 0.0f);
                 break;
         }
     }
@@ -311,23 +334,28 @@ struct Composer {
         switch (sc.figure) {
             case Figure::Up:
                 for (int s = 0; s < beats * 4; ++s)
-                    note(v, roomy, b0 + 0.25 * s, 0.22, tones[static_cast<size_t>(s % 6)], vel * (s % 4 == 0 ? 1.0f : 0.7f), s % 2 == 0 ? -0.35f : 0.35f);
+                    note(v, roomy, b0 + 0.25 * s, 0.22, tones[static_cast<size_t>(s % 6)],
+                         vel * (s % 4 == 0 ? 1.0f : 0.7f), s % 2 == 0 ? -0.35f : 0.35f);
                 break;
             case Figure::UpDown: {
                 static constexpr std::array<size_t, 8> ORDER = {0, 1, 2, 3, 4, 3, 2, 1};
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]], vel * (s % 2 == 0 ? 1.0f : 0.75f), s % 2 == 0 ? -0.3f : 0.3f);
+                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
+                         vel * (s % 2 == 0 ? 1.0f : 0.75f), s % 2 == 0 ? -0.3f : 0.3f);
                 break;
             }
             case Figure::Broken: {
                 static constexpr std::array<size_t, 8> ORDER = {0, 2, 1, 2, 3, 2, 1, 2};
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]], vel * (s % 2 == 0 ? 0.95f : 0.7f), -0.25f + 0.5f * static_cast<float>(s % 3) / 2.0f);
+                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
+                         vel * (s % 2 == 0 ? 0.95f : 0.7f),
+                         -0.25f + 0.5f * static_cast<float>(s % 3) / 2.0f);
                 break;
             }
             case Figure::Pulse:
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.3, tones[s % 4 == 3 ? 2 : 0], vel * (s % 2 == 0 ? 0.9f : 0.6f), 0.2f);
+                    note(v, roomy, b0 + 0.5 * s, 0.3, tones[s % 4 == 3 ? 2 : 0],
+                         vel * (s % 2 == 0 ? 0.9f : 0.6f), 0.2f);
                 break;
             case Figure::Sparse:
                 note(v, roomy, b0, 1.5, tones[2], vel, -0.4f);
@@ -348,19 +376,86 @@ struct Composer {
 
     Kit kit() const {
         switch (sc.groove) {
-            case Groove::Soft: return {"x.......x.......", "", "", "", "..x...x...x...x.", Hit::Snare, Hit::Shaker, 0.6f};
-            case Groove::Rock: return {"x.....x.x.......", "....x.......x...", "x.x.x.x.x.x.x.x.", "", "", Hit::Snare, Hit::Shaker, 1.0f};
-            case Groove::Drive: return {"x...x...x...x...", "....x.......x...", "xxxxxxxxxxxxxxxx", "", "", Hit::Snare, Hit::Shaker, 1.0f};
-            case Groove::Four: return {"x...x...x...x...", "....x.......x...", "x.x.x.x.x.x.x.x.", "..x...x...x...x.", "", Hit::Clap, Hit::Shaker, 0.95f};
-            case Groove::Shuffle: return {"x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "", "", Hit::Snare, Hit::Shaker, 0.8f};
-            case Groove::Break: return {"x.....x...x..x..", "....x..g.g..x..g", "x.x.x.x.x.x.x.x.", "", "", Hit::Snare, Hit::Shaker, 0.95f};
-            case Groove::Halftime: return {"x.......x.x.....", "........x.......", "x.x.x.x.x.x.x.x.", "", "", Hit::Snare, Hit::Shaker, 0.9f};
-            case Groove::March: return {"x.......x.......", "x..gx.g.x..gx.gg", "", "", "x...............", Hit::Snare, Hit::Timpani, 0.85f};
-            case Groove::Gallop: return {"x..x..x.x..x..x.", "....x.......x...", "x.xxx.xxx.xxx.xx", "", "", Hit::Snare, Hit::Shaker, 0.9f};
-            case Groove::Heartbeat: return {"x..x....x..x....", "", "", "", "..x.......x.....", Hit::Snare, Hit::Shaker, 1.0f};
-            case Groove::Waltz: return {"x...........", "....x...x...", "x.x.x.x.x.x.", "", "", Hit::Rim, Hit::Shaker, 0.55f};
-            case Groove::Tick: return {"x.......x.......", "", "", "", "x.x.x.x.x.x.x.x.", Hit::Snare, Hit::Rim, 0.7f};
-            case Groove::None: break;
+            case Groove::Soft:
+                return {"x.......x.......", "",         "",          "",
+                        "..x...x...x...x.", Hit::Snare, Hit::Shaker, 0.6f};
+            case Groove::Rock:
+                return {"x.....x.x.......",
+                        "....x.......x...",
+                        "x.x.x.x.x.x.x.x.",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        1.0f};
+            case Groove::Drive:
+                return {"x...x...x...x...",
+                        "....x.......x...",
+                        "xxxxxxxxxxxxxxxx",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        1.0f};
+            case Groove::Four:
+                return {"x...x...x...x...",
+                        "....x.......x...",
+                        "x.x.x.x.x.x.x.x.",
+                        "..x...x...x...x.",
+                        "",
+                        Hit::Clap,
+                        Hit::Shaker,
+                        0.95f};
+            case Groove::Shuffle:
+                return {"x.....x...x.....",
+                        "....x.......x...",
+                        "x.x.x.x.x.x.x.x.",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        0.8f};
+            case Groove::Break:
+                return {"x.....x...x..x..",
+                        "....x..g.g..x..g",
+                        "x.x.x.x.x.x.x.x.",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        0.95f};
+            case Groove::Halftime:
+                return {"x.......x.x.....",
+                        "........x.......",
+                        "x.x.x.x.x.x.x.x.",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        0.9f};
+            case Groove::March:
+                return {"x.......x.......", "x..gx.g.x..gx.gg", "",           "",
+                        "x...............", Hit::Snare,         Hit::Timpani, 0.85f};
+            case Groove::Gallop:
+                return {"x..x..x.x..x..x.",
+                        "....x.......x...",
+                        "x.xxx.xxx.xxx.xx",
+                        "",
+                        "",
+                        Hit::Snare,
+                        Hit::Shaker,
+                        0.9f};
+            case Groove::Heartbeat:
+                return {"x..x....x..x....", "",         "",          "",
+                        "..x.......x.....", Hit::Snare, Hit::Shaker, 1.0f};
+            case Groove::Waltz:
+                return {"x...........", "....x...x...", "x.x.x.x.x.x.", "", "",
+                        Hit::Rim,       Hit::Shaker,    0.55f};
+            case Groove::Tick:
+                return {"x.......x.......", "",         "",       "",
+                        "x.x.x.x.x.x.x.x.", Hit::Snare, Hit::Rim, 0.7f};
+            case Groove::None:
+                break;
         }
         return {};
     }
@@ -375,16 +470,21 @@ struct Composer {
         if (final_bar(bar)) {
             drum(Hit::Kick, b0, 0.9f * lv, 0.0f);
             drum(Hit::Crash, b0, 0.8f, 0.2f);
-            drum(Hit::Timpani, b0, 0.8f, -0.1f, pitch(0) / 48.0f > 0 ? midi_hz(pitch(0)) / 98.0f * 2.0f : 1.0f);
+            drum(Hit::Timpani, b0, 0.8f, -0.1f,
+                 pitch(0) / 48.0f > 0 ? midi_hz(pitch(0)) / 98.0f * 2.0f : 1.0f);
             return;
         }
         const auto pattern_at = [](std::string_view p, int s) -> float {
             if (p.empty() || s >= static_cast<int>(p.size())) return 0.0f;
             switch (p[static_cast<size_t>(s)]) {
-                case 'x': return 1.0f;
-                case 'o': return 0.6f;
-                case 'g': return 0.3f;
-                default: return 0.0f;
+                case 'x':
+                    return 1.0f;
+                case 'o':
+                    return 0.6f;
+                case 'g':
+                    return 0.3f;
+                default:
+                    return 0.0f;
             }
         };
         const int steps = sc.beats * 4;
@@ -394,17 +494,23 @@ struct Composer {
             float sv = pattern_at(k.snare, s);
             if (fill && s >= steps / 2 && sc.groove != Groove::Soft && sc.groove != Groove::Waltz &&
                 sc.groove != Groove::Tick && sc.groove != Groove::Heartbeat)
-                sv = std::max(sv, s % 2 == 0 ? 0.8f : 0.5f) * (0.6f + 0.4f * static_cast<float>(s) / static_cast<float>(steps));
+                sv = std::max(sv, s % 2 == 0 ? 0.8f : 0.5f) *
+                     (0.6f + 0.4f * static_cast<float>(s) / static_cast<float>(steps));
             if (sv > 0.0f) drum(k.snare_hit, at, sv * lv * 0.9f, 0.05f);
-            if (float v = pattern_at(k.hat, s); v > 0.0f) drum(Hit::HatClosed, at, v * lv * (s % 2 == 0 ? 0.75f : 0.5f), 0.3f);
-            if (float v = pattern_at(k.open, s); v > 0.0f) drum(Hit::HatOpen, at, v * lv * 0.5f, -0.3f);
+            if (float v = pattern_at(k.hat, s); v > 0.0f)
+                drum(Hit::HatClosed, at, v * lv * (s % 2 == 0 ? 0.75f : 0.5f), 0.3f);
+            if (float v = pattern_at(k.open, s); v > 0.0f)
+                drum(Hit::HatOpen, at, v * lv * 0.5f, -0.3f);
             if (float v = pattern_at(k.extra, s); v > 0.0f) {
-                const float tune = k.extra_hit == Hit::Timpani ? midi_hz(pitch(chord_of(bar))) / 98.0f * 2.0f : (k.extra_hit == Hit::Rim ? (s % 4 == 0 ? 1.0f : 1.19f) : 1.0f);
+                const float tune =
+                    k.extra_hit == Hit::Timpani
+                        ? midi_hz(pitch(chord_of(bar))) / 98.0f * 2.0f
+                        : (k.extra_hit == Hit::Rim ? (s % 4 == 0 ? 1.0f : 1.19f) : 1.0f);
                 drum(k.extra_hit, at, v * lv * 0.6f, -0.2f, tune);
             }
         }
-        if (downbeat && sc.groove != Groove::Soft && sc.groove != Groove::Tick && sc.groove != Groove::Heartbeat &&
-            sc.groove != Groove::Waltz)
+        if (downbeat && sc.groove != Groove::Soft && sc.groove != Groove::Tick &&
+            sc.groove != Groove::Heartbeat && sc.groove != Groove::Waltz)
             drum(Hit::Crash, b0, 0.55f, -0.25f);
     }
 
@@ -417,8 +523,10 @@ struct Composer {
                 return;
             case Colour::Picks:
                 if (bar % 2 == 1) {
-                    hit(Hit::Pick, frame_at(b0 + 0.75), 0.5f, -0.6f, 0.95f + 0.1f * rnd.uniform(), roomy, seed());
-                    hit(Hit::Pick, frame_at(b0 + beats - 1.25), 0.4f, 0.6f, 0.95f + 0.1f * rnd.uniform(), roomy, seed());
+                    hit(Hit::Pick, frame_at(b0 + 0.75), 0.5f, -0.6f, 0.95f + 0.1f * rnd.uniform(),
+                        roomy, seed());
+                    hit(Hit::Pick, frame_at(b0 + beats - 1.25), 0.4f, 0.6f,
+                        0.95f + 0.1f * rnd.uniform(), roomy, seed());
                 }
                 return;
             case Colour::Drips:
@@ -429,30 +537,39 @@ struct Composer {
                 }
                 return;
             case Colour::Steam:
-                if (bar % 2 == 0) hit(Hit::Steam, frame_at(b0 + 1.0), 0.6f, rnd.uniform() - 0.5f, 1.0f, roomy, seed());
+                if (bar % 2 == 0)
+                    hit(Hit::Steam, frame_at(b0 + 1.0), 0.6f, rnd.uniform() - 0.5f, 1.0f, roomy,
+                        seed());
                 return;
             case Colour::Crushers:
                 hit(Hit::Crusher, frame_at(b0), 0.45f, -0.2f, 1.0f, close, seed());
                 hit(Hit::Crusher, frame_at(b0 + 1.5), 0.3f, 0.2f, 1.06f, close, seed());
                 return;
             case Colour::Chains:
-                if (bar % 2 == 1) hit(Hit::Chain, frame_at(b0 + beats - 0.5), 0.5f, 0.5f, 1.0f, roomy, seed());
-                if (bar % 4 == 0) hit(Hit::Anvil, frame_at(b0 + 1.0), 0.35f, -0.5f, midi_hz(pitch(degree + 14)) / 1050.0f * 2.0f, roomy, seed());
+                if (bar % 2 == 1)
+                    hit(Hit::Chain, frame_at(b0 + beats - 0.5), 0.5f, 0.5f, 1.0f, roomy, seed());
+                if (bar % 4 == 0)
+                    hit(Hit::Anvil, frame_at(b0 + 1.0), 0.35f, -0.5f,
+                        midi_hz(pitch(degree + 14)) / 1050.0f * 2.0f, roomy, seed());
                 return;
             case Colour::Creaks:
-                if (bar % 4 == 1) hit(Hit::Creak, frame_at(b0 + 1.0), 0.6f, -0.5f, 1.0f, roomy, seed());
-                if (bar % 4 == 3) hit(Hit::WoodBlock, frame_at(b0 + 2.0), 0.4f, 0.5f, 1.0f, roomy, seed());
+                if (bar % 4 == 1)
+                    hit(Hit::Creak, frame_at(b0 + 1.0), 0.6f, -0.5f, 1.0f, roomy, seed());
+                if (bar % 4 == 3)
+                    hit(Hit::WoodBlock, frame_at(b0 + 2.0), 0.4f, 0.5f, 1.0f, roomy, seed());
                 return;
             case Colour::Rails:
                 for (double at : {0.0, 0.25, 2.0, 2.25}) {
                     if (at >= beats) continue;
-                    hit(Hit::Clack, frame_at(b0 + at), at == 0.0 || at == 2.0 ? 0.5f : 0.35f, 0.15f, 1.0f, close, seed());
+                    hit(Hit::Clack, frame_at(b0 + at), at == 0.0 || at == 2.0 ? 0.5f : 0.35f, 0.15f,
+                        1.0f, close, seed());
                 }
                 return;
             case Colour::Sparkle:
                 for (int i = 0; i < 3; ++i) {
                     const double at = b0 + 0.25 * rnd.below(beats * 4);
-                    note(Voice::Crystal, roomy, at, 0.3, pitch(degree + 2 * rnd.below(3) + 35), 0.35f, rnd.uniform() * 1.4f - 0.7f);
+                    note(Voice::Crystal, roomy, at, 0.3, pitch(degree + 2 * rnd.below(3) + 35),
+                         0.35f, rnd.uniform() * 1.4f - 0.7f);
                 }
                 return;
         }
@@ -471,9 +588,12 @@ struct Composer {
             const double b0 = static_cast<double>(bar * static_cast<size_t>(sc.beats));
             // The pad holds the harmony through the whole piece, so no stretch is ever silent.
             const auto chord = voicing(degree, previous, pad_centre);
-            const double hold = final_bar(bar) ? static_cast<double>(length) / beat_frames - b0 : sc.beats + 0.05;
+            const double hold =
+                final_bar(bar) ? static_cast<double>(length) / beat_frames - b0 : sc.beats + 0.05;
             for (size_t i = 0; i < chord.size(); ++i)
-                note(sc.pad, roomy, b0, hold, chord[i], 0.75f, -0.5f + static_cast<float>(i) / static_cast<float>(std::max<size_t>(1, chord.size() - 1)));
+                note(sc.pad, roomy, b0, hold, chord[i], 0.75f,
+                     -0.5f + static_cast<float>(i) /
+                                 static_cast<float>(std::max<size_t>(1, chord.size() - 1)));
             bass_bar(bar, degree);
             arp_bar(bar, degree, part == 0 ? 0.45f : 0.6f);
             drums_bar(bar);
@@ -532,7 +652,8 @@ struct Composer {
             const auto fade = static_cast<size_t>(std::min(2.5f, sc.seconds * 0.2f) * RATE);
             for (size_t f = 0; f < length; ++f) {
                 float g = 1.0f;
-                if (f + fade > length) g = static_cast<float>(length - f) / static_cast<float>(fade);
+                if (f + fade > length)
+                    g = static_cast<float>(length - f) / static_cast<float>(fade);
                 if (f < 220) g *= static_cast<float>(f) / 220.0f;
                 mix[2 * f] *= g;
                 mix[2 * f + 1] *= g;

@@ -142,7 +142,8 @@ struct Adsr {
         }
         if (t > held) {
             const float lt = std::min(held, a + d);
-            const float from = lt < a ? lt / a : (lt < a + d ? 1.0f - (1.0f - s) * (lt - a) / d : s);
+            const float from =
+                lt < a ? lt / a : (lt < a + d ? 1.0f - (1.0f - s) * (lt - a) / d : s);
             level = std::min(level, from) * std::max(0.0f, 1.0f - (t - held) / r);
         }
         return level;
@@ -162,9 +163,9 @@ struct Patch {
     float detune_cents = 0.0f;
     float spread = 0.0f;
     Adsr amp{};
-    float cutoff = 2000.0f;   // Hz at bright 0
+    float cutoff = 2000.0f;      // Hz at bright 0
     float bright_cut = 3000.0f;  // added at bright 1
-    float env_cut = 0.0f;     // Hz added at the top of the filter envelope
+    float env_cut = 0.0f;        // Hz added at the top of the filter envelope
     float env_cut_decay = 8.0f;
     float q = 0.8f;
     float vibrato = 0.0f;  // semitones
@@ -189,7 +190,8 @@ void play_patch(const Patch& p, const Note& n, float bright, Bus& bus, uint64_t 
     std::array<float, 8> gl{}, gr{};
     const int u = std::clamp(p.unison, 1, 8);
     for (int i = 0; i < u; ++i) {
-        const float pos = u == 1 ? 0.0f : 2.0f * static_cast<float>(i) / static_cast<float>(u - 1) - 1.0f;
+        const float pos =
+            u == 1 ? 0.0f : 2.0f * static_cast<float>(i) / static_cast<float>(u - 1) - 1.0f;
         ratio[i] = std::pow(2.0f, pos * p.detune_cents / 1200.0f);
         osc[i].phase = rnd.uniform();
         const auto [l, r] = pan_gains(n.pan + pos * p.spread);
@@ -241,13 +243,14 @@ struct Partial {
     float ratio, level, decay;
 };
 
-void play_modal(const Partial* partials, size_t count, const Note& n, float hold_decay,
-                float gain, float tremolo_hz, Bus& bus, uint64_t seed) {
+void play_modal(const Partial* partials, size_t count, const Note& n, float hold_decay, float gain,
+                float tremolo_hz, Bus& bus, uint64_t seed) {
     Noise rnd(seed);
     float slowest = 1e9f;
     for (size_t i = 0; i < count; ++i) slowest = std::min(slowest, partials[i].decay);
     // Ring until the slowest partial is 60 dB down, or the note ends and dampens it.
-    const float ring = std::min(6.9f / slowest, static_cast<float>(n.length) * DT + 6.9f / hold_decay);
+    const float ring =
+        std::min(6.9f / slowest, static_cast<float>(n.length) * DT + 6.9f / hold_decay);
     const size_t total = static_cast<size_t>(ring * RATE) + 1;
     const float held = static_cast<float>(n.length) * DT;
     const auto [cl, cr] = pan_gains(n.pan);
@@ -463,14 +466,19 @@ float midi_hz(float n) {
 }
 
 void play(Voice voice, const Note& note, float bright, Bus& bus, uint64_t seed) {
-    static constexpr Partial MARIMBA[] = {{1.0f, 1.0f, 6.0f}, {3.93f, 0.35f, 16.0f}, {9.2f, 0.08f, 30.0f}};
-    static constexpr Partial VIBES[] = {{1.0f, 1.0f, 1.4f}, {4.0f, 0.3f, 5.0f}, {10.0f, 0.05f, 12.0f}};
-    static constexpr Partial BELL[] = {{1.0f, 1.0f, 1.2f}, {2.0f, 0.5f, 1.8f}, {2.76f, 0.4f, 2.5f},
-                                       {5.4f, 0.2f, 4.0f}, {0.5f, 0.3f, 1.0f}};
-    static constexpr Partial CRYSTAL[] = {{1.0f, 1.0f, 1.6f}, {2.76f, 0.45f, 2.2f}, {5.4f, 0.25f, 3.5f},
-                                          {8.93f, 0.1f, 6.0f}};
-    static constexpr Partial PIANO[] = {{1.0f, 1.0f, 1.8f}, {2.0f, 0.45f, 3.0f}, {3.0f, 0.18f, 4.5f},
-                                        {4.0f, 0.08f, 6.0f}};
+    static constexpr Partial MARIMBA[] = {
+        {1.0f, 1.0f, 6.0f}, {3.93f, 0.35f, 16.0f}, {9.2f, 0.08f, 30.0f}};
+    static constexpr Partial VIBES[] = {
+        {1.0f, 1.0f, 1.4f}, {4.0f, 0.3f, 5.0f}, {10.0f, 0.05f, 12.0f}};
+    static constexpr Partial BELL[] = {{1.0f, 1.0f, 1.2f},
+                                       {2.0f, 0.5f, 1.8f},
+                                       {2.76f, 0.4f, 2.5f},
+                                       {5.4f, 0.2f, 4.0f},
+                                       {0.5f, 0.3f, 1.0f}};
+    static constexpr Partial CRYSTAL[] = {
+        {1.0f, 1.0f, 1.6f}, {2.76f, 0.45f, 2.2f}, {5.4f, 0.25f, 3.5f}, {8.93f, 0.1f, 6.0f}};
+    static constexpr Partial PIANO[] = {
+        {1.0f, 1.0f, 1.8f}, {2.0f, 0.45f, 3.0f}, {3.0f, 0.18f, 4.5f}, {4.0f, 0.08f, 6.0f}};
     switch (voice) {
         case Voice::Mallet:
             play_modal(MARIMBA, 3, note, 20.0f, 0.5f, 0.0f, bus, seed);
@@ -508,7 +516,8 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
                 const float t = static_cast<float>(f) * DT;
                 const float freq = 48.0f * tune + 110.0f * std::exp(-t * 28.0f);
                 ph += freq * DT;
-                const float click = f < 40 ? rnd.next() * 0.3f * (1.0f - static_cast<float>(f) / 40.0f) : 0.0f;
+                const float click =
+                    f < 40 ? rnd.next() * 0.3f * (1.0f - static_cast<float>(f) / 40.0f) : 0.0f;
                 emit(f, 0.9f * std::exp(-t * 7.5f) * sine()(ph) + click);
             }
             return;
@@ -522,7 +531,8 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
                 float band;
                 bp.run(rnd.next(), &band);
                 ph += 185.0f * tune * DT;
-                emit(f, 0.55f * band * std::exp(-t * 16.0f) + 0.35f * std::exp(-t * 30.0f) * sine()(ph));
+                emit(f, 0.55f * band * std::exp(-t * 16.0f) +
+                            0.35f * std::exp(-t * 30.0f) * sine()(ph));
             }
             return;
         }
@@ -531,7 +541,8 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
         case Hit::Shaker: {
             Svf hpf;
             hpf.set(kind == Hit::Shaker ? 5000.0f : 8000.0f, 0.7f);
-            const float decay = kind == Hit::HatClosed ? 70.0f : (kind == Hit::HatOpen ? 9.0f : 35.0f);
+            const float decay =
+                kind == Hit::HatClosed ? 70.0f : (kind == Hit::HatOpen ? 9.0f : 35.0f);
             const float att = kind == Hit::Shaker ? 0.012f : 0.0005f;
             for (size_t f = 0; f < frames(kind == Hit::HatOpen ? 0.5f : 0.12f); ++f) {
                 const float t = static_cast<float>(f) * DT;
@@ -548,7 +559,8 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
                 const float t = static_cast<float>(f) * DT;
                 float band;
                 bp.run(rnd.next(), &band);
-                const float burst = t < 0.03f ? (std::fmod(t, 0.01f) < 0.004f ? 1.0f : 0.3f) : std::exp(-(t - 0.03f) * 18.0f);
+                const float burst = t < 0.03f ? (std::fmod(t, 0.01f) < 0.004f ? 1.0f : 0.3f)
+                                              : std::exp(-(t - 0.03f) * 18.0f);
                 emit(f, 0.7f * band * burst);
             }
             return;
@@ -564,7 +576,8 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
                 ph += freq * DT;
                 ph2 += freq * 1.5f * DT;
                 const float body = sine()(ph) + (timp ? 0.4f * sine()(ph2) : 0.0f);
-                const float stick = f < 200 ? 0.2f * rnd.next() * (1.0f - static_cast<float>(f) / 200.0f) : 0.0f;
+                const float stick =
+                    f < 200 ? 0.2f * rnd.next() * (1.0f - static_cast<float>(f) / 200.0f) : 0.0f;
                 emit(f, 0.7f * std::exp(-t * (timp ? 2.8f : 9.0f)) * body + stick);
             }
             return;
@@ -594,12 +607,24 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
             };
             Body b{};
             switch (kind) {
-                case Hit::Rim: b = {1700.0f, 60.0f, {1.0f, 2.3f, 0.0f, 0.0f}, 0.3f, 0.45f}; break;
-                case Hit::WoodBlock: b = {820.0f, 40.0f, {1.0f, 2.6f, 0.0f, 0.0f}, 0.1f, 0.5f}; break;
-                case Hit::Pick: b = {2350.0f, 28.0f, {1.0f, 2.76f, 5.4f, 8.93f}, 0.2f, 0.32f}; break;
-                case Hit::Anvil: b = {1050.0f, 5.0f, {1.0f, 2.76f, 5.4f, 3.1f}, 0.1f, 0.25f}; break;
-                case Hit::Clack: b = {310.0f, 45.0f, {1.0f, 1.9f, 3.3f, 0.0f}, 0.5f, 0.55f}; break;
-                default: b = {900.0f, 30.0f, {1.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.4f}; break;
+                case Hit::Rim:
+                    b = {1700.0f, 60.0f, {1.0f, 2.3f, 0.0f, 0.0f}, 0.3f, 0.45f};
+                    break;
+                case Hit::WoodBlock:
+                    b = {820.0f, 40.0f, {1.0f, 2.6f, 0.0f, 0.0f}, 0.1f, 0.5f};
+                    break;
+                case Hit::Pick:
+                    b = {2350.0f, 28.0f, {1.0f, 2.76f, 5.4f, 8.93f}, 0.2f, 0.32f};
+                    break;
+                case Hit::Anvil:
+                    b = {1050.0f, 5.0f, {1.0f, 2.76f, 5.4f, 3.1f}, 0.1f, 0.25f};
+                    break;
+                case Hit::Clack:
+                    b = {310.0f, 45.0f, {1.0f, 1.9f, 3.3f, 0.0f}, 0.5f, 0.55f};
+                    break;
+                default:
+                    b = {900.0f, 30.0f, {1.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.4f};
+                    break;
             }
             const bool drip = kind == Hit::Drip;
             std::array<float, 4> ph{};
@@ -610,7 +635,9 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
                 for (size_t i = 0; i < 4; ++i) {
                     if (b.ratios[i] == 0.0f) continue;
                     ph[i] += b.f * tune * b.ratios[i] * glide * DT;
-                    s += sine()(ph[i]) * std::exp(-t * b.decay * (1.0f + 0.6f * static_cast<float>(i))) / (1.0f + static_cast<float>(i));
+                    s += sine()(ph[i]) *
+                         std::exp(-t * b.decay * (1.0f + 0.6f * static_cast<float>(i))) /
+                         (1.0f + static_cast<float>(i));
                 }
                 if (f < 120) s += b.noise * rnd.next() * (1.0f - static_cast<float>(f) / 120.0f);
                 emit(f, b.gain * s);
@@ -620,7 +647,9 @@ void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uin
         case Hit::Chain: {
             for (int link = 0; link < 5; ++link) {
                 const auto at = static_cast<size_t>(rnd.uniform() * 0.09f * RATE);
-                hit(Hit::Pick, start + at, vel * (0.5f + 0.4f * rnd.uniform()), pan, tune * (0.8f + 0.5f * rnd.uniform()), bus, seed + 17 + static_cast<uint64_t>(link));
+                hit(Hit::Pick, start + at, vel * (0.5f + 0.4f * rnd.uniform()), pan,
+                    tune * (0.8f + 0.5f * rnd.uniform()), bus,
+                    seed + 17 + static_cast<uint64_t>(link));
             }
             return;
         }

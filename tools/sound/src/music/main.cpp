@@ -70,7 +70,8 @@ int embed(const fs::path& out, const std::vector<fs::path>& tracks) {
     std::string names = "const char* const MUSIC_FILES[] = {\n";
     for (size_t i = 0; i < tracks.size(); ++i) {
         std::ifstream in(tracks[i], std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         if (!in.good() && !in.eof()) return 1;
         if (bytes.empty()) {
             std::fprintf(stderr, "dunavrel_music: %s is empty\n", tracks[i].c_str());
@@ -79,8 +80,9 @@ int embed(const fs::path& out, const std::vector<fs::path>& tracks) {
         const std::string sym = "dunavrel_music_track_" + std::to_string(i);
         char hash[32];
         std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(bytes)));
-        asm_text += "    \".globl " + sym + "\\n\"\n    \".hidden " + sym + "\\n\"\n    \".balign 16\\n\"\n    \"" +
-                    sym + ":\\n\"\n    \".incbin \\\"" + fs::absolute(tracks[i]).string() + "\\\"\\n\"\n";
+        asm_text += "    \".globl " + sym + "\\n\"\n    \".hidden " + sym +
+                    "\\n\"\n    \".balign 16\\n\"\n    \"" + sym + ":\\n\"\n    \".incbin \\\"" +
+                    fs::absolute(tracks[i]).string() + "\\\"\\n\"\n";
         decls += "extern \"C\" const char " + sym + "[];  // " + tracks[i].filename().string() +
                  ", " + std::to_string(bytes.size()) + " bytes, FNV-1a " + hash + "\n";
         table += "    {" + sym + ", " + std::to_string(bytes.size()) + "},\n";

@@ -36,7 +36,17 @@ enum class BassLine : uint8_t { Roots, Octaves, Walking, Pedal, Syncopated, Eigh
 enum class Figure : uint8_t { Held, Up, UpDown, Broken, Pulse, Sparse };
 
 // The mine's colour over the groove.
-enum class Colour : uint8_t { Plain, Picks, Drips, Steam, Crushers, Chains, Creaks, Rails, Sparkle };
+enum class Colour : uint8_t {
+    Plain,
+    Picks,
+    Drips,
+    Steam,
+    Crushers,
+    Chains,
+    Creaks,
+    Rails,
+    Sparkle
+};
 
 struct Score {
     const char* file;  // the track's file name (no extension)
