@@ -2,10 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <vector>
 
+#include "client/src/audio/audio.hpp"
+#include "client/src/settings/settings.hpp"
+#include "core/src/game.hpp"
+#include "engine/src/app/plugins.hpp"
 #include "engine/src/audio/mixer.hpp"
 
 namespace {
@@ -61,7 +66,38 @@ void BM_Mix32VoicesOneSecondResampled(benchmark::State& state) {
     mix_one_second(state, true);
 }
 
+// One frame of the whole audio chain (event sounds, voices, zone and water, the effect and
+// voice players, the music) in a classic match with 40 events: explosions, crates, items and
+// bombs placed. The goal is 0.2 ms of CPU.
+void BM_AudioChain40Events(benchmark::State& state) {
+    namespace core = dunavrel_core;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    dunavrel_engine::App app;
+    app.insert_resource(dunavrel_client::settings::Settings{});
+    app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_client::audio::plugin>();
+    dunavrel_client::audio::HeardMatch heard;
+    heard.game.players.resize(4);
+    heard.game.rules.time_secs = 120;
+    heard.game.phase = core::MatchPhase::playing();
+    for (int i = 0; i < 10; ++i) {
+        heard.events.push_back(core::GameEvent::at(core::EventKind::Explosion, i, 3));
+        heard.events.push_back(core::GameEvent::at(core::EventKind::BlockDestroyed, i, 4));
+        heard.events.push_back(
+            core::GameEvent::item_picked(static_cast<uint8_t>(i % 4), core::ItemKind::FireUp));
+        heard.events.push_back(core::GameEvent::at(core::EventKind::BombPlaced, i, 5));
+    }
+    app.insert_resource(std::move(heard));
+    // Past the preloader's first frames, so the sound effects are decoded.
+    for (int i = 0; i < 200; ++i) app.update();
+    for (auto _ : state) {
+        app.world().resource_mut<dunavrel_client::audio::HeardMatch>().bypass().game.steps += 1;
+        app.update();
+    }
+    state.SetLabel("one iteration = one frame");
+}
+
 BENCHMARK(BM_Mix32VoicesOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix32VoicesOneSecondResampled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioChain40Events)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

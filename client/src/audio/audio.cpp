@@ -1,6 +1,9 @@
 // The audio module's plugin: messages, resources, sound types and the order of its systems.
 #include "client/src/audio/audio.hpp"
 
+#include "client/src/audio/ambience.hpp"
+#include "client/src/audio/events.hpp"
+#include "client/src/audio/music.hpp"
 #include "client/src/audio/pcm.hpp"
 #include "client/src/audio/sfx.hpp"
 #include "client/src/audio/sound_bank.hpp"
@@ -25,12 +28,18 @@ void plugin(dunavrel_engine::App& app) {
 
     app.require_plugins<&dunavrel_engine::audio::audio_plugin>();
     dunavrel_engine::audio::add_audio_source<Pcm>(app);
+    // The music plays the compressed streams as they are.
+    dunavrel_engine::audio::add_audio_source<dunavrel_engine::audio::OggAudio>(app);
 
     app.add_systems(PreStartup, system<&load_sound_bank>());
     app.add_systems(Startup, system<&spawn_audio_listener>());
     app.add_systems(Update, system<&preload_sounds>());
-    // The players run after every sender of the chain, so a frame's requests play in it.
-    app.add_systems(Update, chain(system<&play_sfx>(), system<&play_synth>()));
+    // One chain: the senders first, so a frame's requests play in it; the effects lower the
+    // music before the music player applies it.
+    app.add_systems(Update, chain(system<&play_event_sounds>(), system<&play_event_synth>(),
+                                  system<&play_zone_sounds>(), system<&play_map_ambience>(),
+                                  system<&play_sfx>(), system<&play_synth>(),
+                                  system<&choose_match_music>(), system<&play_music>()));
 }
 
 }  // namespace dunavrel_client::audio

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/src/audio/sound_data.hpp"
+#include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::audio {
@@ -73,6 +74,14 @@ struct MusicDuck {
     float floor = 1.0f;
     float hold = 0.0f;
     float pause_level = 1.0f;
+};
+
+// The session module does not exist yet. Until it does, the match the audio follows is this
+// stand-in, which tests, benchmarks and scripted runs insert; then the audio reads
+// `session::Match` and `session::FrameEvents` instead, and the stand-in goes.
+struct HeardMatch {
+    dunavrel_core::GameState game;
+    std::vector<dunavrel_core::GameEvent> events;  // this frame's
 };
 
 // Registers the six messages, the four music resources (kept when already present), the

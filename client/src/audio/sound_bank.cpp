@@ -1,7 +1,13 @@
 // The sound bank: slots, decoding on first use, the preloader and the music lengths.
 #include "client/src/audio/sound_bank.hpp"
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
+
+#include "client/src/audio/music_tracks.hpp"
 
 #include "engine/src/ecs/log.hpp"
 
@@ -44,6 +50,30 @@ PcmHandle fill_slot(std::vector<SoundSlot>& slots, size_t index,
 
 PcmHandle sound_handle(SoundBank& bank, sound_data::Sfx sound) {
     return fill_slot(bank.sfx, std::to_underlying(sound), sound_data::sfx());
+}
+
+std::shared_ptr<const sa::OggAudio> music_handle(SoundBank& bank, uint8_t track) {
+    if (track >= MUSIC_TRACKS.size()) return nullptr;
+    if (bank.music.size() < MUSIC_TRACKS.size()) {
+        bank.music.resize(MUSIC_TRACKS.size());
+        bank.music_seconds.resize(MUSIC_TRACKS.size(), INFINITY);
+    }
+    if (!bank.music[track]) {
+        const std::string path =
+            std::string("assets/audio/music/") + MUSIC_TRACKS[track].file + ".ogg";
+        std::ifstream in(path, std::ios::binary);
+        auto bytes = std::make_shared<std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
+                                                            std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) bytes->clear();
+        if (bytes->empty()) {
+            dunavrel_engine::logger("dunavrel_client::audio")
+                ->warn("não foi possível ler a música {}", path);
+            return nullptr;
+        }
+        bank.music_seconds[track] = sa::ogg_length_seconds(*bytes);
+        bank.music[track] = std::make_shared<const sa::OggAudio>(sa::OggAudio{std::move(bytes)});
+    }
+    return bank.music[track];
 }
 
 void load_sound_bank(dunavrel_engine::SystemCtx& ctx) {

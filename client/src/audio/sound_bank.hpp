@@ -43,6 +43,12 @@ PcmHandle fill_slot(std::vector<SoundSlot>& slots, size_t index,
 // beyond the table.
 PcmHandle sound_handle(SoundBank& bank, sound_data::Sfx sound);
 
+// The music of `track`: the bank's slot, or, when it is empty, the file
+// "assets/audio/music/<file name>.ogg", kept in the slot. Null for a track beyond the table or
+// a file that cannot be read (logged); such a track stays silent.
+std::shared_ptr<const dunavrel_engine::audio::OggAudio> music_handle(SoundBank& bank,
+                                                                     uint8_t track);
+
 // Pre-start-up, once: inserts `SoundBank`.
 void load_sound_bank(dunavrel_engine::SystemCtx& ctx);
 // Update, every frame: decodes sound effect 0 in the first frame, 1 in the second, ... and

@@ -31,7 +31,9 @@ std::span<const Stream> sfx();
 std::span<const Stream> voices();
 std::span<const Stream> emotes();
 std::span<const Stream> synth();
-// The music tracks in track order, stereo; empty until the music sequencer renders them.
+// The music tracks in track order, stereo, made by the music sequencer (tools/sound), and
+// their file names.
 std::span<const Stream> music();
+std::span<const char* const> music_files();
 
 }  // namespace dunavrel_client::audio::sound_data

@@ -36,7 +36,7 @@ bool write_file(const fs::path& path, const std::string& bytes) {
 }
 
 void add(Table& t, const fs::path& root, const std::string& stem, const Buffer& b, bool& ok) {
-    auto bytes = dunavrel_sound::encode_vorbis(b);
+    auto bytes = dunavrel_sound::encode_vorbis(b, 1, dunavrel_sound::RATE, 0.3f);
     ok = write_file(root / t.folder / (stem + ".ogg"), std::string(bytes.begin(), bytes.end())) &&
          ok;
     t.streams.push_back(std::move(bytes));
@@ -73,7 +73,6 @@ std::string source(const std::vector<Table>& tables) {
     for (size_t i = 0; i < tables.size(); ++i)
         out += "std::span<const Stream> " + std::string(getters[i]) + "() { return " +
                tables[i].array + "; }\n";
-    out += "std::span<const Stream> music() { return {}; }\n";
     out += "\n}  // namespace dunavrel_client::audio::sound_data\n";
     return out;
 }

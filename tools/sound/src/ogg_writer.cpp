@@ -15,13 +15,14 @@ void append(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> encode_vorbis(const Buffer& mono, float quality) {
+std::vector<uint8_t> encode_vorbis(std::span<const float> interleaved, int channels, int rate,
+                                   float quality) {
     vorbis_info info;
     vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 1, RATE, quality);
+    vorbis_encode_init_vbr(&info, channels, rate, quality);
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "ENCODER", "dunavrel sound synthesizer");
+    vorbis_comment_add_tag(&comment, "ENCODER", "dunavrel");
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
@@ -39,18 +40,21 @@ std::vector<uint8_t> encode_vorbis(const Buffer& mono, float quality) {
     ogg_page page;
     while (ogg_stream_flush(&stream, &page) != 0) append(out, page);
 
+    const auto ch = static_cast<size_t>(channels);
+    const size_t frames = interleaved.size() / ch;
     size_t done = 0;
     bool closed = false;
     bool eos = false;
     while (!eos) {
-        const size_t n = std::min<size_t>(1024, mono.size() - done);
+        const size_t n = std::min<size_t>(1024, frames - done);
         if (n == 0) {
             if (closed) break;
             vorbis_analysis_wrote(&dsp, 0);
             closed = true;
         } else {
             float** buf = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            std::copy_n(mono.data() + done, n, buf[0]);
+            for (size_t f = 0; f < n; ++f)
+                for (size_t c = 0; c < ch; ++c) buf[c][f] = interleaved[(done + f) * ch + c];
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

@@ -1,14 +1,16 @@
-// Encodes a mono buffer as an Ogg Vorbis stream, the same bytes on every run.
+// The one Ogg Vorbis writer: encodes float frames as a stream in memory, the same bytes on
+// every run. Used by the synthesizer, the music sequencer and the engine's tests.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
-
-#include "tools/sound/src/dsp.hpp"
 
 namespace dunavrel_sound {
 
-// Mono at RATE; `quality` as libvorbisenc's VBR scale (-0.1 to 1).
-std::vector<uint8_t> encode_vorbis(const Buffer& mono, float quality = 0.3f);
+// `interleaved` holds frames of `channels` samples in [-1, 1]; `quality` is libvorbisenc's VBR
+// scale (-0.1 to 1). The stream's granule count is exactly the number of frames given.
+std::vector<uint8_t> encode_vorbis(std::span<const float> interleaved, int channels, int rate,
+                                   float quality);
 
 }  // namespace dunavrel_sound

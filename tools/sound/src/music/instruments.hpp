@@ -1,0 +1,96 @@
+// The sequencer's instruments: stereo buses, the voices that play notes into them (strings,
+// pads, organ, bass, leads, mallets, bells, glass, plucked strings), the drum kit and the mine's
+// own percussion, and the room reverb. Deterministic throughout.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace dunavrel_sound::music {
+
+inline constexpr int RATE = 44100;
+
+// Two channels of float samples, grown on demand.
+struct Bus {
+    std::vector<float> l;
+    std::vector<float> r;
+    void reserve_frames(size_t n);
+    size_t frames() const { return l.size(); }
+    // Adds a sample pair at `frame` (ignored past the end).
+    void add(size_t frame, float left, float right) {
+        if (frame < l.size()) {
+            l[frame] += left;
+            r[frame] += right;
+        }
+    }
+};
+
+// Pitched instruments.
+enum class Voice : uint8_t {
+    Strings,  // bowed ensemble: detuned saws, slow bow
+    Warm,     // soft pad: detuned triangles and a dark saw
+    Glass,    // glassy pad with a shimmering fifth partial
+    Organ,    // drawbar organ
+    Choir,    // airy vowel-like pad
+    BassPluck,
+    BassRound,
+    BassDrive,
+    Square,  // chiptune-like pulse lead
+    SawLead,
+    Flute,
+    Brass,
+    Mallet,  // marimba
+    Vibes,   // vibraphone with tremolo
+    Bell,
+    Crystal,  // inharmonic glass chime
+    Pluck,    // plucked string (guitar, banjo)
+    Piano,    // electric piano
+};
+
+// Unpitched hits: the drum kit and the mine's sounds.
+enum class Hit : uint8_t {
+    Kick,
+    Snare,
+    HatClosed,
+    HatOpen,
+    Clap,
+    Tom,
+    Timpani,
+    Crash,
+    Shaker,
+    Rim,
+    Pick,     // a pickaxe on rock
+    Anvil,    // heavy metal ring
+    Drip,     // a water drop
+    Chain,    // rattling chain links
+    Creak,    // a timber prop giving
+    Clack,    // a rail joint under a wheel
+    Crusher,  // a stamp mill's blow
+    Steam,    // a hiss of steam
+    WoodBlock,
+};
+
+// One note: `start` and `length` in frames, `freq` in Hz, `vel` 0 to 1, `pan` -1 to 1.
+struct Note {
+    size_t start = 0;
+    size_t length = 0;
+    float freq = 440.0f;
+    float vel = 0.8f;
+    float pan = 0.0f;
+};
+
+// Plays `note` on `voice` into `bus`; `bright` 0 to 1 opens the filters. The release sounds
+// past the note's length.
+void play(Voice voice, const Note& note, float bright, Bus& bus, uint64_t seed);
+// Plays a hit at `start` with `vel`, `pan`, and a pitch factor for tuned hits.
+void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uint64_t seed);
+
+// A stereo room: `size` 0 to 1 sets the decay, `damp` 0 to 1 darkens the tail. Adds the wet
+// signal of `in` to `out` at `mix`.
+void reverb(const Bus& in, Bus& out, float size, float damp, float mix);
+
+// Frequency of MIDI note `n`.
+float midi_hz(float n);
+
+}  // namespace dunavrel_sound::music
