@@ -1,5 +1,6 @@
 // What the module really sends to the output, through SDL's disk driver: an effect at its gain
-// and pan, and silence while the output is paused.
+// and pan, silence while the output is paused, and a classic match's first seconds: its arena
+// track at the music gain with a blast on top.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,12 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/audio/music_tracks.hpp"
 #include "client/src/audio/pcm.hpp"
 #include "client/src/audio/sfx.hpp"
 #include "client/src/audio/sound_bank.hpp"
 #include "client/tests/support/audio_app.hpp"
 #include "client/tests/support/temp_dir.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/settings/settings.hpp"
+#include "core/src/game_types.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
+#include "engine/src/audio/ogg.hpp"
 
 namespace dunavrel_client::audio {
 namespace {
@@ -123,6 +130,91 @@ TEST_F(DiskOutput, PausingTheOutputSilencesIt) {
     EXPECT_EQ(energy(out.data(), paused_frames * 2).sounding, 0u);
     const Energy after = energy(out.data() + paused_frames * 2, out.size() - paused_frames * 2);
     EXPECT_GT(after.sounding, sounding_after / 2);
+}
+
+// The first seconds of a classic match on galeria, one game frame per 1/60 s of output: the
+// output is the arena track times the music gain, sample for sample, until a blast lands on top.
+TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
+    // One callback of 1,024 frames every 23 ms: the disk driver writes at about the real rate,
+    // and the game frames below wait for it, so the two stay within a callback of each other.
+    setenv("SDL_DISKAUDIODELAY", "23", 1);
+    constexpr uint64_t FRAME = 735;  // output frames per game frame at 44,100 Hz
+    constexpr int BLAST_FRAME = 110;
+    constexpr int FRAMES = 160;
+    uint64_t blast_at = 0;
+    std::vector<int16_t> track;
+    {
+        testing::AudioApp a(8, "disk");
+        a.app.world().resource_mut<settings::Settings>().bypass().music_volume = 6;
+        a.app.insert_resource(dunavrel_engine::State<common::AppState>{common::AppState::InMatch});
+        dunavrel_core::GameState g;
+        g.mode = dunavrel_core::Mode::Classic;
+        g.mode_state = dunavrel_core::ClassicState{};
+        g.players.resize(4);
+        g.player_count = 4;
+        g.rules.time_secs = 120;
+        g.phase = dunavrel_core::MatchPhase::playing();
+        a.app.insert_resource(HeardMatch{std::move(g), {}});
+        ea::Mixer& m = mixer(a);
+        for (int f = 0; f < FRAMES; ++f) {
+            auto& heard = a.app.world().resource_mut<HeardMatch>().bypass();
+            heard.events.clear();
+            if (f == BLAST_FRAME) {
+                heard.events.push_back(
+                    dunavrel_core::GameEvent::at(dunavrel_core::EventKind::Explosion, 3, 3));
+                blast_at = m.frames_mixed();
+            }
+            a.frames(1);
+            while (m.frames_mixed() < (f + 1) * FRAME) std::this_thread::yield();
+        }
+        const auto& music =
+            a.app.world().resource<SoundBank>().music[track_number(MusicTrack::Galeria)];
+        ASSERT_NE(music, nullptr);
+        auto decoded = ea::decode_ogg(*music->bytes);
+        ASSERT_TRUE(decoded.has_value());
+        ASSERT_EQ(decoded->channels, 2);
+        track = std::move(decoded->samples);
+    }
+    const auto out = read_floats(file());
+    ASSERT_GT(blast_at, 0u);
+    ASSERT_GE(out.size() / 2, blast_at + 22050);
+
+    // The track started within the first frames; find where, on a stretch after its fade-in
+    // (music volume 6 of 10 at the music scale 0.7).
+    constexpr float GAIN = 0.6f * 0.7f;
+    const size_t window_start = blast_at - 22050, window = 8192;
+    const auto residual = [&](size_t from, size_t count, size_t offset) {
+        double r = 0.0;
+        for (size_t i = from; i < from + count; ++i)
+            for (size_t c = 0; c < 2; ++c) {
+                const double want = i >= offset && 2 * (i - offset) + c < track.size()
+                                        ? GAIN * track[2 * (i - offset) + c] / 32768.0
+                                        : 0.0;
+                const double d = out[2 * i + c] - want;
+                r += d * d;
+            }
+        return r / double(2 * count);
+    };
+    size_t best = 0;
+    double best_error = 1e9;
+    for (size_t offset = 0; offset < 8 * 1024; ++offset) {
+        const double e = residual(window_start, 1024, offset);
+        if (e < best_error) best_error = e, best = offset;
+    }
+    double signal = 0.0;
+    for (size_t i = window_start; i < window_start + window; ++i)
+        signal += double(out[2 * i]) * out[2 * i] + double(out[2 * i + 1]) * out[2 * i + 1];
+    signal /= double(2 * window);
+    ASSERT_GT(signal, 1e-4) << "the arena track is heard";
+    // Sample for sample the track at its gain (the stream decodes in floats, the reference in
+    // 16 bits: a few parts in 32,768).
+    EXPECT_LT(residual(window_start, window, best), 1e-8) << "track offset " << best;
+
+    // Then the blast: what the track does not explain is the effect, and loud.
+    const double before = residual(blast_at - 4096, 4096, best);
+    const double after = residual(blast_at, 22050, best);
+    EXPECT_GT(after, 1e-4);
+    EXPECT_GT(after, 1000.0 * std::max(before, 1e-12));
 }
 
 }  // namespace
