@@ -26,7 +26,10 @@ constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 
 // A crafted stream that once stopped the program, from tests/data.
 std::vector<uint8_t> crafted(const std::string& name) {
-    std::ifstream in(std::string(DUNAVREL_ENGINE_TEST_DATA) + "/" + name, std::ios::binary);
+    std::string path = DUNAVREL_ENGINE_TEST_DATA;
+    path += '/';
+    path += name;
+    std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in.good()) << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

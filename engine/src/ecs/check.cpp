@@ -18,4 +18,8 @@ void check_failed(const char* file, int line, const std::string& what) {
     std::abort();
 }
 
+void check_failed(const char* file, int line, fmt::string_view format, fmt::format_args args) {
+    check_failed(file, line, fmt::vformat(format, args));
+}
+
 }  // namespace dunavrel_engine::detail

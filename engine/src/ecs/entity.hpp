@@ -1,11 +1,11 @@
 // Entity handles (index + generation) and the allocator that recycles indices.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <compare>
 #include <cstdint>
 #include <vector>
+
+#include "engine/src/ecs/format.hpp"
 
 namespace dunavrel_engine {
 

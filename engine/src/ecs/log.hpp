@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/src/ecs/format.hpp"
+
 namespace dunavrel_engine {
 
 // The logger named `name` (e.g. "dunavrel_client::hud"), created on first use with the sinks and

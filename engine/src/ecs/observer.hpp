@@ -1,8 +1,6 @@
 // Events delivered to observers: the trigger handed to an observer and the lifecycle events.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "engine/src/ecs/entity.hpp"
+#include "engine/src/ecs/format.hpp"
 #include "engine/src/ecs/system_state.hpp"
 
 namespace dunavrel_engine {

@@ -1,10 +1,9 @@
 // Names of the physical keys and their lookup from SDL scancodes.
 #include "engine/src/input/key_code.hpp"
 
-#include <fmt/format.h>
-
 #include <array>
 
+#include "engine/src/ecs/format.hpp"
 #include "engine/src/input/scancode_table.hpp"
 
 namespace dunavrel_engine::input {

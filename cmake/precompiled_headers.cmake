@@ -1,0 +1,123 @@
+# Precompiled headers: the standard library, fmt, spdlog and the engine's ECS and app headers
+# that nearly every file of the engine and the game includes, and GoogleTest for the tests.
+# Parsing those took a third of most compile times. One header is compiled per kind and layer
+# and every other target of that kind reuses it.
+#
+#   dunavrel_precompile_headers(LAYER <name> DIRECTORIES <dir>... [HEADERS <header>...]
+#                               [LINK <library>...])
+#
+# gives each library and executable defined in the directories (and below) the layer's
+# precompiled header, the tests (targets linking GoogleTest) one with gtest added. HEADERS are
+# the layer's own headers to add; LINK the libraries whose flags every target of the layer has
+# (a header is only reused under the flags it was compiled with). The headers are compiled in
+# two small targets of their own, so no target waits for another one to build. Off with
+# -DDUNAVREL_PCH=OFF.
+
+option(DUNAVREL_PCH "Precompile the common headers" ON)
+
+set(DUNAVREL_PCH_STD_HEADERS
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <expected> <functional> <map>
+    <memory> <optional> <span> <string> <string_view> <tuple> <type_traits> <utility> <vector>)
+
+function(dunavrel_collect_targets out dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        dunavrel_collect_targets(more ${sub})
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to TRUE when `target` links `lib`, directly or through the libraries it links.
+function(dunavrel_links_to out target lib)
+    set(${out} FALSE PARENT_SCOPE)
+    set(seen)
+    set(todo ${target})
+    while(todo)
+        list(POP_FRONT todo t)
+        if(t IN_LIST seen OR NOT TARGET ${t})
+            continue()
+        endif()
+        list(APPEND seen ${t})
+        get_target_property(type ${t} TYPE)
+        set(links)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${t} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${t} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        if(lib IN_LIST links)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        list(APPEND todo ${links})
+    endwhile()
+endfunction()
+
+function(dunavrel_precompile_headers)
+    if(NOT DUNAVREL_PCH)
+        return()
+    endif()
+    cmake_parse_arguments(PCH "" "LAYER" "DIRECTORIES;HEADERS;LINK" ${ARGN})
+    set(all)
+    foreach(dir IN LISTS PCH_DIRECTORIES)
+        dunavrel_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+        list(APPEND all ${found})
+    endforeach()
+
+    set(lib_anchor dunavrel_pch_${PCH_LAYER})
+    set(test_anchor dunavrel_pch_${PCH_LAYER}_tests)
+    set(anchor_source ${CMAKE_BINARY_DIR}/pch/empty.cpp)
+    if(NOT EXISTS ${anchor_source})
+        file(WRITE ${anchor_source} "// The precompiled headers' own target compiles nothing else.\n")
+    endif()
+    add_library(${lib_anchor} OBJECT ${anchor_source})
+    target_link_libraries(${lib_anchor} PRIVATE ${PCH_LINK})
+    target_precompile_headers(${lib_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${PCH_HEADERS})
+    add_library(${test_anchor} OBJECT ${anchor_source})
+    target_link_libraries(${test_anchor} PRIVATE ${PCH_LINK} GTest::gtest)
+    target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${PCH_HEADERS}
+                              <gtest/gtest.h>)
+    if(DUNAVREL_CCACHE)
+        target_compile_options(${lib_anchor} PRIVATE -fpch-preprocess)
+        target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
+    endif()
+
+    foreach(t IN LISTS all)
+        get_target_property(type ${t} TYPE)
+        if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        # Only targets with C++ sources of their own.
+        get_target_property(sources ${t} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        if(NOT sources)
+            continue()
+        endif()
+        # A target that does not link a library of the layer still gets its definitions, which
+        # its headers depend on, or the compiler would refuse the precompiled header.
+        foreach(lib IN LISTS PCH_LINK)
+            dunavrel_links_to(linked ${t} ${lib})
+            if(NOT linked)
+                target_compile_definitions(${t} PRIVATE
+                    $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+            endif()
+        endforeach()
+        get_target_property(links ${t} LINK_LIBRARIES)
+        if(links MATCHES "GTest::")
+            target_precompile_headers(${t} REUSE_FROM ${test_anchor})
+        else()
+            target_precompile_headers(${t} REUSE_FROM ${lib_anchor})
+        endif()
+        # Lets ccache hash the precompiled header in its preprocessor mode as well.
+        if(DUNAVREL_CCACHE)
+            target_compile_options(${t} PRIVATE -fpch-preprocess)
+        endif()
+    endforeach()
+endfunction()

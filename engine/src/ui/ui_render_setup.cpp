@@ -1,0 +1,68 @@
+// Setting up UI drawing: the UI material, the drawing and camera systems, the UI camera, and the
+// observers that mark the drawing as due when a UI component goes away.
+#include "engine/src/ui/ui_render.hpp"
+
+#include "engine/src/render/camera.hpp"
+#include "engine/src/render/mesh.hpp"
+#include "engine/src/transform/transform.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/ui/ui_layout.hpp"
+#include "engine/src/ui/ui_material.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+
+namespace dunavrel_engine::ui {
+namespace {
+
+using render::Mesh;
+
+void sync_ui_camera(SystemCtx& ctx) {
+    const float scale = ctx.resource<UiScale>().factor;
+    ctx.query<const UiCamera, render::OrthographicProjection>().each(
+        [&](const UiCamera&, Mut<render::OrthographicProjection> p) {
+            render::OrthographicProjection v = p.get();
+            v.scale = scale > 0 ? 1.0f / scale : 1.0f;
+            p.set_if_neq(v);
+        });
+}
+
+template <class T>
+void redraw_on_remove(App& app) {
+    app.add_observer([](Trigger<OnRemove<T>>&, SystemCtx& ctx) {
+        if (Mut<UiDrawState> s = ctx.get_resource_mut<UiDrawState>()) s.bypass().dirty = true;
+    });
+}
+
+}  // namespace
+
+Entity spawn_ui_camera(World& world, int32_t order) {
+    render::Camera camera;
+    camera.order = order;
+    camera.clear_color = std::nullopt;
+    render::OrthographicProjection projection;
+    projection.viewport_origin = {0.0f, 1.0f};
+    const UiScale* scale = world.get_resource<UiScale>();
+    projection.scale = scale != nullptr && scale->factor > 0 ? 1.0f / scale->factor : 1.0f;
+    return world
+        .spawn(camera, projection, render::RenderLayers::layer(UI_RENDER_LAYER), UiCamera{},
+               transform::Transform{})
+        .id();
+}
+
+void ui_render_setup(App& app) {
+    if (!app.world().contains_resource<render::Assets<Mesh>>()) return;
+    render::material2d_plugin<UiMaterial>(app);
+    app.init_resource<UiDrawState>();
+    // Removals leave no trace for change detection, so they mark the drawing as due.
+    redraw_on_remove<ComputedNode>(app);
+    redraw_on_remove<BackgroundColor>(app);
+    redraw_on_remove<BorderColor>(app);
+    redraw_on_remove<BorderRadius>(app);
+    redraw_on_remove<ImageNode>(app);
+    redraw_on_remove<UiTransform>(app);
+    redraw_on_remove<Text>(app);
+    app.add_systems(PostUpdate, chain(system<&ui_draw>(), system<&sync_ui_camera>())
+                                    .after<UiLayoutSystems>()
+                                    .before<transform::TransformSystems>());
+}
+
+}  // namespace dunavrel_engine::ui
