@@ -29,6 +29,12 @@ TEST(TomlGuard, RefusesWhatTakesTheLibraryIntoItsUncheckedBranches) {
         {"header of a sign", "[=]\n", "table header without a key", 1, 2},
         {"brace as an array value", "a = [1,\n # c\n }]", "expected a value, saw `}`", 3, 2},
         {"brace in a nested array", "a = {b = [[}]]}", "expected a value, saw `}`", 1, 12},
+        // A date-like value and a one-digit time: the parser scans on from a terminator.
+        {"date and a lone digit", "v-es = 7-------es 9 65\nlayou", "a date followed by a time of one digit", 1, 19},
+        {"date with a sign and a lone digit", "alvo = 45-------= 9\n",
+         "a date followed by a time of one digit", 1, 19},
+        {"underscores are not kept", "a = 1_979-05-27 7,", "a date followed by a time of one digit",
+         1, 17},
         // Non-ASCII characters the parser tests for white space through an unreachable branch.
         {"letter alone", "\xC3\xA9", "non-ASCII character outside a string or comment", 1, 1},
         {"letter after a value", "a = 1\xC3\xA9", "non-ASCII character outside a string or comment",
@@ -72,6 +78,7 @@ TEST(TomlGuard, KeepsNonAsciiWhereTomlAllowsIt) {
         {"after a byte-order mark", "\xEF\xBB\xBFnome = '\xC3\xA9'", "nome", "\xC3\xA9"},
         {"after a date and time", "d = 1979-05-27 07:32:00Z\nnome = '\xC3\xA9'", "nome",
          "\xC3\xA9"},
+        {"after a date and a space", "d = 1979-05-27 \nnome = '\xC3\xA9'", "nome", "\xC3\xA9"},
     };
     for (const Case& c : cases) {
         const auto doc = Document::parse(c.text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/src/utf8.hpp"
@@ -141,6 +142,9 @@ class Guard {
             }
             // A value's own characters (numbers, booleans, dates, the time after a date's
             // space); toml++ judges them.
+            if (expect_ && c >= '0' && c <= '9') {
+                if (auto done = number_at(i)) return *done;
+            }
             expect_ = false;
             ++i;
         }
@@ -227,6 +231,30 @@ class Guard {
         levels_.back().key_side = false;
         expect_ = false;
         return resume(j);
+    }
+
+    // A value starting with a digit at `i`. The parser reads it up to a terminator (at most 127
+    // characters, underscores not kept); ten kept characters with dashes at 4 and 7 may be a
+    // date with its time after a space, so it reads one more digit and then goes on assuming
+    // no terminator follows that digit. No valid date-time has a time of one digit.
+    Step number_at(size_t i) const {
+        constexpr size_t MOST = 127;
+        std::string kept;
+        size_t j = i;
+        for (size_t read = 0; j < text_.size() && read < MOST && !is_value_end(text_[j]); ++j) {
+            if (text_[j] != '_') kept.push_back(text_[j]);
+            ++read;
+        }
+        if (kept.size() == 10 && kept[4] == '-' && kept[7] == '-' && j + 2 < text_.size() &&
+            text_[j] == ' ' && text_[j + 1] >= '0' && text_[j + 1] <= '9' &&
+            is_value_end(text_[j + 2]))
+            return refuse(j + 1, "a date followed by a time of one digit");
+        return std::nullopt;
+    }
+
+    static bool is_value_end(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
+               c == ']' || c == '}' || c == ',' || c == '#';
     }
 
     // The string opening at `i`.
