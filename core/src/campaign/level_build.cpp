@@ -2,6 +2,7 @@
 #include "core/src/campaign/level_build.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,13 @@
 
 namespace dunavrel_core {
 namespace {
+
+// Joins the parts of a message; chained operator+ trips a false -Wrestrict in GCC 12.
+std::string cat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view p : parts) out += p;
+    return out;
+}
 
 // Index = item kind; the kinds no data file can name (9 Roller, 17 Sample, 18 Key) stay empty.
 constexpr std::array<std::string_view, 17> ITEM_NAMES = {
@@ -34,7 +42,7 @@ std::optional<uint8_t> enemy_kind(const EnemyTable& enemies, std::string_view id
 }
 
 std::string fmt_actor_rows(size_t found, int32_t height) {
-    return "atores: " + std::to_string(found) + " fileiras, esperava " + std::to_string(height);
+    return cat({"atores: ", std::to_string(found), " fileiras, esperava ", std::to_string(height)});
 }
 
 bool inside(const Layout& layout, CellXY c) {
@@ -42,7 +50,7 @@ bool inside(const Layout& layout, CellXY c) {
 }
 
 std::string cell_text(CellXY c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    return cat({"(", std::to_string(c.x), ", ", std::to_string(c.y), ")"});
 }
 
 bool blank_line(std::string_view line) {
@@ -79,9 +87,9 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
     for (size_t y = 0; y < rows.size(); ++y) {
         const std::vector<char32_t> chars = decode_utf8_text(rows[y]);
         if (chars.size() != static_cast<size_t>(layout.width)) {
-            return std::unexpected("atores: fileira " + std::to_string(y) + " tem " +
-                                   std::to_string(chars.size()) + " colunas, esperava " +
-                                   std::to_string(layout.width));
+            return std::unexpected(cat({"atores: fileira ", std::to_string(y), " tem ",
+                                        std::to_string(chars.size()), " colunas, esperava ",
+                                        std::to_string(layout.width)}));
         }
         for (size_t x = 0; x < chars.size(); ++x) {
             if (chars[x] == U'.') continue;
@@ -89,8 +97,8 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
             append_utf8(letter, chars[x]);
             const auto entry = f.legenda.find(letter);
             if (entry == f.legenda.end()) {
-                return std::unexpected("atores: letra " + letter + " em (" + std::to_string(x) +
-                                       ", " + std::to_string(y) + ") não está na legenda");
+                return std::unexpected(cat({"atores: letra ", letter, " em (", std::to_string(x), ", ",
+                                            std::to_string(y), ") não está na legenda"}));
             }
             const std::optional<uint8_t> kind = enemy_kind(enemies, entry->second.tipo);
             if (!kind) return std::unexpected("inimigo desconhecido: " + entry->second.tipo);
@@ -161,13 +169,12 @@ Built build_level(std::string_view text, const EnemyTable& enemies) {
         if (kind == 255) return std::unexpected("item desconhecido: " + item.item);
         // The grid builder writes into these cells: one off the map would reach past the grid.
         if (!inside(level.layout, item.em)) {
-            return std::unexpected("item " + item.item + " em " + cell_text(item.em) +
-                                   " fora do mapa");
+            return std::unexpected(cat({"item ", item.item, " em ", cell_text(item.em), " fora do mapa"}));
         }
         level.itens_fixos.push_back(FixedItem{kind, item.em});
     }
     if (f.amostra && !inside(level.layout, *f.amostra)) {
-        return std::unexpected("amostra " + cell_text(*f.amostra) + " fora do mapa");
+        return std::unexpected(cat({"amostra ", cell_text(*f.amostra), " fora do mapa"}));
     }
     for (const auto& [name, weight] : f.sorteio) {
         const uint8_t kind = item_kind_by_name(name);
