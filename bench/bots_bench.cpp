@@ -4,6 +4,7 @@
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/danger_map.hpp"
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;
@@ -11,15 +12,22 @@ using namespace dunavrel_core::testing;
 
 namespace {
 
-// Galeria in play with eight sticks lying about.
+// Galeria in play with eight sticks of four owners lying about, some within each other's reach.
 GameState galeria_with_sticks() {
     GameState g = cleared_arena(ArenaIndex::Galeria, Mode::Classic, 4);
+    const CellXY at[] = {{3, 1}, {5, 1}, {1, 5}, {7, 5}, {9, 7}, {11, 9}, {13, 3}, {5, 11}};
     for (int i = 0; i < 8; ++i) {
-        const int32_t x = 1 + (i * 3) % 13;
-        const int32_t y = 1 + (i * 5) % 11;
-        if (g.cell_at(x, y).kind() == CELL_FLOOR)
-            add_stick(g, x, y, static_cast<uint8_t>(i % 4), 3);
+        add_stick(g, at[i].x, at[i].y, static_cast<uint8_t>(i % 4), static_cast<uint8_t>(2 + i % 3),
+                  static_cast<uint16_t>(40 + 13 * i));
     }
+    return g;
+}
+
+// Ramal with both trolleys on the move and a stick by the rails.
+GameState ramal_on_the_move() {
+    GameState g = cleared_arena(ArenaIndex::Ramal, Mode::Classic, 4);
+    for (Trolley& t : std::get<TrolleysState>(g.map).trolleys) t.countdown = 0;
+    add_stick(g, 7, 4, 1, 3, 120);
     return g;
 }
 
@@ -36,13 +44,24 @@ void BM_ThreatMapGaleria(benchmark::State& state) {
 BENCHMARK(BM_ThreatMapGaleria);
 
 void BM_ThreatMapRamal(benchmark::State& state) {
-    GameState g = cleared_arena(ArenaIndex::Ramal, Mode::Classic, 4);
-    add_stick(g, 3, 3, 1, 3, 120);
+    const GameState g = ramal_on_the_move();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             build_threat_map(g, 0, std::nullopt, bot_window(g), profile_of(BotLevel::Hard)));
 }
 BENCHMARK(BM_ThreatMapRamal);
+
+// The same with the shared part built once for all four bots of the tick.
+void BM_ThreatMapRamalFourBotsShared(benchmark::State& state) {
+    const GameState g = ramal_on_the_move();
+    for (auto _ : state) {
+        const std::vector<CellThreat> shared = bot_independent_threats(g);
+        for (size_t p = 0; p < 4; ++p)
+            benchmark::DoNotOptimize(build_threat_map(g, p, std::nullopt, bot_window(g),
+                                                      profile_of(BotLevel::Hard), shared));
+    }
+}
+BENCHMARK(BM_ThreatMapRamalFourBotsShared);
 
 void BM_DangerMap(benchmark::State& state) {
     const GameState g = galeria_with_sticks();

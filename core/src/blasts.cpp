@@ -28,23 +28,6 @@ uint32_t owner_bit(uint8_t owner) {
     return owner < 32 ? 1u << owner : 0u;
 }
 
-Direction crystal_turn(Direction d, Cell crystal) {
-    const bool rising = (crystal.p0() & 1) == 0;
-    switch (d) {
-        case Direction::Up:
-            return rising ? Direction::Right : Direction::Left;
-        case Direction::Down:
-            return rising ? Direction::Left : Direction::Right;
-        case Direction::Left:
-            return rising ? Direction::Down : Direction::Up;
-        case Direction::Right:
-            return rising ? Direction::Up : Direction::Down;
-        case Direction::None:
-            break;
-    }
-    return d;
-}
-
 bool listed(const std::vector<BlastEntry>& arm, int32_t x, int32_t y) {
     return std::any_of(arm.begin(), arm.end(),
                        [&](const BlastEntry& e) { return e.x == x && e.y == y; });
@@ -200,12 +183,30 @@ bool enemy_owner(const GameState& g, uint8_t owner) {
 
 }  // namespace
 
+Direction crystal_turn(Direction d, Cell crystal) {
+    const bool rising = (crystal.p0() & 1) == 0;
+    switch (d) {
+        case Direction::Up:
+            return rising ? Direction::Right : Direction::Left;
+        case Direction::Down:
+            return rising ? Direction::Left : Direction::Right;
+        case Direction::Left:
+            return rising ? Direction::Down : Direction::Up;
+        case Direction::Right:
+            return rising ? Direction::Up : Direction::Down;
+        case Direction::None:
+            break;
+    }
+    return d;
+}
+
 BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power, bool pierce) {
     BlastArms arms;
     const int reach = std::min<int>(power, BLAST_MAX_REACH);
     const bool campaign = on_campaign_level(game);
     for (size_t a = 0; a < arms.size(); ++a) {
         std::vector<BlastEntry>& arm = arms[a];
+        arm.reserve(static_cast<size_t>(reach));
         Direction d = DIRECTIONS[a];
         int32_t cx = x;
         int32_t cy = y;
@@ -224,8 +225,12 @@ BlastArms blast_arms(const GameState& game, int32_t x, int32_t y, uint8_t power,
 
 BlastCells blast_cells(const GameState& game, int32_t x, int32_t y, uint8_t power, bool pierce) {
     BlastCells out;
+    const BlastArms arms = blast_arms(game, x, y, power, pierce);
+    size_t reached = 1;
+    for (const std::vector<BlastEntry>& arm : arms) reached += arm.size();
+    out.cells.reserve(reached);
     out.cells.push_back({x, y});
-    for (const std::vector<BlastEntry>& arm : blast_arms(game, x, y, power, pierce)) {
+    for (const std::vector<BlastEntry>& arm : arms) {
         for (const BlastEntry& e : arm) {
             const CellXY c{e.x, e.y};
             if (std::find(out.cells.begin(), out.cells.end(), c) == out.cells.end()) {

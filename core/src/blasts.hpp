@@ -10,6 +10,7 @@
 namespace dunavrel_core {
 
 struct GameState;
+struct Cell;
 
 inline constexpr uint16_t FLAME_TICKS = 32;
 inline constexpr uint16_t POWDER_FLAME_TICKS = 80;  // flames of black-powder dynamite
@@ -35,6 +36,10 @@ struct BlastEntry {
     Direction outgoing = Direction::Up;  // differs from incoming only at a crystal
     friend bool operator==(const BlastEntry&, const BlastEntry&) = default;
 };
+
+// Where a crystal sends what comes in going `d` (a blast arm, a ray): a rising crystal
+// (payload bit 0 clear) turns up to the right and left to down, a falling one mirrors it.
+[[nodiscard]] Direction crystal_turn(Direction d, Cell crystal);
 
 // The four arms of a blast from cell (x, y), up, down, left, right; each at most
 // min(power, 64) cells long.

@@ -23,11 +23,6 @@ Direction variant_dir(const Dynamite& d) {
     return static_cast<Direction>(static_cast<uint8_t>(d.variant & 0xFF));
 }
 
-bool burns_fuse(DynamiteKind k) {
-    return k == DynamiteKind::AtRest || k == DynamiteKind::Sliding || k == DynamiteKind::OnBelt ||
-           k == DynamiteKind::OnTrolley;
-}
-
 bool is_flying(DynamiteKind k) {
     return static_cast<uint8_t>(k) <= static_cast<uint8_t>(DynamiteKind::FlyRight);
 }
@@ -169,6 +164,11 @@ void follow_holder(GameState& g, Dynamite& d) {
 }
 
 }  // namespace
+
+bool burns_fuse(DynamiteKind k) {
+    return k == DynamiteKind::AtRest || k == DynamiteKind::Sliding || k == DynamiteKind::OnBelt ||
+           k == DynamiteKind::OnTrolley;
+}
 
 std::optional<size_t> entity_at_cell(const GameState& game, int32_t x, int32_t y) {
     for (size_t i = 0; i < game.dynamite.size(); ++i) {

@@ -11,6 +11,7 @@ namespace dunavrel_core {
 
 struct GameState;
 struct Dynamite;
+enum class DynamiteKind : uint8_t;
 
 // Stick timings, in ticks, and movement, in fixed-point units per tick.
 inline constexpr uint16_t FUSE_TICKS = 150;
@@ -24,6 +25,9 @@ inline constexpr uint8_t FLIGHT_MAX_CELLS = 40;  // a stick that has flown this 
 // Index of the first stick in list order that is at rest, sliding or on a belt and lies on
 // the cell; none otherwise.
 [[nodiscard]] std::optional<size_t> entity_at_cell(const GameState& game, int32_t x, int32_t y);
+
+// The kinds whose fuse burns: held, flying and caged sticks keep theirs.
+[[nodiscard]] bool burns_fuse(DynamiteKind k);
 
 // Index of the stick with that id.
 [[nodiscard]] std::optional<size_t> find_dynamite(const GameState& game, int32_t id);

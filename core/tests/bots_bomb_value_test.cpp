@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/bots/bomb_value.hpp"
-#include "core/tests/support/trick_arena.hpp"
+#include "core/tests/support/campaign_scene.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
@@ -17,32 +17,6 @@ namespace {
 BombValue value_at(const GameState& g, CellXY at, uint8_t power, std::vector<CellXY> targets = {}) {
     return bomb_value(g, 0, at.x, at.y, power, 0, targets, 0);
 }
-
-// A drawn 15 x 13 layout whose row 6 is given; the rest is open floor inside the walls.
-std::string layout_with_row(std::string_view row6) {
-    std::string text = "###############\n#1___________3#\n";
-    for (int r = 2; r < 11; ++r) text += r == 6 ? std::string(row6) + "\n" : "#_____________#\n";
-    text += "#4___________2#\n###############\n";
-    return text;
-}
-
-// The drawn layout is also the campaign level the state plays, for the layout's own cells.
-struct CampaignScene {
-    explicit CampaignScene(std::string_view text, TrickNumber trick) : arena(text, trick) {
-        CampaignLevel level;
-        level.layout = test_layout(text);
-        campaign.levels.push_back(level);
-        installed.emplace(campaign);
-    }
-    void play_level(LevelState level) {
-        level.level_index = 0;
-        level.is_custom_level = false;
-        arena.game.mode_state = std::move(level);
-    }
-    DrawnArena arena;
-    TestCampaign campaign;
-    std::optional<InstalledCampaign> installed;
-};
 
 }  // namespace
 

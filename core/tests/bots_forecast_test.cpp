@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/danger_map.hpp"
@@ -31,6 +32,7 @@ struct SceneDice {
 struct Outcome {
     std::optional<CellXY> cell;  // where stepping the match with idle players sets it off
     bool caged = false;          // it rode a cage lift on the way
+    bool flew = false;           // a vent threw it on the way
 };
 
 Outcome first_explosion(GameState g, int32_t id, uint32_t max_steps) {
@@ -39,8 +41,12 @@ Outcome first_explosion(GameState g, int32_t id, uint32_t max_steps) {
         for (PlayerState& p : g.players) p.input = 0;
         g.events.clear();
         step_match(g);
-        if (const auto i = find_dynamite(g, id))
-            out.caged = out.caged || g.dynamite[*i].kind == DynamiteKind::InCage;
+        if (const auto i = find_dynamite(g, id)) {
+            const DynamiteKind k = g.dynamite[*i].kind;
+            out.caged = out.caged || k == DynamiteKind::InCage;
+            out.flew =
+                out.flew || static_cast<uint8_t>(k) <= static_cast<uint8_t>(DynamiteKind::FlyRight);
+        }
         for (const GameEvent& e : g.events) {
             if (e.kind == EventKind::Explosion) {
                 out.cell = CellXY{e.x, e.y};
@@ -62,11 +68,23 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
     for (const ArenaIndex arena : TRICK_ARENAS) {
         SceneDice dice{static_cast<uint64_t>(arena) * 7919};
         int scenes = 0;
+        int caged = 0;
+        int flew = 0;
         for (int tries = 0; scenes < 50 && tries < 2000; ++tries) {
             GameState g = cleared_arena(arena);
             // Players far off in a corner so they neither block nor carry the stick.
-            const int32_t x = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.width)));
-            const int32_t y = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.height)));
+            int32_t x = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.width)));
+            int32_t y = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.height)));
+            if (arena == ArenaIndex::Termal) {
+                // Anywhere in the vents' cycle, and often on a vent itself.
+                g.tick = dice.below(480);
+                const std::vector<VentCell> vents = active_vents(g);
+                if (dice.below(3) == 0) {
+                    const VentCell& v = vents[dice.below(static_cast<uint32_t>(vents.size()))];
+                    x = v.cell.x;
+                    y = v.cell.y;
+                }
+            }
             if (g.cell_at(x, y).kind() != CELL_FLOOR || living_player_at(g, x, y)) continue;
             const uint16_t fuse = static_cast<uint16_t>(1 + dice.below(240));
             const int32_t id = add_stick(g, x, y, 0, 2, fuse);
@@ -78,8 +96,8 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
             g.events.clear();
             const CellXY forecast = train_danger_for_bot(g, index, fuse);
             const Outcome real = first_explosion(g, id, fuse + 700u);
-            // A cage lift's load is the threat map's own window, not this forecast's.
-            if (real.caged) continue;
+            if (real.caged) ++caged;
+            if (real.flew) ++flew;
             ASSERT_TRUE(real.cell.has_value()) << static_cast<int>(arena);
             EXPECT_EQ(forecast, *real.cell)
                 << "arena " << static_cast<int>(arena) << " stick at " << x << "," << y << " fuse "
@@ -87,6 +105,13 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
             ++scenes;
         }
         EXPECT_EQ(scenes, 50) << static_cast<int>(arena);
+        // The scenes include rides in the lifts and throws by the vents.
+        if (arena == ArenaIndex::Gaiolas) {
+            EXPECT_GT(caged, 0);
+        }
+        if (arena == ArenaIndex::Termal) {
+            EXPECT_GT(flew, 0);
+        }
     }
 }
 

@@ -26,6 +26,7 @@ bool on_the_ground(DynamiteKind kind) {
 std::vector<uint16_t> danger_map(const GameState& game) {
     std::vector<uint16_t> out(game.cells.size(), DANGER_NONE);
     std::vector<Pending> sticks;
+    sticks.reserve(game.dynamite.size());
     for (const Dynamite& d : game.dynamite) {
         if (!on_the_ground(d.kind)) continue;
         Pending p;

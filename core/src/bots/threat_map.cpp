@@ -1,4 +1,4 @@
-// The threat map: dynamite and its chains, flames, barrels and props set off, sudden death.
+// The threat map: dynamite and its chains, barrels and props set off, then the shared threats.
 #include "core/src/bots/threat_map.hpp"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/modes/mode_traits.hpp"
-#include "core/src/modes/shared_rules.hpp"
 
 namespace dunavrel_core {
 
@@ -19,8 +17,6 @@ namespace {
 constexpr int MAX_CHAIN_PASSES = 64;
 constexpr uint32_t BARREL_DELAY = BARREL_FUSE_TICKS + 1;
 constexpr uint32_t PROP_WINDOW_TICKS = 4;
-constexpr uint32_t WALL_DROP_SPACING = 10;
-constexpr size_t WALL_DROPS_SEEN = 8;
 
 uint32_t plus(uint32_t a, uint32_t b) {
     return saturating_add(a, b);
@@ -141,19 +137,6 @@ bool chain_pass(const GameState& game, const BotProfile& profile, std::vector<Th
     return changed;
 }
 
-void sudden_death_threats(const GameState& game, ThreatMap& map) {
-    if (!mode_traits(game.mode).sudden_death || !game.rules.sudden_death) return;
-    if (game.tick < sudden_death_start(game)) return;
-    const std::vector<CellXY> drops = next_wall_drops(game, WALL_DROPS_SEEN);
-    for (size_t i = 0; i < drops.size(); ++i) {
-        const auto at = map.index_of(drops[i]);
-        if (!at) continue;
-        map.danger_from[*at] =
-            std::min(map.danger_from[*at], static_cast<uint32_t>(i) * WALL_DROP_SPACING);
-        map.danger_until[*at] = THREAT_FOR_GOOD;
-    }
-}
-
 }  // namespace
 
 void ThreatMap::merge(CellXY c, uint32_t from, uint32_t until) {
@@ -167,6 +150,12 @@ void ThreatMap::merge(CellXY c, uint32_t from, uint32_t until) {
 ThreatMap build_threat_map(const GameState& game, size_t player,
                            const std::optional<PlannedDynamite>& planned, ThreatWindow window,
                            const BotProfile& profile) {
+    return build_threat_map(game, player, planned, window, profile, bot_independent_threats(game));
+}
+
+ThreatMap build_threat_map(const GameState& game, size_t player,
+                           const std::optional<PlannedDynamite>& planned, ThreatWindow window,
+                           const BotProfile& profile, std::span<const CellThreat> shared) {
     DUNAVREL_CHECK(player < game.players.size(), "threat map of a player that does not exist");
     DUNAVREL_CHECK(window.w >= 0 && window.h >= 0, "threat map window with a negative size");
     ThreatMap map;
@@ -176,14 +165,6 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
     map.danger_until.assign(n, THREAT_NONE);
     map.blocked.assign(n, 0);
     fill_blocked(game, map);
-
-    for (int32_t y = window.y; y < window.y + window.h; ++y) {
-        for (int32_t x = window.x; x < window.x + window.w; ++x) {
-            if (!game.in_grid(x, y)) continue;
-            const uint16_t burn = game.flames[cell_index(x, y, game.width)].burn;
-            if (burn != 0) map.merge({x, y}, 0, burn);
-        }
-    }
 
     std::vector<ThreatRecord> recs = dynamite_threats(game, player, profile);
     if (planned) recs.push_back(planned_threat(game, player, *planned));
@@ -198,10 +179,7 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
     for (const CellWindow& w : windows) {
         for (const CellXY c : w.cells) map.merge(c, w.start, w.end);
     }
-    for (const CellWindow& w : bot_independent_threats(game)) {
-        for (const CellXY c : w.cells) map.merge(c, w.start, w.end);
-    }
-    sudden_death_threats(game, map);
+    for (const CellThreat& t : shared) map.merge(t.cell, t.start, t.end);
     return map;
 }
 

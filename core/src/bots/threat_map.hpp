@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/src/bots/bot_profile.hpp"
@@ -23,6 +24,7 @@ struct ThreatWindow {
     int32_t y = 0;
     int32_t w = 0;
     int32_t h = 0;
+    friend bool operator==(const ThreatWindow&, const ThreatWindow&) = default;
 };
 
 struct ThreatMap {
@@ -52,9 +54,24 @@ struct PlannedDynamite {
     bool pierce = false;
 };
 
+// One cell deadly over [start, end] tick offsets; what every bot shares comes as a list.
+struct CellThreat {
+    CellXY cell;
+    uint32_t start = 0;
+    uint32_t end = 0;
+    friend bool operator==(const CellThreat&, const CellThreat&) = default;
+};
+
+// The bot's own view of the dynamite, then what threatens every bot alike.
 [[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
                                          const std::optional<PlannedDynamite>& planned,
                                          ThreatWindow window, const BotProfile& profile);
+// The same with the shared part built once for the tick (bot_independent_threats); equal to
+// the build above for the same state.
+[[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
+                                         const std::optional<PlannedDynamite>& planned,
+                                         ThreatWindow window, const BotProfile& profile,
+                                         std::span<const CellThreat> shared);
 
 // Whether a bot arriving at the window cell `index` after `arrival` ticks may meet its threat.
 [[nodiscard]] bool unsafe_at_arrival(const ThreatMap& map, size_t index, uint32_t arrival);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/src/blasts.hpp"
@@ -22,7 +23,7 @@ struct ThreatRecord {
     bool chainable = true;
 };
 
-// Cells deadly over [start, end].
+// A collapse a blast sets off: its area, deadly over [start, end]; `source` the prop.
 struct CellWindow {
     std::vector<CellXY> cells;
     CellXY source;
@@ -41,7 +42,18 @@ struct CellWindow {
 [[nodiscard]] ThreatRecord planned_threat(const GameState& game, size_t player,
                                           const PlannedDynamite& planned);
 
-// What threatens every bot alike (the arena's tricks); the same for all bots of a tick.
-[[nodiscard]] std::vector<CellWindow> bot_independent_threats(const GameState& game);
+// What threatens every bot alike, over the whole grid: flames, enemies, the boss, the arena's
+// tricks and sudden death. Built once a tick, it serves every bot's threat map.
+[[nodiscard]] std::vector<CellThreat> bot_independent_threats(const GameState& game);
+
+// The trolleys' runs over the next TROLLEY_LOOK_TICKS ticks, as each cell's padded window.
+inline constexpr uint32_t TROLLEY_LOOK_TICKS = 180;
+void trolley_threats(const GameState& game, std::vector<CellThreat>& out);
+
+// Each of the cells deadly over [start, end].
+inline void add_cells(std::vector<CellThreat>& out, std::span<const CellXY> cells, uint32_t start,
+                      uint32_t end) {
+    for (const CellXY c : cells) out.push_back({c, start, end});
+}
 
 }  // namespace dunavrel_core

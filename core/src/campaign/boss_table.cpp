@@ -1,10 +1,44 @@
 // The table of boss implementations.
 #include "core/src/campaign/boss_table.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace dunavrel_core {
 
-const BossBehaviour* boss_behaviour(BossKind) {
-    return nullptr;
+namespace {
+
+struct Replacement {
+    const BossBehaviour* behaviour = nullptr;
+    TrainMover mover = nullptr;
+};
+
+std::array<Replacement, BOSS_KIND_COUNT>& replacements() {
+    static std::array<Replacement, BOSS_KIND_COUNT> table{};
+    return table;
+}
+
+const Replacement* replacement_of(BossKind kind) {
+    const auto i = static_cast<size_t>(kind);
+    return i < BOSS_KIND_COUNT ? &replacements()[i] : nullptr;
+}
+
+}  // namespace
+
+const BossBehaviour* boss_behaviour(BossKind kind) {
+    const Replacement* r = replacement_of(kind);
+    return r ? r->behaviour : nullptr;
+}
+
+TrainMover boss_train_mover(BossKind kind) {
+    const Replacement* r = replacement_of(kind);
+    return r ? r->mover : nullptr;
+}
+
+void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {
+    const auto i = static_cast<size_t>(kind);
+    if (i >= BOSS_KIND_COUNT) return;
+    replacements()[i] = {behaviour, mover};
 }
 
 }  // namespace dunavrel_core

@@ -9,4 +9,13 @@ namespace dunavrel_core {
 // The behaviour that plays a boss kind; nullptr for a kind that has no implementation.
 [[nodiscard]] const BossBehaviour* boss_behaviour(BossKind kind);
 
+// The one step that moves what a boss's train carries, run on a forecast's scratch copy after
+// the arena tricks of each tick; nullptr for a boss without a train.
+using TrainMover = void (*)(GameState& scratch);
+[[nodiscard]] TrainMover boss_train_mover(BossKind kind);
+
+// Stands in for a kind's entry until called again with nullptr for both (tests use it to play
+// a boss the table does not hold yet). The behaviour must outlive its use.
+void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover);
+
 }  // namespace dunavrel_core

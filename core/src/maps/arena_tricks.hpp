@@ -102,6 +102,9 @@ inline constexpr uint16_t VENT_WARNING_TICKS = 60;
 inline constexpr uint8_t VENT_PLAYER_CELLS = 3;
 inline constexpr uint8_t VENT_STICK_CELLS = 4;
 void vents_stage(GameState& game);
+struct VentCycle;
+// Ticks before a vent of `phase` next erupts, at `tick`; 0 in the tick it erupts.
+[[nodiscard]] uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick);
 
 // "alagada": water soaks a stick that comes to rest in it, once.
 void soak_stick(GameState& game, size_t index);

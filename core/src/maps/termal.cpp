@@ -12,14 +12,6 @@ namespace dunavrel_core {
 
 namespace {
 
-// Ticks before the vent's next eruption; 0 in the tick it erupts.
-uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick) {
-    const uint32_t period = cycle.period < 3 ? 2 : cycle.period;
-    const uint32_t half = cycle.period < 3 ? 1 : cycle.period / 2;
-    const uint32_t due = (phase * half + cycle.offset) % period;
-    return (period + due - tick % period) % period;
-}
-
 void stun_vulnerable_on(GameState& game, CellXY c, size_t except) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
@@ -127,6 +119,13 @@ void fly_player(GameState& game, size_t player) {
 }
 
 }  // namespace
+
+uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick) {
+    const uint32_t period = cycle.period < 3 ? 2 : cycle.period;
+    const uint32_t half = cycle.period < 3 ? 1 : cycle.period / 2;
+    const uint32_t due = (phase * half + cycle.offset) % period;
+    return (period + due - tick % period) % period;
+}
 
 void vents_stage(GameState& game) {
     const VentCycle cycle = vent_cycle(game);

@@ -1,0 +1,16 @@
+// A threat map as text, for golden dumps: a picture of the window, then each threatened or
+// barred cell with its window.
+#pragma once
+
+#include <string>
+
+#include "core/src/bots/threat_map.hpp"
+#include "core/src/game.hpp"
+
+namespace dunavrel_core::testing {
+
+// Picture: '#' a wall, 'x' barred, '!' deadly from now (from 0), '*' deadly later, '.' safe;
+// then lines "x,y from-until" ("good" for deadly for good), with " barred" where it applies.
+[[nodiscard]] std::string threat_map_text(const GameState& game, const ThreatMap& map);
+
+}  // namespace dunavrel_core::testing
