@@ -250,6 +250,43 @@ TEST(CatalogLevels, OneBuildForConcurrentCallers) {
     EXPECT_EQ(level_error(c, "teste-1"), "tema desconhecido: x");
 }
 
+TEST(CatalogLevels, EnemyTableAndMapAsTheMatchReadsThem) {
+    const CampaignCatalog& c = campaign_catalog();
+    const CatalogCampaign source(c);
+    ASSERT_TRUE(source.loaded());
+    ASSERT_EQ(source.enemies().size(), c.enemies->size());
+    const EnemyDef& eye = source.enemies()[*enemy_index(*c.enemies, "olho")];
+    EXPECT_EQ(eye.name, "olho");
+    EXPECT_EQ(eye.nome.en, "Quartz Eye");
+    EXPECT_EQ(eye.cerebro, EnemyBrain::Torre);
+    EXPECT_EQ(eye.movement_class, static_cast<uint8_t>(EnemyBrain::Torre));
+    EXPECT_EQ(eye.alcance, 10);
+    EXPECT_EQ(eye.path_length, 10u);
+    EXPECT_EQ(eye.aviso, 70);
+    EXPECT_EQ(eye.action_ticks, 20);  // `disparo`
+    EXPECT_EQ(eye.recarga, 200);
+    const EnemyDef& cog = source.enemies()[*enemy_index(*c.enemies, "roda")];
+    EXPECT_TRUE(cog.has_speed2);
+    EXPECT_EQ(cog.speed2, 9);
+    EXPECT_EQ(cog.speed2_below, 2);
+    EXPECT_EQ(cog.speed, 6);
+    const EnemyDef& echo = source.enemies()[*enemy_index(*c.enemies, "eco")];
+    EXPECT_EQ(echo.copy_delay, 120);
+    EXPECT_EQ(echo.atraso, 120);
+    const EnemyDef& nest = source.enemies()[*enemy_index(*c.enemies, "ninho")];
+    EXPECT_EQ(nest.gera, (std::vector<std::string>{"toupeira", "rato"}));
+    EXPECT_EQ(nest.max_gerados, 3);
+
+    auto map = campaign_map_or_error(c);
+    ASSERT_TRUE(map) << map.error();
+    EXPECT_EQ(*map, &*c.map);
+    std::vector<CampaignFile> files;
+    const CampaignCatalog empty = parse_campaign_catalog(std::move(files), "teste");
+    EXPECT_EQ(campaign_map_or_error(empty).error(), "campanha.toml não encontrado");
+    EXPECT_FALSE(CatalogCampaign(empty).loaded());
+    EXPECT_EQ(CatalogCampaign(empty).level(0), nullptr);
+}
+
 TEST(BossDerived, StageForHealth) {
     const std::vector<StageDef> three = {{100, {"a"}, 0}, {60, {"b"}, 0}, {30, {"c"}, 0}};
     const std::vector<StageDef> two = {{100, {"a"}, 0}, {50, {"b"}, 0}};
