@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,12 +38,14 @@ const std::string EXTRA_MOVES =
     "\n[invocar_lobos]\ntipo = 'invocar'\ninimigo = 'lobo'\nlimite = 2\naviso = 30\n"
     "[esfria_parada]\ntipo = 'esfria'\nduracao = 10\nerupcao = 10\nperiodo = 0\n"
     "[batida_longa]\ntipo = 'batida'\naviso = 200\naneis = 3\nespaco = 3\npasso = 30\nbrechas = 3\n"
-    "[batida_curta]\ntipo = 'batida'\naviso = 195\naneis = 3\nespaco = 3\npasso = 30\nbrechas = 3\n";
+    "[batida_curta]\ntipo = 'batida'\naviso = 195\naneis = 3\nespaco = 3\npasso = 30\nbrechas = "
+    "3\n";
 
 // A catalogue of the shipped central files and the given level files.
 CampaignCatalog catalogue_of(std::vector<std::pair<std::string, std::string>> levels) {
     std::vector<CampaignFile> files;
-    files.push_back({"golpes.toml", CampaignText::owned(builtin_text("golpes.toml") + EXTRA_MOVES)});
+    files.push_back(
+        {"golpes.toml", CampaignText::owned(builtin_text("golpes.toml") + EXTRA_MOVES)});
     files.push_back({"inimigos.toml", CampaignText::owned(builtin_text("inimigos.toml"))});
     files.push_back({"campanha.toml", CampaignText::owned(builtin_text("campanha.toml"))});
     for (auto& [name, text] : levels) files.push_back({name, CampaignText::owned(std::move(text))});
@@ -95,8 +97,8 @@ TEST(CatalogLevels, ShippedBossesBuild) {
                                              "invocar_toupeiras", "pausa"}));
     const std::optional<size_t> mole = enemy_index(*c.enemies, "toupeira");
     ASSERT_TRUE(mole);
-    EXPECT_EQ(d.summons, (std::map<std::string, uint8_t>{
-                             {"invocar_toupeiras", static_cast<uint8_t>(*mole)}}));
+    EXPECT_EQ(d.summons,
+              (std::map<std::string, uint8_t>{{"invocar_toupeiras", static_cast<uint8_t>(*mole)}}));
     EXPECT_EQ(d.kind, BossKind::Perfuratriz);
     EXPECT_EQ(d.weak_point, WeakPoint::Traseira);
     EXPECT_EQ((*drill)->tema, 255);
@@ -130,15 +132,15 @@ TEST(CatalogLevels, ShippedBossesBuild) {
 TEST(CatalogLevels, BossFaultsInBuildOrder) {
     const std::string drill = builtin_text("chefes/perfuratriz.toml");
     const std::string mother = builtin_text("chefes/mae-kovarna.toml");
-    const std::string moved_spawns =
-        replaced(drill, "layout = '''", "variantes = ['''\n###############\n"
-                                                          "#_____________#\n#_____________#\n"
-                                                          "#_____________#\n#_____________#\n"
-                                                          "#_____________#\n#_____________#\n"
-                                                          "#_____________#\n#_____________#\n"
-                                                          "#_____________#\n#____12_______#\n"
-                                                          "#_____34______#\n###############\n''']\n"
-                                                          "layout = '''");
+    const std::string moved_spawns = replaced(drill, "layout = '''",
+                                              "variantes = ['''\n###############\n"
+                                              "#_____________#\n#_____________#\n"
+                                              "#_____________#\n#_____________#\n"
+                                              "#_____________#\n#_____________#\n"
+                                              "#_____________#\n#_____________#\n"
+                                              "#_____________#\n#____12_______#\n"
+                                              "#_____34______#\n###############\n''']\n"
+                                              "layout = '''");
     struct Case {
         const char* name;
         std::string text;
@@ -157,8 +159,8 @@ TEST(CatalogLevels, BossFaultsInBuildOrder) {
          "golpe desconhecido: chuvisco"},
         {"summoned enemy", replaced(drill, stage1, R"(ciclo = ["invocar_lobos"])"),
          "inimigo desconhecido: lobo"},
-        {"module variant", replaced(mother, "truque = \"paiol\"\nvariante = 0",
-                                    "truque = \"paiol\"\nvariante = 6"),
+        {"module variant",
+         replaced(mother, "truque = \"paiol\"\nvariante = 0", "truque = \"paiol\"\nvariante = 6"),
          "módulo paiol: a variante 6 não existe"},
         {"module trick", replaced(mother, "truque = \"paiol\"", "truque = \"coracao\""),
          "truque desconhecido: coracao"},
@@ -186,7 +188,8 @@ TEST(CatalogLevels, BossFaultsInBuildOrder) {
         const CampaignCatalog c = catalogue_of({{"chefes/perfuratriz.toml", k.text}});
         const std::string got = level_error(c, "perfuratriz");
         if (k.message.empty()) {
-            EXPECT_NE(got.find("missing field `etapa`"), std::string::npos) << k.name << ": " << got;
+            EXPECT_NE(got.find("missing field `etapa`"), std::string::npos)
+                << k.name << ": " << got;
         } else {
             EXPECT_EQ(got, k.message) << k.name;
         }
@@ -211,8 +214,8 @@ TEST(CatalogLevels, CentralFaultsAndLookup) {
     std::vector<CampaignFile> files;
     files.push_back({"inimigos.toml", CampaignText::owned(builtin_text("inimigos.toml"))});
     files.push_back({"chefes/perfuratriz.toml", CampaignText::owned(drill)});
-    files.push_back({"fases/t/teste-1.toml", CampaignText::owned(testing::level_text(
-                                                 "", testing::fixture_layout_15()))});
+    files.push_back({"fases/t/teste-1.toml",
+                     CampaignText::owned(testing::level_text("", testing::fixture_layout_15()))});
     const CampaignCatalog no_moves = parse_campaign_catalog(files, "teste");
     EXPECT_EQ(level_error(no_moves, "perfuratriz"), "golpes.toml não encontrado");
     // A level file needs no move library.
@@ -231,9 +234,9 @@ TEST(CatalogLevels, CentralFaultsAndLookup) {
 }
 
 TEST(CatalogLevels, OneBuildForConcurrentCallers) {
-    const CampaignCatalog c = catalogue_of(
-        {{"chefes/perfuratriz.toml", builtin_text("chefes/perfuratriz.toml")},
-         {"fases/t/teste-1.toml", testing::level_text("tema = 'x'")}});
+    const CampaignCatalog c =
+        catalogue_of({{"chefes/perfuratriz.toml", builtin_text("chefes/perfuratriz.toml")},
+                      {"fases/t/teste-1.toml", testing::level_text("tema = 'x'")}});
     std::vector<const CampaignLevel*> seen(8, nullptr);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < seen.size(); ++i) {

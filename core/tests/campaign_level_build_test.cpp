@@ -48,8 +48,7 @@ TEST(BuildLevel, FillsTheRecord) {
     EXPECT_EQ(level->caixotes, 40u);
     EXPECT_EQ(level->musica, "paiol");
     EXPECT_EQ(level->amostra, (CellXY{5, 5}));
-    EXPECT_EQ(level->itens_fixos,
-              (std::vector<FixedItem>{{15, {9, 9}}, {4, {11, 9}}}));
+    EXPECT_EQ(level->itens_fixos, (std::vector<FixedItem>{{15, {9, 9}}, {4, {11, 9}}}));
     EXPECT_EQ(level->sorteio, (std::vector<ItemDraw>{{0, 2}, {1, 2}, {3, 1}}));
     EXPECT_EQ(level->piso.bombas, 2);
     EXPECT_EQ(level->piso.fogo, 3);
@@ -58,9 +57,9 @@ TEST(BuildLevel, FillsTheRecord) {
     EXPECT_FALSE(level->boss);
     EXPECT_TRUE(level->variants.empty());
     // Row by row, each row from the left; `a_partir_de` 0 is 1.
-    const std::vector<Actor> actors = {
-        {{10, 1}, 0, 1, 0}, {{3, 3}, 1, 2, 0}, {{17, 3}, 1, 2, 0}, {{9, 5}, 0, 1, 0},
-        {{11, 5}, 0, 1, 0}, {{3, 9}, 1, 2, 0}, {{17, 9}, 1, 2, 0}};
+    const std::vector<Actor> actors = {{{10, 1}, 0, 1, 0}, {{3, 3}, 1, 2, 0},  {{17, 3}, 1, 2, 0},
+                                       {{9, 5}, 0, 1, 0},  {{11, 5}, 0, 1, 0}, {{3, 9}, 1, 2, 0},
+                                       {{17, 9}, 1, 2, 0}};
     EXPECT_EQ(level->atores, actors);
     EXPECT_EQ(level->text_hash, fnv1a64(text));
     EXPECT_EQ(level->saida_alternativa, AltExitPlacement::Caixote);
@@ -128,7 +127,8 @@ TEST(BuildLevel, NamesAndLayers) {
                                         "q = { tipo = 'lobo' } }"),
                              fixture_enemies());
     ASSERT_TRUE(level) << level.error();
-    EXPECT_EQ(level->truques, (std::vector<TrickNumber>{TrickNumber::Paiol, TrickNumber::Britagem}));
+    EXPECT_EQ(level->truques,
+              (std::vector<TrickNumber>{TrickNumber::Paiol, TrickNumber::Britagem}));
     EXPECT_EQ(level->tema, 8);
     EXPECT_EQ(level->base_arena, 0);
     EXPECT_EQ(level->saida_alternativa, AltExitPlacement::Porta);
@@ -161,16 +161,17 @@ TEST(BuildLevel, HashFollowsTheText) {
 
 TEST(BuildLevel, ItemAndThemeNames) {
     const std::vector<std::pair<std::string, uint8_t>> items = {
-        {"bomba", 0},     {"fogo", 1},     {"fogo_total", 2}, {"velocidade", 3}, {"chute", 4},
-        {"luva", 5},      {"detonador", 6}, {"broca", 7},     {"maldicao", 8},   {"picareta", 10},
-        {"capacete", 11}, {"canario", 12},  {"botas", 13},    {"polvora", 14},   {"vida", 15},
-        {"relogio", 16},  {"Bomba", 255},   {"bomba ", 255},  {"relógio", 255},  {"", 255}};
+        {"bomba", 0},     {"fogo", 1},      {"fogo_total", 2}, {"velocidade", 3}, {"chute", 4},
+        {"luva", 5},      {"detonador", 6}, {"broca", 7},      {"maldicao", 8},   {"picareta", 10},
+        {"capacete", 11}, {"canario", 12},  {"botas", 13},     {"polvora", 14},   {"vida", 15},
+        {"relogio", 16},  {"Bomba", 255},   {"bomba ", 255},   {"relógio", 255},  {"", 255}};
     for (const auto& [name, kind] : items) EXPECT_EQ(item_kind_by_name(name), kind) << name;
 
-    const std::vector<std::pair<std::string, TrickKind>> themes = {
-        {"paiol", TrickKind::Paiol},     {"alagada", TrickKind::Alagada},
-        {"coracao", TrickKind::Coracao}, {"galeria", TrickKind::None},
-        {"Paiol", TrickKind::None}};
+    const std::vector<std::pair<std::string, TrickKind>> themes = {{"paiol", TrickKind::Paiol},
+                                                                   {"alagada", TrickKind::Alagada},
+                                                                   {"coracao", TrickKind::Coracao},
+                                                                   {"galeria", TrickKind::None},
+                                                                   {"Paiol", TrickKind::None}};
     for (const auto& [name, kind] : themes) EXPECT_EQ(trick_kind_by_name(name), kind) << name;
 }
 

@@ -114,8 +114,8 @@ TEST(LevelGrid, WeightsFillByPlayerCount) {
         int fire;
         int glove;
     };
-    for (const Case c : {Case{0, 2, 1}, Case{1, 2, 1}, Case{2, 3, 2}, Case{3, 4, 2},
-                         Case{4, 5, 3}}) {
+    for (const Case c :
+         {Case{0, 2, 1}, Case{1, 2, 1}, Case{2, 3, 2}, Case{3, 4, 2}, Case{4, 5, 3}}) {
         const std::vector<Cell> grid = instantiate_level_grid(level, c.n);
         EXPECT_EQ(crates_holding(grid, 0), 0) << int{c.n};
         EXPECT_EQ(crates_holding(grid, 1), c.fire) << int{c.n};
@@ -157,8 +157,7 @@ TEST(LevelGrid, CratePercentSampleAndFixedItems) {
     // The sample alone is a crate holding item 17.
     CampaignLevel sample = on_layout(layout, 0);
     sample.amostra = CellXY{3, 5};
-    EXPECT_EQ(at(instantiate_level_grid(sample, 1), 3, 5),
-              Cell::crate_with_item(ItemKind::Sample));
+    EXPECT_EQ(at(instantiate_level_grid(sample, 1), 3, 5), Cell::crate_with_item(ItemKind::Sample));
 
     // 100: every '.' cell is a crate unless an actor stands on it, whatever its conditions.
     CampaignLevel all = on_layout(layout, 100);
@@ -209,12 +208,12 @@ TEST(LevelGrid, CellsAndParameterBytes) {
     EXPECT_EQ(word(8, 1), (W{13, 0, 18}));
     EXPECT_EQ(word(10, 1), (W{14, 0, 18}));
     EXPECT_EQ(word(12, 1), (W{15, 0, 18}));
-    EXPECT_EQ(word(1, 2), (W{11, 1, 18}));   // '\' sets 1
+    EXPECT_EQ(word(1, 2), (W{11, 1, 18}));  // '\' sets 1
     EXPECT_EQ(word(2, 2), (W{3, 1, 18}));
-    EXPECT_EQ(word(3, 2), (W{5, 0, 18}));    // a key: a crate holding item 18
-    EXPECT_EQ(word(5, 2), (W{8, 1, 18}));    // one nugget
+    EXPECT_EQ(word(3, 2), (W{5, 0, 18}));  // a key: a crate holding item 18
+    EXPECT_EQ(word(5, 2), (W{8, 1, 18}));  // one nugget
     EXPECT_EQ(word(7, 2), (W{9, 1, 18}));
-    EXPECT_EQ(word(9, 2), (W{5, 255, 18}));  // a target crate
+    EXPECT_EQ(word(9, 2), (W{5, 255, 18}));   // a target crate
     EXPECT_EQ(word(11, 2), (W{5, 255, 18}));  // the alternative exit under a crate
     EXPECT_EQ(word(12, 2), (W{3, 255, 18}));
     for (const int32_t x : {2, 4, 6, 8, 10, 12}) EXPECT_EQ(word(x, 3)[0], 3) << x;

@@ -186,8 +186,8 @@ TEST(Sapper, PlantsOnlyWithAShortWayOut) {
     }
 
     // Two enemy sticks on the board: never; a barrel charge does not count.
-    GameState g = on_grid({"###############", "#.............#", "#.............#",
-                           "###############"});
+    GameState g =
+        on_grid({"###############", "#.............#", "#.............#", "###############"});
     const EnemyEntryTest test = [&](int32_t x, int32_t y) { return cell_is_free(g, x, y); };
     sapper.fogo = 2;
     g.dynamite.push_back(stick_at(13, 1, ENEMY_OWNER));
@@ -335,8 +335,7 @@ TEST(SpawnCells, EmptyForSpawnAndWalks) {
     EXPECT_TRUE(cell_empty_for_spawn(g, {1, 2}));
     EXPECT_FALSE(cell_empty_for_spawn(g, {2, 2}));
     EXPECT_FALSE(cell_empty_for_spawn(g, {9, 9}));
-    EXPECT_EQ(walkable_cells(g, 5, 0, 20),
-              (std::vector<CellXY>{{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+    EXPECT_EQ(walkable_cells(g, 5, 0, 20), (std::vector<CellXY>{{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
     const std::vector<CellXY> offsets = {{1, 0}, {0, 1}, {-5, 0}};
     EXPECT_EQ(next_floor_cell_15x13(g, {1, 1}, CellXY{0, 0}, offsets),
               (std::vector<int32_t>{1 * 15 + 1, 1 * 15 + 2}));
@@ -359,7 +358,8 @@ TEST(LevelFiles, IdsAndOrder) {
         files.push_back({name, CampaignText::builtin(name)});
     }
     std::vector<std::string> ids;
-    for (const LevelFileRef& f : level_and_boss_files(files)) ids.push_back(f.id + "=" + std::string(f.path));
+    for (const LevelFileRef& f : level_and_boss_files(files))
+        ids.push_back(f.id + "=" + std::string(f.path));
     EXPECT_EQ(ids, (std::vector<std::string>{"1-1=fases/1/1-1.toml", "bagre=chefes/bagre.toml",
                                              ".oculto=fases/t/.oculto", "a.b=fases/t/a.b.toml"}));
 

@@ -100,7 +100,11 @@ TEST(RandomEnemyStep, TurnsAndDraws) {
         {"straight on", Direction::Up, {up, down}, 60, 0, {Direction::Up}},
         {"junction kept", Direction::Up, {up, left}, 100, 1, {Direction::Up}},
         {"junction turned", Direction::Up, {up, left}, 0, 2, {Direction::Left}},
-        {"junction of two sides", Direction::Up, {up, left, right}, 0, 2,
+        {"junction of two sides",
+         Direction::Up,
+         {up, left, right},
+         0,
+         2,
          {Direction::Left, Direction::Right}},
         {"wall ahead, one side", Direction::Up, {right, down}, 60, 1, {Direction::Right}},
         {"wall ahead, sides", Direction::Left, {up, down}, 60, 1, {Direction::Up, Direction::Down}},
@@ -116,8 +120,9 @@ TEST(RandomEnemyStep, TurnsAndDraws) {
             e.x = 5 * 256 + 128;
             e.y = 5 * 256 + 128;
             e.dir = c.heading;
-            const Direction d = random_enemy_step(
-                g, e, c.keep, [&](int32_t col, int32_t row) { return c.open.contains({col, row}); });
+            const Direction d = random_enemy_step(g, e, c.keep, [&](int32_t col, int32_t row) {
+                return c.open.contains({col, row});
+            });
             EXPECT_TRUE(c.may_give.contains(d)) << c.name << " gave " << int(d);
             EXPECT_EQ(draws_between(seed, g.rng), c.draws) << c.name;
         }

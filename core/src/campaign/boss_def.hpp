@@ -29,10 +29,10 @@ struct BodySize {
 
 // One module of the final fight: a trick in force with its drawing and its moves.
 struct ModuleDef {
-    std::vector<std::string> cycle_ids;      // `ciclo`, in order
-    std::string core_id;                     // `nucleo`
-    TrickNumber trick = TrickNumber::None;   // `truque`, as a built-in arena index
-    uint8_t variant = 0;                     // 0 the base layout, n the level's n-th variant
+    std::vector<std::string> cycle_ids;     // `ciclo`, in order
+    std::string core_id;                    // `nucleo`
+    TrickNumber trick = TrickNumber::None;  // `truque`, as a built-in arena index
+    uint8_t variant = 0;                    // 0 the base layout, n the level's n-th variant
     friend bool operator==(const ModuleDef&, const ModuleDef&) = default;
 };
 
@@ -42,7 +42,7 @@ struct BossDef {
     BodySize body{};
     WeakPoint weak_point = WeakPoint::Traseira;
     BossKind kind = BossKind::Perfuratriz;
-    uint8_t life = 0;  // base life, `vida`
+    uint8_t life = 0;                // base life, `vida`
     std::vector<CellXY> posts;       // `postos`, in file order
     std::vector<ModuleDef> modules;  // `modulo`, in file order
     // Every move a stage cycle, a module cycle or a module core names, copied from the library.

@@ -16,7 +16,8 @@ constexpr int32_t floor_cell(int64_t v) {
 }  // namespace
 
 size_t stage_for_health(std::span<const StageDef> stages, uint32_t health, uint32_t max_health) {
-    const uint64_t percent = static_cast<uint64_t>(health) * 100 / std::max<uint32_t>(max_health, 1);
+    const uint64_t percent =
+        static_cast<uint64_t>(health) * 100 / std::max<uint32_t>(max_health, 1);
     size_t in_force = 0;
     for (size_t i = 0; i < stages.size(); ++i) {
         if (stages[i].vida_ate >= percent) in_force = i;

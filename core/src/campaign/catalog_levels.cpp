@@ -113,7 +113,8 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
             if (!move) return Fault("golpe desconhecido: " + id);
             if (const auto* call = std::get_if<file::Invocar>(move)) {
                 const std::optional<size_t> kind = enemy_index(enemies, call->inimigo);
-                if (!kind || *kind > UINT8_MAX) return Fault("inimigo desconhecido: " + call->inimigo);
+                if (!kind || *kind > UINT8_MAX)
+                    return Fault("inimigo desconhecido: " + call->inimigo);
                 boss.summons.try_emplace(id, static_cast<uint8_t>(*kind));
             }
         }
@@ -123,13 +124,15 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
         const std::optional<ArenaIndex> trick = builtin_map_by_name(m.truque);
         if (!trick) return Fault("truque desconhecido: " + m.truque);
         if (m.variante > level.variants.size()) {
-            return Fault(cat({"módulo ", m.truque, ": a variante ", num(m.variante), " não existe"}));
+            return Fault(
+                cat({"módulo ", m.truque, ": a variante ", num(m.variante), " não existe"}));
         }
         for (const std::string& id : m.ciclo) {
             if (!take_move(library, boss, id)) return Fault("golpe desconhecido: " + id);
         }
         if (!take_move(library, boss, m.nucleo)) return Fault("golpe desconhecido: " + m.nucleo);
-        boss.modules.push_back(ModuleDef{m.ciclo, m.nucleo, static_cast<TrickNumber>(*trick), m.variante});
+        boss.modules.push_back(
+            ModuleDef{m.ciclo, m.nucleo, static_cast<TrickNumber>(*trick), m.variante});
     }
 
     for (const std::string& name : f.truques) {
@@ -174,7 +177,7 @@ LevelBuild build_catalog_level(const CampaignCatalog& catalog, const LevelEntry&
                            : build_level(entry.text(), *catalog.enemies);
     if (built && built->id != entry.id()) {
         return Fault(cat({"o id ", data::quoted(built->id), " não bate com o nome do arquivo ",
-                      data::quoted(entry.name())}));
+                          data::quoted(entry.name())}));
     }
     return built;
 }

@@ -35,10 +35,10 @@ struct EnemyDef {
     Names nome;
     EnemyBrain cerebro = EnemyBrain::Vagueia;
     uint8_t vida = 1;
-    int32_t speed = 0;  // `velocidade`: fixed-point units per tick; 0 = does not walk
-    bool has_speed2 = false;   // `velocidade_ferido` is set ...
-    int32_t speed2 = 0;        // ... to this ...
-    uint8_t speed2_below = 0;  // ... and holds below this health (`vida`)
+    int32_t speed = 0;              // `velocidade`: fixed-point units per tick; 0 = does not walk
+    bool has_speed2 = false;        // `velocidade_ferido` is set ...
+    int32_t speed2 = 0;             // ... to this ...
+    uint8_t speed2_below = 0;       // ... and holds below this health (`vida`)
     int32_t velocidade_ferido = 0;  // 0 when not set
     uint8_t movement_class = 0;     // `cerebro`'s byte, for the cell-entry test
     uint32_t blast_power = 0;       // `fogo`; low byte used, 0 means 1

@@ -15,7 +15,6 @@
 
 namespace dunavrel_core {
 
-
 struct ObjCacada {
     friend bool operator==(const ObjCacada&, const ObjCacada&) = default;
 };
@@ -126,7 +125,7 @@ struct CampaignLevel {
     std::vector<ItemDraw> sorteio;       // in file order
     std::string musica;                  // track name, as written
     uint64_t semente = 0;                // seed of the level grid's own draws
-    uint64_t text_hash = 0;  // FNV-1a of the file text; a challenge map's id's first 8 bytes
+    uint64_t text_hash = 0;         // FNV-1a of the file text; a challenge map's id's first 8 bytes
     std::optional<CellXY> amostra;  // the sample's cell
     uint32_t caixotes = 0;          // percent of '.' cells that become crates
     uint16_t alvo = 0;              // target time, seconds

@@ -76,8 +76,8 @@ std::vector<std::string_view> actor_rows(std::string_view text) {
 }
 
 std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFile& f,
-                                                           const Layout& layout,
-                                                           const EnemyTable& enemies) {
+                                                            const Layout& layout,
+                                                            const EnemyTable& enemies) {
     std::vector<Actor> actors;
     if (!f.atores) return actors;
     const std::vector<std::string_view> rows = actor_rows(*f.atores);
@@ -87,9 +87,9 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
     for (size_t y = 0; y < rows.size(); ++y) {
         const std::vector<char32_t> chars = decode_utf8_text(rows[y]);
         if (chars.size() != static_cast<size_t>(layout.width)) {
-            return std::unexpected(cat({"atores: fileira ", std::to_string(y), " tem ",
-                                        std::to_string(chars.size()), " colunas, esperava ",
-                                        std::to_string(layout.width)}));
+            return std::unexpected(
+                cat({"atores: fileira ", std::to_string(y), " tem ", std::to_string(chars.size()),
+                     " colunas, esperava ", std::to_string(layout.width)}));
         }
         for (size_t x = 0; x < chars.size(); ++x) {
             if (chars[x] == U'.') continue;
@@ -97,8 +97,8 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
             append_utf8(letter, chars[x]);
             const auto entry = f.legenda.find(letter);
             if (entry == f.legenda.end()) {
-                return std::unexpected(cat({"atores: letra ", letter, " em (", std::to_string(x), ", ",
-                                            std::to_string(y), ") não está na legenda"}));
+                return std::unexpected(cat({"atores: letra ", letter, " em (", std::to_string(x),
+                                            ", ", std::to_string(y), ") não está na legenda"}));
             }
             const std::optional<uint8_t> kind = enemy_kind(enemies, entry->second.tipo);
             if (!kind) return std::unexpected("inimigo desconhecido: " + entry->second.tipo);
@@ -169,7 +169,8 @@ Built build_level(std::string_view text, const EnemyTable& enemies) {
         if (kind == 255) return std::unexpected("item desconhecido: " + item.item);
         // The grid builder writes into these cells: one off the map would reach past the grid.
         if (!inside(level.layout, item.em)) {
-            return std::unexpected(cat({"item ", item.item, " em ", cell_text(item.em), " fora do mapa"}));
+            return std::unexpected(
+                cat({"item ", item.item, " em ", cell_text(item.em), " fora do mapa"}));
         }
         level.itens_fixos.push_back(FixedItem{kind, item.em});
     }

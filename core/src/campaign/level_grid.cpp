@@ -100,7 +100,8 @@ struct Scan {
 std::vector<Cell> instantiate_level_grid(const CampaignLevel& level, uint8_t n) {
     const Layout& layout = level.layout;
     const size_t width = layout.width > 0 ? static_cast<size_t>(layout.width) : 0;
-    const size_t count = std::min(layout.cells.size(), width * static_cast<size_t>(std::max(layout.height, 0)));
+    const size_t count =
+        std::min(layout.cells.size(), width * static_cast<size_t>(std::max(layout.height, 0)));
     uint64_t state = level.semente;
     std::vector<Cell> cells(count, Cell::wall());
     std::vector<size_t> candidates;
@@ -110,7 +111,9 @@ std::vector<Cell> instantiate_level_grid(const CampaignLevel& level, uint8_t n) 
         scan.cell(i, c, layout.cells[i]);
     }
 
-    const auto at = [&](CellXY c) { return static_cast<size_t>(c.y) * width + static_cast<size_t>(c.x); };
+    const auto at = [&](CellXY c) {
+        return static_cast<size_t>(c.y) * width + static_cast<size_t>(c.x);
+    };
     if (level.amostra && inside(layout, *level.amostra)) {
         cells[at(*level.amostra)] = Cell::make(CELL_CRATE, CRATE_ITEM, SAMPLE_ITEM);
     }

@@ -191,8 +191,7 @@ EscapeSteps enemy_escape_steps(const GameState& game, CellXY start, std::span<co
                                const EnemyEntryTest& can_enter) {
     const std::vector<CellXY> danger = danger_cells(game);
     const auto found = search(
-        game, start,
-        [&](CellXY c) { return can_enter(c.x, c.y) && !contains(danger, c); },
+        game, start, [&](CellXY c) { return can_enter(c.x, c.y) && !contains(danger, c); },
         [](uint32_t) { return true; }, [&](CellXY c) { return !contains(blast, c); });
     return found ? EscapeSteps{true, *found} : EscapeSteps{};
 }

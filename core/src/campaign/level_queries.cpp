@@ -48,9 +48,9 @@ Direction random_enemy_step(GameState& game, const Enemy& enemy, uint32_t keep_c
     const auto open = [&](Direction d) {
         return d != Direction::None && can_enter(col + dir_dx(d), row + dir_dy(d));
     };
-    const std::array<Direction, 2> sides =
-        is_vertical(ahead) ? std::array{Direction::Left, Direction::Right}
-                           : std::array{Direction::Up, Direction::Down};
+    const std::array<Direction, 2> sides = is_vertical(ahead)
+                                               ? std::array{Direction::Left, Direction::Right}
+                                               : std::array{Direction::Up, Direction::Down};
     std::array<Direction, 2> side{};
     size_t side_count = 0;
     for (const Direction d : sides) {

@@ -28,7 +28,7 @@ using EnemyEntryTest = std::function<bool(int32_t col, int32_t row)>;
 // up then down of a horizontal one), or back, or None when boxed in. Ahead with a side open
 // costs one draw (kept when below `keep_chance` percent) and a second to pick the side; a side
 // alone costs one; going on with no side, turning back and None cost none.
-[[nodiscard]] Direction random_enemy_step(GameState& game, const Enemy& enemy,
-                                          uint32_t keep_chance, const EnemyEntryTest& can_enter);
+[[nodiscard]] Direction random_enemy_step(GameState& game, const Enemy& enemy, uint32_t keep_chance,
+                                          const EnemyEntryTest& can_enter);
 
 }  // namespace dunavrel_core
