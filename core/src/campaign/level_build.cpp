@@ -127,6 +127,11 @@ TrickKind trick_kind_by_name(std::string_view name) {
     return TrickKind::None;
 }
 
+std::string_view trick_kind_name(TrickKind kind) {
+    const auto i = static_cast<size_t>(kind);
+    return i < THEME_NAMES.size() ? THEME_NAMES[i] : std::string_view{};
+}
+
 Built build_level(std::string_view text, const EnemyTable& enemies) {
     auto read = data::read_document<file::LevelFile>(text, file::read_level_file);
     if (!read) return std::unexpected(std::move(read.error()));

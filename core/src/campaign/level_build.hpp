@@ -17,6 +17,8 @@ namespace dunavrel_core {
 
 // The theme of a name ("paiol" 0 ... "alagada" 7, "coracao" 8); None for any other name.
 [[nodiscard]] TrickKind trick_kind_by_name(std::string_view name);
+// The name of a theme; "" for None and bytes past "coracao".
+[[nodiscard]] std::string_view trick_kind_name(TrickKind kind);
 
 // The whole text of a level file against the catalogue's enemy table: the built level, or the
 // one-line message of the first fault, in the order the build meets them.
