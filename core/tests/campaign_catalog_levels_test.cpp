@@ -313,6 +313,12 @@ TEST(BossDerived, StageForHealth) {
     const std::vector<StageDef> low = {{10, {"a"}, 0}, {5, {"b"}, 0}};
     EXPECT_EQ(stage_for_health(low, 50, 100), 0u);
     EXPECT_EQ(stage_for_health(std::vector<StageDef>{}, 1, 1), 0u);
+    BossDef def;
+    def.stages = two;
+    BossState boss;
+    boss.max_health = 4;
+    boss.health = 2;
+    EXPECT_EQ(stage_for_health(boss, def), 1u);
 }
 
 TEST(BossDerived, BodyCells) {

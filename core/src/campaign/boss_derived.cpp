@@ -25,6 +25,10 @@ size_t stage_for_health(std::span<const StageDef> stages, uint32_t health, uint3
     return in_force;
 }
 
+size_t stage_for_health(const BossState& boss, const BossDef& def) {
+    return stage_for_health(def.stages, boss.health, boss.max_health);
+}
+
 BodyRange boss_body_bounds(int32_t x, int32_t y, int32_t width, int32_t height) {
     if (width < 1 || height < 1) return {};
     const int64_t hw = static_cast<int64_t>(width) * (CELL_UNITS / 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/boss_state.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
@@ -16,6 +17,8 @@ namespace dunavrel_core {
 // an empty list.
 [[nodiscard]] size_t stage_for_health(std::span<const StageDef> stages, uint32_t health,
                                       uint32_t max_health);
+// The same for a running boss of that definition.
+[[nodiscard]] size_t stage_for_health(const BossState& boss, const BossDef& def);
 
 // The body's cells on each axis: (centre - size * 128) / 256 to (centre + size * 128 - 1) / 256,
 // both rounded down; the centre fixed point, the size in cells. Empty for a size below 1.
