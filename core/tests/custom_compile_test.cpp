@@ -302,6 +302,33 @@ TEST(CustomMapCompile, ChallengeLevel) {
     EXPECT_EQ(challenge_level_key(map->id), key);
 }
 
+TEST(CustomMapCompile, ChallengeLevelKeepsTheFileFields) {
+    CustomMapDoc doc = new_custom_map_template(CustomMapKind::Desafio, 15, 13);
+    doc.caixotes = 100;
+    DesafioPart& p = *doc.desafio;
+    p.alvo = 45;
+    p.semente = 77;
+    p.musica = "ramal";
+    p.piso.fogo = 4;
+    p.itens_fixos = {{"vida", {3, 1}}, {"chute", {5, 1}}};
+    p.sorteio = {{"bomba", 2}, {"fogo", 1}};
+    const auto map = build_custom_map(doc, enemy_table());
+    ASSERT_TRUE(map) << map.error().front().message;
+    ASSERT_TRUE(map->level);
+    const CampaignLevel& level = *map->level;
+    EXPECT_EQ(level.id, challenge_level_id(map->id));
+    EXPECT_EQ(level.text_hash, challenge_level_key(map->id));
+    EXPECT_EQ(level.alvo, 45);
+    EXPECT_EQ(level.semente, 77u);
+    EXPECT_EQ(level.caixotes, 100u);
+    EXPECT_EQ(level.musica, "ramal");
+    EXPECT_EQ(level.piso.fogo, 4);
+    EXPECT_EQ(level.piso.bombas, 1);
+    EXPECT_EQ(level.itens_fixos, (std::vector<FixedItem>{{15, {3, 1}}, {4, {5, 1}}}));
+    EXPECT_EQ(level.sorteio, (std::vector<ItemDraw>{{0, 2}, {1, 1}}));
+    EXPECT_FALSE(level.amostra);
+}
+
 TEST(CustomMapCompile, ChallengeNamesThatDoNotResolve) {
     CustomMapDoc doc = new_blank_custom_map(CustomMapKind::Desafio, 15, 13);
     DesafioPart& p = *doc.desafio;

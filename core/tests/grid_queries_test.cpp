@@ -69,6 +69,8 @@ TEST(GridQueries, GameMapDefFallbacks) {
     // Campaign: no catalogue level falls back to the arena; variants count from 1.
     g.mode_state = LevelState{};
     g.mode = Mode::Campaign;
+    const TestCampaign no_levels;
+    set_campaign_source(&no_levels);
     EXPECT_EQ(&game_map_def(g), &arena_layout(ArenaIndex::Termal));
     const OneLevel source;
     set_campaign_source(&source);

@@ -329,7 +329,9 @@ TEST(NewGame, ModeStateByMode) {
     const GameState br = new_game(setup_of(Mode::BattleRoyale, 6), 5);
     EXPECT_EQ(std::get<BattleRoyaleState>(br.mode_state).eliminations.size(), 6u);
 
-    // With no campaign catalogue installed, the level state is empty.
+    // With a catalogue of no levels, the level state is empty.
+    const TestCampaign no_levels;
+    const InstalledCampaign empty(no_levels);
     const GameState camp = new_game(setup_of(Mode::Campaign, 3, 1), 5);
     const auto& level = std::get<LevelState>(camp.mode_state);
     EXPECT_EQ(level.level_index, 0);
@@ -600,7 +602,11 @@ TEST(SetupQueries, Themes) {
         EXPECT_EQ(level_theme(g), k.theme) << k.name;
         EXPECT_EQ(game_theme(g), k.theme) << k.name;
     }
-    EXPECT_EQ(level_theme(new_game(setup_of(Mode::Campaign, 1), 1)), 255) << "no level found";
+    {
+        const TestCampaign no_levels;
+        const InstalledCampaign empty(no_levels);
+        EXPECT_EQ(level_theme(new_game(setup_of(Mode::Campaign, 1), 1)), 255) << "no level found";
+    }
 
     // The level grid of a custom level comes from the campaign's level builder too.
     TestCampaign builder;

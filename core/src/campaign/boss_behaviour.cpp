@@ -7,10 +7,6 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr int32_t floor_div_256(int32_t v) {
-    return v >> 8;
-}
-
 bool in_body(const BossState& boss, int32_t col, int32_t row) {
     const BodyRange r = boss_body_range(boss);
     return col >= r.col_min && col <= r.col_max && row >= r.row_min && row <= r.row_max;
@@ -19,10 +15,7 @@ bool in_body(const BossState& boss, int32_t col, int32_t row) {
 }  // namespace
 
 BodyRange boss_body_range(const BossState& boss) {
-    const int32_t hw = (boss.width * CELL_UNITS) >> 1;
-    const int32_t hh = (boss.height * CELL_UNITS) >> 1;
-    return {floor_div_256(boss.x - hw), floor_div_256(boss.x + hw - 1), floor_div_256(boss.y - hh),
-            floor_div_256(boss.y + hh - 1)};
+    return boss_body_bounds(boss.x, boss.y, boss.width, boss.height);
 }
 
 void BossBehaviour::init_boss(BossState&, const Layout&) const {}

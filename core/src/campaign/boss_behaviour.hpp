@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/boss_derived.hpp"
 #include "core/src/campaign/boss_state.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/kinds.hpp"
@@ -110,12 +111,6 @@ class BossBehaviour {
 };
 
 // The cells the default body rectangle covers, as inclusive column and row ranges.
-struct BodyRange {
-    int32_t col_min = 0;
-    int32_t col_max = -1;
-    int32_t row_min = 0;
-    int32_t row_max = -1;
-};
 [[nodiscard]] BodyRange boss_body_range(const BossState& boss);
 
 }  // namespace dunavrel_core

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/src/campaign/files/move_def.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
 
 struct StageDef {
     uint8_t vida_ate = 0;            // the stage holds while health is at or above this percentage
     std::vector<std::string> ciclo;  // move ids, in order
+    uint8_t golpes_modulo = 0;       // moves of the module in force per pass; 0 all of them
     friend bool operator==(const StageDef&, const StageDef&) = default;
 };
 
@@ -23,13 +27,28 @@ struct BodySize {
     friend bool operator==(const BodySize&, const BodySize&) = default;
 };
 
+// One module of the final fight: a trick in force with its drawing and its moves.
+struct ModuleDef {
+    std::vector<std::string> cycle_ids;     // `ciclo`, in order
+    std::string core_id;                    // `nucleo`
+    TrickNumber trick = TrickNumber::None;  // `truque`, as a built-in arena index
+    uint8_t variant = 0;                    // 0 the base layout, n the level's n-th variant
+    friend bool operator==(const ModuleDef&, const ModuleDef&) = default;
+};
+
 struct BossDef {
     std::vector<StageDef> stages;
     CellXY start{};  // `inicio`
     BodySize body{};
     WeakPoint weak_point = WeakPoint::Traseira;
     BossKind kind = BossKind::Perfuratriz;
-    uint8_t life = 0;  // base life, `vida`
+    uint8_t life = 0;                // base life, `vida`
+    std::vector<CellXY> posts;       // `postos`, in file order
+    std::vector<ModuleDef> modules;  // `modulo`, in file order
+    // Every move a stage cycle, a module cycle or a module core names, copied from the library.
+    std::map<std::string, file::MoveDef> moves;
+    // Every summoning move a stage cycle names, to the kind of the enemy it calls.
+    std::map<std::string, uint8_t> summons;
     friend bool operator==(const BossDef&, const BossDef&) = default;
 };
 

@@ -26,10 +26,10 @@ class CampaignSource {
                                                        uint8_t level_players) const = 0;
 };
 
-// The source in use: a catalogue with no levels and no enemies until one is installed.
+// The source in use: the installed one, else the process-wide catalogue (campaign_catalog).
 [[nodiscard]] const CampaignSource& campaign_source();
 
-// Installs a source (it must outlive its use); nullptr goes back to the empty one.
+// Installs a source (it must outlive its use); nullptr goes back to the catalogue.
 void set_campaign_source(const CampaignSource* source);
 
 }  // namespace dunavrel_core

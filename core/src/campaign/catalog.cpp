@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "core/src/campaign/catalog_source.hpp"
+#include "core/src/campaign/level_helpers.hpp"
 #include "core/src/data/record_reader.hpp"
 
 namespace dunavrel_core {
@@ -26,16 +27,6 @@ std::expected<T, std::string> central_part(
     auto part = parse(file->text.view());
     if (!part) return std::unexpected(std::string(name) + ": " + part.error());
     return part;
-}
-
-// The last component of a name without its final extension; a component whose only "." is
-// its first character keeps it.
-std::string stem_of(std::string_view name) {
-    const size_t slash = name.rfind('/');
-    std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    const size_t dot = last.rfind('.');
-    if (dot != std::string_view::npos && dot > 0) last = last.substr(0, dot);
-    return std::string(last);
 }
 
 // Reads every top-level entry of a table file with `read` (id, value -> entry), in the byte
@@ -113,7 +104,7 @@ CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files, std::str
     c.data_fingerprint = data_fingerprint(files);
     for (CampaignFile& f : files) {
         if (f.name.starts_with("fases/") || f.name.starts_with("chefes/")) {
-            std::string id = stem_of(f.name);
+            std::string id = level_file_id(f.name);
             c.levels.emplace_back(std::move(id), std::move(f.name), std::move(f.text));
         }
     }

@@ -1,4 +1,4 @@
-// A player's power-up kit as the campaign carries it from level to level.
+// A player's power-up kit as the campaign carries it from level to level, and a level's floor.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +26,30 @@ struct Kit {
                         canary, boots);
     }
 };
+
+// The floor `piso` of a level: the least levels and the abilities every level player starts
+// with. The defaults are those of a `piso` with no keys.
+struct FloorKit {
+    uint8_t bombas = 1;      // dynamite sticks
+    uint8_t fogo = 2;        // blast reach, cells
+    uint8_t velocidade = 0;  // speed power-ups
+    bool chute = false;
+    bool luva = false;
+    bool detonador = false;
+    bool broca = false;
+    bool polvora = false;
+    bool picareta = false;
+    bool capacete = false;
+    bool canario = false;
+    bool botas = false;
+    friend bool operator==(const FloorKit&, const FloorKit&) = default;
+};
+
+// The floor as a kit, in the kit's field order.
+[[nodiscard]] constexpr Kit floor_kit(const FloorKit& f) {
+    const auto b = [](bool v) { return static_cast<uint8_t>(v ? 1 : 0); };
+    return Kit{f.bombas,   f.fogo,       f.velocidade,  b(f.chute),    b(f.luva),    b(f.detonador),
+               b(f.broca), b(f.polvora), b(f.picareta), b(f.capacete), b(f.canario), b(f.botas)};
+}
 
 }  // namespace dunavrel_core

@@ -3,24 +3,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {
-
-// The floor kit `piso`: minimum levels every level player starts with.
-struct FloorKit {
-    uint8_t bombas = 0;
-    uint8_t fogo = 0;
-    uint8_t velocidade = 0;
-    bool pierce = false;
-    friend bool operator==(const FloorKit&, const FloorKit&) = default;
-};
 
 struct ObjCacada {
     friend bool operator==(const ObjCacada&, const ObjCacada&) = default;
@@ -79,22 +72,63 @@ struct Actor {
     friend bool operator==(const Actor&, const Actor&) = default;
 };
 
+// A region or theme number (`tema`): paiol 0 ... alagada 7, coracao 8, 255 none. For the
+// eight arena tricks it is the built-in arena index less 1, which TrickNumber holds.
+enum class TrickKind : uint8_t {
+    Paiol = 0,
+    Cristal,
+    Britagem,
+    Escorada,
+    Ramal,
+    Gaiolas,
+    Termal,
+    Alagada,
+    Coracao,
+    None = 255,
+};
+
+// A power-up lying inside a crate on a given cell at the start (`itens_fixos`).
+struct FixedItem {
+    uint8_t kind = 0;  // ItemKind
+    CellXY cell{};     // as written; the level checker judges it
+    friend bool operator==(const FixedItem&, const FixedItem&) = default;
+};
+
+// One entry of `sorteio`: a power-up hidden in the level's crates, and its weight.
+struct ItemDraw {
+    uint8_t kind = 0;  // ItemKind
+    uint8_t weight = 0;
+    friend bool operator==(const ItemDraw&, const ItemDraw&) = default;
+};
+
 enum class AltExitPlacement : uint8_t { Caixote = 0, Porta = 1 };
 
+// A built level or boss arena. Level files fill every field but the boss part and the
+// variants; boss files leave the actors, fixed items, draws, sample, times and base empty.
 struct CampaignLevel {
+    std::string id;  // the file's stem
+    Names nome;
     Layout layout;
     std::vector<Layout> variants;  // chosen by a 1-based variant number
     uint16_t tempo = 0;            // time limit, seconds
     Objective objective{};
     std::optional<BossDef> boss;
-    std::optional<Kit> start_kit;
+    std::optional<Kit> start_kit;  // the floor as a kit; none when the level gives no floor
     FloorKit piso{};
     std::vector<TrickNumber> truques;
-    uint8_t tema = 255;        // 255 = not set
+    uint8_t tema = 255;        // a TrickKind; 255 = not set
     uint8_t base_arena = 255;  // 255 = none
     std::vector<Actor> atores;
     AltExitPlacement saida_alternativa = AltExitPlacement::Caixote;
     uint16_t switch_return_secs = 0;
+    std::vector<FixedItem> itens_fixos;  // in file order
+    std::vector<ItemDraw> sorteio;       // in file order
+    std::string musica;                  // track name, as written
+    uint64_t semente = 0;                // seed of the level grid's own draws
+    uint64_t text_hash = 0;         // FNV-1a of the file text; a challenge map's id's first 8 bytes
+    std::optional<CellXY> amostra;  // the sample's cell
+    uint32_t caixotes = 0;          // percent of '.' cells that become crates
+    uint16_t alvo = 0;              // target time, seconds
     friend bool operator==(const CampaignLevel&, const CampaignLevel&) = default;
 };
 

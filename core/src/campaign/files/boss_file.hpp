@@ -15,13 +15,8 @@
 
 namespace dunavrel_core::file {
 
-// One stage of the fight, in force from `vida_ate` percent of health down to the next stage's.
-struct StageDef {
-    uint8_t vida_ate = 0;
-    std::vector<std::string> ciclo;  // move ids of golpes.toml, played in order
-    uint8_t golpes_modulo = 0;       // moves of the module in force per pass; 0 all of them
-    friend bool operator==(const StageDef&, const StageDef&) = default;
-};
+// One stage of the fight, as read; the built boss keeps it unchanged.
+using StageDef = dunavrel_core::StageDef;
 
 // One module of the Mãe-Kovarna fight.
 struct ModuleFile {

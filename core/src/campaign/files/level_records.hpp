@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/campaign/kit.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/kinds.hpp"
@@ -14,21 +15,8 @@
 namespace dunavrel_core::file {
 
 // The floor of power-ups every player starts with at least; no key gives 1 stick, reach 2.
-struct FloorFile {
-    uint8_t bombas = 1;      // dynamite sticks
-    uint8_t fogo = 2;        // blast reach, cells
-    uint8_t velocidade = 0;  // speed power-ups
-    bool chute = false;
-    bool luva = false;
-    bool detonador = false;
-    bool broca = false;
-    bool polvora = false;
-    bool picareta = false;
-    bool capacete = false;
-    bool canario = false;
-    bool botas = false;
-    friend bool operator==(const FloorFile&, const FloorFile&) = default;
-};
+// The built level keeps the record as read.
+using FloorFile = FloorKit;
 
 // One legend entry: the enemy a letter of the actor layer places, and when.
 struct ActorFile {

@@ -249,6 +249,8 @@ std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(const CustomMap
         auto level = build_challenge_level(doc, layout, tricks, enemies);
         if (!level) return std::unexpected(std::move(level.error()));
         map.level = std::move(*level);
+        map.level->id = challenge_level_id(map.id);
+        map.level->text_hash = challenge_level_key(map.id);
     }
     if (doc.kind == CustomMapKind::Arena) {
         const GoldRushCentre centre = gold_rush_centre(layout);

@@ -3,16 +3,13 @@
 
 #include <array>
 
+#include "core/src/campaign/level_build.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {
 
 constexpr std::array<std::string_view, 3> KIND_NAMES = {"arena", "desafio", "br"};
-
-// Index = theme byte 0-8; galeria (255) is handled apart.
-constexpr std::array<std::string_view, 9> THEME_NAMES = {
-    "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada", "coracao"};
 
 }  // namespace
 
@@ -42,15 +39,13 @@ std::optional<CustomMapKind> custom_map_kind_by_name(std::string_view name) {
 
 uint8_t theme_by_name(std::string_view name) {
     if (name == "galeria") return 255;
-    for (size_t i = 0; i < THEME_NAMES.size(); ++i) {
-        if (THEME_NAMES[i] == name) return static_cast<uint8_t>(i);
-    }
-    return THEME_UNKNOWN;
+    const TrickKind kind = trick_kind_by_name(name);
+    return kind == TrickKind::None ? THEME_UNKNOWN : static_cast<uint8_t>(kind);
 }
 
 std::string_view theme_name(uint8_t tema) {
     if (tema == 255) return "galeria";
-    return tema < THEME_NAMES.size() ? THEME_NAMES[tema] : std::string_view{};
+    return trick_kind_name(static_cast<TrickKind>(tema));
 }
 
 std::vector<std::vector<char32_t>> split_layout_rows(std::string_view text) {

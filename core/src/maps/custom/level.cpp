@@ -3,16 +3,11 @@
 
 #include <array>
 
+#include "core/src/campaign/level_build.hpp"
 #include "core/src/maps/custom/id.hpp"
 
 namespace dunavrel_core {
 namespace {
-
-// Index = item kind; kinds no data file can name are left empty.
-constexpr std::array<std::string_view, 17> ITEM_NAMES = {
-    "bomba",     "fogo",  "fogo_total", "velocidade", "chute",    "luva",
-    "detonador", "broca", "maldicao",   "",           "picareta", "capacete",
-    "canario",   "botas", "polvora",    "vida",       "relogio"};
 
 std::optional<uint8_t> enemy_kind(const EnemyTable& enemies, std::string_view name) {
     const std::optional<size_t> index = enemy_index(enemies, name);
@@ -70,20 +65,10 @@ Objective level_objective(const DocObjective& objective, const EnemyTable& enemi
     }
 }
 
-Kit floor_kit(const file::FloorFile& f) {
-    const auto b = [](bool v) { return static_cast<uint8_t>(v ? 1 : 0); };
-    return Kit{f.bombas,   f.fogo,       f.velocidade,  b(f.chute),    b(f.luva),    b(f.detonador),
-               b(f.broca), b(f.polvora), b(f.picareta), b(f.capacete), b(f.canario), b(f.botas)};
-}
-
 }  // namespace
 
 uint8_t challenge_item_kind(std::string_view name) {
-    if (name.empty()) return 255;
-    for (size_t i = 0; i < ITEM_NAMES.size(); ++i) {
-        if (ITEM_NAMES[i] == name) return static_cast<uint8_t>(i);
-    }
-    return 255;
+    return item_kind_by_name(name);
 }
 
 std::string challenge_level_id(const MapId& id) {
@@ -119,17 +104,30 @@ std::expected<CampaignLevel, std::vector<MapIssue>> build_challenge_level(
             Actor{CellXY{a.x, a.y}, *kind, a.a_partir_de, static_cast<uint8_t>(a.so_dificil)});
     }
     for (const DocFixedItem& item : part.itens_fixos) {
-        if (challenge_item_kind(item.item) == 255)
+        const uint8_t kind = challenge_item_kind(item.item);
+        if (kind == 255) {
             issues.push_back(unknown_item(item.item, item.em));
+            continue;
+        }
+        level.itens_fixos.push_back(FixedItem{kind, item.em});
     }
     for (const DrawWeight& draw : part.sorteio) {
-        if (challenge_item_kind(draw.item) == 255) issues.push_back(unknown_item(draw.item, {}));
+        const uint8_t kind = challenge_item_kind(draw.item);
+        if (kind == 255) {
+            issues.push_back(unknown_item(draw.item, {}));
+            continue;
+        }
+        level.sorteio.push_back(ItemDraw{kind, draw.weight});
     }
     if (!issues.empty()) return std::unexpected(std::move(issues));
 
     level.layout = layout;
     level.tempo = part.tempo;
-    level.piso = FloorKit{part.piso.bombas, part.piso.fogo, part.piso.velocidade, part.piso.broca};
+    level.alvo = part.alvo;
+    level.semente = part.semente;
+    level.caixotes = doc.caixotes;
+    level.musica = part.musica;
+    level.piso = part.piso;
     level.start_kit = floor_kit(part.piso);
     for (size_t i = 0; i < tricks.size() && i < 2; ++i) level.truques.push_back(tricks[i]);
     level.tema = doc.tema;

@@ -1,0 +1,34 @@
+// Read-only questions over a running campaign match that the step, the bots and the campaign
+// drawing share: a copycat's trail and a wanderer's random step.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/src/campaign/level_state.hpp"
+#include "core/src/kinds.hpp"
+
+namespace dunavrel_core {
+
+struct GameState;
+
+// Tells whether the stepping enemy may enter the cell (column, row). The behaviour passes the
+// enemy's cell-entry test with its object flag and movement class bound.
+using EnemyEntryTest = std::function<bool(int32_t col, int32_t row)>;
+
+// The trail a copycat (brain `copia`) draws behind itself: the positions of its player's history
+// `atraso` + 12, + 24, + 36 and + 48 ticks back, each while the history reaches it, oldest
+// last. Empty unless the catalogue loaded, the kind is a copycat standing in state 0, it copies
+// player 0 to 3 and the game plays a campaign level.
+[[nodiscard]] std::vector<FixedPos> copycat_replay_position(const GameState& game,
+                                                            const Enemy& enemy);
+
+// A wanderer's next direction: on ahead, or a side turn (left then right of a vertical heading,
+// up then down of a horizontal one), or back, or None when boxed in. Ahead with a side open
+// costs one draw (kept when below `keep_chance` percent) and a second to pick the side; a side
+// alone costs one; going on with no side, turning back and None cost none.
+[[nodiscard]] Direction random_enemy_step(GameState& game, const Enemy& enemy, uint32_t keep_chance,
+                                          const EnemyEntryTest& can_enter);
+
+}  // namespace dunavrel_core
