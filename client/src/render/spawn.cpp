@@ -57,7 +57,7 @@ void spawn_arena_sprites(engine::SystemCtx& ctx) {
     const assets::GameAssets* found = ctx.world().get_resource<assets::GameAssets>();
     const assets::GameAssets none{};
     const assets::GameAssets& a = found != nullptr ? *found : none;
-    engine::Commands& commands = ctx.commands();
+    engine::Commands commands = ctx.commands();
     const er::Vec2 bottom = er::anchor::BOTTOM_CENTER;
     const er::Vec2 centre = er::anchor::CENTER;
 
