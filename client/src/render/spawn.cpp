@@ -36,8 +36,8 @@ Sprite indexed(const assets::GameAssets& game_assets, uint64_t index, er::Vec2 a
 
 template <class Marker>
 void pool_tile(engine::Commands& commands, const Sprite& sprite, Slot slot, float z, bool hidden) {
-    auto e = commands.spawn(sprite, Transform::from_xyz(0.0f, 0.0f, z), slot, Marker{}, MATCH_SCOPED);
-    if (hidden) e.insert(Visibility::Hidden);
+    commands.spawn(sprite, Transform::from_xyz(0.0f, 0.0f, z), slot, Marker{}, MATCH_SCOPED,
+                   hidden ? Visibility::Hidden : Visibility::Inherited);
 }
 
 template <class Layer>

@@ -156,7 +156,7 @@ TEST(TileVariantAt, FloorsByCellModeAndSet) {
 TEST(TileAnimations, PopsHopsAndDrops) {
     EXPECT_FLOAT_EQ(paint_pop_scale(0.0f), 1.28f);
     EXPECT_FLOAT_EQ(paint_pop_scale(0.14f), 1.0f);
-    EXPECT_FLOAT_EQ(paint_pop_scale(NEVER), 1.28f - 0.28f);
+    EXPECT_FLOAT_EQ(paint_pop_scale(-NEVER), 1.0f);  // never changed
     EXPECT_NEAR(item_pop_scale(0.0f), 0.05f, 1e-6f);
     EXPECT_NEAR(item_pop_scale(0.15f), 1.215f, 0.001f);
     EXPECT_FLOAT_EQ(item_pop_scale(0.3f), 1.0f);

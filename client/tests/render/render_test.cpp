@@ -24,6 +24,13 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
 using common::AppState;
+
+// The atlas pages' stores and the assets, without a renderer.
+void load_assets(engine::World& world) {
+    world.init_resource<engine::render::Assets<engine::render::Image>>();
+    world.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
+    assets::start_game_assets(world);
+}
 using engine::transform::Transform;
 using engine::transform::Visibility;
 
@@ -31,7 +38,8 @@ struct RenderApp : ::testing::Test {
     RenderApp() {
         app.add_plugins<&engine::headless_plugins, &plugin>();
         app.init_state(AppState::Menu);
-        assets::start_game_assets(app.world());
+        load_assets(app.world());
+        app.update();  // the first frame enters the initial state
     }
     engine::World& world() { return app.world(); }
     void start(core::Mode mode, uint8_t players = 2) {
@@ -124,11 +132,14 @@ TEST_F(RenderApp, PaintTilesTakeTheirVariantAndMirror) {
 
 TEST_F(RenderApp, NothingOfTheChainRunsWithoutAMatch) {
     start(core::Mode::Classic);
+    const float placed = world().get<Transform>(at<FloorTile>(2, 1))->translation.x;
     world().remove_resource<session::Match>();
-    world().resource_mut<camera::View>();  // no view: the origin
-    // A floor tile of the pool keeps its spawn place when the chain does not run.
+    camera::View moved;
+    moved.scroll = {-24.0f, -8.0f};
+    world().insert_resource(moved);
+    // The tiles stay where the last run put them: the chain does not run.
     app.update();
-    EXPECT_EQ(world().get<Transform>(at<FloorTile>(2, 1))->translation.x, 0.0f);
+    EXPECT_EQ(world().get<Transform>(at<FloorTile>(2, 1))->translation.x, placed);
 }
 
 TEST_F(RenderApp, FloorSlotsMapToCellsUnderTheView) {
@@ -252,7 +263,7 @@ TEST_F(RenderApp, OutsideBattleRoyaleNoGasShows) {
 TEST(SetSpriteFrame, AnEqualFrameMarksNothing) {
     engine::App app;
     app.add_plugins<&engine::headless_plugins>();
-    assets::start_game_assets(app.world());
+    load_assets(app.world());
     const auto& a = app.world().resource<assets::GameAssets>();
     const engine::Entity e = app.world().spawn(assets::atlas_sprite(a, 23)).id();
     sprites::Sprite copy = *app.world().get<sprites::Sprite>(e);
