@@ -130,14 +130,6 @@ const ThemeTileSet& match_tile_set(const core::GameState& game, bool& logged) {
 
 }  // namespace
 
-bool inputs::Regions::is_layout_wall(int32_t col, int32_t row) const {
-    if (game == nullptr) return true;
-    const core::Layout& layout = core::game_map_def(*game);
-    if (col < 0 || row < 0 || col >= layout.width || row >= layout.height) return true;
-    const size_t i = static_cast<size_t>(col + row * layout.width);
-    return i >= layout.cells.size() || layout.cells[i].kind == core::LayoutKind::Wall;
-}
-
 void sync_arena_tiles(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);

@@ -144,11 +144,14 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
         case core::CELL_WALL: {
             if (col == 0 || row == 0 || col == game.width - 1 || row == game.height - 1)
                 return set.border_wall + h % 3;
-            if (std::holds_alternative<core::BattleRoyaleState>(game.mode_state) &&
-                game.wall_drop != 0) {
-                if (regions == nullptr)
+            if (std::holds_alternative<core::BattleRoyaleState>(game.mode_state)) {
+                // The battle royale's walls come from its regions' wall grid, not a layout.
+                if (regions != nullptr)
+                    return regions->is_layout_wall(col, row) ? hashed_wall(set, h)
+                                                             : a::OPEN_WALL[0];
+                if (game.wall_drop != 0)
                     return (col % 2 != 0 || row % 2 != 0) ? a::OPEN_WALL[0] : hashed_wall(set, h);
-                return regions->is_layout_wall(col, row) ? hashed_wall(set, h) : a::OPEN_WALL[0];
+                return hashed_wall(set, h);
             }
             if (col % 2 == 0 && row % 2 == 0) return hashed_wall(set, h);
             const auto here = layout_cell(core::game_map_def(game), col, row);

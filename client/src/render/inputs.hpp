@@ -55,11 +55,12 @@ inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_eng
 }
 
 // The battle-royale regions as the tile layers ask them: the theme of a cell (none for the
-// plain look) and whether the layout holds a wall there.
+// plain look) and whether the regions' wall grid holds a wall there (every wall of the arena as
+// it was built, while there is no grid).
 struct Regions {
     const dunavrel_core::GameState* game = nullptr;
     [[nodiscard]] std::optional<uint8_t> theme_at(int32_t, int32_t) const { return std::nullopt; }
-    [[nodiscard]] bool is_layout_wall(int32_t col, int32_t row) const;
+    [[nodiscard]] bool is_layout_wall(int32_t, int32_t) const { return true; }
 };
 
 // The regions of the running battle royale. The regions module does not exist yet: they answer
