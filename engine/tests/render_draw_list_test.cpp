@@ -78,11 +78,16 @@ TEST(RenderSpriteInstance, SizeAnchorTilingAndFrames) {
     EXPECT_EQ(s.tiles[3], 0.0f);
     EXPECT_EQ(s.color[0], 2.5f);
 
-    // A frame index past the layout, or no layout, draws nothing.
+    // A frame index past the layout, or no layout, draws the whole image.
     Sprite missing = frame;
     missing.atlas->index = 2;
-    EXPECT_FALSE(sprite_instance(missing, at, image, &layout, s));
-    EXPECT_FALSE(sprite_instance(frame, at, image, nullptr, s));
+    for (const AtlasLayout* l : {static_cast<const AtlasLayout*>(&layout),
+                                 static_cast<const AtlasLayout*>(nullptr)}) {
+        ASSERT_TRUE(sprite_instance(l ? missing : frame, at, image, l, s));
+        EXPECT_EQ(s.uv_rect[0], 0.0f);
+        EXPECT_EQ(s.uv_rect[2], 1.0f);
+        EXPECT_EQ(s.uv_rect[3], 1.0f);
+    }
 }
 
 struct DrawListApp : ::testing::Test {

@@ -63,6 +63,26 @@ enum class Kind : uint8_t {
     Diamond,
     ClanSymbol,  // the symbols of clan emblems
     ClanPlate,   // the coloured plates behind them
+    CrackedCrate,  // a crate breaking, by damage stage
+    OpenWall,      // a wall standing where the layout has none
+    VeinCrate,     // a gold-vein crate, two shimmer frames
+    Deposit,       // the gold cart, by how full it is
+    Gas,           // deep gas, four frames
+    GasFront,      // the gas's front or the zone's edge, gas on the left
+    GasCorner,     // the zone's corner, gas above and to the left
+    GasPuff,       // a drifting puff inside the gas
+    Barrel,
+    CrystalCell,  // slant by bit 0, lit from index +2
+    Lever,        // belts forward, reversed
+    PropCell,     // standing, then three stages of falling
+    MarkedCrate,  // a crate under a falling prop's mark
+    Belt,         // four frames carrying right, then four carrying down
+    Track,        // vertical, horizontal, four corners, a station
+    Water,
+    Vent,       // blowing up, down, left, right
+    CageFloor,
+    SwitchCell,  // floor switch, off to on
+    TargetCell,  // a target crate, two blink frames then four damage stages
 };
 
 // The interface's small icons are square whatever the cell size of their page.

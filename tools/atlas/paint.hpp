@@ -12,6 +12,7 @@ namespace dunavrel_tools::atlas {
 void paint_picture(Canvas& c, Picture pic, uint32_t index);
 
 // Families.
+bool paint_cells(Canvas& c, Picture pic, uint32_t index);
 bool paint_world(Canvas& c, Picture pic, uint32_t index);
 bool paint_people(Canvas& c, Picture pic, uint32_t index);
 bool paint_creatures(Canvas& c, Picture pic, uint32_t index);

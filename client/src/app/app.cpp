@@ -7,7 +7,9 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/render/render.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -82,7 +84,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
-                    &input::plugin, &wide_kit::plugin, &autoshot::plugin>();
+                    &input::plugin, &render::plugin, &sprites::plugin, &wide_kit::plugin,
+                    &autoshot::plugin>();
 }
 
 int run() {

@@ -126,10 +126,12 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     if (!has_display()) GTEST_SKIP() << "no GL display";
     camera();
     const float top = 0.0f;
-    // Arena: floors, walls, crates.
-    std::vector<uint64_t> tiles = run(FLOORS[0], FLOORS[7]);
-    for (uint64_t i : run(WALLS)) tiles.push_back(i);
-    for (uint64_t i : run(CRATES)) tiles.push_back(i);
+    // Arena: floors, pillars, border walls, crates and their damage, the open wall, vein
+    // crates and the gold cart filling up.
+    std::vector<uint64_t> tiles = run(FLOORS[0], FLOORS[3]);
+    for (const SpriteRange r : {PILLARS, BORDER_WALLS, CRATES, CRACKED_CRATES, OPEN_WALL,
+                                VEIN_CRATES, DEPOSITS})
+        for (uint64_t i : run(r)) tiles.push_back(i);
     row(top - 20.0f, tiles);
     // Gold and the icons of every item.
     std::vector<uint64_t> items = run(GOLD_PILES);
@@ -165,13 +167,29 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     const SpriteRange& c = CREATURES_6;
     row(top - 150.0f, {c[0], c[8], c[16], c[24], c[32], c[40], CREATURES_0[8], BOSS_PERFURATRIZ[8],
                        BOSS_ESTOPIM[0], BOSS_DRUSA[0]});
-    // Region tiles of the battle-royale map.
-    row(top - 175.0f, run(REGION_TILES[0], REGION_TILES[19]));
+    // The nine themes: a floor, a border wall, a pillar and a crate of each; then the gas.
+    constexpr uint32_t THEME_TILES = 15;
+    std::vector<uint64_t> themes_a, themes_b;
+    for (uint32_t t = 0; t < 9; ++t)
+        for (uint32_t slot : {0u, 4u, 7u, 9u})
+            (t < 5 ? themes_a : themes_b).push_back(REGION_TILES[t * THEME_TILES + slot]);
+    row(top - 172.0f, themes_a);
+    for (uint64_t i : {DEEP_GAS[0], DEEP_GAS[2], GAS_FRONTS[0], GAS_CORNERS[0], GAS_PUFFS[0]})
+        themes_b.push_back(i);
+    row(top - 192.0f, themes_b);
+    // The working cells: barrels, crystals, levers, props, marked crates, belts, rails, water,
+    // vents, cage floors and a themed rail and vent.
+    std::vector<uint64_t> cells = {BARRELS[0], CRYSTAL_CELLS[0], CRYSTAL_CELLS[3], LEVERS[0],
+                                   LEVERS[1], PROPS[0], PROPS[3], MARKED_CRATE[0], BELTS[0],
+                                   BELTS[4], TRACKS[0], TRACKS[1], TRACKS[2], TRACKS[6],
+                                   WATER[0], VENTS[0], VENTS[3], CAGE_FLOORS[0],
+                                   REGION_SPECIAL_TILES[44 * 1 + 8], REGION_SPECIAL_TILES[44 * 6 + 30]};
+    row(top - 213.0f, cells);
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
     for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRYSTAL})
         for (uint64_t i : run(r)) small.push_back(i);
     for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
-    row(top - 200.0f, small);
+    row(top - 234.0f, small);
 
     const render::CapturedImage& shot = capture();
     ASSERT_EQ(shot.width, 1600u);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/src/blasts.hpp"
+#include "core/src/campaign/escape_front.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
@@ -61,20 +62,6 @@ bool boss_near(const GameState& game, CellXY c) {
         }
     }
     return false;
-}
-
-// The escape level's gas front: the columns it has reached by this tick.
-bool in_escape_gas(const GameState& game, int32_t x) {
-    const CampaignLevel* level = game_level_def(game);
-    if (!level) return false;
-    const auto* fuga = std::get_if<ObjFuga>(&level->objective);
-    if (!fuga) return false;
-    const uint32_t from = fuga->atraso * TICKS_PER_SECOND;
-    if (game.tick < from) return false;
-    const uint32_t per = std::max<uint32_t>(fuga->passos_por_coluna, 1);
-    const auto k = static_cast<int32_t>(
-        std::min<uint32_t>((game.tick - from) / per + 1, static_cast<uint32_t>(game.width)));
-    return fuga->lado == 0 ? x < k : x >= game.width - k;
 }
 
 void come_back(GameState& game, size_t player, CellXY c) {

@@ -17,21 +17,53 @@ uint32_t order_bits(float z) {
 
 }  // namespace
 
+SpriteWindow sprite_window(const Sprite& sprite, uint32_t image_width, uint32_t image_height,
+                           const AtlasLayout* layout) {
+    Vec2 lo{0.0f, 0.0f};
+    Vec2 hi{1.0f, 1.0f};
+    const URect* cell = nullptr;
+    if (sprite.atlas && layout != nullptr && sprite.atlas->index < layout->rects.size())
+        cell = &layout->rects[sprite.atlas->index];
+    if (cell != nullptr) {
+        const Vec2 c0{static_cast<float>(cell->x), static_cast<float>(cell->y)};
+        if (sprite.rect) {
+            lo = {sprite.rect->min.x + c0.x, sprite.rect->min.y + c0.y};
+            hi = {sprite.rect->max.x + c0.x, sprite.rect->max.y + c0.y};
+        } else {
+            lo = c0;
+            hi = {c0.x + static_cast<float>(cell->width), c0.y + static_cast<float>(cell->height)};
+        }
+    } else if (sprite.rect) {
+        lo = sprite.rect->min;
+        hi = sprite.rect->max;
+    } else if (image_width > 0 && image_height > 0) {
+        hi = {static_cast<float>(image_width), static_cast<float>(image_height)};
+    }
+    const float density = sprite.texel_scale > 0.0f ? sprite.texel_scale : 1.0f;  // NaN too
+    SpriteWindow w;
+    w.size = sprite.custom_size.value_or(Vec2{(hi.x - lo.x) * density, (hi.y - lo.y) * density});
+    if (sprite.crop_to_size) hi = {lo.x + w.size.x / density, lo.y + w.size.y / density};
+    w.x0 = sprite.flip_x ? hi.x : lo.x;
+    w.x1 = sprite.flip_x ? lo.x : hi.x;
+    w.y0 = lo.y;
+    w.y1 = hi.y;
+    w.offset = {-sprite.anchor.x * w.size.x, -sprite.anchor.y * w.size.y};
+    return w;
+}
+
 bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const Image& image,
                      const AtlasLayout* layout, SpriteInstance& out) {
     if (image.width == 0 || image.height == 0) return false;
-    URect rect{0, 0, image.width, image.height};
-    if (sprite.atlas) {
-        if (layout == nullptr || sprite.atlas->index >= layout->rects.size()) return false;
-        rect = layout->rects[sprite.atlas->index];
-    }
-    const float frame_w = static_cast<float>(rect.width) * sprite.texel_scale;
-    const float frame_h = static_cast<float>(rect.height) * sprite.texel_scale;
-    const Vec2 size = sprite.custom_size.value_or(Vec2{frame_w, frame_h});
+    const SpriteWindow w = sprite_window(sprite, image.width, image.height, layout);
+    const Vec2 size = w.size;
+    // The window's own width and height in world units: what one repeat of a tiled sprite is.
+    const float density = sprite.texel_scale > 0.0f ? sprite.texel_scale : 1.0f;
+    const float frame_w = std::fabs(w.x1 - w.x0) * density;
+    const float frame_h = std::fabs(w.y1 - w.y0) * density;
 
-    // The quad spans corners (0, 0)..(1, 1) of the local box centred on the anchor.
-    const float ox = (-0.5f - sprite.anchor.x) * size.x;
-    const float oy = (-0.5f - sprite.anchor.y) * size.y;
+    // The quad spans corners (0, 0)..(1, 1) of the local box centred on the offset.
+    const float ox = w.offset.x - 0.5f * size.x;
+    const float oy = w.offset.y - 0.5f * size.y;
     out.axis_x[0] = global.a * size.x;
     out.axis_x[1] = global.b * size.x;
     out.axis_y[0] = global.c * size.y;
@@ -42,12 +74,13 @@ bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const 
     out.origin[2] = global.z;
     out.slot = 0.0f;
 
+    // The shader mirrors by the flip flags, so the window goes up unmirrored.
     const float iw = static_cast<float>(image.width);
     const float ih = static_cast<float>(image.height);
-    out.uv_rect[0] = static_cast<float>(rect.x) / iw;
-    out.uv_rect[1] = static_cast<float>(rect.y) / ih;
-    out.uv_rect[2] = static_cast<float>(rect.x + rect.width) / iw;
-    out.uv_rect[3] = static_cast<float>(rect.y + rect.height) / ih;
+    out.uv_rect[0] = std::min(w.x0, w.x1) / iw;
+    out.uv_rect[1] = w.y0 / ih;
+    out.uv_rect[2] = std::max(w.x0, w.x1) / iw;
+    out.uv_rect[3] = w.y1 / ih;
 
     out.color[0] = sprite.color.r;
     out.color[1] = sprite.color.g;

@@ -1,0 +1,56 @@
+// The render plugin: the shared resources, the pools' spawn and reset, and the chain of twenty.
+#include "client/src/render/render.hpp"
+
+#include "engine/src/app/state.hpp"
+
+namespace dunavrel_client::render {
+
+namespace engine = dunavrel_engine;
+using engine::system;
+
+// Members of the chain that later work fills; each has its place in the order already.
+void init_br_regions(engine::SystemCtx&) {}
+void update_player_moods(engine::SystemCtx&) {}
+void spawn_drop_flights(engine::SystemCtx&) {}
+void animate_drop_flights(engine::SystemCtx&) {}
+void sync_warn_tiles(engine::SystemCtx&) {}
+void sync_cracks(engine::SystemCtx&) {}
+void sync_bomb_sprites(engine::SystemCtx&) {}
+void sync_player_sprites(engine::SystemCtx&) {}
+void sync_player_outfits(engine::SystemCtx&) {}
+void sync_player_rings(engine::SystemCtx&) {}
+void sync_celebrations(engine::SystemCtx&) {}
+void sync_bag_sprites(engine::SystemCtx&) {}
+void sync_roller_icons(engine::SystemCtx&) {}
+void sync_respawn_markers(engine::SystemCtx&) {}
+void sync_dust(engine::SystemCtx&) {}
+void feed_arena_lights(engine::SystemCtx&) {}
+void feed_dynamic_lights(engine::SystemCtx&) {}
+
+void plugin(engine::App& app) {
+    app.add_plugins<&render_maps::plugin>();
+    engine::World& world = app.world();
+    if (!world.contains_resource<BombSprites>()) world.insert_resource(BombSprites{});
+    if (!world.contains_resource<CellAnims>()) world.insert_resource(CellAnims{});
+    if (!world.contains_resource<PlayerMoods>()) world.insert_resource(PlayerMoods{});
+    app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_arena_sprites>());
+    app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_render_state>());
+    app.add_systems(
+        engine::Update,
+        engine::chain(system<&init_br_regions>(), system<&update_player_moods>(),
+                      system<&spawn_drop_flights>(), system<&animate_drop_flights>(),
+                      system<&sync_arena_tiles>(), system<&sync_gas_tiles>(),
+                      system<&sync_warn_tiles>(), system<&sync_cracks>(),
+                      system<&sync_paint_tiles>(), system<&sync_bomb_sprites>(),
+                      system<&sync_player_sprites>(), system<&sync_player_outfits>(),
+                      system<&sync_player_rings>(), system<&sync_celebrations>(),
+                      system<&sync_bag_sprites>(), system<&sync_roller_icons>(),
+                      system<&sync_respawn_markers>(), system<&sync_dust>(),
+                      system<&feed_arena_lights>(), system<&feed_dynamic_lights>())
+            .in_set<RenderSet>()
+            .after<&camera::follow_camera_target>()
+            .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
+                                   engine::resource_exists<session::Match>())));
+}
+
+}  // namespace dunavrel_client::render

@@ -1,0 +1,302 @@
+// The arena's tile layers drawn for real (virtual display): at render scale 4 one scene pixel
+// is one page texel, so the captured scene image repeats the texels of the frames the cells
+// ask for, exactly; and gas over a wall covers it with its own picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/render/render.hpp"
+#include "client/src/render_maps/render_maps.hpp"
+#include "client/src/session/session.hpp"
+#include "core/src/modes/br_zone.hpp"
+#include "core/src/new_game.hpp"
+#include "core/src/units.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/screenshot.hpp"
+#include "engine/src/transform/transform.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace dunavrel_client::render {
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace er = dunavrel_engine::render;
+namespace core = dunavrel_core;
+using engine::transform::Transform;
+using engine::transform::Visibility;
+
+using Rgba = std::array<uint8_t, 4>;
+
+struct ArenaSceneGl : ::testing::Test {
+    ArenaSceneGl() {
+        engine::window::WindowConfig config;
+        config.width = 1440;
+        config.height = 810;
+        config.resizable = false;
+        config.present_mode = engine::window::PresentMode::AutoNoVsync;
+        app.insert_resource(config);
+        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
+                        &er::render_plugin>();
+        if (!ready()) return;
+        app.init_state(common::AppState::Menu);
+        assets::start_game_assets(app.world());
+        assets::finish_page_loading(app.world());
+        app.add_plugins<&camera::plugin, &plugin>();
+        app.update();
+    }
+    bool ready() { return app.world().contains_resource<er::RendererState>(); }
+    engine::World& world() { return app.world(); }
+    core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
+
+    void start(core::Mode mode, uint8_t players) {
+        core::MatchSetup setup;
+        setup.mode = mode;
+        setup.players = players;
+        world().insert_resource(session::Match{core::new_game(setup, 3), {0}});
+        world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
+        app.update();
+    }
+    // Frames enough for the entry fade, the item pops and the page uploads to be over.
+    void settle() {
+        for (int i = 0; i < 25; ++i) app.update();
+    }
+    er::CapturedImage scene() {
+        const auto& targets = world().resource<camera::RenderTargets>();
+        world().resource_mut<er::Screenshots>()->capture(er::RenderTarget::to_image(targets.scene));
+        app.update();
+        auto shots = world().resource_mut<er::Screenshots>();
+        EXPECT_EQ(shots->captured.size(), 1u);
+        er::CapturedImage shot = shots->captured.back();
+        shots->captured.clear();
+        return shot;
+    }
+
+    // The entity of a pool layer drawing a cell: its slot under the view's top-left cell.
+    template <class Marker>
+    std::optional<engine::Entity> drawing(int32_t col, int32_t row) {
+        const auto scroll = world().resource<camera::View>().scroll;
+        const auto vx = static_cast<int32_t>(std::floor(scroll[0] / 16.0f));
+        const auto vy = static_cast<int32_t>(std::floor(scroll[1] / 16.0f));
+        std::optional<engine::Entity> found;
+        world().query<const Slot, const Visibility>().template with<Marker>().each(
+            [&](engine::Entity e, const Slot& s, const Visibility& v) {
+                if (v != Visibility::Hidden && vx + s.dx == col && vy + s.dy == row) found = e;
+            });
+        return found;
+    }
+
+    // A picture's texels as the page holds them, and where its top-left texel lands in the
+    // scene image (the entity's transform, the sprite's anchor, no scale or turn).
+    struct Placed {
+        const er::Image* page = nullptr;
+        er::URect rect;
+        int64_t x = 0;  // scene pixel of the frame's top-left texel
+        int64_t y = 0;
+    };
+    Placed place(uint64_t index, engine::Entity e) {
+        const auto& a = world().resource<assets::GameAssets>();
+        const er::Sprite want = assets::atlas_sprite(a, index);
+        const auto* sprite = world().get<er::Sprite>(e);
+        EXPECT_EQ(sprite->atlas->index, want.atlas->index);
+        EXPECT_EQ(sprite->image, want.image);
+        EXPECT_FALSE(sprite->flip_x);
+        const auto& layouts = world().resource<er::Assets<er::AtlasLayout>>();
+        const auto& images = world().resource<er::Assets<er::Image>>();
+        Placed p;
+        p.page = images.get(want.image);
+        p.rect = layouts.get(want.atlas->layout)->rects[want.atlas->index];
+        const Transform* t = world().get<Transform>(e);
+        EXPECT_EQ(t->scale.x, 1.0f);
+        EXPECT_EQ(t->rotation, 0.0f);
+        const auto& targets = world().resource<camera::RenderTargets>();
+        const float per_unit =
+            static_cast<float>(targets.scene_size[0]) / static_cast<float>(targets.canvas[0]);
+        EXPECT_EQ(per_unit, 4.0f);
+        const float w = static_cast<float>(p.rect.width) * sprite->texel_scale;
+        const float h = static_cast<float>(p.rect.height) * sprite->texel_scale;
+        const float left = t->translation.x - (sprite->anchor.x + 0.5f) * w;
+        const float top = t->translation.y - (sprite->anchor.y - 0.5f) * h;
+        const float sx = (left - targets.light_origin[0]) * per_unit;
+        const float sy = (targets.light_origin[1] - top) * per_unit;
+        EXPECT_EQ(sx, std::round(sx));
+        EXPECT_EQ(sy, std::round(sy));
+        p.x = std::lround(sx);
+        p.y = std::lround(sy);
+        return p;
+    }
+    static Rgba page_texel(const Placed& p, uint32_t tx, uint32_t ty) {
+        const size_t i = (size_t{p.rect.y + ty} * p.page->width + p.rect.x + tx) * 4;
+        return {p.page->data[i], p.page->data[i + 1], p.page->data[i + 2], p.page->data[i + 3]};
+    }
+    static Rgba scene_pixel(const er::CapturedImage& shot, int64_t x, int64_t y) {
+        const size_t i = (static_cast<size_t>(y) * shot.width + static_cast<size_t>(x)) * 4;
+        return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2], 255};
+    }
+    // Every opaque texel of the picture against the scene pixel it lands on, inside the cell's
+    // own square (a picture may reach into the cell above, where that cell's layers lie).
+    // Gives how many texels were compared.
+    size_t expect_texels(const char* what, const er::CapturedImage& shot, const Placed& p,
+                         int32_t row) {
+        const auto& targets = world().resource<camera::RenderTargets>();
+        const int64_t cell_top = std::lround((targets.light_origin[1] + row * 16.0f) * 4.0f);
+        size_t compared = 0;
+        size_t wrong = 0;
+        for (uint32_t ty = 0; ty < p.rect.height; ++ty)
+            for (uint32_t tx = 0; tx < p.rect.width; ++tx) {
+                const int64_t x = p.x + tx, y = p.y + ty;
+                if (y < cell_top || x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+                const Rgba texel = page_texel(p, tx, ty);
+                if (texel[3] != 255) continue;
+                const Rgba want = texel;
+                const int tolerance = 0;
+                const Rgba got = scene_pixel(shot, x, y);
+                ++compared;
+                bool same = true;
+                for (int c = 0; c < 3; ++c) same = same && std::abs(got[c] - want[c]) <= tolerance;
+                if (!same && ++wrong <= 3)
+                    ADD_FAILURE() << what << ": texel " << tx << "," << ty << " is "
+                                  << int(got[0]) << "," << int(got[1]) << "," << int(got[2])
+                                  << ", the frame has " << int(want[0]) << "," << int(want[1])
+                                  << "," << int(want[2]);
+            }
+        EXPECT_EQ(wrong, 0u) << what;
+        return compared;
+    }
+
+    // The first cell in the view of a kind, its neighbour below drawing nothing over it.
+    std::optional<std::array<int32_t, 2>> find_cell(uint8_t kind) {
+        const core::GameState& g = game();
+        for (int32_t r = 1; r + 1 < g.height && r < 12; ++r)
+            for (int32_t c = 1; c + 1 < g.width && c < 14; ++c) {
+                const core::Cell cell = g.cell_at(c, r);
+                if (cell.kind() != kind || core::is_breaking_crate(cell)) continue;
+                if (g.cell_at(c, r + 1).kind() != core::CELL_FLOOR) continue;
+                if (g.flames[core::cell_index(c, r, g.width)].burn != 0) continue;
+                return std::array<int32_t, 2>{c, r};
+            }
+        return std::nullopt;
+    }
+
+    engine::App app;
+};
+
+TEST_F(ArenaSceneGl, AWallACrateAndAnItemShowTheirFramesTexelForTexel) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::Classic, 2);
+    // An item where the layout has a floor cell, so that all three kinds are on screen.
+    const auto floor = find_cell(core::CELL_FLOOR);
+    ASSERT_TRUE(floor);
+    game().cells[core::cell_index((*floor)[0], (*floor)[1], game().width)] =
+        core::Cell::item(core::ItemKind::FireUp);
+    settle();
+    const er::CapturedImage shot = scene();
+    const core::GameState& g = game();
+    const ThemeTileSet& set = render_maps::theme_tile_set(core::game_theme(g));
+    const struct {
+        const char* name;
+        std::optional<std::array<int32_t, 2>> cell;
+    } cases[] = {
+        {"wall", find_cell(core::CELL_WALL)},
+        {"crate", find_cell(core::CELL_CRATE)},
+        {"item", std::array<int32_t, 2>{(*floor)[0], (*floor)[1]}},
+    };
+    for (const auto& k : cases) {
+        ASSERT_TRUE(k.cell) << k.name;
+        const auto [c, r] = *k.cell;
+        const auto frame = arena_tile_frame(g, nullptr, g.cell_at(c, r), c, r, set);
+        ASSERT_TRUE(frame) << k.name;
+        const auto e = drawing<OverlayTile>(c, r);
+        ASSERT_TRUE(e) << k.name;
+        const Placed p = place(*frame, *e);
+        EXPECT_GT(expect_texels(k.name, shot, p, r), 100u) << k.name;
+    }
+}
+
+TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::BattleRoyale, 4);
+    // The zone all but the outer ring: the border walls lie under one cell of gas edge, too
+    // shallow for puffs.
+    auto& br = std::get<core::BattleRoyaleState>(game().mode_state);
+    br.zone_rects = {core::ZoneRect{1, 1, game().width - 2, game().height - 2}};
+    br.zone_phases.clear();
+    // Player 0, whom the view follows, by the left border.
+    game().players[0].x = 2 * core::CELL_UNITS + core::HALF_CELL;
+    game().players[0].y = 5 * core::CELL_UNITS + core::HALF_CELL;
+    settle();
+    settle();
+    const er::CapturedImage shot = scene();
+    const core::GameState& g = game();
+    const int32_t c = 0, r = 4;
+    const inputs::Regions regions{&g};
+    ASSERT_EQ(g.cell_at(c, r).kind(), core::CELL_WALL);
+    const auto wall_frame =
+        arena_tile_frame(g, &regions, g.cell_at(c, r), c, r,
+                         render_maps::theme_tile_set(core::game_theme(g)));
+    const auto wall = drawing<OverlayTile>(c, r);
+    const auto gas = drawing<GasTile>(c, r);
+    ASSERT_TRUE(wall_frame && wall && gas);
+    const auto* gas_sprite = world().get<er::Sprite>(*gas);
+    EXPECT_EQ(world().get<Transform>(*gas)->rotation, 0.0f);  // the left edge
+    EXPECT_FLOAT_EQ(gas_sprite->color.a, 0.94f);
+    const Placed under = place(*wall_frame, *wall);
+    // The gas frame is whichever of the four edge pictures the clock shows now.
+    const auto& a = world().resource<assets::GameAssets>();
+    uint64_t edge = 0;
+    for (uint32_t k = 0; k < 4; ++k) {
+        const er::Sprite f = assets::atlas_sprite(a, assets::GAS_FRONTS[k]);
+        if (f.atlas->index == gas_sprite->atlas->index && f.image == gas_sprite->image)
+            edge = assets::GAS_FRONTS[k];
+    }
+    ASSERT_NE(edge, 0u);
+    const Placed over = place(edge, *gas);
+    // The gas picture is finer than the scene (texels per scene pixel): each scene pixel of the
+    // wall's cell where the gas is opaque shows the gas, not the wall beneath it.
+    const float density = 1.0f / (4.0f * gas_sprite->texel_scale);
+    const auto& targets = world().resource<camera::RenderTargets>();
+    const int64_t cell_left = std::lround((c * 16.0f - targets.light_origin[0]) * 4.0f);
+    const int64_t cell_top = std::lround((targets.light_origin[1] + r * 16.0f) * 4.0f);
+    const auto distance = [](Rgba x, Rgba y) {
+        return std::abs(x[0] - y[0]) + std::abs(x[1] - y[1]) + std::abs(x[2] - y[2]);
+    };
+    size_t compared = 0, wrong = 0;
+    for (int64_t y = cell_top; y < cell_top + 64; ++y)
+        for (int64_t x = cell_left; x < cell_left + 64; ++x) {
+            const auto gx = static_cast<uint32_t>(std::floor((x - over.x + 0.5f) * density));
+            const auto gy = static_cast<uint32_t>(std::floor((y - over.y + 0.5f) * density));
+            if (gx >= over.rect.width || gy >= over.rect.height) continue;
+            // Opaque where every texel the pixel covers is.
+            bool opaque = true;
+            Rgba mean{0, 0, 0, 255};
+            std::array<uint32_t, 3> sum{};
+            const auto d = static_cast<uint32_t>(std::max(density, 1.0f));
+            const uint32_t x0 = gx - gx % d, y0 = gy - gy % d;
+            for (uint32_t j = y0; j < y0 + d && j < over.rect.height; ++j)
+                for (uint32_t i = x0; i < x0 + d && i < over.rect.width; ++i) {
+                    const Rgba t = page_texel(over, i, j);
+                    opaque = opaque && t[3] >= 240;
+                    for (int k = 0; k < 3; ++k) sum[k] += t[k];
+                }
+            if (!opaque) continue;
+            for (int k = 0; k < 3; ++k) mean[k] = static_cast<uint8_t>(sum[k] / (d * d));
+            const Rgba below = page_texel(under, static_cast<uint32_t>(x - under.x),
+                                          static_cast<uint32_t>(y - under.y));
+            if (below[3] != 255 || distance(mean, below) < 60) continue;
+            const Rgba got = scene_pixel(shot, x, y);
+            ++compared;
+            if (distance(got, mean) >= distance(got, below) && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << " shows the wall";
+        }
+    EXPECT_GT(compared, 100u);
+    EXPECT_EQ(wrong, 0u);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::render
