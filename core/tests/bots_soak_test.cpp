@@ -53,8 +53,13 @@ TEST_P(BotSoak, FourBotsOfEachLevelFinishTheMatch) {
         EXPECT_TRUE(r.match_over) << what << " after " << r.steps << " steps";
         EXPECT_EQ(r.stuck, "") << what;
         EXPECT_GT(r.bombs, 0) << what;
-        std::printf("%s: %u steps, %d rounds (%d overtime), %d bombs, winner %d\n", what.c_str(),
-                    r.steps, r.rounds, r.overtime_rounds, r.bombs, r.winner ? 1 : 0);
+        // Only the scoring modes may end without a winner: a tie that overtime did not break.
+        if (!r.winner) {
+            EXPECT_NE(mode, Mode::Classic) << what;
+            EXPECT_TRUE(r.overtime) << what;
+        }
+        std::printf("%s: %u steps, %d rounds, overtime %d, %d bombs, winner %d\n", what.c_str(),
+                    r.steps, r.rounds, r.overtime ? 1 : 0, r.bombs, r.winner ? 1 : 0);
     }
 }
 

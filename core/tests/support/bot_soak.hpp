@@ -40,7 +40,7 @@ struct SoakReport {
     bool match_over = false;
     bool winner = false;
     int rounds = 0;
-    int overtime_rounds = 0;
+    bool overtime = false;  // some round went to overtime
     int bombs = 0;
     std::string stuck;  // the first stuck bot, described; empty when none
 };
@@ -55,7 +55,8 @@ class StuckWatch {
         for (size_t i = 0; i < g.players.size(); ++i) {
             const PlayerState& p = g.players[i];
             const CellXY own{cell_of(p.x), cell_of(p.y)};
-            if (!watched(g, i, own) || own != cell_[i]) {
+            // Only a bot that has not left its cell needs its route looked at.
+            if (own != cell_[i] || !watched(g, i, own)) {
                 ticks_[i] = 0;
                 cell_[i] = own;
                 continue;
@@ -96,19 +97,15 @@ class StuckWatch {
 inline SoakReport play_bots(GameState g, uint32_t cap) {
     SoakReport r;
     StuckWatch watch(g.players.size());
-    bool overtime = false;
     while (r.steps < cap && g.phase.tag != MatchPhaseTag::MatchOver) {
         const MatchPhaseTag before = g.phase.tag;
         step_match(g);
         ++r.steps;
-        overtime = overtime || g.phase.tag == MatchPhaseTag::Overtime;
+        r.overtime = r.overtime || g.phase.tag == MatchPhaseTag::Overtime;
         for (const GameEvent& e : g.events) r.bombs += e.kind == EventKind::BombPlaced;
         g.events.clear();
-        if (g.phase.tag == MatchPhaseTag::RoundOver && before != MatchPhaseTag::RoundOver) {
+        if (g.phase.tag == MatchPhaseTag::RoundOver && before != MatchPhaseTag::RoundOver)
             ++r.rounds;
-            r.overtime_rounds += overtime ? 1 : 0;
-            overtime = false;
-        }
         if (r.stuck.empty()) r.stuck = watch.check(g);
     }
     r.match_over = g.phase.tag == MatchPhaseTag::MatchOver;
