@@ -35,17 +35,26 @@ TEST(BotCellTests, LevelGoalCellsFollowTheObjective) {
         g.cells[cell_index(7, 6, g.width)] = Cell::cart();
     };
     const Case cases[] = {
-        {"open exits, the alternative one hidden", ObjCacada{},
-         [](GameState&, LevelState& l) { l.exit_open = 1; }, {{3, 6}}},
-        {"open exits, the alternative one found", ObjCacada{},
+        {"open exits, the alternative one hidden",
+         ObjCacada{},
+         [](GameState&, LevelState& l) { l.exit_open = 1; },
+         {{3, 6}}},
+        {"open exits, the alternative one found",
+         ObjCacada{},
          [](GameState&, LevelState& l) {
              l.exit_open = 1;
              l.alt_exit_revealed = 1;
          },
          {{3, 6}, {11, 6}}},
-        {"miners still trapped", ObjResgate{},
-         [&](GameState&, LevelState& l) { l.miners = {freed, trapped}; }, {{5, 2}}},
-        {"every miner freed", ObjResgate{}, [&](GameState&, LevelState& l) { l.miners = {freed}; },
+        {"miners still trapped",
+         ObjResgate{},
+         [&](GameState&, LevelState& l) {
+             l.miners = {freed, trapped};
+         },
+         {{5, 2}}},
+        {"every miner freed",
+         ObjResgate{},
+         [&](GameState&, LevelState& l) { l.miners = {freed}; },
          {{3, 6}}},
         {"an empty bag", ObjOuro{6}, [&](GameState& g, LevelState&) { with_gold(g); }, gold},
         {"room in the bag and gold still needed", ObjOuro{6},
@@ -93,7 +102,8 @@ TEST(BotCellTests, CageLiftRideLandsAMinuteAfterTheLiftIsReady) {
         {"idle and cool", [](CageLift&) {}, 70u},
         {"cooling down, ready in time", [](CageLift& l) { l.cooldown = 30; }, 90u},
         {"cooling down too long", [](CageLift& l) { l.cooldown = 31; }, std::nullopt},
-        {"busy", [](CageLift& l) {
+        {"busy",
+         [](CageLift& l) {
              l.state = CageLoad::Player;
              l.ride_a = 0;
              l.ride_b = 0;

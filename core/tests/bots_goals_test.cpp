@@ -19,7 +19,8 @@ namespace {
 BotGoal choose_goal(const GameState& g, size_t slot, std::span<const CellXY> hostiles = {},
                     ZoneView zone = {}, bool can_bomb = false) {
     const BotView v = bot_view(g, slot);
-    const GoalInputs in{v.route, v.threats, g.players[slot].fire, can_bomb, hostiles, SCENE_T, zone, {}};
+    const GoalInputs in{v.route, v.threats, g.players[slot].fire, can_bomb, hostiles, SCENE_T,
+                        zone,    {}};
     BotGoal goal;
     update_bots(g, slot, in, goal);
     return goal;
@@ -32,11 +33,12 @@ CellXY cell_of_goal(const BotGoal& g) {
 // 15 x 13, open inside its walls, the cart at (7, 6); bot 0 three cells above the bank cell
 // (7, 5), bot 1 far off.
 GameState gold_rush_scene() {
-    GameState g = bots_on({"###############", "#.............#", "#......0......#", "#.............#",
-                           "#.............#", "#.............#", "#......C......#", "#.............#",
-                           "#.............#", "#.............#", "#.............#", "#1............#",
-                           "###############"},
-                          2, BotLevel::Normal, Mode::GoldRush);
+    GameState g =
+        bots_on({"###############", "#.............#", "#......0......#", "#.............#",
+                 "#.............#", "#.............#", "#......C......#", "#.............#",
+                 "#.............#", "#.............#", "#.............#", "#1............#",
+                 "###############"},
+                2, BotLevel::Normal, Mode::GoldRush);
     std::get<GoldRushState>(g.mode_state).bag[0] = 3;
     g.tick = 1800;  // 30 seconds of the 60 left
     g.rules.time_secs = 60;
@@ -67,7 +69,8 @@ TEST(BotGoals, AnItemAtEqualDistanceGoesToTheLowerSlot) {
     EXPECT_EQ(first.kind, goal_byte(BotGoalKind::Item));
     EXPECT_EQ(cell_of_goal(first), CellXY(3, 1));
     const BotGoal second = choose_goal(g, 1);
-    EXPECT_FALSE(second.kind == goal_byte(BotGoalKind::Item) && cell_of_goal(second) == CellXY(3, 1));
+    EXPECT_FALSE(second.kind == goal_byte(BotGoalKind::Item) &&
+                 cell_of_goal(second) == CellXY(3, 1));
 }
 
 TEST(BotGoals, ACurseIsNeverAGoal) {
@@ -90,16 +93,16 @@ TEST(BotGoals, OnlyCellsLessOutsideThanTheBotAreScannedAtThirtyOrNinetyACell) {
         CellXY cell;
     };
     const Case cases[] = {
-        {ZONE_CALM, BotGoalKind::Item, {4, 6}},       // 240 - 2 x 30 beats 120 - 3 x 2
+        {ZONE_CALM, BotGoalKind::Item, {4, 6}},        // 240 - 2 x 30 beats 120 - 3 x 2
         {ZONE_HURRY, BotGoalKind::ZoneEntry, {6, 6}},  // 240 - 2 x 90 does not
     };
     for (const Case& c : cases) {
-        GameState g = bots_on({"###############", "#.............#", "#.............#",
-                               "#.............#", "#.............#", "#.............#",
-                               "#..0i.........#", "#.............#", "#.............#",
-                               "#.............#", "#.............#", "#............1#",
-                               "###############"},
-                              2);
+        GameState g =
+            bots_on({"###############", "#.............#", "#.............#", "#.............#",
+                     "#.............#", "#.............#", "#..0i.........#", "#.............#",
+                     "#.............#", "#.............#", "#.............#", "#............1#",
+                     "###############"},
+                    2);
         g.cells[cell_index(2, 6, g.width)] = Cell::item(ItemKind::Life);
         const ZoneView zone{{6, 1, 8, 11}, c.state};
         const BotGoal goal = choose_goal(g, 0, {}, zone);
@@ -151,12 +154,12 @@ uint64_t jitter(size_t slot, uint32_t tick, size_t i) {
 // One cell inside the zone holds a glove (120): its zone entry scores 120 and its item
 // 120 + jitter. With no jitter the two tie, and the zone entry, made first, wins.
 TEST(BotGoals, EqualScoresKeepTheOrderTheyWereMadeIn) {
-    GameState g = bots_on({"###############", "#.............#", "#.............#",
-                           "#.............#", "#.............#", "#.............#",
-                           "#....0........#", "#.............#", "#.............#",
-                           "#.............#", "#.............#", "#............1#",
-                           "###############"},
-                          2);
+    GameState g =
+        bots_on({"###############", "#.............#", "#.............#", "#.............#",
+                 "#.............#", "#.............#", "#....0........#", "#.............#",
+                 "#.............#", "#.............#", "#.............#", "#............1#",
+                 "###############"},
+                2);
     g.cells[cell_index(6, 6, g.width)] = Cell::item(ItemKind::Glove);
     const size_t i = cell_index(6, 6, g.width);
     bool tie_seen = false;

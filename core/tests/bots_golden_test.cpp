@@ -53,12 +53,10 @@ struct GoldenCase {
 
 // The golden values; a change in any rule the bots follow shows here.
 const GoldenCase GOLDEN_CASES[] = {
-    {"normal_classic_galeria",
-     bot_match(Mode::Classic, ArenaIndex::Galeria, BotLevel::Normal, 24), 1,
-     0x782bd5b56552e9bbull, 0x8aa33233b29aa246ull},
-    {"hard_deathmatch_termal",
-     bot_match(Mode::Deathmatch, ArenaIndex::Termal, BotLevel::Hard, 24), 1,
-     0x5edc1d2116cde6ecull, 0xa7df8bfa2112b82full},
+    {"normal_classic_galeria", bot_match(Mode::Classic, ArenaIndex::Galeria, BotLevel::Normal, 24),
+     1, 0x782bd5b56552e9bbull, 0x8aa33233b29aa246ull},
+    {"hard_deathmatch_termal", bot_match(Mode::Deathmatch, ArenaIndex::Termal, BotLevel::Hard, 24),
+     1, 0x5edc1d2116cde6ecull, 0xa7df8bfa2112b82full},
     {"battle_royale_teams_of_two", br_bot_match(2, 2026), 16, 0x6448369d79301ad2ull,
      0xdfabda4bf3e48daaull},
 };

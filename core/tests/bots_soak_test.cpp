@@ -45,8 +45,10 @@ class BotSoak : public ::testing::TestWithParam<ModeArena> {};
 TEST_P(BotSoak, FourBotsOfEachLevelFinishTheMatch) {
     const auto [mode, arena] = GetParam();
     for (const BotLevel level : LEVELS) {
-        const uint64_t seed = 0x50A4 + static_cast<uint64_t>(arena) * 16 + static_cast<uint64_t>(level);
-        const SoakReport r = play_bots(make_match(bot_match(mode, arena, level, seed)), MATCH_STEP_CAP);
+        const uint64_t seed =
+            0x50A4 + static_cast<uint64_t>(arena) * 16 + static_cast<uint64_t>(level);
+        const SoakReport r =
+            play_bots(make_match(bot_match(mode, arena, level, seed)), MATCH_STEP_CAP);
         const std::string what = std::string(mode_name(mode)) + " arena " +
                                  std::to_string(static_cast<int>(arena)) + " level " +
                                  std::to_string(static_cast<int>(level));

@@ -74,9 +74,11 @@ class AdvisingBoss final : public BossBehaviour {
     std::optional<WarningCells> warning_cells(const GameState&, const BossState&) const override {
         return std::nullopt;
     }
-    void add_danger_cells(const GameState&, const BossState&, std::vector<DangerWindow>&) const override {}
+    void add_danger_cells(const GameState&, const BossState&,
+                          std::vector<DangerWindow>&) const override {}
     bool covers_cell(const BossState&, int32_t, int32_t) const override { return false; }
-    BotAdvice bot_hint(const GameState&, const BossState&, const BossDef&, uint8_t player) const override {
+    BotAdvice bot_hint(const GameState&, const BossState&, const BossDef&,
+                       uint8_t player) const override {
         return {2, Direction::Left, player, 0};
     }
 };
@@ -120,7 +122,7 @@ TEST(EscapeGas, FrontGrowsAColumnAtATime) {
         uint16_t steps;
         int32_t columns;
     };
-    const Case cases[] = {{599, 50, 0}, {600, 50, 1}, {649, 50, 1}, {650, 50, 2},
+    const Case cases[] = {{599, 50, 0},   {600, 50, 1},   {649, 50, 1}, {650, 50, 2},
                           {1600, 50, 21}, {5000, 50, 21}, {605, 0, 6}};
     for (const Case& c : cases) {
         Scene scene("#_____________#");

@@ -139,8 +139,9 @@ bool random_bomb_roll(const GameState& game, size_t slot, int32_t col, int32_t r
     });
     if (!exit) return false;
     const uint64_t key = (uint64_t{slot} << 32) | (game.tick / ROLL_SLICE_TICKS);
-    const uint64_t h = splitmix_mix(static_cast<uint64_t>(static_cast<uint32_t>(row)) ^
-                                    (static_cast<uint64_t>(static_cast<uint32_t>(col)) << 16) ^ key);
+    const uint64_t h =
+        splitmix_mix(static_cast<uint64_t>(static_cast<uint32_t>(row)) ^
+                     (static_cast<uint64_t>(static_cast<uint32_t>(col)) << 16) ^ key);
     return h % 100 < q;
 }
 

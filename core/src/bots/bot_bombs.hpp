@@ -22,8 +22,7 @@ struct GameState;
 
 // Whether a stick at the cell would leave some rival within reach with no safe cell at all.
 [[nodiscard]] bool traps_enemy(const GameState& game, size_t slot, int32_t col, int32_t row,
-                               uint8_t power, bool pierce,
-                               std::span<const CellThreat> shared = {});
+                               uint8_t power, bool pierce, std::span<const CellThreat> shared = {});
 
 // The odd stick of the Rookie and Easy bots: a hash of cell, slot and 12-tick slice under
 // `percent` (a ninth of it with no hostile within six cells).

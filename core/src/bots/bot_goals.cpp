@@ -104,7 +104,8 @@ struct Scan {
     std::vector<Peer> peers;
 
     bool claimed(CellXY c) const {
-        return std::ranges::any_of(peers, [c](const Peer& p) { return p.has_goal != 0 && p.goal == c; });
+        return std::ranges::any_of(peers,
+                                   [c](const Peer& p) { return p.has_goal != 0 && p.goal == c; });
     }
     bool occupied(CellXY c) const {
         return std::ranges::any_of(peers, [c](const Peer& p) { return p.cell == c; });
@@ -131,10 +132,10 @@ bool banking(const Scan& s, BotGoal& goal) {
     const GameState& game = s.game;
     const uint8_t bag = bot_bag(game, s.slot);
     if (game.mode != Mode::GoldRush || s.slot >= 4 || bag == 0) return false;
-    const bool threatened = bag >= BANK_BAG_THREATENED &&
-                            std::ranges::any_of(s.in.hostiles, [&](CellXY h) {
-                                return manhattan(h, s.own) < BANK_HOSTILE_CELLS;
-                            });
+    const bool threatened =
+        bag >= BANK_BAG_THREATENED && std::ranges::any_of(s.in.hostiles, [&](CellXY h) {
+            return manhattan(h, s.own) < BANK_HOSTILE_CELLS;
+        });
     const bool go = bag >= BANK_BAG || is_bank_cell(s.own.x, s.own.y) ||
                     game.phase.tag == MatchPhaseTag::Overtime ||
                     seconds_left(game) < BANK_SECONDS_LEFT || threatened;
@@ -208,7 +209,8 @@ bool team_help(const Scan& s, BotGoal& goal) {
     const auto c = approach_cell(route, threats, s.own, {cell_of(mate->x), cell_of(mate->y)},
                                  REGROUP_MIN_CELLS);
     if (!c || (s.in.zone.state != ZONE_NONE && zone_worse(*c, s.own, s.in.zone.rect))) return false;
-    set(goal, *c, GOAL_SLACK + std::max<uint32_t>(capped(route.arrival_at(*c)), s.in.ticks_per_cell),
+    set(goal, *c,
+        GOAL_SLACK + std::max<uint32_t>(capped(route.arrival_at(*c)), s.in.ticks_per_cell),
         BotGoalKind::Regroup);
     return true;
 }
@@ -269,47 +271,55 @@ std::vector<Candidate> scan_candidates(const Scan& s) {
             const BombValue v = bomb_value(game, s.slot, c.x, c.y, in.power, pierce, in.hostiles,
                                            static_cast<int32_t>(t));
             if (v.value > 0)
-                out.push_back({c, 4 * static_cast<int32_t>(v.value) - 6 * steps, goal_byte(BotGoalKind::Attack)});
+                out.push_back({c, 4 * static_cast<int32_t>(v.value) - 6 * steps,
+                               goal_byte(BotGoalKind::Attack)});
             continue;
         }
         const int32_t d = s.outside(c);
         if (d >= limit) continue;
         int32_t base = d * penalty + 6 * steps + (route.via_lift[i] != 0 ? LIFT_COST : 0);
         if (o > 0 && d < o)
-            out.push_back({c, ZONE_ENTRY_WORTH - d * penalty - 3 * steps, goal_byte(BotGoalKind::ZoneEntry)});
-        const uint64_t h = splitmix_mix((((uint64_t{s.slot} << 40) + game.tick)) ^ (uint64_t{i} * SCAN_JITTER_MIX));
+            out.push_back(
+                {c, ZONE_ENTRY_WORTH - d * penalty - 3 * steps, goal_byte(BotGoalKind::ZoneEntry)});
+        const uint64_t h = splitmix_mix((((uint64_t{s.slot} << 40) + game.tick)) ^
+                                        (uint64_t{i} * SCAN_JITTER_MIX));
         base -= static_cast<int32_t>(h % 7);
         const Cell cell = game.cell_at(c.x, c.y);
         const bool own = c == s.own;
         if (cell.kind() == CELL_ITEM && cell.item_kind() != ItemKind::Curse && !own &&
             !s.claimed(c) && !s.nearer_peer(c)) {
             const auto k = static_cast<size_t>(cell.item_kind());
-            const bool held = std::ranges::any_of(game.cell_holds, [c](const CellHold& hd) {
-                return hd.x == c.x && hd.y == c.y;
-            });
+            const bool held = std::ranges::any_of(
+                game.cell_holds, [c](const CellHold& hd) { return hd.x == c.x && hd.y == c.y; });
             if (k < ITEM_WORTH.size())
                 out.push_back({c, (held ? ITEM_WORTH[k].held : ITEM_WORTH[k].plain) - base,
                                goal_byte(BotGoalKind::Item)});
         }
         if (gold && !own && !s.claimed(c) && !s.nearer_peer(c)) {
             const int32_t g = gold_value_at(game, c.x, c.y);
-            if (g > 0) out.push_back({c, std::min(g, room) * GOLD_WORTH - base, goal_byte(BotGoalKind::GoldPile)});
+            if (g > 0)
+                out.push_back(
+                    {c, std::min(g, room) * GOLD_WORTH - base, goal_byte(BotGoalKind::GoldPile)});
         }
         if (in.can_bomb && !s.claimed(c) && !s.occupied(c)) {
             const BombValue v = bomb_value(game, s.slot, c.x, c.y, in.power, pierce, in.hostiles,
                                            static_cast<int32_t>(t));
             if (v.value > 0 &&
                 (!paint || v.crates > 0 || static_cast<int32_t>(v.value) >= paint_threshold))
-                out.push_back({c, 4 * static_cast<int32_t>(v.value) - base, goal_byte(BotGoalKind::Attack)});
+                out.push_back(
+                    {c, 4 * static_cast<int32_t>(v.value) - base, goal_byte(BotGoalKind::Attack)});
         }
-        if (paint && me.roller_ticks > 0 && !own && steps <= static_cast<int32_t>(PAINT_NEAR_CELLS) &&
-            !s.claimed(c)) {
-            const int n = paint_gain_3x3(game, paint->painted_cells, static_cast<uint8_t>(s.slot), c.x, c.y);
-            if (n > 0) out.push_back({c, PAINT_CELL_WORTH * n - base, goal_byte(BotGoalKind::PaintSpot)});
+        if (paint && me.roller_ticks > 0 && !own &&
+            steps <= static_cast<int32_t>(PAINT_NEAR_CELLS) && !s.claimed(c)) {
+            const int n =
+                paint_gain_3x3(game, paint->painted_cells, static_cast<uint8_t>(s.slot), c.x, c.y);
+            if (n > 0)
+                out.push_back({c, PAINT_CELL_WORTH * n - base, goal_byte(BotGoalKind::PaintSpot)});
         }
         if (me.pickaxe != 0 && !s.claimed(c) && !s.occupied(c)) {
             for (const Direction dir : DIRECTIONS) {
-                if (game.cell_at(c.x + dir_dx(dir), c.y + dir_dy(dir)).kind() != CELL_CRATE) continue;
+                if (game.cell_at(c.x + dir_dx(dir), c.y + dir_dy(dir)).kind() != CELL_CRATE)
+                    continue;
                 out.push_back({c, CRATE_SIDE_WORTH - 6 * static_cast<int32_t>(45 / t_cell) - base,
                                static_cast<uint8_t>(dir)});
                 break;
@@ -320,7 +330,8 @@ std::vector<Candidate> scan_candidates(const Scan& s) {
 }
 
 bool choose(const Scan& s, std::vector<Candidate> cands, BotGoal& goal) {
-    std::ranges::stable_sort(cands, [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    std::ranges::stable_sort(
+        cands, [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     const size_t tries = on_campaign_level(s.game) ? ATTACK_TRIES_CAMPAIGN : ATTACK_TRIES;
     size_t tried = 0;
     const PlayerState& me = s.game.players[s.slot];
@@ -362,8 +373,9 @@ bool hunt(const Scan& s, BotGoal& goal) {
             if (c == s.own || !reached_and_safe(in.route, in.threats, c) || s.claimed(c)) continue;
             if (in.zone.state != ZONE_NONE && !inside_rect(c, in.zone.rect)) continue;
             const size_t i = *in.route.index_of(c);
-            const uint64_t cost = uint64_t{in.route.arrival[i]} +
-                                  (in.route.via_lift[i] != 0 ? 10 * uint64_t{in.ticks_per_cell} : 0);
+            const uint64_t cost =
+                uint64_t{in.route.arrival[i]} +
+                (in.route.via_lift[i] != 0 ? 10 * uint64_t{in.ticks_per_cell} : 0);
             if (!best || cost < best_cost) {
                 best = c;
                 best_cost = cost;
@@ -379,9 +391,11 @@ bool wander(const Scan& s, BotGoal& goal) {
     std::vector<WanderCell> cells = wander_candidates(s.game, s.in.route, s.in.threats, s.in.zone,
                                                       s.peers, s.in.ticks_per_cell, s.slot);
     if (cells.empty()) return false;
-    std::ranges::stable_sort(cells, [](const WanderCell& a, const WanderCell& b) { return a.score > b.score; });
+    std::ranges::stable_sort(
+        cells, [](const WanderCell& a, const WanderCell& b) { return a.score > b.score; });
     const size_t k = std::min(cells.size(), WANDER_PICKS);
-    const uint64_t h = splitmix_mix((uint64_t{s.game.tick} | (uint64_t{s.slot} << 40)) ^ WANDER_MIX);
+    const uint64_t h =
+        splitmix_mix((uint64_t{s.game.tick} | (uint64_t{s.slot} << 40)) ^ WANDER_MIX);
     set(goal, cells[(h % 7) % k].cell, WANDER_DEADLINE, BotGoalKind::Wander);
     return true;
 }

@@ -79,8 +79,7 @@ struct StepTimes {
 
 }  // namespace
 
-bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse,
-                   bool boots) {
+bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse, bool boots) {
     const Cell cell = game.cell_at(col, row);
     const uint8_t k = cell.kind();
     if (k != CELL_FLOOR && k != CELL_GOLD &&
@@ -97,8 +96,8 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
                    const ThreatMap& threats, bool allow_curse) {
     BotRoute r;
     r.window = threats.window;
-    const size_t n = static_cast<size_t>(std::max(r.window.w, 0)) *
-                     static_cast<size_t>(std::max(r.window.h, 0));
+    const size_t n =
+        static_cast<size_t>(std::max(r.window.w, 0)) * static_cast<size_t>(std::max(r.window.h, 0));
     r.arrival.assign(n, UNREACHED);
     r.first_step.assign(n, NO_STEP);
     r.via_lift.assign(n, 0);

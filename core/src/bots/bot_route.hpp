@@ -32,7 +32,7 @@ struct Mover {
 
 struct BotRoute {
     ThreatWindow window;
-    std::vector<uint32_t> arrival;   // tick offset the mover gets there; UNREACHED
+    std::vector<uint32_t> arrival;    // tick offset the mover gets there; UNREACHED
     std::vector<uint8_t> first_step;  // the Direction of the first move; NO_STEP
     std::vector<uint8_t> via_lift;    // 1 when the way takes a cage-lift ride
 
@@ -58,8 +58,8 @@ struct BotRoute {
 // Whether a bot may step onto the cell: open floor or gold, an item unless it is the curse
 // (allowed with `allow_curse`), no blocking dynamite unless it wears boots, and on a campaign
 // level no living boss body and no sleeping mimic.
-[[nodiscard]] bool bot_can_enter(const GameState& game, int32_t col, int32_t row,
-                                 bool allow_curse, bool boots);
+[[nodiscard]] bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse,
+                                 bool boots);
 
 // The breadth search over the threat map's window from the mover's cell, for the player at
 // `player` (its boots and its speed on each cell). Cells whose threat the mover would meet are

@@ -84,12 +84,13 @@ std::optional<uint8_t> light_turn(const GameState& game, size_t i, const BotMemo
     if (human_in_sight(game, own)) return std::nullopt;
     const BotGoal& g = mem.goal;
     const bool has_goal = g.kind != GOAL_NONE;
-    if (has_goal && CellXY{g.col, g.row} != own) return static_cast<uint8_t>(mem.last_input & ~BUTTONS);
+    if (has_goal && CellXY{g.col, g.row} != own)
+        return static_cast<uint8_t>(mem.last_input & ~BUTTONS);
     if (p.downed()) return uint8_t{0};
     if (has_goal && is_crate_side(g.kind))
-        return direction_bit(static_cast<uint8_t>(lane_turn(p.x, p.y, static_cast<Direction>(g.kind))));
-    return direction_bit(
-        static_cast<uint8_t>(center_turn(p.x, p.y, player_speed_at(game, p))));
+        return direction_bit(
+            static_cast<uint8_t>(lane_turn(p.x, p.y, static_cast<Direction>(g.kind))));
+    return direction_bit(static_cast<uint8_t>(center_turn(p.x, p.y, player_speed_at(game, p))));
 }
 
 ZoneView zone_view(const GameState& game, CellXY own, uint32_t t_cell) {
@@ -100,15 +101,18 @@ ZoneView zone_view(const GameState& game, CellXY own, uint32_t t_cell) {
     const ZoneRect current = zone_rect_at(game, t);
     v.rect = current;
     bool shrinking = false;
-    const auto phase = std::ranges::find_if(br->zone_phases, [t](const ZonePhase& ph) { return ph.end > t; });
+    const auto phase =
+        std::ranges::find_if(br->zone_phases, [t](const ZonePhase& ph) { return ph.end > t; });
     if (phase != br->zone_phases.end()) {
         shrinking = t >= phase->shrink_start;
-        const std::optional<ZoneRect> next = t >= phase->reveal ? next_zone_rect(game, t) : std::nullopt;
+        const std::optional<ZoneRect> next =
+            t >= phase->reveal ? next_zone_rect(game, t) : std::nullopt;
         if (next && shrinking) {
             v.rect = *next;
         } else if (next) {
             const uint64_t d = static_cast<uint64_t>(outside_distance(own, *next));
-            if (uint64_t{phase->shrink_start - t} <= 2 * d * t_cell + ZONE_LEAD_TICKS) v.rect = *next;
+            if (uint64_t{phase->shrink_start - t} <= 2 * d * t_cell + ZONE_LEAD_TICKS)
+                v.rect = *next;
         }
     }
     const bool out_now = outside_distance(own, current) > 0;
@@ -181,7 +185,8 @@ class Turn {
         const CellXY own{cell_of(p_.x), cell_of(p_.y)};
         const Mover mover{p_.x, p_.y, speed};
         const ThreatWindow window = bot_window(game_, own);
-        const ThreatMap threats = build_threat_map(game_, i_, std::nullopt, window, profile, shared());
+        const ThreatMap threats =
+            build_threat_map(game_, i_, std::nullopt, window, profile, shared());
         const ZoneView zone = zone_view(game_, own, t);
 
         BotRoute route = bot_route(game_, i_, mover, threats, true);
@@ -197,7 +202,8 @@ class Turn {
 
         uint32_t margin = static_cast<uint32_t>(std::max(profile.flee_margin, 0));
         if (game_.phase.tag == MatchPhaseTag::Overtime &&
-            (game_.mode == Mode::Deathmatch || game_.mode == Mode::GoldRush) && among_leaders(game_, i_))
+            (game_.mode == Mode::Deathmatch || game_.mode == Mode::GoldRush) &&
+            among_leaders(game_, i_))
             margin *= 2;
         const bool urgent = own_danger != THREAT_NONE &&
                             (no_safe_cell || own_danger <= plus(plus(*best_safe, margin), t));
@@ -266,8 +272,9 @@ class Turn {
 
         const BotAdvice hint = boss_bot_hint(game_, static_cast<uint8_t>(i_));
         if (hint.kind != GOAL_NONE) {
-            const HintContext ctx{route, threats, mover, can_bomb, profile.bomb_cooldown, pending_,
-                                  mem_.bomb_cooldown};
+            const HintContext ctx{
+                route,    threats,           mover, can_bomb, profile.bomb_cooldown,
+                pending_, mem_.bomb_cooldown};
             const uint8_t r = follow_boss_hint(ctx, hint);
             if (r != HINT_NOT_FOLLOWED) {
                 clear_goal(mem_);
@@ -277,8 +284,8 @@ class Turn {
         }
 
         const BombValue value = bomb_value(game_, i_, own.x, own.y, power, pierce, hostiles, 0);
-        const bool at_attack_spot =
-            mem_.goal.kind == goal_byte(BotGoalKind::Attack) && CellXY{mem_.goal.col, mem_.goal.row} == own;
+        const bool at_attack_spot = mem_.goal.kind == goal_byte(BotGoalKind::Attack) &&
+                                    CellXY{mem_.goal.col, mem_.goal.row} == own;
         if (can_bomb) {
             const uint32_t threshold = static_cast<uint32_t>(
                 bot_spot_threshold(game_) * std::max(profile.bomb_value_percent, 0) / 100);
@@ -288,7 +295,8 @@ class Turn {
             if (worth || trap) {
                 const Mover here{cell_centre(own.x), cell_centre(own.y), mover.speed};
                 if (can_escape_after_bomb(game_, i_, here, power, pierce, window, shared()) ||
-                    random_bomb_roll(game_, i_, own.x, own.y, hostiles, profile.idle_bomb_percent)) {
+                    random_bomb_roll(game_, i_, own.x, own.y, hostiles,
+                                     profile.idle_bomb_percent)) {
                     pending_ |= INPUT_ACTION;
                     mem_.bomb_cooldown = profile.bomb_cooldown;
                     clear_goal(mem_);
@@ -303,8 +311,8 @@ class Turn {
             const GoalInputs in{route, threats, power, can_bomb, hostiles, t, zone, shared()};
             update_bots(game_, i_, in, mem_.goal);
         }
-        const uint8_t d = mem_.goal.kind == GOAL_NONE ? NO_STEP
-                                                      : goal_direction(own, mover, route, mem_.goal);
+        const uint8_t d =
+            mem_.goal.kind == GOAL_NONE ? NO_STEP : goal_direction(own, mover, route, mem_.goal);
         dir_ = static_cast<uint8_t>(
             recentre_direction(static_cast<Direction>(d), p_.x, p_.y, mover.speed));
     }

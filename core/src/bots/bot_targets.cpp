@@ -63,7 +63,8 @@ BotGoal fallback_goal(std::span<const PlayerState> players, size_t slot, const B
     }
     if (mate) {
         if (mate_d < TEAMMATE_NEAR_CELLS) return goal;
-        if (const auto c = approach_cell(route, threats, own, {cell_of(mate->x), cell_of(mate->y)}, 0)) {
+        if (const auto c =
+                approach_cell(route, threats, own, {cell_of(mate->x), cell_of(mate->y)}, 0)) {
             goal.col = c->x;
             goal.row = c->y;
             goal.deadline = FALLBACK_DEADLINE;
@@ -142,7 +143,8 @@ std::vector<WanderCell> wander_candidates(const GameState& game, const BotRoute&
             }
         }
         if (paint)
-            score += 2 * paint_gain_3x3(game, paint->painted_cells, static_cast<uint8_t>(slot), c.x, c.y);
+            score += 2 * paint_gain_3x3(game, paint->painted_cells, static_cast<uint8_t>(slot), c.x,
+                                        c.y);
         out.push_back({score, c});
     }
     return out;
@@ -177,8 +179,10 @@ Direction center_turn(int32_t x, int32_t y, int32_t tolerance) {
     const int32_t dx = offset_in_cell(x);
     const int32_t dy = offset_in_cell(y);
     const int32_t k = std::max(tolerance, 1);
-    if (std::abs(dx) >= std::abs(dy) && std::abs(dx) > k) return dx > 0 ? Direction::Left : Direction::Right;
-    if (std::abs(dy) > std::abs(dx) && std::abs(dy) > k) return dy > 0 ? Direction::Up : Direction::Down;
+    if (std::abs(dx) >= std::abs(dy) && std::abs(dx) > k)
+        return dx > 0 ? Direction::Left : Direction::Right;
+    if (std::abs(dy) > std::abs(dx) && std::abs(dy) > k)
+        return dy > 0 ? Direction::Up : Direction::Down;
     return Direction::None;
 }
 

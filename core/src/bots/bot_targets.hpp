@@ -36,12 +36,9 @@ struct WanderCell {
 };
 // Safe cells at least two cells' walk away, scored by their distance from the peers (and the
 // paint the bot would gain there).
-[[nodiscard]] std::vector<WanderCell> wander_candidates(const GameState& game,
-                                                        const BotRoute& route,
-                                                        const ThreatMap& threats,
-                                                        const ZoneView& zone,
-                                                        std::span<const Peer> peers, uint32_t t,
-                                                        size_t slot);
+[[nodiscard]] std::vector<WanderCell> wander_candidates(
+    const GameState& game, const BotRoute& route, const ThreatMap& threats, const ZoneView& zone,
+    std::span<const Peer> peers, uint32_t t, size_t slot);
 
 // Gold on the cell; in gold rush, 1 on a floor cell a cave-in will fill.
 [[nodiscard]] uint8_t gold_value_at(const GameState& game, int32_t col, int32_t row);

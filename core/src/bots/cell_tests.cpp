@@ -125,15 +125,18 @@ bool goal_cell_free(const BotRoute& route, const ThreatMap& threats, std::span<c
 
 bool downed_teammate_reachable(const BotRoute& route, const ThreatMap& threats,
                                const PlayerState& player) {
-    return player.downed() && reached_and_safe(route, threats, {cell_of(player.x), cell_of(player.y)});
+    return player.downed() &&
+           reached_and_safe(route, threats, {cell_of(player.x), cell_of(player.y)});
 }
 
 RescueCost rescue_cost(const GameState& game, const BotRoute& route, const PlayerState& bot,
                        const PlayerState& downed, uint32_t factor) {
     const CellXY at{cell_of(downed.x), cell_of(downed.y)};
     RescueCost r{plus(route.arrival_at(at), RESCUE_EXTRA_TICKS), true};
-    bool in_gas = game.mode == Mode::BattleRoyale && !inside_rect(at, zone_rect_at(game, game.tick));
-    if (const auto front = escape_front(game)) in_gas = in_gas || column_in_gas(*front, at.x, game.width);
+    bool in_gas =
+        game.mode == Mode::BattleRoyale && !inside_rect(at, zone_rect_at(game, game.tick));
+    if (const auto front = escape_front(game))
+        in_gas = in_gas || column_in_gas(*front, at.x, game.width);
     if (in_gas) r.usable = uint64_t{r.cost} * factor < bot.breath;
     return r;
 }
@@ -148,9 +151,8 @@ uint8_t bot_bag(const GameState& game, size_t slot) {
     return gold && slot < gold->bag.size() ? gold->bag[slot] : 0;
 }
 
-bool goal_still_valid(const GameState& game, size_t slot, const Mover& mover,
-                      const BotRoute& route, const ThreatMap& threats, const ZoneView& zone,
-                      const BotGoal& goal) {
+bool goal_still_valid(const GameState& game, size_t slot, const Mover& mover, const BotRoute& route,
+                      const ThreatMap& threats, const ZoneView& zone, const BotGoal& goal) {
     const CellXY own{cell_of(mover.x), cell_of(mover.y)};
     const CellXY c{goal.col, goal.row};
     const uint8_t kind = goal.kind;
@@ -196,7 +198,8 @@ bool goal_still_valid(const GameState& game, size_t slot, const Mover& mover,
     }
     if (is_crate_side(kind)) {
         const auto d = static_cast<Direction>(kind);
-        return p.pickaxe != 0 && game.cell_at(c.x + dir_dx(d), c.y + dir_dy(d)).kind() == CELL_CRATE;
+        return p.pickaxe != 0 &&
+               game.cell_at(c.x + dir_dx(d), c.y + dir_dy(d)).kind() == CELL_CRATE;
     }
     return true;
 }
@@ -242,7 +245,8 @@ std::vector<CellXY> level_goal_cells(const GameState& game, size_t slot) {
             if (const auto exit = exit_cells(game)) out.push_back(*exit);
         }
     } else if (const auto* ouro = std::get_if<ObjOuro>(&def->objective)) {
-        const uint32_t carried = slot < level->nuggets_carried.size() ? level->nuggets_carried[slot] : 0;
+        const uint32_t carried =
+            slot < level->nuggets_carried.size() ? level->nuggets_carried[slot] : 0;
         uint32_t total = level->nuggets_banked;
         for (const uint8_t n : level->nuggets_carried) total += n;
         std::vector<CellXY> gold = gold_cells(game);
@@ -314,8 +318,7 @@ uint8_t route_direction_to(CellXY own, const BotRoute& route, CellXY c) {
     return i ? route.first_step[*i] : NO_STEP;
 }
 
-uint8_t goal_direction(CellXY own, const Mover& mover, const BotRoute& route,
-                       const BotGoal& goal) {
+uint8_t goal_direction(CellXY own, const Mover& mover, const BotRoute& route, const BotGoal& goal) {
     const CellXY c{goal.col, goal.row};
     if (c != own) return route_direction_to(own, route, c);
     if (!is_crate_side(goal.kind)) return recentring_direction(mover);

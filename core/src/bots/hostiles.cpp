@@ -82,7 +82,8 @@ void add_enemy_threats(const GameState& game, std::vector<CellXY>& hostiles) {
         const CellXY end = projected_walk(game, def, at, e.dir, moves);
         if (end != at) hostiles.push_back(end);
     }
-    if (level->boss && (static_cast<uint8_t>(level->boss->phase.tag) & ACTIVE_BOSS_PHASE_BITS) != 0) {
+    if (level->boss &&
+        (static_cast<uint8_t>(level->boss->phase.tag) & ACTIVE_BOSS_PHASE_BITS) != 0) {
         if (const BossBehaviour* b = boss_behaviour(level->boss->kind))
             b->add_attack_cells(game, *level->boss, hostiles);
     }

@@ -20,9 +20,8 @@ std::optional<EscapeFront> escape_front(const GameState& game) {
     if (game.tick < start) return EscapeFront{fuga->lado, 0};
     const uint32_t step = std::max<uint32_t>(fuga->passos_por_coluna, 1);
     const uint32_t columns = (game.tick - start) / step + 1;
-    return EscapeFront{fuga->lado,
-                       static_cast<int32_t>(std::min<uint32_t>(
-                           columns, static_cast<uint32_t>(std::max(game.width, 0))))};
+    return EscapeFront{fuga->lado, static_cast<int32_t>(std::min<uint32_t>(
+                                       columns, static_cast<uint32_t>(std::max(game.width, 0))))};
 }
 
 }  // namespace dunavrel_core

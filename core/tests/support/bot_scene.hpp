@@ -48,9 +48,8 @@ struct BotView {
     BotRoute route;
 };
 inline BotView bot_view(const GameState& g, size_t slot, bool allow_curse = false) {
-    const ThreatMap threats = build_threat_map(g, slot, std::nullopt,
-                                               bot_window(g, cell_of_player(g, slot)),
-                                               bot_profile(g, slot));
+    const ThreatMap threats = build_threat_map(
+        g, slot, std::nullopt, bot_window(g, cell_of_player(g, slot)), bot_profile(g, slot));
     return {threats, bot_route(g, slot, mover_of(g, slot), threats, allow_curse)};
 }
 

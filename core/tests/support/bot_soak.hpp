@@ -8,8 +8,8 @@
 
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/bot_route.hpp"
-#include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/bots/threat_map.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/tests/support/builders.hpp"
@@ -83,8 +83,7 @@ class StuckWatch {
         const BotGoal& goal = p.bot_memory.goal;
         if (goal.kind == GOAL_NONE || CellXY{goal.col, goal.row} == own) return false;
         const ThreatWindow window = bot_window(g, own);
-        const ThreatMap threats =
-            build_threat_map(g, i, std::nullopt, window, bot_profile(g, i));
+        const ThreatMap threats = build_threat_map(g, i, std::nullopt, window, bot_profile(g, i));
         const BotRoute route = bot_route(g, i, {p.x, p.y, player_speed_at(g, p)}, threats, true);
         return route.reaches({goal.col, goal.row});
     }
