@@ -1,10 +1,13 @@
-// Speed of the bots' senses: the threat map, the danger map and the bomb value.
+// Speed of the bots: their senses (the threat map, the danger map, the bomb value) and whole
+// ticks of matches that only bots play.
 #include <benchmark/benchmark.h>
 
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/danger_map.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/bots/threat_sources.hpp"
+#include "core/src/game.hpp"
+#include "core/tests/support/bot_soak.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;
@@ -75,5 +78,57 @@ void BM_BombValue(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bomb_value(g, 0, 1, 3, 3, 0, targets, 60));
 }
 BENCHMARK(BM_BombValue);
+
+// A match of bots alone, `warm` ticks into play: the sticks are down and the goals are set.
+GameState bots_in_play(const TestMatch& m, uint32_t warm) {
+    GameState g = make_match(m);
+    finish_countdown(g);
+    for (uint32_t i = 0; i < warm; ++i) step_match(g);
+    g.events.clear();
+    return g;
+}
+
+bool in_play(const GameState& g) {
+    return g.phase.tag == MatchPhaseTag::Playing || g.phase.tag == MatchPhaseTag::Overtime ||
+           g.phase.tag == MatchPhaseTag::Settling;
+}
+
+// One tick of the match per iteration; it starts again from `start` every `span` ticks or when
+// the round is over, so that every iteration is a tick of play.
+void step_bots(benchmark::State& state, const GameState& start, uint32_t span) {
+    GameState g = start;
+    uint32_t n = 0;
+    for (auto _ : state) {
+        step_match(g);
+        g.events.clear();
+        if (++n == span || !in_play(g)) {
+            state.PauseTiming();
+            g = start;
+            n = 0;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(g.tick);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Four bots of one level in classic: range(0) the arena (galeria 0 ... alagada 8), range(1)
+// the level (Rookie 0 ... Hard 3).
+void BM_BotTickClassic(benchmark::State& state) {
+    const auto arena = static_cast<ArenaIndex>(state.range(0));
+    const auto level = static_cast<BotLevel>(state.range(1));
+    step_bots(state, bots_in_play(bot_match(Mode::Classic, arena, level, 0xB075), 300), 600);
+}
+BENCHMARK(BM_BotTickClassic)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3}})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Thirty-two bots in battle royale from seed 2026: range(0) the team size.
+void BM_BotTickBattleRoyale(benchmark::State& state) {
+    const auto team = static_cast<uint8_t>(state.range(0));
+    step_bots(state, bots_in_play(br_bot_match(team, 2026), 600), 1200);
+}
+BENCHMARK(BM_BotTickBattleRoyale)->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

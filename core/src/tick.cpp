@@ -2,6 +2,7 @@
 #include "core/src/tick.hpp"
 
 #include "core/src/blasts.hpp"
+#include "core/src/bots/bot_stage.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -21,9 +22,6 @@ bool level_decided(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     return level && level->outcome != LevelOutcome::None;
 }
-
-// Stage 4: every living bot writes the input byte the player stage reads.
-void bot_decisions(GameState&) {}
 
 // Stage 7: the enemy step, slow cells, the boss phase step, the freed miners.
 void campaign_creatures(GameState&) {}
@@ -74,7 +72,7 @@ void step_game(GameState& game) {
     game.tick += 1;
     age_flames(game);
     break_crates(game);
-    bot_decisions(game);
+    bot_stage(game);
     player_stage(game);
     arena_tricks(game);
     if (campaign) campaign_creatures(game);

@@ -2,10 +2,11 @@
 // pool's gas tiles and puffs.
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 
 #include "client/src/render/render.hpp"
-#include "core/src/campaign/escape_front.hpp"
+#include "core/src/campaign/escape_gas.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -131,8 +132,9 @@ void sync_gas_tiles(engine::SystemCtx& ctx) {
     const uint32_t phase = ticks % 4;
 
     const auto* br = std::get_if<core::BattleRoyaleState>(&game.mode_state);
-    const core::EscapeFront front = core::escape_front(game);
-    const bool escape = front.side != core::EscapeSide::None && front.columns >= 1;
+    const std::optional<core::EscapeFront> found = core::escape_front(game);
+    const core::EscapeFront front = found.value_or(core::EscapeFront{});
+    const bool escape = found.has_value() && front.columns >= 1;
     if (br == nullptr && !escape) {
         world.query<Visibility>().with<GasTile>().each([](Mut<Visibility> v) { show(v, false); });
         world.query<Visibility>().with<GasPuffTile>().without<GasTile>().each(
@@ -144,7 +146,7 @@ void sync_gas_tiles(engine::SystemCtx& ctx) {
     const auto vx = static_cast<int32_t>(std::floor(scroll[0] / 16.0f));
     const auto vy = static_cast<int32_t>(std::floor(scroll[1] / 16.0f));
     const int32_t n = front.columns;
-    const bool from_right = front.side == core::EscapeSide::Right;
+    const bool from_right = front.side == 1;
     const auto escape_gassed = [&](int32_t col) {
         return escape && (from_right ? col >= game.width - n : col < n);
     };

@@ -1,13 +1,15 @@
 // Read-only questions over a running campaign match that the step, the bots and the campaign
-// drawing share: a copycat's trail and a wanderer's random step.
+// drawing share: a copycat's trail, a wanderer's random step, the exit and the cart cells.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/src/campaign/level_state.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/units.hpp"
 
 namespace dunavrel_core {
 
@@ -30,5 +32,12 @@ using EnemyEntryTest = std::function<bool(int32_t col, int32_t row)>;
 // alone costs one; going on with no side, turning back and None cost none.
 [[nodiscard]] Direction random_enemy_step(GameState& game, const Enemy& enemy, uint32_t keep_chance,
                                           const EnemyEntryTest& can_enter);
+
+// The first Exit cell of the game's map in row-major order; alternative exits do not count.
+[[nodiscard]] std::optional<CellXY> exit_cells(const GameState& game);
+
+// The open cells (floor, item or gold) beside the map's carts, up, down, left, right of each
+// cart in row-major cart order, each cell once where it first appears.
+[[nodiscard]] std::vector<CellXY> cart_cells(const GameState& game);
 
 }  // namespace dunavrel_core

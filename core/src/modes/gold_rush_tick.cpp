@@ -17,8 +17,6 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr CellXY BANK_CELLS[4] = {{7, 5}, {7, 7}, {6, 6}, {8, 6}};
-
 uint8_t nuggets_on(const GameState& game, CellXY c) {
     const Cell cell = game.cell_at(c.x, c.y);
     return cell.kind() == CELL_GOLD ? cell.p0() : 0;

@@ -26,6 +26,7 @@ inline constexpr int32_t SPILL_REACH = 3;              // Manhattan cells around
 }
 
 // The bank cells beside the cart, in the order up, down, left, right of it.
+inline constexpr CellXY BANK_CELLS[4] = {{7, 5}, {7, 7}, {6, 6}, {8, 6}};
 [[nodiscard]] bool is_bank_cell(int32_t x, int32_t y);
 
 // Inside the grid, floor or gold with fewer than 9 nuggets, no blocking dynamite, no living

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/escape_front.hpp"
+#include "core/src/campaign/escape_gas.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"

@@ -1,0 +1,176 @@
+// The bots' route map: a first-in first-out search with arrival ticks.
+#include "core/src/bots/bot_route.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/src/bots/cell_tests.hpp"
+#include "core/src/game.hpp"
+#include "core/src/maps/grid_queries.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+constexpr uint32_t ROUTE_THREAT_SLACK = 8;
+
+uint32_t plus(uint32_t a, uint32_t b) {
+    return saturating_add(a, b);
+}
+
+// The threat of cell `i` would meet a mover arriving at `a` with ticks per cell `t`.
+bool unsafe_for_route(const ThreatMap& threats, size_t i, uint32_t a, uint32_t t) {
+    const uint32_t from = threats.danger_from[i];
+    if (from == THREAT_NONE) return false;
+    return from <= plus(plus(a, t), ROUTE_THREAT_SLACK) &&
+           a <= plus(threats.danger_until[i], ROUTE_THREAT_SLACK);
+}
+
+// The mover's offset from its cell centre in direction d: positive when it has already moved
+// that way.
+int32_t along(Direction d, int32_t dx, int32_t dy) {
+    switch (d) {
+        case Direction::Up:
+            return -dy;
+        case Direction::Down:
+            return dy;
+        case Direction::Left:
+            return -dx;
+        default:
+            return dx;
+    }
+}
+
+bool is_slow_cell(const GameState& game, CellXY c) {
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level) return false;
+    return std::ranges::any_of(level->slow_cells, [c](const SlowCell& s) {
+        return s.x == c.x && s.y == c.y && s.ticks_left > 0;
+    });
+}
+
+struct StepTimes {
+    const GameState& game;
+    PlayerState walker;  // the player, moved over the cells to read its speed there
+    uint32_t t = 1;
+    bool slow_cells = false;
+
+    uint32_t water_ticks(CellXY c) {
+        walker.x = cell_centre(c.x);
+        walker.y = cell_centre(c.y);
+        return ticks_per_cell(player_speed_at(game, walker));
+    }
+    uint32_t trick_ticks(TrickNumber trick, CellXY c, Direction d) {
+        if (trick == TrickNumber::Alagada) return water_ticks(c);
+        if (trick == TrickNumber::Britagem)
+            return static_cast<uint32_t>(
+                std::max(move_step_ticks(game, c.x, c.y, d, static_cast<int32_t>(t)), 1));
+        return t;
+    }
+    uint32_t from(CellXY c, Direction d) {
+        const uint32_t s1 =
+            trick_ticks(static_cast<TrickNumber>(static_cast<uint8_t>(game.arena)), c, d);
+        const uint32_t s2 = trick_ticks(game.module, c, d);
+        uint32_t s = s1 == t ? s2 : s2 == t ? s1 : std::max(s1, s2);
+        if (slow_cells && is_slow_cell(game, c)) s += s / 2;
+        return s;
+    }
+};
+
+}  // namespace
+
+bool bot_can_enter(const GameState& game, int32_t col, int32_t row, bool allow_curse, bool boots) {
+    const Cell cell = game.cell_at(col, row);
+    const uint8_t k = cell.kind();
+    if (k != CELL_FLOOR && k != CELL_GOLD &&
+        !(k == CELL_ITEM && (allow_curse || cell.item_kind() != ItemKind::Curse)))
+        return false;
+    if (!boots && blocking_dynamite_at(game, col, row)) return false;
+    if (on_campaign_level(game) &&
+        (living_boss_covers(game, col, row) || sleeping_mimic_at(game, col, row)))
+        return false;
+    return true;
+}
+
+BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
+                   const ThreatMap& threats, bool allow_curse) {
+    BotRoute r;
+    r.window = threats.window;
+    const size_t n =
+        static_cast<size_t>(std::max(r.window.w, 0)) * static_cast<size_t>(std::max(r.window.h, 0));
+    r.arrival.assign(n, UNREACHED);
+    r.first_step.assign(n, NO_STEP);
+    r.via_lift.assign(n, 0);
+    const CellXY start{cell_of(mover.x), cell_of(mover.y)};
+    const auto start_i = r.index_of(start);
+    if (!start_i) return r;
+
+    const PlayerState& p = game.players[player];
+    const bool boots = p.boots != 0;
+    const int32_t speed = std::max(mover.speed, 1);
+    const uint32_t t = ticks_per_cell(mover.speed);
+    const int32_t dx = mover.x - cell_centre(start.x);
+    const int32_t dy = mover.y - cell_centre(start.y);
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    StepTimes steps{game, p, t, level && !level->slow_cells.empty()};
+
+    std::vector<size_t> queue;
+    queue.reserve(n);
+    r.arrival[*start_i] = 0;
+    queue.push_back(*start_i);
+
+    // Off centre on a cage-lift end: the lift may already be taking the mover.
+    const bool x_axis = std::abs(dx) >= std::abs(dy);
+    if ((x_axis ? std::abs(dx) : std::abs(dy)) > speed) {
+        if (const auto ride = cage_lift_ride(game, start.x, start.y, 0)) {
+            const auto li = r.index_of(ride->landing);
+            if (li && r.arrival[*li] == UNREACHED &&
+                !unsafe_for_route(threats, *li, ride->tick, t)) {
+                r.arrival[*li] = ride->tick;
+                const Direction back = x_axis ? (dx > 0 ? Direction::Left : Direction::Right)
+                                              : (dy > 0 ? Direction::Up : Direction::Down);
+                r.first_step[*li] = static_cast<uint8_t>(back);
+                r.via_lift[*li] = 1;
+                queue.push_back(*li);
+            }
+        }
+    }
+
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const size_t ci = queue[head];
+        const CellXY c = r.cell_of_index(ci);
+        for (const Direction d : DIRECTIONS) {
+            const CellXY nb{c.x + dir_dx(d), c.y + dir_dy(d)};
+            const auto ni = r.index_of(nb);
+            if (!ni || r.arrival[*ni] != UNREACHED) continue;
+            if (!bot_can_enter(game, nb.x, nb.y, allow_curse, boots)) continue;
+            uint32_t a = 0;
+            if (ci == *start_i) {
+                const int32_t lead = std::max(HALF_CELL - along(d, dx, dy), 1);
+                const int32_t across = is_vertical(d) ? std::abs(dx) : std::abs(dy);
+                a = static_cast<uint32_t>(std::max((lead + across + speed - 1) / speed, 1));
+            } else {
+                a = plus(r.arrival[ci], steps.from(c, d));
+            }
+            if (unsafe_for_route(threats, *ni, a, t)) continue;
+            r.arrival[*ni] = a;
+            r.first_step[*ni] = ci == *start_i ? static_cast<uint8_t>(d) : r.first_step[ci];
+            r.via_lift[*ni] = r.via_lift[ci];
+            if (const auto ride = cage_lift_ride(game, nb.x, nb.y, a)) {
+                const auto li = r.index_of(ride->landing);
+                if (li && r.arrival[*li] == UNREACHED &&
+                    !unsafe_for_route(threats, *li, ride->tick, t)) {
+                    r.arrival[*li] = ride->tick;
+                    r.first_step[*li] = r.first_step[*ni];
+                    r.via_lift[*li] = 1;
+                    queue.push_back(*li);
+                }
+                continue;
+            }
+            queue.push_back(*ni);
+        }
+    }
+    return r;
+}
+
+}  // namespace dunavrel_core
