@@ -423,41 +423,72 @@ void encode_mode_state(WireWriter& w, const ModeState& s, uint8_t layout_variant
     }
 }
 
-void encode_game_state(WireWriter& w, const GameState& g) {
+void encode_game_state(WireWriter& w, const GameState& g, std::array<size_t, 26>* starts) {
+    size_t value = 0;
+    auto next = [&] {
+        if (starts) (*starts)[value] = w.bytes().size();
+        ++value;
+    };
+    next();
     w.write_u8(g.player_count);
+    next();
     w.write_u8(g.bot_count);
+    next();
     w.write_index(static_cast<uint32_t>(g.mode));
+    next();
     rules(w, g.rules);
+    next();
     map_choice(w, g.map_choice);
+    next();
     w.write_i32(g.width);
+    next();
     w.write_i32(g.height);
+    next();
     const std::vector<CellXY> spiral = spiral_cells(0, 0, g.width, g.height);
     w.write_count(spiral.size());
     for (const CellXY& c : spiral) pair(w, c.x, c.y);
+    next();
     encode_match_phase(w, g.phase);
+    next();
     w.write_varint(g.steps);
+    next();
     w.write_varint(g.round);
+    next();
     w.write_varint(g.tick);
+    next();
     w.write_count(g.cells.size());
     for (Cell c : g.cells) encode_cell(w, c);
+    next();
     w.write_count(g.flames.size());
     for (const Flame& f : g.flames) encode_cell_record(w, f);
+    next();
     encode_player_list(w, g.players);
+    next();
     encode_entity_records(w, g.dynamite);
+    next();
     w.write_option(g.paused);
     if (g.paused) w.write_u8(g.paused_by);
+    next();
     encode_mode_state(w, g.mode_state, g.layout_variant);
+    next();
     w.write_index(static_cast<uint32_t>(g.arena));
+    next();
     encode_trick_state(w, g.map);
+    next();
     w.write_count(g.cell_holds.size());
     for (const CellHold& h : g.cell_holds) {
         pair(w, h.x, h.y);
         w.write_varint(h.until);
     }
+    next();
     w.write_varint(g.next_dynamite_id);
+    next();
     w.write_varint(g.wall_drop);
+    next();
     w.write_varint(g.rng);
+    next();
     encode_event_list(w, g.events);
+    next();
     const bool module = g.module_map.has_value() && g.module != TrickNumber::NoModule;
     w.write_option(module);
     if (module) {

@@ -2,6 +2,8 @@
 // report and the room records, typed out from the record lists as a game server writes them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -22,8 +24,10 @@ void encode_match_phase(WireWriter& w, const dunavrel_core::MatchPhase& phase);
 void encode_trick_state(WireWriter& w, const dunavrel_core::TrickState& trick);
 void encode_mode_state(WireWriter& w, const dunavrel_core::ModeState& state,
                        uint8_t layout_variant = 0);
-// The whole state; the sudden-death cells are the core's own order for the grid.
-void encode_game_state(WireWriter& w, const dunavrel_core::GameState& game);
+// The whole state; the sudden-death cells are the core's own order for the grid. `starts`, when
+// given, receives the byte offset at which each of the 26 values begins.
+void encode_game_state(WireWriter& w, const dunavrel_core::GameState& game,
+                       std::array<size_t, 26>* starts = nullptr);
 
 void encode_ranked_report(WireWriter& w, const std::optional<RankedReport>& report);
 void encode_looks(WireWriter& w, const Looks& looks);
