@@ -72,6 +72,7 @@ struct LinkConfig {
     std::string name;                  // the player name of the Hello
     std::optional<std::string> token;  // the account token; absent for a guest
     uint64_t catalog_fingerprint = 0;  // this client's campaign data
+    friend bool operator==(const LinkConfig&, const LinkConfig&) = default;
 };
 
 enum class LinkPhase : uint8_t {
