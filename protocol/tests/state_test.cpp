@@ -131,13 +131,44 @@ TEST(WireState, AWholeStateDecodesToItself) {
     EXPECT_TRUE(decode_server_state(longer).has_value()) << "bytes after the state are ignored";
 }
 
+GameState bagre_level(size_t pieces);
+
 TEST(WireState, EveryPrefixEndsTheInput) {
-    const Bytes wire = encode(sample_state());
-    for (size_t n = 0; n < wire.size(); ++n) {
-        const auto got = decode_server_state(std::span(wire).first(n));
-        ASSERT_FALSE(got.has_value()) << n;
-        ASSERT_EQ(got.error(), (DecodeError{Kind::EndOfInput, n}));
+    for (const GameState& g : {sample_state(), bagre_level(3)}) {
+        const Bytes wire = encode(g);
+        for (size_t n = 0; n < wire.size(); ++n) {
+            const auto got = decode_server_state(std::span(wire).first(n));
+            ASSERT_FALSE(got.has_value()) << n;
+            ASSERT_EQ(got.error(), (DecodeError{Kind::EndOfInput, n}));
+        }
     }
+}
+
+TEST(WireState, CellRefusals) {
+    struct Case {
+        const char* name;
+        Bytes wire;
+        DecodeError error;
+    };
+    const Case cases[] = {
+        {"variant 13", bytes({1, 0, 13}), {Kind::InvalidValue, 2}},
+        {"content 3", bytes({1, 0, 2, 1, 3}), {Kind::InvalidValue, 4}},
+        {"item 19", bytes({1, 0, 4, 19}), {Kind::InvalidValue, 3}},
+        {"crystal 2", bytes({1, 0, 8, 2}), {Kind::InvalidValue, 3}},
+        {"switch 2", bytes({1, 0, 11, 2}), {Kind::BadBool, 3}},
+        {"content tag 2", bytes({1, 0, 3, 2}), {Kind::BadOption, 3}},
+        {"index FF FF 04", bytes({1, 0xFF, 0xFF, 0x04, 0}), {Kind::BadVarint, 3}},
+        {"a count past the input", bytes({0xC0, 0x84, 0x3D, 0}), {Kind::EndOfInput, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = decode_all(c.wire, decode_cell_changes);
+        ASSERT_FALSE(got.has_value());
+        EXPECT_EQ(got.error(), c.error);
+    }
+    const auto record = decode_all(bytes({1, 0, 0, 0, 0, 0, 2}), decode_cell_record_changes);
+    ASSERT_FALSE(record.has_value());
+    EXPECT_EQ(record.error(), (DecodeError{Kind::BadBool, 6}));
 }
 
 // A campaign state with a Bagre of `pieces` pieces.
@@ -159,11 +190,22 @@ GameState bagre_level(size_t pieces) {
 }
 
 TEST(WireState, ACampaignStateKeepsItsLevel) {
-    const GameState g = bagre_level(3);
-    const auto got = decode_server_state(encode(g));
+    GameState g = bagre_level(3);
+    g.layout_variant = 2;
+    LevelState& level = std::get<LevelState>(g.mode_state);
+    level.bank_timer = {0x01, 0x00, 0x80, 0x7F};  // a signalling NaN's bits, kept as they are
+    level.enemies_held = 5;                        // not sent
+    std::array<size_t, 26> at{};
+    const Bytes wire = encode(g, &at);
+    const auto got = decode_server_state(wire);
     ASSERT_TRUE(got.has_value()) << got.error().offset;
-    EXPECT_EQ(std::get<LevelState>(got->mode_state), std::get<LevelState>(g.mode_state))
-        << field_diff(std::get<LevelState>(got->mode_state), std::get<LevelState>(g.mode_state));
+    level.enemies_held = 0;
+    const LevelState& back = std::get<LevelState>(got->mode_state);
+    EXPECT_EQ(back, level) << field_diff(back, level);
+    EXPECT_EQ(got->layout_variant, 2);
+    // The last values of the mode state: the layout variant, the route, no custom map.
+    EXPECT_EQ(Bytes(wire.begin() + at[18] - 6, wire.begin() + at[18]),
+              bytes({2, 1, 3, 5, 7, 0}));
 }
 
 TEST(WireState, RefusalsNameTheirKindAndOffset) {
@@ -246,6 +288,8 @@ TEST(WireState, RefusalsNameTheirKindAndOffset) {
          {Kind::InvalidValue, mode_at[17]}},
         {"a Bagre with two pieces", bagre2, {Kind::InvalidValue, pieces_at}},
         {"width -1", encode(negative), {Kind::InvalidValue, at[5]}},
+        {"a sudden-death cell past the grid", patched(at[7] + 2, 30),
+         {Kind::InvalidValue, at[7] + 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
