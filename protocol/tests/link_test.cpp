@@ -62,7 +62,9 @@ struct Script {
         link_connecting(link);
         return take(link_opened(link));
     }
-    LinkOutput feed(const Bytes& bytes, double now = 0.0) { return take(link_frame(link, bytes, now)); }
+    LinkOutput feed(const Bytes& bytes, double now = 0.0) {
+        return take(link_frame(link, bytes, now));
+    }
     LinkOutput close() { return take(link_closed(link)); }
     LinkOutput send(ClientMsg msg) { return take(send_to_server(link, std::move(msg))); }
     // Connected and in session.
@@ -86,7 +88,8 @@ TEST(Link, WelcomeSendsTheWaitingMessagesOldestFirstAndDropsInputsGivenWhileDown
 
     const LinkOutput opened = s.open();
     ASSERT_EQ(opened.send.size(), 1u);
-    EXPECT_EQ(opened.send[0], frame({ClientMsg::Hello{24, "Ana", std::nullopt, std::string(TOKEN)}}));
+    EXPECT_EQ(opened.send[0],
+              frame({ClientMsg::Hello{24, "Ana", std::nullopt, std::string(TOKEN)}}));
 
     const LinkOutput welcomed = s.feed(welcome(false));
     EXPECT_EQ(welcomed.send, (std::vector<Bytes>{bytes({0x08}), bytes({0x09, 0x01})}));
@@ -104,8 +107,8 @@ TEST(Link, ALostSessionAsksToResumeAndEndsInSeatLostWhenNotResumed) {
         s.session();
         s.feed(frame_of({ServerMsg::Room{sample_room()}}));
         const LinkOutput lost = s.close();
-        EXPECT_EQ(lost.publish,
-                  (std::vector<LinkEvent>{{LinkEvent::Ended{{DisconnectKind::Lost, {}}, std::nullopt, true}}}));
+        EXPECT_EQ(lost.publish, (std::vector<LinkEvent>{{LinkEvent::Ended{
+                                    {DisconnectKind::Lost, {}}, std::nullopt, true}}}));
         EXPECT_TRUE(s.link.resuming);
         EXPECT_TRUE(s.link.room.has_value());
 
@@ -163,7 +166,8 @@ TEST(Link, ServerErrorsAreStoredAndAVersionMismatchDropsTheRoom) {
     s.feed(frame_of({ServerMsg::Room{sample_room()}}));
     const ServerError full{ServerErrorKind::RoomFull, 0, 0, 0};
     const LinkOutput out = s.feed(frame_of({ServerMsg::Error{full}}));
-    EXPECT_EQ(out.publish, (std::vector<LinkEvent>{{LinkEvent::Failed{{DisconnectKind::Server, full}}}}));
+    EXPECT_EQ(out.publish,
+              (std::vector<LinkEvent>{{LinkEvent::Failed{{DisconnectKind::Server, full}}}}));
     EXPECT_TRUE(s.link.room.has_value());
     const ServerError version{ServerErrorKind::VersionMismatch, 25, 0, 0};
     s.feed(frame_of({ServerMsg::Error{version}}));
@@ -210,7 +214,8 @@ TEST(Link, ClosingReasonsOneFourAndFiveRetryAndTheOthersEndTheSession) {
     Script unreachable;
     link_connecting(unreachable.link);
     EXPECT_EQ(unreachable.close().publish,
-              (std::vector<LinkEvent>{{LinkEvent::Ended{{DisconnectKind::Unreachable, {}}, std::nullopt, true}}}));
+              (std::vector<LinkEvent>{
+                  {LinkEvent::Ended{{DisconnectKind::Unreachable, {}}, std::nullopt, true}}}));
 }
 
 TEST(Link, MatchFoundClaimsTheSeatOnlyOnTheConfiguredHostAndNoWeakerScheme) {
@@ -268,10 +273,10 @@ TEST(Link, TheTokenTravelsOnlyOverWssOrToALoopbackHost) {
         bool sent;
     };
     const std::vector<TokenCase> cases = {
-        {"wss://jogo.example/ws", true},   {"ws://jogo.example/ws", false},
-        {"ws://localhost:7878/ws", true},  {"ws://127.0.0.1:7878/ws", true},
-        {"ws://[::1]:7878/ws", true},      {"ws://127.0.0.1.example/ws", false},
-        {"jogo.example", false},           {"WSS://jogo.example", true},
+        {"wss://jogo.example/ws", true},  {"ws://jogo.example/ws", false},
+        {"ws://localhost:7878/ws", true}, {"ws://127.0.0.1:7878/ws", true},
+        {"ws://[::1]:7878/ws", true},     {"ws://127.0.0.1.example/ws", false},
+        {"jogo.example", false},          {"WSS://jogo.example", true},
     };
     for (const TokenCase& c : cases) {
         Script s;
@@ -279,7 +284,8 @@ TEST(Link, TheTokenTravelsOnlyOverWssOrToALoopbackHost) {
         const LinkOutput out = s.open();
         const std::optional<std::string> token =
             c.sent ? std::optional<std::string>(std::string(TOKEN)) : std::nullopt;
-        EXPECT_EQ(out.send[0], frame({ClientMsg::Hello{24, "Ana", std::nullopt, token}})) << c.address;
+        EXPECT_EQ(out.send[0], frame({ClientMsg::Hello{24, "Ana", std::nullopt, token}}))
+            << c.address;
         EXPECT_EQ(out.log.size(), c.sent ? 0u : 1u) << c.address;
     }
 }
@@ -331,9 +337,10 @@ TEST(Link, MapDataIsRegisteredOnlyWhenItsKeyMatchesItsBody) {
     wrong.bytes[15] ^= 0xFF;
     const LinkOutput bad = s.feed(frame_of(map_data(map_body(78), wrong)));
     EXPECT_EQ(bad.publish, failed(DisconnectKind::MapRejected));
-    EXPECT_EQ(bad.log, (std::vector<LinkLog>{{LinkLogLevel::Warning,
-                                              "MapData recusado: a chave " + custom_map_id_hex(wrong) +
-                                                  " não bate com o corpo"}}));
+    EXPECT_EQ(bad.log,
+              (std::vector<LinkLog>{{LinkLogLevel::Warning, "MapData recusado: a chave " +
+                                                                custom_map_id_hex(wrong) +
+                                                                " não bate com o corpo"}}));
     EXPECT_EQ(custom_map_id_hex(wrong).size(), 32u);
     EXPECT_EQ(find_custom_map(wrong), nullptr);
     EXPECT_EQ(s.link.last_failure, (DisconnectReason{DisconnectKind::MapRejected, {}}));
@@ -395,8 +402,11 @@ TEST(Link, AFrameThatDoesNotDecodeChangesNothingButTheLog) {
             const LinkOutput out = s.feed(Bytes(whole.begin(), whole.begin() + n));
             ASSERT_EQ(s.link, before) << name << " cut at " << n;
             ASSERT_TRUE(out.publish.empty() && out.send.empty()) << name;
-            ASSERT_EQ(out.log, (std::vector<LinkLog>{{LinkLogLevel::Warning,
-                                                      " mensagem do servidor inválida: Hit the end of buffer, expected more data"}}))
+            ASSERT_EQ(
+                out.log,
+                (std::vector<LinkLog>{
+                    {LinkLogLevel::Warning,
+                     " mensagem do servidor inválida: Hit the end of buffer, expected more data"}}))
                 << name;
         }
     }
@@ -421,7 +431,8 @@ TEST(Link, NoLogHoldsTheTokenOrTheResumeKey) {
 
     const std::string hex = custom_map_id_hex(MapId{session_key()});
     std::string upper = hex;
-    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(upper, upper.begin(),
+                           [](char c) { return static_cast<char>(std::toupper(c)); });
     const std::array<uint8_t, 16> key = session_key();
     const std::string raw(key.begin(), key.end());
     for (const LinkLog& log : s.logs) {

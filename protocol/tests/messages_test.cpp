@@ -38,16 +38,21 @@ TEST(ServerMessages, FramesOfTheTableDecode) {
 
     const std::vector<DecodeCase> cases = {
         {"RoomLeft", bytes({0x02}), {ServerMsg::RoomLeft{}}},
-        {"VersionMismatch 65535", bytes({0x03, 0x00, 0xFF, 0xFF, 0x03}),
+        {"VersionMismatch 65535",
+         bytes({0x03, 0x00, 0xFF, 0xFF, 0x03}),
          {ServerMsg::Error{{ServerErrorKind::VersionMismatch, 65535, 0, 0}}}},
-        {"Banned with a 64-bit until", banned,
+        {"Banned with a 64-bit until",
+         banned,
          {ServerMsg::Error{{ServerErrorKind::Banned, 0, 0, UINT64_MAX}}}},
-        {"QueueCooldown 300", bytes({0x03, 0x10, 0xAC, 0x02}),
+        {"QueueCooldown 300",
+         bytes({0x03, 0x10, 0xAC, 0x02}),
          {ServerMsg::Error{{ServerErrorKind::QueueCooldown, 0, 300, 0}}}},
         {"Pong 123456", bytes({0x07, 0xC0, 0xC4, 0x07}), {ServerMsg::Pong{123456}}},
-        {"Social Coins 5", bytes({0x0E, 0x03, 0x05}),
+        {"Social Coins 5",
+         bytes({0x0E, 0x03, 0x05}),
          {ServerMsg::Social{{SocialNoteKind::Coins, {}, {}, 5}}}},
-        {"MatchFound classic, no server, empty ticket", bytes({0x0A, 0x00, 0x00, 0x00}),
+        {"MatchFound classic, no server, empty ticket",
+         bytes({0x0A, 0x00, 0x00, 0x00}),
          {ServerMsg::MatchFound{Mode::Classic, std::nullopt, ""}}},
         {"Emote of player 2", bytes({0x13, 0x02, 0x01, 0x41}), {ServerMsg::Emote{2, "A"}}},
         {"Closing 5", bytes({0x08, 0x05}), {ServerMsg::Closing{CloseCode{5}}}},
@@ -82,7 +87,8 @@ TEST(ServerMessages, RefusalsNameTheirErrorAndOffset) {
         {"MatchFound mode 6", bytes({0x0A, 0x06}), {Kind::InvalidValue, 1}},
         {"Welcome account tag 2", bad_account, {Kind::BadOption, 19}},
         {"StatusNote flag 2", bytes({0x11, 0x00, 0x01, 0x02}), {Kind::BadBool, 3}},
-        {"RankedResult flag kind 2", bytes({0x0B, 0, 0, 0, 0, 0, 0x01, 0x02}),
+        {"RankedResult flag kind 2",
+         bytes({0x0B, 0, 0, 0, 0, 0, 0x01, 0x02}),
          {Kind::InvalidValue, 7}},
         {"Emote text of bad UTF-8", bytes({0x13, 0x00, 0x02, 0xC3, 0x28}), {Kind::BadUtf8, 3}},
     };
@@ -104,9 +110,10 @@ size_t zero_run_size() {
 TEST(ServerMessages, ZeroFormsHaveTheirSizes) {
     // Variant index, then the size of the frame of zeros (index byte included).
     const std::vector<std::pair<uint8_t, size_t>> sizes = {
-        {0, 20}, {1, 25}, {2, 1},  {3, 3},  {4, 3},  {5, 5},  {6, 15},
-        {7, 2},  {8, 2},  {9, 2},  {10, 4}, {11, 13}, {12, 2}, {13, 4},
-        {14, 3}, {15, 7}, {17, 5}, {18, 21}, {19, 3}, {16, 7 + zero_run_size()},
+        {0, 20}, {1, 25},  {2, 1},   {3, 3},  {4, 3},
+        {5, 5},  {6, 15},  {7, 2},   {8, 2},  {9, 2},
+        {10, 4}, {11, 13}, {12, 2},  {13, 4}, {14, 3},
+        {15, 7}, {17, 5},  {18, 21}, {19, 3}, {16, 7 + zero_run_size()},
     };
     ASSERT_EQ(sizes.size(), WIRE_SERVER_MSGS);
     for (const auto& [index, size] : sizes) {
@@ -151,7 +158,8 @@ TEST(ServerMessages, CampaignStagesAndResultsCarryTheirFields) {
     };
     const std::vector<StageCase> cases = {
         {"0", bytes({0}), {}},
-        {"1 with result 1", bytes({1, 1, 'x', 2, 9, 8, 4, 1, 1, 'y'}),
+        {"1 with result 1",
+         bytes({1, 1, 'x', 2, 9, 8, 4, 1, 1, 'y'}),
          {1, "x", {9, 8}, 4, {1, "y", 0}, 0, false}},
         {"1 with result 2", bytes({1, 0, 0, 0, 2, 1}), {1, "", {}, 0, {2, "", 1}, 0, false}},
         {"2", bytes({2, 1}), {2, "", {}, 0, {}, 1, false}},
@@ -197,8 +205,7 @@ TEST(ClientMessages, EveryVariantEncodesByteForByte) {
     settings.map.builtin = ArenaIndex::Alagada;
     // mode; wins, time, sudden death, respawn, items, curses, items off, arsenal, hide, slots,
     // team, bot level; bots; map; campaign.
-    const Bytes settings_wire =
-        bytes({3, 3, 0xAC, 0x02, 0, 0, 2, 0, 0, 0, 0, 4, 1, 2, 1, 0, 8, 0});
+    const Bytes settings_wire = bytes({3, 3, 0xAC, 0x02, 0, 0, 2, 0, 0, 0, 0, 4, 1, 2, 1, 0, 8, 0});
     std::array<uint8_t, 16> key{};
     key[0] = 0xAB;
     key[15] = 0x01;
@@ -207,12 +214,14 @@ TEST(ClientMessages, EveryVariantEncodesByteForByte) {
     hello_resumed = concat(hello_resumed, bytes({0x01, 0x02, 't', 'k'}));
 
     const std::vector<EncodeCase> cases = {
-        {"Hello of a guest", {ClientMsg::Hello{24, "abc", std::nullopt, std::nullopt}},
+        {"Hello of a guest",
+         {ClientMsg::Hello{24, "abc", std::nullopt, std::nullopt}},
          bytes({0x00, 0x18, 0x03, 0x61, 0x62, 0x63, 0x00, 0x00})},
         {"Hello resuming with a token", {ClientMsg::Hello{24, "z", key, "tk"}}, hello_resumed},
         {"CreateRoom", {ClientMsg::CreateRoom{settings}}, concat(bytes({0x01}), settings_wire)},
         {"JoinRoom", {ClientMsg::JoinRoom{"K7M2"}}, bytes({0x02, 0x04, 'K', '7', 'M', '2'})},
-        {"JoinQueue classic and paint", {ClientMsg::JoinQueue{{Mode::Classic, Mode::Paint}}},
+        {"JoinQueue classic and paint",
+         {ClientMsg::JoinQueue{{Mode::Classic, Mode::Paint}}},
          bytes({0x03, 0x02, 0x00, 0x03})},
         {"StopSearch", {ClientMsg::StopSearch{}}, bytes({0x04})},
         {"StartSearch", {ClientMsg::StartSearch{}}, bytes({0x05})},
@@ -237,7 +246,9 @@ TEST(ClientMessages, EveryVariantEncodesByteForByte) {
         {"RequestFullState", {ClientMsg::RequestFullState{}}, bytes({0x18})},
         {"RoomMap", {ClientMsg::RoomMap{"m"}}, bytes({0x19, 0x01, 'm'})},
         {"RoomMapPick", {ClientMsg::RoomMapPick{"n"}}, bytes({0x1A, 0x01, 'n'})},
-        {"Emote", {ClientMsg::Emote{"emote_oi"}}, concat(bytes({0x1B, 8}), Bytes{'e', 'm', 'o', 't', 'e', '_', 'o', 'i'})},
+        {"Emote",
+         {ClientMsg::Emote{"emote_oi"}},
+         concat(bytes({0x1B, 8}), Bytes{'e', 'm', 'o', 't', 'e', '_', 'o', 'i'})},
     };
     ASSERT_EQ(cases.size(), WIRE_CLIENT_MSGS + 1);
     for (const EncodeCase& c : cases) EXPECT_EQ(encode_client_message(c.msg), c.want) << c.name;

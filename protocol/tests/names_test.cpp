@@ -25,19 +25,18 @@ void run(Check check, const std::vector<NameCase>& cases) {
 }
 
 TEST(Names, PlayerNamesAreCleaned) {
-    run(sanitize_player_name,
-        {
-            {"runs of spaces", "  Zé  da   Mina  ", "Zé da Mina"},
-            {"a tab", "Ana\tMaria", "Ana Maria"},
-            {"markup", "<b>Ana</b>", "bAnab"},
-            {"only emoji and symbols", "\U0001F600\u2122#", std::nullopt},
-            {"the cut on a space", "abcdefghijklmno xyz", "abcdefghijklmno"},
-            {"sixteen kept", "abcdefghijklmnopq", "abcdefghijklmnop"},
-            {"foreign letters dropped", "Ana\u0141\u00D7\u00F7", "Ana"},
-            {"other white space", "Ana\u3000\u00A0Bia", "Ana Bia"},
-            {"malformed bytes dropped", "A\xC3\x28na", "Ana"},
-            {"empty", "", std::nullopt},
-        });
+    run(sanitize_player_name, {
+                                  {"runs of spaces", "  Zé  da   Mina  ", "Zé da Mina"},
+                                  {"a tab", "Ana\tMaria", "Ana Maria"},
+                                  {"markup", "<b>Ana</b>", "bAnab"},
+                                  {"only emoji and symbols", "\U0001F600\u2122#", std::nullopt},
+                                  {"the cut on a space", "abcdefghijklmno xyz", "abcdefghijklmno"},
+                                  {"sixteen kept", "abcdefghijklmnopq", "abcdefghijklmnop"},
+                                  {"foreign letters dropped", "Ana\u0141\u00D7\u00F7", "Ana"},
+                                  {"other white space", "Ana\u3000\u00A0Bia", "Ana Bia"},
+                                  {"malformed bytes dropped", "A\xC3\x28na", "Ana"},
+                                  {"empty", "", std::nullopt},
+                              });
 }
 
 TEST(Names, NicknamesMustAlreadyBeClean) {

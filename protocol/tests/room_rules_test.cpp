@@ -103,7 +103,8 @@ TEST(RoomRules, CanStart) {
 
 TEST(RoomRules, SlotOrder) {
     using Teams = std::vector<std::optional<uint8_t>>;
-    EXPECT_EQ(team_slot_order(Teams{1, std::nullopt, 1, 1}, 2, 8), (std::vector<uint8_t>{2, 0, 3, 1}));
+    EXPECT_EQ(team_slot_order(Teams{1, std::nullopt, 1, 1}, 2, 8),
+              (std::vector<uint8_t>{2, 0, 3, 1}));
     EXPECT_EQ(team_slot_order(Teams{9, 0}, 0, 2), (std::vector<uint8_t>{1, 0}))
         << "team size 0 is 1; team 9 does not exist";
     EXPECT_EQ(team_slot_order(Teams{0, 0, 0}, 2, 2), (std::vector<uint8_t>{0, 1, 2}))
@@ -115,7 +116,8 @@ TEST(RoomRules, SlotOrder) {
     royale.mode = Mode::BattleRoyale;
     royale.rules.team_size = 2;
     royale.rules.slots = 8;
-    EXPECT_EQ(room_slot_order(royale, Teams{1, std::nullopt, 1, 1}, 4), (std::vector<uint8_t>{2, 0, 3, 1}));
+    EXPECT_EQ(room_slot_order(royale, Teams{1, std::nullopt, 1, 1}, 4),
+              (std::vector<uint8_t>{2, 0, 3, 1}));
     RoomSettings classic = royale;
     classic.mode = Mode::Classic;
     EXPECT_EQ(room_slot_order(classic, Teams{1, 1, 1}, 3), (std::vector<uint8_t>{0, 1, 2}));
@@ -159,7 +161,8 @@ TEST(RoomRules, SanitizingSettings) {
     RoomSettings custom;
     custom.mode = Mode::Classic;
     custom.map = MapChoice{MapChoiceTag::Custom, ArenaIndex::Galeria, MapId{{7, 7, 7}}};
-    EXPECT_EQ(sanitize_room_settings(custom).map, (MapChoice{MapChoiceTag::Fixed, ArenaIndex::Galeria, {}}));
+    EXPECT_EQ(sanitize_room_settings(custom).map,
+              (MapChoice{MapChoiceTag::Fixed, ArenaIndex::Galeria, {}}));
     CustomMapDoc doc = new_custom_map_template(CustomMapKind::Arena, 15, 13);
     doc.caixotes = 61;
     auto built = build_custom_map(doc);
@@ -167,7 +170,8 @@ TEST(RoomRules, SanitizingSettings) {
     custom.map.custom = register_custom_map(std::move(*built)).id;
     EXPECT_EQ(sanitize_room_settings(custom).map, custom.map) << "registered, playable in classic";
     custom.mode = Mode::BattleRoyale;
-    EXPECT_EQ(sanitize_room_settings(custom).map.tag, MapChoiceTag::Fixed) << "no arena map in battle royale";
+    EXPECT_EQ(sanitize_room_settings(custom).map.tag, MapChoiceTag::Fixed)
+        << "no arena map in battle royale";
 
     RoomSettings random;
     random.mode = Mode::BattleRoyale;
@@ -224,7 +228,8 @@ TEST(RoomRules, MergingMedalsStartsARunWhenTheSlotIsEmpty) {
     const Medals cleared{true, false, false};
     EXPECT_FALSE(merge_campaign_run({0, false}, "1-1", cleared, Difficulty::Hard, true, saves))
         << "not online";
-    EXPECT_FALSE(merge_campaign_run({std::nullopt, true}, "1-1", cleared, Difficulty::Hard, true, saves));
+    EXPECT_FALSE(
+        merge_campaign_run({std::nullopt, true}, "1-1", cleared, Difficulty::Hard, true, saves));
     EXPECT_FALSE(merge_campaign_run({3, true}, "1-1", cleared, Difficulty::Hard, true, saves));
     EXPECT_FALSE(saves[0].has_value());
 
@@ -239,7 +244,8 @@ TEST(RoomRules, MergingMedalsStartsARunWhenTheSlotIsEmpty) {
 
     EXPECT_FALSE(merge_campaign_run({2, true}, "1-1", cleared, Difficulty::Easy, false, saves))
         << "the same medals";
-    EXPECT_TRUE(merge_campaign_run({2, true}, "1-1", Medals{true, true, false}, Difficulty::Easy, false, saves));
+    EXPECT_TRUE(merge_campaign_run({2, true}, "1-1", Medals{true, true, false}, Difficulty::Easy,
+                                   false, saves));
     EXPECT_EQ(saves[2]->difficulty, Difficulty::Hard) << "the run stays";
     EXPECT_TRUE(merge_campaign_run({2, true}, "1-2", Medals{}, Difficulty::Easy, false, saves))
         << "a node without medals before";

@@ -23,7 +23,8 @@ TEST(Season, WeeklyKeysStartWithPlayAndNoPickIsTheCampaign) {
             EXPECT_EQ(picks, season_shuffle(key)) << key;
             EXPECT_EQ(std::ranges::count(picks, 5), 0) << key;
             for (const MissionKind k : picks) EXPECT_LE(k, MISSION_KILLS) << key;
-            EXPECT_TRUE(picks[0] != picks[1] && picks[1] != picks[2] && picks[0] != picks[2]) << key;
+            EXPECT_TRUE(picks[0] != picks[1] && picks[1] != picks[2] && picks[0] != picks[2])
+                << key;
             if (key == weekly) {
                 EXPECT_EQ(picks[0], MISSION_PLAY) << key;
             }

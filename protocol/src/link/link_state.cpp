@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view BAD_FRAME = " mensagem do servidor inválida: ";
 constexpr std::string_view OTHER_CATALOGUE = "as fases deste cliente não são as do servidor";
 constexpr std::string_view MATCH_FOUND_REFUSED = "MatchFound recusado: ";
-constexpr std::string_view TOKEN_HELD_BACK = "conta não enviada: a ligação não é wss:// nem local: ";
+constexpr std::string_view TOKEN_HELD_BACK =
+    "conta não enviada: a ligação não é wss:// nem local: ";
 
 std::atomic<size_t> g_server_maps{0};
 
@@ -187,7 +188,8 @@ struct Apply {
         published({m});
     }
     void operator()(const ServerMsg::CampaignState& m) const {
-        if (m.catalog_hash != link.config.catalog_fingerprint) warn(out, std::string(OTHER_CATALOGUE));
+        if (m.catalog_hash != link.config.catalog_fingerprint)
+            warn(out, std::string(OTHER_CATALOGUE));
         link.campaign = m;
         published({m});
     }

@@ -22,7 +22,14 @@
 namespace dunavrel_protocol {
 
 // Why a session failed or ended; never sent on the wire.
-enum class DisconnectKind : uint8_t { Unreachable = 0, Lost, Server, Closed, SeatLost, MapRejected };
+enum class DisconnectKind : uint8_t {
+    Unreachable = 0,
+    Lost,
+    Server,
+    Closed,
+    SeatLost,
+    MapRejected
+};
 struct DisconnectReason {
     DisconnectKind kind = DisconnectKind::Lost;
     ServerError error{};  // Server only

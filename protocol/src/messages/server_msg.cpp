@@ -254,7 +254,8 @@ ServerMsg read_message(WireReader& r) {
         case 7:
             return {ServerMsg::Pong{r.read_u64()}};
         case 8:
-            return {ServerMsg::Closing{CloseCode{static_cast<uint8_t>(r.read_index(WIRE_CLOSE_CODES))}}};
+            return {ServerMsg::Closing{
+                CloseCode{static_cast<uint8_t>(r.read_index(WIRE_CLOSE_CODES))}}};
         case 9:
             return {ServerMsg::Queue{take(r, decode_queue_status(r))}};
         case 10:

@@ -70,9 +70,9 @@ inline constexpr uint32_t WIRE_SOCIAL_NOTES = 4;
 
 struct SocialNote {
     SocialNoteKind kind = SocialNoteKind::Request;
-    std::string nick;   // Request, Accepted, Gift
-    std::string skin;   // Gift
-    uint32_t coins = 0; // Coins
+    std::string nick;    // Request, Accepted, Gift
+    std::string skin;    // Gift
+    uint32_t coins = 0;  // Coins
     friend bool operator==(const SocialNote&, const SocialNote&) = default;
 };
 
@@ -271,8 +271,8 @@ struct ServerMsg {
     using Emote = server_msgs::Emote;
 
     // The variant's position is the wire index.
-    std::variant<Welcome, Room, RoomLeft, Error, MatchStart, FullState, Update, Pong, Closing, Queue,
-                 MatchFound, RankedResult, ServerNote, Invite, Social, Delta, CampaignState,
+    std::variant<Welcome, Room, RoomLeft, Error, MatchStart, FullState, Update, Pong, Closing,
+                 Queue, MatchFound, RankedResult, ServerNote, Invite, Social, Delta, CampaignState,
                  StatusNote, MapData, Emote>
         value;
     friend bool operator==(const ServerMsg&, const ServerMsg&) = default;

@@ -75,7 +75,8 @@ std::vector<NamedServerMsg> sample_server_msgs() {
     out.push_back({"Pong", {ServerMsg::Pong{123456}}});
     out.push_back({"Closing", {ServerMsg::Closing{CloseCode{4}}}});
     out.push_back({"Queue", {ServerMsg::Queue{QueueStatus{{Mode::Classic, Mode::Paint}, 42, 7}}}});
-    out.push_back({"MatchFound", {ServerMsg::MatchFound{Mode::Paint, "wss://jogo.example/ws", "t-1"}}});
+    out.push_back(
+        {"MatchFound", {ServerMsg::MatchFound{Mode::Paint, "wss://jogo.example/ws", "t-1"}}});
 
     ServerMsg::RankedResult ranked;
     ranked.mode = Mode::BattleRoyale;
