@@ -176,9 +176,12 @@ bool pause_match(GameState& game, uint8_t slot) {
 
 std::optional<uint8_t> resume_match(GameState& game) {
     if (!game.paused) return std::nullopt;
+    // A running match keeps no pauser, so the state says nothing it does not mean.
+    const uint8_t by = game.paused_by;
     game.paused = false;
-    game.events.push_back(GameEvent::of_player(EventKind::Resumed, game.paused_by));
-    return game.paused_by;
+    game.paused_by = 0;
+    game.events.push_back(GameEvent::of_player(EventKind::Resumed, by));
+    return by;
 }
 
 void player_quits(GameState& game, uint8_t slot) {

@@ -1,6 +1,8 @@
 // Round start: the round's grid by kind of match, fresh lives, mode and trick resets, countdown.
 #include "core/src/round_start.hpp"
 
+#include <algorithm>
+
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/check.hpp"
@@ -85,6 +87,24 @@ void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
     p.bombs = levels.bombs;
     p.fire = levels.fire;
     p.speed = levels.speed;
+}
+
+std::vector<CellXY> round_spawns(const GameState& game) {
+    if (game.mode == Mode::BattleRoyale) return {};
+    const Layout& layout = game_map_def(game);
+    std::vector<CellXY> spawns = layout_spawns(game, layout);
+    const CampaignLevel* level = game_level_def(game);
+    if (!level || std::equal(spawns.begin(), spawns.end(), layout.spawns.begin(),
+                             layout.spawns.end())) {
+        return spawns;
+    }
+    // A level round takes the layout's own starts when the level gives a grid of its size.
+    const auto* state = std::get_if<LevelState>(&game.mode_state);
+    const size_t cells = campaign_source().level_grid(*level, state->level_players).size();
+    if (cells == static_cast<size_t>(layout.width * layout.height)) {
+        spawns.assign(layout.spawns.begin(), layout.spawns.end());
+    }
+    return spawns;
 }
 
 void build_arena_round(GameState& game) {

@@ -1,6 +1,8 @@
 // Setting up a round of the current match.
 #pragma once
 
+#include <vector>
+
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
@@ -21,5 +23,10 @@ void build_arena_round(GameState& game);
 // A fresh life on `spawn` with the round's item levels; the kill counters, wins, team, slot,
 // bot level and connection are kept.
 void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels);
+
+// The start cells the round start gives the current map, for a state rebuilt from elsewhere
+// (a received match state). Battle royale's starts are drawn with its grid and read only by
+// the round start, which draws them again: none are given for it.
+[[nodiscard]] std::vector<CellXY> round_spawns(const GameState& game);
 
 }  // namespace dunavrel_core

@@ -76,7 +76,7 @@ TEST(TrickGolden, EachArenaRunsItsTrickTheSameWay) {
          0xb3fc35f3f8b51059ull},
         {ArenaIndex::Ramal, EventKind::BombBoarded, 300, 0, 0xee60e2b7641b968cull,
          0x3293618c43996e42ull},
-        {ArenaIndex::Gaiolas, EventKind::CageArrived, 150, INPUT_RIGHT, 0xfc1eb0b7810cf848ull,
+        {ArenaIndex::Gaiolas, EventKind::CageArrived, 150, INPUT_RIGHT, 0x2141072d8a8dbda1ull,
          0xf17bef64e4715ec3ull},
         {ArenaIndex::Termal, EventKind::PlayerLaunched, 300, 0, 0x9a48292af1d867c5ull,
          0xfe22fd16dd788f73ull},

@@ -38,6 +38,16 @@ void close_on(GameState& game, CageLift& lift, CellXY from) {
     game.events.push_back(GameEvent::at(EventKind::CageClosed, from.x, from.y));
 }
 
+// An idle lift carries nothing: what it carried and where is forgotten with the load, so the
+// state holds only what still means something.
+void unload(CageLift& lift) {
+    CageLift idle;
+    idle.ends = lift.ends;
+    idle.cooldown = lift.cooldown;
+    idle.broken = lift.broken;
+    lift = idle;
+}
+
 bool usable(const GameState& game, CellXY c) {
     return game.cell_at(c.x, c.y).kind() != CELL_WALL;
 }
@@ -62,7 +72,7 @@ void arrive(GameState& game, size_t index) {
         } else if (const auto d = find_dynamite(game, lift.dynamite)) {
             game.dynamite.erase(game.dynamite.begin() + static_cast<std::ptrdiff_t>(*d));
         }
-        trick_slot<CagesState>(game)->lifts[index].state = CageLoad::Idle;
+        unload(trick_slot<CagesState>(game)->lifts[index]);
         return;
     }
     const CellXY at = dest_ok ? lift.dest : lift.origin;
@@ -84,7 +94,7 @@ void arrive(GameState& game, size_t index) {
     }
     CageLift& done = trick_slot<CagesState>(game)->lifts[index];
     game.events.push_back(GameEvent::at(EventKind::CageArrived, at.x, at.y));
-    done.state = CageLoad::Idle;
+    unload(done);
     done.cooldown = done.broken != 0 ? 0 : LIFT_COOLDOWN_TICKS;
 }
 
@@ -166,7 +176,7 @@ void lifts_stage(GameState& game) {
             continue;
         }
         if (load_gone(game, lift)) {
-            lift.state = CageLoad::Idle;
+            unload(lift);
             continue;
         }
         if (game.tick > lift.ride_started) {

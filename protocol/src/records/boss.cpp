@@ -199,6 +199,19 @@ static_assert(rows_in_wire_order());
 
 }  // namespace
 
+bool boss_pieces_fit(dunavrel_core::BossKind kind, uint64_t count) {
+    switch (kind) {
+        case dunavrel_core::BossKind::Bagre:
+            return count == 3;
+        case dunavrel_core::BossKind::MariaFumaca:
+            return count == 5 || count == 6;
+        case dunavrel_core::BossKind::MaoDoPoco:
+            return count >= 3;
+        default:
+            return true;
+    }
+}
+
 std::span<const PhasePayload> boss_phase_payloads() {
     return PHASE_PAYLOADS;
 }

@@ -30,6 +30,11 @@ enum class PhasePayload : uint8_t {
 // One phase: the index, then its payload.
 [[nodiscard]] std::expected<dunavrel_core::BossPhase, DecodeError> decode_boss_phase(WireReader& r);
 
+// Whether a boss of `kind` may have `count` pieces: the Bagre has 3, the Maria-Fumaca 5 or 6
+// (engine and cars), the Mao do Poco at least 3; the others any number. The match state
+// refuses another count (the boss record alone does not).
+[[nodiscard]] bool boss_pieces_fit(dunavrel_core::BossKind kind, uint64_t count);
+
 // The presence tag, then the 22 fields when it is 1; nothing is read after the last field.
 [[nodiscard]] std::expected<std::optional<dunavrel_core::BossState>, DecodeError> decode_boss_state(
     WireReader& r);

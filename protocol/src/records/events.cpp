@@ -68,6 +68,8 @@ uint32_t read_field(WireReader& r, const EventFieldForm& f) {
             return static_cast<uint32_t>(cause.kind) | static_cast<uint32_t>(cause.owner) << 8;
         }
         case WireForm::U32:
+        case WireForm::U64:
+        case WireForm::F32:
         case WireForm::Record:
         case WireForm::List:
         case WireForm::Array:

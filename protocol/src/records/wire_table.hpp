@@ -17,12 +17,14 @@ enum class WireForm : uint8_t {
     Bool,
     U16,
     U32,
+    U64,
     I32,
+    F32,     // four bytes, kept bit for bit
     Enum,    // a variant index below `variants`, without payload
     Option,  // a tag, then the form the row describes
     Record,  // a fixed record of several primitives
     Choice,  // a variant index below `variants`, then that variant's payload
-    List,    // a 64-bit count, then the elements
+    List,    // a 64-bit count, then the elements (a ring travels as one)
     Array,   // fixed-length elements back to back
 };
 

@@ -1,0 +1,55 @@
+// The campaign run a party plays through: difficulty, where it stands, what it has cleared and
+// unlocked, the medals, the carried kits, lives, play time, branches, stories and endings. The
+// campaign saves keep it and the game server sends it to the players of a co-op room.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "core/src/campaign/kit.hpp"
+
+namespace dunavrel_core {
+
+enum class Difficulty : uint8_t { Easy = 0, Normal = 1, Hard = 2 };
+inline constexpr int DIFFICULTY_COUNT = 3;
+
+// The medals of one node.
+struct Medals {
+    bool cleared = false;
+    bool target = false;
+    bool sample = false;
+    friend bool operator==(const Medals&, const Medals&) = default;
+    auto fields() const { return std::tie(cleared, target, sample); }
+};
+
+// The endings a run can reach, in the order the saves name them ("ouro", "verdadeiro").
+enum class Ending : uint8_t { Ouro = 0, Verdadeiro = 1 };
+inline constexpr int ENDING_COUNT = 2;
+
+struct CampaignRun {
+    Difficulty difficulty = Difficulty::Normal;
+    bool friendly_fire = false;
+    std::string node;                // the node the party stands on
+    std::set<std::string> cleared;   // node keys
+    std::set<std::string> unlocked;  // node keys
+    std::map<std::string, Medals> medals;
+    std::array<Kit, 4> kits{};  // per player index
+    uint8_t lives = 0;
+    uint8_t people = 1;  // players in the run
+    std::map<std::string, uint8_t> continues_used;
+    uint64_t ticks_played = 0;
+    std::map<std::string, std::string> last_branch;
+    std::set<std::string> story_seen;
+    std::set<Ending> endings;
+    friend bool operator==(const CampaignRun&, const CampaignRun&) = default;
+    auto fields() const {
+        return std::tie(difficulty, friendly_fire, node, cleared, unlocked, medals, kits, lives,
+                        people, continues_used, ticks_played, last_branch, story_seen, endings);
+    }
+};
+
+}  // namespace dunavrel_core

@@ -1,0 +1,154 @@
+// The game-server link's message rules as plain state, without a socket: what each server
+// message changes, what goes out when, the waiting queue, the keep-alive and the ping. Each
+// operation returns what to publish to the screens, which frames to send and what to log; the
+// connection thread and the client's net module carry that out. No text or log it makes holds
+// the account token or the resume key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/messages/server_msg.hpp"
+
+namespace dunavrel_protocol {
+
+// Why a session failed or ended; never sent on the wire.
+enum class DisconnectKind : uint8_t {
+    Unreachable = 0,
+    Lost,
+    Server,
+    Closed,
+    SeatLost,
+    MapRejected
+};
+struct DisconnectReason {
+    DisconnectKind kind = DisconnectKind::Lost;
+    ServerError error{};  // Server only
+    friend bool operator==(const DisconnectReason&, const DisconnectReason&) = default;
+};
+
+// What the screens hear from the link.
+struct LinkEvent {
+    // The session is up, new or resumed.
+    struct Connected {
+        bool resumed = false;
+        friend bool operator==(const Connected&, const Connected&) = default;
+    };
+    // A failure while the connection stays up (a server error, a lost seat, a refused map).
+    struct Failed {
+        DisconnectReason reason{};
+        friend bool operator==(const Failed&, const Failed&) = default;
+    };
+    // The connection ended; `retry` when the client should reconnect as after a plain loss.
+    struct Ended {
+        DisconnectReason reason{};
+        std::optional<CloseCode> close;
+        bool retry = false;
+        friend bool operator==(const Ended&, const Ended&) = default;
+    };
+    std::variant<ServerMsg, Connected, Failed, Ended> value;
+    friend bool operator==(const LinkEvent&, const LinkEvent&) = default;
+};
+
+enum class LinkLogLevel : uint8_t { Info = 0, Warning };
+struct LinkLog {
+    LinkLogLevel level = LinkLogLevel::Warning;
+    std::string text;
+    friend bool operator==(const LinkLog&, const LinkLog&) = default;
+};
+
+struct LinkOutput {
+    std::vector<LinkEvent> publish;
+    std::vector<std::vector<uint8_t>> send;  // frames for the current connection, in order
+    std::vector<LinkLog> log;
+    // Close the current connection without reporting its end, and open this address.
+    std::optional<std::string> reconnect_to;
+};
+
+struct LinkConfig {
+    std::string address;               // the configured server address, as typed
+    std::string name;                  // the player name of the Hello
+    std::optional<std::string> token;  // the account token; absent for a guest
+    uint64_t catalog_fingerprint = 0;  // this client's campaign data
+    friend bool operator==(const LinkConfig&, const LinkConfig&) = default;
+};
+
+enum class LinkPhase : uint8_t {
+    Down = 0,    // no connection
+    Connecting,  // opening the connection to `address`
+    Open,        // the connection is up, the Hello sent, no Welcome yet
+    InSession,   // a Welcome came on this connection
+};
+
+// The samples the ping is the smallest of.
+inline constexpr size_t PING_SAMPLES = 8;
+// Maps registered from `MapData` in one process; the registry never shrinks.
+inline constexpr size_t SERVER_MAPS_MAX = 256;
+inline constexpr double KEEP_ALIVE_SECS = 1.0;
+
+struct LinkState {
+    LinkConfig config;
+    std::string address;  // of the current or next connection, completed
+    LinkPhase phase = LinkPhase::Down;
+    bool resuming = false;  // the next Hello re-opens the lost session
+    std::optional<std::array<uint8_t, 16>> resume_key;
+    std::optional<std::pair<int64_t, std::string>> account;
+    std::optional<RoomView> room;
+    std::optional<QueueStatus> queue;
+    std::optional<ServerMsg::CampaignState> campaign;
+    bool match_running = false;
+    uint8_t match_player = 0;  // the local player's index in the match
+    std::optional<std::string> match_detail;
+    std::optional<ServerMsg::RankedResult> ranked_result;
+    std::optional<DisconnectReason> last_failure;
+    std::vector<uint32_t> ping_samples;  // round trips in ms, oldest first
+    std::optional<CloseCode> close_reason;
+    std::vector<ClientMsg> waiting;  // oldest first, sent after the next Welcome
+    double last_keep_alive = -std::numeric_limits<double>::infinity();  // seconds
+    friend bool operator==(const LinkState&, const LinkState&) = default;
+};
+
+// "ws://" in front of an address without "://", "/ws" behind one without a path.
+[[nodiscard]] std::string complete_server_address(std::string_view address);
+// The host of an address, lower-cased, without user, port or brackets.
+[[nodiscard]] std::string address_host(std::string_view address);
+// localhost, 127.0.0.0/8 and ::1.
+[[nodiscard]] bool is_loopback_host(std::string_view host);
+// The token goes only over wss:// or to a loopback host.
+[[nodiscard]] bool token_allowed(std::string_view address);
+
+[[nodiscard]] LinkState new_link(LinkConfig config);
+
+// The smallest of the last samples, or none before the first Pong.
+[[nodiscard]] std::optional<uint32_t> link_ping_ms(const LinkState& link);
+[[nodiscard]] bool link_in_session(const LinkState& link);
+
+// The caller starts opening `link.address`.
+void link_connecting(LinkState& link);
+// The connection is up: the Hello goes out.
+[[nodiscard]] LinkOutput link_opened(LinkState& link);
+// One received binary frame; a frame that does not decode changes nothing but the log.
+[[nodiscard]] LinkOutput link_frame(LinkState& link, std::span<const uint8_t> frame, double now);
+// The connection ended, or could not be opened.
+[[nodiscard]] LinkOutput link_closed(LinkState& link);
+// Once a frame: the keep-alive, at most once a second while in session.
+[[nodiscard]] LinkOutput link_tick(LinkState& link, double now);
+
+// Every sender's entry but the link's own Hello and KeepAlive: sent at once in session,
+// otherwise queued, except `Input` and `KeepAlive`, which are dropped.
+void send_to_server(LinkState& link, ClientMsg msg, LinkOutput& out);
+[[nodiscard]] LinkOutput send_to_server(LinkState& link, ClientMsg msg);
+
+// The keep-alive's clock: seconds times 1,000 as u64, negative and NaN as 0, saturating.
+[[nodiscard]] uint64_t keep_alive_ms(double now);
+
+}  // namespace dunavrel_protocol

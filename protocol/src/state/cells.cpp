@@ -1,0 +1,150 @@
+// The cell table: wire variant n is the core kind n + 3, except variant 3, the breaking crate,
+// whose kind byte is its content's tag (0, 1, 2; 255 without content). The parameter byte of a
+// field-less variant is not on the wire and decodes as 0.
+#include "protocol/src/state/cells.hpp"
+
+#include <array>
+
+#include "protocol/src/records/wire_enums.hpp"
+
+namespace dunavrel_protocol {
+
+namespace {
+
+using dunavrel_core::Cell;
+using dunavrel_core::Flame;
+
+constexpr uint8_t NO_CONTENT = dunavrel_core::CRATE_EMPTY;
+constexpr uint32_t CRYSTAL_SLANTS = 2;
+constexpr uint32_t BREAKING_CRATE_VARIANT = 3;
+
+struct Content {
+    uint8_t tag = NO_CONTENT;
+    uint8_t value = 0;
+};
+
+// An optional `CellContent`: 0 an item kind, 1 and 2 a raw byte.
+Content read_content(WireReader& r) {
+    if (!r.read_option()) return {};
+    Content c;
+    c.tag = static_cast<uint8_t>(r.read_index(WIRE_CELL_CONTENTS));
+    c.value = c.tag == 0 ? static_cast<uint8_t>(r.read_index(WIRE_ITEM_KINDS)) : r.read_u8();
+    return c;
+}
+
+void read_burn(WireReader& r, Flame& f) {
+    f.burn = r.read_u16();
+}
+
+using Row = WireRow<Flame>;
+using F = WireForm;
+
+constexpr std::array<Row, 5> CELL_RECORD_ROWS = {{
+    {1, F::U16, 0, "burn", &read_burn},
+    {2, F::U8, 0, "shape", &read_u8_into<&Flame::shape>},
+    {3, F::U8, 0, "last_owner", &read_u8_into<&Flame::last_owner>},
+    {4, F::U32, 0, "owners", &read_u32_bits_into<&Flame::owners>},
+    {5, F::Bool, 0, "powder", &read_flag_into<&Flame::powder>},
+}};
+
+CellChange read_cell_change(WireReader& r) {
+    CellChange c;
+    c.index = r.read_u16();
+    c.cell = read_cell(r);
+    return c;
+}
+
+CellRecordChange read_cell_record_change(WireReader& r) {
+    CellRecordChange c;
+    c.index = r.read_u16();
+    c.record = read_cell_record(r);
+    return c;
+}
+
+dunavrel_core::RadarMark read_mark(WireReader& r) {
+    dunavrel_core::RadarMark m;
+    m.slot = r.read_u8();
+    const dunavrel_core::CellXY at = read_pair(r);
+    m.col = at.x;
+    m.row = at.y;
+    return m;
+}
+
+}  // namespace
+
+Cell read_cell(WireReader& r) {
+    const uint32_t variant = r.read_index(WIRE_CELL_VARIANTS);
+    if (r.failed()) return {};
+    const auto kind = static_cast<uint8_t>(variant + 3);
+    switch (variant) {
+        case 2: {  // a crate: the content's tag and value
+            const Content c = read_content(r);
+            return wire_cell(kind, c.tag, c.value);
+        }
+        case BREAKING_CRATE_VARIANT: {
+            const Content c = read_content(r);
+            const uint16_t ticks = r.read_u16();
+            return wire_cell(c.tag, c.value, ticks);
+        }
+        case 4:  // an item
+            return wire_cell(kind, static_cast<uint8_t>(r.read_index(WIRE_ITEM_KINDS)), 0);
+        case 5:  // gold
+            return wire_cell(kind, r.read_u8(), 0);
+        case 8:  // a crystal and its slant
+            return wire_cell(kind, static_cast<uint8_t>(r.read_index(CRYSTAL_SLANTS)), 0);
+        case 11:  // a switch, lit or not
+            return wire_cell(kind, r.read_bool() ? 1 : 0, 0);
+        default:
+            return wire_cell(kind, 0, 0);
+    }
+}
+
+std::expected<Cell, DecodeError> decode_cell(WireReader& r) {
+    const Cell c = read_cell(r);
+    if (r.failed()) return std::unexpected(*r.error());
+    return c;
+}
+
+std::span<const WireRow<Flame>> cell_record_wire_rows() {
+    return CELL_RECORD_ROWS;
+}
+
+Flame read_cell_record(WireReader& r) {
+    Flame f;
+    read_rows<Flame>(r, CELL_RECORD_ROWS, f);
+    return f;
+}
+
+std::expected<std::vector<CellChange>, DecodeError> decode_cell_changes(WireReader& r) {
+    const uint64_t count = r.read_count();
+    std::vector<CellChange> out = read_list<CellChange>(r, count, read_cell_change);
+    if (r.failed()) return std::unexpected(*r.error());
+    return out;
+}
+
+std::expected<std::vector<CellRecordChange>, DecodeError> decode_cell_record_changes(
+    WireReader& r) {
+    const uint64_t count = r.read_count();
+    std::vector<CellRecordChange> out =
+        read_list<CellRecordChange>(r, count, read_cell_record_change);
+    if (r.failed()) return std::unexpected(*r.error());
+    return out;
+}
+
+dunavrel_core::RadarSnapshot read_royale_drop(WireReader& r) {
+    dunavrel_core::RadarSnapshot drop;
+    drop.tick = r.read_u32();
+    const uint64_t count = r.read_count();
+    drop.marks = read_list<dunavrel_core::RadarMark>(r, count, read_mark);
+    return drop;
+}
+
+std::expected<std::optional<dunavrel_core::RadarSnapshot>, DecodeError> decode_royale_drop(
+    WireReader& r) {
+    std::optional<dunavrel_core::RadarSnapshot> drop;
+    if (r.read_option()) drop = read_royale_drop(r);
+    if (r.failed()) return std::unexpected(*r.error());
+    return drop;
+}
+
+}  // namespace dunavrel_protocol

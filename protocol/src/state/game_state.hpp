@@ -1,0 +1,39 @@
+// The match state on the wire: the 26 values of a `GameState`, checked as they are read.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <span>
+
+#include "core/src/game.hpp"
+#include "protocol/src/records/wire_table.hpp"
+
+namespace dunavrel_protocol {
+
+inline constexpr uint32_t WIRE_MATCH_PHASES = 7;
+inline constexpr uint32_t WIRE_TRICK_STATES = 7;
+inline constexpr int32_t WIRE_GRID_MAX = 255;
+
+// The declared table: wire value n is row n - 1.
+[[nodiscard]] std::span<const WireRow<dunavrel_core::GameState>> game_state_wire_rows();
+
+[[nodiscard]] dunavrel_core::MatchPhase read_match_phase(WireReader& r);
+[[nodiscard]] dunavrel_core::TrickState read_trick_state(WireReader& r);
+
+[[nodiscard]] std::expected<dunavrel_core::TrickState, DecodeError> decode_trick_state(
+    WireReader& r);
+
+// The module arena: the presence tag, then the arena index and its trick state.
+struct ModuleArena {
+    dunavrel_core::TrickNumber module = dunavrel_core::TrickNumber::NoModule;
+    std::optional<dunavrel_core::TrickState> map;
+};
+[[nodiscard]] std::expected<ModuleArena, DecodeError> decode_module_arena(WireReader& r);
+
+// A whole encoded match state. Bytes after the last value are ignored. On a refusal nothing is
+// produced: the caller keeps the state it had.
+[[nodiscard]] std::expected<dunavrel_core::GameState, DecodeError> decode_server_state(
+    std::span<const uint8_t> bytes);
+
+}  // namespace dunavrel_protocol
