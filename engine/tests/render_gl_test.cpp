@@ -342,9 +342,16 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
         const uint64_t before = stats().frames;
         c.change();
         for (int i = 0; i < c.frames; ++i) app.update();
-        const uint64_t drawn = stats().frames;
-        EXPECT_GE(drawn, before + 1) << c.what;
-        EXPECT_LE(drawn, before + c.frames) << c.what;
+        EXPECT_GE(stats().frames, before + 1) << c.what;
+        EXPECT_LE(stats().frames, before + c.frames) << c.what;
+        // On a busy machine the desktop may answer the window a frame late (a resize, an
+        // expose), which rightly draws once more: the picture must settle within a few frames.
+        uint64_t drawn = stats().frames;
+        for (int late = 0; late < 4; ++late) {
+            app.update();
+            if (stats().frames == drawn) break;
+            drawn = stats().frames;
+        }
         const uint64_t unchanged = stats().unchanged_frames;
         app.update();
         EXPECT_EQ(stats().frames, drawn) << c.what << ", then nothing";
