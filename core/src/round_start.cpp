@@ -94,8 +94,8 @@ std::vector<CellXY> round_spawns(const GameState& game) {
     const Layout& layout = game_map_def(game);
     std::vector<CellXY> spawns = layout_spawns(game, layout);
     const CampaignLevel* level = game_level_def(game);
-    if (!level || std::equal(spawns.begin(), spawns.end(), layout.spawns.begin(),
-                             layout.spawns.end())) {
+    if (!level ||
+        std::equal(spawns.begin(), spawns.end(), layout.spawns.begin(), layout.spawns.end())) {
         return spawns;
     }
     // A level round takes the layout's own starts when the level gives a grid of its size.

@@ -1,5 +1,6 @@
 // Whole match states. A refusal is the reader's error inside the input; a decoded state
-// re-encodes (the sudden-death cells in the core's own order) to a state that decodes to itself.
+// re-encodes (the sudden-death cells in the core's own order) to a state that decodes to itself,
+// and the core steps it a second on without a fault, as the prediction would.
 #include <cstdint>
 #include <span>
 
@@ -19,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> wire = w.take();
     const auto back = decode_server_state(wire);
     FUZZ_CHECK(back.has_value() && *back == *state, "the re-encoded state decodes to itself");
+    dunavrel_core::GameState g = *state;
+    for (int i = 0; i < 60; ++i) dunavrel_core::step_match(g);
     return 0;
 }

@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/arena_tricks.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
-#include "core/src/dynamite.hpp"
-#include "core/src/maps/arena_tricks.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
 #include "core/tests/support/trick_arena.hpp"
@@ -53,8 +53,8 @@ void check_sample(const GameState& sampled, uint32_t step, const Inputs& inputs,
     encode_game_state(w, original);
     const std::vector<uint8_t> wire = w.take();
     auto decoded = decode_server_state(wire);
-    ASSERT_TRUE(decoded.has_value()) << "step " << step << ": " << int(decoded.error().kind)
-                                     << " at " << decoded.error().offset;
+    ASSERT_TRUE(decoded.has_value())
+        << "step " << step << ": " << int(decoded.error().kind) << " at " << decoded.error().offset;
     GameState copy = std::move(*decoded);
     ASSERT_TRUE(copy == original) << "step " << step << ", fields" << field_diff(copy, original);
     ++seen.samples;
@@ -181,8 +181,8 @@ uint32_t tape_length(const std::vector<TapeEntry>& tape) {
 std::vector<TapeEntry> classic_tape() {
     // Each round: out of the corner, lay, back, round the corner, the blast, back on the
     // corner, the last stick (or nothing), its fuse, settling and round over.
-    const bool dies[5][2] = {{false, true}, {true, false}, {true, true}, {false, true},
-                             {false, true}};
+    const bool dies[5][2] = {
+        {false, true}, {true, false}, {true, true}, {false, true}, {false, true}};
     std::vector<TapeEntry> tape;
     tape.reserve(5 * 10 + 1);
     for (const auto& d : dies) {
@@ -222,9 +222,12 @@ TEST(WireLockstep, TheGoldenMatchesStepOnFromTheirDecodedStates) {
     classic.rules.wins_to_match = 3;
     const Case cases[] = {
         {"classic", classic, classic_tape(), {}},
-        {"deathmatch", short_match(Mode::Deathmatch, 0xd3a74a7c0001ull),
-         {{180, 0, 0}, {1800, 0, 0}, {10, 0, 0}, {1, A, 0}, {400, 0, 0}}, {}},
-        {"gold rush, a banked nugget in overtime", short_match(Mode::GoldRush, 0x601d00000002ull),
+        {"deathmatch",
+         short_match(Mode::Deathmatch, 0xd3a74a7c0001ull),
+         {{180, 0, 0}, {1800, 0, 0}, {10, 0, 0}, {1, A, 0}, {400, 0, 0}},
+         {}},
+        {"gold rush, a banked nugget in overtime",
+         short_match(Mode::GoldRush, 0x601d00000002ull),
          {{180, 0, 0}, {1800, 0, 0}, {900, 0, 0}},
          [](GameState& g, uint32_t step) {
              if (step != 180 + 1800 + 600) return;
@@ -232,10 +235,14 @@ TEST(WireLockstep, TheGoldenMatchesStepOnFromTheirDecodedStates) {
              g.players[0].y = cell_centre(5);
              std::get<GoldRushState>(g.mode_state).bag[0] = 2;
          }},
-        {"gold rush, a tie", short_match(Mode::GoldRush, 0x601d00000003ull),
-         {{180, 0, 0}, {1800 + 3600 + 10, 0, 0}}, {}},
-        {"paint", short_match(Mode::Paint, 0x9a1700000004ull),
-         {{180, 0, 0}, {24, R, 0}, {1, A, 0}, {24, L, 0}, {24, D, 0}, {1960, 0, 0}}, {}},
+        {"gold rush, a tie",
+         short_match(Mode::GoldRush, 0x601d00000003ull),
+         {{180, 0, 0}, {1800 + 3600 + 10, 0, 0}},
+         {}},
+        {"paint",
+         short_match(Mode::Paint, 0x9a1700000004ull),
+         {{180, 0, 0}, {24, R, 0}, {1, A, 0}, {24, L, 0}, {24, D, 0}, {1960, 0, 0}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

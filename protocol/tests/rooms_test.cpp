@@ -53,8 +53,9 @@ TEST(WireCampaignRun, SetsAndMapsReadEntryByEntry) {
     Bytes wire = bytes({2, 1, 3, 'f', 'i', 'm', 2, 1, 'a', 1, 'a', 0});
     wire = concat(wire, bytes({2, 1, 'a', 1, 0, 1, 1, 'a', 0, 1, 0}));
     wire.resize(wire.size() + 48, 1);
-    wire = concat(wire, bytes({0, 4, 1, 1, 'k', 9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                               0xFF, 0x01, 1, 1, 'k', 1, 'v', 0, 2, 1, 0}));
+    wire =
+        concat(wire, bytes({0,    4,    1,    1, 'k', 9,   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF, 0x01, 1, 1,   'k', 1,    'v',  0,    2,    1,    0}));
     const auto got = decode_all(wire, decode_campaign_run);
     ASSERT_TRUE(got.has_value()) << got.error().offset;
     EXPECT_EQ(got->difficulty, Difficulty::Hard);
@@ -203,8 +204,8 @@ TEST(WireRooms, ARoomDecodesToItselfAndTheClientSendsItsSettings) {
     EXPECT_EQ(bytes_of(no_run, encode_room_settings).back(), 0) << "tag 0 ends the record";
 
     const QueueStatus q{{Mode::Classic, Mode::BattleRoyale}, 75, 12};
-    const auto queued =
-        decode_all(bytes_of(std::optional<QueueStatus>(q), encode_queue_status), decode_queue_status);
+    const auto queued = decode_all(bytes_of(std::optional<QueueStatus>(q), encode_queue_status),
+                                   decode_queue_status);
     ASSERT_TRUE(queued.has_value() && queued->has_value());
     EXPECT_EQ(**queued, q);
 }

@@ -68,9 +68,9 @@ TEST(WireState, SmallRecordsHaveTheirBytes) {
     EXPECT_EQ(bytes_of(MatchPhase::round_over(180, OptSlot::some(2)), encode_match_phase),
               bytes({5, 180, 1, 1, 2}));
     EXPECT_EQ(bytes_of(MatchPhase::playing(), encode_match_phase), bytes({1}));
-    EXPECT_EQ(decode_all(bytes({5, 180, 1, 1, 2}),
-                         [](WireReader& r) { return read_match_phase(r); }),
-              MatchPhase::round_over(180, OptSlot::some(2)));
+    EXPECT_EQ(
+        decode_all(bytes({5, 180, 1, 1, 2}), [](WireReader& r) { return read_match_phase(r); }),
+        MatchPhase::round_over(180, OptSlot::some(2)));
 
     const auto props = decode_all(bytes({2, 0, 0, 0, 0, 0, 0}), decode_trick_state);
     ASSERT_TRUE(props.has_value());
@@ -194,7 +194,7 @@ TEST(WireState, ACampaignStateKeepsItsLevel) {
     g.layout_variant = 2;
     LevelState& level = std::get<LevelState>(g.mode_state);
     level.bank_timer = {0x01, 0x00, 0x80, 0x7F};  // a signalling NaN's bits, kept as they are
-    level.enemies_held = 5;                        // not sent
+    level.enemies_held = 5;                       // not sent
     std::array<size_t, 26> at{};
     const Bytes wire = encode(g, &at);
     const auto got = decode_server_state(wire);
@@ -204,8 +204,7 @@ TEST(WireState, ACampaignStateKeepsItsLevel) {
     EXPECT_EQ(back, level) << field_diff(back, level);
     EXPECT_EQ(got->layout_variant, 2);
     // The last values of the mode state: the layout variant, the route, no custom map.
-    EXPECT_EQ(Bytes(wire.begin() + at[18] - 6, wire.begin() + at[18]),
-              bytes({2, 1, 3, 5, 7, 0}));
+    EXPECT_EQ(Bytes(wire.begin() + at[18] - 6, wire.begin() + at[18]), bytes({2, 1, 3, 5, 7, 0}));
 }
 
 TEST(WireState, RefusalsNameTheirKindAndOffset) {
@@ -280,15 +279,18 @@ TEST(WireState, RefusalsNameTheirKindAndOffset) {
          {Kind::BadVarint, at[23] + 9}},
         {"mover load 2", bad_load, {Kind::InvalidValue, load_choice}},
         {"cells other than width x height", short_cells, {Kind::InvalidValue, short_at[12]}},
-        {"cell records other than width x height", short_flames,
+        {"cell records other than width x height",
+         short_flames,
          {Kind::InvalidValue, records_at[13]}},
         {"players other than the count", extra_player, {Kind::InvalidValue, one_at[14]}},
         {"a pause by no player", pause_past, {Kind::InvalidValue, paused_at[16] + 1}},
-        {"a campaign with a classic mode state", campaign_classic,
+        {"a campaign with a classic mode state",
+         campaign_classic,
          {Kind::InvalidValue, mode_at[17]}},
         {"a Bagre with two pieces", bagre2, {Kind::InvalidValue, pieces_at}},
         {"width -1", encode(negative), {Kind::InvalidValue, at[5]}},
-        {"a sudden-death cell past the grid", patched(at[7] + 2, 30),
+        {"a sudden-death cell past the grid",
+         patched(at[7] + 2, 30),
          {Kind::InvalidValue, at[7] + 2}},
     };
     for (const Case& c : cases) {

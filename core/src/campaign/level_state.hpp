@@ -160,9 +160,6 @@ struct LevelState {
     RunValues run_values{};
     std::array<Kit, 4> carried_kits{};  // the kit each player index brings into the level
     std::array<uint16_t, 4> slow_timers{};
-    // The final fight's route through the level modules, one built-in arena a stage; the
-    // level start leaves it all 0, which the fight reads as its default route.
-    std::array<ArenaIndex, 4> module_route{};
     uint64_t enemies_held = 0;
     ActiveTicks exit_countdown{};
     ActiveTicks elevator{};
@@ -193,17 +190,20 @@ struct LevelState {
     uint8_t targets_total = 0;
     uint8_t nuggets_banked = 0;
     uint8_t next_wave = 0;
+    // The final fight's route through the level modules, one built-in arena a stage; the
+    // level start leaves it all 0, which the fight reads as its default route.
+    std::array<ArenaIndex, 4> module_route{};
     friend bool operator==(const LevelState&, const LevelState&) = default;
     auto fields() const {
         return std::tie(enemies, switches, door_links, spared_cells, miners, pending_waves,
                         slow_cells, position_rings, stranded_ticks, boss, exit_opened_at,
-                        revive_markers, run_values, carried_kits, slow_timers, module_route, enemies_held,
+                        revive_markers, run_values, carried_kits, slow_timers, enemies_held,
                         exit_countdown, elevator, nuggets_carried, bank_timer, bank_run,
                         level_index, enemy_serial, no_stand_ticks, kills, deaths, any_player_counts,
                         friendly_fire, exit_open, alt_exit_revealed, sample_taken, is_custom_level,
                         custom_map_id, difficulty, outcome, level_players, lives, keys_found,
                         keys_total, miners_delivered, miners_freed, miner_leader, targets_total,
-                        nuggets_banked, next_wave);
+                        nuggets_banked, next_wave, module_route);
     }
 };
 

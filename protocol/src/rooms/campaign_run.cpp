@@ -41,8 +41,8 @@ void write_kit(WireWriter& w, const Kit& k) {
     w.write_u8(k.bombs);
     w.write_u8(k.fire);
     w.write_u8(k.speed);
-    for (uint8_t flag : {k.kick, k.glove, k.remote, k.pierce, k.powder, k.pickaxe, k.helmet,
-                         k.canary, k.boots})
+    for (uint8_t flag :
+         {k.kick, k.glove, k.remote, k.pierce, k.powder, k.pickaxe, k.helmet, k.canary, k.boots})
         w.write_bool(flag != 0);
 }
 
@@ -61,8 +61,7 @@ CampaignRun read_campaign_run(WireReader& r) {
     run.people = r.read_u8();
     run.continues_used = read_text_map<uint8_t>(r, [](WireReader& rr) { return rr.read_u8(); });
     run.ticks_played = r.read_u64();
-    run.last_branch =
-        read_text_map<std::string>(r, [](WireReader& rr) { return rr.read_text(); });
+    run.last_branch = read_text_map<std::string>(r, [](WireReader& rr) { return rr.read_text(); });
     run.story_seen = read_text_set(r);
     const uint64_t endings = r.read_count();
     for (uint64_t i = 0; i < endings && !r.failed(); ++i) {

@@ -104,7 +104,8 @@ MapChoice read_map_choice(WireReader& r) {
     MapChoice m;
     m.tag = static_cast<MapChoiceTag>(r.read_index(MAP_CHOICES));
     if (r.failed()) return {};
-    if (m.tag == MapChoiceTag::Fixed) m.builtin = static_cast<ArenaIndex>(r.read_index(WIRE_ARENAS));
+    if (m.tag == MapChoiceTag::Fixed)
+        m.builtin = static_cast<ArenaIndex>(r.read_index(WIRE_ARENAS));
     if (m.tag == MapChoiceTag::Custom) m.custom.bytes = r.read_array16();
     return m;
 }

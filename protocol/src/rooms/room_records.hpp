@@ -92,8 +92,7 @@ struct QueueStatus {
 [[nodiscard]] Looks read_looks(WireReader& r);
 
 [[nodiscard]] std::expected<dunavrel_core::Rules, DecodeError> decode_rules(WireReader& r);
-[[nodiscard]] std::expected<dunavrel_core::MapChoice, DecodeError> decode_map_choice(
-    WireReader& r);
+[[nodiscard]] std::expected<dunavrel_core::MapChoice, DecodeError> decode_map_choice(WireReader& r);
 [[nodiscard]] std::expected<Looks, DecodeError> decode_looks(WireReader& r);
 [[nodiscard]] std::expected<RankBadge, DecodeError> decode_rank_badge(WireReader& r);
 [[nodiscard]] std::expected<ClanEmblem, DecodeError> decode_clan_emblem(WireReader& r);

@@ -49,8 +49,8 @@ struct CellRecordChange {
 // The lists of the partial update: each reads its count, then its elements.
 [[nodiscard]] std::expected<std::vector<CellChange>, DecodeError> decode_cell_changes(
     WireReader& r);
-[[nodiscard]] std::expected<std::vector<CellRecordChange>, DecodeError>
-decode_cell_record_changes(WireReader& r);
+[[nodiscard]] std::expected<std::vector<CellRecordChange>, DecodeError> decode_cell_record_changes(
+    WireReader& r);
 
 // `RoyaleDrop` (tick, then kind and cell of each mark): the core's radar snapshot.
 [[nodiscard]] dunavrel_core::RadarSnapshot read_royale_drop(WireReader& r);

@@ -119,7 +119,8 @@ void read_map_choice_into(WireReader& r, G& g) {
 int32_t read_grid_side(WireReader& r) {
     const size_t at = r.position();
     const int32_t side = r.read_i32();
-    if (!r.failed() && (side < 1 || side > WIRE_GRID_MAX)) r.fail(DecodeErrorKind::InvalidValue, at);
+    if (!r.failed() && (side < 1 || side > WIRE_GRID_MAX))
+        r.fail(DecodeErrorKind::InvalidValue, at);
     return side;
 }
 void read_width(WireReader& r, G& g) {
@@ -264,7 +265,7 @@ constexpr std::array<WireRow<G>, 26> GAME_STATE_ROWS = {{
     {10, F::U32, 0, "steps", &read_steps},
     {11, F::U16, 0, "round", &read_round},
     {12, F::U32, 0, "tick", &read_tick},
-    {13, F::List, WIRE_CELL_VARIANTS, "cells (width x height)", &read_cells},
+    {13, F::List, 0, "cells (width x height)", &read_cells},
     {14, F::List, 0, "flames (width x height)", &read_cell_records},
     {15, F::List, 0, "players (player_count, in slot order)", &read_players},
     {16, F::List, 0, "dynamite", &read_entities},
@@ -276,7 +277,7 @@ constexpr std::array<WireRow<G>, 26> GAME_STATE_ROWS = {{
     {22, F::U32, 0, "next_dynamite_id", &read_next_id},
     {23, F::U16, 0, "wall_drop", &read_wall_drop},
     {24, F::U64, 0, "rng", &read_rng},
-    {25, F::List, WIRE_EVENT_KINDS, "events", &read_events},
+    {25, F::List, 0, "events", &read_events},
     {26, F::Option, WIRE_ARENAS, "module, module_map", &read_module_arena},
 }};
 

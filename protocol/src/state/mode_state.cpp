@@ -405,8 +405,8 @@ void read_spared_cells(WireReader& r, C& c) {
     c.level.spared_cells = read_counted<CellXY>(r, read_pair);
 }
 void read_outcome(WireReader& r, C& c) {
-    c.level.outcome = r.read_option() ? static_cast<LevelOutcome>(r.read_index(OUTCOMES))
-                                      : LevelOutcome::None;
+    c.level.outcome =
+        r.read_option() ? static_cast<LevelOutcome>(r.read_index(OUTCOMES)) : LevelOutcome::None;
 }
 void read_kills(WireReader& r, C& c) {
     c.level.kills = r.read_u16();

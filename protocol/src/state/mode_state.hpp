@@ -23,8 +23,7 @@ struct CampaignWire {
 
 [[nodiscard]] std::span<const WireRow<dunavrel_core::GoldRushState>> gold_rush_wire_rows();
 [[nodiscard]] std::span<const WireRow<dunavrel_core::PaintState>> paint_wire_rows();
-[[nodiscard]] std::span<const WireRow<dunavrel_core::BattleRoyaleState>>
-battle_royale_wire_rows();
+[[nodiscard]] std::span<const WireRow<dunavrel_core::BattleRoyaleState>> battle_royale_wire_rows();
 [[nodiscard]] std::span<const WireRow<CampaignWire>> campaign_wire_rows();
 [[nodiscard]] std::span<const WireRow<dunavrel_core::Enemy>> enemy_wire_rows();
 [[nodiscard]] std::span<const WireRow<dunavrel_core::Kit>> kit_wire_rows();
@@ -36,7 +35,6 @@ battle_royale_wire_rows();
 // other modes).
 [[nodiscard]] dunavrel_core::ModeState read_mode_state(WireReader& r, uint8_t& layout_variant);
 
-[[nodiscard]] std::expected<dunavrel_core::ModeState, DecodeError> decode_mode_state(
-    WireReader& r);
+[[nodiscard]] std::expected<dunavrel_core::ModeState, DecodeError> decode_mode_state(WireReader& r);
 
 }  // namespace dunavrel_protocol

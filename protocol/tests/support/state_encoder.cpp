@@ -44,8 +44,8 @@ void kit(WireWriter& w, const Kit& k) {
     w.write_u8(k.bombs);
     w.write_u8(k.fire);
     w.write_u8(k.speed);
-    for (uint8_t f : {k.kick, k.glove, k.remote, k.pierce, k.powder, k.pickaxe, k.helmet,
-                      k.canary, k.boots})
+    for (uint8_t f :
+         {k.kick, k.glove, k.remote, k.pierce, k.powder, k.pickaxe, k.helmet, k.canary, k.boots})
         w.write_bool(f != 0);
 }
 
@@ -94,10 +94,10 @@ void level(WireWriter& w, const LevelState& l, uint8_t layout_variant) {
     for (const Kit& k : l.carried_kits) kit(w, k);  // 7
     w.write_count(l.enemies.size());                // 8
     for (const Enemy& e : l.enemies) enemy(w, e);
-    w.write_varint(l.enemy_serial);  // 9
-    encode_boss_state(w, l.boss);    // 10
-    w.write_u8(l.keys_found);        // 11
-    w.write_u8(l.keys_total);        // 12
+    w.write_varint(l.enemy_serial);    // 9
+    encode_boss_state(w, l.boss);      // 10
+    w.write_u8(l.keys_found);          // 11
+    w.write_u8(l.keys_total);          // 12
     w.write_count(l.switches.size());  // 13
     for (const SwitchRecord& s : l.switches) {
         pair(w, s.x, s.y);
@@ -113,25 +113,25 @@ void level(WireWriter& w, const LevelState& l, uint8_t layout_variant) {
         w.write_varint(d.delay);
         w.write_varint(d.elapsed);
     }
-    w.write_bool(l.exit_open != 0);  // 15
+    w.write_bool(l.exit_open != 0);                // 15
     w.write_option(l.exit_opened_at.has_value());  // 16
     if (l.exit_opened_at) w.write_varint(*l.exit_opened_at);
-    w.write_bool(l.alt_exit_revealed != 0);  // 17
-    opt_active(w, l.exit_countdown);         // 18
-    w.write_bool(l.sample_taken != 0);       // 19
+    w.write_bool(l.alt_exit_revealed != 0);           // 17
+    opt_active(w, l.exit_countdown);                  // 18
+    w.write_bool(l.sample_taken != 0);                // 19
     for (const ReviveMarker& m : l.revive_markers) {  // 20
         w.write_option(m.cell.has_value());
         if (!m.cell) continue;
         pair(w, m.cell->x, m.cell->y);
         w.write_varint(m.progress);
     }
-    w.write_varint(l.no_stand_ticks);  // 21
+    w.write_varint(l.no_stand_ticks);      // 21
     w.write_count(l.spared_cells.size());  // 22
     for (const CellXY& c : l.spared_cells) pair(w, c.x, c.y);
     w.write_option(l.outcome != LevelOutcome::None);  // 23
     if (l.outcome != LevelOutcome::None) w.write_index(static_cast<uint32_t>(l.outcome));
-    w.write_varint(l.kills);   // 24
-    w.write_varint(l.deaths);  // 25
+    w.write_varint(l.kills);         // 24
+    w.write_varint(l.deaths);        // 25
     w.write_count(l.miners.size());  // 26
     for (const Miner& m : l.miners) {
         pair(w, m.x, m.y);
@@ -141,15 +141,15 @@ void level(WireWriter& w, const LevelState& l, uint8_t layout_variant) {
         w.write_varint(m.stun);
         w.write_varint(m.age);
     }
-    w.write_u8(l.miners_delivered);  // 27
-    w.write_u8(l.miners_freed);      // 28
-    w.write_u8(l.miner_leader);      // 29
-    w.write_u8(l.targets_total);     // 30
-    quartet(w, l.nuggets_carried);   // 31
-    w.write_u8(l.nuggets_banked);    // 32
-    quartet(w, l.bank_timer);        // 33
-    quartet(w, l.bank_run);          // 34
-    w.write_u8(l.next_wave);         // 35
+    w.write_u8(l.miners_delivered);         // 27
+    w.write_u8(l.miners_freed);             // 28
+    w.write_u8(l.miner_leader);             // 29
+    w.write_u8(l.targets_total);            // 30
+    quartet(w, l.nuggets_carried);          // 31
+    w.write_u8(l.nuggets_banked);           // 32
+    quartet(w, l.bank_timer);               // 33
+    quartet(w, l.bank_run);                 // 34
+    w.write_u8(l.next_wave);                // 35
     w.write_count(l.pending_waves.size());  // 36
     for (const PendingWave& p : l.pending_waves) {
         w.write_count(p.spawns.size());
@@ -160,14 +160,14 @@ void level(WireWriter& w, const LevelState& l, uint8_t layout_variant) {
         w.write_varint(p.countdown);
         w.write_varint(p.total);
     }
-    opt_active(w, l.elevator);  // 37
+    opt_active(w, l.elevator);           // 37
     w.write_count(l.slow_cells.size());  // 38
     for (const SlowCell& s : l.slow_cells) {
         pair(w, s.x, s.y);
         w.write_varint(s.ticks_left);
         w.write_varint(s.owner_serial);
     }
-    for (uint16_t t : l.slow_timers) w.write_varint(t);  // 39
+    for (uint16_t t : l.slow_timers) w.write_varint(t);           // 39
     for (const std::vector<FixedPos>& ring : l.position_rings) {  // 40
         w.write_count(ring.size());
         for (const FixedPos& p : ring) pair(w, p.x, p.y);
@@ -177,9 +177,9 @@ void level(WireWriter& w, const LevelState& l, uint8_t layout_variant) {
         w.write_varint(s.serial);
         w.write_varint(s.ticks);
     }
-    w.write_u8(layout_variant);  // 42
+    w.write_u8(layout_variant);                                                   // 42
     for (ArenaIndex a : l.module_route) w.write_index(static_cast<uint32_t>(a));  // 43
-    w.write_option(l.is_custom_level != 0);  // 44
+    w.write_option(l.is_custom_level != 0);                                       // 44
     if (l.is_custom_level != 0) w.write_array16(l.custom_map_id.bytes);
 }
 
