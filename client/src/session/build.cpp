@@ -64,7 +64,8 @@ LocalConfig local_match_config(const MatchSetup& setup) {
     core::MatchSetup& config = out.config;
     config.mode = setup.mode;
     config.rules = rules_for_mode(setup, setup.mode);
-    config.map_choice = core::keep_map_choice_if_playable(map_choice_of(setup, setup.mode), setup.mode);
+    config.map_choice =
+        core::keep_map_choice_if_playable(map_choice_of(setup, setup.mode), setup.mode);
     if (setup.mode == Mode::BattleRoyale) {
         if (config.map_choice.tag == core::MapChoiceTag::Custom)
             config.rules.slots = custom_map_slots(config.map_choice, config.rules.slots);
@@ -114,8 +115,10 @@ void create_local_match(dunavrel_engine::SystemCtx& ctx) {
         }
     }
     core::GameState game = core::new_game(local.config, seed_now(world, local.config.players));
-    ctx.commands().add([game = std::move(game), n = local.local_players](
-                           dunavrel_engine::World& w) mutable { insert_match(w, std::move(game), n); });
+    ctx.commands().add(
+        [game = std::move(game), n = local.local_players](dunavrel_engine::World& w) mutable {
+            insert_match(w, std::move(game), n);
+        });
 }
 
 void end_local_match(dunavrel_engine::SystemCtx& ctx) {

@@ -81,7 +81,7 @@ inline bool restart_test_run(dunavrel_engine::World&) {
 // The campaign recorder does not exist yet: nothing records the inputs.
 inline void record_inputs(dunavrel_engine::World&, const std::vector<uint8_t>&, bool) {}
 // The community-map cache does not exist yet: nothing to mark.
-inline void mark_cached_map_played(dunavrel_engine::World&, const dunavrel_core::MapId&,
-                                   uint64_t) {}
+inline void mark_cached_map_played(dunavrel_engine::World&, const dunavrel_core::MapId&, uint64_t) {
+}
 
 }  // namespace dunavrel_client::session::inputs

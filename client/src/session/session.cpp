@@ -76,7 +76,8 @@ void update_interp_alpha(SystemCtx& ctx) {
     float alpha = 1.0f;
     if (match != nullptr && !match->game.paused && !inputs::tutorial_pages_open(world)) {
         const auto& fixed = world.resource<dunavrel_engine::FixedTime>();
-        alpha = dunavrel_engine::secs_f32(fixed.overstep) / dunavrel_engine::secs_f32(fixed.timestep);
+        alpha =
+            dunavrel_engine::secs_f32(fixed.overstep) / dunavrel_engine::secs_f32(fixed.timestep);
     }
     world.resource_mut<Interp>().set_if_neq(&Interp::alpha, alpha);
 }

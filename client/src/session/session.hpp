@@ -31,7 +31,7 @@ struct OnlineSeat {
 // A resource that exists only while a match runs.
 struct Match {
     dunavrel_core::GameState game;
-    std::vector<uint8_t> local_players;  // player slots steered here, player 0 first
+    std::vector<uint8_t> local_players;               // player slots steered here, player 0 first
     std::optional<OnlineSeat> online = std::nullopt;  // present only for a match played online
 };
 
@@ -53,9 +53,9 @@ struct FrameEvents {
 
 // Where things stood before the last step, and how far the drawing is between then and now.
 struct Interp {
-    std::vector<std::array<int32_t, 2>> players;                     // fixed point, by slot
+    std::vector<std::array<int32_t, 2>> players;                   // fixed point, by slot
     std::unordered_map<int32_t, std::array<int32_t, 2>> entities;  // dynamite id -> position
-    float alpha = 1.0f;  // 1 draws the current positions
+    float alpha = 1.0f;                                            // 1 draws the current positions
 };
 
 // The default rules of a mode (the table the menu and the session share).
