@@ -57,7 +57,9 @@ inline void reset_view(dunavrel_engine::World& world, uint32_t cols, uint32_t ro
     world.insert_resource(camera::Spectate{});
 }
 
+// Without the camera (windowless runs) there is nothing to fade.
 inline void start_fade(dunavrel_engine::World& world) {
+    if (!world.contains_resource<camera::FadeClock>()) return;
     (void)world.run_system_cached<&camera::start_fade>();
 }
 
