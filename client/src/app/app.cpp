@@ -19,6 +19,7 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/ui/ui_render.hpp"
 #include "engine/src/window/default_plugins.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
@@ -30,6 +31,14 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 }  // namespace
+
+void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    bool found = false;
+    world.query<const dunavrel_engine::ui::UiCamera>().each(
+        [&](const dunavrel_engine::ui::UiCamera&) { found = true; });
+    if (!found) dunavrel_engine::ui::spawn_ui_camera(world);
+}
 
 void start_stored_match(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
@@ -101,6 +110,9 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &mobile::plugin,
                     &wide_kit::plugin, &bench::plugin, &autoshot::plugin>();
+
+    // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
+    app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());
 
     // Until the main menu exists, confirm in the menu starts the stored setup's match.
     app.add_systems(dunavrel_engine::Update,
