@@ -37,7 +37,7 @@ uint8_t custom_map_slots(const MapChoice& choice, uint8_t fallback) {
 
 void insert_match(dunavrel_engine::World& world, core::GameState game, uint8_t local) {
     const ViewSize view = match_view_size(game);
-    inputs::reset_view(world, view.cols, view.rows);
+    inputs::reset_view(world, view.cols, view.rows, view.royale);
     std::vector<uint8_t> slots(local);
     for (uint8_t i = 0; i < local; ++i) slots[i] = i;
     world.insert_resource(Match{std::move(game), std::move(slots), std::nullopt});
@@ -84,10 +84,10 @@ LocalConfig local_match_config(const MatchSetup& setup) {
 }
 
 ViewSize match_view_size(const core::GameState& game) {
-    if (game.mode == Mode::BattleRoyale) return {30, 15};
+    if (game.mode == Mode::BattleRoyale) return {30, 15, true};
     if (game.mode == Mode::Campaign && game.width >= 16)
-        return {static_cast<uint32_t>(game.width), static_cast<uint32_t>(game.height)};
-    return {15, 13};
+        return {static_cast<uint32_t>(game.width), static_cast<uint32_t>(game.height), false};
+    return {15, 13, false};
 }
 
 void create_local_match(dunavrel_engine::SystemCtx& ctx) {
@@ -142,7 +142,7 @@ void restart_match(dunavrel_engine::World& world) {
     setup.bots = old.bot_count;
     core::GameState game = core::new_game(setup, seed_now(world, setup.players));
     const ViewSize view = match_view_size(game);
-    inputs::reset_view(world, view.cols, view.rows);
+    inputs::reset_view(world, view.cols, view.rows, view.royale);
     auto live = world.resource_mut<Match>();
     live->game = core::GameState{};
     live->game = std::move(game);

@@ -48,11 +48,13 @@ inline bool tutorial_blocks_pause(const dunavrel_engine::World& world) {
     return t != nullptr && (t->open || t->just_closed);
 }
 
-// A fresh view of that size and a spectate record that follows nobody.
-inline void reset_view(dunavrel_engine::World& world, uint32_t cols, uint32_t rows) {
+// A fresh view of that size (the battle-royale one fitted exactly to its cells) and a
+// spectate record that follows nobody.
+inline void reset_view(dunavrel_engine::World& world, uint32_t cols, uint32_t rows, bool royale) {
     camera::View view;
     view.cols = cols;
     view.rows = rows;
+    view.fit_exact = royale;
     world.insert_resource(view);
     world.insert_resource(camera::Spectate{});
 }

@@ -77,10 +77,11 @@ struct LocalConfig {
 };
 [[nodiscard]] LocalConfig local_match_config(const MatchSetup& setup);
 
-// The world view of a new match, in cells.
+// The world view of a new match, in cells; battle royale fits the canvas to exactly those cells.
 struct ViewSize {
     uint32_t cols = 15;
     uint32_t rows = 13;
+    bool royale = false;
     friend bool operator==(const ViewSize&, const ViewSize&) = default;
 };
 [[nodiscard]] ViewSize match_view_size(const dunavrel_core::GameState& game);

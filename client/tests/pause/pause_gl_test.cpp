@@ -41,7 +41,8 @@ std::array<int, 3> pixel(const engine::render::CapturedImage& image, uint32_t x,
 }
 
 TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
-    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
+    MatchDriver driver(
+        {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
     play(driver, texts::Language::En);
     // Held in place, so that only the overlay differs between the two pictures.
     driver.world().resource_mut<session::Match>()->game.paused = true;
@@ -61,17 +62,21 @@ TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
 
     const auto overlay = engine::render::LinearColor::srgb(0.04f, 0.02f, 0.07f, 0.55f);
     const std::array<float, 3> over = {overlay.r, overlay.g, overlay.b};
-    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{3, 3}, {clear.width - 4, 5},
-                              {7, clear.height - 6}, {clear.width / 8, clear.height / 2}}) {
+    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{3, 3},
+                               {clear.width - 4, 5},
+                               {7, clear.height - 6},
+                               {clear.width / 8, clear.height / 2}}) {
         const auto under = pixel(clear, x, y);
         const auto got = pixel(dimmed, x, y);
         for (int c = 0; c < 3; ++c) {
-            const float below = engine::render::srgb_to_linear(static_cast<float>(under[c]) / 255.0f);
+            const float below =
+                engine::render::srgb_to_linear(static_cast<float>(under[c]) / 255.0f);
             const float mixed = below * (1.0f - overlay.a) + over[c] * overlay.a;
             const int want =
                 static_cast<int>(std::lround(engine::render::linear_to_srgb(mixed) * 255.0f));
-            EXPECT_NEAR(got[c], want, 1) << "pixel " << x << "," << y << " channel " << c
-                                         << " under " << under[c] << " got " << got[c] << " want " << want;
+            EXPECT_NEAR(got[c], want, 1)
+                << "pixel " << x << "," << y << " channel " << c << " under " << under[c] << " got "
+                << got[c] << " want " << want;
         }
     }
 }

@@ -92,7 +92,8 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     for (; f < 7200; ++f) {
         play_frame(f, f == PAUSE_AT || f == RESUME_AT);
         const core::GameState& game = driver.match()->game;
-        ASSERT_EQ(core::testing::state_hash(game), core::testing::state_hash(alone)) << "frame " << f;
+        ASSERT_EQ(core::testing::state_hash(game), core::testing::state_hash(alone))
+            << "frame " << f;
         EXPECT_EQ(game.paused, f >= PAUSE_AT && f < RESUME_AT) << f;
         if (f > PAUSE_AT && f <= RESUME_AT)
             EXPECT_EQ(game.steps, PAUSE_AT + 1) << "the tick stops while paused";

@@ -114,6 +114,7 @@ TEST(CreateLocalMatch, BuildsTheSetupsMatchAndView) {
         camera::View v;
         v.cols = cols;
         v.rows = rows;
+        v.fit_exact = cols == 30;
         return v;
     };
     const Case cases[] = {
