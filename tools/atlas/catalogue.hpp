@@ -63,6 +63,7 @@ enum class Kind : uint8_t {
     Diamond,
     ClanSymbol,  // the symbols of clan emblems
     ClanPlate,   // the coloured plates behind them
+    Toggle,      // an off / on switch: variant 0 off, 1 on
 };
 
 // The interface's small icons are square whatever the cell size of their page.

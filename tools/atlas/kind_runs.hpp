@@ -42,7 +42,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2434, 1, Kind::Door, "DOOR"},
     KindRun{2460, 5, Kind::Dust, "DUST_PUFFS"},
     KindRun{2465, 6, Kind::UiFrame, "UI_FRAMES_2"},
-    KindRun{2471, 2, Kind::UiIcon, "FLASH_ICONS"},
+    KindRun{2471, 2, Kind::Toggle, "FLASH_ICONS"},
     KindRun{2476, 1, Kind::BackArrow, "BACK_ARROW"},
     KindRun{2660, 4, Kind::Item, "CAMPAIGN_ITEM_ICONS"},
     KindRun{4045, 2, Kind::StoryPortrait, "MINER_PORTRAITS"},

@@ -137,8 +137,8 @@ void spawn_setting_value(ChildCommands& parent, const ui_kit::Kit& kit, const se
     parent.spawn(part, ui::Pickable::ignore()).with_children([&](ChildCommands& value) {
         if (row == 3) {
             ui::Node icon;
-            icon.width = ui::Val::px(sized(kit, 10.0f, 14.0f));
-            icon.height = ui::Val::px(sized(kit, 10.0f, 14.0f));
+            icon.width = ui::Val::px(sized(kit, 16.0f, 22.0f));
+            icon.height = ui::Val::px(sized(kit, 12.0f, 16.0f));
             value.spawn(icon, picture(kit, assets::FLASH_ICONS[s.flashes ? 1 : 0]),
                         ui::Pickable::ignore());
             return;
