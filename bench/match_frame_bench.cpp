@@ -86,18 +86,38 @@ struct SessionApp {
     engine::App app;
 };
 
+bool over(const dunavrel_core::GameState& game) {
+    return game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver;
+}
+
+// Both runs play the same match from the same state and start it again when it is over, so
+// that they measure play, not the finished match.
 void BM_SessionFrameOneStep(benchmark::State& state) {
     SessionApp s;
-    for (auto _ : state) s.app.update();
+    const dunavrel_core::GameState start = s.app.world().resource<client::session::Match>().game;
+    for (auto _ : state) {
+        s.app.update();
+        if (over(s.app.world().resource<client::session::Match>().game)) {
+            state.PauseTiming();
+            s.app.world().resource_mut<client::session::Match>()->game = start;
+            state.ResumeTiming();
+        }
+    }
     state.SetLabel("one iteration = one frame of one step, session and core");
 }
 
 void BM_CoreStepAlone(benchmark::State& state) {
     SessionApp s;
-    dunavrel_core::GameState game = s.app.world().resource<client::session::Match>().game;
+    const dunavrel_core::GameState start = s.app.world().resource<client::session::Match>().game;
+    dunavrel_core::GameState game = start;
     for (auto _ : state) {
         dunavrel_core::step_match(game);
         game.events.clear();
+        if (over(game)) {
+            state.PauseTiming();
+            game = start;
+            state.ResumeTiming();
+        }
     }
     state.SetLabel("one iteration = one core step of the same match");
 }

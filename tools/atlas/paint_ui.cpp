@@ -80,7 +80,6 @@ void icon(Canvas& c, uint32_t index) {
     c.outline();
 }
 
-
 // A rounded switch, its knob at the left and the track dark when off, at the right and gold
 // when on.
 void toggle(Canvas& c, bool on) {
