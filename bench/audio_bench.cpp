@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/audio/audio.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -75,22 +76,24 @@ void BM_AudioChain40Events(benchmark::State& state) {
     dunavrel_engine::App app;
     app.insert_resource(dunavrel_client::settings::Settings{});
     app.add_plugins<&dunavrel_engine::headless_plugins, &dunavrel_client::audio::plugin>();
-    dunavrel_client::audio::HeardMatch heard;
+    dunavrel_client::session::Match heard;
+    dunavrel_client::session::FrameEvents events;
     heard.game.players.resize(4);
     heard.game.rules.time_secs = 120;
     heard.game.phase = core::MatchPhase::playing();
     for (int i = 0; i < 10; ++i) {
-        heard.events.push_back(core::GameEvent::at(core::EventKind::Explosion, i, 3));
-        heard.events.push_back(core::GameEvent::at(core::EventKind::BlockDestroyed, i, 4));
-        heard.events.push_back(
+        events.events.push_back(core::GameEvent::at(core::EventKind::Explosion, i, 3));
+        events.events.push_back(core::GameEvent::at(core::EventKind::BlockDestroyed, i, 4));
+        events.events.push_back(
             core::GameEvent::item_picked(static_cast<uint8_t>(i % 4), core::ItemKind::FireUp));
-        heard.events.push_back(core::GameEvent::at(core::EventKind::BombPlaced, i, 5));
+        events.events.push_back(core::GameEvent::at(core::EventKind::BombPlaced, i, 5));
     }
     app.insert_resource(std::move(heard));
+    app.insert_resource(std::move(events));
     // Past the preloader's first frames, so the sound effects are decoded.
     for (int i = 0; i < 200; ++i) app.update();
     for (auto _ : state) {
-        app.world().resource_mut<dunavrel_client::audio::HeardMatch>().bypass().game.steps += 1;
+        app.world().resource_mut<dunavrel_client::session::Match>().bypass().game.steps += 1;
         app.update();
     }
     state.SetLabel("one iteration = one frame");

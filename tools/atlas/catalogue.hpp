@@ -83,6 +83,7 @@ enum class Kind : uint8_t {
     CageFloor,
     SwitchCell,  // floor switch, off to on
     TargetCell,  // a target crate, two blink frames then four damage stages
+    Toggle,      // an off / on switch: variant 0 off, 1 on
 };
 
 // The interface's small icons are square whatever the cell size of their page.

@@ -80,6 +80,21 @@ void icon(Canvas& c, uint32_t index) {
     c.outline();
 }
 
+// A rounded switch, its knob at the left and the track dark when off, at the right and gold
+// when on.
+void toggle(Canvas& c, bool on) {
+    const int w = c.width(), h = c.height();
+    const int th = std::max(h / 3, 6);
+    const int tw = std::max(w * 3 / 4, th * 2);
+    const int x0 = (w - tw) / 2, y0 = (h - th) / 2, r = th / 2;
+    const Rgba track = on ? pal::GOLD0 : pal::STONE1;
+    c.rect(x0 + r, y0, tw - 2 * r, th, track);
+    c.ellipse(x0 + r, y0 + r, r, r, track);
+    c.ellipse(x0 + tw - r, y0 + r, r, r, track);
+    const int knob = on ? x0 + tw - r : x0 + r;
+    c.ellipse(knob, y0 + r, r + 2, r + 2, on ? pal::TEXT : pal::STONE3);
+    c.outline();
+}
 
 // Pointing up; the UI turns it to point right, left or down.
 void arrow(Canvas& c) {
@@ -391,6 +406,9 @@ bool paint_ui(Canvas& c, Picture pic, uint32_t index) {
             return true;
         case Kind::Arrow:
             arrow(c);
+            return true;
+        case Kind::Toggle:
+            toggle(c, pic.variant != 0);
             return true;
         case Kind::BackArrow:
             back_arrow(c);

@@ -1,19 +1,27 @@
 // The program's start: the switches it reads, the app it builds and the order of the modules.
 #include "client/src/app/app.hpp"
 
+#include <algorithm>
+
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
+#include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/mobile/mobile.hpp"
+#include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
+#include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/ui/ui_render.hpp"
 #include "engine/src/window/default_plugins.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
@@ -25,6 +33,23 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 }  // namespace
+
+void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    bool found = false;
+    world.query<const dunavrel_engine::ui::UiCamera>().each(
+        [&](const dunavrel_engine::ui::UiCamera&) { found = true; });
+    if (!found) dunavrel_engine::ui::spawn_ui_camera(world);
+}
+
+void start_stored_match(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const auto actions = input::read_menu_nav(world);
+    if (std::find(actions.begin(), actions.end(), input::NavAction::Confirm) == actions.end())
+        return;
+    world.resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(
+        common::AppState::InMatch);
+}
 
 std::optional<WindowSize> parse_window_size(std::string_view text) {
     const std::size_t x = text.find('x');
@@ -47,7 +72,8 @@ dunavrel_engine::window::WindowConfig window_config(const dunavrel_core::env::En
     const auto size = requested ? parse_window_size(*requested) : std::nullopt;
     if (requested && !size) {
         // Named as the player wrote it: the reader took the DUNAVREL_ name when it was there.
-        const bool new_name = dunavrel_core::env::read_env_direct(env, "DUNAVREL_WINDOW").has_value();
+        const bool new_name =
+            dunavrel_core::env::read_env_direct(env, "DUNAVREL_WINDOW").has_value();
         dunavrel_engine::logger("dunavrel_client::app")
             ->warn(
                 "{}=\"{}\" is not a window size (WxH, both sides at least 1, such as "
@@ -84,8 +110,17 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
-                    &input::plugin, &render::plugin, &sprites::plugin, &wide_kit::plugin,
+                    &input::plugin, &session::plugin, &pause::plugin, &mobile::plugin,
+                    &render::plugin, &sprites::plugin, &wide_kit::plugin, &bench::plugin,
                     &autoshot::plugin>();
+
+    // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
+    app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());
+
+    // Until the main menu exists, confirm in the menu starts the stored setup's match.
+    app.add_systems(dunavrel_engine::Update,
+                    dunavrel_engine::system<&start_stored_match>().run_if(
+                        dunavrel_engine::in_state(common::AppState::Menu)));
 }
 
 int run() {

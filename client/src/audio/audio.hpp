@@ -76,14 +76,6 @@ struct MusicDuck {
     float pause_level = 1.0f;
 };
 
-// The session module does not exist yet. Until it does, the match the audio follows is this
-// stand-in, which tests, benchmarks and scripted runs insert; then the audio reads
-// `session::Match` and `session::FrameEvents` instead, and the stand-in goes.
-struct HeardMatch {
-    dunavrel_core::GameState game;
-    std::vector<dunavrel_core::GameEvent> events;  // this frame's
-};
-
 // Registers the six messages, the four music resources (kept when already present), the
 // game's PCM sounds as playable (adding the platform's audio output when missing), the sound
 // bank and its preloader, and the sound players of the audio chain in Update.

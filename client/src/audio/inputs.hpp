@@ -13,6 +13,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
@@ -57,14 +58,14 @@ inline float now_secs(const dunavrel_engine::World& world) {
     return static_cast<float>(dunavrel_engine::secs_f64(real_elapsed(world)));
 }
 
-// The session module does not exist yet: the match is the stand-in `HeardMatch` (audio.hpp).
+// The running match and this frame's events, as the session holds them.
 inline const dunavrel_core::GameState* match(const dunavrel_engine::World& world) {
-    const auto* heard = world.get_resource<HeardMatch>();
-    return heard != nullptr ? &heard->game : nullptr;
+    const auto* running = world.get_resource<session::Match>();
+    return running != nullptr ? &running->game : nullptr;
 }
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
-    const auto* heard = world.get_resource<HeardMatch>();
-    return heard != nullptr ? std::span<const dunavrel_core::GameEvent>(heard->events)
+    const auto* frame = world.get_resource<session::FrameEvents>();
+    return frame != nullptr ? std::span<const dunavrel_core::GameEvent>(frame->events)
                             : std::span<const dunavrel_core::GameEvent>{};
 }
 

@@ -7,4 +7,7 @@ namespace dunavrel_client::common {
 // benchmark mode and the automated runs insert it.
 struct NoSave {};
 
+// A marker resource: while it exists the frame-rate governor leaves the quality settings alone.
+struct FixedQuality {};
+
 }  // namespace dunavrel_client::common

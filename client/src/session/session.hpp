@@ -1,17 +1,121 @@
-// The running match: the match state and the local players steered on this device.
+// The session module: the running match and its frame events, the positions before the last
+// step, the local match setup, and the systems that build, step and end a local match.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/src/env.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match_setup.hpp"
+#include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::session {
+
+using dunavrel_core::MapChoice;
+using dunavrel_core::Mode;
+using dunavrel_core::Rules;
+
+// What a match mirrored from the game server carries besides its state; written by online play.
+struct OnlineSeat {
+    uint8_t seat = 0;           // this client's player index
+    bool server_pause = false;  // the room lets its players pause the match
+    friend bool operator==(const OnlineSeat&, const OnlineSeat&) = default;
+};
 
 // A resource that exists only while a match runs.
 struct Match {
     dunavrel_core::GameState game;
-    std::vector<uint8_t> local_players;  // player slots steered here, player 0 first
+    std::vector<uint8_t> local_players;               // player slots steered here, player 0 first
+    std::optional<OnlineSeat> online = std::nullopt;  // present only for a match played online
 };
+
+// The local match choices the setup screens edit; the next local match is built from them.
+struct MatchSetup {
+    std::map<Mode, Rules> rules;     // a mode without an entry plays its default rules
+    std::map<Mode, MapChoice> maps;  // a mode without an entry plays Fixed arena 0
+    uint8_t humans = 1;
+    uint8_t bots = 3;
+    Mode mode = Mode::Classic;
+    bool community_chosen = false;  // the menu's own; never copied into the settings
+    friend bool operator==(const MatchSetup&, const MatchSetup&) = default;
+};
+
+// The game events of this frame's steps, in step order; emptied in Last.
+struct FrameEvents {
+    std::vector<dunavrel_core::GameEvent> events;
+};
+
+// Where things stood before the last step, and how far the drawing is between then and now.
+struct Interp {
+    std::vector<std::array<int32_t, 2>> players;                   // fixed point, by slot
+    std::unordered_map<int32_t, std::array<int32_t, 2>> entities;  // dynamite id -> position
+    float alpha = 1.0f;                                            // 1 draws the current positions
+};
+
+// The default rules of a mode (the table the menu and the session share).
+[[nodiscard]] Rules default_rules_for(Mode mode);
+// The setup's rules for the mode, or the mode's defaults.
+[[nodiscard]] Rules rules_for_mode(const MatchSetup& setup, Mode mode);
+// The setup's rules for its mode, the defaults inserted first when it has none.
+Rules& rules_for_mode_mut(MatchSetup& setup);
+
+// The seed of a new local match: `KOVARN_SEED` when it is an unsigned decimal of 64 bits (one
+// leading "+" allowed), else (secs x 10^9 + nanos) XOR (players x 0x5EED0FFA710000), wrapping.
+[[nodiscard]] uint64_t match_seed(const dunavrel_core::env::Environment& env, uint64_t secs,
+                                  uint32_t nanos, uint8_t players);
+
+// The core setup of a local match from the choices, and how many of its players are local.
+struct LocalConfig {
+    dunavrel_core::MatchSetup config;
+    uint8_t local_players = 0;
+};
+[[nodiscard]] LocalConfig local_match_config(const MatchSetup& setup);
+
+// The world view of a new match, in cells; battle royale fits the canvas to exactly those cells.
+struct ViewSize {
+    uint32_t cols = 15;
+    uint32_t rows = 13;
+    bool royale = false;
+    friend bool operator==(const ViewSize&, const ViewSize&) = default;
+};
+[[nodiscard]] ViewSize match_view_size(const dunavrel_core::GameState& game);
+
+// Run conditions.
+bool match_exists(dunavrel_engine::SystemCtx& ctx);
+bool local_match_running(dunavrel_engine::SystemCtx& ctx);
+// No tutorial, or neither its pages open nor just closed: the local step and both pause presses.
+bool tutorial_allows_pause(dunavrel_engine::SystemCtx& ctx);
+
+// On entering `AppState::InMatch`: builds the local match unless an online match or a campaign
+// level is already there.
+void create_local_match(dunavrel_engine::SystemCtx& ctx);
+// Fixed step: the local inputs into the players, the positions kept, one core step, its events
+// moved to `FrameEvents`.
+void step_local_match(dunavrel_engine::SystemCtx& ctx);
+// PreUpdate: `Interp::alpha`.
+void update_interp_alpha(dunavrel_engine::SystemCtx& ctx);
+// Update, when `MatchSetup` changed: copies it into the settings when it differs.
+void store_match_setup(dunavrel_engine::SystemCtx& ctx);
+// Last.
+void clear_frame_events(dunavrel_engine::SystemCtx& ctx);
+// On leaving `AppState::InMatch`: removes the match.
+void end_local_match(dunavrel_engine::SystemCtx& ctx);
+
+// Rebuilds the running match in place with a new seed; nothing without a match. Runs on the
+// world from a queued command and returns with the new match in `Match`.
+void restart_match(dunavrel_engine::World& world);
+
+// World commands other modules queue.
+void restart_match_command(dunavrel_engine::World& world);
+void mark_custom_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map);
+
+// Inserts `MatchSetup` (from the settings), `FrameEvents` and `Interp`, and registers the systems.
+void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::session

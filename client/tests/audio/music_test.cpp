@@ -211,7 +211,7 @@ class MusicApp : public ::testing::Test {
         s.music_volume = music_volume;
         a.app.insert_resource(dunavrel_engine::State<common::AppState>{common::AppState::InMatch});
     }
-    void match(core::GameState g) { a.app.insert_resource(HeardMatch{std::move(g), {}}); }
+    void match(core::GameState g) { a.app.insert_resource(session::Match{std::move(g), {}}); }
     std::vector<std::pair<uint8_t, float>> players() {
         std::vector<std::pair<uint8_t, float>> out;
         for (auto [e, p] : a.app.world().query<const MusicPlayer>()) {
@@ -235,7 +235,7 @@ TEST_F(MusicApp, ArenaTrackFadesInAndVictoryGivesWayToResultados) {
     EXPECT_NEAR(now[0].second, 0.6f * 0.7f, 1e-5f);
     EXPECT_GT(a.app.world().resource<Playlist>().elapsed, 1.0f);
 
-    auto& heard = a.app.world().resource_mut<HeardMatch>().bypass();
+    auto& heard = a.app.world().resource_mut<session::Match>().bypass();
     heard.game.phase = MatchPhase::match_over({});
     heard.game.steps += 10;
     a.frames(30);

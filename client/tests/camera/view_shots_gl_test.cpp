@@ -1,7 +1,7 @@
 // Pictures of the program's battle-royale view for docs/screenshots, taken by the program's
-// own app under a virtual display: the capture stages the match record itself, then saves the
-// window. Runs only when DUNAVREL_VIEW_SHOTS names the folder to write to (the 3840 x 1080
-// picture needs a display that wide; scripts/take-screenshots provides one).
+// own app under a virtual display: the capture stages the match setup, then saves the window. Runs
+// only when DUNAVREL_VIEW_SHOTS names the folder to write to (the 3840 x 1080 picture needs a
+// display that wide; scripts/take-screenshots provides one).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,13 +36,12 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
     ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
     ++plan.frame;
     if (plan.frame == STAGE_FRAME) {
-        dunavrel_core::MatchSetup setup;
+        // The session builds the match of this setup, its view and spectate record.
+        session::MatchSetup setup;
         setup.mode = dunavrel_core::Mode::BattleRoyale;
-        setup.players = 4;
-        setup.bots = 3;
-        ctx.commands().insert_resource(session::Match{dunavrel_core::new_game(setup, 7), {0}});
-        ctx.commands().insert_resource(View{{}, {}, {}, 30, 15, true});
-        ctx.commands().insert_resource(Spectate{});
+        setup.humans = 1;
+        session::rules_for_mode_mut(setup).slots = 4;
+        ctx.commands().insert_resource(setup);
         ctx.commands().set_state(common::AppState::InMatch);
     }
     if (plan.frame == SHOT_FRAME)
@@ -53,7 +52,8 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
 void shoot(const std::string& size, const std::filesystem::path& path) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, dunavrel_core::env::Environment::from_table({{"KOVARN_WINDOW", size}}));
+    app::build_app(app, dunavrel_core::env::Environment::from_table(
+                            {{"KOVARN_WINDOW", size}, {"KOVARN_SEED", "7"}}));
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(ShotPlan{path.string()});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());

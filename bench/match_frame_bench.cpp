@@ -1,0 +1,129 @@
+// The local match frame: the classic benchmark scenario in the game's own app (1440 x 810 window;
+// under Xvfb with Mesa's software GL), and the session's share of one step beside the core's.
+// The goal: the session's work per step, beyond the core's step, at most 20 us.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "client/src/app/app.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/window/window_plugin.hpp"
+
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace client = dunavrel_client;
+
+// A throwaway configuration folder, so the player's settings are neither read nor written.
+std::map<std::string, std::string> bench_env(std::map<std::string, std::string> vars) {
+    const auto home = std::filesystem::temp_directory_path() / "dunavrel-match-frame-bench";
+    std::filesystem::create_directories(home);
+    vars["XDG_CONFIG_HOME"] = home.string();
+    vars["HOME"] = home.string();
+    vars.try_emplace("KOVARN_SEED", "42");
+    return vars;
+}
+
+bool in_match(engine::App& app) {
+    return app.world().resource<engine::State<client::common::AppState>>().value ==
+           client::common::AppState::InMatch;
+}
+
+// The classic benchmark scenario as the program runs it: four bots, started from the menu.
+void BM_ClassicBenchFrame(benchmark::State& state) {
+    engine::App app;
+    app.add_plugins<&engine::manual_time_plugin>();
+    client::app::build_app(app, dunavrel_core::env::Environment::from_table(bench_env(
+                                    {{"KOVARN_BENCH", ""}, {"KOVARN_WINDOW", "1440x810"}})));
+    if (!app.world().contains_resource<engine::window::WindowPlatform>()) {
+        state.SkipWithError("no window (run under Xvfb)");
+        return;
+    }
+    for (int i = 0; i < 300 || !in_match(app); ++i) app.update();
+    const auto start = std::chrono::steady_clock::now();
+    const uint32_t steps = app.world().resource<client::session::Match>().game.steps;
+    for (auto _ : state) app.update();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = frames / wall;
+    state.counters["steps_per_frame"] =
+        (app.world().resource<client::session::Match>().game.steps - steps) / frames;
+    state.SetLabel("one iteration = one frame; time = CPU ms per frame");
+}
+
+// A windowless app with the session: one frame of exactly one local step (a keyboard player and
+// three bots), so that the time is the session's systems around the core's step.
+struct SessionApp {
+    SessionApp() {
+        const auto env = dunavrel_core::env::Environment::from_table(bench_env({}));
+        app.insert_resource(client::common::NoSave{});
+        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+        app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
+        app.init_state(client::common::AppState::Menu);
+        app.insert_resource(client::common::env::SharedEnv{env});
+        app.add_plugins<&client::settings::plugin, &client::input::plugin,
+                        &client::session::plugin>();
+        client::session::MatchSetup setup;
+        setup.humans = 1;
+        setup.bots = 3;
+        app.insert_resource(setup);
+        app.update();
+        app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
+            client::common::AppState::InMatch);
+        for (int i = 0; i < 200; ++i) app.update();
+    }
+    engine::App app;
+};
+
+bool over(const dunavrel_core::GameState& game) {
+    return game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver;
+}
+
+// Both runs play the same match from the same state and start it again when it is over, so
+// that they measure play, not the finished match.
+void BM_SessionFrameOneStep(benchmark::State& state) {
+    SessionApp s;
+    const dunavrel_core::GameState start = s.app.world().resource<client::session::Match>().game;
+    for (auto _ : state) {
+        s.app.update();
+        if (over(s.app.world().resource<client::session::Match>().game)) {
+            state.PauseTiming();
+            s.app.world().resource_mut<client::session::Match>()->game = start;
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("one iteration = one frame of one step, session and core");
+}
+
+void BM_CoreStepAlone(benchmark::State& state) {
+    SessionApp s;
+    const dunavrel_core::GameState start = s.app.world().resource<client::session::Match>().game;
+    dunavrel_core::GameState game = start;
+    for (auto _ : state) {
+        dunavrel_core::step_match(game);
+        game.events.clear();
+        if (over(game)) {
+            state.PauseTiming();
+            game = start;
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("one iteration = one core step of the same match");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SessionFrameOneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,44 @@
+// The benchmark mode (`KOVARN_BENCH`): a repeatable load without a player. The match scenarios
+// start a bot match from the menu; the editor scenario's view and strokes are worked out here and
+// driven once the editor exists.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/src/env.hpp"
+#include "engine/src/app/app.hpp"
+
+namespace dunavrel_client::bench {
+
+enum class Scenario : uint8_t { Classic, BattleRoyale, Menu, Editor };
+
+// The scenario of a set `KOVARN_BENCH` value ("editor", "menu", "br", anything else classic).
+[[nodiscard]] Scenario scenario_of(std::string_view value);
+
+// The editor view's scale at `t` seconds: 3 rising to 40 at 6 s and back to 3 at 12 s.
+[[nodiscard]] float editor_view_scale(float t);
+// The editor view's centre in cells over a `w` x `h` map.
+[[nodiscard]] std::array<float, 2> editor_view_centre(float t, float w, float h);
+
+// One generated brush stroke: the tile code, the start cell and the end cell.
+struct Stroke {
+    char tile = '#';
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t to_x = 0;
+    int32_t to_y = 0;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+// The stroke of frame counter `n` at `t` seconds around the centre cell, if that frame paints.
+[[nodiscard]] std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy);
+
+// Update in the menu: asks for the match state the first time it runs.
+void start_match_once(dunavrel_engine::SystemCtx& ctx);
+
+// When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::bench

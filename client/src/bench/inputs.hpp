@@ -1,0 +1,41 @@
+// What the benchmark mode reads and writes of other modules: the environment, the settings,
+// the session's match setup and the application state.
+#pragma once
+
+#include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::bench::inputs {
+
+inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
+    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
+}
+
+inline void set_effects(dunavrel_engine::World& world, settings::EffectsLevel level) {
+    if (auto s = world.get_resource_mut<settings::Settings>()) s->effects = level;
+}
+inline void set_resolution(dunavrel_engine::World& world, settings::ResolutionPreset preset) {
+    if (auto s = world.get_resource_mut<settings::Settings>()) s->resolution = preset;
+}
+
+// A bot match of the mode: no human, four bots, the mode's default rules with `change` applied.
+template <class F>
+void insert_bot_setup(dunavrel_engine::World& world, dunavrel_core::Mode mode, F change) {
+    session::MatchSetup setup;
+    setup.humans = 0;
+    setup.bots = 4;
+    setup.mode = mode;
+    change(session::rules_for_mode_mut(setup));
+    world.insert_resource(std::move(setup));
+}
+
+inline void request_match(dunavrel_engine::World& world) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set(common::AppState::InMatch);
+}
+
+}  // namespace dunavrel_client::bench::inputs

@@ -1,0 +1,262 @@
+// The pause menu's rules: page sizes, the overlay key, portraits and pips, the help topics, the
+// tutorial page switch, and the row actions with the setting steps.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "client/src/pause/inputs.hpp"
+#include "client/src/pause/pause.hpp"
+#include "core/src/teams.hpp"
+
+namespace dunavrel_client::pause {
+namespace {
+
+namespace core = dunavrel_core;
+
+// The portrait offset of outfits 61 to 105 (outfits 0 to 60 are their own offset).
+constexpr std::array<uint8_t, 45> LATE_OUTFIT_OFFSETS = {
+    0, 1,  2,  3, 0, 1, 2, 3, 4, 5, 0,  1,  2,  3,  0,  1,  2, 3,  4,  5, 6, 7, 8,
+    9, 10, 11, 0, 1, 2, 3, 6, 4, 4, 61, 62, 63, 64, 65, 66, 7, 12, 13, 8, 5, 67};
+constexpr uint8_t LAST_OUTFIT = 105;
+constexpr uint8_t OUTFIT_OFFSETS_END = 67;  // this offset and above show the last portrait
+
+// Help topic kinds by mode byte (mode mod 8).
+constexpr std::array<uint8_t, 8> MODE_TOPICS = {0, 1, 2, 3, 4, 7, 0, 0};
+// The campaign's objective topic values by objective kind.
+constexpr std::array<uint8_t, 8> OBJECTIVE_TOPICS = {0, 1, 2, 8, 3, 4, 5, 6};
+constexpr uint8_t TOPIC_OBJECTIVE = 6;
+constexpr uint8_t TOPIC_CAMPAIGN = 7;
+constexpr uint8_t TOPIC_CONTROLS = 5;
+constexpr uint8_t TOPIC_ARENA = 9;
+
+constexpr uint64_t MAIN_RESUME = 0;
+constexpr uint64_t MAIN_HELP = 1;
+constexpr uint64_t MAIN_SETTINGS = 2;
+constexpr uint64_t MAIN_LEAVE = 3;
+constexpr uint64_t SETTINGS_BACK = 5;
+constexpr uint8_t PAUSE_MENU_ORIGIN = 1;
+
+std::optional<uint64_t> parse_page(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// This client's player in the match: the online seat, else local player 0 when there is one.
+std::optional<uint64_t> own_player(const session::Match& match) {
+    if (match.online) return match.online->seat;
+    if (match.local_players.empty()) return std::nullopt;
+    return match.local_players.front();
+}
+
+// Leaving counts against this client's player: asked before the player goes.
+bool leave_needs_confirmation(const session::Match& match) {
+    const core::GameState& game = match.game;
+    const auto player = own_player(match);
+    if (!player || *player >= game.players.size() || !game.players[*player].alive) return false;
+    if (game.phase.tag == core::MatchPhaseTag::MatchOver) return false;
+    if (match.online) return !core::on_campaign_level(game);
+    return game.mode == core::Mode::BattleRoyale;
+}
+
+void leave_match(dunavrel_engine::World& world) {
+    const session::Match* match = world.get_resource<session::Match>();
+    if (match != nullptr && match->online) {
+        inputs::leave_online_match(world);
+        return;
+    }
+    const bool level = match != nullptr && core::on_campaign_level(match->game);
+    inputs::request_state(world, level ? common::AppState::CampaignMap : common::AppState::Menu);
+}
+
+}  // namespace
+
+uint64_t page_rows(const PauseState& state) {
+    if (state.in_settings) return 6;
+    if (state.confirm_leave) return 2;
+    return 4;
+}
+
+std::string overlay_key(const PauseState& state, const settings::Settings& s) {
+    return fmt::format("{}{}{}{}|{}|{}|{}|{}|{}", state.confirm_leave ? 1 : 0, state.open ? 1 : 0,
+                       state.in_settings ? 1 : 0, static_cast<int>(s.lang), s.music_volume,
+                       s.sfx_volume, s.shake, s.flashes ? 1 : 0, static_cast<int>(s.effects));
+}
+
+uint64_t portrait_sprite(std::optional<uint8_t> outfit, const core::GameState& game,
+                         uint64_t player) {
+    if (outfit) {
+        if (*outfit > LAST_OUTFIT) return assets::SKIN_PORTRAITS[0];
+        const uint32_t offset = *outfit <= 60 ? *outfit : LATE_OUTFIT_OFFSETS[*outfit - 61u];
+        return assets::SKIN_PORTRAITS[std::min<uint32_t>(offset, OUTFIT_OFFSETS_END)];
+    }
+    if (game.mode != core::Mode::BattleRoyale)
+        return assets::COLOUR_PORTRAITS[static_cast<uint32_t>(std::min<uint64_t>(player, 3))];
+    const uint64_t t = game.rules.team_size;
+    if (t <= 1) return assets::COLOUR_PORTRAITS[static_cast<uint32_t>(player % 32)];
+    const uint64_t c = player < game.players.size() ? game.players[player].team : player / t;
+    return assets::COLOUR_PORTRAITS[static_cast<uint32_t>((c % 8) +
+                                                          8 * ((player % t + t * (c / 8)) % 4))];
+}
+
+float pip_height(uint32_t i) {
+    return std::round(static_cast<float>(i) * 5.0f / 9.0f) + 3.0f;
+}
+
+std::vector<HelpTopic> help_topics_for_match(const core::GameState& game, uint8_t input_kind) {
+    std::vector<HelpTopic> topics;
+    if (const auto* level = std::get_if<core::LevelState>(&game.mode_state)) {
+        if (const auto kind = inputs::level_objective_kind(*level))
+            topics.push_back({TOPIC_OBJECTIVE, OBJECTIVE_TOPICS[std::min<std::size_t>(*kind, 7)]});
+        topics.push_back({TOPIC_CAMPAIGN, 0});
+        topics.push_back({TOPIC_CONTROLS, input_kind});
+        return topics;
+    }
+    topics.push_back({MODE_TOPICS[static_cast<uint8_t>(game.mode) % 8], 0});
+    topics.push_back({TOPIC_CONTROLS, input_kind});
+    if (game.mode == core::Mode::BattleRoyale) return topics;
+    for (const uint8_t feature :
+         {static_cast<uint8_t>(game.arena), static_cast<uint8_t>(game.module)})
+        if (feature >= 1 && feature <= 127) topics.push_back({TOPIC_ARENA, feature});
+    return topics;
+}
+
+void tutorial_page_override(tutorial::Tutorial& tutorial, std::vector<HelpTopic> topics,
+                            uint8_t origin, float now_secs, const core::env::Environment& env) {
+    uint64_t value = 1;
+    if (const auto text = core::env::read_env_var(env, "KOVARN_TUTORIAL_PAGE"))
+        value = parse_page(*text).value_or(1);
+    const uint64_t n = topics.size();
+    tutorial.topics = std::move(topics);
+    tutorial.page = value == 0 ? 0 : std::min<uint64_t>(value, std::max<uint64_t>(n, 1)) - 1;
+    tutorial.opened_at = now_secs;
+    tutorial.open = n > 0;
+    tutorial.origin = origin;
+    tutorial.rebuild = true;
+}
+
+void step_pause_setting(dunavrel_engine::World& world, uint64_t row, uint8_t step) {
+    if (row > 4) return;
+    const int by = step == STEP_DOWN ? -1 : 1;
+    auto s = world.resource_mut<settings::Settings>();
+    switch (row) {
+        case 0:
+            s->music_volume = settings::cycle_level(s->music_volume, by);
+            break;
+        case 1:
+            s->sfx_volume = settings::cycle_level(s->sfx_volume, by);
+            break;
+        case 2:
+            s->shake = settings::cycle_level(s->shake, by);
+            break;
+        case 3:
+            s->flashes = !s->flashes;
+            break;
+        default:
+            s->effects = settings::cycle_tri_setting(s->effects, by);
+            break;
+    }
+    inputs::play_sfx(world, audio::Sfx::MenuMove);
+}
+
+void run_pause_action(dunavrel_engine::World& world, uint64_t row) {
+    PauseState& state = world.resource_mut<PauseState>().bypass();
+    world.resource_mut<PauseState>().mark_changed();
+    if (state.in_settings) {
+        if (row == SETTINGS_BACK) {
+            state.in_settings = false;
+            state.selected = MAIN_SETTINGS;
+        } else {
+            step_pause_setting(world, row, STEP_UP);
+        }
+        return;
+    }
+    if (state.confirm_leave) {
+        if (row == 0) {
+            const session::Match* match = world.get_resource<session::Match>();
+            if (match != nullptr && match->online) {
+                inputs::leave_online_match(world);
+                return;
+            }
+            if (match != nullptr) core::player_quits(world.resource_mut<session::Match>()->game, 0);
+            inputs::request_state(world, common::AppState::Menu);
+        } else {
+            state.selected = MAIN_LEAVE;
+            state.confirm_leave = false;
+            state.in_settings = false;
+        }
+        return;
+    }
+    switch (row) {
+        case MAIN_RESUME: {
+            if (state.open) {
+                state.open = false;
+                return;
+            }
+            const session::Match* match = world.get_resource<session::Match>();
+            if (match == nullptr) return;
+            if (match->online)
+                inputs::send_resume_request(world);
+            else
+                (void)core::resume_match(world.resource_mut<session::Match>()->game);
+            return;
+        }
+        case MAIN_HELP: {
+            const session::Match* match = world.get_resource<session::Match>();
+            if (match == nullptr) return;
+            auto topics = help_topics_for_match(match->game, inputs::controls_kind(world));
+            world.init_resource<tutorial::Tutorial>();
+            tutorial_page_override(world.resource_mut<tutorial::Tutorial>().bypass(),
+                                   std::move(topics), PAUSE_MENU_ORIGIN, inputs::real_secs(world),
+                                   inputs::environment(world));
+            world.resource_mut<tutorial::Tutorial>().mark_changed();
+            inputs::play_sfx(world, audio::Sfx::MenuConfirm);
+            return;
+        }
+        case MAIN_SETTINGS:
+            state.in_settings = true;
+            state.selected = 0;
+            return;
+        default: {
+            if (inputs::test_run_active(world)) {
+                inputs::back_to_editor(world);
+                return;
+            }
+            const session::Match* match = world.get_resource<session::Match>();
+            if (match != nullptr && leave_needs_confirmation(*match)) {
+                state.selected = 1;
+                state.confirm_leave = true;
+                state.in_settings = false;
+                return;
+            }
+            leave_match(world);
+            return;
+        }
+    }
+}
+
+void pause_action_command(dunavrel_engine::World& world, uint64_t row) {
+    run_pause_action(world, row);
+}
+
+void pause_row_step_command(dunavrel_engine::World& world, uint64_t row, uint8_t step) {
+    world.resource_mut<PauseState>().set_if_neq(&PauseState::selected, row);
+    step_pause_setting(world, row, step);
+}
+
+void pause_row_next_command(dunavrel_engine::World& world, uint64_t row) {
+    pause_row_step_command(world, row, STEP_UP);
+}
+
+void apply_pause_setting_command(dunavrel_engine::World& world, uint64_t row, uint8_t step) {
+    step_pause_setting(world, row, step);
+}
+
+}  // namespace dunavrel_client::pause

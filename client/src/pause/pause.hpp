@@ -1,0 +1,111 @@
+// The pause menu of every match: its state and pages, the press handling, the overlay and its
+// rows, the actions and setting steps, and the help topics of a match.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/tutorial/tutorial.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "core/src/env.hpp"
+#include "core/src/game.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
+
+namespace dunavrel_client::pause {
+
+using tutorial::HelpTopic;
+
+// A resource: the page shown and its focused row.
+struct PauseState {
+    uint64_t selected = 0;       // the focused row of the page shown
+    bool confirm_leave = false;  // the leave confirmation shows
+    bool open = false;           // the menu shows over an online match that keeps running
+    bool in_settings = false;    // the settings page shows (over the other two)
+    friend bool operator==(const PauseState&, const PauseState&) = default;
+};
+
+// On the overlay root: the key text it was built from.
+struct PauseOverlay {
+    std::string key;
+};
+// On each row that takes the pointer: its index in the page.
+struct PauseOption {
+    uint64_t index = 0;
+};
+// On each row's frame image.
+struct PauseFrame {
+    uint64_t index = 0;
+};
+
+// The step byte of the setting steps: 1 for +1, 255 for -1.
+inline constexpr uint8_t STEP_UP = 1;
+inline constexpr uint8_t STEP_DOWN = 255;
+
+// Rows of the page the state shows: 6 settings, 2 confirmation, 4 main.
+[[nodiscard]] uint64_t page_rows(const PauseState& state);
+
+// The key text of the overlay: the page flags, the language and the five shown settings.
+// The focus is not part of it.
+[[nodiscard]] std::string overlay_key(const PauseState& state, const settings::Settings& s);
+
+// The portrait of a player: from its outfit when it has one (`outfit`), else by colour.
+[[nodiscard]] uint64_t portrait_sprite(std::optional<uint8_t> outfit,
+                                       const dunavrel_core::GameState& game, uint64_t player);
+
+// The height in px of pip `i` (0 to 9) of a pip meter.
+[[nodiscard]] float pip_height(uint32_t i);
+
+// The help pages of a match, for the how-to-play row and the tutorial.
+[[nodiscard]] std::vector<HelpTopic> help_topics_for_match(const dunavrel_core::GameState& game,
+                                                           uint8_t input_kind);
+
+// Replaces the tutorial's pages with `topics` and opens them at the page `KOVARN_TUTORIAL_PAGE`
+// names (1-based, clamped; 1 when unset or malformed); closed when there are none.
+void tutorial_page_override(tutorial::Tutorial& tutorial, std::vector<HelpTopic> topics,
+                            uint8_t origin, float now_secs,
+                            const dunavrel_core::env::Environment& env);
+
+// The row's action on the page shown.
+void run_pause_action(dunavrel_engine::World& world, uint64_t row);
+// Steps setting row 0-4 (music, effects, shake, flashes, visual effects) by the step byte;
+// another row changes nothing. A change plays sound 17.
+void step_pause_setting(dunavrel_engine::World& world, uint64_t row, uint8_t step);
+
+// World commands of the rows and the navigation.
+void pause_action_command(dunavrel_engine::World& world, uint64_t row);
+void pause_row_step_command(dunavrel_engine::World& world, uint64_t row, uint8_t step);
+void pause_row_next_command(dunavrel_engine::World& world, uint64_t row);
+void apply_pause_setting_command(dunavrel_engine::World& world, uint64_t row, uint8_t step);
+
+// What the overlay shows, gathered by `show_pause_overlay`.
+struct OverlayView {
+    const session::Match* match = nullptr;
+    const settings::Settings* settings = nullptr;
+    uint64_t player = 0;  // the player named on the main page
+    uint64_t face = 0;    // that player's portrait sprite
+    PauseState state;
+    std::string key;
+    uint8_t test_run_origin = 0;  // 1 from the editor, 2 or more from the map browser
+};
+// Spawns the overlay tree as the view asks.
+void build_pause_overlay(dunavrel_engine::Commands& commands, const ui_kit::Kit& kit,
+                         const OverlayView& view);
+// The ten-pip level meter (lit pips gold, or white with `white`).
+void spawn_pip_meter(ui_kit::ChildCommands& parent, uint32_t lit, bool white);
+
+// Update, the pause chain: show, read the navigation, highlight the focused frame.
+void show_pause_overlay(dunavrel_engine::SystemCtx& ctx);
+void read_pause_input(dunavrel_engine::SystemCtx& ctx);
+void highlight_option_frames(dunavrel_engine::SystemCtx& ctx);
+// Update, local matches: a local player's pause control pauses, resumes or leaves settings.
+void handle_pause_press_local(dunavrel_engine::SystemCtx& ctx);
+
+// Inserts `PauseState` and registers the chain and the local press handler.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::pause

@@ -1,0 +1,147 @@
+// The benchmark mode: its switches, the match it starts, nothing saved, and the editor
+// scenario's view and strokes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "client/src/bench/bench.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/temp_dir.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+
+namespace dunavrel_client::bench {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+
+struct Rig {
+    explicit Rig(std::map<std::string, std::string> vars, const std::filesystem::path& home) {
+        vars["XDG_CONFIG_HOME"] = home.string();
+        vars["HOME"] = home.string();
+        const auto env = core::env::Environment::from_table(vars);
+        app.add_plugins<&engine::headless_plugins>();
+        app.init_state(common::AppState::Menu);
+        app.insert_resource(common::env::SharedEnv{env});
+        app.add_plugins<&settings::plugin, &session::plugin, &plugin>();
+    }
+    engine::World& world() { return app.world(); }
+    engine::App app;
+};
+
+TEST(BenchSwitches, SetTheMarkersQualityAndScenario) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> vars;
+        bool markers;
+        settings::EffectsLevel effects;
+        std::optional<settings::ResolutionPreset> resolution;
+        std::optional<core::Mode> match;  // the bot match started, if any
+    };
+    const auto plain = settings::Settings{};
+    const Case cases[] = {
+        {"unset: the quality switches are ignored",
+         {{"KOVARN_EFFECTS", "low"}, {"KOVARN_RES", "low"}},
+         false,
+         plain.effects,
+         plain.resolution,
+         std::nullopt},
+        {"battle royale at medium",
+         {{"KOVARN_BENCH", "br"}, {"KOVARN_RES", "medium"}},
+         true,
+         plain.effects,
+         settings::ResolutionPreset::Medium,
+         core::Mode::BattleRoyale},
+        {"the menu",
+         {{"KOVARN_BENCH", "menu"}, {"KOVARN_EFFECTS", "high"}},
+         true,
+         settings::EffectsLevel::High,
+         plain.resolution,
+         std::nullopt},
+        {"empty is classic",
+         {{"KOVARN_BENCH", ""}, {"KOVARN_EFFECTS", "minimal"}},
+         true,
+         settings::EffectsLevel::Minimal,
+         plain.resolution,
+         core::Mode::Classic},
+        {"compared byte for byte",
+         {{"KOVARN_BENCH", "Editor"}, {"KOVARN_RES", "LOW"}},
+         true,
+         plain.effects,
+         plain.resolution,
+         core::Mode::Classic},
+        {"each switch its own values",
+         {{"KOVARN_BENCH", "menu"}, {"KOVARN_EFFECTS", "medium"}, {"KOVARN_RES", "minimal"}},
+         true,
+         plain.effects,
+         plain.resolution,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir home;
+        Rig rig(c.vars, home.path());
+        for (int i = 0; i < 4; ++i) rig.app.update();
+        EXPECT_EQ(rig.world().contains_resource<common::NoSave>(), c.markers);
+        EXPECT_EQ(rig.world().contains_resource<common::FixedQuality>(), c.markers);
+        const auto& s = rig.world().resource<settings::Settings>();
+        EXPECT_EQ(s.effects, c.effects);
+        EXPECT_EQ(s.resolution, c.resolution);
+        const auto* match = rig.world().get_resource<session::Match>();
+        ASSERT_EQ(match != nullptr, c.match.has_value());
+        if (match != nullptr) {
+            EXPECT_EQ(match->game.mode, *c.match);
+            EXPECT_TRUE(match->local_players.empty());
+            if (*c.match == core::Mode::Classic) {
+                EXPECT_EQ(match->game.player_count, 4);
+                EXPECT_EQ(match->game.rules.wins_to_match, 9);
+            } else {
+                EXPECT_EQ(match->game.player_count, 32);
+            }
+        }
+        if (c.markers) {
+            // Settings changed by the switches and the setup, yet nothing was written.
+            std::size_t files = 0;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+                files += entry.is_regular_file() ? 1 : 0;
+            EXPECT_EQ(files, 0u);
+        }
+    }
+}
+
+TEST(BenchEditorView, TheScaleRisesToFortyAndBack) {
+    EXPECT_NEAR(editor_view_scale(0.0f), 3.0f, 1e-4f);
+    EXPECT_NEAR(editor_view_scale(6.0f), 40.0f, 1e-3f);
+    EXPECT_NEAR(editor_view_scale(12.0f), 3.0f, 1e-3f);
+    const auto centre = editor_view_centre(0.0f, 63.0f, 63.0f);
+    EXPECT_NEAR(centre[0], 0.8f * 63.0f, 1e-3f);
+    EXPECT_NEAR(centre[1], 0.5f * 63.0f, 1e-3f);
+}
+
+TEST(BenchEditorStrokes, AlternateDirectionAndTile) {
+    struct Case {
+        uint32_t n;
+        char tile;
+        bool horizontal;
+    };
+    const Case cases[] = {{6, '.', false}, {12, 'b', true}, {18, '_', false}, {24, '#', true}};
+    for (const Case& c : cases) {
+        const auto stroke = editor_stroke(c.n, 1.0f, 30, 30);
+        ASSERT_TRUE(stroke) << c.n;
+        EXPECT_EQ(stroke->tile, c.tile);
+        EXPECT_EQ(stroke->to_y == stroke->y, c.horizontal);
+        EXPECT_EQ(stroke->to_x - stroke->x + stroke->to_y - stroke->y, 6);
+        EXPECT_LE(std::abs(stroke->x - 30), 4);
+        EXPECT_LE(std::abs(stroke->y - 30), 4);
+    }
+    EXPECT_FALSE(editor_stroke(7, 1.0f, 30, 30)) << "only every sixth frame";
+    EXPECT_FALSE(editor_stroke(6, 3.5f, 30, 30)) << "three seconds out of four";
+    EXPECT_TRUE(editor_stroke(6, 8.5f, 30, 30));
+    EXPECT_FALSE(editor_stroke(6, 7.0f, 30, 30)) << "the fourth second paints nothing";
+}
+
+}  // namespace
+}  // namespace dunavrel_client::bench

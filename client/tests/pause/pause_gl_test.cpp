@@ -1,0 +1,114 @@
+// The pause overlay in the game's own window: outside the panel it dims the picture by exactly
+// its colour, and (when DUNAVREL_PAUSE_SHOTS names a folder) the pictures of docs/screenshots:
+// the pause page in English and the options page in Portuguese.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "client/src/pause/pause.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "engine/src/render/math.hpp"
+
+namespace dunavrel_client::pause {
+namespace {
+
+namespace engine = dunavrel_engine;
+using engine::input::KeyCode;
+using testing::MatchDriver;
+
+session::MatchSetup classic_setup() {
+    session::MatchSetup setup;
+    setup.humans = 1;
+    setup.bots = 3;
+    return setup;
+}
+
+// Into a running match, past the fade of entering it.
+void play(MatchDriver& driver, texts::Language lang) {
+    driver.frame();
+    driver.world().resource_mut<settings::Settings>()->lang = lang;
+    driver.start_match();
+    driver.frames(150);
+}
+
+std::array<int, 3> pixel(const engine::render::CapturedImage& image, uint32_t x, uint32_t y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
+}
+
+TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
+    MatchDriver driver(
+        {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
+    play(driver, texts::Language::En);
+    // Held in place, so that only the overlay differs between the two pictures.
+    driver.world().resource_mut<session::Match>()->game.paused = true;
+    driver.world().resource_mut<session::Match>()->game.paused_by = 0;
+    driver.frames(3);
+    const auto dimmed = driver.capture_window();
+    std::vector<engine::Entity> roots;
+    driver.world().query<const PauseOverlay>().each(
+        [&](engine::Entity e, const PauseOverlay&) { roots.push_back(e); });
+    ASSERT_EQ(roots.size(), 1u);
+    // Without the overlay's colour the same frame shows the picture beneath it.
+    driver.world().get_mut<engine::ui::BackgroundColor>(roots[0])->color.a = 0.0f;
+    driver.world().resource_mut<PauseState>()->selected = 0;
+    const auto clear = driver.capture_window();
+    ASSERT_EQ(clear.width, dimmed.width);
+    ASSERT_GT(clear.width, 40u);
+
+    const auto overlay = engine::render::LinearColor::srgb(0.04f, 0.02f, 0.07f, 0.55f);
+    const std::array<float, 3> over = {overlay.r, overlay.g, overlay.b};
+    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{3, 3},
+                               {clear.width - 4, 5},
+                               {7, clear.height - 6},
+                               {clear.width / 8, clear.height / 2}}) {
+        const auto under = pixel(clear, x, y);
+        const auto got = pixel(dimmed, x, y);
+        for (int c = 0; c < 3; ++c) {
+            const float below =
+                engine::render::srgb_to_linear(static_cast<float>(under[c]) / 255.0f);
+            const float mixed = below * (1.0f - overlay.a) + over[c] * overlay.a;
+            const int want =
+                static_cast<int>(std::lround(engine::render::linear_to_srgb(mixed) * 255.0f));
+            EXPECT_NEAR(got[c], want, 1)
+                << "pixel " << x << "," << y << " channel " << c << " under " << under[c] << " got "
+                << got[c] << " want " << want;
+        }
+    }
+}
+
+TEST(PauseShots, ThePausePageAndTheOptionsPage) {
+    const char* dir = std::getenv("DUNAVREL_PAUSE_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PAUSE_SHOTS is not set";
+    {
+        MatchDriver driver({{{"KOVARN_SEED", "42"}}, true, classic_setup()});
+        play(driver, texts::Language::En);
+        driver.tap(KeyCode::Escape);
+        driver.tap(KeyCode::ArrowDown);
+        driver.frames(30);
+        driver.save_window(std::filesystem::path(dir) / "pause-en.png");
+        driver.frames(2);
+    }
+    {
+        MatchDriver driver({{{"KOVARN_SEED", "42"}}, true, classic_setup()});
+        play(driver, texts::Language::Pt);
+        driver.tap(KeyCode::Escape);
+        driver.tap(KeyCode::ArrowDown);
+        driver.tap(KeyCode::ArrowDown);
+        driver.tap(KeyCode::Enter);
+        driver.frames(2);
+        driver.tap(KeyCode::ArrowDown);
+        driver.frames(30);
+        driver.save_window(std::filesystem::path(dir) / "options-pt.png");
+        driver.frames(2);
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "pause-en.png"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "options-pt.png"));
+}
+
+}  // namespace
+}  // namespace dunavrel_client::pause
