@@ -21,6 +21,7 @@
 #include "client/tests/support/audio_app.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/game_types.hpp"
 #include "engine/src/app/state.hpp"
@@ -154,13 +155,14 @@ TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
         g.player_count = 4;
         g.rules.time_secs = 120;
         g.phase = dunavrel_core::MatchPhase::playing();
-        a.app.insert_resource(HeardMatch{std::move(g), {}});
+        a.app.insert_resource(session::Match{std::move(g), {}});
+        a.app.insert_resource(session::FrameEvents{});
         ea::Mixer& m = mixer(a);
         for (int f = 0; f < FRAMES; ++f) {
-            auto& heard = a.app.world().resource_mut<HeardMatch>().bypass();
-            heard.events.clear();
+            auto& frame = a.app.world().resource_mut<session::FrameEvents>().bypass();
+            frame.events.clear();
             if (f == BLAST_FRAME) {
-                heard.events.push_back(
+                frame.events.push_back(
                     dunavrel_core::GameEvent::at(dunavrel_core::EventKind::Explosion, 3, 3));
                 blast_at = m.frames_mixed();
             }
