@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/audio/music.hpp"
 #include "client/src/audio/music_tracks.hpp"
 #include "client/src/audio/pcm.hpp"
 #include "client/src/audio/sfx.hpp"
@@ -140,9 +141,10 @@ TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
     // and the game frames below wait for it, so the two stay within a callback of each other.
     setenv("SDL_DISKAUDIODELAY", "23", 1);
     constexpr uint64_t FRAME = 735;  // output frames per game frame at 44,100 Hz
-    constexpr int BLAST_FRAME = 110;
-    constexpr int FRAMES = 160;
+    constexpr int BLAST_FRAME = 130;
+    constexpr int FRAMES = 180;
     uint64_t blast_at = 0;
+    uint64_t steady_from = 0;  // output frame from which the music plays at its full gain
     std::vector<int16_t> track;
     {
         testing::AudioApp a(8, "disk");
@@ -167,6 +169,12 @@ TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
                 blast_at = m.frames_mixed();
             }
             a.frames(1);
+            // The mixer reads a sink's volume once a callback: a buffer later it holds.
+            if (steady_from == 0)
+                for (auto [e, player] : a.app.world().query<const MusicPlayer>())
+                    if (const auto* sink = a.app.world().get<ea::AudioSink>(e);
+                        sink != nullptr && sink->volume == 0.6f * 0.7f)
+                        steady_from = m.frames_mixed() + 2 * 1024;
             while (m.frames_mixed() < (f + 1) * FRAME) std::this_thread::yield();
         }
         const auto& music =
@@ -179,12 +187,17 @@ TEST_F(DiskOutput, AClassicMatchHoldsItsArenaTrackWithABlastOnTop) {
     }
     const auto out = read_floats(file());
     ASSERT_GT(blast_at, 0u);
+    ASSERT_GT(steady_from, 0u) << "the music reached its gain";
     ASSERT_GE(out.size() / 2, blast_at + 22050);
 
     // The track started within the first frames; find where, on a stretch after its fade-in
     // (music volume 6 of 10 at the music scale 0.7).
     constexpr float GAIN = 0.6f * 0.7f;
-    const size_t window_start = blast_at - 22050, window = 8192;
+    // A machine busy elsewhere may run the game frames late against the output, so the steady
+    // stretch is found from what the frames saw, not from the clock.
+    const size_t window_start = steady_from;
+    ASSERT_GE(blast_at, window_start + 4096 + 1024) << "a steady stretch before the blast";
+    const size_t window = std::min<size_t>(8192, blast_at - 1024 - window_start);
     const auto residual = [&](size_t from, size_t count, size_t offset) {
         double r = 0.0;
         for (size_t i = from; i < from + count; ++i)
