@@ -7,6 +7,7 @@
 #include <array>
 #include <expected>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <utility>
@@ -127,7 +128,16 @@ void request_shown_pages(dunavrel_engine::SystemCtx& ctx) {
     const GameAssets* assets = ctx.world().get_resource<GameAssets>();
     if (!found || found.get().stream == nullptr || assets == nullptr) return;
     PageLoading& loading = found.bypass();
+    // Once every page is in or asked for there is nothing to look for; a match changes thousands
+    // of sprites a frame, nearly all on pages already seen, so one handle is looked up once.
+    if (std::ranges::none_of(std::views::iota(size_t{0}, loading.requested.size()), [&](size_t p) {
+            return !loading.requested[p] && loading.arrived_frame[p] == NOT_ARRIVED;
+        }))
+        return;
+    render::Handle<render::Image> last_seen;
     const auto want = [&](render::Handle<render::Image> image) {
+        if (image == last_seen) return;
+        last_seen = image;
         for (size_t p = 0; p < assets->pages.size(); ++p)
             if (assets->pages[p].image == image) return request_page(loading, p);
     };
