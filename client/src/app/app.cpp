@@ -10,12 +10,14 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
+#include "client/src/text_input/text_input.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -110,7 +112,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // Module plugins, in this order and each exactly once: later modules read what earlier
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
-                    &input::plugin, &session::plugin, &pause::plugin, &mobile::plugin,
+                    &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
+                    &text_input::plugin, &mobile::plugin,
                     &render::plugin, &sprites::plugin, &wide_kit::plugin, &bench::plugin,
                     &autoshot::plugin>();
 

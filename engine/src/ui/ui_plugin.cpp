@@ -45,7 +45,9 @@ void ui_plugin(App& app) {
 
     app.add_systems(
         PreUpdate,
-        chain(system<&read_pointer>(), system<&ui_picking>()).after<input::InputSystems>());
+        chain(system<&read_pointer>(), system<&ui_picking>())
+            .after<input::InputSystems>()
+            .in_set<UiPickingSystems>());
     app.add_systems(PostUpdate, chain(system<&sync_ui_surface>(), system<&ui_layout>())
                                     .in_set<UiLayoutSystems>()
                                     .before<transform::TransformSystems>());

@@ -9,6 +9,10 @@ namespace dunavrel_engine::ui {
 // order after it.
 struct UiLayoutSystems {};
 
+// The PreUpdate set of the pointer and picking systems; systems that must see the pointer's
+// input before hovers are picked order before it.
+struct UiPickingSystems {};
+
 // Registers the UI resources (`UiScale`, `UiSurface`, `UiPointer`, `UiFocus`, `UiHovered`,
 // `UiLayoutState`), gives every `Node` a `ComputedNode`, and adds the pointer and picking
 // systems (PreUpdate), layout (PostUpdate) and, with the render plugin, the UI drawing. Needs

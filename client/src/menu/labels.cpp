@@ -1,0 +1,216 @@
+// The small labels the rows and panels share: league, reward, text fields, gamepads and keys,
+// the online errors, the trophy road's local milestones, and the two control operations.
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "client/src/menu/error_texts.hpp"
+#include "client/src/menu/inputs.hpp"
+#include "client/src/menu/row_words.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+struct BuiltInMilestone {
+    uint32_t trophies;
+    uint32_t coins;
+    uint8_t race;
+    uint8_t crate_tier;
+    const char* item;
+    uint8_t scope;
+};
+
+// The trophy road shown until the server's is loaded.
+constexpr std::array<BuiltInMilestone, 11> BUILT_IN_MILESTONES = {{
+    {100, 0, 1, 255, nullptr, 0},
+    {200, 100, 255, 0, nullptr, 0},
+    {300, 0, 2, 255, nullptr, 0},
+    {450, 100, 255, 255, "emote_trilha_boom", 0},
+    {600, 0, 3, 255, nullptr, 0},
+    {800, 200, 255, 1, "moldura_trilha", 0},
+    {1000, 200, 255, 255, "emote_trilha_liga", 0},
+    {1200, 300, 255, 2, "comemoracao_trilha", 0},
+    {1600, 500, 255, 3, "explorador_trilha", 0},
+    {2000, 400, 255, 2, nullptr, 1},
+    {2400, 600, 255, 3, nullptr, 1},
+}};
+
+constexpr uint32_t BLACK_DIAMOND_POINTS = 1800;
+
+std::string shown_value(std::string_view value, bool keep_end) {
+    if (value.empty()) return "—";
+    return inputs::ellipsize(value, 26, keep_end);
+}
+
+}  // namespace
+
+TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings& settings) {
+    if (online.trophy_road) return *online.trophy_road;
+    uint32_t best = 0;
+    if (online.account) {
+        best = online.account->all_time_peak;
+        for (const uint32_t peak : online.account->mode_peaks) best = std::max(best, peak);
+    }
+    TrophyRoadView view;
+    view.races_unlocked = settings.unlocked_races;
+    for (const BuiltInMilestone& m : BUILT_IN_MILESTONES) {
+        MilestoneView milestone;
+        if (m.item != nullptr) milestone.item_key = m.item;
+        milestone.trophies = m.trophies;
+        milestone.coins = m.coins;
+        milestone.scope = m.scope;
+        milestone.race = m.race;
+        milestone.crate_tier = m.crate_tier;
+        milestone.reached = best >= m.trophies;
+        view.milestones.push_back(std::move(milestone));
+    }
+    view.all_time_peak = best;
+    view.season_peak = best;
+    view.season_id = 1;
+    view.pending_crates = online.pending_crates;
+    if (online.account) view.pending_crates = std::max(view.pending_crates, online.account->pending_crates);
+    return view;
+}
+
+std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
+    const auto p = static_cast<uint32_t>(std::max(points, 0));
+    if (p >= BLACK_DIAMOND_POINTS) {
+        std::string text{pick(BLACK_DIAMOND, lang)};
+        if (show_position) text += fmt::format(" #{}", position);
+        return text + fmt::format(" · {}", p);
+    }
+    const uint32_t league = std::min<uint32_t>(p / 300, 6);
+    const uint32_t division = (p - 300 * league) / 100 + 1;
+    return fmt::format("{} · {}/100",
+                       texts::league_name(lang, static_cast<uint8_t>(league),
+                                          static_cast<uint8_t>(division)),
+                       p % 100);
+}
+
+std::string reward_label(Lang lang, const Reward& reward) {
+    if (reward.kind == 0) return fmt::format("{}{}", reward.amount, pick(COINS, lang));
+    if (reward.kind == 1) return fmt::format("{}{}", reward.amount, pick(DIAMONDS, lang));
+    const auto name = inputs::cosmetic_item_name(lang, reward.item_key);
+    return name ? std::string(*name) : std::string("?");
+}
+
+std::string text_field_value(const OnlineUi& online, uint64_t screen, TextFieldKind kind) {
+    const bool account = screen == screen_number(ScreenKind::AccountScreen);
+    switch (kind) {
+    case TextFieldKind::Email: return account ? online.new_email : online.sign_in_email;
+    case TextFieldKind::Nickname:
+        return account ? online.profile_nickname.value_or("") : online.signup_nickname;
+    case TextFieldKind::BirthYear:
+        return screen == screen_number(ScreenKind::SignInScreen) ? online.signup_birth_year : "";
+    case TextFieldKind::ClanName: return online.clan_name;
+    case TextFieldKind::ClanSearch: return online.clan_search;
+    default: return {};
+    }
+}
+
+std::string text_field_display(const std::optional<TextEdit>& edit, const OnlineUi& online,
+                               TextFieldKind kind, const settings::Settings& settings,
+                               uint64_t screen) {
+    if (edit && edit->kind == kind) return inputs::ellipsize(edit->text, 26, true);
+    switch (kind) {
+    case TextFieldKind::PlayerName: return shown_value(settings.player_name, false);
+    case TextFieldKind::RoomCode: return shown_value(online.room_code, false);
+    case TextFieldKind::ServerAddress: return shown_value(settings.server_url, false);
+    case TextFieldKind::EmailCode:
+    case TextFieldKind::MapName:
+    case TextFieldKind::MapDescription:
+    case TextFieldKind::CommunitySearch: return "—";
+    default: return shown_value(text_field_value(online, screen, kind), false);
+    }
+}
+
+std::string gamepad_label(bool assigned, uint8_t pad, Lang lang) {
+    if (assigned) return std::to_string(unsigned{pad} + 1);
+    return std::string(pick(NO_GAMEPAD, lang));
+}
+
+std::string_view gamepad_button_name(settings::GamepadButton button) {
+    using B = settings::GamepadButton;
+    switch (button) {
+    case B::South: return "A";
+    case B::East: return "B";
+    case B::North: return "Y";
+    case B::West: return "X";
+    case B::LeftTrigger: return "LB";
+    case B::LeftTrigger2: return "LT";
+    case B::RightTrigger: return "RB";
+    case B::RightTrigger2: return "RT";
+    case B::Select: return "Select";
+    case B::Start: return "Start";
+    case B::LeftThumb: return "L3";
+    case B::RightThumb: return "R3";
+    default: return "?";
+    }
+}
+
+void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool assigned,
+                           uint8_t pad) {
+    DUNAVREL_ENGINE_CHECK(player < settings::LOCAL_PLAYERS, "a gamepad for local player {}",
+                          player);
+    if (assigned) {
+        for (std::size_t p = 0; p < settings::LOCAL_PLAYERS; ++p)
+            if (p != player && settings.players[p].gamepad == pad) settings.players[p].gamepad.reset();
+    }
+    settings.players[player].gamepad = assigned ? std::optional<uint8_t>(pad) : std::nullopt;
+}
+
+void restore_default_controls(settings::Settings& settings) {
+    settings.players = settings::default_controls();
+}
+
+std::string binding_label(Lang lang, std::optional<settings::KeyCode> key) {
+    if (!key) return "—";
+    for (const LocalizedKey& row : LOCALIZED_KEYS)
+        if (row.key == *key) return std::string(pick(row.name, lang));
+    if (const settings::KeyName* row = settings::find_key_name(*key); row && row->label)
+        return std::string(*row->label);
+    return dunavrel_engine::input::key_code_label(*key);
+}
+
+std::string online_error_text(Lang lang, const DisconnectReason& reason) {
+    using Tag = DisconnectReason::Tag;
+    switch (reason.tag) {
+    case Tag::Unreachable: return std::string(pick(UNREACHABLE, lang));
+    case Tag::Lost: return std::string(pick(LOST, lang));
+    case Tag::SeatLost: return std::string(pick(SEAT_LOST, lang));
+    case Tag::MapRejected: return std::string(pick(MAP_REJECTED, lang));
+    case Tag::Closed:
+        return std::string(pick(CLOSE_REASONS[std::min<std::size_t>(reason.closed, 5)], lang));
+    case Tag::Server: break;
+    }
+    const uint8_t error = std::min<uint8_t>(reason.server_error, 26);
+    const std::string_view text = pick(SERVER_ERRORS[error], lang);
+    if (error == SERVER_VERSION_MISMATCH)
+        return fmt::format(fmt::runtime(text), reason.server_version, PROTOCOL_VERSION);
+    if (error == SERVER_QUEUE_COOLDOWN)
+        return fmt::format(fmt::runtime(text), inputs::format_wait_days(lang, reason.wait_secs));
+    if (error == SERVER_BANNED) return inputs::suspension_text(lang, reason.banned_until);
+    return std::string(text);
+}
+
+std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room) {
+    using Tag = RoomMapPick::Tag;
+    if (pick_.tag == Tag::Community) return std::string(pick(COMMUNITY_ENTRY, lang));
+    if (pick_.tag == Tag::Draft) {
+        std::string text = fmt::format("{} {}", pick(DRAFT, lang),
+                                       inputs::ellipsize(pick_.draft_name, 14, false));
+        if (pick_.draft_br) text += fmt::format(" ({})", pick(BR_DRAFT_WARNING, lang));
+        return text;
+    }
+    if (room.mode == dunavrel_core::Mode::BattleRoyale &&
+        room.map.tag != dunavrel_core::MapChoiceTag::Custom)
+        return std::string(pick(GENERATED, lang));
+    dunavrel_core::MapChoice choice = room.map;
+    if (choice.tag == dunavrel_core::MapChoiceTag::Custom &&
+        dunavrel_core::find_custom_map(choice.custom) == nullptr)
+        choice = dunavrel_core::MapChoice{};
+    return std::string(texts::map_display_name(lang, choice));
+}
+
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,210 @@
+// The main menu's model: the menu state and its screen stack, the rows of every screen with
+// their texts in three languages, the rules and map choice of each mode, and the menu plugin.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/src/menu/neighbours.hpp"
+#include "client/src/menu/row.hpp"
+#include "client/src/menu/stand_ins.hpp"
+#include "client/src/menu/state.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "core/src/env.hpp"
+#include "core/src/match_setup.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/input/mouse.hpp"
+
+namespace dunavrel_client::menu {
+
+using Lang = settings::Language;
+
+// ---- The screen stack (the state's invariants hold through these).
+
+// Covers the current screen (its focus kept) with (kind, arg), focus 0.
+void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg);
+
+// What the entry into the menu reads of the online side.
+struct RestoreFacts {
+    bool in_room = false;
+    uint8_t online_tab = 0;
+    bool ranked_queued = false;
+};
+// The state an entry into the menu leaves: the room lobby, the ranked queue, the online tab
+// the lobby lay on, or the screen that was current; nothing open, nothing captured.
+[[nodiscard]] MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts);
+
+// The focus after a step of +1 or -1 over the rows, past the rows that take no focus; the
+// start when none does.
+[[nodiscard]] uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step);
+
+struct CaptureRequest {
+    uint8_t device = 0;  // 0 keyboard, 1 gamepad
+    uint8_t action = 0;
+    uint64_t player = 0;
+};
+// Starts a capture at the real-time clock, replacing any capture running.
+void begin_binding_capture(dunavrel_engine::World& world, const CaptureRequest& request);
+
+// Whether the frame's mouse motions hold a real movement (a NaN counts as one).
+[[nodiscard]] bool hover_gate_opens(std::span<const dunavrel_engine::input::MouseMotion> motions);
+
+// ---- Rules and maps of the local setup (`session::MatchSetup`).
+
+// One entry of a map-choice list: a map, or the community entry that always ends it.
+struct MapListEntry {
+    dunavrel_core::MapChoice choice;
+    bool community = false;
+    friend bool operator==(const MapListEntry&, const MapListEntry&) = default;
+};
+using MapList = std::vector<MapListEntry>;
+inline constexpr std::size_t RECENT_MAPS = 5;
+
+// The choice when the mode can play it here, else built-in arena 0.
+[[nodiscard]] dunavrel_core::MapChoice playable_choice(const dunavrel_core::MapChoice& choice,
+                                                       dunavrel_core::Mode mode);
+// One rule row (kind as stored, the item kind for kind 50) applied to the setup's mode.
+dunavrel_core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step,
+                                      session::MatchSetup& setup);
+// Players of a battle-royale match.
+[[nodiscard]] uint8_t mode_slots(const session::MatchSetup& setup);
+[[nodiscard]] dunavrel_core::MapChoice br_custom_map_choice(
+    const std::map<dunavrel_core::Mode, dunavrel_core::MapChoice>& maps);
+// At most five recently played custom maps the mode can play, most recent first.
+[[nodiscard]] std::vector<dunavrel_core::MapId> recent_maps_for_mode(
+    std::span<const MapCacheEntry> entries, dunavrel_core::Mode mode);
+[[nodiscard]] MapList map_choice_list(dunavrel_core::Mode mode,
+                                      std::vector<dunavrel_core::MapId> recent);
+[[nodiscard]] std::size_t chosen_map_index(const session::MatchSetup& setup, const MapList& list);
+// Makes entry `index` of the current mode's list the choice; past the end, nothing.
+void pick_map_choice(dunavrel_engine::World& world, std::size_t index);
+// The map row: steps through the list, or opens the community browser on the community entry.
+void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool activate);
+// The browse filter the map row opens the community browser with.
+[[nodiscard]] settings::MapsView community_filter(const settings::MapsView& saved,
+                                                  dunavrel_core::Mode mode);
+// The text naming an online room's map.
+[[nodiscard]] std::string room_map_label(Lang lang, const RoomMapPick& pick,
+                                         const RoomSettings& room);
+
+// ---- Screen rows.
+
+// What the rows and their texts read besides the row, borrowed for the call.
+struct RowContext {
+    const Net& net;
+    const OnlineUi& online;
+    const settings::Settings& settings;
+    const std::optional<TextEdit>& text_edit;
+    double now = 0.0;  // the clock the online notices are stamped with
+    bool rules_over_lobby = false;
+    bool signed_in = false;
+    bool touch_layout = false;
+    bool campaign_entry = true;  // the home screen offers the campaign
+};
+
+inline constexpr uint64_t SOUND_TEST_ENTRIES = 160;
+inline constexpr uint64_t MUSIC_ENTRIES = 27;
+
+[[nodiscard]] std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg,
+                                                    dunavrel_core::Mode mode,
+                                                    const RowContext& ctx, bool players_on_touch);
+// The campaign entry's switch: off only when `KOVARN_CAMPAIGN_ON` is exactly "0" and
+// `KOVARN_CAMPAIGN` is unset.
+[[nodiscard]] bool campaign_entry_offered(const dunavrel_core::env::Environment& env);
+// Crates waiting: the largest of the loaded counts.
+[[nodiscard]] uint32_t crate_count(const OnlineUi& online);
+
+// ---- Labels shared by the rows and panels.
+
+[[nodiscard]] TrophyRoadView road_milestones(const OnlineUi& online,
+                                             const settings::Settings& settings);
+[[nodiscard]] std::string league_label(Lang lang, int32_t points, bool show_position,
+                                       uint32_t position);
+struct Reward {
+    uint32_t kind = 0;  // 0 coins, 1 diamonds, other: an item
+    uint32_t amount = 0;
+    std::string item_key;
+};
+[[nodiscard]] std::string reward_label(Lang lang, const Reward& reward);
+// The stored value the online menu keeps for a field on that screen.
+[[nodiscard]] std::string text_field_value(const OnlineUi& online, uint64_t screen,
+                                           TextFieldKind kind);
+// The text a field row shows: the text being typed, or the stored value, or "—".
+[[nodiscard]] std::string text_field_display(const std::optional<TextEdit>& edit,
+                                             const OnlineUi& online, TextFieldKind kind,
+                                             const settings::Settings& settings, uint64_t screen);
+[[nodiscard]] std::string gamepad_label(bool assigned, uint8_t pad, Lang lang);
+[[nodiscard]] std::string_view gamepad_button_name(settings::GamepadButton button);
+void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool assigned,
+                           uint8_t pad);
+void restore_default_controls(settings::Settings& settings);
+
+// ---- Key names and online errors.
+
+[[nodiscard]] std::string binding_label(Lang lang, std::optional<settings::KeyCode> key);
+[[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason);
+// The protocol version of this client.
+inline constexpr uint16_t PROTOCOL_VERSION = 24;
+
+// ---- Row texts.
+
+struct RowTexts {
+    std::string label;
+    std::optional<std::string> value;
+    friend bool operator==(const RowTexts&, const RowTexts&) = default;
+};
+[[nodiscard]] RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& settings,
+                                      const session::MatchSetup& setup,
+                                      const std::optional<BindingCapture>& capture,
+                                      const RowContext& ctx);
+// The help line under a focused row; empty for rows without one.
+[[nodiscard]] std::string_view menu_row_hint(const MenuRow& row, Lang lang);
+inline constexpr uint8_t TOGGLE_OFF = 0;
+inline constexpr uint8_t TOGGLE_ON = 1;
+inline constexpr uint8_t NOT_A_TOGGLE = 2;
+[[nodiscard]] uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes,
+                                            const session::MatchSetup& setup, const Net& net,
+                                            const OnlineUi& online);
+[[nodiscard]] std::optional<dunavrel_core::MapChoice> row_map_choice(
+    MenuRowKind kind, const session::MatchSetup& setup, const Net& net);
+[[nodiscard]] std::string_view mode_name(Lang lang, dunavrel_core::Mode mode);
+// The name of sound-test entry `entry` (clamped to the last).
+[[nodiscard]] std::string_view sound_test_name(Lang lang, uint64_t entry);
+
+// Value steps of the mode and two settings.
+[[nodiscard]] dunavrel_core::Mode cycle_play_mode(dunavrel_core::Mode mode, int step);
+[[nodiscard]] uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step);
+[[nodiscard]] uint8_t cycle_emotes_from(uint8_t value, int step);
+
+// ---- Systems.
+
+// The slots of the Update chain that the text fields fill: typing and the touch watch after
+// the options input, the caret blink before the screen is built.
+struct MenuTypingSlot {};
+struct MenuCaretSlot {};
+// Every system of the menu's Update chain; runs only in `AppState::Menu`.
+struct MenuChain {};
+
+// PreUpdate, before the UI picking: a real mouse movement opens the hover gate.
+void open_hover_gate(dunavrel_engine::SystemCtx& ctx);
+// On entering `AppState::Menu`: the screen stack restored, the view cleared, the screen's data
+// asked for.
+void restore_menu_screen(dunavrel_engine::SystemCtx& ctx);
+// The chain's members whose bodies come with the menu input systems.
+void capture_binding_input(dunavrel_engine::SystemCtx& ctx);
+void run_options_screen(dunavrel_engine::SystemCtx& ctx);
+void follow_room_events(dunavrel_engine::SystemCtx& ctx);
+// Last of the chain: the screen builder, once a frame.
+void run_menu_screen(dunavrel_engine::SystemCtx& ctx);
+
+// Inserts the menu's resources (and the stand-ins of the modules not built), the hover gate,
+// the entry and exit steps and the Update chain; adds the menu pictures' plugin.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::menu

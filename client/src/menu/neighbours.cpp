@@ -1,0 +1,110 @@
+// The seam's calls: the installed operation, or a line logged once and the neutral answer.
+#include "client/src/menu/neighbours.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
+    "enter_room",         "send_to_server",         "send_menu_request",
+    "request_sign_in_code", "submit_signup",        "verify_email_change",
+    "send_friend_request", "set_pending_request",   "is_share_code",
+    "request_community_page", "open_map_by_code",   "shop_api_request",
+    "enter_editor",       "refresh_community_tab",  "load_screen_data",
+    "rebuild_menu_screen",
+};
+
+// The installed operation, or none after logging (once per operation) that it is not built.
+template <class F>
+const F* operation(dunavrel_engine::World& world, F Neighbours::*member, NeighbourOp op) {
+    auto seam = write_required<Neighbours>(world, "menu::Neighbours");
+    const F& fn = seam.get().*member;
+    if (fn) return &fn;
+    const uint32_t bit = 1u << std::to_underlying(op);
+    if ((seam.get().unbuilt_logged & bit) == 0) {
+        seam.bypass().unbuilt_logged |= bit;
+        dunavrel_engine::logger("dunavrel_client::menu")
+            ->info("{}: its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)]);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void enter_room(dunavrel_engine::World& world, uint8_t join) {
+    if (auto fn = operation(world, &Neighbours::enter_room, NeighbourOp::EnterRoom)) (*fn)(world, join);
+}
+void send_to_server(dunavrel_engine::World& world, const ClientMsg& msg) {
+    if (auto fn = operation(world, &Neighbours::send_to_server, NeighbourOp::SendToServer))
+        (*fn)(world, msg);
+}
+void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request) {
+    if (auto fn = operation(world, &Neighbours::send_menu_request, NeighbourOp::SendMenuRequest))
+        (*fn)(world, request);
+}
+void request_sign_in_code(dunavrel_engine::World& world) {
+    if (auto fn =
+            operation(world, &Neighbours::request_sign_in_code, NeighbourOp::RequestSignInCode))
+        (*fn)(world);
+}
+void submit_signup(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::submit_signup, NeighbourOp::SubmitSignup))
+        (*fn)(world);
+}
+void verify_email_change(dunavrel_engine::World& world, const std::string& code) {
+    if (auto fn =
+            operation(world, &Neighbours::verify_email_change, NeighbourOp::VerifyEmailChange))
+        (*fn)(world, code);
+}
+void send_friend_request(dunavrel_engine::World& world, const std::string& nickname) {
+    if (auto fn =
+            operation(world, &Neighbours::send_friend_request, NeighbourOp::SendFriendRequest))
+        (*fn)(world, nickname);
+}
+void set_pending_request(dunavrel_engine::World& world, const std::string& text, uint8_t kind) {
+    if (auto fn =
+            operation(world, &Neighbours::set_pending_request, NeighbourOp::SetPendingRequest))
+        (*fn)(world, text, kind);
+}
+bool is_share_code(dunavrel_engine::World& world, std::string_view text) {
+    auto fn = operation(world, &Neighbours::is_share_code, NeighbourOp::IsShareCode);
+    return fn != nullptr && (*fn)(text);
+}
+void request_community_page(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::request_community_page,
+                            NeighbourOp::RequestCommunityPage))
+        (*fn)(world);
+}
+void open_map_by_code(dunavrel_engine::World& world, const std::string& code) {
+    if (auto fn = operation(world, &Neighbours::open_map_by_code, NeighbourOp::OpenMapByCode))
+        (*fn)(world, code);
+}
+uint64_t shop_api_request(dunavrel_engine::World& world, const ApiRequest& request) {
+    auto fn = operation(world, &Neighbours::shop_api_request, NeighbourOp::ShopApiRequest);
+    return fn != nullptr ? (*fn)(world, request) : 0;
+}
+void enter_editor(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::enter_editor, NeighbourOp::EnterEditor))
+        (*fn)(world);
+}
+void refresh_community_tab(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::refresh_community_tab,
+                            NeighbourOp::RefreshCommunityTab))
+        (*fn)(world);
+}
+void load_screen_data(dunavrel_engine::World& world, uint64_t arg) {
+    if (auto fn = operation(world, &Neighbours::load_screen_data, NeighbourOp::LoadScreenData))
+        (*fn)(world, arg);
+}
+void rebuild_menu_screen(dunavrel_engine::World& world) {
+    if (auto fn =
+            operation(world, &Neighbours::rebuild_menu_screen, NeighbourOp::RebuildMenuScreen))
+        (*fn)(world);
+}
+
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,94 @@
+// The one seam through which the menu and the text fields ask modules that are not built yet to
+// act: each operation does nothing until its module installs it (logged once per operation);
+// tests install recording fakes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "client/src/menu/stand_ins.hpp"
+#include "client/src/settings/settings.hpp"
+#include "engine/src/ecs/check.hpp"
+#include "engine/src/ecs/mut.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::menu {
+
+enum class NeighbourOp : uint8_t {
+    EnterRoom = 0,
+    SendToServer,
+    SendMenuRequest,
+    RequestSignInCode,
+    SubmitSignup,
+    VerifyEmailChange,
+    SendFriendRequest,
+    SetPendingRequest,
+    IsShareCode,
+    RequestCommunityPage,
+    OpenMapByCode,
+    ShopApiRequest,
+    EnterEditor,
+    RefreshCommunityTab,
+    LoadScreenData,
+    RebuildMenuScreen,
+};
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 16;
+
+// A resource. An empty member is an operation whose module is not built yet.
+struct Neighbours {
+    std::function<void(dunavrel_engine::World&, uint8_t join)> enter_room;
+    std::function<void(dunavrel_engine::World&, const ClientMsg&)> send_to_server;
+    std::function<void(dunavrel_engine::World&, const ApiRequest&)> send_menu_request;
+    std::function<void(dunavrel_engine::World&)> request_sign_in_code;
+    std::function<void(dunavrel_engine::World&)> submit_signup;
+    std::function<void(dunavrel_engine::World&, const std::string& code)> verify_email_change;
+    std::function<void(dunavrel_engine::World&, const std::string& nickname)> send_friend_request;
+    std::function<void(dunavrel_engine::World&, const std::string& text, uint8_t kind)>
+        set_pending_request;
+    std::function<bool(std::string_view text)> is_share_code;
+    std::function<void(dunavrel_engine::World&)> request_community_page;
+    std::function<void(dunavrel_engine::World&, const std::string& code)> open_map_by_code;
+    std::function<uint64_t(dunavrel_engine::World&, const ApiRequest&)> shop_api_request;
+    std::function<void(dunavrel_engine::World&)> enter_editor;
+    std::function<void(dunavrel_engine::World&)> refresh_community_tab;
+    std::function<void(dunavrel_engine::World&, uint64_t arg)> load_screen_data;
+    std::function<void(dunavrel_engine::World&)> rebuild_menu_screen;
+    uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
+};
+
+// The calls, each through `Neighbours` (which must exist). An operation without a module logs
+// once and does nothing; the queries give the neutral answer (false, request handle 0).
+void enter_room(dunavrel_engine::World& world, uint8_t join);
+void send_to_server(dunavrel_engine::World& world, const ClientMsg& msg);
+void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request);
+void request_sign_in_code(dunavrel_engine::World& world);
+void submit_signup(dunavrel_engine::World& world);
+void verify_email_change(dunavrel_engine::World& world, const std::string& code);
+void send_friend_request(dunavrel_engine::World& world, const std::string& nickname);
+void set_pending_request(dunavrel_engine::World& world, const std::string& text, uint8_t kind);
+[[nodiscard]] bool is_share_code(dunavrel_engine::World& world, std::string_view text);
+void request_community_page(dunavrel_engine::World& world);
+void open_map_by_code(dunavrel_engine::World& world, const std::string& code);
+[[nodiscard]] uint64_t shop_api_request(dunavrel_engine::World& world, const ApiRequest& request);
+void enter_editor(dunavrel_engine::World& world);
+void refresh_community_tab(dunavrel_engine::World& world);
+void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
+void rebuild_menu_screen(dunavrel_engine::World& world);
+
+// A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
+template <class T>
+const T& read_required(const dunavrel_engine::World& world, const char* name) {
+    const T* value = world.get_resource<T>();
+    DUNAVREL_ENGINE_CHECK(value != nullptr, "the resource {} is missing", name);
+    return *value;
+}
+template <class T>
+dunavrel_engine::Mut<T> write_required(dunavrel_engine::World& world, const char* name) {
+    dunavrel_engine::Mut<T> value = world.get_resource_mut<T>();
+    DUNAVREL_ENGINE_CHECK(static_cast<bool>(value), "the resource {} is missing", name);
+    return value;
+}
+
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,71 @@
+// The menu plugin: its resources and stand-ins, the hover gate before the UI picking, the
+// entry and exit steps of the menu state and the Update chain.
+#include "client/src/menu/inputs.hpp"
+#include "client/src/menu/menu.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+template <class T>
+void insert_missing(dunavrel_engine::App& app, T value = {}) {
+    if (!app.world().contains_resource<T>()) app.insert_resource(std::move(value));
+}
+
+void clear_music_override(dunavrel_engine::SystemCtx& ctx) {
+    inputs::clear_music_override(ctx.world());
+}
+
+}  // namespace
+
+// Their bodies come with the menu's input systems; they hold their places in the chain.
+void capture_binding_input(dunavrel_engine::SystemCtx&) {}
+void run_options_screen(dunavrel_engine::SystemCtx&) {}
+void follow_room_events(dunavrel_engine::SystemCtx&) {}
+
+void run_menu_screen(dunavrel_engine::SystemCtx& ctx) {
+    ctx.commands().add([](dunavrel_engine::World& world) {
+        rebuild_menu_screen(world);
+        world.flush();
+    });
+}
+
+void plugin(dunavrel_engine::App& app) {
+    namespace engine = dunavrel_engine;
+    using engine::system;
+    insert_missing<MenuState>(app);
+    insert_missing<MenuView>(app);
+    insert_missing<HoverGate>(app);
+    // The modules these stand in for insert their own records first when they exist.
+    insert_missing<OnlineUi>(app);
+    insert_missing<Net>(app);
+    insert_missing<EditorCommunity>(app);
+    insert_missing<MapCache>(app);
+    insert_missing<Neighbours>(app);
+    app.add_message<engine::input::MouseMotion>();
+    app.add_systems(engine::PreUpdate,
+                    system<&open_hover_gate>()
+                        .after<engine::input::InputSystems>()
+                        .before<engine::ui::UiPickingSystems>());
+    app.add_plugins<&menu_ui::plugin>();
+    app.add_systems(engine::on_enter(common::AppState::Menu), system<&restore_menu_screen>());
+    app.add_systems(engine::on_exit(common::AppState::Menu), system<&clear_music_override>());
+
+    app.configure_set<MenuChain>(engine::Update).run_if(engine::in_state(common::AppState::Menu));
+    app.configure_set<MenuTypingSlot>(engine::Update)
+        .in_set<MenuChain>()
+        .after<&run_options_screen>()
+        .before<&follow_room_events>();
+    app.configure_set<MenuCaretSlot>(engine::Update)
+        .in_set<MenuChain>()
+        .after<&follow_room_events>()
+        .before<&run_menu_screen>();
+    app.add_systems(engine::Update,
+                    engine::chain(system<&capture_binding_input>(), system<&run_options_screen>(),
+                                  system<&follow_room_events>(), system<&run_menu_screen>())
+                        .in_set<MenuChain>());
+}
+
+}  // namespace dunavrel_client::menu

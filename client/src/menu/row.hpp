@@ -1,0 +1,105 @@
+// One row of a list-style menu screen: its kind and arguments, and when two rows are the same.
+#pragma once
+
+#include <cstdint>
+
+namespace dunavrel_client::menu {
+
+// The 75 row kinds, by their stored numbers.
+enum class MenuRowKind : uint8_t {
+    Play = 0,
+    Campaign,
+    PlayWithFriends,
+    NameField,
+    SignIn,
+    Ranked,
+    Leaderboard,
+    Friends,
+    Account,
+    CreateRoom,
+    RoomCodeField,
+    ServerField,
+    OnlineOption,  // value: option, value2: index
+    ClanOption,    // value: option, value2: index
+    RoomMode,
+    RoomMap,
+    RoomBots,
+    RoomSlots,
+    RoomTeams,
+    RoomTeamChoice,
+    ShareInvite,
+    RoomSearch,
+    Ready,
+    StartRoomMatch,
+    LeaveRoom,
+    InviteFriends,
+    FriendEntry,  // value: tagged option (tag in the low byte), value2: argument
+    Shop,
+    TrophyRoad,
+    Clan,
+    Race,
+    Crates,
+    Milestone,  // value: milestone
+    Maps,
+    ShopOption,  // value: tagged option (tag in the low byte), value2: argument
+    Mode,
+    Map,
+    Players,
+    Bots,
+    Slots,
+    Teams,
+    Rules,
+    BotLevel,
+    StartMatch,
+    WinsToMatch,
+    RoundTime,
+    SuddenDeath,
+    Respawn,
+    ItemAmount,
+    ItemPreset,
+    Item,  // sub: item kind; kind 8 is the curses switch
+    Arsenal,
+    HideScore,
+    RestoreRules,
+    Options,
+    Quit,
+    Section,  // sub: section; never selectable
+    Language,
+    MusicVolume,
+    SfxVolume,
+    ScreenShake,
+    Flashes,
+    VisualEffects,
+    OthersTaunts,
+    Resolution,
+    Controls,
+    PhonePads,
+    UseAsPad,
+    SoundTest,
+    PlayerControls,  // value: player 0-3
+    RestoreControls,
+    PlayerGamepad,  // value: player
+    KeyBinding,     // sub: action slot 0-7, value: player
+    PadBinding,     // sub: button slot 0-3, value: player
+    Track,          // value: sound-test entry 0-159
+};
+inline constexpr uint8_t MENU_ROW_KIND_COUNT = 75;
+
+// A plain value, copied freely. Two rows are equal when their kinds are and the arguments
+// that kind uses are.
+struct MenuRow {
+    MenuRowKind kind = MenuRowKind::Play;
+    uint8_t sub = 0;
+    uint64_t value = 0;
+    uint64_t value2 = 0;
+
+    friend bool operator==(const MenuRow& a, const MenuRow& b);
+};
+
+// A row of a kind with no arguments.
+[[nodiscard]] constexpr MenuRow row_of(MenuRowKind kind, uint8_t sub = 0, uint64_t value = 0,
+                                       uint64_t value2 = 0) {
+    return MenuRow{kind, sub, value, value2};
+}
+
+}  // namespace dunavrel_client::menu

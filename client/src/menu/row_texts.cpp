@@ -1,0 +1,339 @@
+// What a row shows: its texts in the player's language, its help line, its check state and the
+// map it names; and the value steps of the mode and two settings.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "client/src/menu/inputs.hpp"
+#include "client/src/menu/row_words.hpp"
+#include "client/src/menu/sound_test_names.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+namespace core = dunavrel_core;
+using K = MenuRowKind;
+using texts::BaseText;
+
+std::string base(Lang lang, BaseText key) { return std::string(texts::base_text(lang, key)); }
+std::string yes_no(Lang lang, bool on) { return base(lang, on ? BaseText::Yes : BaseText::No); }
+std::string word(const TextRow& row, Lang lang) { return std::string(pick(row, lang)); }
+std::string percent(uint8_t steps) { return fmt::format("{}%", unsigned{steps} * 10); }
+RowTexts only(std::string label) { return RowTexts{std::move(label), std::nullopt}; }
+RowTexts with(std::string label, std::string value) {
+    return RowTexts{std::move(label), std::move(value)};
+}
+
+std::string team_word(Lang lang, uint8_t size) {
+    return word(TEAM_WORDS[size <= 1 ? 0 : size <= 3 ? 1 : 2], lang);
+}
+
+const RoomMember* own_member(const RoomView& room) {
+    return room.you < room.members.size() ? &room.members[room.you] : nullptr;
+}
+
+bool is_challenge(const core::MapChoice& map) {
+    if (map.tag != core::MapChoiceTag::Custom) return false;
+    const core::CustomMap* custom = core::find_custom_map(map.custom);
+    return custom != nullptr && custom->kind == core::CustomMapKind::Desafio;
+}
+
+// The stored rules of the setup's mode, if any.
+const core::Rules* stored_rules(const session::MatchSetup& setup) {
+    const auto found = setup.rules.find(setup.mode);
+    return found != setup.rules.end() ? &found->second : nullptr;
+}
+
+std::string map_row_value(Lang lang, const session::MatchSetup& setup, const Net& net) {
+    if (setup.community_chosen) return word(COMMUNITY_ENTRY, lang);
+    if (setup.mode == core::Mode::BattleRoyale) {
+        const core::MapChoice br = br_custom_map_choice(setup.maps);
+        if (br.tag == core::MapChoiceTag::Custom)
+            return std::string(texts::map_display_name(lang, br));
+        return word(GENERATED, lang);
+    }
+    const auto choice = row_map_choice(K::Map, setup, net).value_or(core::MapChoice{});
+    return std::string(texts::map_display_name(lang, choice));
+}
+
+std::string key_or_capture(Lang lang, const MenuRow& row, const settings::Settings& s,
+                           const std::optional<BindingCapture>& capture, uint8_t device) {
+    DUNAVREL_ENGINE_CHECK(row.value < settings::LOCAL_PLAYERS, "a binding row of player {}",
+                          row.value);
+    if (capture && capture->device == device && capture->player == row.value &&
+        capture->action == row.sub)
+        return "…";
+    const settings::PlayerControls& controls = s.players[row.value];
+    if (device == 0)
+        return binding_label(lang, controls.keys[std::min<std::size_t>(row.sub, 7)]);
+    return std::string(menu::gamepad_button_name(controls.pad[std::min<std::size_t>(row.sub, 3)]));
+}
+
+}  // namespace
+
+std::string_view mode_name(Lang lang, core::Mode mode) {
+    return pick(MODE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(mode), 5)], lang);
+}
+
+std::string_view sound_test_name(Lang lang, uint64_t entry) {
+    return pick(SOUND_TEST_NAMES[std::min<uint64_t>(entry, SOUND_TEST_ENTRIES - 1)], lang);
+}
+
+RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
+                        const session::MatchSetup& setup,
+                        const std::optional<BindingCapture>& capture, const RowContext& ctx) {
+    const Lang lang = s.lang;
+    const core::Rules rules = session::rules_for_mode(setup, setup.mode);
+    const RoomView* room = ctx.net.room ? &*ctx.net.room : nullptr;
+    const uint64_t screen = 0;  // the field rows show what any screen but the account keeps
+    for (const KindText& fixed : FIXED_ROW_TEXTS)
+        if (fixed.kind == row.kind) return only(word(fixed.text, lang));
+    switch (row.kind) {
+    case K::Ranked:
+        return ctx.signed_in ? only(word(RANKED, lang))
+                             : with(word(RANKED, lang), word(RANKED_SIGNED_OUT, lang));
+    case K::ShareInvite: {
+        const auto& notice = ctx.online.room_link_notice;
+        if (notice && ctx.now - notice->set_at < 3.0)
+            return only(std::string(
+                texts::menu_text(lang, static_cast<texts::MenuText>(notice->menu_text))));
+        return only(word(SHARE_INVITATION, lang));
+    }
+    case K::RoomSearch:
+        return only(word(room && room->searching ? CANCEL_SEARCH : FIND_RANKED, lang));
+    case K::LeaveRoom: return only(word(room && room->ranked ? LEAVE_RANKED_ROOM : LEAVE_ROOM, lang));
+    case K::Race:
+        return only(
+            word(RACE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(s.looks.race), 3)], lang));
+    case K::Crates: return only(fmt::format("Crates ({})", crate_count(ctx.online)));
+    case K::Milestone: return only(fmt::format("Milestone #{}", row.value));
+    case K::Section: return only(word(SECTIONS[std::min<std::size_t>(row.sub, 6)], lang));
+    case K::PlayerControls:
+        return only(fmt::format("{} ({})", texts::player_word(lang, static_cast<uint32_t>(row.value + 1)),
+                                pick(PLAYER_COLOURS[std::min<uint64_t>(row.value, 3)], lang)));
+    case K::Track: return only(std::string(sound_test_name(lang, row.value)));
+    case K::NameField:
+        return with(base(lang, BaseText::YourName),
+                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::PlayerName, s, screen));
+    case K::Account: {
+        std::string name = "…";
+        if (ctx.online.account)
+            name = ctx.online.account->nickname;
+        else if (ctx.net.account_name)
+            name = *ctx.net.account_name;
+        return with(word(ACCOUNT, lang), inputs::ellipsize(name, 26, false));
+    }
+    case K::RoomCodeField:
+        return with(base(lang, BaseText::JoinWithCode),
+                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::RoomCode, s, screen));
+    case K::ServerField:
+        return with(base(lang, BaseText::Server),
+                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::ServerAddress, s,
+                                       screen));
+    case K::RoomMode: {
+        std::string value = std::string(mode_name(lang, core::Mode::Classic));
+        if (room && is_challenge(room->settings.map))
+            value = word(COMMUNITY_CHALLENGE, lang);
+        else if (room)
+            value = std::string(mode_name(lang, room->settings.mode));
+        return with(base(lang, BaseText::Mode), std::move(value));
+    }
+    case K::RoomMap: {
+        if (room && room->host == room->you)
+            return with(word(MAP_WORD, lang),
+                        room_map_label(lang, ctx.online.room_map_pick, room->settings));
+        const auto choice = row_map_choice(K::RoomMap, setup, ctx.net).value_or(core::MapChoice{});
+        return with(base(lang, BaseText::Map), std::string(texts::map_display_name(lang, choice)));
+    }
+    case K::RoomBots:
+        return with(base(lang, BaseText::BotsInEmptySlots), yes_no(lang, !room || room->settings.bots));
+    case K::RoomSlots: {
+        std::string value = "32";
+        if (room) {
+            value = std::to_string(room->settings.slots);
+            if (room->settings.map.tag == core::MapChoiceTag::Custom)
+                value += fmt::format(" ({})", pick(SET_BY_MAP, lang));
+        }
+        return with(base(lang, BaseText::Slots), std::move(value));
+    }
+    case K::RoomTeams:
+        return with(word(TEAMS, lang), room ? team_word(lang, room->settings.team_size)
+                                            : word(TEAM_WORDS[0], lang));
+    case K::RoomTeamChoice: {
+        const RoomMember* me = room ? own_member(*room) : nullptr;
+        const unsigned team = me && me->team ? unsigned{*me->team} + 1 : 1;
+        return with(word(YOUR_TEAM, lang), std::to_string(team));
+    }
+    case K::Ready: {
+        const RoomMember* me = room ? own_member(*room) : nullptr;
+        return with(base(lang, BaseText::Ready), yes_no(lang, me != nullptr && me->ready));
+    }
+    case K::Mode: return with(base(lang, BaseText::Mode), std::string(mode_name(lang, setup.mode)));
+    case K::Map: return with(base(lang, BaseText::Map), map_row_value(lang, setup, ctx.net));
+    case K::Players: return with(base(lang, BaseText::Players), std::to_string(setup.humans));
+    case K::Bots: return with(base(lang, BaseText::BotsCpu), std::to_string(setup.bots));
+    case K::Slots:
+        return with(base(lang, BaseText::Slots),
+                    std::to_string(setup.mode == core::Mode::BattleRoyale ? mode_slots(setup)
+                                                                          : rules.slots));
+    case K::Teams: return with(word(TEAMS, lang), team_word(lang, rules.team_size));
+    case K::BotLevel:
+        return with(word(BOT_LEVEL, lang),
+                    word(BOT_LEVELS[std::min<std::size_t>(static_cast<std::size_t>(rules.bot_level), 3)],
+                         lang));
+    case K::WinsToMatch:
+        return with(base(lang, BaseText::WinsToMatch), std::to_string(rules.wins_to_match));
+    case K::RoundTime:
+        return with(base(lang, BaseText::Time),
+                    fmt::format("{}:{:02}", rules.time_secs / 60, rules.time_secs % 60));
+    case K::SuddenDeath: return with(base(lang, BaseText::SuddenDeath), yes_no(lang, rules.sudden_death));
+    case K::Respawn:
+        return with(base(lang, BaseText::RespawnAfter), fmt::format("{} s", rules.respawn_secs));
+    case K::ItemAmount:
+        return with(base(lang, BaseText::Items),
+                    word(ITEM_AMOUNTS[std::min<std::size_t>(static_cast<std::size_t>(rules.items), 3)],
+                         lang));
+    case K::ItemPreset:
+        return with(base(lang, BaseText::WhichItems),
+                    word(ITEM_PRESETS[std::min<uint8_t>(core::mode_items_state(rules, setup.mode), 2)],
+                         lang));
+    case K::Item: {
+        const bool on = row.sub == static_cast<uint8_t>(core::ItemKind::Curse)
+                            ? rules.curses
+                            : (rules.items_off & (core::ItemSet{1} << (row.sub % 32))) == 0;
+        const auto kind = static_cast<core::ItemKind>(std::min<uint8_t>(row.sub, 18));
+        return with(std::string(texts::item_name(lang, kind)), yes_no(lang, on));
+    }
+    case K::Arsenal: return with(base(lang, BaseText::Arsenal), yes_no(lang, rules.arsenal));
+    case K::HideScore:
+        return with(base(lang, BaseText::HideScoreAtEnd), yes_no(lang, rules.hide_score_at_end));
+    case K::Language:
+        return with(base(lang, BaseText::Language), std::string(pick(LANGUAGE_NAMES, lang)));
+    case K::MusicVolume: return with(base(lang, BaseText::Music), percent(s.music_volume));
+    case K::SfxVolume: return with(base(lang, BaseText::SoundEffects), percent(s.sfx_volume));
+    case K::ScreenShake: return with(base(lang, BaseText::ScreenShake), percent(s.shake));
+    case K::Flashes: return with(base(lang, BaseText::Flashes), yes_no(lang, s.flashes));
+    case K::VisualEffects: {
+        constexpr std::array<BaseText, 3> WORDS = {BaseText::EffectsMinimal, BaseText::EffectsLight,
+                                                   BaseText::EffectsFull};
+        return with(base(lang, BaseText::VisualEffects),
+                    base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.effects), 2)]));
+    }
+    case K::OthersTaunts: {
+        constexpr std::array<BaseText, 3> WORDS = {BaseText::TauntsAll, BaseText::TauntsFriendsOnly,
+                                                   BaseText::TauntsNone};
+        return with(base(lang, BaseText::OthersTaunts),
+                    base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.emotes_from), 2)]));
+    }
+    case K::Resolution: {
+        constexpr std::array<BaseText, 3> WORDS = {BaseText::ResolutionHigh, BaseText::ResolutionMedium,
+                                                   BaseText::ResolutionLow};
+        const auto preset = static_cast<std::size_t>(s.resolution.value_or(settings::ResolutionPreset::High));
+        return with(base(lang, BaseText::Resolution), base(lang, WORDS[std::min<std::size_t>(preset, 2)]));
+    }
+    case K::PlayerGamepad: {
+        DUNAVREL_ENGINE_CHECK(row.value < settings::LOCAL_PLAYERS, "a gamepad row of player {}",
+                              row.value);
+        const auto& pad = s.players[row.value].gamepad;
+        return with(base(lang, BaseText::Gamepad), gamepad_label(pad.has_value(), pad.value_or(0), lang));
+    }
+    case K::KeyBinding:
+        return with(std::string(texts::action_name(lang, std::min<uint8_t>(row.sub, 7))),
+                    key_or_capture(lang, row, s, capture, 0));
+    case K::PadBinding:
+        return with(texts::control_hint_label(lang, std::min<uint8_t>(row.sub, 3)),
+                    key_or_capture(lang, row, s, capture, 1));
+    case K::OnlineOption:
+    case K::ClanOption:
+    case K::FriendEntry:
+    case K::ShopOption: return inputs::outside_row_texts(row);
+    default: break;
+    }
+    return only("?");
+}
+
+std::string_view menu_row_hint(const MenuRow& row, Lang lang) {
+    if (row.kind == K::Item) return pick(ITEM_HINTS[std::min<uint8_t>(row.sub, 18)], lang);
+    if (row.kind == K::OnlineOption) {
+        if (row.value == 8) return pick(HINT_RANKED_MODES, lang);
+        if (row.value == 9) return pick(HINT_ANY_MODE, lang);
+        if (row.value == 11) return pick(HINT_SQUADS, lang);
+        return {};
+    }
+    for (const KindText& hint : ROW_HINTS)
+        if (hint.kind == row.kind) return pick(hint.text, lang);
+    return {};
+}
+
+uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::MatchSetup& setup,
+                              const Net& net, const OnlineUi& online) {
+    const core::Rules* rules = stored_rules(setup);
+    const RoomView* room = net.room ? &*net.room : nullptr;
+    auto bit = [](bool on) { return on ? TOGGLE_ON : TOGGLE_OFF; };
+    switch (row.kind) {
+    case K::OnlineOption: return row.value == 9 ? bit(online.any_mode) : NOT_A_TOGGLE;
+    case K::RoomBots: return room ? bit(room->settings.bots) : TOGGLE_ON;
+    case K::Ready: {
+        const RoomMember* me = room ? own_member(*room) : nullptr;
+        return bit(me != nullptr && me->ready);
+    }
+    case K::SuddenDeath: return rules ? bit(rules->sudden_death) : TOGGLE_ON;
+    case K::Item:
+        if (!rules) return TOGGLE_ON;
+        if (row.sub == static_cast<uint8_t>(core::ItemKind::Curse)) return bit(rules->curses);
+        return bit((rules->items_off & (core::ItemSet{1} << (row.sub % 32))) == 0);
+    case K::Arsenal: return rules ? bit(rules->arsenal) : TOGGLE_OFF;
+    case K::HideScore:
+        return rules ? bit(rules->hide_score_at_end) : bit(setup.mode == core::Mode::Paint);
+    case K::Flashes: return bit(flashes);
+    default: return NOT_A_TOGGLE;
+    }
+}
+
+std::optional<core::MapChoice> row_map_choice(MenuRowKind kind, const session::MatchSetup& setup,
+                                              const Net& net) {
+    if (kind == K::RoomMap) {
+        if (!net.room) return core::MapChoice{};
+        const RoomSettings& room = net.room->settings;
+        core::MapChoice map = room.map;
+        if (map.tag == core::MapChoiceTag::Custom && core::find_custom_map(map.custom) == nullptr)
+            return core::MapChoice{};
+        if (map.tag == core::MapChoiceTag::Fixed && room.mode == core::Mode::BattleRoyale)
+            return core::MapChoice{};
+        return map;
+    }
+    if (kind == K::Map) {
+        if (setup.community_chosen) {
+            core::MapChoice random;
+            random.tag = core::MapChoiceTag::Random;
+            return random;
+        }
+        if (setup.mode == core::Mode::BattleRoyale) return std::nullopt;
+        const auto found = setup.maps.find(setup.mode);
+        const core::MapChoice stored = found != setup.maps.end() ? found->second : core::MapChoice{};
+        if (stored.tag == core::MapChoiceTag::Custom) return playable_choice(stored, setup.mode);
+        return stored;
+    }
+    return std::nullopt;
+}
+
+core::Mode cycle_play_mode(core::Mode mode, int step) {
+    const int m = static_cast<int>(mode);
+    if (m >= 5) return core::Mode::Classic;
+    return static_cast<core::Mode>(((m + step) % 5 + 5) % 5);
+}
+
+uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step) {
+    const auto n = static_cast<int>(table.size());
+    if (n == 0) return value;
+    const auto found = std::find(table.begin(), table.end(), value);
+    const int p = found == table.end() ? -step : static_cast<int>(found - table.begin());
+    return table[static_cast<std::size_t>(((p + step) % n + n) % n)];
+}
+
+uint8_t cycle_emotes_from(uint8_t value, int step) {
+    const int v = value <= 1 ? value : 2;
+    return static_cast<uint8_t>(((v + step) % 3 + 3) % 3);
+}
+
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,181 @@
+// Records of the modules the menu talks to that are not built yet: the online menu, the
+// game-server link, the editor's community state and the map cache. Each is the plain signed-out,
+// offline, empty answer until its module lands and replaces it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/src/settings/settings.hpp"
+#include "core/src/kinds.hpp"
+#include "core/src/match_setup.hpp"
+
+namespace dunavrel_client::menu {
+
+// One milestone of the trophy road.
+struct MilestoneView {
+    std::optional<std::string> item_key;
+    uint32_t trophies = 0;
+    uint32_t coins = 0;
+    uint8_t scope = 0;  // 0 permanent, 1 seasonal
+    bool reached = false;
+    bool claimed = false;
+    uint8_t race = 255;        // 255: none
+    uint8_t crate_tier = 255;  // 255: none
+    friend bool operator==(const MilestoneView&, const MilestoneView&) = default;
+};
+
+struct TrophyRoadView {
+    std::vector<settings::Race> races_unlocked;
+    std::vector<MilestoneView> milestones;
+    uint32_t all_time_peak = 0;
+    uint32_t season_peak = 0;
+    uint32_t season_id = 0;
+    uint32_t pending_crates = 0;
+    friend bool operator==(const TrophyRoadView&, const TrophyRoadView&) = default;
+};
+
+// The signed-in account as last received.
+struct AccountRecord {
+    std::string nickname;
+    uint32_t all_time_peak = 0;
+    std::vector<uint32_t> mode_peaks;  // `peak_points` of each mode entry
+    uint32_t pending_crates = 0;
+    std::optional<uint16_t> birth_year;
+};
+
+// What the player picked for the map of the room being prepared.
+struct RoomMapPick {
+    enum class Tag : uint8_t { Nothing = 0, Community, Draft };
+    Tag tag = Tag::Nothing;
+    std::string draft_name;
+    bool draft_br = false;
+};
+
+// The account step waiting for an e-mailed code.
+struct AccountStep {
+    enum class Tag : uint8_t { None = 0, EmailChange, Deletion };
+    Tag tag = Tag::None;
+    std::string new_email;  // EmailChange
+};
+
+// A `menu_text` entry shown in place of the share row for a while, and when it was set.
+struct TimedNotice {
+    uint8_t menu_text = 0;  // a key of the texts module's menu texts
+    double set_at = 0.0;
+};
+
+// Stands in for `online_menu::OnlineUi`: signed out, nothing loaded.
+struct OnlineUi {
+    uint8_t online_tab = 0;
+    bool ranked_queue_pending = false;
+    uint8_t sign_in_step = 0;
+    std::string room_code;
+    std::string sign_in_email;
+    std::string signup_nickname;
+    std::string signup_birth_year;
+    std::string new_email;
+    AccountStep account_step;
+    std::optional<std::string> profile_nickname;  // the signed-in account's profile
+    std::string clan_name;
+    std::string clan_search;
+    uint64_t clan_search_request = 0;
+    std::optional<AccountRecord> account;
+    uint32_t pending_crates = 0;  // crates of the loaded crate list
+    std::optional<TrophyRoadView> trophy_road;
+    std::optional<TimedNotice> room_link_notice;
+    RoomMapPick room_map_pick;
+    bool any_mode = false;             // the ranked search accepts any mode
+    bool browser_for_room_map = false;  // the map browser was opened to pick the room's map
+};
+
+// One member of the current room.
+struct RoomMember {
+    std::optional<uint8_t> team;
+    bool ready = false;
+};
+
+struct RoomSettings {
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+    dunavrel_core::MapChoice map;
+    uint8_t team_size = 1;
+    uint8_t slots = 32;
+    bool bots = true;
+};
+
+struct RoomView {
+    bool ranked = false;
+    uint8_t status = 0;
+    bool searching = false;
+    uint8_t host = 0;
+    uint8_t you = 0;
+    RoomSettings settings;
+    std::vector<RoomMember> members;
+};
+
+// Stands in for `net::Net`: offline, in no room.
+struct Net {
+    std::optional<RoomView> room;
+    std::optional<std::string> account_name;  // the name the server reported
+};
+
+// The open editor document's texts and how often they changed.
+struct EditorDocument {
+    std::string name;
+    std::string description;
+    uint64_t changes = 0;
+};
+
+// Stands in for the editor's community state: nothing open, nothing loaded.
+struct EditorCommunity {
+    std::optional<EditorDocument> document;
+    std::string search;
+    bool map_request_pending = false;
+    bool opened_from_code = false;
+    bool own_maps_tab = false;
+    std::optional<settings::MapsView> browse_filter;
+    bool filter_temporary = false;
+    bool page_loaded = false;
+    bool map_open = false;
+};
+
+// One map of the map cache.
+struct MapCacheEntry {
+    std::string key;      // the custom map's id as 32 hexadecimal digits
+    uint64_t played = 0;  // last-played time; 0 never
+};
+// Stands in for the map cache: empty.
+struct MapCache {
+    std::vector<MapCacheEntry> entries;
+};
+
+// A message for the game server (kind 11 carries the player's name).
+struct ClientMsg {
+    uint8_t kind = 0;
+    std::string text;
+    friend bool operator==(const ClientMsg&, const ClientMsg&) = default;
+};
+
+// An HTTP API request: its kind and the few values the menu hands it.
+struct ApiRequest {
+    uint8_t kind = 0;
+    std::string text;
+    std::string text2;
+    uint32_t number = 0;
+    friend bool operator==(const ApiRequest&, const ApiRequest&) = default;
+};
+
+// Why a game-server session ended.
+struct DisconnectReason {
+    enum class Tag : uint8_t { Unreachable = 0, Lost, Server, Closed, SeatLost, MapRejected };
+    Tag tag = Tag::Unreachable;
+    uint8_t closed = 0;          // Closed: the close reason 0-5
+    uint8_t server_error = 0;    // Server: the error 0-26
+    uint16_t server_version = 0;  // VersionMismatch
+    uint32_t wait_secs = 0;       // QueueCooldown
+    int64_t banned_until = 0;     // Banned
+};
+
+}  // namespace dunavrel_client::menu

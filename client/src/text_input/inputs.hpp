@@ -1,0 +1,47 @@
+// What the text fields read and write of other modules: the menu state and its stand-ins, the
+// settings, the sounds, the clocks, the input mode, and the name checks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/src/audio/audio.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/settings/settings.hpp"
+#include "core/src/utf8.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::text_input::inputs {
+
+inline float frame_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::FrameTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+
+inline bool touch_active(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<input::InputMode>();
+    return mode != nullptr && *mode == input::InputMode::Touch;
+}
+
+inline void play_sfx(dunavrel_engine::World& world, audio::Sfx sound) {
+    world.send(audio::PlaySfx{sound});
+}
+
+inline std::optional<std::string> sanitize_player_name(std::string_view text) {
+    return common::sanitize_player_name(text);
+}
+
+// The name checks belong to the protocol module, which comes with the server messages; until
+// then these apply its rules here, and that module's checks replace them.
+namespace name_checks {
+[[nodiscard]] std::optional<std::string> valid_nickname(std::string_view text);
+[[nodiscard]] std::optional<std::string> valid_email(std::string_view text);
+[[nodiscard]] std::optional<std::string> strip_code_separators(std::string_view text);
+[[nodiscard]] std::optional<std::string> valid_clan_name(std::string_view text);
+}  // namespace name_checks
+
+}  // namespace dunavrel_client::text_input::inputs

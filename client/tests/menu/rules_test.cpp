@@ -1,0 +1,261 @@
+// The rules and map choice of each mode: rule steps, mode defaults, the map-choice list, the
+// chosen entry, the map row's steps and its community entry, and the battle-royale count.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/src/menu/menu.hpp"
+#include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/id.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/registry.hpp"
+#include "core/src/new_game.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using core::MapChoice;
+using core::MapChoiceTag;
+using core::Mode;
+using K = MenuRowKind;
+
+uint8_t k(K kind) { return static_cast<uint8_t>(kind); }
+
+session::MatchSetup setup_in(Mode mode) {
+    session::MatchSetup setup;
+    setup.mode = mode;
+    return setup;
+}
+
+TEST(RoomRules, AModesFirstRulesAreItsDefaults) {
+    struct Case {
+        Mode mode;
+        uint16_t time;
+        bool hide_score;
+        core::BotLevel bots;
+    };
+    for (const Case& c : {Case{Mode::Classic, 90, false, core::BotLevel::Normal},
+                          Case{Mode::Campaign, 90, false, core::BotLevel::Normal},
+                          Case{Mode::Deathmatch, 180, false, core::BotLevel::Normal},
+                          Case{Mode::GoldRush, 180, false, core::BotLevel::Normal},
+                          Case{Mode::Paint, 120, true, core::BotLevel::Normal},
+                          Case{Mode::BattleRoyale, 90, false, core::BotLevel::Easy}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        session::MatchSetup setup = setup_in(c.mode);
+        const core::Rules& rules = cycle_room_rule(k(K::Play), 0, 1, setup);
+        EXPECT_EQ(rules.time_secs, c.time);
+        EXPECT_EQ(rules.hide_score_at_end, c.hide_score);
+        EXPECT_EQ(rules.bot_level, c.bots);
+        EXPECT_EQ(rules.items, core::Items::Normal);
+        EXPECT_EQ(rules.slots, 32);
+        EXPECT_TRUE(setup.rules.contains(c.mode));  // the defaults are stored on first use
+    }
+}
+
+TEST(RoomRules, EachRuleRowSteps) {
+    struct Case {
+        std::string name;
+        K kind;
+        uint8_t item;
+        int8_t step;
+        void (*before)(core::Rules&);
+        void (*check)(const core::Rules&);
+    };
+    const std::vector<Case> cases = {
+        {"300 + 1 wraps to 60", K::RoundTime, 0, 1, [](core::Rules& r) { r.time_secs = 300; },
+         [](const core::Rules& r) { EXPECT_EQ(r.time_secs, 60); }},
+        {"60 - 1 wraps to 300", K::RoundTime, 0, -1, [](core::Rules& r) { r.time_secs = 60; },
+         [](const core::Rules& r) { EXPECT_EQ(r.time_secs, 300); }},
+        {"100 up snaps to 60", K::RoundTime, 0, 1, [](core::Rules& r) { r.time_secs = 100; },
+         [](const core::Rules& r) { EXPECT_EQ(r.time_secs, 60); }},
+        {"100 down snaps to 60", K::RoundTime, 0, -1, [](core::Rules& r) { r.time_secs = 100; },
+         [](const core::Rules& r) { EXPECT_EQ(r.time_secs, 60); }},
+        {"respawn 5 wraps to 2", K::Respawn, 0, 1, [](core::Rules& r) { r.respawn_secs = 5; },
+         [](const core::Rules& r) { EXPECT_EQ(r.respawn_secs, 2); }},
+        {"respawn 4 snaps to 2", K::Respawn, 0, 1, [](core::Rules& r) { r.respawn_secs = 4; },
+         [](const core::Rules& r) { EXPECT_EQ(r.respawn_secs, 2); }},
+        {"wins 5 wraps to 1", K::WinsToMatch, 0, 1, [](core::Rules& r) { r.wins_to_match = 5; },
+         [](const core::Rules& r) { EXPECT_EQ(r.wins_to_match, 1); }},
+        {"bots Rookie down wraps to Hard", K::BotLevel, 0, -1,
+         [](core::Rules& r) { r.bot_level = core::BotLevel::Rookie; },
+         [](const core::Rules& r) { EXPECT_EQ(r.bot_level, core::BotLevel::Hard); }},
+        {"items Many up wraps to None", K::ItemAmount, 0, 1,
+         [](core::Rules& r) { r.items = core::Items::Many; },
+         [](const core::Rules& r) { EXPECT_EQ(r.items, core::Items::None); }},
+        {"all items on: the preset turns the extras off", K::ItemPreset, 0, 1,
+         [](core::Rules&) {},
+         [](const core::Rules& r) {
+             EXPECT_EQ(r.items_off, 0x7C00u);
+             EXPECT_TRUE(r.curses);
+         }},
+        {"the classic preset: back to all on", K::ItemPreset, 0, -1,
+         [](core::Rules& r) { r.items_off = 0x7C00; },
+         [](const core::Rules& r) { EXPECT_EQ(r.items_off, 0u); }},
+        {"a hand-made choice: all on, curses on", K::ItemPreset, 0, 1,
+         [](core::Rules& r) {
+             r.items_off = 0x10;
+             r.curses = false;
+         },
+         [](const core::Rules& r) {
+             EXPECT_EQ(r.items_off, 0u);
+             EXPECT_TRUE(r.curses);
+         }},
+        {"item 8 is curses, bit 8 untouched", K::Item, 8, 1, [](core::Rules&) {},
+         [](const core::Rules& r) {
+             EXPECT_FALSE(r.curses);
+             EXPECT_EQ(r.items_off, 0u);
+         }},
+        {"item 3 toggles its bit", K::Item, 3, -1, [](core::Rules&) {},
+         [](const core::Rules& r) { EXPECT_EQ(r.items_off, 0x8u); }},
+        {"sudden death ignores the step", K::SuddenDeath, 0, -1, [](core::Rules&) {},
+         [](const core::Rules& r) { EXPECT_FALSE(r.sudden_death); }},
+        {"another row changes nothing", K::Quit, 0, 1, [](core::Rules& r) { r.time_secs = 77; },
+         [](const core::Rules& r) { EXPECT_EQ(r.time_secs, 77); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session::MatchSetup setup = setup_in(Mode::Classic);
+        c.before(session::rules_for_mode_mut(setup));
+        c.check(cycle_room_rule(k(c.kind), c.item, c.step, setup));
+    }
+}
+
+// Registered arena maps of their own, each playable in the arena modes.
+core::MapId registered_arena(uint32_t salt) {
+    core::CustomMapDoc doc = core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13);
+    doc.caixotes = salt;
+    auto map = core::build_custom_map(doc, core::EnemyTable{});
+    EXPECT_TRUE(map.has_value());
+    return core::register_custom_map(std::move(*map)).id;
+}
+
+MapChoice custom(const core::MapId& id) {
+    MapChoice choice;
+    choice.tag = MapChoiceTag::Custom;
+    choice.custom = id;
+    return choice;
+}
+MapChoice fixed(core::ArenaIndex arena) {
+    MapChoice choice;
+    choice.builtin = arena;
+    return choice;
+}
+
+TEST(MapChoiceList, BuiltInsThenTheFiveLatestPlayedThenTheCommunity) {
+    std::vector<core::MapId> ids;
+    std::vector<MapCacheEntry> cache;
+    for (uint32_t i = 0; i < 8; ++i) {
+        ids.push_back(registered_arena(61 + i));
+        cache.push_back({core::custom_map_id_hex(ids.back()), 100 + i});  // later = more recent
+    }
+    cache.push_back({"not an id", 999});
+    cache.push_back({core::custom_map_id_hex(registered_arena(70)), 0});  // never played
+    const auto recent = recent_maps_for_mode(cache, Mode::Classic);
+    EXPECT_EQ(recent, (std::vector<core::MapId>{ids[7], ids[6], ids[5], ids[4], ids[3]}));
+
+    const MapList list = map_choice_list(Mode::Classic, recent);
+    const auto builtins = core::builtin_maps_for_mode(Mode::Classic);
+    ASSERT_EQ(list.size(), builtins.size() + 1 + 5 + 1);
+    EXPECT_EQ(list[0], (MapListEntry{fixed(builtins[0]), false}));
+    EXPECT_EQ(list[builtins.size()].choice.tag, MapChoiceTag::Random);
+    EXPECT_EQ(list[builtins.size() + 1], (MapListEntry{custom(ids[7]), false}));
+    EXPECT_TRUE(list.back().community);
+
+    // Battle royale with no recent maps: the generated arena and the community entry.
+    const MapList royale = map_choice_list(Mode::BattleRoyale, {});
+    ASSERT_EQ(royale.size(), 2u);
+    EXPECT_EQ(royale[0], (MapListEntry{MapChoice{}, false}));
+    EXPECT_TRUE(royale[1].community);
+}
+
+TEST(MapChoiceList, TheChosenEntryIsFoundAfterThePlayableTest) {
+    const MapList classic = map_choice_list(Mode::Classic, {});
+    session::MatchSetup setup = setup_in(Mode::Classic);
+    setup.maps[Mode::Classic] = fixed(core::ArenaIndex::Britagem);
+    EXPECT_EQ(chosen_map_index(setup, classic), 3u);
+    setup.maps[Mode::Classic] = custom(core::MapId{{1, 2, 3}});  // not registered: arena 0
+    EXPECT_EQ(chosen_map_index(setup, classic), 0u);
+    setup.community_chosen = true;
+    EXPECT_EQ(chosen_map_index(setup, classic), classic.size() - 1);
+
+    session::MatchSetup royale = setup_in(Mode::BattleRoyale);
+    royale.maps[Mode::BattleRoyale] = fixed(core::ArenaIndex::Britagem);  // arena 3 reads as 0
+    EXPECT_EQ(chosen_map_index(royale, map_choice_list(Mode::BattleRoyale, {})), 0u);
+    EXPECT_EQ(playable_choice(fixed(core::ArenaIndex::Britagem), Mode::BattleRoyale), MapChoice{});
+}
+
+// A world for the map row: the setup, an empty cache, the settings and a recording seam.
+struct MapRig {
+    MapRig() {
+        world.insert_resource(setup_in(Mode::Paint));
+        world.insert_resource(MapCache{});
+        world.insert_resource(settings::Settings{});
+        world.insert_resource(EditorCommunity{});
+        OnlineUi online;
+        online.browser_for_room_map = true;
+        world.insert_resource(online);
+        Neighbours seam;
+        seam.enter_editor = [this](engine::World&) { calls.push_back("enter_editor"); };
+        seam.refresh_community_tab = [this](engine::World&) { calls.push_back("refresh"); };
+        world.insert_resource(std::move(seam));
+    }
+    const session::MatchSetup& setup() { return world.resource<session::MatchSetup>(); }
+    engine::World world;
+    std::vector<std::string> calls;
+};
+
+TEST(MapRow, SteppingLeftFromTheFirstLandsOnTheCommunityWhichOpensTheBrowser) {
+    MapRig rig;
+    apply_map_choice_action(rig.world, -1, false);
+    EXPECT_TRUE(rig.setup().community_chosen);
+    EXPECT_FALSE(rig.setup().maps.contains(Mode::Paint));  // the stored choice stays
+    EXPECT_TRUE(rig.calls.empty());
+
+    apply_map_choice_action(rig.world, 1, true);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"enter_editor", "refresh"}));
+    EXPECT_TRUE(rig.setup().community_chosen);
+    EXPECT_FALSE(rig.world.resource<OnlineUi>().browser_for_room_map);
+    const EditorCommunity& community = rig.world.resource<EditorCommunity>();
+    ASSERT_TRUE(community.browse_filter.has_value());
+    EXPECT_EQ(community.browse_filter->kind, "arena");
+    EXPECT_EQ(community.browse_filter->mode, "paint");
+    EXPECT_TRUE(community.filter_temporary);
+
+    // From the community entry a step right wraps to the first built-in.
+    apply_map_choice_action(rig.world, 1, false);
+    EXPECT_FALSE(rig.setup().community_chosen);
+    EXPECT_EQ(rig.setup().maps.at(Mode::Paint), MapChoice{});
+    pick_map_choice(rig.world, 99);  // past the end: nothing
+    EXPECT_EQ(rig.setup().maps.at(Mode::Paint), MapChoice{});
+}
+
+TEST(MapRow, TheCommunityFilterOfBattleRoyaleAsksForItsKind) {
+    settings::MapsView saved;
+    saved.order = "novos";
+    saved.tags = {"x"};
+    saved.stars = 3;
+    const settings::MapsView filter = community_filter(saved, Mode::BattleRoyale);
+    EXPECT_EQ(filter.order, "novos");
+    EXPECT_EQ(filter.kind, "br");
+    EXPECT_FALSE(filter.mode.has_value());
+    EXPECT_TRUE(filter.tags.empty());
+    EXPECT_FALSE(filter.stars.has_value());
+}
+
+TEST(ModeSlots, TheRulesSlotsUnlessABattleRoyaleMapSetsThem) {
+    session::MatchSetup setup = setup_in(Mode::BattleRoyale);
+    EXPECT_EQ(mode_slots(setup), 32);  // nothing stored, nothing inserted
+    EXPECT_TRUE(setup.rules.empty());
+    session::rules_for_mode_mut(setup).slots = 16;
+    EXPECT_EQ(mode_slots(setup), 16);
+    setup.maps[Mode::BattleRoyale] = custom(registered_arena(77));  // an arena map: no capacity
+    EXPECT_EQ(mode_slots(setup), 16);
+    EXPECT_EQ(br_custom_map_choice(setup.maps), MapChoice{});
+}
+
+}  // namespace
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,315 @@
+// The text fields: what each kind takes, typing scripts frame by frame, the caret blink, and
+// what a commit stores and asks of the other modules, against recording fakes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/src/audio/audio.hpp"
+#include "client/src/text_input/text_input.hpp"
+#include "core/src/utf8.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::text_input {
+namespace {
+
+namespace engine = dunavrel_engine;
+using engine::input::KeyboardInput;
+using engine::input::LogicalKey;
+
+TextEdit field(TextFieldKind kind, std::string text = {}, bool armed = true) {
+    return TextEdit{std::move(text), 0.0f, armed, AfterCommit::Nothing, kind};
+}
+
+std::string typed(TextFieldKind kind, std::u32string chars, std::string start = {}) {
+    TextEdit edit = field(kind, std::move(start));
+    for (const char32_t c : chars) filter_typed_char(edit, c, 1.0f);
+    return edit.text;
+}
+
+TEST(TextFieldFilter, EachKindTakesItsCharacters) {
+    using F = TextFieldKind;
+    struct Case {
+        std::string name;
+        F kind;
+        std::u32string chars;
+        std::string start;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"code: a, b, 1, o", F::RoomCode, U"ab1o", "", "AB"},
+        {"code: four is full", F::RoomCode, U"abcde", "", "ABCD"},
+        {"name: no leading or doubled space", F::PlayerName, U" a  b", "", "a b"},
+        {"name: é yes, ł and € no", F::PlayerName, U"é\u0142\u20ACx", "", "éx"},
+        {"name: sixteen at most", F::PlayerName, U"abcdefghijklmnopq", "", "abcdefghijklmnop"},
+        {"name: no at sign", F::Nickname, U"a@b", "", "ab"},
+        {"search: the at sign", F::CommunitySearch, U"@ze", "", "@ze"},
+        {"address: printable, no space", F::ServerAddress, U"ws ://", "", "ws://"},
+        {"digits only", F::EmailCode, U"1a2-3", "", "123"},
+        {"birth year: four", F::BirthYear, U"199012", "", "1990"},
+        {"e-mail: no accents", F::Email, U"zé@x", "", "z@x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(typed(c.kind, c.chars, c.start), c.text);
+    }
+    std::string long_mail;
+    for (int i = 0; i < 300; ++i) long_mail.push_back('a');
+    TextEdit mail = field(TextFieldKind::Email);
+    for (const char c : long_mail) filter_typed_char(mail, static_cast<char32_t>(c), 2.5f);
+    EXPECT_EQ(mail.text.size(), 254u);
+    EXPECT_EQ(mail.last_edit, 2.5f);  // a refused character still restarts the blink
+}
+
+TEST(TextFieldFilter, CommitValuesByKind) {
+    using F = TextFieldKind;
+    struct Case {
+        F kind;
+        std::string text;
+        std::optional<std::string> value;
+    };
+    const std::vector<Case> cases = {
+        {F::PlayerName, "  Zé  Bomba ", "Zé Bomba"},
+        {F::PlayerName, "   ", std::nullopt},
+        {F::ServerAddress, "", std::string(settings::DEFAULT_SERVER_URL)},
+        {F::RoomCode, "AB", "AB"},
+        {F::Email, " Ana@Mina.com ", "ana@mina.com"},
+        {F::Email, "ana@mina", std::nullopt},
+        {F::EmailCode, "123-456", "123456"},
+        {F::EmailCode, "12345", std::nullopt},
+        {F::Nickname, "Zé", std::nullopt},
+        {F::Nickname, "Zeca", "Zeca"},
+        {F::MapName, "  ", std::nullopt},
+        {F::MapDescription, "  ", ""},
+        {F::BirthYear, "199", std::nullopt},
+        {F::ClanName, "Os  Picaretas", "Os Picaretas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(field_commit_value(field(c.kind, c.text)), c.value);
+    }
+}
+
+KeyboardInput named(std::string name) {
+    KeyboardInput key;
+    key.logical_key = LogicalKey::named(name);
+    return key;
+}
+KeyboardInput character(std::string text) {
+    KeyboardInput key;
+    key.logical_key = LogicalKey::character(text);
+    key.text = text;
+    return key;
+}
+
+TEST(TextFieldTyping, ScriptsFrameByFrame) {
+    using F = TextFieldKind;
+    struct Frame {
+        TypingFrame input;
+        FieldCommand command;
+    };
+    struct Case {
+        std::string name;
+        TextEdit start;
+        std::vector<Frame> frames;
+        std::string text;
+    };
+    auto keys = [](std::vector<KeyboardInput> k) { return TypingFrame{std::move(k)}; };
+    KeyboardInput release = character("x");
+    release.state = engine::input::ButtonState::Released;
+    const std::vector<Case> cases = {
+        {"the opening Enter is ignored", field(F::PlayerName, "Ana", false),
+         {{keys({named("Enter")}), FieldCommand::None}, {keys({named("Enter")}), FieldCommand::Commit}},
+         "Ana"},
+        {"Escape with Enter closes", field(F::PlayerName, "Ana"),
+         {{keys({named("Enter"), named("Escape")}), FieldCommand::Close}}, "Ana"},
+        {"Backspace removes one character", field(F::PlayerName, "Zé"),
+         {{keys({named("Backspace")}), FieldCommand::None}}, "Z"},
+        {"Backspace on an empty text", field(F::PlayerName),
+         {{keys({named("Backspace")}), FieldCommand::None}}, ""},
+        {"releases type nothing", field(F::PlayerName, "A"), {{keys({release}), FieldCommand::None}}, "A"},
+        {"a key of several characters types each", field(F::PlayerName),
+         {{keys({character("ab\tc")}), FieldCommand::None}}, "abc"},
+        {"a newline character submits", field(F::PlayerName, "A"),
+         {{keys({character("\r")}), FieldCommand::Commit}}, "A"},
+        {"the sixth code digit commits", field(F::EmailCode, "1234"),
+         {{keys({character("5")}), FieldCommand::None}, {keys({character("6")}), FieldCommand::Commit}},
+         "123456"},
+        {"a click commits", field(F::RoomCode, "AB"), {{TypingFrame{{}, true}, FieldCommand::Commit}}, "AB"},
+        {"the pad's east button closes", field(F::RoomCode, "AB"),
+         {{TypingFrame{{}, false, true, true}, FieldCommand::Close}}, "AB"},
+        {"a tap with a bad value closes", field(F::Nickname, "Zé"),
+         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Close}}, "Zé"},
+        {"a tap with a good value commits", field(F::Nickname, "Zeca"),
+         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Commit}}, "Zeca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextEdit edit = c.start;
+        for (std::size_t i = 0; i < c.frames.size(); ++i)
+            EXPECT_EQ(apply_typing(edit, c.frames[i].input, 1.0f), c.frames[i].command) << "frame " << i;
+        EXPECT_EQ(edit.text, c.text);
+        EXPECT_TRUE(edit.armed);
+    }
+}
+
+TEST(TextFieldTyping, TheCaretBlinksEveryHalfSecond) {
+    EXPECT_EQ(caret_alpha(0.0f), 1.0f);
+    EXPECT_EQ(caret_alpha(0.49f), 1.0f);
+    EXPECT_EQ(caret_alpha(0.5f), 0.0f);
+    EXPECT_EQ(caret_alpha(1.2f), 1.0f);
+    EXPECT_EQ(caret_alpha(-3.0f), 1.0f);
+}
+
+// A world with what the commit reads and writes, the sounds it sends and a recording seam.
+struct Rig {
+    Rig() {
+        world.insert_resource(menu::MenuState{});
+        world.insert_resource(settings::Settings{});
+        world.insert_resource(menu::OnlineUi{});
+        world.insert_resource(menu::Net{});
+        world.insert_resource(menu::EditorCommunity{});
+        world.insert_resource(engine::FrameTime{});
+        world.add_message<audio::PlaySfx>();
+        menu::Neighbours seam;
+        seam.enter_room = [this](engine::World&, uint8_t join) { calls.push_back("enter_room " + std::to_string(join)); };
+        seam.send_to_server = [this](engine::World&, const menu::ClientMsg& m) {
+            calls.push_back("send " + std::to_string(m.kind) + " " + m.text);
+        };
+        seam.send_menu_request = [this](engine::World&, const menu::ApiRequest& r) {
+            calls.push_back("request " + std::to_string(r.kind) + " " + r.text + " " + r.text2 + " " +
+                            std::to_string(r.number));
+        };
+        seam.set_pending_request = [this](engine::World&, const std::string& text, uint8_t) {
+            calls.push_back("pending " + text);
+        };
+        seam.verify_email_change = [this](engine::World&, const std::string& v) { calls.push_back("verify " + v); };
+        seam.send_friend_request = [this](engine::World&, const std::string& v) { calls.push_back("friend " + v); };
+        seam.request_community_page = [this](engine::World&) { calls.push_back("page"); };
+        seam.is_share_code = [](std::string_view v) { return v.size() == 6; };
+        seam.open_map_by_code = [this](engine::World&, const std::string& v) { calls.push_back("open " + v); };
+        seam.shop_api_request = [this](engine::World&, const menu::ApiRequest& r) {
+            calls.push_back("shop " + std::to_string(r.kind) + " " + r.text);
+            return uint64_t{42};
+        };
+        world.insert_resource(std::move(seam));
+    }
+    void open(TextFieldKind kind, std::string text, uint64_t screen = 0,
+              AfterCommit then = AfterCommit::Nothing) {
+        auto state = world.resource_mut<menu::MenuState>();
+        state->screen.kind = screen;
+        state->text_edit = TextEdit{std::move(text), 0.0f, true, then, kind};
+    }
+    std::vector<audio::Sfx> sounds() {
+        std::vector<audio::Sfx> out;
+        const auto* store = world.message_store<audio::PlaySfx>();
+        for (uint64_t i = store->oldest(); i < store->count(); ++i) out.push_back(store->at(i).sound);
+        return out;
+    }
+    bool field_open() { return world.resource<menu::MenuState>().text_edit.has_value(); }
+    engine::World world;
+    std::vector<std::string> calls;
+};
+
+TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
+    using F = TextFieldKind;
+    constexpr uint64_t SIGN_IN = 5;
+    constexpr uint64_t ACCOUNT = 10;
+    constexpr uint64_t FRIENDS = 11;
+    struct Case {
+        std::string name;
+        void (*setup)(Rig&);
+        F kind;
+        std::string text;
+        uint64_t screen;
+        AfterCommit then;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"name outside a room", [](Rig&) {}, F::PlayerName, "Zeca", 0, AfterCommit::Nothing, {}},
+        {"name in a room, sent once", [](Rig& r) { r.world.resource_mut<menu::Net>()->room = menu::RoomView{}; },
+         F::PlayerName, "Zeca", 0, AfterCommit::Nothing, {"send 11 Zeca"}},
+        {"a guest's name goes on into the room", [](Rig&) {}, F::PlayerName, "Zeca", 0,
+         AfterCommit::JoinRoom, {"enter_room 1"}},
+        {"three-letter code: stored only", [](Rig&) {}, F::RoomCode, "ABC", 0, AfterCommit::Nothing, {}},
+        {"four-letter code: joined", [](Rig&) {}, F::RoomCode, "ABCD", 0, AfterCommit::Nothing,
+         {"enter_room 1"}},
+        {"sign-in code", [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->sign_in_email = "a@b.c"; },
+         F::EmailCode, "123456", SIGN_IN, AfterCommit::Nothing, {"pending Checking…", "request 1 a@b.c 123456 0"}},
+        {"account code with nothing pending", [](Rig&) {}, F::EmailCode, "123456", ACCOUNT,
+         AfterCommit::Nothing, {}},
+        {"account code of an e-mail change",
+         [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->account_step.tag = menu::AccountStep::Tag::EmailChange; },
+         F::EmailCode, "123456", ACCOUNT, AfterCommit::Nothing, {"verify 123456"}},
+        {"account birth year", [](Rig&) {}, F::BirthYear, "1990", ACCOUNT, AfterCommit::Nothing,
+         {"request 3   1990"}},
+        {"account e-mail", [](Rig&) {}, F::Email, "x@y.z", ACCOUNT, AfterCommit::Nothing, {"request 6 x@y.z  0"}},
+        {"friend on the friends screen", [](Rig&) {}, F::FriendName, "Zeca", FRIENDS, AfterCommit::Nothing,
+         {"friend Zeca"}},
+        {"friend elsewhere", [](Rig&) {}, F::FriendName, "Zeca", 0, AfterCommit::Nothing, {}},
+        {"a share code searches and opens", [](Rig&) {}, F::CommunitySearch, "K7P2QX", 0, AfterCommit::Nothing,
+         {"page", "open K7P2QX"}},
+        {"other text only searches", [](Rig&) {}, F::CommunitySearch, "gruta", 0, AfterCommit::Nothing, {"page"}},
+        {"clan search", [](Rig&) {}, F::ClanSearch, "Picas", 0, AfterCommit::Nothing, {"shop 27 Picas"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        c.setup(rig);
+        rig.open(c.kind, c.text, c.screen, c.then);
+        commit_text_field(rig.world);
+        EXPECT_EQ(rig.calls, c.calls);
+        EXPECT_FALSE(rig.field_open());
+        EXPECT_EQ(rig.sounds(), std::vector<audio::Sfx>{audio::Sfx::MenuConfirm});
+    }
+}
+
+TEST(CommitTextField, WhereTheValuesAreKept) {
+    Rig rig;
+    rig.open(TextFieldKind::ServerAddress, "");
+    commit_text_field(rig.world);
+    EXPECT_EQ(rig.world.resource<settings::Settings>().server_url, settings::DEFAULT_SERVER_URL);
+    rig.open(TextFieldKind::ClanSearch, "Picas");
+    commit_text_field(rig.world);
+    EXPECT_EQ(rig.world.resource<menu::OnlineUi>().clan_search_request, 42u);
+    rig.open(TextFieldKind::MapName, "Gruta");  // no document open: nothing kept
+    commit_text_field(rig.world);
+    EXPECT_FALSE(rig.world.resource<menu::EditorCommunity>().document.has_value());
+    rig.world.resource_mut<menu::EditorCommunity>()->document = menu::EditorDocument{};
+    rig.open(TextFieldKind::MapName, "Gruta");
+    commit_text_field(rig.world);
+    EXPECT_EQ(rig.world.resource<menu::EditorCommunity>().document->name, "Gruta");
+    EXPECT_EQ(rig.world.resource<menu::EditorCommunity>().document->changes, 1u);
+}
+
+TEST(CommitTextField, ARefusedValueKeepsTheFieldAndCloseAlwaysSoundsBack) {
+    Rig rig;
+    rig.open(TextFieldKind::Nickname, "Zé", 5);
+    commit_text_field(rig.world);
+    ASSERT_TRUE(rig.field_open());
+    EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit->text, "Zé");
+    EXPECT_TRUE(rig.calls.empty());
+    close_text_field(rig.world);
+    EXPECT_FALSE(rig.field_open());
+    commit_text_field(rig.world);  // nothing open any more: nothing at all
+    EXPECT_EQ(rig.sounds(), (std::vector<audio::Sfx>{audio::Sfx::MenuBack, audio::Sfx::MenuBack}));
+}
+
+TEST(OpenTextInput, OpensWithTheStoredValueOrEmpty) {
+    Rig rig;
+    rig.world.resource_mut<settings::Settings>()->player_name = "Zeca";
+    rig.world.resource_mut<menu::OnlineUi>()->room_code = "ABCD";
+    rig.world.resource_mut<menu::OnlineUi>()->signup_nickname = "Zé";
+    open_text_input(rig.world, TextFieldKind::PlayerName, AfterCommit::CreateRoom);
+    EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit,
+              (TextEdit{"Zeca", 0.0f, false, AfterCommit::CreateRoom, TextFieldKind::PlayerName}));
+    open_text_input(rig.world, TextFieldKind::RoomCode, AfterCommit::Nothing);
+    EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit->text, "");
+    open_text_input(rig.world, TextFieldKind::Nickname, AfterCommit::Nothing);
+    EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit->text, "Zé");
+    EXPECT_TRUE(rig.sounds().empty());  // replacing a field makes no sound
+}
+
+}  // namespace
+}  // namespace dunavrel_client::text_input
