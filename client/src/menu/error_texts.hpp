@@ -92,8 +92,7 @@ inline constexpr std::array<TextRow, 27> SERVER_ERRORS = {{
      "Ese nombre es de una cuenta: elige otro"},
     {"Este servidor está sem contas nem Ranqueada", "This server has no accounts or Ranked",
      "Este servidor no tiene cuentas ni Clasificatoria"},
-    {"Essa pessoa não é sua amiga", "That person is not your friend",
-     "Esa persona no es tu amiga"},
+    {"Essa pessoa não é sua amiga", "That person is not your friend", "Esa persona no es tu amiga"},
     {"Seu amigo não está conectado", "Your friend is not online", "Tu amigo no está conectado"},
     {"A campanha online está desligada neste servidor", "Online campaign is off on this server",
      "La campaña en línea está apagada en este servidor"},
@@ -108,8 +107,5 @@ inline constexpr std::array<TextRow, 27> SERVER_ERRORS = {{
      "A Battle Royale draft can't go to a room: publish the map first",
      "Un borrador de Battle Royale no va a una sala: publica el mapa antes"},
 }};
-inline constexpr uint8_t SERVER_VERSION_MISMATCH = 0;
-inline constexpr uint8_t SERVER_QUEUE_COOLDOWN = 16;
-inline constexpr uint8_t SERVER_BANNED = 17;
 
 }  // namespace dunavrel_client::menu

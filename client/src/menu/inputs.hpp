@@ -52,7 +52,7 @@ inline bool campaign_module_present(const dunavrel_engine::World&) {
 inline std::string format_wait_days(Lang, uint32_t secs) {
     return std::to_string(secs) + " s";
 }
-inline std::string suspension_text(Lang, int64_t) {
+inline std::string suspension_text(Lang, uint64_t) {
     return {};
 }
 

@@ -69,7 +69,8 @@ TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings&
     view.season_peak = best;
     view.season_id = 1;
     view.pending_crates = online.pending_crates;
-    if (online.account) view.pending_crates = std::max(view.pending_crates, online.account->pending_crates);
+    if (online.account)
+        view.pending_crates = std::max(view.pending_crates, online.account->pending_crates);
     return view;
 }
 
@@ -82,10 +83,10 @@ std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t
     }
     const uint32_t league = std::min<uint32_t>(p / 300, 6);
     const uint32_t division = (p - 300 * league) / 100 + 1;
-    return fmt::format("{} · {}/100",
-                       texts::league_name(lang, static_cast<uint8_t>(league),
-                                          static_cast<uint8_t>(division)),
-                       p % 100);
+    return fmt::format(
+        "{} · {}/100",
+        texts::league_name(lang, static_cast<uint8_t>(league), static_cast<uint8_t>(division)),
+        p % 100);
 }
 
 std::string reward_label(Lang lang, const Reward& reward) {
@@ -98,14 +99,19 @@ std::string reward_label(Lang lang, const Reward& reward) {
 std::string text_field_value(const OnlineUi& online, uint64_t screen, TextFieldKind kind) {
     const bool account = screen == screen_number(ScreenKind::AccountScreen);
     switch (kind) {
-    case TextFieldKind::Email: return account ? online.new_email : online.sign_in_email;
-    case TextFieldKind::Nickname:
-        return account ? online.profile_nickname.value_or("") : online.signup_nickname;
-    case TextFieldKind::BirthYear:
-        return screen == screen_number(ScreenKind::SignInScreen) ? online.signup_birth_year : "";
-    case TextFieldKind::ClanName: return online.clan_name;
-    case TextFieldKind::ClanSearch: return online.clan_search;
-    default: return {};
+        case TextFieldKind::Email:
+            return account ? online.new_email : online.sign_in_email;
+        case TextFieldKind::Nickname:
+            return account ? online.profile_nickname.value_or("") : online.signup_nickname;
+        case TextFieldKind::BirthYear:
+            return screen == screen_number(ScreenKind::SignInScreen) ? online.signup_birth_year
+                                                                     : "";
+        case TextFieldKind::ClanName:
+            return online.clan_name;
+        case TextFieldKind::ClanSearch:
+            return online.clan_search;
+        default:
+            return {};
     }
 }
 
@@ -114,14 +120,19 @@ std::string text_field_display(const std::optional<TextEdit>& edit, const Online
                                uint64_t screen) {
     if (edit && edit->kind == kind) return inputs::ellipsize(edit->text, 26, true);
     switch (kind) {
-    case TextFieldKind::PlayerName: return shown_value(settings.player_name, false);
-    case TextFieldKind::RoomCode: return shown_value(online.room_code, false);
-    case TextFieldKind::ServerAddress: return shown_value(settings.server_url, false);
-    case TextFieldKind::EmailCode:
-    case TextFieldKind::MapName:
-    case TextFieldKind::MapDescription:
-    case TextFieldKind::CommunitySearch: return "—";
-    default: return shown_value(text_field_value(online, screen, kind), false);
+        case TextFieldKind::PlayerName:
+            return shown_value(settings.player_name, false);
+        case TextFieldKind::RoomCode:
+            return shown_value(online.room_code, false);
+        case TextFieldKind::ServerAddress:
+            return shown_value(settings.server_url, false);
+        case TextFieldKind::EmailCode:
+        case TextFieldKind::MapName:
+        case TextFieldKind::MapDescription:
+        case TextFieldKind::CommunitySearch:
+            return "—";
+        default:
+            return shown_value(text_field_value(online, screen, kind), false);
     }
 }
 
@@ -133,19 +144,32 @@ std::string gamepad_label(bool assigned, uint8_t pad, Lang lang) {
 std::string_view gamepad_button_name(settings::GamepadButton button) {
     using B = settings::GamepadButton;
     switch (button) {
-    case B::South: return "A";
-    case B::East: return "B";
-    case B::North: return "Y";
-    case B::West: return "X";
-    case B::LeftTrigger: return "LB";
-    case B::LeftTrigger2: return "LT";
-    case B::RightTrigger: return "RB";
-    case B::RightTrigger2: return "RT";
-    case B::Select: return "Select";
-    case B::Start: return "Start";
-    case B::LeftThumb: return "L3";
-    case B::RightThumb: return "R3";
-    default: return "?";
+        case B::South:
+            return "A";
+        case B::East:
+            return "B";
+        case B::North:
+            return "Y";
+        case B::West:
+            return "X";
+        case B::LeftTrigger:
+            return "LB";
+        case B::LeftTrigger2:
+            return "LT";
+        case B::RightTrigger:
+            return "RB";
+        case B::RightTrigger2:
+            return "RT";
+        case B::Select:
+            return "Select";
+        case B::Start:
+            return "Start";
+        case B::LeftThumb:
+            return "L3";
+        case B::RightThumb:
+            return "R3";
+        default:
+            return "?";
     }
 }
 
@@ -155,7 +179,8 @@ void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool a
                           player);
     if (assigned) {
         for (std::size_t p = 0; p < settings::LOCAL_PLAYERS; ++p)
-            if (p != player && settings.players[p].gamepad == pad) settings.players[p].gamepad.reset();
+            if (p != player && settings.players[p].gamepad == pad)
+                settings.players[p].gamepad.reset();
     }
     settings.players[player].gamepad = assigned ? std::optional<uint8_t>(pad) : std::nullopt;
 }
@@ -173,33 +198,46 @@ std::string binding_label(Lang lang, std::optional<settings::KeyCode> key) {
     return dunavrel_engine::input::key_code_label(*key);
 }
 
-std::string online_error_text(Lang lang, const DisconnectReason& reason) {
-    using Tag = DisconnectReason::Tag;
-    switch (reason.tag) {
-    case Tag::Unreachable: return std::string(pick(UNREACHABLE, lang));
-    case Tag::Lost: return std::string(pick(LOST, lang));
-    case Tag::SeatLost: return std::string(pick(SEAT_LOST, lang));
-    case Tag::MapRejected: return std::string(pick(MAP_REJECTED, lang));
-    case Tag::Closed:
-        return std::string(pick(CLOSE_REASONS[std::min<std::size_t>(reason.closed, 5)], lang));
-    case Tag::Server: break;
+std::string online_error_text(Lang lang, const DisconnectReason& reason,
+                              dunavrel_protocol::CloseCode close) {
+    using Kind = dunavrel_protocol::DisconnectKind;
+    using Error = dunavrel_protocol::ServerErrorKind;
+    switch (reason.kind) {
+        case Kind::Unreachable:
+            return std::string(pick(UNREACHABLE, lang));
+        case Kind::Lost:
+            return std::string(pick(LOST, lang));
+        case Kind::SeatLost:
+            return std::string(pick(SEAT_LOST, lang));
+        case Kind::MapRejected:
+            return std::string(pick(MAP_REJECTED, lang));
+        case Kind::Closed:
+            return std::string(pick(CLOSE_REASONS[std::min<std::size_t>(close.code, 5)], lang));
+        case Kind::Server:
+            break;
     }
-    const uint8_t error = std::min<uint8_t>(reason.server_error, 26);
+    const auto error = std::min<std::size_t>(static_cast<std::size_t>(reason.error.kind), 26);
     const std::string_view text = pick(SERVER_ERRORS[error], lang);
-    if (error == SERVER_VERSION_MISMATCH)
-        return fmt::format(fmt::runtime(text), reason.server_version, PROTOCOL_VERSION);
-    if (error == SERVER_QUEUE_COOLDOWN)
-        return fmt::format(fmt::runtime(text), inputs::format_wait_days(lang, reason.wait_secs));
-    if (error == SERVER_BANNED) return inputs::suspension_text(lang, reason.banned_until);
-    return std::string(text);
+    switch (reason.error.kind) {
+        case Error::VersionMismatch:
+            return fmt::format(fmt::runtime(text), reason.error.server,
+                               dunavrel_protocol::PROTOCOL_VERSION);
+        case Error::QueueCooldown:
+            return fmt::format(fmt::runtime(text),
+                               inputs::format_wait_days(lang, reason.error.secs));
+        case Error::Banned:
+            return inputs::suspension_text(lang, reason.error.until);
+        default:
+            return std::string(text);
+    }
 }
 
 std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room) {
     using Tag = RoomMapPick::Tag;
     if (pick_.tag == Tag::Community) return std::string(pick(COMMUNITY_ENTRY, lang));
     if (pick_.tag == Tag::Draft) {
-        std::string text = fmt::format("{} {}", pick(DRAFT, lang),
-                                       inputs::ellipsize(pick_.draft_name, 14, false));
+        std::string text =
+            fmt::format("{} {}", pick(DRAFT, lang), inputs::ellipsize(pick_.draft_name, 14, false));
         if (pick_.draft_br) text += fmt::format(" ({})", pick(BR_DRAFT_WARNING, lang));
         return text;
     }

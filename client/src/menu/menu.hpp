@@ -10,20 +10,30 @@
 #include <string>
 #include <vector>
 
-#include "client/src/menu/neighbours.hpp"
-#include "client/src/menu/row.hpp"
-#include "client/src/menu/stand_ins.hpp"
-#include "client/src/menu/state.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/env.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/mouse.hpp"
+#include "protocol/src/link/link_state.hpp"
+#include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/rooms/room_records.hpp"
+
+// The menu's own records, declared over the settings' records above.
+#include "client/src/menu/neighbours.hpp"
+#include "client/src/menu/row.hpp"
+#include "client/src/menu/stand_ins.hpp"
+#include "client/src/menu/state.hpp"
 
 namespace dunavrel_client::menu {
 
 using Lang = settings::Language;
+using dunavrel_protocol::ClientMsg;
+using dunavrel_protocol::DisconnectReason;
+using dunavrel_protocol::MemberView;
+using dunavrel_protocol::RoomSettings;
+using dunavrel_protocol::RoomView;
 
 // ---- The screen stack (the state's invariants hold through these).
 
@@ -112,11 +122,14 @@ inline constexpr uint64_t SOUND_TEST_ENTRIES = 160;
 inline constexpr uint64_t MUSIC_ENTRIES = 27;
 
 [[nodiscard]] std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg,
-                                                    dunavrel_core::Mode mode,
-                                                    const RowContext& ctx, bool players_on_touch);
+                                                    dunavrel_core::Mode mode, const RowContext& ctx,
+                                                    bool players_on_touch);
 // The campaign entry's switch: off only when `KOVARN_CAMPAIGN_ON` is exactly "0" and
 // `KOVARN_CAMPAIGN` is unset.
 [[nodiscard]] bool campaign_entry_offered(const dunavrel_core::env::Environment& env);
+// Whether the home screen offers the campaign in this world: the switch, and a module that
+// handles `AppState::CampaignMap`.
+[[nodiscard]] bool home_offers_campaign(const dunavrel_engine::World& world);
 // Crates waiting: the largest of the loaded counts.
 [[nodiscard]] uint32_t crate_count(const OnlineUi& online);
 
@@ -148,9 +161,9 @@ void restore_default_controls(settings::Settings& settings);
 // ---- Key names and online errors.
 
 [[nodiscard]] std::string binding_label(Lang lang, std::optional<settings::KeyCode> key);
-[[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason);
-// The protocol version of this client.
-inline constexpr uint16_t PROTOCOL_VERSION = 24;
+// `close` is the close reason of a `Closed` session.
+[[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason,
+                                            dunavrel_protocol::CloseCode close = {});
 
 // ---- Row texts.
 

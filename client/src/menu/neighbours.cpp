@@ -1,5 +1,5 @@
 // The seam's calls: the installed operation, or a line logged once and the neutral answer.
-#include "client/src/menu/neighbours.hpp"
+#include "client/src/menu/menu.hpp"
 
 #include <array>
 #include <string_view>
@@ -11,12 +11,10 @@ namespace dunavrel_client::menu {
 namespace {
 
 constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
-    "enter_room",         "send_to_server",         "send_menu_request",
-    "request_sign_in_code", "submit_signup",        "verify_email_change",
-    "send_friend_request", "set_pending_request",   "is_share_code",
-    "request_community_page", "open_map_by_code",   "shop_api_request",
-    "enter_editor",       "refresh_community_tab",  "load_screen_data",
-    "rebuild_menu_screen",
+    "enter_room",    "send_to_server",         "send_menu_request",   "request_sign_in_code",
+    "submit_signup", "verify_email_change",    "send_friend_request", "set_pending_request",
+    "is_share_code", "request_community_page", "open_map_by_code",    "shop_api_request",
+    "enter_editor",  "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -29,7 +27,8 @@ const F* operation(dunavrel_engine::World& world, F Neighbours::*member, Neighbo
     if ((seam.get().unbuilt_logged & bit) == 0) {
         seam.bypass().unbuilt_logged |= bit;
         dunavrel_engine::logger("dunavrel_client::menu")
-            ->info("{}: its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)]);
+            ->info("{}: its module is not built yet; nothing done",
+                   OP_NAMES[std::to_underlying(op)]);
     }
     return nullptr;
 }
@@ -37,9 +36,10 @@ const F* operation(dunavrel_engine::World& world, F Neighbours::*member, Neighbo
 }  // namespace
 
 void enter_room(dunavrel_engine::World& world, uint8_t join) {
-    if (auto fn = operation(world, &Neighbours::enter_room, NeighbourOp::EnterRoom)) (*fn)(world, join);
+    if (auto fn = operation(world, &Neighbours::enter_room, NeighbourOp::EnterRoom))
+        (*fn)(world, join);
 }
-void send_to_server(dunavrel_engine::World& world, const ClientMsg& msg) {
+void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg) {
     if (auto fn = operation(world, &Neighbours::send_to_server, NeighbourOp::SendToServer))
         (*fn)(world, msg);
 }
@@ -93,8 +93,8 @@ void enter_editor(dunavrel_engine::World& world) {
         (*fn)(world);
 }
 void refresh_community_tab(dunavrel_engine::World& world) {
-    if (auto fn = operation(world, &Neighbours::refresh_community_tab,
-                            NeighbourOp::RefreshCommunityTab))
+    if (auto fn =
+            operation(world, &Neighbours::refresh_community_tab, NeighbourOp::RefreshCommunityTab))
         (*fn)(world);
 }
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg) {

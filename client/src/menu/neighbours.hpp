@@ -1,6 +1,6 @@
 // The one seam through which the menu and the text fields ask modules that are not built yet to
 // act: each operation does nothing until its module installs it (logged once per operation);
-// tests install recording fakes.
+// tests install recording fakes. Included through menu.hpp.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "client/src/menu/stand_ins.hpp"
-#include "client/src/settings/settings.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/mut.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "protocol/src/messages/client_msg.hpp"
 
 namespace dunavrel_client::menu {
 
@@ -39,7 +39,8 @@ inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 16;
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
     std::function<void(dunavrel_engine::World&, uint8_t join)> enter_room;
-    std::function<void(dunavrel_engine::World&, const ClientMsg&)> send_to_server;
+    std::function<void(dunavrel_engine::World&, const dunavrel_protocol::ClientMsg&)>
+        send_to_server;
     std::function<void(dunavrel_engine::World&, const ApiRequest&)> send_menu_request;
     std::function<void(dunavrel_engine::World&)> request_sign_in_code;
     std::function<void(dunavrel_engine::World&)> submit_signup;
@@ -61,7 +62,7 @@ struct Neighbours {
 // The calls, each through `Neighbours` (which must exist). An operation without a module logs
 // once and does nothing; the queries give the neutral answer (false, request handle 0).
 void enter_room(dunavrel_engine::World& world, uint8_t join);
-void send_to_server(dunavrel_engine::World& world, const ClientMsg& msg);
+void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg);
 void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request);
 void request_sign_in_code(dunavrel_engine::World& world);
 void submit_signup(dunavrel_engine::World& world);

@@ -45,10 +45,9 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<MapCache>(app);
     insert_missing<Neighbours>(app);
     app.add_message<engine::input::MouseMotion>();
-    app.add_systems(engine::PreUpdate,
-                    system<&open_hover_gate>()
-                        .after<engine::input::InputSystems>()
-                        .before<engine::ui::UiPickingSystems>());
+    app.add_systems(engine::PreUpdate, system<&open_hover_gate>()
+                                           .after<engine::input::InputSystems>()
+                                           .before<engine::ui::UiPickingSystems>());
     app.add_plugins<&menu_ui::plugin>();
     app.add_systems(engine::on_enter(common::AppState::Menu), system<&restore_menu_screen>());
     app.add_systems(engine::on_exit(common::AppState::Menu), system<&clear_music_override>());

@@ -15,11 +15,21 @@ namespace core = dunavrel_core;
 using K = MenuRowKind;
 using texts::BaseText;
 
-std::string base(Lang lang, BaseText key) { return std::string(texts::base_text(lang, key)); }
-std::string yes_no(Lang lang, bool on) { return base(lang, on ? BaseText::Yes : BaseText::No); }
-std::string word(const TextRow& row, Lang lang) { return std::string(pick(row, lang)); }
-std::string percent(uint8_t steps) { return fmt::format("{}%", unsigned{steps} * 10); }
-RowTexts only(std::string label) { return RowTexts{std::move(label), std::nullopt}; }
+std::string base(Lang lang, BaseText key) {
+    return std::string(texts::base_text(lang, key));
+}
+std::string yes_no(Lang lang, bool on) {
+    return base(lang, on ? BaseText::Yes : BaseText::No);
+}
+std::string word(const TextRow& row, Lang lang) {
+    return std::string(pick(row, lang));
+}
+std::string percent(uint8_t steps) {
+    return fmt::format("{}%", unsigned{steps} * 10);
+}
+RowTexts only(std::string label) {
+    return RowTexts{std::move(label), std::nullopt};
+}
 RowTexts with(std::string label, std::string value) {
     return RowTexts{std::move(label), std::move(value)};
 }
@@ -28,7 +38,7 @@ std::string team_word(Lang lang, uint8_t size) {
     return word(TEAM_WORDS[size <= 1 ? 0 : size <= 3 ? 1 : 2], lang);
 }
 
-const RoomMember* own_member(const RoomView& room) {
+const MemberView* own_member(const RoomView& room) {
     return room.you < room.members.size() ? &room.members[room.you] : nullptr;
 }
 
@@ -64,8 +74,7 @@ std::string key_or_capture(Lang lang, const MenuRow& row, const settings::Settin
         capture->action == row.sub)
         return "…";
     const settings::PlayerControls& controls = s.players[row.value];
-    if (device == 0)
-        return binding_label(lang, controls.keys[std::min<std::size_t>(row.sub, 7)]);
+    if (device == 0) return binding_label(lang, controls.keys[std::min<std::size_t>(row.sub, 7)]);
     return std::string(menu::gamepad_button_name(controls.pad[std::min<std::size_t>(row.sub, 3)]));
 }
 
@@ -89,165 +98,202 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
     for (const KindText& fixed : FIXED_ROW_TEXTS)
         if (fixed.kind == row.kind) return only(word(fixed.text, lang));
     switch (row.kind) {
-    case K::Ranked:
-        return ctx.signed_in ? only(word(RANKED, lang))
-                             : with(word(RANKED, lang), word(RANKED_SIGNED_OUT, lang));
-    case K::ShareInvite: {
-        const auto& notice = ctx.online.room_link_notice;
-        if (notice && ctx.now - notice->set_at < 3.0)
-            return only(std::string(
-                texts::menu_text(lang, static_cast<texts::MenuText>(notice->menu_text))));
-        return only(word(SHARE_INVITATION, lang));
-    }
-    case K::RoomSearch:
-        return only(word(room && room->searching ? CANCEL_SEARCH : FIND_RANKED, lang));
-    case K::LeaveRoom: return only(word(room && room->ranked ? LEAVE_RANKED_ROOM : LEAVE_ROOM, lang));
-    case K::Race:
-        return only(
-            word(RACE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(s.looks.race), 3)], lang));
-    case K::Crates: return only(fmt::format("Crates ({})", crate_count(ctx.online)));
-    case K::Milestone: return only(fmt::format("Milestone #{}", row.value));
-    case K::Section: return only(word(SECTIONS[std::min<std::size_t>(row.sub, 6)], lang));
-    case K::PlayerControls:
-        return only(fmt::format("{} ({})", texts::player_word(lang, static_cast<uint32_t>(row.value + 1)),
-                                pick(PLAYER_COLOURS[std::min<uint64_t>(row.value, 3)], lang)));
-    case K::Track: return only(std::string(sound_test_name(lang, row.value)));
-    case K::NameField:
-        return with(base(lang, BaseText::YourName),
-                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::PlayerName, s, screen));
-    case K::Account: {
-        std::string name = "…";
-        if (ctx.online.account)
-            name = ctx.online.account->nickname;
-        else if (ctx.net.account_name)
-            name = *ctx.net.account_name;
-        return with(word(ACCOUNT, lang), inputs::ellipsize(name, 26, false));
-    }
-    case K::RoomCodeField:
-        return with(base(lang, BaseText::JoinWithCode),
-                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::RoomCode, s, screen));
-    case K::ServerField:
-        return with(base(lang, BaseText::Server),
-                    text_field_display(ctx.text_edit, ctx.online, TextFieldKind::ServerAddress, s,
-                                       screen));
-    case K::RoomMode: {
-        std::string value = std::string(mode_name(lang, core::Mode::Classic));
-        if (room && is_challenge(room->settings.map))
-            value = word(COMMUNITY_CHALLENGE, lang);
-        else if (room)
-            value = std::string(mode_name(lang, room->settings.mode));
-        return with(base(lang, BaseText::Mode), std::move(value));
-    }
-    case K::RoomMap: {
-        if (room && room->host == room->you)
-            return with(word(MAP_WORD, lang),
-                        room_map_label(lang, ctx.online.room_map_pick, room->settings));
-        const auto choice = row_map_choice(K::RoomMap, setup, ctx.net).value_or(core::MapChoice{});
-        return with(base(lang, BaseText::Map), std::string(texts::map_display_name(lang, choice)));
-    }
-    case K::RoomBots:
-        return with(base(lang, BaseText::BotsInEmptySlots), yes_no(lang, !room || room->settings.bots));
-    case K::RoomSlots: {
-        std::string value = "32";
-        if (room) {
-            value = std::to_string(room->settings.slots);
-            if (room->settings.map.tag == core::MapChoiceTag::Custom)
-                value += fmt::format(" ({})", pick(SET_BY_MAP, lang));
+        case K::Ranked:
+            return ctx.signed_in ? only(word(RANKED, lang))
+                                 : with(word(RANKED, lang), word(RANKED_SIGNED_OUT, lang));
+        case K::ShareInvite: {
+            const auto& notice = ctx.online.room_link_notice;
+            if (notice && ctx.now - notice->set_at < 3.0)
+                return only(std::string(
+                    texts::menu_text(lang, static_cast<texts::MenuText>(notice->menu_text))));
+            return only(word(SHARE_INVITATION, lang));
         }
-        return with(base(lang, BaseText::Slots), std::move(value));
-    }
-    case K::RoomTeams:
-        return with(word(TEAMS, lang), room ? team_word(lang, room->settings.team_size)
-                                            : word(TEAM_WORDS[0], lang));
-    case K::RoomTeamChoice: {
-        const RoomMember* me = room ? own_member(*room) : nullptr;
-        const unsigned team = me && me->team ? unsigned{*me->team} + 1 : 1;
-        return with(word(YOUR_TEAM, lang), std::to_string(team));
-    }
-    case K::Ready: {
-        const RoomMember* me = room ? own_member(*room) : nullptr;
-        return with(base(lang, BaseText::Ready), yes_no(lang, me != nullptr && me->ready));
-    }
-    case K::Mode: return with(base(lang, BaseText::Mode), std::string(mode_name(lang, setup.mode)));
-    case K::Map: return with(base(lang, BaseText::Map), map_row_value(lang, setup, ctx.net));
-    case K::Players: return with(base(lang, BaseText::Players), std::to_string(setup.humans));
-    case K::Bots: return with(base(lang, BaseText::BotsCpu), std::to_string(setup.bots));
-    case K::Slots:
-        return with(base(lang, BaseText::Slots),
-                    std::to_string(setup.mode == core::Mode::BattleRoyale ? mode_slots(setup)
-                                                                          : rules.slots));
-    case K::Teams: return with(word(TEAMS, lang), team_word(lang, rules.team_size));
-    case K::BotLevel:
-        return with(word(BOT_LEVEL, lang),
-                    word(BOT_LEVELS[std::min<std::size_t>(static_cast<std::size_t>(rules.bot_level), 3)],
-                         lang));
-    case K::WinsToMatch:
-        return with(base(lang, BaseText::WinsToMatch), std::to_string(rules.wins_to_match));
-    case K::RoundTime:
-        return with(base(lang, BaseText::Time),
-                    fmt::format("{}:{:02}", rules.time_secs / 60, rules.time_secs % 60));
-    case K::SuddenDeath: return with(base(lang, BaseText::SuddenDeath), yes_no(lang, rules.sudden_death));
-    case K::Respawn:
-        return with(base(lang, BaseText::RespawnAfter), fmt::format("{} s", rules.respawn_secs));
-    case K::ItemAmount:
-        return with(base(lang, BaseText::Items),
-                    word(ITEM_AMOUNTS[std::min<std::size_t>(static_cast<std::size_t>(rules.items), 3)],
-                         lang));
-    case K::ItemPreset:
-        return with(base(lang, BaseText::WhichItems),
-                    word(ITEM_PRESETS[std::min<uint8_t>(core::mode_items_state(rules, setup.mode), 2)],
-                         lang));
-    case K::Item: {
-        const bool on = row.sub == static_cast<uint8_t>(core::ItemKind::Curse)
-                            ? rules.curses
-                            : (rules.items_off & (core::ItemSet{1} << (row.sub % 32))) == 0;
-        const auto kind = static_cast<core::ItemKind>(std::min<uint8_t>(row.sub, 18));
-        return with(std::string(texts::item_name(lang, kind)), yes_no(lang, on));
-    }
-    case K::Arsenal: return with(base(lang, BaseText::Arsenal), yes_no(lang, rules.arsenal));
-    case K::HideScore:
-        return with(base(lang, BaseText::HideScoreAtEnd), yes_no(lang, rules.hide_score_at_end));
-    case K::Language:
-        return with(base(lang, BaseText::Language), std::string(pick(LANGUAGE_NAMES, lang)));
-    case K::MusicVolume: return with(base(lang, BaseText::Music), percent(s.music_volume));
-    case K::SfxVolume: return with(base(lang, BaseText::SoundEffects), percent(s.sfx_volume));
-    case K::ScreenShake: return with(base(lang, BaseText::ScreenShake), percent(s.shake));
-    case K::Flashes: return with(base(lang, BaseText::Flashes), yes_no(lang, s.flashes));
-    case K::VisualEffects: {
-        constexpr std::array<BaseText, 3> WORDS = {BaseText::EffectsMinimal, BaseText::EffectsLight,
-                                                   BaseText::EffectsFull};
-        return with(base(lang, BaseText::VisualEffects),
-                    base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.effects), 2)]));
-    }
-    case K::OthersTaunts: {
-        constexpr std::array<BaseText, 3> WORDS = {BaseText::TauntsAll, BaseText::TauntsFriendsOnly,
-                                                   BaseText::TauntsNone};
-        return with(base(lang, BaseText::OthersTaunts),
-                    base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.emotes_from), 2)]));
-    }
-    case K::Resolution: {
-        constexpr std::array<BaseText, 3> WORDS = {BaseText::ResolutionHigh, BaseText::ResolutionMedium,
-                                                   BaseText::ResolutionLow};
-        const auto preset = static_cast<std::size_t>(s.resolution.value_or(settings::ResolutionPreset::High));
-        return with(base(lang, BaseText::Resolution), base(lang, WORDS[std::min<std::size_t>(preset, 2)]));
-    }
-    case K::PlayerGamepad: {
-        DUNAVREL_ENGINE_CHECK(row.value < settings::LOCAL_PLAYERS, "a gamepad row of player {}",
-                              row.value);
-        const auto& pad = s.players[row.value].gamepad;
-        return with(base(lang, BaseText::Gamepad), gamepad_label(pad.has_value(), pad.value_or(0), lang));
-    }
-    case K::KeyBinding:
-        return with(std::string(texts::action_name(lang, std::min<uint8_t>(row.sub, 7))),
-                    key_or_capture(lang, row, s, capture, 0));
-    case K::PadBinding:
-        return with(texts::control_hint_label(lang, std::min<uint8_t>(row.sub, 3)),
-                    key_or_capture(lang, row, s, capture, 1));
-    case K::OnlineOption:
-    case K::ClanOption:
-    case K::FriendEntry:
-    case K::ShopOption: return inputs::outside_row_texts(row);
-    default: break;
+        case K::RoomSearch:
+            return only(word(room && room->searching ? CANCEL_SEARCH : FIND_RANKED, lang));
+        case K::LeaveRoom:
+            return only(word(room && room->ranked ? LEAVE_RANKED_ROOM : LEAVE_ROOM, lang));
+        case K::Race:
+            return only(
+                word(RACE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(s.looks.race), 3)],
+                     lang));
+        case K::Crates:
+            return only(fmt::format("Crates ({})", crate_count(ctx.online)));
+        case K::Milestone:
+            return only(fmt::format("Milestone #{}", row.value));
+        case K::Section:
+            return only(word(SECTIONS[std::min<std::size_t>(row.sub, 6)], lang));
+        case K::PlayerControls:
+            return only(fmt::format("{} ({})",
+                                    texts::player_word(lang, static_cast<uint32_t>(row.value + 1)),
+                                    pick(PLAYER_COLOURS[std::min<uint64_t>(row.value, 3)], lang)));
+        case K::Track:
+            return only(std::string(sound_test_name(lang, row.value)));
+        case K::NameField:
+            return with(base(lang, BaseText::YourName),
+                        text_field_display(ctx.text_edit, ctx.online, TextFieldKind::PlayerName, s,
+                                           screen));
+        case K::Account: {
+            std::string name = "…";
+            if (ctx.online.account)
+                name = ctx.online.account->nickname;
+            else if (ctx.net.account_name)
+                name = *ctx.net.account_name;
+            return with(word(ACCOUNT, lang), inputs::ellipsize(name, 26, false));
+        }
+        case K::RoomCodeField:
+            return with(
+                base(lang, BaseText::JoinWithCode),
+                text_field_display(ctx.text_edit, ctx.online, TextFieldKind::RoomCode, s, screen));
+        case K::ServerField:
+            return with(base(lang, BaseText::Server),
+                        text_field_display(ctx.text_edit, ctx.online, TextFieldKind::ServerAddress,
+                                           s, screen));
+        case K::RoomMode: {
+            std::string value = std::string(mode_name(lang, core::Mode::Classic));
+            if (room && is_challenge(room->settings.map))
+                value = word(COMMUNITY_CHALLENGE, lang);
+            else if (room)
+                value = std::string(mode_name(lang, room->settings.mode));
+            return with(base(lang, BaseText::Mode), std::move(value));
+        }
+        case K::RoomMap: {
+            if (room && room->host == room->you)
+                return with(word(MAP_WORD, lang),
+                            room_map_label(lang, ctx.online.room_map_pick, room->settings));
+            const auto choice =
+                row_map_choice(K::RoomMap, setup, ctx.net).value_or(core::MapChoice{});
+            return with(base(lang, BaseText::Map),
+                        std::string(texts::map_display_name(lang, choice)));
+        }
+        case K::RoomBots:
+            return with(base(lang, BaseText::BotsInEmptySlots),
+                        yes_no(lang, !room || room->settings.bots));
+        case K::RoomSlots: {
+            std::string value = "32";
+            if (room) {
+                value = std::to_string(room->settings.rules.slots);
+                if (room->settings.map.tag == core::MapChoiceTag::Custom)
+                    value += fmt::format(" ({})", pick(SET_BY_MAP, lang));
+            }
+            return with(base(lang, BaseText::Slots), std::move(value));
+        }
+        case K::RoomTeams:
+            return with(word(TEAMS, lang), room ? team_word(lang, room->settings.rules.team_size)
+                                                : word(TEAM_WORDS[0], lang));
+        case K::RoomTeamChoice: {
+            const MemberView* me = room ? own_member(*room) : nullptr;
+            const unsigned team = me && me->team ? unsigned{*me->team} + 1 : 1;
+            return with(word(YOUR_TEAM, lang), std::to_string(team));
+        }
+        case K::Ready: {
+            const MemberView* me = room ? own_member(*room) : nullptr;
+            return with(base(lang, BaseText::Ready), yes_no(lang, me != nullptr && me->ready));
+        }
+        case K::Mode:
+            return with(base(lang, BaseText::Mode), std::string(mode_name(lang, setup.mode)));
+        case K::Map:
+            return with(base(lang, BaseText::Map), map_row_value(lang, setup, ctx.net));
+        case K::Players:
+            return with(base(lang, BaseText::Players), std::to_string(setup.humans));
+        case K::Bots:
+            return with(base(lang, BaseText::BotsCpu), std::to_string(setup.bots));
+        case K::Slots:
+            return with(base(lang, BaseText::Slots),
+                        std::to_string(setup.mode == core::Mode::BattleRoyale ? mode_slots(setup)
+                                                                              : rules.slots));
+        case K::Teams:
+            return with(word(TEAMS, lang), team_word(lang, rules.team_size));
+        case K::BotLevel:
+            return with(
+                word(BOT_LEVEL, lang),
+                word(
+                    BOT_LEVELS[std::min<std::size_t>(static_cast<std::size_t>(rules.bot_level), 3)],
+                    lang));
+        case K::WinsToMatch:
+            return with(base(lang, BaseText::WinsToMatch), std::to_string(rules.wins_to_match));
+        case K::RoundTime:
+            return with(base(lang, BaseText::Time),
+                        fmt::format("{}:{:02}", rules.time_secs / 60, rules.time_secs % 60));
+        case K::SuddenDeath:
+            return with(base(lang, BaseText::SuddenDeath), yes_no(lang, rules.sudden_death));
+        case K::Respawn:
+            return with(base(lang, BaseText::RespawnAfter),
+                        fmt::format("{} s", rules.respawn_secs));
+        case K::ItemAmount:
+            return with(
+                base(lang, BaseText::Items),
+                word(ITEM_AMOUNTS[std::min<std::size_t>(static_cast<std::size_t>(rules.items), 3)],
+                     lang));
+        case K::ItemPreset:
+            return with(
+                base(lang, BaseText::WhichItems),
+                word(ITEM_PRESETS[std::min<uint8_t>(core::mode_items_state(rules, setup.mode), 2)],
+                     lang));
+        case K::Item: {
+            const bool on = row.sub == static_cast<uint8_t>(core::ItemKind::Curse)
+                                ? rules.curses
+                                : (rules.items_off & (core::ItemSet{1} << (row.sub % 32))) == 0;
+            const auto kind = static_cast<core::ItemKind>(std::min<uint8_t>(row.sub, 18));
+            return with(std::string(texts::item_name(lang, kind)), yes_no(lang, on));
+        }
+        case K::Arsenal:
+            return with(base(lang, BaseText::Arsenal), yes_no(lang, rules.arsenal));
+        case K::HideScore:
+            return with(base(lang, BaseText::HideScoreAtEnd),
+                        yes_no(lang, rules.hide_score_at_end));
+        case K::Language:
+            return with(base(lang, BaseText::Language), std::string(pick(LANGUAGE_NAMES, lang)));
+        case K::MusicVolume:
+            return with(base(lang, BaseText::Music), percent(s.music_volume));
+        case K::SfxVolume:
+            return with(base(lang, BaseText::SoundEffects), percent(s.sfx_volume));
+        case K::ScreenShake:
+            return with(base(lang, BaseText::ScreenShake), percent(s.shake));
+        case K::Flashes:
+            return with(base(lang, BaseText::Flashes), yes_no(lang, s.flashes));
+        case K::VisualEffects: {
+            constexpr std::array<BaseText, 3> WORDS = {
+                BaseText::EffectsMinimal, BaseText::EffectsLight, BaseText::EffectsFull};
+            return with(
+                base(lang, BaseText::VisualEffects),
+                base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.effects), 2)]));
+        }
+        case K::OthersTaunts: {
+            constexpr std::array<BaseText, 3> WORDS = {
+                BaseText::TauntsAll, BaseText::TauntsFriendsOnly, BaseText::TauntsNone};
+            return with(
+                base(lang, BaseText::OthersTaunts),
+                base(lang,
+                     WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.emotes_from), 2)]));
+        }
+        case K::Resolution: {
+            constexpr std::array<BaseText, 3> WORDS = {
+                BaseText::ResolutionHigh, BaseText::ResolutionMedium, BaseText::ResolutionLow};
+            const auto preset =
+                static_cast<std::size_t>(s.resolution.value_or(settings::ResolutionPreset::High));
+            return with(base(lang, BaseText::Resolution),
+                        base(lang, WORDS[std::min<std::size_t>(preset, 2)]));
+        }
+        case K::PlayerGamepad: {
+            DUNAVREL_ENGINE_CHECK(row.value < settings::LOCAL_PLAYERS, "a gamepad row of player {}",
+                                  row.value);
+            const auto& pad = s.players[row.value].gamepad;
+            return with(base(lang, BaseText::Gamepad),
+                        gamepad_label(pad.has_value(), pad.value_or(0), lang));
+        }
+        case K::KeyBinding:
+            return with(std::string(texts::action_name(lang, std::min<uint8_t>(row.sub, 7))),
+                        key_or_capture(lang, row, s, capture, 0));
+        case K::PadBinding:
+            return with(texts::control_hint_label(lang, std::min<uint8_t>(row.sub, 3)),
+                        key_or_capture(lang, row, s, capture, 1));
+        case K::OnlineOption:
+        case K::ClanOption:
+        case K::FriendEntry:
+        case K::ShopOption:
+            return inputs::outside_row_texts(row);
+        default:
+            break;
     }
     return only("?");
 }
@@ -271,22 +317,28 @@ uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::M
     const RoomView* room = net.room ? &*net.room : nullptr;
     auto bit = [](bool on) { return on ? TOGGLE_ON : TOGGLE_OFF; };
     switch (row.kind) {
-    case K::OnlineOption: return row.value == 9 ? bit(online.any_mode) : NOT_A_TOGGLE;
-    case K::RoomBots: return room ? bit(room->settings.bots) : TOGGLE_ON;
-    case K::Ready: {
-        const RoomMember* me = room ? own_member(*room) : nullptr;
-        return bit(me != nullptr && me->ready);
-    }
-    case K::SuddenDeath: return rules ? bit(rules->sudden_death) : TOGGLE_ON;
-    case K::Item:
-        if (!rules) return TOGGLE_ON;
-        if (row.sub == static_cast<uint8_t>(core::ItemKind::Curse)) return bit(rules->curses);
-        return bit((rules->items_off & (core::ItemSet{1} << (row.sub % 32))) == 0);
-    case K::Arsenal: return rules ? bit(rules->arsenal) : TOGGLE_OFF;
-    case K::HideScore:
-        return rules ? bit(rules->hide_score_at_end) : bit(setup.mode == core::Mode::Paint);
-    case K::Flashes: return bit(flashes);
-    default: return NOT_A_TOGGLE;
+        case K::OnlineOption:
+            return row.value == 9 ? bit(online.any_mode) : NOT_A_TOGGLE;
+        case K::RoomBots:
+            return room ? bit(room->settings.bots) : TOGGLE_ON;
+        case K::Ready: {
+            const MemberView* me = room ? own_member(*room) : nullptr;
+            return bit(me != nullptr && me->ready);
+        }
+        case K::SuddenDeath:
+            return rules ? bit(rules->sudden_death) : TOGGLE_ON;
+        case K::Item:
+            if (!rules) return TOGGLE_ON;
+            if (row.sub == static_cast<uint8_t>(core::ItemKind::Curse)) return bit(rules->curses);
+            return bit((rules->items_off & (core::ItemSet{1} << (row.sub % 32))) == 0);
+        case K::Arsenal:
+            return rules ? bit(rules->arsenal) : TOGGLE_OFF;
+        case K::HideScore:
+            return rules ? bit(rules->hide_score_at_end) : bit(setup.mode == core::Mode::Paint);
+        case K::Flashes:
+            return bit(flashes);
+        default:
+            return NOT_A_TOGGLE;
     }
 }
 
@@ -310,7 +362,8 @@ std::optional<core::MapChoice> row_map_choice(MenuRowKind kind, const session::M
         }
         if (setup.mode == core::Mode::BattleRoyale) return std::nullopt;
         const auto found = setup.maps.find(setup.mode);
-        const core::MapChoice stored = found != setup.maps.end() ? found->second : core::MapChoice{};
+        const core::MapChoice stored =
+            found != setup.maps.end() ? found->second : core::MapChoice{};
         if (stored.tag == core::MapChoiceTag::Custom) return playable_choice(stored, setup.mode);
         return stored;
     }

@@ -130,8 +130,7 @@ inline constexpr auto ROW_HINTS = std::to_array<KindText>({
      {"Volta às regras padrão deste modo", "Back to this mode's default rules",
       "Vuelve a las reglas por defecto de este modo"}},
     {MenuRowKind::Language,
-     {"Idioma dos textos do jogo", "Language of the game texts",
-      "Idioma de los textos del juego"}},
+     {"Idioma dos textos do jogo", "Language of the game texts", "Idioma de los textos del juego"}},
     {MenuRowKind::MusicVolume, {"Volume da música", "Music volume", "Volumen de la música"}},
     {MenuRowKind::SfxVolume,
      {"Volume dos efeitos sonoros", "Sound effects volume", "Volumen de los efectos de sonido"}},
@@ -273,9 +272,8 @@ inline constexpr TextRow RANKED = {"Ranqueada", "Ranked", "Clasificatoria"};
 inline constexpr TextRow RANKED_SIGNED_OUT = {"Entre para jogar a Ranqueada",
                                               "Sign in to play Ranked",
                                               "Inicia sesión para jugar la Clasificatoria"};
-inline constexpr TextRow LEAVE_RANKED_ROOM = {"Sair (conta como abandono)",
-                                              "Leave (counts as abandoning)",
-                                              "Salir (cuenta como abandono)"};
+inline constexpr TextRow LEAVE_RANKED_ROOM = {
+    "Sair (conta como abandono)", "Leave (counts as abandoning)", "Salir (cuenta como abandono)"};
 inline constexpr TextRow LEAVE_ROOM = {"Sair da sala", "Leave room", "Salir de la sala"};
 inline constexpr TextRow ACCOUNT = {"Conta", "Account", "Cuenta"};
 inline constexpr TextRow TEAMS = {"Times", "Teams", "Equipos"};

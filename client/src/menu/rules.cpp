@@ -37,7 +37,9 @@ E cycle4(E value, int step) {
     return static_cast<E>(((static_cast<int>(value) + step) % 4 + 4) % 4);
 }
 
-MapChoice fixed0() { return MapChoice{}; }
+MapChoice fixed0() {
+    return MapChoice{};
+}
 
 bool registered_for(const core::MapId& id, Mode mode) {
     const core::CustomMap* map = core::find_custom_map(id);
@@ -47,9 +49,12 @@ bool registered_for(const core::MapId& id, Mode mode) {
 bool same_entry(const MapListEntry& entry, const MapChoice& choice) {
     if (entry.community || entry.choice.tag != choice.tag) return false;
     switch (choice.tag) {
-    case MapChoiceTag::Fixed: return entry.choice.builtin == choice.builtin;
-    case MapChoiceTag::Random: return true;
-    case MapChoiceTag::Custom: return entry.choice.custom == choice.custom;
+        case MapChoiceTag::Fixed:
+            return entry.choice.builtin == choice.builtin;
+        case MapChoiceTag::Random:
+            return true;
+        case MapChoiceTag::Custom:
+            return entry.choice.custom == choice.custom;
     }
     return false;
 }
@@ -63,11 +68,14 @@ MapList current_map_list(const dunavrel_engine::World& world, Mode mode) {
 
 MapChoice playable_choice(const MapChoice& choice, Mode mode) {
     switch (choice.tag) {
-    case MapChoiceTag::Fixed:
-        return mode == Mode::BattleRoyale && choice.builtin != core::ArenaIndex::Galeria ? fixed0()
-                                                                                         : choice;
-    case MapChoiceTag::Random: return choice;
-    case MapChoiceTag::Custom: return registered_for(choice.custom, mode) ? choice : fixed0();
+        case MapChoiceTag::Fixed:
+            return mode == Mode::BattleRoyale && choice.builtin != core::ArenaIndex::Galeria
+                       ? fixed0()
+                       : choice;
+        case MapChoiceTag::Random:
+            return choice;
+        case MapChoiceTag::Custom:
+            return registered_for(choice.custom, mode) ? choice : fixed0();
     }
     return fixed0();
 }
@@ -75,39 +83,50 @@ MapChoice playable_choice(const MapChoice& choice, Mode mode) {
 core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step, session::MatchSetup& setup) {
     core::Rules& rules = session::rules_for_mode_mut(setup);
     switch (static_cast<MenuRowKind>(kind)) {
-    case MenuRowKind::BotLevel: rules.bot_level = cycle4(rules.bot_level, step); break;
-    case MenuRowKind::WinsToMatch:
-        rules.wins_to_match = step_in_table(WINS_TABLE, rules.wins_to_match, step);
-        break;
-    case MenuRowKind::RoundTime:
-        rules.time_secs = step_in_table(TIME_TABLE, rules.time_secs, step);
-        break;
-    case MenuRowKind::SuddenDeath: rules.sudden_death = !rules.sudden_death; break;
-    case MenuRowKind::Respawn:
-        rules.respawn_secs = step_in_table(RESPAWN_TABLE, rules.respawn_secs, step);
-        break;
-    case MenuRowKind::ItemAmount: rules.items = cycle4(rules.items, step); break;
-    case MenuRowKind::ItemPreset: {
-        const uint8_t state = core::mode_items_state(rules, setup.mode);
-        const bool odd = step % 2 != 0;
-        if (state == 0)
-            rules.items_off = odd ? CLASSIC_PRESET : 0;
-        else if (state == 1)
-            rules.items_off = odd ? 0 : CLASSIC_PRESET;
-        else
-            rules.items_off = 0;
-        rules.curses = true;
-        break;
-    }
-    case MenuRowKind::Item:
-        if (item == static_cast<uint8_t>(core::ItemKind::Curse))
-            rules.curses = !rules.curses;
-        else
-            rules.items_off ^= core::ItemSet{1} << (item % 32);
-        break;
-    case MenuRowKind::Arsenal: rules.arsenal = !rules.arsenal; break;
-    case MenuRowKind::HideScore: rules.hide_score_at_end = !rules.hide_score_at_end; break;
-    default: break;
+        case MenuRowKind::BotLevel:
+            rules.bot_level = cycle4(rules.bot_level, step);
+            break;
+        case MenuRowKind::WinsToMatch:
+            rules.wins_to_match = step_in_table(WINS_TABLE, rules.wins_to_match, step);
+            break;
+        case MenuRowKind::RoundTime:
+            rules.time_secs = step_in_table(TIME_TABLE, rules.time_secs, step);
+            break;
+        case MenuRowKind::SuddenDeath:
+            rules.sudden_death = !rules.sudden_death;
+            break;
+        case MenuRowKind::Respawn:
+            rules.respawn_secs = step_in_table(RESPAWN_TABLE, rules.respawn_secs, step);
+            break;
+        case MenuRowKind::ItemAmount:
+            rules.items = cycle4(rules.items, step);
+            break;
+        case MenuRowKind::ItemPreset: {
+            const uint8_t state = core::mode_items_state(rules, setup.mode);
+            const bool odd = step % 2 != 0;
+            if (state == 0)
+                rules.items_off = odd ? CLASSIC_PRESET : 0;
+            else if (state == 1)
+                rules.items_off = odd ? 0 : CLASSIC_PRESET;
+            else
+                rules.items_off = 0;
+            rules.curses = true;
+            break;
+        }
+        case MenuRowKind::Item:
+            if (item == static_cast<uint8_t>(core::ItemKind::Curse))
+                rules.curses = !rules.curses;
+            else
+                rules.items_off ^= core::ItemSet{1} << (item % 32);
+            break;
+        case MenuRowKind::Arsenal:
+            rules.arsenal = !rules.arsenal;
+            break;
+        case MenuRowKind::HideScore:
+            rules.hide_score_at_end = !rules.hide_score_at_end;
+            break;
+        default:
+            break;
     }
     return rules;
 }
@@ -134,10 +153,9 @@ std::vector<core::MapId> recent_maps_for_mode(std::span<const MapCacheEntry> ent
     std::vector<const MapCacheEntry*> played;
     for (const auto& entry : entries)
         if (entry.played != 0) played.push_back(&entry);
-    std::stable_sort(played.begin(), played.end(),
-                     [](const MapCacheEntry* a, const MapCacheEntry* b) {
-                         return a->played > b->played;
-                     });
+    std::stable_sort(
+        played.begin(), played.end(),
+        [](const MapCacheEntry* a, const MapCacheEntry* b) { return a->played > b->played; });
     std::vector<core::MapId> recent;
     for (const MapCacheEntry* entry : played) {
         if (recent.size() == RECENT_MAPS) break;

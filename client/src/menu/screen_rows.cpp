@@ -14,8 +14,12 @@ using K = MenuRowKind;
 MenuRow r(K kind, uint8_t sub = 0, uint64_t value = 0, uint64_t value2 = 0) {
     return row_of(kind, sub, value, value2);
 }
-MenuRow option(uint64_t id, uint64_t index = 0) { return r(K::OnlineOption, 0, id, index); }
-MenuRow clan(uint64_t id, uint64_t index = 0) { return r(K::ClanOption, 0, id, index); }
+MenuRow option(uint64_t id, uint64_t index = 0) {
+    return r(K::OnlineOption, 0, id, index);
+}
+MenuRow clan(uint64_t id, uint64_t index = 0) {
+    return r(K::ClanOption, 0, id, index);
+}
 
 bool is_challenge_map(const core::MapChoice& map) {
     if (map.tag != core::MapChoiceTag::Custom) return false;
@@ -38,18 +42,21 @@ void home_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 
 void rules_rows(std::vector<MenuRow>& rows, core::Mode mode, const RowContext& ctx) {
     switch (mode) {
-    case core::Mode::Classic:
-        rows.insert(rows.end(), {r(K::WinsToMatch), r(K::RoundTime), r(K::SuddenDeath)});
-        break;
-    case core::Mode::Deathmatch:
-    case core::Mode::GoldRush: rows.insert(rows.end(), {r(K::RoundTime), r(K::Respawn)}); break;
-    case core::Mode::Paint:
-        rows.insert(rows.end(), {r(K::RoundTime), r(K::Respawn), r(K::HideScore)});
-        break;
-    case core::Mode::BattleRoyale: break;
-    case core::Mode::Campaign:
-        rows.insert(rows.end(), {r(K::RoundTime), r(K::SuddenDeath), r(K::Respawn)});
-        break;
+        case core::Mode::Classic:
+            rows.insert(rows.end(), {r(K::WinsToMatch), r(K::RoundTime), r(K::SuddenDeath)});
+            break;
+        case core::Mode::Deathmatch:
+        case core::Mode::GoldRush:
+            rows.insert(rows.end(), {r(K::RoundTime), r(K::Respawn)});
+            break;
+        case core::Mode::Paint:
+            rows.insert(rows.end(), {r(K::RoundTime), r(K::Respawn), r(K::HideScore)});
+            break;
+        case core::Mode::BattleRoyale:
+            break;
+        case core::Mode::Campaign:
+            rows.insert(rows.end(), {r(K::RoundTime), r(K::SuddenDeath), r(K::Respawn)});
+            break;
     }
     rows.insert(rows.end(), {r(K::BotLevel), r(K::ItemAmount), r(K::ItemPreset)});
     for (const core::ItemKind item : core::items_for_mode(mode))
@@ -79,19 +86,21 @@ void lobby_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
             rows.push_back(r(K::RoomMap));
         } else if (s.mode == core::Mode::BattleRoyale) {
             rows.insert(rows.end(), {r(K::RoomMap), r(K::RoomSlots), r(K::RoomTeams)});
-            if (s.team_size >= 2) rows.push_back(r(K::RoomTeamChoice));
+            if (s.rules.team_size >= 2) rows.push_back(r(K::RoomTeamChoice));
             rows.push_back(r(K::Rules));
         } else {
             rows.insert(rows.end(), {r(K::RoomMap), r(K::RoomBots), r(K::Rules)});
         }
-        if (ctx.signed_in && !room->ranked && room->status == 0 &&
-            s.mode == core::Mode::BattleRoyale && s.team_size == 4)
+        if (ctx.signed_in && !room->ranked &&
+            room->status == dunavrel_protocol::RoomStatus::Lobby &&
+            s.mode == core::Mode::BattleRoyale && s.rules.team_size == 4)
             rows.push_back(r(K::RoomSearch));
         rows.insert(rows.end(), {r(K::StartRoomMatch), r(K::LeaveRoom)});
         return;
     }
     rows.push_back(r(K::Ready));
-    if (room && room->settings.mode == core::Mode::BattleRoyale && room->settings.team_size >= 2)
+    if (room && room->settings.mode == core::Mode::BattleRoyale &&
+        room->settings.rules.team_size >= 2)
         rows.push_back(r(K::RoomTeamChoice));
     rows.push_back(r(K::ShareInvite));
     rows.push_back(ctx.signed_in ? r(K::InviteFriends) : r(K::NameField));
@@ -100,10 +109,10 @@ void lobby_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 }
 
 void options_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
-    rows.insert(rows.end(), {r(K::Section, 0), r(K::Language), r(K::Controls), r(K::PhonePads),
-                             r(K::UseAsPad), r(K::OthersTaunts), r(K::Section, 1),
-                             r(K::MusicVolume), r(K::SfxVolume), r(K::SoundTest),
-                             r(K::Section, 2), r(K::VisualEffects)});
+    rows.insert(rows.end(),
+                {r(K::Section, 0), r(K::Language), r(K::Controls), r(K::PhonePads), r(K::UseAsPad),
+                 r(K::OthersTaunts), r(K::Section, 1), r(K::MusicVolume), r(K::SfxVolume),
+                 r(K::SoundTest), r(K::Section, 2), r(K::VisualEffects)});
     if (ctx.touch_layout) rows.push_back(r(K::Resolution));
     rows.insert(rows.end(),
                 {r(K::ScreenShake), r(K::Flashes), r(K::Section, 3), r(K::ServerField)});
@@ -124,79 +133,100 @@ bool campaign_entry_offered(const dunavrel_core::env::Environment& env) {
     return !(on && *on == "0" && !campaign);
 }
 
+bool home_offers_campaign(const dunavrel_engine::World& world) {
+    return inputs::campaign_module_present(world) &&
+           campaign_entry_offered(inputs::environment(world));
+}
+
 std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mode,
                                       const RowContext& ctx, bool players_on_touch) {
     std::vector<MenuRow> rows;
     switch (static_cast<ScreenKind>(kind)) {
-    case ScreenKind::HomeScreen: home_rows(rows, ctx); break;
-    case ScreenKind::NewMatchScreen:
-        rows.insert(rows.end(), {r(K::Mode), r(K::Map)});
-        if (mode == core::Mode::BattleRoyale)
-            rows.insert(rows.end(), {r(K::Slots), r(K::Teams)});
-        else
-            rows.insert(rows.end(), {r(K::Players), r(K::Bots)});
-        rows.insert(rows.end(), {r(K::Rules), r(K::StartMatch)});
-        break;
-    case ScreenKind::RulesScreen: rules_rows(rows, mode, ctx); break;
-    case ScreenKind::PlayWithFriendsScreen:
-        rows.insert(rows.end(), {r(K::CreateRoom), r(K::RoomCodeField)});
-        // The invitations and friends in open rooms come with the social screens.
-        if (ctx.signed_in)
-            rows.push_back(r(K::Friends));
-        else
-            rows.insert(rows.end(), {r(K::NameField), r(K::SignIn)});
-        break;
-    case ScreenKind::RoomLobbyScreen: lobby_rows(rows, ctx); break;
-    case ScreenKind::SignInScreen:
-        if (ctx.online.sign_in_step == 0)
-            rows.insert(rows.end(), {option(0), option(1)});
-        else if (ctx.online.sign_in_step == 1)
-            rows.insert(rows.end(), {option(2), option(3), option(4)});
-        else
-            rows.insert(rows.end(), {option(5), option(6), option(7)});
-        break;
-    case ScreenKind::RankedScreen:
-        for (uint64_t m = 0; m < 4; ++m) rows.push_back(option(8, m));
-        rows.insert(rows.end(), {option(9), option(10), option(11)});
-        break;
-    case ScreenKind::RankedQueueScreen: rows.push_back(option(12)); break;
-    case ScreenKind::LeaderboardScreen:
-        // No page is loaded until the leaderboard comes: the kept podium is empty too.
-        rows.insert(rows.end(), {option(13), option(14), option(18)});
-        break;
-    case ScreenKind::ProfileScreen: break;  // no profile is loaded
-    case ScreenKind::AccountScreen:
-        if (ctx.online.account_step.tag == AccountStep::Tag::EmailChange) {
-            rows.insert(rows.end(), {option(27), option(28)});
-        } else {
-            rows.insert(rows.end(), {option(19), option(20)});
-            if (ctx.online.account && !ctx.online.account->birth_year) rows.push_back(option(21));
-            for (uint64_t id = 22; id <= 26; ++id) rows.push_back(option(id));
+        case ScreenKind::HomeScreen:
+            home_rows(rows, ctx);
+            break;
+        case ScreenKind::NewMatchScreen:
+            rows.insert(rows.end(), {r(K::Mode), r(K::Map)});
+            if (mode == core::Mode::BattleRoyale)
+                rows.insert(rows.end(), {r(K::Slots), r(K::Teams)});
+            else
+                rows.insert(rows.end(), {r(K::Players), r(K::Bots)});
+            rows.insert(rows.end(), {r(K::Rules), r(K::StartMatch)});
+            break;
+        case ScreenKind::RulesScreen:
+            rules_rows(rows, mode, ctx);
+            break;
+        case ScreenKind::PlayWithFriendsScreen:
+            rows.insert(rows.end(), {r(K::CreateRoom), r(K::RoomCodeField)});
+            // The invitations and friends in open rooms come with the social screens.
+            if (ctx.signed_in)
+                rows.push_back(r(K::Friends));
+            else
+                rows.insert(rows.end(), {r(K::NameField), r(K::SignIn)});
+            break;
+        case ScreenKind::RoomLobbyScreen:
+            lobby_rows(rows, ctx);
+            break;
+        case ScreenKind::SignInScreen:
+            if (ctx.online.sign_in_step == 0)
+                rows.insert(rows.end(), {option(0), option(1)});
+            else if (ctx.online.sign_in_step == 1)
+                rows.insert(rows.end(), {option(2), option(3), option(4)});
+            else
+                rows.insert(rows.end(), {option(5), option(6), option(7)});
+            break;
+        case ScreenKind::RankedScreen:
+            for (uint64_t m = 0; m < 4; ++m) rows.push_back(option(8, m));
+            rows.insert(rows.end(), {option(9), option(10), option(11)});
+            break;
+        case ScreenKind::RankedQueueScreen:
+            rows.push_back(option(12));
+            break;
+        case ScreenKind::LeaderboardScreen:
+            // No page is loaded until the leaderboard comes: the kept podium is empty too.
+            rows.insert(rows.end(), {option(13), option(14), option(18)});
+            break;
+        case ScreenKind::ProfileScreen:
+            break;  // no profile is loaded
+        case ScreenKind::AccountScreen:
+            if (ctx.online.account_step.tag == AccountStep::Tag::EmailChange) {
+                rows.insert(rows.end(), {option(27), option(28)});
+            } else {
+                rows.insert(rows.end(), {option(19), option(20)});
+                if (ctx.online.account && !ctx.online.account->birth_year)
+                    rows.push_back(option(21));
+                for (uint64_t id = 22; id <= 26; ++id) rows.push_back(option(id));
+            }
+            break;
+        case ScreenKind::FriendsScreen:  // the friends list comes with the social screens
+        case ScreenKind::ShopScreen:
+            break;  // and the listing with the shop
+        case ScreenKind::ClanScreen:
+            rows.push_back(clan(0));
+            break;  // the clan state is not loaded
+        case ScreenKind::TrophyRoadScreen: {
+            const TrophyRoadView road = road_milestones(ctx.online, ctx.settings);
+            for (std::size_t i = 0; i < road.milestones.size(); ++i)
+                rows.push_back(r(K::Milestone, 0, i));
+            if (crate_count(ctx.online) != 0) rows.push_back(r(K::Crates));
+            break;
         }
-        break;
-    case ScreenKind::FriendsScreen:  // the friends list comes with the social screens
-    case ScreenKind::ShopScreen: break;  // and the listing with the shop
-    case ScreenKind::ClanScreen: rows.push_back(clan(0)); break;  // the clan state is not loaded
-    case ScreenKind::TrophyRoadScreen: {
-        const TrophyRoadView road = road_milestones(ctx.online, ctx.settings);
-        for (std::size_t i = 0; i < road.milestones.size(); ++i) rows.push_back(r(K::Milestone, 0, i));
-        if (crate_count(ctx.online) != 0) rows.push_back(r(K::Crates));
-        break;
-    }
-    case ScreenKind::OptionsScreen: options_rows(rows, ctx); break;
-    case ScreenKind::ControlsScreen:
-        for (uint64_t p = 0; p < 4; ++p) rows.push_back(r(K::PlayerControls, 0, p));
-        rows.insert(rows.end(), {r(K::RestoreControls), r(K::PhonePads), r(K::UseAsPad)});
-        break;
-    case ScreenKind::PlayerControlsScreen:
-        DUNAVREL_ENGINE_CHECK(arg < 4, "the player controls screen of player {}", arg);
-        rows.push_back(r(K::PlayerGamepad, 0, arg));
-        for (uint8_t a = 0; a < 8; ++a) rows.push_back(r(K::KeyBinding, a, arg));
-        for (uint8_t a = 0; a < 4; ++a) rows.push_back(r(K::PadBinding, a, arg));
-        break;
-    case ScreenKind::SoundTestScreen:
-        for (uint64_t i = 0; i < SOUND_TEST_ENTRIES; ++i) rows.push_back(r(K::Track, 0, i));
-        break;
+        case ScreenKind::OptionsScreen:
+            options_rows(rows, ctx);
+            break;
+        case ScreenKind::ControlsScreen:
+            for (uint64_t p = 0; p < 4; ++p) rows.push_back(r(K::PlayerControls, 0, p));
+            rows.insert(rows.end(), {r(K::RestoreControls), r(K::PhonePads), r(K::UseAsPad)});
+            break;
+        case ScreenKind::PlayerControlsScreen:
+            DUNAVREL_ENGINE_CHECK(arg < 4, "the player controls screen of player {}", arg);
+            rows.push_back(r(K::PlayerGamepad, 0, arg));
+            for (uint8_t a = 0; a < 8; ++a) rows.push_back(r(K::KeyBinding, a, arg));
+            for (uint8_t a = 0; a < 4; ++a) rows.push_back(r(K::PadBinding, a, arg));
+            break;
+        case ScreenKind::SoundTestScreen:
+            for (uint64_t i = 0; i < SOUND_TEST_ENTRIES; ++i) rows.push_back(r(K::Track, 0, i));
+            break;
     }
     if (ctx.touch_layout) {
         std::erase_if(rows, [&](const MenuRow& row) {

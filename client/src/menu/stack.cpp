@@ -16,10 +16,9 @@ void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg) {
 
 MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts) {
     const uint64_t lobby = screen_number(ScreenKind::RoomLobbyScreen);
-    const bool was_in_lobby =
-        old.screen.kind == lobby ||
-        (old.screen.kind == screen_number(ScreenKind::RulesScreen) && !old.history.empty() &&
-         old.history.back().screen.kind == lobby);
+    const bool was_in_lobby = old.screen.kind == lobby ||
+                              (old.screen.kind == screen_number(ScreenKind::RulesScreen) &&
+                               !old.history.empty() && old.history.back().screen.kind == lobby);
     MenuState state;
     const uint64_t tab_screen = 3 + 3 * uint64_t{facts.online_tab};
     if (facts.in_room) {
@@ -59,12 +58,17 @@ uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step
         const MenuRow& row = rows[static_cast<std::size_t>(p)];
         bool selectable = true;
         switch (row.kind) {
-        case MenuRowKind::Section: selectable = false; break;
-        case MenuRowKind::FriendEntry: selectable = (row.value & ~uint64_t{1}) != 0; break;
-        case MenuRowKind::ClanOption:
-            selectable = row.value != 9 && row.value != 10 && row.value != 11;
-            break;
-        default: break;
+            case MenuRowKind::Section:
+                selectable = false;
+                break;
+            case MenuRowKind::FriendEntry:
+                selectable = (row.value & ~uint64_t{1}) != 0;
+                break;
+            case MenuRowKind::ClanOption:
+                selectable = row.value != 9 && row.value != 10 && row.value != 11;
+                break;
+            default:
+                break;
         }
         if (selectable) return static_cast<uint64_t>(p);
     }

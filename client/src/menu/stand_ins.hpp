@@ -1,6 +1,7 @@
 // Records of the modules the menu talks to that are not built yet: the online menu, the
 // game-server link, the editor's community state and the map cache. Each is the plain signed-out,
-// offline, empty answer until its module lands and replaces it.
+// offline, empty answer until its module lands and replaces it. Included through menu.hpp,
+// which brings the settings' records first.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "client/src/settings/settings.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
+#include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::menu {
 
@@ -87,37 +88,13 @@ struct OnlineUi {
     std::optional<TrophyRoadView> trophy_road;
     std::optional<TimedNotice> room_link_notice;
     RoomMapPick room_map_pick;
-    bool any_mode = false;             // the ranked search accepts any mode
+    bool any_mode = false;              // the ranked search accepts any mode
     bool browser_for_room_map = false;  // the map browser was opened to pick the room's map
-};
-
-// One member of the current room.
-struct RoomMember {
-    std::optional<uint8_t> team;
-    bool ready = false;
-};
-
-struct RoomSettings {
-    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
-    dunavrel_core::MapChoice map;
-    uint8_t team_size = 1;
-    uint8_t slots = 32;
-    bool bots = true;
-};
-
-struct RoomView {
-    bool ranked = false;
-    uint8_t status = 0;
-    bool searching = false;
-    uint8_t host = 0;
-    uint8_t you = 0;
-    RoomSettings settings;
-    std::vector<RoomMember> members;
 };
 
 // Stands in for `net::Net`: offline, in no room.
 struct Net {
-    std::optional<RoomView> room;
+    std::optional<dunavrel_protocol::RoomView> room;
     std::optional<std::string> account_name;  // the name the server reported
 };
 
@@ -151,13 +128,6 @@ struct MapCache {
     std::vector<MapCacheEntry> entries;
 };
 
-// A message for the game server (kind 11 carries the player's name).
-struct ClientMsg {
-    uint8_t kind = 0;
-    std::string text;
-    friend bool operator==(const ClientMsg&, const ClientMsg&) = default;
-};
-
 // An HTTP API request: its kind and the few values the menu hands it.
 struct ApiRequest {
     uint8_t kind = 0;
@@ -165,17 +135,6 @@ struct ApiRequest {
     std::string text2;
     uint32_t number = 0;
     friend bool operator==(const ApiRequest&, const ApiRequest&) = default;
-};
-
-// Why a game-server session ended.
-struct DisconnectReason {
-    enum class Tag : uint8_t { Unreachable = 0, Lost, Server, Closed, SeatLost, MapRejected };
-    Tag tag = Tag::Unreachable;
-    uint8_t closed = 0;          // Closed: the close reason 0-5
-    uint8_t server_error = 0;    // Server: the error 0-26
-    uint16_t server_version = 0;  // VersionMismatch
-    uint32_t wait_secs = 0;       // QueueCooldown
-    int64_t banned_until = 0;     // Banned
 };
 
 }  // namespace dunavrel_client::menu

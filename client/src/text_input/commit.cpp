@@ -18,7 +18,6 @@ constexpr uint8_t API_NICKNAME = 5;
 constexpr uint8_t API_EMAIL_CHANGE = 6;
 constexpr uint8_t API_DELETE_ACCOUNT = 10;
 constexpr uint8_t API_CLAN_SEARCH = 27;
-constexpr uint8_t MSG_PLAYER_NAME = 11;
 
 menu::ApiRequest request(uint8_t kind, std::string text = {}, std::string text2 = {},
                          uint32_t number = 0) {
@@ -30,53 +29,56 @@ std::optional<uint16_t> parse_year(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     uint16_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
     return value;
 }
 
 void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string& v) {
     switch (kind) {
-    case TextFieldKind::PlayerName:
-        menu::write_required<settings::Settings>(world, "Settings")->player_name = v;
-        if (menu::read_required<menu::Net>(world, "net::Net").room)
-            menu::send_to_server(world, menu::ClientMsg{MSG_PLAYER_NAME, v});
-        break;
-    case TextFieldKind::RoomCode:
-        menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->room_code = v;
-        break;
-    case TextFieldKind::ServerAddress:
-        menu::write_required<settings::Settings>(world, "Settings")->server_url = v;
-        break;
-    case TextFieldKind::MapName:
-    case TextFieldKind::MapDescription: {
-        auto community = menu::write_required<menu::EditorCommunity>(world, "editor::Editor");
-        if (!community.get().document) break;
-        auto& doc = *community->document;
-        (kind == TextFieldKind::MapName ? doc.name : doc.description) = v;
-        ++doc.changes;
-        break;
-    }
-    case TextFieldKind::CommunitySearch: {
-        menu::write_required<menu::EditorCommunity>(world, "editor::Editor")->search = v;
-        menu::request_community_page(world);
-        if (menu::is_share_code(world, v)) {
-            menu::open_map_by_code(world, v);
+        case TextFieldKind::PlayerName:
+            menu::write_required<settings::Settings>(world, "Settings")->player_name = v;
+            if (menu::read_required<menu::Net>(world, "net::Net").room)
+                menu::send_to_server(world, menu::ClientMsg{menu::ClientMsg::SubmitText{v}});
+            break;
+        case TextFieldKind::RoomCode:
+            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->room_code = v;
+            break;
+        case TextFieldKind::ServerAddress:
+            menu::write_required<settings::Settings>(world, "Settings")->server_url = v;
+            break;
+        case TextFieldKind::MapName:
+        case TextFieldKind::MapDescription: {
             auto community = menu::write_required<menu::EditorCommunity>(world, "editor::Editor");
-            if (community.get().map_request_pending) community->opened_from_code = true;
+            if (!community.get().document) break;
+            auto& doc = *community->document;
+            (kind == TextFieldKind::MapName ? doc.name : doc.description) = v;
+            ++doc.changes;
+            break;
         }
-        break;
-    }
-    case TextFieldKind::ClanName:
-        menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->clan_name = v;
-        break;
-    case TextFieldKind::ClanSearch: {
-        const uint64_t handle = menu::shop_api_request(world, request(API_CLAN_SEARCH, v));
-        auto online = menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
-        online->clan_search_request = handle;
-        online->clan_search = v;
-        break;
-    }
-    default: break;  // the account fields only go into requests
+        case TextFieldKind::CommunitySearch: {
+            menu::write_required<menu::EditorCommunity>(world, "editor::Editor")->search = v;
+            menu::request_community_page(world);
+            if (menu::is_share_code(world, v)) {
+                menu::open_map_by_code(world, v);
+                auto community =
+                    menu::write_required<menu::EditorCommunity>(world, "editor::Editor");
+                if (community.get().map_request_pending) community->opened_from_code = true;
+            }
+            break;
+        }
+        case TextFieldKind::ClanName:
+            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->clan_name = v;
+            break;
+        case TextFieldKind::ClanSearch: {
+            const uint64_t handle = menu::shop_api_request(world, request(API_CLAN_SEARCH, v));
+            auto online = menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
+            online->clan_search_request = handle;
+            online->clan_search = v;
+            break;
+        }
+        default:
+            break;  // the account fields only go into requests
     }
 }
 
@@ -86,52 +88,59 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
     const bool account = screen == menu::screen_number(ScreenKind::AccountScreen);
     if (sign_in) {
         switch (kind) {
-        case TextFieldKind::Email:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->sign_in_email = v;
-            menu::request_sign_in_code(world);
-            break;
-        case TextFieldKind::EmailCode: {
-            const auto lang = menu::read_required<settings::Settings>(world, "Settings").lang;
-            const auto slot = static_cast<uint8_t>(lang);
-            menu::set_pending_request(world, std::string(CHECKING[slot < 2 ? slot : 2]), 0);
-            const auto& email =
-                menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi").sign_in_email;
-            menu::send_menu_request(world, request(API_SIGN_IN_CODE, email, v));
-            break;
-        }
-        case TextFieldKind::Nickname:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->signup_nickname = v;
-            menu::submit_signup(world);
-            break;
-        case TextFieldKind::BirthYear:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->signup_birth_year =
-                v;
-            menu::submit_signup(world);
-            break;
-        default: break;
+            case TextFieldKind::Email:
+                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->sign_in_email = v;
+                menu::request_sign_in_code(world);
+                break;
+            case TextFieldKind::EmailCode: {
+                const auto lang = menu::read_required<settings::Settings>(world, "Settings").lang;
+                const auto slot = static_cast<uint8_t>(lang);
+                menu::set_pending_request(world, std::string(CHECKING[slot < 2 ? slot : 2]), 0);
+                const auto& email =
+                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
+                        .sign_in_email;
+                menu::send_menu_request(world, request(API_SIGN_IN_CODE, email, v));
+                break;
+            }
+            case TextFieldKind::Nickname:
+                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->signup_nickname = v;
+                menu::submit_signup(world);
+                break;
+            case TextFieldKind::BirthYear:
+                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->signup_birth_year = v;
+                menu::submit_signup(world);
+                break;
+            default:
+                break;
         }
     } else if (account) {
         switch (kind) {
-        case TextFieldKind::Email:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->new_email = v;
-            menu::send_menu_request(world, request(API_EMAIL_CHANGE, v));
-            break;
-        case TextFieldKind::EmailCode: {
-            const auto step =
-                menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi").account_step.tag;
-            if (step == menu::AccountStep::Tag::EmailChange) menu::verify_email_change(world, v);
-            if (step == menu::AccountStep::Tag::Deletion)
-                menu::send_menu_request(world, request(API_DELETE_ACCOUNT, v));
-            break;
-        }
-        case TextFieldKind::Nickname:
-            menu::send_menu_request(world, request(API_NICKNAME, v));
-            break;
-        case TextFieldKind::BirthYear:
-            if (const auto year = parse_year(v))
-                menu::send_menu_request(world, request(API_BIRTH_YEAR, {}, {}, *year));
-            break;
-        default: break;
+            case TextFieldKind::Email:
+                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->new_email = v;
+                menu::send_menu_request(world, request(API_EMAIL_CHANGE, v));
+                break;
+            case TextFieldKind::EmailCode: {
+                const auto step =
+                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
+                        .account_step.tag;
+                if (step == menu::AccountStep::Tag::EmailChange)
+                    menu::verify_email_change(world, v);
+                if (step == menu::AccountStep::Tag::Deletion)
+                    menu::send_menu_request(world, request(API_DELETE_ACCOUNT, v));
+                break;
+            }
+            case TextFieldKind::Nickname:
+                menu::send_menu_request(world, request(API_NICKNAME, v));
+                break;
+            case TextFieldKind::BirthYear:
+                if (const auto year = parse_year(v))
+                    menu::send_menu_request(world, request(API_BIRTH_YEAR, {}, {}, *year));
+                break;
+            default:
+                break;
         }
     } else if (screen == menu::screen_number(ScreenKind::FriendsScreen) &&
                kind == TextFieldKind::FriendName) {
@@ -166,22 +175,24 @@ void commit_text_field(dunavrel_engine::World& world) {
     store(world, edit.kind, *value);
     inputs::play_sfx(world, audio::Sfx::MenuConfirm);
     switch (edit.kind) {
-    case TextFieldKind::Email:
-    case TextFieldKind::EmailCode:
-    case TextFieldKind::Nickname:
-    case TextFieldKind::FriendName:
-    case TextFieldKind::BirthYear: follow_account_field(world, edit.kind, screen, *value); break;
-    case TextFieldKind::RoomCode:
-        if (edit.then == AfterCommit::Nothing) {
-            if (dunavrel_core::utf8_scalar_count(*value) == 4) menu::enter_room(world, 1);
-        } else {
-            menu::enter_room(world, static_cast<uint8_t>(edit.then));
-        }
-        break;
-    default:
-        if (edit.then != AfterCommit::Nothing)
-            menu::enter_room(world, static_cast<uint8_t>(edit.then));
-        break;
+        case TextFieldKind::Email:
+        case TextFieldKind::EmailCode:
+        case TextFieldKind::Nickname:
+        case TextFieldKind::FriendName:
+        case TextFieldKind::BirthYear:
+            follow_account_field(world, edit.kind, screen, *value);
+            break;
+        case TextFieldKind::RoomCode:
+            if (edit.then == AfterCommit::Nothing) {
+                if (dunavrel_core::utf8_scalar_count(*value) == 4) menu::enter_room(world, 1);
+            } else {
+                menu::enter_room(world, static_cast<uint8_t>(edit.then));
+            }
+            break;
+        default:
+            if (edit.then != AfterCommit::Nothing)
+                menu::enter_room(world, static_cast<uint8_t>(edit.then));
+            break;
     }
     world.flush();
 }

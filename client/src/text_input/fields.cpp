@@ -14,19 +14,19 @@ constexpr std::string_view CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 // By field kind 0-12.
 constexpr std::array<FieldSpec, menu::TEXT_FIELD_KIND_COUNT> FIELD_SPECS = {{
-    {CharClass::Name, 16, false},         // PlayerName
-    {CharClass::CodeAlphabet, 4, true},   // RoomCode
-    {CharClass::Printable, 120, false},   // ServerAddress
-    {CharClass::Printable, 254, false},   // Email
-    {CharClass::Digits, 6, true},         // EmailCode
-    {CharClass::Name, 16, false},         // Nickname
-    {CharClass::Name, 16, true},          // FriendName
-    {CharClass::Name, 32, false},         // MapName
-    {CharClass::Name, 140, false},        // MapDescription
-    {CharClass::NameAndAt, 33, false},    // CommunitySearch
-    {CharClass::Digits, 4, true},         // BirthYear
-    {CharClass::Name, 20, false},         // ClanName
-    {CharClass::Name, 20, true},          // ClanSearch
+    {CharClass::Name, 16, false},        // PlayerName
+    {CharClass::CodeAlphabet, 4, true},  // RoomCode
+    {CharClass::Printable, 120, false},  // ServerAddress
+    {CharClass::Printable, 254, false},  // Email
+    {CharClass::Digits, 6, true},        // EmailCode
+    {CharClass::Name, 16, false},        // Nickname
+    {CharClass::Name, 16, true},         // FriendName
+    {CharClass::Name, 32, false},        // MapName
+    {CharClass::Name, 140, false},       // MapDescription
+    {CharClass::NameAndAt, 33, false},   // CommunitySearch
+    {CharClass::Digits, 4, true},        // BirthYear
+    {CharClass::Name, 20, false},        // ClanName
+    {CharClass::Name, 20, true},         // ClanSearch
 }};
 
 bool is_name_char(char32_t c) {
@@ -38,18 +38,20 @@ bool is_name_char(char32_t c) {
 // The character as the class takes it (folded for the code alphabet), or none.
 std::optional<char32_t> accepted(CharClass chars, char32_t c) {
     switch (chars) {
-    case CharClass::CodeAlphabet: {
-        if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-        if (c > 0x7F || CODE_ALPHABET.find(static_cast<char>(c)) == std::string_view::npos)
-            return std::nullopt;
-        return c;
-    }
-    case CharClass::Printable:
-        return c >= 0x21 && c <= 0x7E ? std::optional<char32_t>(c) : std::nullopt;
-    case CharClass::Digits: return c >= '0' && c <= '9' ? std::optional<char32_t>(c) : std::nullopt;
-    case CharClass::Name: return is_name_char(c) ? std::optional<char32_t>(c) : std::nullopt;
-    case CharClass::NameAndAt:
-        return is_name_char(c) || c == '@' ? std::optional<char32_t>(c) : std::nullopt;
+        case CharClass::CodeAlphabet: {
+            if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+            if (c > 0x7F || CODE_ALPHABET.find(static_cast<char>(c)) == std::string_view::npos)
+                return std::nullopt;
+            return c;
+        }
+        case CharClass::Printable:
+            return c >= 0x21 && c <= 0x7E ? std::optional<char32_t>(c) : std::nullopt;
+        case CharClass::Digits:
+            return c >= '0' && c <= '9' ? std::optional<char32_t>(c) : std::nullopt;
+        case CharClass::Name:
+            return is_name_char(c) ? std::optional<char32_t>(c) : std::nullopt;
+        case CharClass::NameAndAt:
+            return is_name_char(c) || c == '@' ? std::optional<char32_t>(c) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -81,22 +83,30 @@ void filter_typed_char(TextEdit& edit, char32_t c, float now) {
 std::optional<std::string> field_commit_value(const TextEdit& edit) {
     namespace checks = inputs::name_checks;
     switch (edit.kind) {
-    case TextFieldKind::PlayerName: return inputs::sanitize_player_name(edit.text);
-    case TextFieldKind::RoomCode: return edit.text;
-    case TextFieldKind::ServerAddress:
-        return edit.text.empty() ? std::string(settings::DEFAULT_SERVER_URL) : edit.text;
-    case TextFieldKind::Email: return checks::valid_email(edit.text);
-    case TextFieldKind::EmailCode: return checks::strip_code_separators(edit.text);
-    case TextFieldKind::Nickname:
-    case TextFieldKind::FriendName: return checks::valid_nickname(edit.text);
-    case TextFieldKind::MapName:
-    case TextFieldKind::ClanSearch: return trimmed(edit.text, false);
-    case TextFieldKind::MapDescription:
-    case TextFieldKind::CommunitySearch: return trimmed(edit.text, true);
-    case TextFieldKind::BirthYear:
-        return dunavrel_core::utf8_scalar_count(edit.text) == 4 ? std::optional(edit.text)
-                                                                 : std::nullopt;
-    case TextFieldKind::ClanName: return checks::valid_clan_name(edit.text);
+        case TextFieldKind::PlayerName:
+            return inputs::sanitize_player_name(edit.text);
+        case TextFieldKind::RoomCode:
+            return edit.text;
+        case TextFieldKind::ServerAddress:
+            return edit.text.empty() ? std::string(settings::DEFAULT_SERVER_URL) : edit.text;
+        case TextFieldKind::Email:
+            return checks::valid_email(edit.text);
+        case TextFieldKind::EmailCode:
+            return checks::strip_code_separators(edit.text);
+        case TextFieldKind::Nickname:
+        case TextFieldKind::FriendName:
+            return checks::valid_nickname(edit.text);
+        case TextFieldKind::MapName:
+        case TextFieldKind::ClanSearch:
+            return trimmed(edit.text, false);
+        case TextFieldKind::MapDescription:
+        case TextFieldKind::CommunitySearch:
+            return trimmed(edit.text, true);
+        case TextFieldKind::BirthYear:
+            return dunavrel_core::utf8_scalar_count(edit.text) == 4 ? std::optional(edit.text)
+                                                                    : std::nullopt;
+        case TextFieldKind::ClanName:
+            return checks::valid_clan_name(edit.text);
     }
     return std::nullopt;
 }
@@ -105,27 +115,28 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
     std::string value;
     if (!field_spec(kind).opens_empty) {
         const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-        const auto& community =
-            menu::read_required<menu::EditorCommunity>(world, "editor::Editor");
+        const auto& community = menu::read_required<menu::EditorCommunity>(world, "editor::Editor");
         switch (kind) {
-        case TextFieldKind::PlayerName:
-            value = menu::read_required<settings::Settings>(world, "Settings").player_name;
-            break;
-        case TextFieldKind::ServerAddress:
-            value = menu::read_required<settings::Settings>(world, "Settings").server_url;
-            break;
-        case TextFieldKind::MapName:
-            value = community.document ? community.document->name : "";
-            break;
-        case TextFieldKind::MapDescription:
-            value = community.document ? community.document->description : "";
-            break;
-        case TextFieldKind::CommunitySearch: value = community.search; break;
-        default:
-            value = menu::text_field_value(
-                menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi"),
-                state.screen.kind, kind);
-            break;
+            case TextFieldKind::PlayerName:
+                value = menu::read_required<settings::Settings>(world, "Settings").player_name;
+                break;
+            case TextFieldKind::ServerAddress:
+                value = menu::read_required<settings::Settings>(world, "Settings").server_url;
+                break;
+            case TextFieldKind::MapName:
+                value = community.document ? community.document->name : "";
+                break;
+            case TextFieldKind::MapDescription:
+                value = community.document ? community.document->description : "";
+                break;
+            case TextFieldKind::CommunitySearch:
+                value = community.search;
+                break;
+            default:
+                value = menu::text_field_value(
+                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi"),
+                    state.screen.kind, kind);
+                break;
         }
     }
     const float now = inputs::frame_secs(world);

@@ -14,18 +14,22 @@ bool is_name_char(char32_t c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) return true;
     switch (c) {
-    case ' ':
-    case '!':
-    case '\'':
-    case '-':
-    case '.':
-    case '?':
-    case '_': return true;
-    default: return false;
+        case ' ':
+        case '!':
+        case '\'':
+        case '-':
+        case '.':
+        case '?':
+        case '_':
+            return true;
+        default:
+            return false;
     }
 }
 
-bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+bool is_control(char32_t c) {
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+}
 
 // Runs of white space become one space; both ends trimmed.
 std::string collapse_space(std::string_view text) {
@@ -54,7 +58,8 @@ std::optional<std::string> valid_nickname(std::string_view text) {
 }
 
 std::optional<std::string> valid_email(std::string_view text) {
-    const std::string email = dunavrel_engine::text::to_lower(dunavrel_core::trim_unicode_space(text));
+    const std::string email =
+        dunavrel_engine::text::to_lower(dunavrel_core::trim_unicode_space(text));
     if (dunavrel_core::utf8_scalar_count(email) > 254) return std::nullopt;
     for (const char32_t c : dunavrel_core::decode_utf8_text(email))
         if (dunavrel_core::is_unicode_space(c) || is_control(c)) return std::nullopt;

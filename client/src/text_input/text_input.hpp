@@ -22,8 +22,8 @@ enum class CharClass : uint8_t { CodeAlphabet, Printable, Digits, Name, NameAndA
 
 struct FieldSpec {
     CharClass chars;
-    uint32_t max_chars;   // Unicode characters
-    bool opens_empty;     // the buffer starts empty whatever is stored
+    uint32_t max_chars;  // Unicode characters
+    bool opens_empty;    // the buffer starts empty whatever is stored
 };
 [[nodiscard]] const FieldSpec& field_spec(TextFieldKind kind);
 
@@ -40,7 +40,7 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
 // What the editing system saw of the input in one frame.
 struct TypingFrame {
     std::vector<dunavrel_engine::input::KeyboardInput> keys;  // in arrival order
-    bool click = false;        // the left mouse button went down
+    bool click = false;                                       // the left mouse button went down
     bool pad_submit = false;   // a pad's south face button or Start went down
     bool pad_cancel = false;   // a pad's east face button went down
     bool touch_began = false;  // a finger touched the screen

@@ -16,7 +16,9 @@ namespace {
 
 namespace input = dunavrel_engine::input;
 
-bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+bool is_control(char32_t c) {
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+}
 
 void remove_last_char(std::string& text) {
     if (text.empty()) return;
@@ -33,9 +35,11 @@ TypingFrame frame_of(dunavrel_engine::SystemCtx& ctx) {
         frame.click = mouse->just_pressed(input::MouseButton::Left);
     if (const auto* pads = ctx.get_resource<input::Gamepads>()) {
         for (const auto& pad : pads->connected()) {
-            frame.pad_submit = frame.pad_submit || pad.buttons.just_pressed(input::GamepadButton::South) ||
+            frame.pad_submit = frame.pad_submit ||
+                               pad.buttons.just_pressed(input::GamepadButton::South) ||
                                pad.buttons.just_pressed(input::GamepadButton::Start);
-            frame.pad_cancel = frame.pad_cancel || pad.buttons.just_pressed(input::GamepadButton::East);
+            frame.pad_cancel =
+                frame.pad_cancel || pad.buttons.just_pressed(input::GamepadButton::East);
         }
     }
     if (const auto* touches = ctx.get_resource<input::Touches>())
@@ -110,7 +114,8 @@ void text_input_typing(dunavrel_engine::SystemCtx& ctx) {
 
 void watch_touch_text_entry(dunavrel_engine::SystemCtx& ctx) {
     auto& world = ctx.world();
-    const bool open = menu::read_required<menu::MenuState>(world, "menu::MenuState").text_edit.has_value();
+    const bool open =
+        menu::read_required<menu::MenuState>(world, "menu::MenuState").text_edit.has_value();
     auto entry = menu::write_required<TouchTextEntry>(world, "text_input::TouchTextEntry");
     if (open && inputs::touch_active(world)) entry.set_if_neq(&TouchTextEntry::active, true);
     if (!open) entry.set_if_neq(&TouchTextEntry::active, false);
@@ -130,6 +135,7 @@ void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     using engine::system;
     if (!app.world().contains_resource<TouchTextEntry>()) app.insert_resource(TouchTextEntry{});
+    app.add_message<audio::PlaySfx>();
     app.add_systems(engine::Update,
                     engine::chain(system<&text_input_typing>(), system<&watch_touch_text_entry>())
                         .in_set<menu::MenuTypingSlot>());

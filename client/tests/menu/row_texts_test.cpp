@@ -48,36 +48,45 @@ TEST(MenuRowTexts, ValuesOfTheRuleAndSettingRows) {
         std::string value;
     };
     const std::vector<Case> cases = {
-        {"60 s", [](Rig&, core::Rules& r) { r.time_secs = 60; }, row_of(K::RoundTime), Language::En, "1:00"},
-        {"90 s", [](Rig&, core::Rules& r) { r.time_secs = 90; }, row_of(K::RoundTime), Language::En, "1:30"},
-        {"300 s", [](Rig&, core::Rules& r) { r.time_secs = 300; }, row_of(K::RoundTime), Language::Pt, "5:00"},
-        {"respawn", [](Rig&, core::Rules& r) { r.respawn_secs = 3; }, row_of(K::Respawn), Language::En, "3 s"},
-        {"music 7", [](Rig& g, core::Rules&) { g.settings.music_volume = 7; }, row_of(K::MusicVolume),
-         Language::En, "70%"},
+        {"60 s", [](Rig&, core::Rules& r) { r.time_secs = 60; }, row_of(K::RoundTime), Language::En,
+         "1:00"},
+        {"90 s", [](Rig&, core::Rules& r) { r.time_secs = 90; }, row_of(K::RoundTime), Language::En,
+         "1:30"},
+        {"300 s", [](Rig&, core::Rules& r) { r.time_secs = 300; }, row_of(K::RoundTime),
+         Language::Pt, "5:00"},
+        {"respawn", [](Rig&, core::Rules& r) { r.respawn_secs = 3; }, row_of(K::Respawn),
+         Language::En, "3 s"},
+        {"music 7", [](Rig& g, core::Rules&) { g.settings.music_volume = 7; },
+         row_of(K::MusicVolume), Language::En, "70%"},
         {"shake 0", [](Rig& g, core::Rules&) { g.settings.shake = 0; }, row_of(K::ScreenShake),
          Language::Es, "0%"},
         {"no resolution", [](Rig& g, core::Rules&) { g.settings.resolution.reset(); },
          row_of(K::Resolution), Language::Pt, "alta"},
         {"item 3 off", [](Rig&, core::Rules& r) { r.items_off = 1u << 3; }, row_of(K::Item, 3),
          Language::Pt, "Não"},
-        {"curses ignore bit 8", [](Rig&, core::Rules& r) { r.items_off = 1u << 8; }, row_of(K::Item, 8),
-         Language::Es, "Sí"},
+        {"curses ignore bit 8", [](Rig&, core::Rules& r) { r.items_off = 1u << 8; },
+         row_of(K::Item, 8), Language::Es, "Sí"},
         {"team of 3 is duos", [](Rig&, core::Rules& r) { r.team_size = 3; }, row_of(K::Teams),
          Language::Es, "Dúos"},
         {"team of 4 is squads", [](Rig&, core::Rules& r) { r.team_size = 4; }, row_of(K::Teams),
          Language::En, "Squads"},
-        {"bot level", [](Rig&, core::Rules& r) { r.bot_level = core::BotLevel::Hard; }, row_of(K::BotLevel),
-         Language::Pt, "Difícil"},
-        {"language in itself", [](Rig&, core::Rules&) {}, row_of(K::Language), Language::Es, "Español"},
+        {"bot level", [](Rig&, core::Rules& r) { r.bot_level = core::BotLevel::Hard; },
+         row_of(K::BotLevel), Language::Pt, "Difícil"},
+        {"language in itself", [](Rig&, core::Rules&) {}, row_of(K::Language), Language::Es,
+         "Español"},
         {"no gamepad", [](Rig& g, core::Rules&) { g.settings.players[1].gamepad.reset(); },
          row_of(K::PlayerGamepad, 0, 1), Language::Pt, "nenhum"},
-        {"key being captured", [](Rig& g, core::Rules&) { g.capture = BindingCapture{0, 4, 1, 0.0f, 0}; },
+        {"key being captured",
+         [](Rig& g, core::Rules&) {
+             g.capture = BindingCapture{0, 4, 1, 0.0f, 0};
+         },
          row_of(K::KeyBinding, 4, 1), Language::En, "…"},
         {"pad button", [](Rig& g, core::Rules&) { g.capture.reset(); }, row_of(K::PadBinding, 0, 0),
          Language::En, "A"},
-        {"empty name", [](Rig& g, core::Rules&) { g.settings.player_name.clear(); }, row_of(K::NameField),
-         Language::En, "—"},
-        {"room slots outside a room", [](Rig&, core::Rules&) {}, row_of(K::RoomSlots), Language::En, "32"},
+        {"empty name", [](Rig& g, core::Rules&) { g.settings.player_name.clear(); },
+         row_of(K::NameField), Language::En, "—"},
+        {"room slots outside a room", [](Rig&, core::Rules&) {}, row_of(K::RoomSlots), Language::En,
+         "32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,15 +99,18 @@ TEST(MenuRowTexts, RoomRowsFollowTheRoom) {
     Rig rig;
     RoomView room;
     room.you = 1;
-    room.members = {RoomMember{}, RoomMember{std::uint8_t{2}, true}};
+    room.members = {MemberView{}, MemberView{}};
+    room.members[1].team = 2;
+    room.members[1].ready = true;
     room.settings.map.tag = core::MapChoiceTag::Custom;
-    room.settings.slots = 16;
+    room.settings.rules.slots = 16;
     rig.net.room = room;
     EXPECT_EQ(rig.value(row_of(K::RoomSlots), Language::Pt), "16 (do mapa)");
     EXPECT_EQ(rig.value(row_of(K::RoomSlots), Language::En), "16 (set by the map)");
     EXPECT_EQ(rig.value(row_of(K::RoomTeamChoice)), "3");
     EXPECT_EQ(rig.value(row_of(K::Ready), Language::Pt), "Sim");
-    EXPECT_EQ(menu_row_toggle_state(row_of(K::Ready), false, rig.setup, rig.net, rig.online), TOGGLE_ON);
+    EXPECT_EQ(menu_row_toggle_state(row_of(K::Ready), false, rig.setup, rig.net, rig.online),
+              TOGGLE_ON);
     rig.net.room->you = 5;  // past the members: team 1, not ready
     EXPECT_EQ(rig.value(row_of(K::RoomTeamChoice)), "1");
     EXPECT_EQ(rig.value(row_of(K::Ready)), "No");
@@ -108,7 +120,8 @@ TEST(MenuRowTexts, RoomRowsFollowTheRoom) {
 
 TEST(MenuRowTexts, TheShareNoticeShowsForThreeSeconds) {
     Rig rig;
-    rig.online.room_link_notice = TimedNotice{static_cast<uint8_t>(texts::MenuText::LinkCopied), 10.0};
+    rig.online.room_link_notice =
+        TimedNotice{static_cast<uint8_t>(texts::MenuText::LinkCopied), 10.0};
     rig.now = 12.9;
     EXPECT_EQ(rig.texts(row_of(K::ShareInvite), Language::En).label,
               texts::menu_text(Language::En, texts::MenuText::LinkCopied));
@@ -176,14 +189,17 @@ TEST(MenuTextsLint, EveryRowTextHintAndSoundNameIsWrittenInThreeLanguages) {
             const RowTexts texts = rig.texts(row_of(k), lang);
             EXPECT_FALSE(texts.label.empty());
             EXPECT_NE(texts.label, "?");
-            if (texts.value) EXPECT_FALSE(texts.value->empty());
+            if (texts.value) {
+                EXPECT_FALSE(texts.value->empty());
+            }
             // A row with a help line has it in every language.
             EXPECT_EQ(menu_row_hint(row_of(k), lang).empty(),
                       menu_row_hint(row_of(k), Language::Pt).empty());
         }
     }
     for (uint8_t item = 0; item < core::ITEM_KIND_COUNT; ++item)
-        for (const Language lang : LANGS) EXPECT_FALSE(menu_row_hint(row_of(K::Item, item), lang).empty());
+        for (const Language lang : LANGS)
+            EXPECT_FALSE(menu_row_hint(row_of(K::Item, item), lang).empty());
     for (uint64_t entry = 0; entry < SOUND_TEST_ENTRIES; ++entry) {
         for (const Language lang : LANGS) {
             EXPECT_FALSE(sound_test_name(lang, entry).empty()) << entry;
@@ -212,19 +228,25 @@ TEST(MenuTextsLint, RowsGivenInThreeLanguagesMatch) {
         {row_of(K::NameField), {"Seu nome", "Your name", "Tu nombre"}},
         {row_of(K::RoomCodeField), {"Entrar com código", "Join with code", "Entrar con código"}},
         {row_of(K::RoomBots), {"Bots nas vagas", "Bots in empty slots", "Bots en las plazas"}},
-        {row_of(K::WinsToMatch), {"Vitórias para ganhar", "Wins to take the match", "Victorias para ganar"}},
+        {row_of(K::WinsToMatch),
+         {"Vitórias para ganhar", "Wins to take the match", "Victorias para ganar"}},
         {row_of(K::Respawn), {"Renascer em", "Respawn after", "Reaparecer en"}},
         {row_of(K::ItemPreset), {"Quais itens", "Which items", "Qué objetos"}},
-        {row_of(K::Arsenal), {"Arsenal (tudo no máximo)", "Arsenal (start maxed out)", "Arsenal (todo al máximo)"}},
-        {row_of(K::HideScore), {"Esconder placar no fim", "Hide score at the end", "Ocultar marcador al final"}},
+        {row_of(K::Arsenal),
+         {"Arsenal (tudo no máximo)", "Arsenal (start maxed out)", "Arsenal (todo al máximo)"}},
+        {row_of(K::HideScore),
+         {"Esconder placar no fim", "Hide score at the end", "Ocultar marcador al final"}},
         {row_of(K::ScreenShake), {"Tremor da tela", "Screen shake", "Temblor de pantalla"}},
-        {row_of(K::OthersTaunts), {"Provocações dos outros", "Others' taunts", "Provocaciones de otros"}},
+        {row_of(K::OthersTaunts),
+         {"Provocações dos outros", "Others' taunts", "Provocaciones de otros"}},
         {row_of(K::BotLevel), {"Nível dos bots", "Bot level", "Nivel de los bots"}},
         {row_of(K::Bots), {"Bots (CPU)", "Bots (CPU)", "Bots (CPU)"}},
         {row_of(K::Race), {"Zovuruz", "Sapper", "Minero"}},
         {row_of(K::Track, 0, 0), {"Música: menu", "Music: menu", "Música: menú"}},
-        {row_of(K::Track, 0, 3), {"Música: Vesko Curto", "Music: Short Fuse", "Música: Mecha Corta"}},
-        {row_of(K::Track, 0, 15), {"Música: Mãe-Kovarna", "Music: Kovarn Mother", "Música: Madre Kovarna"}},
+        {row_of(K::Track, 0, 3),
+         {"Música: Vesko Curto", "Music: Short Fuse", "Música: Mecha Corta"}},
+        {row_of(K::Track, 0, 15),
+         {"Música: Mãe-Kovarna", "Music: Kovarn Mother", "Música: Madre Kovarna"}},
         {row_of(K::Track, 0, 27), {"Dinamite", "Dynamite", "Dinamita"}},
         {row_of(K::Track, 0, 44), {"Menu: mover", "Menu: move", "Menú: mover"}},
         {row_of(K::Track, 0, 65), {"Vesko do barril", "Barrel fuse", "Mecha del barril"}},
@@ -234,18 +256,23 @@ TEST(MenuTextsLint, RowsGivenInThreeLanguagesMatch) {
         {row_of(K::Track, 0, 159), {"Final: acorde", "Ending: chord", "Final: acorde"}},
     };
     const std::vector<Given> hints = {
-        {row_of(K::Bots), {"Zovuruzs controlados pelo computador", "Miners controlled by the computer",
-                           "Mineros controlados por el ordenador"}},
-        {row_of(K::Slots), {"Zovuruzs na partida; as vagas que sobram são de bots",
-                            "Miners in the match; free slots are filled with bots",
-                            "Mineros en la partida; las plazas libres son bots"}},
-        {row_of(K::PhonePads), {"Parear celulares por QR Code ou código", "Pair phones via QR code or room code",
-                                "Emparejar móviles por QR o código"}},
-        {row_of(K::Item, 17), {"kovarna para o final verdadeiro", "kovarn for the true ending",
-                               "kovarna para el final verdadero"}},
-        {row_of(K::OnlineOption, 0, 9), {"Aceitar qualquer modo acha partida mais rápido",
-                                         "Accepting any mode finds a match faster",
-                                         "Aceptar cualquier modo encuentra partida más rápido"}},
+        {row_of(K::Bots),
+         {"Zovuruzs controlados pelo computador", "Miners controlled by the computer",
+          "Mineros controlados por el ordenador"}},
+        {row_of(K::Slots),
+         {"Zovuruzs na partida; as vagas que sobram são de bots",
+          "Miners in the match; free slots are filled with bots",
+          "Mineros en la partida; las plazas libres son bots"}},
+        {row_of(K::PhonePads),
+         {"Parear celulares por QR Code ou código", "Pair phones via QR code or room code",
+          "Emparejar móviles por QR o código"}},
+        {row_of(K::Item, 17),
+         {"kovarna para o final verdadeiro", "kovarn for the true ending",
+          "kovarna para el final verdadero"}},
+        {row_of(K::OnlineOption, 0, 9),
+         {"Aceitar qualquer modo acha partida mais rápido",
+          "Accepting any mode finds a match faster",
+          "Aceptar cualquier modo encuentra partida más rápido"}},
     };
     Rig rig;
     for (std::size_t l = 0; l < LANGS.size(); ++l) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
 #include "core/src/env.hpp"
+#include "core/src/new_game.hpp"
 
 namespace dunavrel_client::menu {
 namespace {
@@ -28,11 +30,11 @@ struct Rig {
     bool campaign = true;
     std::vector<K> kinds(ScreenKind screen, core::Mode mode = core::Mode::Classic,
                          bool players_on_touch = false, uint64_t arg = 0) const {
-        const RowContext ctx{net, online, settings, edit, 0.0, rules_over_lobby, signed_in, touch,
-                             campaign};
+        const RowContext ctx{net,       online, settings, edit, 0.0, rules_over_lobby,
+                             signed_in, touch,  campaign};
         std::vector<K> out;
-        for (const MenuRow& row : menu_screen_rows(screen_number(screen), arg, mode, ctx,
-                                                   players_on_touch))
+        for (const MenuRow& row :
+             menu_screen_rows(screen_number(screen), arg, mode, ctx, players_on_touch))
             out.push_back(row.kind);
         return out;
     }
@@ -43,8 +45,8 @@ RoomView room_as(bool host, core::Mode mode = core::Mode::Classic, uint8_t team_
     room.host = 0;
     room.you = host ? 0 : 1;
     room.settings.mode = mode;
-    room.settings.team_size = team_size;
-    room.members = {RoomMember{}, RoomMember{}};
+    room.settings.rules.team_size = team_size;
+    room.members = {MemberView{}, MemberView{}};
     return room;
 }
 
@@ -58,8 +60,9 @@ TEST(MenuScreenRows, HomeFollowsTheCampaignSwitchTheAccountAndTheCrates) {
     EXPECT_TRUE(env({}));
 
     Rig rig;
-    const std::vector<K> tail = {K::Shop, K::TrophyRoad, K::Clan, K::Friends, K::Leaderboard,
-                                 K::Maps, K::SignIn, K::Race, K::Options, K::PhonePads, K::Quit};
+    const std::vector<K> tail = {K::Shop,        K::TrophyRoad, K::Clan,   K::Friends,
+                                 K::Leaderboard, K::Maps,       K::SignIn, K::Race,
+                                 K::Options,     K::PhonePads,  K::Quit};
     std::vector<K> with_campaign = {K::Campaign, K::Ranked, K::PlayWithFriends, K::Play};
     with_campaign.insert(with_campaign.end(), tail.begin(), tail.end());
     EXPECT_EQ(rig.kinds(ScreenKind::HomeScreen), with_campaign);
@@ -89,18 +92,34 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
         std::vector<K> rows;
     };
     const std::vector<Case> cases = {
-        {"new match", [](Rig&) {}, ScreenKind::NewMatchScreen, core::Mode::Classic,
+        {"new match",
+         [](Rig&) {},
+         ScreenKind::NewMatchScreen,
+         core::Mode::Classic,
          {K::Mode, K::Map, K::Players, K::Bots, K::Rules, K::StartMatch}},
-        {"new battle royale", [](Rig&) {}, ScreenKind::NewMatchScreen, core::Mode::BattleRoyale,
+        {"new battle royale",
+         [](Rig&) {},
+         ScreenKind::NewMatchScreen,
+         core::Mode::BattleRoyale,
          {K::Mode, K::Map, K::Slots, K::Teams, K::Rules, K::StartMatch}},
-        {"new match on touch drops Players", [](Rig& r) { r.touch = true; },
-         ScreenKind::NewMatchScreen, core::Mode::Classic,
+        {"new match on touch drops Players",
+         [](Rig& r) { r.touch = true; },
+         ScreenKind::NewMatchScreen,
+         core::Mode::Classic,
          {K::Mode, K::Map, K::Bots, K::Rules, K::StartMatch}},
-        {"friends, signed out", [](Rig&) {}, ScreenKind::PlayWithFriendsScreen, core::Mode::Classic,
+        {"friends, signed out",
+         [](Rig&) {},
+         ScreenKind::PlayWithFriendsScreen,
+         core::Mode::Classic,
          {K::CreateRoom, K::RoomCodeField, K::NameField, K::SignIn}},
-        {"friends, signed in", [](Rig& r) { r.signed_in = true; }, ScreenKind::PlayWithFriendsScreen,
-         core::Mode::Classic, {K::CreateRoom, K::RoomCodeField, K::Friends}},
-        {"lobby host", [](Rig& r) { r.net.room = room_as(true); }, ScreenKind::RoomLobbyScreen,
+        {"friends, signed in",
+         [](Rig& r) { r.signed_in = true; },
+         ScreenKind::PlayWithFriendsScreen,
+         core::Mode::Classic,
+         {K::CreateRoom, K::RoomCodeField, K::Friends}},
+        {"lobby host",
+         [](Rig& r) { r.net.room = room_as(true); },
+         ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::ShareInvite, K::RoomMode, K::RoomMap, K::RoomBots, K::Rules, K::StartRoomMatch,
           K::LeaveRoom}},
@@ -109,22 +128,35 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
              r.signed_in = true;
              r.net.room = room_as(true, core::Mode::BattleRoyale, 4);
          },
-         ScreenKind::RoomLobbyScreen, core::Mode::Classic,
+         ScreenKind::RoomLobbyScreen,
+         core::Mode::Classic,
          {K::ShareInvite, K::InviteFriends, K::RoomMode, K::RoomMap, K::RoomSlots, K::RoomTeams,
           K::RoomTeamChoice, K::Rules, K::RoomSearch, K::StartRoomMatch, K::LeaveRoom}},
-        {"lobby guest", [](Rig& r) { r.net.room = room_as(false); }, ScreenKind::RoomLobbyScreen,
-         core::Mode::Classic, {K::Ready, K::ShareInvite, K::NameField, K::Rules, K::LeaveRoom}},
-        {"ranked room", [](Rig& r) {
+        {"lobby guest",
+         [](Rig& r) { r.net.room = room_as(false); },
+         ScreenKind::RoomLobbyScreen,
+         core::Mode::Classic,
+         {K::Ready, K::ShareInvite, K::NameField, K::Rules, K::LeaveRoom}},
+        {"ranked room",
+         [](Rig& r) {
              r.net.room = room_as(true);
              r.net.room->ranked = true;
          },
-         ScreenKind::RoomLobbyScreen, core::Mode::Classic, {K::LeaveRoom}},
-        {"searching room", [](Rig& r) {
+         ScreenKind::RoomLobbyScreen,
+         core::Mode::Classic,
+         {K::LeaveRoom}},
+        {"searching room",
+         [](Rig& r) {
              r.net.room = room_as(false);
              r.net.room->searching = true;
          },
-         ScreenKind::RoomLobbyScreen, core::Mode::Classic, {K::RoomSearch, K::LeaveRoom}},
-        {"controls", [](Rig&) {}, ScreenKind::ControlsScreen, core::Mode::Classic,
+         ScreenKind::RoomLobbyScreen,
+         core::Mode::Classic,
+         {K::RoomSearch, K::LeaveRoom}},
+        {"controls",
+         [](Rig&) {},
+         ScreenKind::ControlsScreen,
+         core::Mode::Classic,
          {K::PlayerControls, K::PlayerControls, K::PlayerControls, K::PlayerControls,
           K::RestoreControls, K::PhonePads, K::UseAsPad}},
     };
@@ -249,19 +281,27 @@ TEST(Labels, BindingLabels) {
     }
     EXPECT_EQ(gamepad_label(false, 0, Language::Es), "ninguno");
     EXPECT_EQ(gamepad_label(true, 2, Language::En), "3");
-    EXPECT_EQ(gamepad_button_name(settings::GamepadButton::RightTrigger2), "RT");
-    EXPECT_EQ(gamepad_button_name(settings::GamepadButton::DPadUp), "?");
+    EXPECT_EQ(menu::gamepad_button_name(settings::GamepadButton::RightTrigger2), "RT");
+    EXPECT_EQ(menu::gamepad_button_name(settings::GamepadButton::DPadUp), "?");
 }
 
 TEST(Labels, OnlineErrorTexts) {
-    using Tag = DisconnectReason::Tag;
-    DisconnectReason version{Tag::Server, 0, 0, 25};
-    EXPECT_EQ(online_error_text(Language::En, version), "Incompatible version (server 25, game 24)");
-    EXPECT_EQ(online_error_text(Language::Pt, DisconnectReason{Tag::Lost}), "A conexão caiu");
-    EXPECT_EQ(online_error_text(Language::Es, DisconnectReason{Tag::Closed, 5}),
+    using dunavrel_protocol::DisconnectKind;
+    using dunavrel_protocol::ServerErrorKind;
+    const auto server = [](ServerErrorKind kind, uint16_t version = 0) {
+        return DisconnectReason{DisconnectKind::Server, {kind, version}};
+    };
+    EXPECT_EQ(online_error_text(Language::En, server(ServerErrorKind::VersionMismatch, 25)),
+              "Incompatible version (server 25, game 24)");
+    EXPECT_EQ(online_error_text(Language::Pt, DisconnectReason{DisconnectKind::Lost}),
+              "A conexão caiu");
+    EXPECT_EQ(online_error_text(Language::Es, DisconnectReason{DisconnectKind::Closed},
+                                dunavrel_protocol::CloseCode{5}),
               "El servidor se apagó");
-    EXPECT_EQ(online_error_text(Language::En, DisconnectReason{Tag::Server, 0, 26}),
+    EXPECT_EQ(online_error_text(Language::En, server(ServerErrorKind::MapNotAllowed)),
               "A Battle Royale draft can't go to a room: publish the map first");
+    EXPECT_EQ(online_error_text(Language::Pt, server(ServerErrorKind::NickTaken)),
+              "Esse nome é de uma conta: escolha outro");
 }
 
 TEST(Controls, AssigningAPadTakesItFromItsHolderAndDefaultsRestoreAll) {
@@ -284,32 +324,47 @@ TEST(MenuRowEquality, ComparesTheArgumentsItsKindUses) {
     };
     const std::vector<Case> cases = {
         {"key slot, other player", row_of(K::KeyBinding, 2, 0), row_of(K::KeyBinding, 2, 1), false},
-        {"key slot, same player", row_of(K::KeyBinding, 2, 1, 9), row_of(K::KeyBinding, 2, 1), true},
+        {"key slot, same player", row_of(K::KeyBinding, 2, 1, 9), row_of(K::KeyBinding, 2, 1),
+         true},
         {"sections by sub only", row_of(K::Section, 1, 5), row_of(K::Section, 1, 6), true},
         {"sections of two subs", row_of(K::Section, 1), row_of(K::Section, 2), false},
         {"other kinds by kind alone", row_of(K::Play, 3, 4, 5), row_of(K::Play), true},
-        {"online option 8 by index", row_of(K::OnlineOption, 0, 8, 1), row_of(K::OnlineOption, 0, 8, 2),
-         false},
+        {"online option 8 by index", row_of(K::OnlineOption, 0, 8, 1),
+         row_of(K::OnlineOption, 0, 8, 2), false},
         {"online option 9 ignores the index", row_of(K::OnlineOption, 0, 9, 1),
          row_of(K::OnlineOption, 0, 9, 2), true},
-        {"clan option 14 by index", row_of(K::ClanOption, 0, 14, 1), row_of(K::ClanOption, 0, 14, 2),
-         false},
-        {"friend tag 1 by its second byte", row_of(K::FriendEntry, 0, 0x0101), row_of(K::FriendEntry, 0, 0x0201),
-         false},
+        {"clan option 14 by index", row_of(K::ClanOption, 0, 14, 1),
+         row_of(K::ClanOption, 0, 14, 2), false},
+        {"friend tag 1 by its second byte", row_of(K::FriendEntry, 0, 0x0101),
+         row_of(K::FriendEntry, 0, 0x0201), false},
         {"friend tag 2 by its upper half", row_of(K::FriendEntry, 0, 0x5'0000'0002, 1),
          row_of(K::FriendEntry, 0, 0x5'0000'0002, 2), true},
-        {"friend tag 6 by value2", row_of(K::FriendEntry, 0, 6, 1), row_of(K::FriendEntry, 0, 6, 2), false},
-        {"shop tag 3 by its second byte", row_of(K::ShopOption, 0, 0x0103), row_of(K::ShopOption, 0, 0x0203),
+        {"friend tag 6 by value2", row_of(K::FriendEntry, 0, 6, 1), row_of(K::FriendEntry, 0, 6, 2),
          false},
-        {"shop tag 4 by value2", row_of(K::ShopOption, 0, 4, 1), row_of(K::ShopOption, 0, 4, 1), true},
-        {"shop tag 7 by its tag", row_of(K::ShopOption, 0, 0x0107, 1), row_of(K::ShopOption, 0, 0x0207, 2),
+        {"shop tag 3 by its second byte", row_of(K::ShopOption, 0, 0x0103),
+         row_of(K::ShopOption, 0, 0x0203), false},
+        {"shop tag 4 by value2", row_of(K::ShopOption, 0, 4, 1), row_of(K::ShopOption, 0, 4, 1),
          true},
+        {"shop tag 7 by its tag", row_of(K::ShopOption, 0, 0x0107, 1),
+         row_of(K::ShopOption, 0, 0x0207, 2), true},
         {"two kinds", row_of(K::Play), row_of(K::Quit), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.a == c.b, c.equal);
     }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::menu
+
+namespace dunavrel_client::menu {
+namespace {
+
+TEST(MenuScreenRows, TheCampaignEntryWaitsForTheCampaignModule) {
+    dunavrel_engine::World world;
+    world.insert_resource(common::env::SharedEnv{core::env::Environment::from_table({})});
+    EXPECT_FALSE(home_offers_campaign(world));
 }
 
 }  // namespace

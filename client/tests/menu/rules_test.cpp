@@ -23,7 +23,9 @@ using core::MapChoiceTag;
 using core::Mode;
 using K = MenuRowKind;
 
-uint8_t k(K kind) { return static_cast<uint8_t>(kind); }
+uint8_t k(K kind) {
+    return static_cast<uint8_t>(kind);
+}
 
 session::MatchSetup setup_in(Mode mode) {
     session::MatchSetup setup;
@@ -86,8 +88,7 @@ TEST(RoomRules, EachRuleRowSteps) {
         {"items Many up wraps to None", K::ItemAmount, 0, 1,
          [](core::Rules& r) { r.items = core::Items::Many; },
          [](const core::Rules& r) { EXPECT_EQ(r.items, core::Items::None); }},
-        {"all items on: the preset turns the extras off", K::ItemPreset, 0, 1,
-         [](core::Rules&) {},
+        {"all items on: the preset turns the extras off", K::ItemPreset, 0, 1, [](core::Rules&) {},
          [](const core::Rules& r) {
              EXPECT_EQ(r.items_off, 0x7C00u);
              EXPECT_TRUE(r.curses);

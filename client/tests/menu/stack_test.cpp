@@ -17,7 +17,9 @@ namespace {
 namespace engine = dunavrel_engine;
 using K = MenuRowKind;
 
-constexpr uint64_t n(ScreenKind kind) { return screen_number(kind); }
+constexpr uint64_t n(ScreenKind kind) {
+    return screen_number(kind);
+}
 
 MenuState on_screen(ScreenKind kind, uint64_t focus, std::vector<ScreenMark> history = {}) {
     MenuState state;
@@ -41,18 +43,42 @@ TEST(RestoreMenuScreen, RebuildsTheStackFromWhereThePlayerWas) {
         uint64_t focus;
     };
     const std::vector<Case> cases = {
-        {"room on tab 1", on_screen(ScreenKind::HomeScreen, 0), {true, 1, false},
-         {0, n(ScreenKind::RankedScreen)}, n(ScreenKind::RoomLobbyScreen), 0},
-        {"room on tab 0", on_screen(ScreenKind::ShopScreen, 3), {true, 0, true},
-         {0, n(ScreenKind::PlayWithFriendsScreen)}, n(ScreenKind::RoomLobbyScreen), 0},
-        {"ranked queue", on_screen(ScreenKind::HomeScreen, 4), {false, 0, true},
-         {0, n(ScreenKind::RankedScreen)}, n(ScreenKind::RankedQueueScreen), 0},
-        {"rules over the lobby, room gone", on_screen(ScreenKind::RulesScreen, 3, {home, lobby}),
-         {false, 0, false}, {0}, n(ScreenKind::PlayWithFriendsScreen), 0},
-        {"lobby, room gone, tab 1", on_screen(ScreenKind::RoomLobbyScreen, 1, {home}),
-         {false, 1, false}, {0}, n(ScreenKind::RankedScreen), 0},
-        {"shop keeps its focus", on_screen(ScreenKind::ShopScreen, 5, {home}), {false, 0, false},
-         {0}, n(ScreenKind::ShopScreen), 5},
+        {"room on tab 1",
+         on_screen(ScreenKind::HomeScreen, 0),
+         {true, 1, false},
+         {0, n(ScreenKind::RankedScreen)},
+         n(ScreenKind::RoomLobbyScreen),
+         0},
+        {"room on tab 0",
+         on_screen(ScreenKind::ShopScreen, 3),
+         {true, 0, true},
+         {0, n(ScreenKind::PlayWithFriendsScreen)},
+         n(ScreenKind::RoomLobbyScreen),
+         0},
+        {"ranked queue",
+         on_screen(ScreenKind::HomeScreen, 4),
+         {false, 0, true},
+         {0, n(ScreenKind::RankedScreen)},
+         n(ScreenKind::RankedQueueScreen),
+         0},
+        {"rules over the lobby, room gone",
+         on_screen(ScreenKind::RulesScreen, 3, {home, lobby}),
+         {false, 0, false},
+         {0},
+         n(ScreenKind::PlayWithFriendsScreen),
+         0},
+        {"lobby, room gone, tab 1",
+         on_screen(ScreenKind::RoomLobbyScreen, 1, {home}),
+         {false, 1, false},
+         {0},
+         n(ScreenKind::RankedScreen),
+         0},
+        {"shop keeps its focus",
+         on_screen(ScreenKind::ShopScreen, 5, {home}),
+         {false, 0, false},
+         {0},
+         n(ScreenKind::ShopScreen),
+         5},
         {"home stays home", on_screen(ScreenKind::HomeScreen, 3), {false, 0, false}, {}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -107,12 +133,23 @@ TEST(StepMenuFocus, SkipsRowsThatTakeNoFocus) {
         uint64_t expected;
     };
     const std::vector<Case> cases = {
-        {"over a section and a friend header", {section, row_of(K::FriendEntry, 0, 1), name}, 0, 1, 2},
+        {"over a section and a friend header",
+         {section, row_of(K::FriendEntry, 0, 1), name},
+         0,
+         1,
+         2},
         {"all sections keep the start", {section, section, section}, 1, 1, 1},
         {"up from the first wraps to the last", {name, section, name}, 0, -1, 2},
-        {"a friend entry with value 2 is selectable", {name, row_of(K::FriendEntry, 0, 2)}, 0, 1, 1},
-        {"clan headers 9-11 are skipped", {name, row_of(K::ClanOption, 0, 10), row_of(K::ClanOption, 0, 12)},
-         0, 1, 2},
+        {"a friend entry with value 2 is selectable",
+         {name, row_of(K::FriendEntry, 0, 2)},
+         0,
+         1,
+         1},
+        {"clan headers 9-11 are skipped",
+         {name, row_of(K::ClanOption, 0, 10), row_of(K::ClanOption, 0, 12)},
+         0,
+         1,
+         2},
         {"no rows keep the start", {}, 7, 1, 7},
     };
     for (const Case& c : cases) {

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "client/src/audio/audio.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "core/src/utf8.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/input_plugin.hpp"
 
 namespace dunavrel_client::text_input {
 namespace {
@@ -119,36 +123,63 @@ TEST(TextFieldTyping, ScriptsFrameByFrame) {
     KeyboardInput release = character("x");
     release.state = engine::input::ButtonState::Released;
     const std::vector<Case> cases = {
-        {"the opening Enter is ignored", field(F::PlayerName, "Ana", false),
-         {{keys({named("Enter")}), FieldCommand::None}, {keys({named("Enter")}), FieldCommand::Commit}},
+        {"the opening Enter is ignored",
+         field(F::PlayerName, "Ana", false),
+         {{keys({named("Enter")}), FieldCommand::None},
+          {keys({named("Enter")}), FieldCommand::Commit}},
          "Ana"},
-        {"Escape with Enter closes", field(F::PlayerName, "Ana"),
-         {{keys({named("Enter"), named("Escape")}), FieldCommand::Close}}, "Ana"},
-        {"Backspace removes one character", field(F::PlayerName, "Zé"),
-         {{keys({named("Backspace")}), FieldCommand::None}}, "Z"},
-        {"Backspace on an empty text", field(F::PlayerName),
-         {{keys({named("Backspace")}), FieldCommand::None}}, ""},
-        {"releases type nothing", field(F::PlayerName, "A"), {{keys({release}), FieldCommand::None}}, "A"},
-        {"a key of several characters types each", field(F::PlayerName),
-         {{keys({character("ab\tc")}), FieldCommand::None}}, "abc"},
-        {"a newline character submits", field(F::PlayerName, "A"),
-         {{keys({character("\r")}), FieldCommand::Commit}}, "A"},
-        {"the sixth code digit commits", field(F::EmailCode, "1234"),
-         {{keys({character("5")}), FieldCommand::None}, {keys({character("6")}), FieldCommand::Commit}},
+        {"Escape with Enter closes",
+         field(F::PlayerName, "Ana"),
+         {{keys({named("Enter"), named("Escape")}), FieldCommand::Close}},
+         "Ana"},
+        {"Backspace removes one character",
+         field(F::PlayerName, "Zé"),
+         {{keys({named("Backspace")}), FieldCommand::None}},
+         "Z"},
+        {"Backspace on an empty text",
+         field(F::PlayerName),
+         {{keys({named("Backspace")}), FieldCommand::None}},
+         ""},
+        {"releases type nothing",
+         field(F::PlayerName, "A"),
+         {{keys({release}), FieldCommand::None}},
+         "A"},
+        {"a key of several characters types each",
+         field(F::PlayerName),
+         {{keys({character("ab\tc")}), FieldCommand::None}},
+         "abc"},
+        {"a newline character submits",
+         field(F::PlayerName, "A"),
+         {{keys({character("\r")}), FieldCommand::Commit}},
+         "A"},
+        {"the sixth code digit commits",
+         field(F::EmailCode, "1234"),
+         {{keys({character("5")}), FieldCommand::None},
+          {keys({character("6")}), FieldCommand::Commit}},
          "123456"},
-        {"a click commits", field(F::RoomCode, "AB"), {{TypingFrame{{}, true}, FieldCommand::Commit}}, "AB"},
-        {"the pad's east button closes", field(F::RoomCode, "AB"),
-         {{TypingFrame{{}, false, true, true}, FieldCommand::Close}}, "AB"},
-        {"a tap with a bad value closes", field(F::Nickname, "Zé"),
-         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Close}}, "Zé"},
-        {"a tap with a good value commits", field(F::Nickname, "Zeca"),
-         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Commit}}, "Zeca"},
+        {"a click commits",
+         field(F::RoomCode, "AB"),
+         {{TypingFrame{{}, true}, FieldCommand::Commit}},
+         "AB"},
+        {"the pad's east button closes",
+         field(F::RoomCode, "AB"),
+         {{TypingFrame{{}, false, true, true}, FieldCommand::Close}},
+         "AB"},
+        {"a tap with a bad value closes",
+         field(F::Nickname, "Zé"),
+         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Close}},
+         "Zé"},
+        {"a tap with a good value commits",
+         field(F::Nickname, "Zeca"),
+         {{TypingFrame{{}, false, false, false, true}, FieldCommand::Commit}},
+         "Zeca"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextEdit edit = c.start;
         for (std::size_t i = 0; i < c.frames.size(); ++i)
-            EXPECT_EQ(apply_typing(edit, c.frames[i].input, 1.0f), c.frames[i].command) << "frame " << i;
+            EXPECT_EQ(apply_typing(edit, c.frames[i].input, 1.0f), c.frames[i].command)
+                << "frame " << i;
         EXPECT_EQ(edit.text, c.text);
         EXPECT_TRUE(edit.armed);
     }
@@ -173,22 +204,32 @@ struct Rig {
         world.insert_resource(engine::FrameTime{});
         world.add_message<audio::PlaySfx>();
         menu::Neighbours seam;
-        seam.enter_room = [this](engine::World&, uint8_t join) { calls.push_back("enter_room " + std::to_string(join)); };
+        seam.enter_room = [this](engine::World&, uint8_t join) {
+            calls.push_back("enter_room " + std::to_string(join));
+        };
         seam.send_to_server = [this](engine::World&, const menu::ClientMsg& m) {
-            calls.push_back("send " + std::to_string(m.kind) + " " + m.text);
+            const auto* text = std::get_if<menu::ClientMsg::SubmitText>(&m.value);
+            calls.push_back("send " + std::to_string(m.value.index()) + " " +
+                            (text ? text->text : ""));
         };
         seam.send_menu_request = [this](engine::World&, const menu::ApiRequest& r) {
-            calls.push_back("request " + std::to_string(r.kind) + " " + r.text + " " + r.text2 + " " +
-                            std::to_string(r.number));
+            calls.push_back("request " + std::to_string(r.kind) + " " + r.text + " " + r.text2 +
+                            " " + std::to_string(r.number));
         };
         seam.set_pending_request = [this](engine::World&, const std::string& text, uint8_t) {
             calls.push_back("pending " + text);
         };
-        seam.verify_email_change = [this](engine::World&, const std::string& v) { calls.push_back("verify " + v); };
-        seam.send_friend_request = [this](engine::World&, const std::string& v) { calls.push_back("friend " + v); };
+        seam.verify_email_change = [this](engine::World&, const std::string& v) {
+            calls.push_back("verify " + v);
+        };
+        seam.send_friend_request = [this](engine::World&, const std::string& v) {
+            calls.push_back("friend " + v);
+        };
         seam.request_community_page = [this](engine::World&) { calls.push_back("page"); };
         seam.is_share_code = [](std::string_view v) { return v.size() == 6; };
-        seam.open_map_by_code = [this](engine::World&, const std::string& v) { calls.push_back("open " + v); };
+        seam.open_map_by_code = [this](engine::World&, const std::string& v) {
+            calls.push_back("open " + v);
+        };
         seam.shop_api_request = [this](engine::World&, const menu::ApiRequest& r) {
             calls.push_back("shop " + std::to_string(r.kind) + " " + r.text);
             return uint64_t{42};
@@ -204,7 +245,8 @@ struct Rig {
     std::vector<audio::Sfx> sounds() {
         std::vector<audio::Sfx> out;
         const auto* store = world.message_store<audio::PlaySfx>();
-        for (uint64_t i = store->oldest(); i < store->count(); ++i) out.push_back(store->at(i).sound);
+        for (uint64_t i = store->oldest(); i < store->count(); ++i)
+            out.push_back(store->at(i).sound);
         return out;
     }
     bool field_open() { return world.resource<menu::MenuState>().text_edit.has_value(); }
@@ -228,30 +270,101 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
     };
     const std::vector<Case> cases = {
         {"name outside a room", [](Rig&) {}, F::PlayerName, "Zeca", 0, AfterCommit::Nothing, {}},
-        {"name in a room, sent once", [](Rig& r) { r.world.resource_mut<menu::Net>()->room = menu::RoomView{}; },
-         F::PlayerName, "Zeca", 0, AfterCommit::Nothing, {"send 11 Zeca"}},
-        {"a guest's name goes on into the room", [](Rig&) {}, F::PlayerName, "Zeca", 0,
-         AfterCommit::JoinRoom, {"enter_room 1"}},
-        {"three-letter code: stored only", [](Rig&) {}, F::RoomCode, "ABC", 0, AfterCommit::Nothing, {}},
-        {"four-letter code: joined", [](Rig&) {}, F::RoomCode, "ABCD", 0, AfterCommit::Nothing,
+        {"name in a room, sent once",
+         [](Rig& r) { r.world.resource_mut<menu::Net>()->room = menu::RoomView{}; },
+         F::PlayerName,
+         "Zeca",
+         0,
+         AfterCommit::Nothing,
+         {"send 11 Zeca"}},
+        {"a guest's name goes on into the room",
+         [](Rig&) {},
+         F::PlayerName,
+         "Zeca",
+         0,
+         AfterCommit::JoinRoom,
          {"enter_room 1"}},
-        {"sign-in code", [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->sign_in_email = "a@b.c"; },
-         F::EmailCode, "123456", SIGN_IN, AfterCommit::Nothing, {"pending Checking…", "request 1 a@b.c 123456 0"}},
-        {"account code with nothing pending", [](Rig&) {}, F::EmailCode, "123456", ACCOUNT,
-         AfterCommit::Nothing, {}},
+        {"three-letter code: stored only",
+         [](Rig&) {},
+         F::RoomCode,
+         "ABC",
+         0,
+         AfterCommit::Nothing,
+         {}},
+        {"four-letter code: joined",
+         [](Rig&) {},
+         F::RoomCode,
+         "ABCD",
+         0,
+         AfterCommit::Nothing,
+         {"enter_room 1"}},
+        {"sign-in code",
+         [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->sign_in_email = "a@b.c"; },
+         F::EmailCode,
+         "123456",
+         SIGN_IN,
+         AfterCommit::Nothing,
+         {"pending Checking…", "request 1 a@b.c 123456 0"}},
+        {"account code with nothing pending",
+         [](Rig&) {},
+         F::EmailCode,
+         "123456",
+         ACCOUNT,
+         AfterCommit::Nothing,
+         {}},
         {"account code of an e-mail change",
-         [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->account_step.tag = menu::AccountStep::Tag::EmailChange; },
-         F::EmailCode, "123456", ACCOUNT, AfterCommit::Nothing, {"verify 123456"}},
-        {"account birth year", [](Rig&) {}, F::BirthYear, "1990", ACCOUNT, AfterCommit::Nothing,
+         [](Rig& r) {
+             r.world.resource_mut<menu::OnlineUi>()->account_step.tag =
+                 menu::AccountStep::Tag::EmailChange;
+         },
+         F::EmailCode,
+         "123456",
+         ACCOUNT,
+         AfterCommit::Nothing,
+         {"verify 123456"}},
+        {"account birth year",
+         [](Rig&) {},
+         F::BirthYear,
+         "1990",
+         ACCOUNT,
+         AfterCommit::Nothing,
          {"request 3   1990"}},
-        {"account e-mail", [](Rig&) {}, F::Email, "x@y.z", ACCOUNT, AfterCommit::Nothing, {"request 6 x@y.z  0"}},
-        {"friend on the friends screen", [](Rig&) {}, F::FriendName, "Zeca", FRIENDS, AfterCommit::Nothing,
+        {"account e-mail",
+         [](Rig&) {},
+         F::Email,
+         "x@y.z",
+         ACCOUNT,
+         AfterCommit::Nothing,
+         {"request 6 x@y.z  0"}},
+        {"friend on the friends screen",
+         [](Rig&) {},
+         F::FriendName,
+         "Zeca",
+         FRIENDS,
+         AfterCommit::Nothing,
          {"friend Zeca"}},
         {"friend elsewhere", [](Rig&) {}, F::FriendName, "Zeca", 0, AfterCommit::Nothing, {}},
-        {"a share code searches and opens", [](Rig&) {}, F::CommunitySearch, "K7P2QX", 0, AfterCommit::Nothing,
+        {"a share code searches and opens",
+         [](Rig&) {},
+         F::CommunitySearch,
+         "K7P2QX",
+         0,
+         AfterCommit::Nothing,
          {"page", "open K7P2QX"}},
-        {"other text only searches", [](Rig&) {}, F::CommunitySearch, "gruta", 0, AfterCommit::Nothing, {"page"}},
-        {"clan search", [](Rig&) {}, F::ClanSearch, "Picas", 0, AfterCommit::Nothing, {"shop 27 Picas"}},
+        {"other text only searches",
+         [](Rig&) {},
+         F::CommunitySearch,
+         "gruta",
+         0,
+         AfterCommit::Nothing,
+         {"page"}},
+        {"clan search",
+         [](Rig&) {},
+         F::ClanSearch,
+         "Picas",
+         0,
+         AfterCommit::Nothing,
+         {"shop 27 Picas"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,6 +422,46 @@ TEST(OpenTextInput, OpensWithTheStoredValueOrEmpty) {
     open_text_input(rig.world, TextFieldKind::Nickname, AfterCommit::Nothing);
     EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit->text, "Zé");
     EXPECT_TRUE(rig.sounds().empty());  // replacing a field makes no sound
+}
+
+}  // namespace
+}  // namespace dunavrel_client::text_input
+
+namespace dunavrel_client::text_input {
+namespace {
+
+// The menu's chain in a headless app: a field opened in one frame is armed in the next, typed
+// into and committed in the frames after, only while the menu state is current.
+TEST(TextInputPlugin, TypingRunsInTheMenuChain) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+    app.init_state(common::AppState::Menu);
+    app.insert_resource(settings::Settings{});
+    app.add_plugins<&menu::plugin, &plugin>();
+    std::vector<uint64_t> loads;
+    app.world().resource_mut<menu::Neighbours>()->load_screen_data =
+        [&](engine::World&, uint64_t arg) { loads.push_back(arg); };
+    app.update();
+    EXPECT_EQ(loads, std::vector<uint64_t>{0});  // entering the menu asked for the screen's data
+
+    open_text_input(app.world(), TextFieldKind::PlayerName, AfterCommit::Nothing);
+    app.world().send(named("Enter"));
+    app.update();  // the opening frame: armed, the Enter ignored
+    ASSERT_TRUE(app.world().resource<menu::MenuState>().text_edit.has_value());
+    app.world().send(character("Z"));
+    app.world().send(character("e"));
+    app.update();
+    EXPECT_EQ(app.world().resource<menu::MenuState>().text_edit->text, "Ze");
+    app.world().send(named("Enter"));
+    app.update();
+    EXPECT_FALSE(app.world().resource<menu::MenuState>().text_edit.has_value());
+    EXPECT_EQ(app.world().resource<settings::Settings>().player_name, "Ze");
+
+    app.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
+    app.update();
+    open_text_input(app.world(), TextFieldKind::PlayerName, AfterCommit::Nothing);
+    app.update();
+    EXPECT_FALSE(app.world().resource<menu::MenuState>().text_edit->armed);  // no menu, no typing
 }
 
 }  // namespace

@@ -43,11 +43,9 @@ void ui_plugin(App& app) {
         if (Mut<UiLayoutState> s = ctx.get_resource_mut<UiLayoutState>()) s.bypass().dirty = true;
     });
 
-    app.add_systems(
-        PreUpdate,
-        chain(system<&read_pointer>(), system<&ui_picking>())
-            .after<input::InputSystems>()
-            .in_set<UiPickingSystems>());
+    app.add_systems(PreUpdate, chain(system<&read_pointer>(), system<&ui_picking>())
+                                   .after<input::InputSystems>()
+                                   .in_set<UiPickingSystems>());
     app.add_systems(PostUpdate, chain(system<&sync_ui_surface>(), system<&ui_layout>())
                                     .in_set<UiLayoutSystems>()
                                     .before<transform::TransformSystems>());
