@@ -10,6 +10,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -247,6 +248,26 @@ TEST(MapRow, TheCommunityFilterOfBattleRoyaleAsksForItsKind) {
     EXPECT_FALSE(filter.stars.has_value());
 }
 
+// A registered battle-royale map of that side: open cells in a wall border, spawns on row 5.
+core::MapId registered_royale(int32_t side, std::size_t spawns, uint8_t salt) {
+    core::CustomMap map;
+    map.id.bytes = {0xB4, 0x7A, salt};
+    map.kind = core::CustomMapKind::Br;
+    map.layout.width = side;
+    map.layout.height = side;
+    for (int32_t y = 0; y < side; ++y) {
+        for (int32_t x = 0; x < side; ++x) {
+            const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            map.layout.cells.push_back(
+                {border ? core::LayoutKind::Wall : core::LayoutKind::Random, 0});
+        }
+    }
+    map.layout.features = *core::layout_grid(side, side, map.layout.cells);
+    for (std::size_t i = 0; i < spawns; ++i)
+        map.spawn_cells.push_back({2 + static_cast<int32_t>(i), 5});
+    return core::register_custom_map(std::move(map)).id;
+}
+
 TEST(ModeSlots, TheRulesSlotsUnlessABattleRoyaleMapSetsThem) {
     session::MatchSetup setup = setup_in(Mode::BattleRoyale);
     EXPECT_EQ(mode_slots(setup), 32);  // nothing stored, nothing inserted
@@ -256,6 +277,13 @@ TEST(ModeSlots, TheRulesSlotsUnlessABattleRoyaleMapSetsThem) {
     setup.maps[Mode::BattleRoyale] = custom(registered_arena(77));  // an arena map: no capacity
     EXPECT_EQ(mode_slots(setup), 16);
     EXPECT_EQ(br_custom_map_choice(setup.maps), MapChoice{});
+
+    const MapChoice royale = custom(registered_royale(45, 16, 1));
+    setup.maps[Mode::BattleRoyale] = royale;
+    EXPECT_EQ(mode_slots(setup), 16);  // side 45 holds 16, whatever the rules say
+    session::rules_for_mode_mut(setup).slots = 8;
+    EXPECT_EQ(mode_slots(setup), 16);
+    EXPECT_EQ(br_custom_map_choice(setup.maps), royale);
 }
 
 }  // namespace
