@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 // By field kind 0-12.
-constexpr std::array<FieldSpec, menu::TEXT_FIELD_KIND_COUNT> FIELD_SPECS = {{
+constexpr std::array<FieldRule, menu::TEXT_FIELD_KIND_COUNT> FIELD_RULES = {{
     {CharClass::Name, 16, false},        // PlayerName
     {CharClass::CodeAlphabet, 4, true},  // RoomCode
     {CharClass::Printable, 120, false},  // ServerAddress
@@ -64,18 +64,18 @@ std::optional<std::string> trimmed(std::string_view text, bool empty_ok) {
 
 }  // namespace
 
-const FieldSpec& field_spec(TextFieldKind kind) {
+const FieldRule& field_rule(TextFieldKind kind) {
     const auto index = static_cast<std::size_t>(kind);
-    DUNAVREL_ENGINE_CHECK(index < FIELD_SPECS.size(), "text field kind {}", index);
-    return FIELD_SPECS[index];
+    DUNAVREL_ENGINE_CHECK(index < FIELD_RULES.size(), "text field kind {}", index);
+    return FIELD_RULES[index];
 }
 
 void filter_typed_char(TextEdit& edit, char32_t c, float now) {
     edit.last_edit = now;
-    const FieldSpec& spec = field_spec(edit.kind);
-    const auto mapped = accepted(spec.chars, c);
+    const FieldRule& rule = field_rule(edit.kind);
+    const auto mapped = accepted(rule.chars, c);
     if (!mapped) return;
-    if (dunavrel_core::utf8_scalar_count(edit.text) >= spec.max_chars) return;
+    if (dunavrel_core::utf8_scalar_count(edit.text) >= rule.max_chars) return;
     if (*mapped == ' ' && (edit.text.empty() || edit.text.back() == ' ')) return;
     dunavrel_core::append_utf8(edit.text, *mapped);
 }
@@ -113,7 +113,7 @@ std::optional<std::string> field_commit_value(const TextEdit& edit) {
 
 void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then) {
     std::string value;
-    if (!field_spec(kind).opens_empty) {
+    if (!field_rule(kind).opens_empty) {
         const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
         const auto& community = menu::read_required<menu::EditorCommunity>(world, "editor::Editor");
         switch (kind) {

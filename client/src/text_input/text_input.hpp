@@ -20,12 +20,12 @@ using menu::TextFieldKind;
 // The characters a field takes.
 enum class CharClass : uint8_t { CodeAlphabet, Printable, Digits, Name, NameAndAt };
 
-struct FieldSpec {
+struct FieldRule {
     CharClass chars;
     uint32_t max_chars;  // Unicode characters
     bool opens_empty;    // the buffer starts empty whatever is stored
 };
-[[nodiscard]] const FieldSpec& field_spec(TextFieldKind kind);
+[[nodiscard]] const FieldRule& field_rule(TextFieldKind kind);
 
 // One typed character: `last_edit` becomes `now` always; the character is appended (a-z folded
 // up in a room code) when the field takes it, has room, and, for a space, the text is not empty
