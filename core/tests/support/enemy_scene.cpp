@@ -48,6 +48,8 @@ EnemyScene::EnemyScene(std::string_view level_file, uint8_t players, uint64_t se
     game = new_game(setup, seed, ModeState{state});
     finish_countdown(game);
     game.events.clear();
+    // The round start's protection would hide the players from the enemies that look for them.
+    for (PlayerState& p : game.players) p.shield_ticks = 0;
 }
 
 uint8_t EnemyScene::kind(std::string_view id) const {
