@@ -133,6 +133,11 @@ TEST(EnemyBrains, Vagueia) {
                   },
                   1, S::Roam, 0, {5, 5}, {TermiteAte}},
              });
+    run_rows("sala.toml", "vagalume",
+             {
+                 {"the barrel lit, it flies on", {5, 5}, Direction::Up, state(S::Igniting, 1), 1,
+                  S::Roam, 0, {5, 5}, {}},
+             });
     run_rows("sala.toml", "clandestino",
              {
                  {"landed, a stowaway cools down before boarding again", {5, 5}, Direction::Up,
@@ -218,6 +223,10 @@ TEST(EnemyBrains, Bombardeia) {
              {
                  {"a player near: it plants without a draw", {5, 5}, Direction::Up,
                   player_at({7, 7}, state(S::Roam, 0)), 1, S::PlantWarn, 24, {5, 5}, {}, 0},
+                 {"no one near: one draw, and no plant below pausa 0", {5, 5}, Direction::Right,
+                  def_change("sapador", [](EnemyDef& d) { d.pausa = 0; },
+                             walls(corridor_row5(), state(S::Roam, 0))),
+                  1, S::Roam, 0, {5, 5}, {}, 1},
                  {"the stick goes down and it flees", {5, 5}, Direction::Up,
                   state(S::PlantWarn, 1), 1, S::Flee, 194, {5, 5}, {EnemyPlanted}},
                  {"an unsafe spot at planting time", {5, 5}, Direction::Up, two_enemy_sticks, 1,
