@@ -99,6 +99,7 @@ std::vector<CellXY> box_around(CellXY c) {
 }
 
 TEST(EnemyBrains, Vagueia) {
+    // clang-format off
     run_rows("sala.toml", "toupeira",
              {
                  {"rests on a centre by chance", {5, 5}, Direction::Right,
@@ -115,6 +116,8 @@ TEST(EnemyBrains, Vagueia) {
                              walls(box_around({5, 5}))),
                   5, S::Roam, 0, {5, 5}, {}, 0},
              });
+    // clang-format on
+    // clang-format off
     run_rows("sala.toml", "cupim",
              {
                  {"a crate ahead: it eats", {5, 5}, Direction::Right,
@@ -133,16 +136,21 @@ TEST(EnemyBrains, Vagueia) {
                   },
                   1, S::Roam, 0, {5, 5}, {TermiteAte}},
              });
+    // clang-format on
+    // clang-format off
     run_rows("sala.toml", "vagalume",
              {
                  {"the barrel lit, it flies on", {5, 5}, Direction::Up, state(S::Igniting, 1), 1,
                   S::Roam, 0, {5, 5}, {}},
              });
+    // clang-format on
+    // clang-format off
     run_rows("sala.toml", "clandestino",
              {
                  {"landed, a stowaway cools down before boarding again", {5, 5}, Direction::Up,
                   state(S::Landed, 1), 1, S::Roam, 0, {5, 5}, {}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, VagueiaCellEffects) {
@@ -167,6 +175,7 @@ TEST(EnemyBrains, VagueiaCellEffects) {
 }
 
 TEST(EnemyBrains, Investe) {
+    // clang-format off
     run_rows("sala.toml", "rato",
              {
                  {"sees a player three cells right", {5, 5}, Direction::Up, player_at({8, 5}), 1,
@@ -191,9 +200,11 @@ TEST(EnemyBrains, Investe) {
                  {"the stun runs out: it roams blind for 90", {5, 5}, Direction::Right,
                   state(S::Stunned, 1), 1, S::Roam, 90, {5, 5}, {}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, Sobrevoa) {
+    // clang-format off
     run_rows("sala.toml", "morcego",
              {
                  {"flies over a crate in a corridor", {5, 5}, Direction::Right,
@@ -201,6 +212,8 @@ TEST(EnemyBrains, Sobrevoa) {
                         [](EnemyScene& s) { s.set_cell(6, 5, Cell::empty_crate()); }),
                   16, S::Roam, 0, {6, 5}, {}, 0},
              });
+    // clang-format on
+    // clang-format off
     run_rows("sala.toml", "nuvem",
              {
                  {"stops to scald by chance", {5, 5}, Direction::Right,
@@ -211,6 +224,7 @@ TEST(EnemyBrains, Sobrevoa) {
                  {"the scald ends", {5, 5}, Direction::Right, state(S::Scald, 1), 1, S::Roam, 60,
                   {5, 5}, {}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, Bombardeia) {
@@ -219,6 +233,7 @@ TEST(EnemyBrains, Bombardeia) {
         add_stick(s.game, 13, 1, ENEMY_OWNER);
         state(S::PlantWarn, 1)(s);
     };
+    // clang-format off
     run_rows("sala.toml", "sapador",
              {
                  {"a player near: it plants without a draw", {5, 5}, Direction::Up,
@@ -236,6 +251,7 @@ TEST(EnemyBrains, Bombardeia) {
                  {"out of danger a fleeing sapper stands", {5, 5}, Direction::Up,
                   state(S::Flee, 100), 3, S::Flee, 97, {5, 5}, {}, 0},
              });
+    // clang-format on
     EnemyScene s("sala.toml");
     s.put_player(0, 13, 11);
     s.spawn("sapador", 5, 5).state = static_cast<uint8_t>(S::Flee);
@@ -247,6 +263,7 @@ TEST(EnemyBrains, Bombardeia) {
 }
 
 TEST(EnemyBrains, Torre) {
+    // clang-format off
     run_rows("sala.toml", "olho",
              {
                  {"a player in line: it aims", {5, 5}, Direction::Up, player_at({5, 8}), 1, S::Aim,
@@ -261,6 +278,7 @@ TEST(EnemyBrains, Torre) {
                  {"rests after firing", {5, 5}, Direction::Up, state(S::Fire, 1), 1, S::Roam, 60,
                   {5, 5}, {}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, Patrulha) {
@@ -274,7 +292,10 @@ TEST(EnemyBrains, Patrulha) {
     const Case cases[] = {
         {"open all round: straight on", {5, 5}, Direction::Up, {}, Direction::Up},
         {"a wall on its right: straight on", {13, 5}, Direction::Up, {}, Direction::Up},
-        {"the wall behind-right ends: turns right round it", {5, 5}, Direction::Up, {{6, 6}},
+        {"the wall behind-right ends: turns right round it",
+         {5, 5},
+         Direction::Up,
+         {{6, 6}},
          Direction::Right},
         {"a corner: turns left", {13, 1}, Direction::Up, {}, Direction::Left},
         {"a dead end: back", {5, 5}, Direction::Up, {{5, 4}, {4, 5}, {6, 5}}, Direction::Down},
@@ -289,9 +310,11 @@ TEST(EnemyBrains, Patrulha) {
         EXPECT_EQ(s.enemy().dir, c.turns_to) << c.name;
         EXPECT_EQ(draws_between(before, s.game.rng), 0u) << c.name;
     }
+    // clang-format off
     run_rows("sala.toml", "roda",
              {{"boxed in it stands", {5, 5}, Direction::Up, walls(box_around({5, 5})), 4, S::Roam,
                0, {5, 5}, {}, 0}});
+    // clang-format on
 }
 
 TEST(EnemyBrains, CaiDoTeto) {
@@ -299,6 +322,7 @@ TEST(EnemyBrains, CaiDoTeto) {
         s.game.players[0].alive = false;
         state(S::Ceiling, 1)(s);
     };
+    // clang-format off
     run_rows("sala.toml", "aranha",
              {
                  {"no one to drop on: tries again in 30", {5, 5}, Direction::Up, dead_player, 1,
@@ -319,9 +343,11 @@ TEST(EnemyBrains, CaiDoTeto) {
                  {"a wall ahead, one side open: no draw", {5, 5}, Direction::Up,
                   walls({{5, 4}, {4, 5}}, state(S::Roam, 0)), 1, S::Roam, 0, {5, 5}, {}, 0},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, AndaNoTrilho) {
+    // clang-format off
     run_rows("obras.toml", "freio",
              {
                  {"a player two steps off: whistles", {4, 5}, Direction::Right,
@@ -339,6 +365,7 @@ TEST(EnemyBrains, AndaNoTrilho) {
                  {"the chase runs at the player", {4, 8}, Direction::Up,
                   player_at({4, 11}, state(S::Chase, 50)), 16, S::Chase, 34, {4, 9}, {}, 0},
              });
+    // clang-format on
     // With a reach of 0 it whistles only at a player on its own cell.
     for (const auto& [player, whistles] : {std::pair{CellXY{4, 5}, true}, {CellXY{5, 5}, false}}) {
         EnemyScene s("obras.toml");
@@ -351,6 +378,7 @@ TEST(EnemyBrains, AndaNoTrilho) {
 }
 
 TEST(EnemyBrains, Atravessa) {
+    // clang-format off
     run_rows("sala.toml", "alma",
              {
                  {"vanishes when its time is out", {5, 5}, Direction::Up, state(S::Roam, 1), 1,
@@ -367,9 +395,11 @@ TEST(EnemyBrains, Atravessa) {
                  {"comes back where no one stands", {5, 5}, Direction::Up, state(S::Vanished, 1),
                   1, S::Roam, 40, {5, 5}, {GhostAppeared}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, Nada) {
+    // clang-format off
     run_rows("obras.toml", "enguia",
              {
                  {"a player on the bank: it surfaces", {8, 3}, Direction::Up,
@@ -380,6 +410,7 @@ TEST(EnemyBrains, Nada) {
                  {"dives again", {8, 3}, Direction::Up, state(S::Biting, 1), 1, S::Submerged, 30,
                   {8, 3}, {}},
              });
+    // clang-format on
     EnemyScene s("obras.toml");
     s.put_player(0, 13, 11);
     s.spawn("enguia", 8, 2);
@@ -399,6 +430,7 @@ TEST(EnemyBrains, Nada) {
 }
 
 TEST(EnemyBrains, Imita) {
+    // clang-format off
     run_rows("sala.toml", "falso",
              {
                  {"a player one cell away wakes it", {5, 5}, Direction::Up, player_at({5, 6}), 1,
@@ -408,9 +440,11 @@ TEST(EnemyBrains, Imita) {
                  {"awake: it roams", {5, 5}, Direction::Up, state(S::Waking, 1), 1, S::Roam, 0,
                   {5, 5}, {}},
              });
+    // clang-format on
 }
 
 TEST(EnemyBrains, Caca) {
+    // clang-format off
     run_rows("sala.toml", "cao",
              {
                  {"a new quarry: it growls", {5, 5}, Direction::Up, player_at({9, 5}), 1, S::Growl,
@@ -421,6 +455,7 @@ TEST(EnemyBrains, Caca) {
                   player_at({9, 5}, [](EnemyScene& s) { s.enemy().target = 0; }), 1, S::Roam, 15,
                   {5, 5}, {}, 0},
              });
+    // clang-format on
     EnemyScene s("sala.toml");
     s.put_player(0, 9, 5);
     s.spawn("cao", 5, 5).target = 0;

@@ -60,9 +60,9 @@ TEST(EnemyGolden, FifteenBrainsFor1200Ticks) {
 
     std::set<EventKind> seen;
     for (const GameEvent& e : events) seen.insert(e.kind);
-    for (const EventKind k : {EventKind::RailWhistle, EventKind::SpiderShadow,
-                              EventKind::EchoAppeared, EventKind::NestSpawning,
-                              EventKind::GhostVanished, EventKind::FrogLeaped}) {
+    for (const EventKind k :
+         {EventKind::RailWhistle, EventKind::SpiderShadow, EventKind::EchoAppeared,
+          EventKind::NestSpawning, EventKind::GhostVanished, EventKind::FrogLeaped}) {
         EXPECT_TRUE(seen.contains(k)) << event_kind_name(k) << " never happened";
     }
     EXPECT_EQ(state_hash(s.game), 0xd495606d21b6d088ull);

@@ -37,11 +37,23 @@ TEST(EnemyFrog, PlansObstacleJumpsFirst) {
         Direction dir;
     };
     const Case cases[] = {
-        {"a crate to the right: only that jump, never a free hop", {}, {{6, 5}}, S::Crouch, 10,
+        {"a crate to the right: only that jump, never a free hop",
+         {},
+         {{6, 5}},
+         S::Crouch,
+         10,
          Direction::Right},
-        {"a crate below, walls round the rest", {{5, 4}, {4, 5}, {6, 5}}, {{5, 6}}, S::Crouch, 10,
+        {"a crate below, walls round the rest",
+         {{5, 4}, {4, 5}, {6, 5}},
+         {{5, 6}},
+         S::Crouch,
+         10,
          Direction::Down},
-        {"boxed in: idles pausa_passos / 2", {{5, 4}, {5, 6}, {4, 5}, {6, 5}}, {}, S::Roam, 10,
+        {"boxed in: idles pausa_passos / 2",
+         {{5, 4}, {5, 6}, {4, 5}, {6, 5}},
+         {},
+         S::Roam,
+         10,
          Direction::Up},
     };
     for (const Case& c : cases) {
@@ -285,13 +297,29 @@ TEST(EnemyNests, ChildrenLimitsAndDraws) {
         std::vector<EventKind> events;
     };
     const Case cases[] = {
-        {"max_gerados 0 counts as 1: it starts spawning", "ninho", S::Roam, 0, 0, S::NestSpawn, 40,
-         0, 0, {NestSpawning}},
+        {"max_gerados 0 counts as 1: it starts spawning",
+         "ninho",
+         S::Roam,
+         0,
+         0,
+         S::NestSpawn,
+         40,
+         0,
+         0,
+         {NestSpawning}},
         {"one child is the limit: it waits 60", "ninho", S::Roam, 1, 0, S::Roam, 60, 0, 0, {}},
         {"spawns beside itself", "ninho", S::NestSpawn, 0, 0, S::Roam, 50, 1, 2, {}},
         {"the limit of 24 enemies: waits 30", "ninho", S::NestSpawn, 0, 23, S::Roam, 30, 0, 2, {}},
-        {"no kind of gera exists: waits 30 without a draw", "ninho_vazio", S::NestSpawn, 0, 0,
-         S::Roam, 30, 0, 0, {}},
+        {"no kind of gera exists: waits 30 without a draw",
+         "ninho_vazio",
+         S::NestSpawn,
+         0,
+         0,
+         S::Roam,
+         30,
+         0,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         EnemyScene s("sala.toml");
@@ -371,7 +399,8 @@ TEST(EnemyGrease, TrailsAreSharedAndKeptShort) {
 TEST(EnemyHeat, GeysersHeatAndTheHeatFades) {
     EnemyScene s("obras.toml");
     s.put_player(0, 13, 11);
-    for (const CellXY w : {CellXY{3, 6}, {3, 8}, {2, 7}, {4, 7}}) s.set_cell(w.x, w.y, Cell::wall());
+    for (const CellXY w : {CellXY{3, 6}, {3, 8}, {2, 7}, {4, 7}})
+        s.set_cell(w.x, w.y, Cell::wall());
     s.spawn("salamandra", 3, 7);
     EXPECT_EQ(kinds_of(s.step()), std::vector{EnemyHeated});
     EXPECT_EQ(s.enemy().hot, 30);

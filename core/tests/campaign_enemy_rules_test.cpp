@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/campaign/enemies/enemy_hits.hpp"
-#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
+#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/modes/campaign.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/enemy_scene.hpp"
@@ -52,16 +52,25 @@ TEST(EnemyEntry, ClassCellAndObjectFlag) {
         {"a careful bat over a crate", BAT, true, {5, 6}, Put::Crate, Mode::Campaign, true},
         {"a careless bat over dynamite", BAT, false, {5, 6}, Put::Stick, Mode::Campaign, true},
         {"a ghost through dynamite", GHOST, false, {5, 6}, Put::Stick, Mode::Campaign, true},
-        {"a walker stopped by dynamite whatever its flag", WALKER, false, {5, 6}, Put::Stick,
-         Mode::Campaign, false},
+        {"a walker stopped by dynamite whatever its flag",
+         WALKER,
+         false,
+         {5, 6},
+         Put::Stick,
+         Mode::Campaign,
+         false},
         {"an eel in the pool", EEL, false, {8, 2}, Put::Nothing, Mode::Campaign, true},
         {"an eel on dry floor", EEL, false, {5, 6}, Put::Nothing, Mode::Campaign, false},
         {"an eel in a battle royale", EEL, false, {8, 2}, Put::Nothing, Mode::BattleRoyale, false},
-        {"a walker onto a sleeping mimic", WALKER, false, {5, 6}, Put::MimicAsleep, Mode::Campaign,
+        {"a walker onto a sleeping mimic",
+         WALKER,
+         false,
+         {5, 6},
+         Put::MimicAsleep,
+         Mode::Campaign,
          false},
         {"a bat into the boss's body", BAT, false, {5, 6}, Put::Boss, Mode::Campaign, false},
-        {"a walker past a dying boss", WALKER, false, {5, 6}, Put::DyingBoss, Mode::Campaign,
-         true},
+        {"a walker past a dying boss", WALKER, false, {5, 6}, Put::DyingBoss, Mode::Campaign, true},
     };
     for (const Case& c : cases) {
         EnemyScene s("obras.toml");
@@ -100,8 +109,7 @@ TEST(EnemyTargets, LivingPlayersOnTheFloor) {
     s.put_player(3, 8, 8);
     s.game.players[0].alive = false;
     s.game.players[3].ground = Ground::InCage;  // carried by a lift
-    EXPECT_EQ(alive_player_cells(s.game.players),
-              (std::vector<PlayerCell>{{1, 6, 6}, {2, 4, 4}}));
+    EXPECT_EQ(alive_player_cells(s.game.players), (std::vector<PlayerCell>{{1, 6, 6}, {2, 4, 4}}));
     // (5, 5) is two cells from both: the lower index wins the tie.
     EXPECT_EQ(nearest_alive_player(s.game.players, 5, 5), (PlayerCell{1, 6, 6}));
     EXPECT_EQ(nearest_alive_player(s.game.players, 3, 3), (PlayerCell{2, 4, 4}));
@@ -178,8 +186,8 @@ TEST(EnemyPause, OneDrawOnOpenGroundWithTimerZero) {
 // The hit pipeline a boss framework would hand hits to, recording what it got.
 struct BossHitLog {
     static inline std::vector<std::pair<CellXY, uint8_t>> hits;
-    static void damage(GameState&, BossState& boss, const BossDef&, uint8_t difficulty,
-                       int32_t col, int32_t row, uint8_t by, uint8_t) {
+    static void damage(GameState&, BossState& boss, const BossDef&, uint8_t difficulty, int32_t col,
+                       int32_t row, uint8_t by, uint8_t) {
         hits.push_back({{col, row}, by});
         boss.hits_taken = static_cast<uint16_t>(boss.hits_taken + 1 + difficulty);
     }
@@ -212,11 +220,23 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
         {"two health: it wakes, hurt", "falso", 0, {MimicWoke, EnemyHurt}, 1, 0, 0, 0},
         {"one health: it dies, the player credited", "falso_fraco", 0, {EnemyDied}, 0, 1, 1, 0},
         {"a blast of no player does nothing", "falso", ENEMY_OWNER, {}, 1, 0, 0, 0},
-        {"a blast of no player does not reach the boss", "falso_fraco", ENEMY_OWNER, {}, 1, 0, 0,
+        {"a blast of no player does not reach the boss",
+         "falso_fraco",
+         ENEMY_OWNER,
+         {},
+         1,
+         0,
+         0,
          0},
         {"no mimic: the boss takes it", nullptr, 0, {}, 0, 0, 0, 1},
-        {"a blast of a player past the list: nobody credited", "falso_fraco", 9, {EnemyDied}, 0, 1,
-         0, 0},
+        {"a blast of a player past the list: nobody credited",
+         "falso_fraco",
+         9,
+         {EnemyDied},
+         0,
+         1,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         BossHitLog::hits.clear();

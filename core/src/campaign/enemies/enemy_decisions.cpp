@@ -65,13 +65,11 @@ struct Decision {
         const std::vector<PlayerCell> players = alive_player_cells(game.players);
         if (players.empty()) return std::nullopt;
         const auto on = [&](CellXY c) {
-            return std::ranges::find_if(players, [&](const PlayerCell& p) {
-                return p.col == c.x && p.row == c.y;
-            });
+            return std::ranges::find_if(
+                players, [&](const PlayerCell& p) { return p.col == c.x && p.row == c.y; });
         };
-        const std::optional<Found> f = search(max_steps, [&](CellXY c) {
-            return on(c) != players.end();
-        });
+        const std::optional<Found> f =
+            search(max_steps, [&](CellXY c) { return on(c) != players.end(); });
         if (!f) return std::nullopt;
         return Quarry{*f, on(f->cell)->player};
     }
@@ -198,9 +196,12 @@ bool brakeman(const Decision& k) {
                 if ((rail->a >> static_cast<uint8_t>(d) & 1) != 0 && k.open(d)) listed.push_back(d);
             }
             const Direction back = opposite(k.e.dir);
-            const auto has = [&](Direction d) { return std::ranges::find(listed, d) != listed.end(); };
+            const auto has = [&](Direction d) {
+                return std::ranges::find(listed, d) != listed.end();
+            };
             const auto first_not_back = [&]() -> std::optional<Direction> {
-                const auto it = std::ranges::find_if(listed, [&](Direction d) { return d != back; });
+                const auto it =
+                    std::ranges::find_if(listed, [&](Direction d) { return d != back; });
                 return it == listed.end() ? std::nullopt : std::optional(*it);
             };
             std::optional<Direction> choice;
@@ -221,9 +222,8 @@ bool brakeman(const Decision& k) {
             }
             return k.random_step(RAIL_STRAIGHT_CHANCE);
         }
-        const auto to_rail = k.search(BACK_TO_RAIL_STEPS, [&](CellXY c) {
-            return rail_at(k.game, c).has_value();
-        });
+        const auto to_rail =
+            k.search(BACK_TO_RAIL_STEPS, [&](CellXY c) { return rail_at(k.game, c).has_value(); });
         if (to_rail) {
             k.head(*to_rail);
             return true;
@@ -235,9 +235,8 @@ bool brakeman(const Decision& k) {
 bool in_alive_list(const GameState& game, int16_t player) {
     if (player < 0) return false;
     const std::vector<PlayerCell> players = alive_player_cells(game.players);
-    return std::ranges::any_of(players, [&](const PlayerCell& p) {
-        return p.player == static_cast<uint64_t>(player);
-    });
+    return std::ranges::any_of(
+        players, [&](const PlayerCell& p) { return p.player == static_cast<uint64_t>(player); });
 }
 
 bool hound(const Decision& k) {
@@ -248,7 +247,8 @@ bool hound(const Decision& k) {
         if (!keep && in_alive_list(k.game, k.e.target)) {
             const PlayerState& t = k.game.players[static_cast<size_t>(k.e.target)];
             const CellXY target_cell{cell_of(t.x), cell_of(t.y)};
-            const auto to_target = k.search(HOUND_STEPS, [&](CellXY c) { return c == target_cell; });
+            const auto to_target =
+                k.search(HOUND_STEPS, [&](CellXY c) { return c == target_cell; });
             if (to_target && to_target->steps <= q->path.steps + HOUND_LOYALTY_STEPS) {
                 keep = true;
                 path = *to_target;
@@ -272,9 +272,8 @@ bool hound(const Decision& k) {
                    !living_boss_covers(k.game, c.x, c.y) && !sleeping_mimic_at(k.game, c.x, c.y);
         };
         const auto holds_player = [&](CellXY c) {
-            return std::ranges::any_of(players, [&](const PlayerCell& p) {
-                return p.col == c.x && p.row == c.y;
-            });
+            return std::ranges::any_of(
+                players, [&](const PlayerCell& p) { return p.col == c.x && p.row == c.y; });
         };
         if (const auto f = search_from(k.game, k.at, HOUND_STEPS, through, holds_player)) {
             k.head(*f);
@@ -309,9 +308,8 @@ bool eel(const Decision& k) {
     const std::vector<PlayerCell> players = alive_player_cells(k.game.players);
     for (const Direction d : DIRECTIONS) {
         const CellXY side = step_cell(k.at, d);
-        const auto p = std::ranges::find_if(players, [&](const PlayerCell& q) {
-            return q.col == side.x && q.row == side.y;
-        });
+        const auto p = std::ranges::find_if(
+            players, [&](const PlayerCell& q) { return q.col == side.x && q.row == side.y; });
         if (p == players.end()) continue;
         k.e.dir = d;
         k.e.goal_col = side.x;
@@ -342,8 +340,7 @@ bool step_enemy(GameState& game, Enemy& enemy, const EnemyDef& def) {
         return try_pause(game, enemy, def.pausa, def.aviso) ? false : generic_roam(k);
     }
     if (brain == EnemyBrain::Bombardeia && roaming && enemy.timer == 0) {
-        return sapper_try_plant(game, enemy, def, entry_test(game, def)) ? false
-                                                                          : generic_roam(k);
+        return sapper_try_plant(game, enemy, def, entry_test(game, def)) ? false : generic_roam(k);
     }
     if (roaming) {
         switch (brain) {
@@ -359,7 +356,8 @@ bool step_enemy(GameState& game, Enemy& enemy, const EnemyDef& def) {
                 return generic_roam(k);
         }
     }
-    if (in_state(enemy, EnemyState::Flee) && brain == EnemyBrain::Bombardeia) return sapper_flees(k);
+    if (in_state(enemy, EnemyState::Flee) && brain == EnemyBrain::Bombardeia)
+        return sapper_flees(k);
     if (in_state(enemy, EnemyState::Chase) && brain == EnemyBrain::AndaNoTrilho)
         return brakeman_chases(k);
     if (in_state(enemy, EnemyState::Submerged) && brain == EnemyBrain::Nada) return eel(k);

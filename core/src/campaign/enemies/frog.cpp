@@ -92,18 +92,16 @@ void frog_plan(GameState& game, Enemy& frog, const EnemyDef& def) {
         frog.timer = static_cast<uint16_t>(def.pausa_passos / 2);
         return;
     }
-    if (std::ranges::any_of(jumps, &Jump::obstacle)) std::erase_if(jumps, [](const Jump& j) {
-            return !j.obstacle;
-        });
+    if (std::ranges::any_of(jumps, &Jump::obstacle))
+        std::erase_if(jumps, [](const Jump& j) { return !j.obstacle; });
     const std::optional<PlayerCell> player = nearest_alive_player(game.players, at.x, at.y);
     const Jump* chosen = nullptr;
     if (!player || (next_u64(game.rng) & 1) == 1) {
         chosen = &jumps[below(game.rng, jumps.size())];
     } else {
         const CellXY p{player->col, player->row};
-        chosen = &*std::ranges::min_element(jumps, {}, [&](const Jump& j) {
-            return manhattan(j.landing, p);
-        });
+        chosen = &*std::ranges::min_element(jumps, {},
+                                            [&](const Jump& j) { return manhattan(j.landing, p); });
     }
     frog.dir = chosen->dir;
     frog.goal_col = chosen->landing.x;

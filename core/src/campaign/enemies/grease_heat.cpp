@@ -16,8 +16,8 @@ namespace {
 void lay_grease(GameState& game, LevelState& level, const Enemy& slug, const EnemyDef& def) {
     const CellXY at = enemy_cell(slug);
     std::vector<SlowCell>& cells = level.slow_cells;
-    const auto here = std::ranges::find_if(
-        cells, [&](const SlowCell& s) { return s.x == at.x && s.y == at.y; });
+    const auto here =
+        std::ranges::find_if(cells, [&](const SlowCell& s) { return s.x == at.x && s.y == at.y; });
     if (here != cells.end()) {
         // Whoever greased the cell first keeps it; a later slug only freshens it.
         here->ticks_left = std::max(here->ticks_left, def.rastro);

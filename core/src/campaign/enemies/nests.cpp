@@ -31,8 +31,7 @@ std::vector<uint8_t> candidate_kinds(std::span<const EnemyDef> table, const Enem
 }
 
 bool enemy_on(const LevelState& level, CellXY c) {
-    return std::ranges::any_of(level.enemies,
-                               [&](const Enemy& e) { return enemy_cell(e) == c; });
+    return std::ranges::any_of(level.enemies, [&](const Enemy& e) { return enemy_cell(e) == c; });
 }
 
 // Spawns one child beside the nest at `index`; false when nothing could be placed.

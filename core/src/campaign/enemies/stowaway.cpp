@@ -39,8 +39,7 @@ void get_off(Enemy& rider, const EnemyDef& def) {
 
 // Towards the player along the main axis first, then the other three nearest landing first.
 std::array<Direction, 4> jump_order(const Enemy& rider, CellXY at, CellXY player) {
-    const Direction first = at == player ? rider.dir
-                                         : main_axis(player.x - at.x, player.y - at.y);
+    const Direction first = at == player ? rider.dir : main_axis(player.x - at.x, player.y - at.y);
     std::array<Direction, 4> order{first};
     size_t n = 1;
     for (const Direction d : DIRECTIONS) {
