@@ -1,10 +1,13 @@
-// Building a 21 x 13 level from its file, and the grid a round of it starts from.
+// Building a 21 x 13 level from its file, the grid a round of it starts from, and one tick of
+// its enemies.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/level_fixture.hpp"
 
 namespace {
@@ -34,5 +37,42 @@ void BM_LevelGrid21x13(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelGrid21x13)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One enemy tick of 24 enemies of mixed brains on a 21 x 13 level, two players pacing, after a
+// second of warming up so that the enemies are spread over their cycles.
+void BM_StepEnemies24Mixed21x13(benchmark::State& state) {
+    testing::EnemyScene scene("largo.toml", 2, 0xBE7C);
+    GameState& game = scene.game;
+    if (std::get<LevelState>(game.mode_state).enemies.size() != 24) {
+        state.SkipWithError("the fixture level should hold 24 enemies");
+        return;
+    }
+    int tick = 0;
+    const auto pace = [&] {
+        const int32_t lap = tick % 128;
+        const int32_t along = lap < 64 ? lap : 128 - lap;
+        game.players[0].x = cell_centre(1) + along * 48;
+        game.players[0].y = cell_centre(7);
+        game.players[1].x = cell_centre(19) - along * 48;
+        game.players[1].y = cell_centre(9);
+        ++tick;
+    };
+    for (int i = 0; i < 60; ++i) {
+        pace();
+        game.events.clear();
+        step_enemies(game);
+    }
+    for (auto _ : state) {
+        pace();
+        game.events.clear();
+        step_enemies(game);
+        benchmark::DoNotOptimize(game.rng);
+    }
+}
+BENCHMARK(BM_StepEnemies24Mixed21x13)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 namespace dunavrel_core {
 
-void hit_enemy_at(GameState&, int32_t, int32_t, uint8_t, uint8_t) {}
-
 void campaign_death(GameState&, uint8_t) {}
 
 EndResult campaign_end_check(const GameState& game) {

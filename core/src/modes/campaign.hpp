@@ -8,7 +8,7 @@ namespace dunavrel_core {
 struct GameState;
 
 // A blast reaching a campaign enemy or the boss. `source`: 0 dynamite, 1 a barrel's, 3 a blast
-// the boss claims. Leaves the state as it is until the creatures' rules are written.
+// the boss claims. Defined with the enemies' hit rules (campaign/enemies/enemy_hits.cpp).
 void hit_enemy_at(GameState& game, int32_t x, int32_t y, uint8_t owner, uint8_t source);
 
 // A death on a campaign level: dropped nuggets, the level's death count, lives and revive
