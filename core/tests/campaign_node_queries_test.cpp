@@ -23,6 +23,16 @@ MineMap walk_map() {
     return *map;
 }
 
+// A map node of the given depth; a boss node fights the boss of its own id.
+Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
+    Node n;
+    n.id = std::move(id);
+    (boss ? n.chefe : n.fase) = n.id;
+    n.profundidade = std::move(depth);
+    n.em = em;
+    return n;
+}
+
 std::vector<std::string> ids(const std::vector<const Node*>& nodes) {
     std::vector<std::string> out;
     for (const Node* n : nodes) out.push_back(n->id);
@@ -190,8 +200,7 @@ TEST(BossRush, OrderSeatsAndLives) {
     }
 
     MineMap same_depth = map;
-    same_depth.no.push_back(
-        Node{.id = "outro", .chefe = "outro", .profundidade = "2a", .em = {1, 7}});
+    same_depth.no.push_back(map_node("outro", "2a", true, {1, 7}));
     run.cleared.insert("outro");
     EXPECT_EQ(cleared_level_nodes(same_depth, run),
               (std::vector<std::string>{"chefe-1", "outro", "estopim", "drusa"}))

@@ -26,6 +26,23 @@ std::vector<std::pair<std::string, std::optional<CampaignLevel>>> run_levels() {
     return levels;
 }
 
+// A map node of the given depth; a boss node fights the boss of its own id.
+Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
+    Node n;
+    n.id = std::move(id);
+    (boss ? n.chefe : n.fase) = n.id;
+    n.profundidade = std::move(depth);
+    n.em = em;
+    return n;
+}
+
+// "prefix" followed by the number.
+std::string numbered(const char* prefix, int i) {
+    std::string s(prefix);
+    s += std::to_string(i);
+    return s;
+}
+
 LevelEnd won_in(uint32_t ticks) {
     LevelEnd end;
     end.won = true;
@@ -211,7 +228,7 @@ TEST(CampaignRunBooking, ExitBWaitsForTheSamples) {
     for (const auto& c : cases) {
         CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
         for (int i = 0; i < c.samples_before; ++i) {
-            set_run_medals(run, "amostra-" + std::to_string(i), Medals{true, false, true});
+            set_run_medals(run, numbered("amostra-", i), Medals{true, false, true});
         }
         LevelEnd end = won_in(100);
         end.alt_exit_revealed = 1;
@@ -221,7 +238,7 @@ TEST(CampaignRunBooking, ExitBWaitsForTheSamples) {
 
         CampaignRun by_hand = new_campaign_run(Difficulty::Normal, false, 1);
         for (int i = 0; i < c.samples_before; ++i) {
-            set_run_medals(by_hand, "amostra-" + std::to_string(i), Medals{true, false, true});
+            set_run_medals(by_hand, numbered("amostra-", i), Medals{true, false, true});
         }
         unlock_node_exits(by_hand, "2a-1");
         EXPECT_EQ(by_hand.unlocked.contains("2b-1"), c.samples_before >= 30) << c.name;
@@ -291,10 +308,8 @@ TEST(CampaignRunRestart, SavedAttempts) {
 
 TEST(CampaignRunProgress, CompletionOfNinetySixLevelsAndElevenBosses) {
     MineMap map;
-    for (int i = 0; i < 96; ++i) map.no.push_back(Node{.id = "f" + std::to_string(i)});
-    for (int i = 0; i < 11; ++i) {
-        map.no.push_back(Node{.id = "c" + std::to_string(i), .chefe = "c" + std::to_string(i)});
-    }
+    for (int i = 0; i < 96; ++i) map.no.push_back(map_node(numbered("f", i), "1", false));
+    for (int i = 0; i < 11; ++i) map.no.push_back(map_node(numbered("c", i), "1", true));
     CampaignRun run;
     EXPECT_EQ(run_completion_percent(run, map), 0u);
     for (const Node& n : map.no) set_run_medals(run, n.id, Medals{true, true, true});

@@ -58,13 +58,25 @@ TEST(StoryTriggers, ParseTable) {
     }
 }
 
+// A map node of the given depth; a boss node fights the boss of its own id.
+Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
+    Node n;
+    n.id = std::move(id);
+    (boss ? n.chefe : n.fase) = n.id;
+    n.profundidade = std::move(depth);
+    n.em = em;
+    return n;
+}
+
 MineMap story_map() {
     MineMap map;
-    map.profundidade = {Depth{.id = "1"}, Depth{.id = "2a"}, Depth{.id = "2b"}};
-    map.no = {Node{.id = "1-1", .fase = "1-1", .profundidade = "1"},
-              Node{.id = "estopim", .chefe = "estopim", .profundidade = "2a"},
-              Node{.id = "drusa", .chefe = "drusa", .profundidade = "2b"},
-              Node{.id = "falso-coracao", .chefe = "falso-coracao", .profundidade = "2b"}};
+    for (const char* id : {"1", "2a", "2b"}) {
+        Depth d;
+        d.id = id;
+        map.profundidade.push_back(d);
+    }
+    map.no = {map_node("1-1", "1", false), map_node("estopim", "2a", true),
+              map_node("drusa", "2b", true), map_node("falso-coracao", "2b", true)};
     map.historia = {story("quebrada", "vencer:"),
                     story("prologo", "novo-jogo"),
                     story("fundo", "vencer-profundidade:2"),

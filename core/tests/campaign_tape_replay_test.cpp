@@ -80,7 +80,9 @@ TEST(RunTape, NoGameAndChangedContent) {
         const TapeReport report = run_tape(c.tape, 1000, watch);
         EXPECT_EQ(report.no_game, c.no_game) << c.name;
         EXPECT_EQ(report.content_changed, c.changed) << c.name;
-        if (c.no_game) EXPECT_EQ(watch.steps, 0u) << c.name;
+        if (c.no_game) {
+            EXPECT_EQ(watch.steps, 0u) << c.name;
+        }
     }
 }
 
