@@ -25,11 +25,11 @@ struct Replay {
     GameState game;
     const Tape& tape;
     ReplayWatch& watch;
-    std::array<uint8_t, 4> inputs{};
+    std::array<uint8_t, 4> inputs{};  // of the run being replayed; the last run's afterwards
     bool cancelled = false;
 
-    void write_inputs(const std::array<uint8_t, 4>& run_inputs) {
-        inputs = run_inputs;
+    // The run's byte of each person's slot; bots and dropped players keep their own.
+    void write_inputs() {
         const size_t seats = std::min<size_t>({inputs.size(), tape.pessoas, game.players.size()});
         for (size_t k = 0; k < seats; ++k) {
             PlayerState& p = game.players[k];
@@ -39,7 +39,7 @@ struct Replay {
 
     // One step, counted and watched; false once the watcher stops the replay.
     bool step(bool paused) {
-        write_inputs(inputs);
+        write_inputs();
         const bool pause = paused && pause_match(game, 0);
         step_match(game);
         if (pause && game.paused) (void)resume_match(game);
