@@ -1,6 +1,7 @@
 // The campaign run a party plays through: difficulty, where it stands, what it has cleared and
-// unlocked, the medals, the carried kits, lives, play time, branches, stories and endings. The
-// campaign saves keep it and the game server sends it to the players of a co-op room.
+// unlocked, the medals, the carried kits, lives, play time, branches, stories and endings; and
+// the attempt in progress the client saves. The campaign saves keep the run and the game server
+// sends it to the players of a co-op room.
 #pragma once
 
 #include <array>
@@ -16,6 +17,9 @@ namespace dunavrel_core {
 
 enum class Difficulty : uint8_t { Easy = 0, Normal = 1, Hard = 2 };
 inline constexpr int DIFFICULTY_COUNT = 3;
+
+// The lives of one person, by difficulty; each further person brings two more.
+inline constexpr std::array<uint8_t, DIFFICULTY_COUNT> BASE_LIVES{5, 3, 2};
 
 // The medals of one node.
 struct Medals {
@@ -51,5 +55,32 @@ struct CampaignRun {
                         people, continues_used, ticks_played, last_branch, story_seen, endings);
     }
 };
+
+// A level attempt in progress, as the client saves it.
+struct Attempt {
+    std::string node;  // the node being played
+    uint8_t people = 1;
+    uint8_t start_lives = 0;
+    std::array<Kit, 4> start_kits{};
+    uint8_t lives = 0;  // lives now
+    std::array<Kit, 4> kits{};
+    uint32_t ticks = 0;  // ticks played
+    bool alt_revealed = false;
+    bool failed = false;
+    friend bool operator==(const Attempt&, const Attempt&) = default;
+};
+
+// One person's lives for the difficulty (a byte past Hard counts as Hard).
+[[nodiscard]] uint8_t base_lives(Difficulty difficulty);
+
+// The group's lives at a run's start or restart: base + 2 x (people - 1), no people counting as
+// one; held at 255.
+[[nodiscard]] uint8_t group_lives(Difficulty difficulty, uint8_t people);
+
+// A fresh run at the campaign map's start node (an empty node while the catalogue holds a map
+// error), with the group's lives, four empty kits and nothing cleared. `people` is kept as
+// given, 0 included.
+[[nodiscard]] CampaignRun new_campaign_run(Difficulty difficulty, bool friendly_fire,
+                                           uint8_t people);
 
 }  // namespace dunavrel_core

@@ -121,19 +121,6 @@ std::optional<CellXY> nearest_walkable(const GameState& game, CellXY c) {
     return best;
 }
 
-// The number a depth id starts with; 0 with none or past 255.
-uint32_t leading_number(std::string_view id) {
-    uint32_t n = 0;
-    size_t digits = 0;
-    for (const char ch : id) {
-        if (ch < '0' || ch > '9') break;
-        n = n * 10 + static_cast<uint32_t>(ch - '0');
-        if (n > 255) return 0;
-        ++digits;
-    }
-    return digits > 0 ? n : 0;
-}
-
 }  // namespace
 
 std::vector<RayPathCell> enemy_ray_path(const GameState& game, const Enemy& enemy) {
@@ -356,6 +343,21 @@ bool track_stranded_enemy(StrandedPass& pass, const Enemy& enemy) {
         return false;
     }
     return true;
+}
+
+uint8_t leading_number(std::string_view id) {
+    if (id.starts_with('+')) id.remove_prefix(1);
+    uint32_t n = 0;
+    for (const char ch : id) {
+        if (ch < '0' || ch > '9') break;
+        n = n * 10 + static_cast<uint32_t>(ch - '0');
+        if (n > UINT8_MAX) return 0;
+    }
+    return static_cast<uint8_t>(n);
+}
+
+uint8_t leading_number(const Depth& depth) {
+    return leading_number(depth.id);
 }
 
 std::string level_file_id(std::string_view path) {

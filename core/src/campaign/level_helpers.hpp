@@ -131,6 +131,11 @@ struct LevelFileRef {
 // The file's stem: the last path part up to its last ".", whole when its only "." comes first.
 [[nodiscard]] std::string level_file_id(std::string_view path);
 
+// The number a depth id starts with ("2a" and "2b" are both 2; an optional "+" is skipped);
+// 0 with no digits or past 255.
+[[nodiscard]] uint8_t leading_number(std::string_view id);
+[[nodiscard]] uint8_t leading_number(const Depth& depth);
+
 // Campaign map nodes by the number their depth's id starts with, the depth's place in the
 // list, then the row and the column of `em`: whether `a` comes before `b`.
 [[nodiscard]] bool cleared_node_order(std::span<const Depth> depths, const Node& a, const Node& b);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/src/campaign/campaign_source.hpp"
+#include "core/src/campaign/enemy_directions.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
@@ -50,9 +51,7 @@ Direction random_enemy_step(GameState& game, const Enemy& enemy, uint32_t keep_c
     const auto open = [&](Direction d) {
         return d != Direction::None && can_enter(col + dir_dx(d), row + dir_dy(d));
     };
-    const std::array<Direction, 2> sides = is_vertical(ahead)
-                                               ? std::array{Direction::Left, Direction::Right}
-                                               : std::array{Direction::Up, Direction::Down};
+    const std::array<Direction, 2> sides = perpendicular_pair(ahead);
     std::array<Direction, 2> side{};
     size_t side_count = 0;
     for (const Direction d : sides) {

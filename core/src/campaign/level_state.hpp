@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss_state.hpp"
+#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
@@ -15,11 +16,13 @@
 namespace dunavrel_core {
 
 inline constexpr int MAX_ENEMIES = 24;
-inline constexpr uint16_t NO_TARGET = 0xFFFF;
+// The `target` of an enemy that copies or hunts no one.
+inline constexpr int16_t NO_TARGET = -1;
 
 // Enemy states more than one rule asks about.
-inline constexpr uint8_t ENEMY_STATE_HARMLESS = 11;  // a ceiling dropper before it falls
-inline constexpr uint8_t ENEMY_STATE_SLEEPING_MIMIC = 27;
+inline constexpr auto ENEMY_STATE_HARMLESS =
+    static_cast<uint8_t>(EnemyState::Ceiling);  // a ceiling dropper before it falls
+inline constexpr auto ENEMY_STATE_SLEEPING_MIMIC = static_cast<uint8_t>(EnemyState::Disguised);
 
 struct Enemy {
     uint16_t origin = 0;  // 1 for an enemy born of a nest
@@ -34,7 +37,7 @@ struct Enemy {
     uint16_t hurt = 0;  // 40 after a hit
     uint16_t hot = 0;   // heated ticks
     uint16_t ride_cooldown = 0;
-    int16_t target = -1;  // player index, -1 none
+    int16_t target = NO_TARGET;  // player index; a riding stowaway's trolley
     Direction dir = Direction::Up;
     uint8_t state = 0;
     uint8_t kind = 0;  // index into the catalogue's enemy table

@@ -1,0 +1,105 @@
+// A campaign data folder written by a test (the map and the level files' names), made the
+// process-wide catalogue, with the levels themselves served by a TestCampaign in catalogue
+// order. Everything goes back to the built-in data afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/src/campaign/catalog.hpp"
+#include "core/tests/support/builders.hpp"
+
+namespace dunavrel_core::testing {
+
+class CampaignFolder {
+  public:
+    // `levels`: file path under the folder ("fases/1-1.toml", "chefes/x.toml") to the level it
+    // stands for; none for a level that does not build, which must sort after every other id.
+    CampaignFolder(
+        const std::string& map_text,
+        const std::vector<std::pair<std::string, std::optional<CampaignLevel>>>& levels) {
+        static int folders = 0;
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("dunavrel-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(folders++));
+        std::filesystem::remove_all(root_);
+        write("campanha.toml", map_text);
+        std::map<std::string, std::optional<CampaignLevel>> by_id;
+        for (const auto& [path, level] : levels) {
+            write(path, "# " + path + "\n");
+            by_id[level_file_id_of(path)] = level;
+        }
+        save_env("DUNAVREL_CAMPAIGN_DIR", dunavrel_);
+        save_env("KOVARN_CAMPAIGN_DIR", kovarn_);
+        ::unsetenv("DUNAVREL_CAMPAIGN_DIR");
+        ::setenv("KOVARN_CAMPAIGN_DIR", root_.c_str(), 1);
+        const CampaignCatalog& catalog = reload_campaign_catalog();
+        bool broken_seen = false;
+        for (const LevelEntry& e : catalog.levels) {
+            const std::optional<CampaignLevel>& level = by_id.at(e.id());
+            if (!level) {
+                broken_seen = true;
+                continue;
+            }
+            if (broken_seen) std::abort();  // a level that builds after one that does not
+            campaign.levels.push_back(*level);
+            campaign.levels.back().id = e.id();
+        }
+        installed_.emplace(campaign);
+    }
+    ~CampaignFolder() {
+        installed_.reset();
+        restore_env("DUNAVREL_CAMPAIGN_DIR", dunavrel_);
+        restore_env("KOVARN_CAMPAIGN_DIR", kovarn_);
+        (void)reload_campaign_catalog();
+        std::filesystem::remove_all(root_);
+    }
+    CampaignFolder(const CampaignFolder&) = delete;
+    CampaignFolder& operator=(const CampaignFolder&) = delete;
+
+    [[nodiscard]] const MineMap& map() const { return *campaign_catalog().map; }
+    [[nodiscard]] const CampaignLevel& level(const std::string& id) const {
+        for (const CampaignLevel& l : campaign.levels) {
+            if (l.id == id) return l;
+        }
+        std::abort();
+    }
+
+    TestCampaign campaign;
+
+  private:
+    static std::string level_file_id_of(const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        return name.substr(0, name.rfind('.'));
+    }
+    void write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path p = root_ / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    static void save_env(const char* name, std::optional<std::string>& into) {
+        if (const char* v = std::getenv(name)) into = v;
+    }
+    static void restore_env(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+
+    std::filesystem::path root_;
+    std::optional<std::string> dunavrel_;
+    std::optional<std::string> kovarn_;
+    std::optional<InstalledCampaign> installed_;
+};
+
+}  // namespace dunavrel_core::testing
