@@ -1,6 +1,7 @@
 // The arena's small markers: the dust that sifts down over a coming gold drop, the respawn ring,
 // the cracks of a block being dug and the canary's warning plate.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,7 +30,7 @@ void drop_dust(Canvas& c, uint32_t stage) {
         const int gap = 5 - s;
         const int phase = static_cast<int>((q >> 8) % 5);
         for (int y = 2 + phase; y < ground - 1; y += gap) {
-            const uint8_t a = static_cast<uint8_t>(std::clamp(60 + 3 * y + 30 * s, 0, 230));
+            const uint8_t a = static_cast<uint8_t>(std::clamp(110 + 2 * y + 30 * s, 0, 235));
             c.blend(x, y, with_alpha((q >> 12) % 2 ? DUST_LIGHT : DUST, a));
             if (s > 0 && (y / gap) % 3 == 0) c.blend(x + 1, y, with_alpha(DUST, a / 2));
         }
@@ -88,33 +89,34 @@ void crack_line(Canvas& c, int x, int y, float dx, float dy, int length, uint32_
     }
 }
 
-// Cracks spreading from the blow's point over the block's top face.
+// Splits spreading from the blow's point across the planks of the block, mostly along the
+// grain; the last stage knocks splinters loose.
 void dig_crack(Canvas& c, uint32_t stage) {
     const int w = c.width();
     const int s = static_cast<int>(stage);
-    const int cx = w / 2, cy = 26;
-    const int arms = 3 + 2 * s;
-    for (int k = 0; k < arms; ++k) {
-        const float a = 6.2831853f * (static_cast<float>(k) + 0.37f * static_cast<float>(hash3(k, 1, 9) % 3)) /
-                        static_cast<float>(arms);
-        const int len = 7 + 5 * s + static_cast<int>(hash3(k, stage, 5) % 5);
-        crack_line(c, cx, cy, std::cos(a), std::sin(a) * 0.8f, len, static_cast<uint32_t>(k));
-        // Side branches once the crack has spread.
-        if (s > 0 && k % 2 == 0) {
-            const int bx = cx + static_cast<int>(std::cos(a) * static_cast<float>(len) * 0.6f);
-            const int by = cy + static_cast<int>(std::sin(a) * 0.8f * static_cast<float>(len) * 0.6f);
-            crack_line(c, bx, by, std::cos(a + 0.9f), std::sin(a + 0.9f) * 0.8f, 3 + 3 * s,
-                       static_cast<uint32_t>(k + 40));
+    const int cx = w / 2 - 2, cy = 28;
+    constexpr std::array<std::array<float, 2>, 5> ways{
+        {{1.0f, 0.22f}, {-1.0f, 0.18f}, {0.55f, 0.85f}, {-0.45f, -0.8f}, {0.85f, -0.5f}}};
+    const int splits = 1 + 2 * s;
+    for (int k = 0; k < splits; ++k) {
+        const float n = std::hypot(ways[k][0], ways[k][1]);
+        const int len = (k < 2 ? 12 : 8) + 6 * s + static_cast<int>(hash3(k, stage, 5) % 4);
+        crack_line(c, cx, cy, ways[k][0] / n, ways[k][1] / n, len, static_cast<uint32_t>(k));
+        // A fork near the end once the split has run.
+        if (s > 0 && k < 2) {
+            const int bx = cx + static_cast<int>(ways[k][0] / n * static_cast<float>(len) * 0.6f);
+            const int by = cy + static_cast<int>(ways[k][1] / n * static_cast<float>(len) * 0.6f);
+            crack_line(c, bx, by, ways[k][0] / n * 0.7f, 0.7f, 3 + 3 * s, static_cast<uint32_t>(k + 40));
         }
     }
-    // The dent where the pick strikes, and chips knocked loose at the last stage.
+    // The dent where the pick strikes, and splinters at the last stage.
     c.rect(cx - 1 - s, cy - 1, 3 + 2 * s, 3, pal::OUTLINE);
     c.set(cx - 1 - s, cy - 2, with_alpha(pal::STONE3, 200));
     if (s == 2)
         for (int k = 0; k < 5; ++k) {
             const uint32_t q = hash3(k, 11, 2416);
-            const int x = cx - 16 + static_cast<int>(q % 33), y = cy - 10 + static_cast<int>((q >> 8) % 20);
-            c.rect(x, y, 2, 2, pal::WOOD2);
+            const int x = cx - 14 + static_cast<int>(q % 29), y = cy - 9 + static_cast<int>((q >> 8) % 18);
+            c.rect(x, y, 3, 1, pal::WOOD2);
             c.set(x + 1, y + 1, pal::OUTLINE);
         }
 }

@@ -235,11 +235,13 @@ TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
     const er::CapturedImage shot = scene();
     const core::GameState& g = game();
     const int32_t c = 0, r = 4;
-    const inputs::Regions regions{&g};
+    // The wall wears the tile set of its scenery region.
+    const inputs::Regions regions = inputs::br_regions(world(), g);
+    const auto theme = regions.theme_at(c, r);
     ASSERT_EQ(g.cell_at(c, r).kind(), core::CELL_WALL);
     const auto wall_frame =
         arena_tile_frame(g, &regions, g.cell_at(c, r), c, r,
-                         render_maps::theme_tile_set(core::game_theme(g)));
+                         theme ? render_maps::theme_tile_set(*theme) : render_maps::THEME_TILE_SETS[0]);
     const auto wall = drawing<OverlayTile>(c, r);
     const auto gas = drawing<GasTile>(c, r);
     ASSERT_TRUE(wall_frame && wall && gas);

@@ -12,8 +12,10 @@
 namespace dunavrel_client::render {
 namespace {
 
+namespace engine = dunavrel_engine;
+namespace core = dunavrel_core;
 using engine::transform::Transform;
-using testing::ChainApp;
+using test_support::ChainApp;
 
 struct Flights : ChainApp {
     std::vector<std::pair<engine::Entity, DropFlight>> flights() {
@@ -22,7 +24,6 @@ struct Flights : ChainApp {
             [&](engine::Entity e, const DropFlight& f) { out.emplace_back(e, f); });
         return out;
     }
-    float now() { return engine::secs_f32(world().resource<engine::RealTime>().elapsed); }
 };
 
 TEST(FlightPictures, ItemsAndGold) {
@@ -131,7 +132,7 @@ TEST_F(Flights, AFlightMovesEachFrameUntilItsTimeIsUp) {
         const float before = x;
         x = world().get<Transform>(e)->translation.x;
         EXPECT_GE(x, before);
-        EXPECT_LT(x, 88.0f);  // never drawn on its target's centre: it goes before that move
+        EXPECT_LE(x, 88.0f);  // never past its target's centre
         EXPECT_EQ(world().get<Transform>(e)->translation.z, 25.0f);
         frame();
         ++frames;

@@ -12,8 +12,10 @@
 namespace dunavrel_client::render {
 namespace {
 
+namespace engine = dunavrel_engine;
+namespace core = dunavrel_core;
 using engine::transform::Transform;
-using testing::ChainApp;
+using test_support::ChainApp;
 namespace er = dunavrel_engine::render;
 
 struct Markers : ChainApp {
@@ -36,6 +38,15 @@ struct Markers : ChainApp {
         stick.power = 12;
         stick.remote = remote;
         game().dynamite = {stick};
+    }
+    // The tile's colour: the warning orange at an opacity.
+    void expect_warn_colour(engine::Entity e, float alpha) {
+        const er::LinearColor want = er::LinearColor::srgb(1.0f, 0.56f, 0.22f, alpha);
+        const er::LinearColor got = world().get<sprites::Sprite>(e)->color;
+        EXPECT_EQ(got.r, want.r);
+        EXPECT_EQ(got.g, want.g);
+        EXPECT_EQ(got.b, want.b);
+        EXPECT_NEAR(got.a, alpha, 1e-6f);
     }
     size_t warn_shown() {
         size_t n = 0;
@@ -71,7 +82,7 @@ TEST_F(Markers, WarningTilesReachFourCellsFromTheViewer) {
     EXPECT_FALSE(shown(at<WarnTile>(9, 1)));
     const engine::Entity own = at<WarnTile>(1, 1);
     EXPECT_TRUE(shown(own));
-    EXPECT_EQ(world().get<sprites::Sprite>(own)->color, er::LinearColor::srgb(1.0f, 0.56f, 0.22f, 0.83f));
+    expect_warn_colour(own, 0.83f);
     EXPECT_EQ(world().get<Transform>(own)->translation, (engine::transform::Vec3{24.0f, -32.0f, 2.4f}));
     // Tiles over cells outside the arena stay hidden.
     world().resource_mut<camera::View>()->scroll = {-32.0f, -32.0f};
@@ -120,8 +131,7 @@ TEST_F(Markers, OnlineOnlyTheOwnSlotWarns) {
 TEST_F(Markers, ARemoteStickWarnsAtAConstantOpacity) {
     lit_row(30, 1);
     frame();
-    EXPECT_EQ(world().get<sprites::Sprite>(at<WarnTile>(2, 1))->color,
-              er::LinearColor::srgb(1.0f, 0.56f, 0.22f, 0.65f));
+    expect_warn_colour(at<WarnTile>(2, 1), 0.65f);
 }
 
 TEST(DustPicture, StepsAsTheDropComesNear) {

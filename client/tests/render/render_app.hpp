@@ -17,7 +17,7 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
 
-namespace dunavrel_client::render::testing {
+namespace dunavrel_client::render::test_support {
 
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
@@ -86,4 +86,4 @@ struct ChainApp : ::testing::Test {
     }
 };
 
-}  // namespace dunavrel_client::render::testing
+}  // namespace dunavrel_client::render::test_support
