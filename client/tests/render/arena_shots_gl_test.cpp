@@ -15,7 +15,6 @@
 #include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -37,7 +36,7 @@ struct ShotPlan {
     std::function<core::GameState()> make;
     bool royale_view = false;  // the exact-fit 30 x 15 view the royale starter sets
     uint32_t frame = 0;
-    // Runs on the world this many frames before the shot, before the arena is drawn: what the
+    // Runs on the world this many frames before the shot, before that frame's steps: what the
     // last moments of play would have sent.
     std::function<void(engine::World&)> just_before;
     uint32_t before_frames = 0;
@@ -52,12 +51,13 @@ void stage_late_events(engine::SystemCtx& ctx) {
 void stage_and_shoot(engine::SystemCtx& ctx) {
     ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
     ++plan.frame;
-    if (plan.frame == STAGE_FRAME) {
+    if (plan.frame == STAGE_FRAME) ctx.commands().set_state(common::AppState::InMatch);
+    // Entering the match builds the setup's own local match; the staged one replaces it after.
+    if (plan.frame == STAGE_FRAME + 2) {
         ctx.commands().insert_resource(session::Match{plan.make(), {0}});
         ctx.commands().insert_resource(camera::Spectate{});
         if (plan.royale_view)
             ctx.commands().insert_resource(camera::View{{}, {}, {}, 30, 15, true});
-        ctx.commands().set_state(common::AppState::InMatch);
     }
     if (plan.frame == SHOT_FRAME)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
@@ -74,8 +74,8 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
     app.insert_resource(ShotPlan{path.string(), std::move(make), royale_view, 0,
                                  std::move(just_before), before_frames});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());
-    app.add_systems(engine::Update,
-                    engine::system<&stage_late_events>().before<&stage_and_shoot>().before<RenderSet>());
+    // Before the frame's steps and the arena chain, as the steps' own events would be.
+    app.add_systems(engine::PreUpdate, engine::system<&stage_late_events>());
     ASSERT_EQ(app.run(), 0);
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
