@@ -4,7 +4,7 @@
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
-// The same frame with 40 sticks lit around the view and the first player carrying the canary:
+// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first player carrying the canary:
 // the danger map and the warning tiles every frame. Same goal.
 // The battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
 #include <benchmark/benchmark.h>
@@ -97,9 +97,14 @@ void royale_frames(benchmark::State& state, size_t sticks) {
                                                      VIEW_COLS, VIEW_ROWS, true});
     size_t alive_at_start = 0;
     for (const auto& p : game.players) alive_at_start += p.alive;
-    if (sticks > 0) light_sticks(game, zone, sticks);
-    size_t pending = 0;
-    for (const auto& d : game.dynamite) pending += d.kind == core::DynamiteKind::AtRest;
+    const auto at_rest = [&] {
+        size_t n = 0;
+        for (const auto& d : game.dynamite) n += d.kind == core::DynamiteKind::AtRest;
+        return n;
+    };
+    // Topped up to the count with the bots' own sticks included.
+    if (sticks > at_rest()) light_sticks(game, zone, sticks - at_rest());
+    const size_t pending = at_rest();
     const core::GameState start = game;
     app.world().insert_resource(client::session::Match{std::move(game), {0}});
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
