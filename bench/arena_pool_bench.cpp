@@ -4,12 +4,16 @@
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
+// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first player carrying the canary:
+// the danger map and the warning tiles every frame. Same goal.
+// The battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <variant>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/render/render.hpp"
@@ -51,7 +55,31 @@ void shrink_zone(core::GameState& game) {
     br.zone_phases.clear();
 }
 
-void BM_BusyRoyaleFrame(benchmark::State& state) {
+// Lit sticks on free cells of the view's middle rows, fuses long enough to outlast the two
+// seconds the frame repeats; the first player alive there with the canary.
+void light_sticks(core::GameState& game, const core::ZoneRect& zone, size_t count) {
+    core::PlayerState& viewer = game.players[0];
+    viewer.alive = true;
+    viewer.canary = 1;
+    viewer.x = core::cell_centre(zone.x + 2);
+    viewer.y = core::cell_centre(zone.y + 3);
+    int32_t id = 1 << 20;
+    for (int32_t r = zone.y - 2; r < zone.y + 10 && count > 0; ++r)
+        for (int32_t c = zone.x - 6; c < zone.x + 20 && count > 0; c += 2) {
+            if (game.cell_at(c, r).kind() != core::CELL_FLOOR) continue;
+            core::Dynamite d;
+            d.id = id++;
+            d.x = core::cell_centre(c);
+            d.y = core::cell_centre(r);
+            d.fuse = 400;
+            d.power = 3;
+            d.owner = 1;
+            game.dynamite.push_back(d);
+            --count;
+        }
+}
+
+void royale_frames(benchmark::State& state, size_t sticks) {
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin, &client::render::plugin>();
     app.init_state(client::common::AppState::Menu);
@@ -69,6 +97,14 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
                                                      VIEW_COLS, VIEW_ROWS, true});
     size_t alive_at_start = 0;
     for (const auto& p : game.players) alive_at_start += p.alive;
+    const auto at_rest = [&] {
+        size_t n = 0;
+        for (const auto& d : game.dynamite) n += d.kind == core::DynamiteKind::AtRest;
+        return n;
+    };
+    // Topped up to the count with the bots' own sticks included.
+    if (sticks > at_rest()) light_sticks(game, zone, sticks - at_rest());
+    const size_t pending = at_rest();
     const core::GameState start = game;
     app.world().insert_resource(client::session::Match{std::move(game), {0}});
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
@@ -107,8 +143,46 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
         [&](const engine::transform::Visibility& v) { gas += v != engine::transform::Visibility::Hidden; });
     state.counters["gas_tiles"] = static_cast<double>(gas);
     state.counters["alive"] = static_cast<double>(alive_at_start);
+    if (sticks == 0) return;
+    size_t warn = 0;
+    app.world().query<const engine::transform::Visibility>().with<client::render::WarnTile>().each(
+        [&](const engine::transform::Visibility& v) { warn += v != engine::transform::Visibility::Hidden; });
+    state.counters["warn_tiles"] = static_cast<double>(warn);
+    state.counters["pending_sticks"] = static_cast<double>(pending);
+}
+
+void BM_BusyRoyaleFrame(benchmark::State& state) {
+    royale_frames(state, 0);
 }
 BENCHMARK(BM_BusyRoyaleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_RoyaleFrameWith40PendingSticks(benchmark::State& state) {
+    royale_frames(state, 40);
+}
+BENCHMARK(BM_RoyaleFrameWith40PendingSticks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_BuildBrRegions63(benchmark::State& state) {
+    core::MatchSetup setup;
+    setup.mode = core::Mode::BattleRoyale;
+    setup.players = 32;
+    setup.bots = 31;
+    const core::GameState game = core::new_game(setup, 11);
+    for (auto _ : state) {
+        client::br_scenery::BrRegions regions;
+        client::br_scenery::build_br_regions(regions, game);
+        benchmark::DoNotOptimize(regions.regions.data());
+    }
+    state.counters["width"] = static_cast<double>(game.width);
+    state.counters["lit_rooms"] = static_cast<double>(
+        std::get<core::BattleRoyaleState>(game.mode_state).regions.size());
+}
+BENCHMARK(BM_BuildBrRegions63)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

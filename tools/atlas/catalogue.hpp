@@ -84,6 +84,10 @@ enum class Kind : uint8_t {
     SwitchCell,  // floor switch, off to on
     TargetCell,  // a target crate, two blink frames then four damage stages
     Toggle,      // an off / on switch: variant 0 off, 1 on
+    DropDust,    // grit sifting down over a coming gold drop, three stages nearer the drop
+    RespawnMarker,  // the ring where a dead miner comes back, two blink frames (tinted)
+    DigCrack,       // cracks spreading over a block being dug, three stages
+    WarnTile,       // the canary's warning over a threatened cell (tinted)
 };
 
 // The interface's small icons are square whatever the cell size of their page.

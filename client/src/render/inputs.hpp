@@ -8,6 +8,7 @@
 #include <span>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/render_maps/render_maps.hpp"
@@ -49,24 +50,36 @@ inline uint8_t effects(const dunavrel_engine::World& world) {
     return static_cast<uint8_t>(s != nullptr ? s->effects : settings::EffectsLevel::Low);
 }
 
-// This frame's match events. The session's frame record does not exist yet: none.
-inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World&) {
-    return {};
+// This frame's match events; none without the session's frame record.
+inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
+    const auto* events = world.get_resource<session::FrameEvents>();
+    if (events == nullptr) return {};
+    return events->events;
 }
 
 // The battle-royale regions as the tile layers ask them: the theme of a cell (none for the
-// plain look) and whether the regions' wall grid holds a wall there (every wall of the arena as
-// it was built, while there is no grid).
+// plain look, and for a theme without a tile set of its own) and whether the cell was a wall of
+// the arena's layout. Without the regions' record, walls on an odd column or row are the
+// collapse's once it has begun.
 struct Regions {
     const dunavrel_core::GameState* game = nullptr;
-    [[nodiscard]] std::optional<uint8_t> theme_at(int32_t, int32_t) const { return std::nullopt; }
-    [[nodiscard]] bool is_layout_wall(int32_t, int32_t) const { return true; }
+    const br_scenery::BrRegions* built = nullptr;
+    [[nodiscard]] std::optional<uint8_t> theme_at(int32_t col, int32_t row) const {
+        if (built == nullptr) return std::nullopt;
+        const auto theme = br_scenery::theme_at(*built, col, row);
+        if (theme && *theme >= render_maps::THEME_COUNT) return std::nullopt;
+        return theme;
+    }
+    [[nodiscard]] bool is_layout_wall(int32_t col, int32_t row) const {
+        if (built != nullptr) return br_scenery::is_layout_wall(*built, col, row);
+        return game == nullptr || game->wall_drop == 0 || (col % 2 == 0 && row % 2 == 0);
+    }
 };
 
-// The regions of the running battle royale. The regions module does not exist yet: they answer
-// as empty regions do, every cell in the plain look and the layout's own walls.
-inline Regions br_regions(const dunavrel_engine::World&, const dunavrel_core::GameState& game) {
-    return Regions{&game};
+// The regions of the running battle royale, kept by `init_br_regions`.
+inline Regions br_regions(const dunavrel_engine::World& world,
+                          const dunavrel_core::GameState& game) {
+    return Regions{&game, world.get_resource<br_scenery::BrRegions>()};
 }
 
 }  // namespace inputs

@@ -186,7 +186,7 @@ TEST_F(Sheet, ShowsTheMainPictures) {
                                    REGION_SPECIAL_TILES[44 * 1 + 8], REGION_SPECIAL_TILES[44 * 6 + 30]};
     row(top - 213.0f, cells);
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
-    for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRYSTAL})
+    for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRACK, WARN_TILE})
         for (uint64_t i : run(r)) small.push_back(i);
     for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
     row(top - 234.0f, small);

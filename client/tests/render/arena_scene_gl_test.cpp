@@ -235,11 +235,13 @@ TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
     const er::CapturedImage shot = scene();
     const core::GameState& g = game();
     const int32_t c = 0, r = 4;
-    const inputs::Regions regions{&g};
+    // The wall wears the tile set of its scenery region.
+    const inputs::Regions regions = inputs::br_regions(world(), g);
+    const auto theme = regions.theme_at(c, r);
     ASSERT_EQ(g.cell_at(c, r).kind(), core::CELL_WALL);
     const auto wall_frame =
         arena_tile_frame(g, &regions, g.cell_at(c, r), c, r,
-                         render_maps::theme_tile_set(core::game_theme(g)));
+                         theme ? render_maps::theme_tile_set(*theme) : render_maps::THEME_TILE_SETS[0]);
     const auto wall = drawing<OverlayTile>(c, r);
     const auto gas = drawing<GasTile>(c, r);
     ASSERT_TRUE(wall_frame && wall && gas);
@@ -295,6 +297,63 @@ TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
                 ADD_FAILURE() << "pixel " << x << "," << y << " shows the wall";
         }
     EXPECT_GT(compared, 100u);
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::Classic, 2);
+    // Row 1 open, and nothing below (3, 1) reaching up into it.
+    core::GameState& g = game();
+    for (int32_t c = 1; c < g.width - 1; ++c)
+        g.cells[core::cell_index(c, 1, g.width)] = core::Cell::floor();
+    g.cells[core::cell_index(3, 2, g.width)] = core::Cell::floor();
+    core::PlayerState& viewer = g.players[0];
+    viewer.x = core::cell_centre(1);
+    viewer.y = core::cell_centre(1);
+    viewer.canary = 1;
+    settle();
+    const er::CapturedImage floor = scene();
+    ASSERT_FALSE(drawing<WarnTile>(3, 1));
+    core::Dynamite stick;
+    stick.id = 1;
+    stick.x = core::cell_centre(1);
+    stick.y = core::cell_centre(1);
+    stick.fuse = 30;
+    stick.power = 12;
+    game().dynamite = {stick};
+    settle();
+    const er::CapturedImage warned = scene();
+    const auto tile = drawing<WarnTile>(3, 1);
+    ASSERT_TRUE(tile);
+    const Placed p = place(assets::WARN_TILE[0], *tile);
+    // The plate's plain centre is opaque white: there the scene is the floor blended with the
+    // tint at the tile's alpha, in linear light.
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    const auto encoded = [](float v) {
+        return v <= 0.0031308f ? 12.92f * v : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
+    };
+    const std::array<float, 3> tint{1.0f, 0.56f, 0.22f};
+    const float alpha = 0.83f;
+    size_t compared = 0, wrong = 0;
+    for (uint32_t ty = 12; ty < 52; ++ty)
+        for (uint32_t tx = 12; tx < 52; ++tx) {
+            ASSERT_EQ(page_texel(p, tx, ty), (Rgba{255, 255, 255, 255}));
+            const Rgba under = scene_pixel(floor, p.x + tx, p.y + ty);
+            const Rgba got = scene_pixel(warned, p.x + tx, p.y + ty);
+            for (int k = 0; k < 3; ++k) {
+                const float want = encoded(linear(tint[k]) * alpha +
+                                           linear(static_cast<float>(under[k]) / 255.0f) * (1.0f - alpha));
+                const long w8 = std::lround(want * 255.0f);
+                ++compared;
+                if (std::abs(got[k] - w8) > 1 && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << tx << "," << ty << " channel " << k << " is "
+                                  << int(got[k]) << ", want " << w8;
+            }
+        }
+    EXPECT_EQ(compared, 40u * 40u * 3u);
     EXPECT_EQ(wrong, 0u);
 }
 

@@ -4,6 +4,7 @@
 // the folder to write to (scripts/take-screenshots sets it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <variant>
 
 #include "client/src/app/app.hpp"
+#include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
@@ -34,17 +36,28 @@ struct ShotPlan {
     std::function<core::GameState()> make;
     bool royale_view = false;  // the exact-fit 30 x 15 view the royale starter sets
     uint32_t frame = 0;
+    // Runs on the world this many frames before the shot, before that frame's steps: what the
+    // last moments of play would have sent.
+    std::function<void(engine::World&)> just_before;
+    uint32_t before_frames = 0;
 };
+
+void stage_late_events(engine::SystemCtx& ctx) {
+    ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
+    if (plan.just_before && plan.frame + 1 == SHOT_FRAME - plan.before_frames)
+        plan.just_before(ctx.world());
+}
 
 void stage_and_shoot(engine::SystemCtx& ctx) {
     ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
     ++plan.frame;
-    if (plan.frame == STAGE_FRAME) {
+    if (plan.frame == STAGE_FRAME) ctx.commands().set_state(common::AppState::InMatch);
+    // Entering the match builds the setup's own local match; the staged one replaces it after.
+    if (plan.frame == STAGE_FRAME + 2) {
         ctx.commands().insert_resource(session::Match{plan.make(), {0}});
         ctx.commands().insert_resource(camera::Spectate{});
         if (plan.royale_view)
             ctx.commands().insert_resource(camera::View{{}, {}, {}, 30, 15, true});
-        ctx.commands().set_state(common::AppState::InMatch);
     }
     if (plan.frame == SHOT_FRAME)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
@@ -52,13 +65,17 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
 }
 
 void shoot(const std::filesystem::path& path, std::function<core::GameState()> make,
-           bool royale_view = false) {
+           bool royale_view = false, std::function<void(engine::World&)> just_before = {},
+           uint32_t before_frames = 0) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}}));
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
-    app.insert_resource(ShotPlan{path.string(), std::move(make), royale_view});
+    app.insert_resource(ShotPlan{path.string(), std::move(make), royale_view, 0,
+                                 std::move(just_before), before_frames});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());
+    // Before the frame's steps and the arena chain, as the steps' own events would be.
+    app.add_systems(engine::PreUpdate, engine::system<&stage_late_events>());
     ASSERT_EQ(app.run(), 0);
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
@@ -113,6 +130,95 @@ TEST(ArenaShots, APaintMatchAndARoyaleZoneEdge) {
     const std::filesystem::path out(dir);
     shoot(out / "paint.png", &paint_match);
     shoot(out / "royale-zone.png", &royale_zone_edge, true);
+}
+
+
+// A battle royale whose view straddles the borders of three scenery regions: the first player,
+// whom the view follows, moved to the first place where three regions meet in the view.
+core::GameState royale_regions() {
+    core::GameState g = match_of(core::Mode::BattleRoyale, 8, 9);
+    for (int i = 0; i < 180 + 300; ++i) core::step_match(g);
+    br_scenery::BrRegions regions;
+    br_scenery::build_br_regions(regions, g);
+    int32_t best_col = g.width / 2, best_row = g.height / 2;
+    size_t best = 0;
+    for (int32_t r = 8; r + 8 < g.height; r += 2)
+        for (int32_t c = 16; c + 16 < g.width; c += 2) {
+            std::array<bool, 8> seen{};
+            for (int32_t y = r - 7; y <= r + 7; ++y)
+                for (int32_t x = c - 15; x <= c + 14; ++x)
+                    if (const auto t = br_scenery::theme_at(regions, x, y)) seen[*t & 7u] = true;
+            const auto n = static_cast<size_t>(std::count(seen.begin(), seen.end(), true));
+            if (n > best) best = n, best_col = c, best_row = r;
+        }
+    g.players[0].x = core::cell_centre(best_col);
+    g.players[0].y = core::cell_centre(best_row);
+    g.cells[core::cell_index(best_col, best_row, g.width)] = core::Cell::floor();
+    return g;
+}
+
+// The first miner carries the canary beside two lit sticks and one held for the detonator.
+core::GameState canary_warning() {
+    core::GameState g = match_of(core::Mode::Classic, 4, 7);
+    for (int i = 0; i < 180 + 30; ++i) core::step_match(g);
+    core::PlayerState& p = g.players[0];
+    p.canary = 1;
+    for (int32_t r = 1; r < 6; ++r)
+        for (int32_t c = 1; c < 8; ++c)
+            if (g.cell_at(c, r).kind() == core::CELL_CRATE)
+                g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+    const std::array<std::array<int32_t, 4>, 3> sticks{{{3, 1, 170, 0}, {1, 3, 80, 0}, {5, 3, 600, 1}}};
+    int32_t id = 100;
+    for (const auto& [c, r, fuse, remote] : sticks) {
+        core::Dynamite d;
+        d.id = id++;
+        d.x = core::cell_centre(c);
+        d.y = core::cell_centre(r);
+        d.fuse = static_cast<uint16_t>(fuse);
+        d.power = 3;
+        d.remote = static_cast<uint8_t>(remote);
+        d.owner = 1;
+        g.dynamite.push_back(d);
+    }
+    return g;
+}
+
+// A miner has just fallen in the middle of the arena: the power-ups it carried fly out to the
+// cells around it.
+core::GameState fallen_miner() {
+    core::GameState g = match_of(core::Mode::Classic, 4, 11);
+    for (int i = 0; i < 180 + 30; ++i) core::step_match(g);
+    for (int32_t r = 4; r <= 8; ++r)
+        for (int32_t c = 4; c <= 10; ++c)
+            if (g.cell_at(c, r).kind() == core::CELL_CRATE)
+                g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+    core::PlayerState& p = g.players[1];
+    p.x = core::cell_centre(7);
+    p.y = core::cell_centre(5);
+    p.alive = false;
+    p.dead_ticks = 20;
+    return g;
+}
+
+void scatter_items(engine::World& world) {
+    core::GameState& g = world.resource_mut<session::Match>().bypass().game;
+    const std::array<std::array<int32_t, 3>, 6> drops{
+        {{4, 5, 0}, {10, 5, 1}, {7, 8, 3}, {5, 7, 4}, {9, 7, 12}, {4, 4, 10}}};
+    auto events = world.resource_mut<session::FrameEvents>();
+    for (const auto& [c, r, item] : drops) {
+        const auto kind = static_cast<core::ItemKind>(item);
+        g.cells[core::cell_index(c, r, g.width)] = core::Cell::item(kind);
+        events->events.push_back(core::GameEvent::item_dropped(c, r, 7, 5, kind));
+    }
+}
+
+TEST(ArenaShots, RegionsWarningsAndFlights) {
+    const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    shoot(out / "royale-regions.png", &royale_regions, true);
+    shoot(out / "canary-warning.png", &canary_warning);
+    shoot(out / "drop-flights.png", &fallen_miner, false, &scatter_items, 7);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The arena's small markers: the dust that sifts down over a coming gold drop, the respawn ring,
+// the cracks of a block being dug and the canary's warning plate.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "tools/atlas/paint.hpp"
+
+namespace dunavrel_tools::atlas {
+namespace {
+
+constexpr Rgba WHITE{255, 255, 255, 255};
+constexpr Rgba DUST{0xa8, 0x8c, 0x6e, 255};
+constexpr Rgba DUST_LIGHT{0xd2, 0xbe, 0x9c, 255};
+
+// Grit sifting from the ceiling onto the cell, thicker as the drop comes near.
+void drop_dust(Canvas& c, uint32_t stage) {
+    const int w = c.width(), h = c.height();
+    const int s = static_cast<int>(stage);
+    const int ground = h - 12;
+    // The heap of grit that has already settled, and its soft halo.
+    c.ellipse_blend(w / 2, ground, 16 + 6 * s, 6 + 2 * s, with_alpha(DUST, 70 + 30 * s));
+    c.ellipse_blend(w / 2, ground, 9 + 4 * s, 3 + s, with_alpha(DUST_LIGHT, 110 + 40 * s));
+    // Streams of grit: a dotted fall from the top of the cell down to the heap.
+    const int streams = 3 + 3 * s;
+    for (int k = 0; k < streams; ++k) {
+        const uint32_t q = hash3(stage, static_cast<uint32_t>(k), 94);
+        const int x = w / 2 - 12 - 4 * s + static_cast<int>(q % static_cast<uint32_t>(25 + 8 * s));
+        const int gap = 5 - s;
+        const int phase = static_cast<int>((q >> 8) % 5);
+        for (int y = 2 + phase; y < ground - 1; y += gap) {
+            const uint8_t a = static_cast<uint8_t>(std::clamp(110 + 2 * y + 30 * s, 0, 235));
+            c.blend(x, y, with_alpha((q >> 12) % 2 ? DUST_LIGHT : DUST, a));
+            if (s > 0 && (y / gap) % 3 == 0) c.blend(x + 1, y, with_alpha(DUST, a / 2));
+        }
+    }
+    // Close to the drop, pebbles fall with the grit and a cloud hangs under the ceiling.
+    if (s == 2) {
+        for (int k = 0; k < 6; ++k) {
+            const uint32_t q = hash3(k, 7, 96);
+            const int x = 14 + static_cast<int>(q % 36), y = 8 + static_cast<int>((q >> 8) % 36);
+            c.rect(x, y, 2, 2, pal::STONE2);
+            c.set(x, y, pal::STONE3);
+            c.set(x + 1, y + 1, pal::STONE0);
+        }
+        for (int k = 0; k < 4; ++k)
+            c.ellipse_blend(18 + 9 * k, 5 + static_cast<int>(hash3(k, 3, 96) % 4), 8, 4,
+                            with_alpha(DUST_LIGHT, 90));
+    }
+}
+
+// A ring on the floor with an arrow pointing down into it; frame 1 is the bright beat.
+void respawn_marker(Canvas& c, uint32_t frame) {
+    const int w = c.width(), h = c.height();
+    const bool beat = frame % 2 == 1;
+    const int cy = h - 14, rx = beat ? 25 : 22, ry = beat ? 10 : 9;
+    if (beat) c.ellipse_blend(w / 2, cy, rx - 3, ry - 2, with_alpha(WHITE, 70));
+    // The ring, three texels thick, with a darker rim below so it reads on any floor.
+    for (int j = -ry - 1; j <= ry + 1; ++j)
+        for (int i = -rx - 1; i <= rx + 1; ++i) {
+            const float d = std::sqrt(static_cast<float>(i * i) / static_cast<float>(rx * rx) +
+                                      static_cast<float>(j * j) / static_cast<float>(ry * ry));
+            if (d <= 1.0f && d >= 0.78f) c.set(w / 2 + i, cy + j, j > 0 ? Rgba{0xd8, 0xd8, 0xd8, 255} : WHITE);
+        }
+    // Four ticks on the ring.
+    for (const int dx : {-rx, rx}) c.rect(w / 2 + dx - 1, cy - 1, 3, 3, WHITE);
+    for (const int dy : {-ry, ry}) c.rect(w / 2 - 1, cy + dy - 1, 3, 3, WHITE);
+    // The arrow, lower on the beat.
+    const int top = beat ? 14 : 8;
+    c.rect(w / 2 - 3, top, 7, 12, WHITE);
+    c.triangle(w / 2 - 10, top + 12, w / 2 + 10, top + 12, w / 2, top + 24, WHITE);
+    c.rect(w / 2 - 3, top, 2, 12, Rgba{0xe8, 0xe8, 0xe8, 255});
+    c.outline();
+}
+
+// A jagged crack from (x, y) heading along (dx, dy), dark with a lit lower edge.
+void crack_line(Canvas& c, int x, int y, float dx, float dy, int length, uint32_t seed) {
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    for (int step = 0; step < length; ++step) {
+        const uint32_t q = hash3(seed, static_cast<uint32_t>(step), 2414);
+        const float jitter = static_cast<float>(static_cast<int>(q % 3) - 1) * 0.6f;
+        px += dx - dy * jitter;
+        py += dy + dx * jitter;
+        const int ix = static_cast<int>(std::lround(px)), iy = static_cast<int>(std::lround(py));
+        c.set(ix, iy, pal::OUTLINE);
+        if (step < length / 2) c.set(ix + 1, iy, pal::OUTLINE);  // wider near the blow
+        c.blend(ix, iy + 1, with_alpha(pal::STONE3, 150));
+    }
+}
+
+// Splits spreading from the blow's point across the planks of the block, mostly along the
+// grain; the last stage knocks splinters loose.
+void dig_crack(Canvas& c, uint32_t stage) {
+    const int w = c.width();
+    const int s = static_cast<int>(stage);
+    const int cx = w / 2 - 2, cy = 28;
+    constexpr std::array<std::array<float, 2>, 5> ways{
+        {{1.0f, 0.22f}, {-1.0f, 0.18f}, {0.55f, 0.85f}, {-0.45f, -0.8f}, {0.85f, -0.5f}}};
+    const int splits = 1 + 2 * s;
+    for (int k = 0; k < splits; ++k) {
+        const float n = std::hypot(ways[k][0], ways[k][1]);
+        const int len = (k < 2 ? 12 : 8) + 6 * s + static_cast<int>(hash3(k, stage, 5) % 4);
+        crack_line(c, cx, cy, ways[k][0] / n, ways[k][1] / n, len, static_cast<uint32_t>(k));
+        // A fork near the end once the split has run.
+        if (s > 0 && k < 2) {
+            const int bx = cx + static_cast<int>(ways[k][0] / n * static_cast<float>(len) * 0.6f);
+            const int by = cy + static_cast<int>(ways[k][1] / n * static_cast<float>(len) * 0.6f);
+            crack_line(c, bx, by, ways[k][0] / n * 0.7f, 0.7f, 3 + 3 * s, static_cast<uint32_t>(k + 40));
+        }
+    }
+    // The dent where the pick strikes, and splinters at the last stage.
+    c.rect(cx - 1 - s, cy - 1, 3 + 2 * s, 3, pal::OUTLINE);
+    c.set(cx - 1 - s, cy - 2, with_alpha(pal::STONE3, 200));
+    if (s == 2)
+        for (int k = 0; k < 5; ++k) {
+            const uint32_t q = hash3(k, 11, 2416);
+            const int x = cx - 14 + static_cast<int>(q % 29), y = cy - 9 + static_cast<int>((q >> 8) % 18);
+            c.rect(x, y, 3, 1, pal::WOOD2);
+            c.set(x + 1, y + 1, pal::OUTLINE);
+        }
+}
+
+// The warning plate: white so the game's orange tint shows exactly, with a hazard band around a
+// plain centre and a soft rim.
+void warn_tile(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    c.rect(1, 1, w - 2, h - 2, WHITE);
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            if (edge <= 2) {
+                c.set(x, y, Rgba{0xc8, 0xc8, 0xc8, 255});
+            } else if (edge <= 8 && ((x + y) / 5) % 2 == 0) {
+                c.set(x, y, Rgba{0xe0, 0xe0, 0xe0, 255});
+            }
+        }
+    // Cut corners.
+    for (const int x : {1, w - 2})
+        for (const int y : {1, h - 2}) c.set(x, y, Rgba{0, 0, 0, 0});
+}
+
+}  // namespace
+
+bool paint_markers(Canvas& c, Picture pic, uint32_t) {
+    switch (pic.kind) {
+        case Kind::DropDust:
+            drop_dust(c, pic.variant);
+            return true;
+        case Kind::RespawnMarker:
+            respawn_marker(c, pic.variant);
+            return true;
+        case Kind::DigCrack:
+            dig_crack(c, pic.variant);
+            return true;
+        case Kind::WarnTile:
+            warn_tile(c);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace dunavrel_tools::atlas
