@@ -9,6 +9,7 @@
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/pause/pause.hpp"
@@ -111,7 +112,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &mobile::plugin,
-                    &render::plugin, &sprites::plugin, &wide_kit::plugin, &bench::plugin,
+                    &render::plugin, &hud::plugin, &sprites::plugin, &wide_kit::plugin, &bench::plugin,
                     &autoshot::plugin>();
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
