@@ -794,6 +794,14 @@ TEST_F(HudApp, ASteadyFrameWritesNothing) {
     EXPECT_EQ(w.visibilities, 0u);
     EXPECT_EQ(w.transforms, 0u);
     EXPECT_EQ(w.colours, 0u);
+
+    // One counter changes: one text is written, nothing else.
+    game().players[0].bombs = 4;
+    world().insert_resource(Writes{});
+    app.update();
+    const Writes after = world().resource<Writes>();
+    EXPECT_EQ(after.texts, 1u);
+    EXPECT_EQ(after.nodes + after.images + after.visibilities + after.transforms, 0u);
 }
 
 TEST_F(HudApp, TheBannerNamesTheArenaAndFades) {
@@ -833,8 +841,12 @@ TEST_F(HudApp, TheTouchRowFollowsPlayerZeroInALocalMatch) {
     world().query<const TouchPowers, const engine::Children>().each(
         [&](const TouchPowers&, const engine::Children& children) {
             for (const engine::Entity child : children) {
-                if (const auto* c = world().get<PowerCount>(child)) EXPECT_EQ(c->player, 0u);
-                if (const auto* i = world().get<PowerIcon>(child)) EXPECT_EQ(i->player, 0u);
+                if (const auto* c = world().get<PowerCount>(child)) {
+                    EXPECT_EQ(c->player, 0u);
+                }
+                if (const auto* i = world().get<PowerIcon>(child)) {
+                    EXPECT_EQ(i->player, 0u);
+                }
             }
         });
     world().resource_mut<session::Match>()->online = session::OnlineSeat{2, false};
