@@ -41,9 +41,12 @@ std::optional<engine::Entity> slot_zero_frame(engine::World& world) {
 }
 
 TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
-    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}}, true,
+    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}},
+                        true,
                         setup_of(core::Mode::Classic)});
     driver.frame();
+    // Without bloom, whose glow of the frame's rim would reach a pixel or two beyond it.
+    driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
     driver.start_match();
     driver.frames(240);
     // Held still, so that only the frame differs between the two pictures.
@@ -52,8 +55,7 @@ TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
     const auto frame = slot_zero_frame(driver.world());
     ASSERT_TRUE(frame.has_value());
     const auto with_frame = driver.capture_window();
-    *driver.world().get_mut<engine::transform::Visibility>(*frame) =
-        engine::transform::Visibility::Hidden;
+    driver.world().insert(*frame, engine::transform::Visibility::Hidden);
     const auto without = driver.capture_window();
     ASSERT_EQ(with_frame.width, 1440u);
     ASSERT_EQ(with_frame.height, 810u);

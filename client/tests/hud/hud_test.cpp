@@ -795,12 +795,12 @@ TEST_F(HudApp, ASteadyFrameWritesNothing) {
     EXPECT_EQ(w.transforms, 0u);
     EXPECT_EQ(w.colours, 0u);
 
-    // One counter changes: one text is written, nothing else.
+    // One counter changes: its text on the card and on the touch row, nothing else.
     game().players[0].bombs = 4;
     world().insert_resource(Writes{});
     app.update();
     const Writes after = world().resource<Writes>();
-    EXPECT_EQ(after.texts, 1u);
+    EXPECT_EQ(after.texts, 2u);
     EXPECT_EQ(after.nodes + after.images + after.visibilities + after.transforms, 0u);
 }
 
