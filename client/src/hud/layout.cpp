@@ -127,7 +127,18 @@ void layout_hud_cards(dunavrel_engine::SystemCtx& ctx) {
             if (node.get().padding != pad) node->padding = pad;
         });
 
-    const bool panel = touch_panel_shown(in, e);
+    // The compact cards of the narrow and touch layouts (30 and 25 units high) have room for
+    // their head row only: the power rows would hang out below them.
+    const bool side = side_layout(in, e);
+    world.query<const CardPowers, ui::Node>()
+        .without<HudFrame>()
+        .without<Card>()
+        .without<TouchPowers>()
+        .each([&](const CardPowers&, Mut<ui::Node> node) {
+            node.set_if_neq(&ui::Node::display, side ? ui::Display::Flex : ui::Display::None);
+        });
+
+    const bool panel = side;
     world.query<const TouchPowers, ui::Node, Visibility>()
         .without<HudFrame>()
         .without<Card>()

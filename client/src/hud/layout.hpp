@@ -47,8 +47,9 @@ struct CardPlace {
 };
 [[nodiscard]] CardPlace card_place(const CanvasInputs& in, const ArenaEdges& edges, CardSide side);
 
-// The power panel beside the arena takes room only without touch controls and when not narrow.
-[[nodiscard]] inline bool touch_panel_shown(const CanvasInputs& in, const ArenaEdges& edges) {
+// The side layout: no touch controls and room beside the arena. Only there does the power panel
+// beside the arena take room, and only there are the cards tall enough for their power rows.
+[[nodiscard]] inline bool side_layout(const CanvasInputs& in, const ArenaEdges& edges) {
     return !in.touch && !edges.narrow;
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/hud/banner.hpp"
 #include "client/src/hud/cards.hpp"
@@ -201,13 +202,13 @@ TEST(CardLayout, SidesFollowSpawnsInArenasAndSlotsInCampaign) {
     EXPECT_EQ(card_side(game, 3), (CardSide{false, true}));
 }
 
-TEST(CardLayout, ThePanelBesideTheArenaTakesRoomOnlyInTheSideLayout) {
+TEST(CardLayout, OnlyTheSideLayoutHasThePanelAndTheCardsPowerRows) {
     const CanvasInputs side{480, 270, 15, 13, false, false};
     const CanvasInputs narrow{466, 300, 15, 13, false, false};
     const CanvasInputs touch{500, 300, 15, 13, true, false};
-    EXPECT_TRUE(touch_panel_shown(side, arena_edges(side)));
-    EXPECT_FALSE(touch_panel_shown(narrow, arena_edges(narrow)));
-    EXPECT_FALSE(touch_panel_shown(touch, arena_edges(touch)));
+    EXPECT_TRUE(side_layout(side, arena_edges(side)));
+    EXPECT_FALSE(side_layout(narrow, arena_edges(narrow)));
+    EXPECT_FALSE(side_layout(touch, arena_edges(touch)));
 }
 
 // ---- Cards.
@@ -734,6 +735,29 @@ TEST_F(HudApp, ClassicCardsAreLaidOutAndFilled) {
     EXPECT_EQ(count<TouchPowers>(), 1u);
     world().query<const TouchPowers, const ui::Node>().each(
         [](const TouchPowers&, const ui::Node& n) { EXPECT_EQ(n.display, ui::Display::Flex); });
+}
+
+TEST_F(HudApp, TheNarrowLayoutFoldsTheCardsToTheirHeadRow) {
+    camera::RenderTargets targets;
+    targets.canvas = {466, 300};
+    world().insert_resource(targets);
+    start(game_of(core::Mode::Classic));
+    const ui::Node& card0 = of_slot<Card, ui::Node>(0);
+    EXPECT_EQ(card0.left, ui::Val::px(113.0f));
+    EXPECT_EQ(card0.top, ui::Val::px(1.0f));
+    EXPECT_EQ(card0.height, ui::Val::px(30.0f));
+    world().query<const CardPowers, const ui::Node>().each(
+        [](const CardPowers&, const ui::Node& n) { EXPECT_EQ(n.display, ui::Display::None); });
+    world().query<const TouchPowers, const ui::Node, const Visibility>().each(
+        [](const TouchPowers&, const ui::Node& n, const Visibility& v) {
+            EXPECT_EQ(n.display, ui::Display::None);
+            EXPECT_EQ(v, Visibility::Hidden);
+        });
+
+    world().resource_mut<camera::RenderTargets>()->canvas = {480, 270};
+    app.update();
+    world().query<const CardPowers, const ui::Node>().each(
+        [](const CardPowers&, const ui::Node& n) { EXPECT_EQ(n.display, ui::Display::Flex); });
 }
 
 TEST_F(HudApp, DeathDimsTheCardAndEmptiesItsIcons) {
