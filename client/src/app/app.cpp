@@ -112,8 +112,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &mobile::plugin,
-                    &render::plugin, &hud::plugin, &sprites::plugin, &wide_kit::plugin, &bench::plugin,
-                    &autoshot::plugin>();
+                    &render::plugin, &hud::plugin, &sprites::plugin, &wide_kit::plugin,
+                    &bench::plugin, &autoshot::plugin>();
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());
