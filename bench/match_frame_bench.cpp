@@ -1,6 +1,8 @@
-// The local match frame: the classic benchmark scenario in the game's own app (1440 x 810 window;
-// under Xvfb with Mesa's software GL), and the session's share of one step beside the core's.
-// The goal: the session's work per step, beyond the core's step, at most 20 us.
+// The local match frame: the classic benchmark scenario in the game's own app, the whole picture
+// of a four-player match (arena sprites, effects and the HUD) in a 1440 x 810 window under Xvfb
+// with Mesa's software GL; and the session's share of one step beside the core's.
+// The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
+// the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,12 +12,14 @@
 
 #include "client/src/app/app.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/query.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
@@ -59,6 +63,10 @@ void BM_ClassicBenchFrame(benchmark::State& state) {
     state.counters["fps"] = frames / wall;
     state.counters["steps_per_frame"] =
         (app.world().resource<client::session::Match>().game.steps - steps) / frames;
+    // The HUD is part of the picture measured: its four cards exist.
+    double cards = 0;
+    app.world().query<const client::hud::Card>().each([&](const client::hud::Card&) { ++cards; });
+    state.counters["hud_cards"] = cards;
     state.SetLabel("one iteration = one frame; time = CPU ms per frame");
 }
 

@@ -35,9 +35,83 @@ void key_cap(Canvas& c) {
     c.rect(4, 3, w - 8, 2, Rgba{0xff, 0xfc, 0xf4, 255});
 }
 
+// The match HUD's pictures: the player card, the face holder, the clock badge and the three
+// stat icons (dynamite capacity, blast range, speed).
+constexpr uint32_t CARD_FRAME = 136, FACE_FRAME = 140, CLOCK_BADGE = 141, STAT_ICON = 142;
+
+// A dark, slightly see-through slab with a warm timber rim and brass corner studs; the corners
+// stay inside the 24-pixel slice, the middle is flat.
+void card_frame(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const Rgba slab = with_alpha(pal::PANEL, 222), rim = pal::WOOD1;
+    rounded_panel(c, 8, slab, rim, 4);
+    c.rect(6, 4, w - 12, 1, shade(rim, 24));                          // light on the top rim
+    c.rect(6, h - 5, w - 12, 1, shade(rim, 10));                      // shade on the bottom rim
+    c.rect(5, 5, w - 10, 1, with_alpha(pal::TEXT, 40));               // a glint inside the rim
+    c.rect(5, 6, w - 10, 9, with_alpha(shade(pal::PANEL, 22), 222));  // the head's lighter band
+    for (int k = 0; k < 4; ++k) {
+        const int x = k % 2 ? w - 10 : 7, y = k / 2 ? h - 10 : 7;
+        c.ellipse(x + 1, y + 1, 2, 2, pal::GOLD0);
+        c.set(x, y, pal::GOLD1);
+    }
+}
+
+// Drawn in light greys so that the slot's colour tints it: a rounded rim around a darker well.
+void face_frame(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    rounded_panel(c, 10, Rgba{0x50, 0x50, 0x58, 255}, Rgba{0xf0, 0xf0, 0xf0, 255}, 6);
+    c.rect(8, 3, w - 16, 2, Rgba{0xff, 0xff, 0xff, 255});
+    c.rect(8, h - 5, w - 16, 2, Rgba{0xb0, 0xb0, 0xb8, 255});
+}
+
+// The clock's plate: a dark lozenge with a gold rim and a timber band under it.
+void clock_badge(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    rounded_panel(c, 12, with_alpha(shade(pal::PANEL, 13), 236), pal::GOLD0, 4);
+    c.rect(10, 4, w - 20, 2, pal::GOLD1);
+    c.rect(10, h - 6, w - 20, 2, shade(pal::GOLD0, 10));
+    c.rect(6, h / 2, 2, 2, pal::GOLD1);
+    c.rect(w - 8, h / 2, 2, 2, pal::GOLD1);
+}
+
+void stat_icon(Canvas& c, uint32_t kind) {
+    const int w = c.width(), h = c.height();
+    if (kind == 0) {  // a dynamite stick with its fuse lit
+        c.rect(w / 2 - 9, 20, 18, 34, pal::DYNAMITE);
+        c.rect(w / 2 - 9, 20, 5, 34, shade(pal::DYNAMITE, 21));
+        c.rect(w / 2 - 9, 28, 18, 4, pal::WOOD0);
+        c.rect(w / 2 - 9, 44, 18, 4, pal::WOOD0);
+        c.line(w / 2, 20, w / 2 + 6, 10, pal::STONE3);
+        c.line(w / 2 + 1, 20, w / 2 + 7, 10, pal::STONE3);
+        draw_flame_blob(c, w / 2 + 8, 9, 6, 7, 5, 1);
+    } else if (kind == 1) {  // a blast: a star of fire round a white core
+        const int cx = w / 2, cy = h / 2 + 2;
+        for (int k = 0; k < 8; ++k) {
+            constexpr int DX[8] = {0, 17, 25, 17, 0, -17, -25, -17};
+            constexpr int DY[8] = {-25, -17, 0, 17, 25, 17, 0, -17};
+            c.triangle(cx + DX[k], cy + DY[k], cx + DY[k] / 3, cy - DX[k] / 3, cx - DY[k] / 3,
+                       cy + DX[k] / 3, pal::FIRE0);
+        }
+        c.ellipse(cx, cy, 13, 13, pal::FIRE1);
+        c.ellipse(cx, cy, 7, 7, pal::FIRE2);
+    } else {  // speed: a boot with wind lines behind it
+        c.rect(26, 14, 16, 28, pal::WOOD1);
+        c.rect(26, 14, 5, 28, pal::WOOD2);
+        c.rect(26, 38, 30, 12, pal::WOOD1);
+        c.rect(26, 50, 32, 4, pal::WOOD0);
+        c.rect(26, 14, 16, 4, pal::RUST);
+        for (int k = 0; k < 3; ++k) c.rect(6 + 2 * k, 20 + 10 * k, 14 - 2 * k, 3, pal::CYAN);
+    }
+    c.outline();
+}
+
 // Frames stay plain in the middle so that stretching them does not show.
 void ui_frame(Canvas& c, uint32_t index) {
     if (index == 146) return key_cap(c);
+    if (index == CARD_FRAME) return card_frame(c);
+    if (index == FACE_FRAME) return face_frame(c);
+    if (index == CLOCK_BADGE) return clock_badge(c);
+    if (index >= STAT_ICON && index < STAT_ICON + 3) return stat_icon(c, index - STAT_ICON);
     const int w = c.width(), h = c.height();
     const uint32_t style = index == 138 || index == 10617 ? 1
                            : index == 146                 ? 2

@@ -107,6 +107,10 @@ std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice&
     return COMMUNITY_MAP_NAME[slot_of(lang)];
 }
 
+std::string_view community_map_name(Language lang) {
+    return COMMUNITY_MAP_NAME[slot_of(lang)];
+}
+
 MatchNames match_names(const dunavrel_core::GameState& game,
                        std::optional<std::span<const std::optional<std::string>>> names) {
     // The bots take the last slots, so the humans are the first player_count - bot_count.

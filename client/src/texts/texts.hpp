@@ -57,6 +57,8 @@ inline constexpr uint8_t LEAGUE_COUNT = 7;
 // the custom map names (the community map word when it has none).
 [[nodiscard]] std::string_view map_display_name(Language lang,
                                                 const dunavrel_core::MapChoice& choice);
+// The word for a community map that has no name of its own.
+[[nodiscard]] std::string_view community_map_name(Language lang);
 
 // What a player's display name is made from: the match's mode, its per-slot names (the list
 // may be absent; an entry may be empty) and its count of human players, who hold the first

@@ -1,0 +1,24 @@
+// The HUD plugin: the builder on entering a match and the group of eight update systems.
+#include "client/src/hud/hud.hpp"
+
+#include "client/src/hud/inputs.hpp"
+#include "engine/src/app/condition.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/system_config.hpp"
+
+namespace dunavrel_client::hud {
+
+void plugin(dunavrel_engine::App& app) {
+    namespace engine = dunavrel_engine;
+    using engine::system;
+    app.add_systems(engine::on_enter(common::AppState::InMatch), system<&build_hud>());
+    app.add_systems(engine::Update,
+                    engine::group(system<&layout_hud_cards>(), system<&update_touch_powers>(),
+                                  system<&update_player_cards>(), system<&update_card_badges>(),
+                                  system<&update_hud_clock>(), system<&update_center_message>(),
+                                  system<&update_map_banner>(), system<&update_paint_bar>())
+                        .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
+                                               engine::resource_exists<session::Match>())));
+}
+
+}  // namespace dunavrel_client::hud

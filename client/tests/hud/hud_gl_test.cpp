@@ -1,0 +1,114 @@
+// The match HUD in the game's own window: the first card's frame covers exactly its window
+// pixels, and (when DUNAVREL_HUD_SHOTS names a folder) the pictures of docs/screenshots: a
+// four-player classic match, a paint match with its bar, a 4:3 window in the narrow layout, the
+// countdown with the map banner and a round won.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "client/src/hud/hud.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "core/src/game.hpp"
+#include "engine/src/transform/transform.hpp"
+
+namespace dunavrel_client::hud {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using testing::MatchDriver;
+
+session::MatchSetup setup_of(core::Mode mode) {
+    session::MatchSetup setup;
+    setup.mode = mode;
+    setup.humans = 1;
+    setup.bots = 3;
+    return setup;
+}
+
+// The first entity carrying the slot-0 frame of a card.
+std::optional<engine::Entity> slot_zero_frame(engine::World& world) {
+    std::optional<engine::Entity> found;
+    world.query<const CardFrame>().each([&](engine::Entity e, const CardFrame& f) {
+        if (f.slot == 0) found = e;
+    });
+    return found;
+}
+
+TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
+    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}},
+                        true,
+                        setup_of(core::Mode::Classic)});
+    driver.frame();
+    // Without bloom, whose glow of the frame's rim would reach a pixel or two beyond it.
+    driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
+    driver.start_match();
+    driver.frames(240);
+    // Held still, so that only the frame differs between the two pictures.
+    driver.world().resource_mut<session::Match>()->game.paused = true;
+    driver.frames(60);
+    const auto frame = slot_zero_frame(driver.world());
+    ASSERT_TRUE(frame.has_value());
+    const auto with_frame = driver.capture_window();
+    driver.world().insert(*frame, engine::transform::Visibility::Hidden);
+    const auto without = driver.capture_window();
+    ASSERT_EQ(with_frame.width, 1440u);
+    ASSERT_EQ(with_frame.height, 810u);
+    ASSERT_EQ(without.rgba.size(), with_frame.rgba.size());
+
+    // The box of every pixel the frame changes.
+    uint32_t x0 = with_frame.width, y0 = with_frame.height, x1 = 0, y1 = 0;
+    for (uint32_t y = 0; y < with_frame.height; ++y)
+        for (uint32_t x = 0; x < with_frame.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * with_frame.width + x) * 4;
+            if (!std::equal(with_frame.rgba.begin() + at, with_frame.rgba.begin() + at + 3,
+                            without.rgba.begin() + at))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
+        }
+    EXPECT_EQ(x0, 24u);
+    EXPECT_EQ(y0, 129u);
+    EXPECT_EQ(x1, 336u);
+    EXPECT_EQ(y1, 285u);
+}
+
+TEST(HudShots, TheMatchHudPictures) {
+    const char* dir = std::getenv("DUNAVREL_HUD_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_HUD_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    const auto shoot = [&](core::Mode mode, const char* window, int frames, const char* name,
+                           auto&& before) {
+        MatchDriver driver(
+            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", window}}, true, setup_of(mode)});
+        driver.frame();
+        driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
+        driver.start_match();
+        driver.frames(frames);
+        before(driver);
+        driver.save_window(out / name);
+        driver.frames(2);
+    };
+    const auto nothing = [](MatchDriver&) {};
+    shoot(core::Mode::Classic, "1440x810", 60 * 12, "hud-classic.png", nothing);
+    shoot(core::Mode::Paint, "1440x810", 60 * 25, "hud-paint.png", nothing);
+    shoot(core::Mode::Classic, "1024x768", 60 * 8, "hud-narrow.png", nothing);
+    shoot(core::Mode::Classic, "1440x810", 45, "hud-countdown.png", nothing);
+    shoot(core::Mode::Classic, "1440x810", 60 * 6, "hud-round-won.png", [](MatchDriver& d) {
+        // The round ends with the blue miner's win; the picture is taken as its message settles.
+        auto& game = d.world().resource_mut<session::Match>()->game;
+        game.players[1].wins = 1;
+        game.phase = core::MatchPhase::round_over(core::ROUND_OVER_TICKS, core::OptSlot::some(1));
+        d.frames(30);
+    });
+    for (const char* name : {"hud-classic.png", "hud-paint.png", "hud-narrow.png",
+                             "hud-countdown.png", "hud-round-won.png"})
+        EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
+}
+
+}  // namespace
+}  // namespace dunavrel_client::hud
