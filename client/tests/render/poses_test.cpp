@@ -471,7 +471,9 @@ TEST(DynamitePoses, AFlightInterpolatesAcrossSteps) {
         interp.entities[d.id] = {d.x - 24, d.y};
         interp.alpha = 0.0f;
         const DynamitePose start = dynamite_pose(0, interp, d);
-        if (last_end >= 0.0f) EXPECT_NEAR(start.scale_x, last_end, 1e-4f) << step;
+        if (last_end >= 0.0f) {
+            EXPECT_NEAR(start.scale_x, last_end, 1e-4f) << step;
+        }
         interp.alpha = 1.0f;
         last_end = dynamite_pose(0, interp, d).scale_x;
         EXPECT_FLOAT_EQ(dynamite_pose(0, interp, d).z, 24.0f);
@@ -577,7 +579,7 @@ TEST_F(LightsFixture, LampsOnHighOnly) {
     EXPECT_FLOAT_EQ(high[0].radius, 36.0f);
     // A window of a larger arena drops the lamp of a player one cell outside it.
     view.fit_exact = true;
-    view.scroll = {64.0f, 0.0f};
+    view.scroll = {48.0f, 0.0f};  // cells 3 to 7: player 0 stands one cell to the left
     view.cols = 5;
     view.rows = 5;
     EXPECT_EQ(lights(2).size(), 1u);
