@@ -321,7 +321,7 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
     p.x = 6 * core::CELL_UNITS + core::HALF_CELL;
     p.y = 6 * core::CELL_UNITS + core::HALF_CELL;
     p.alive = false;
-    p.dead_ticks = 13;  // still wearing its back piece, face and hat
+    p.dead_ticks = 2;  // the first frame of the fall, still wearing its back piece, face and hat
     for (const core::PlayerState& q : g.players) interp.players.push_back({q.x, q.y});
     world().insert_resource(interp);
     settle();
@@ -335,7 +335,7 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
         EXPECT_EQ(*world().get<Visibility>(found), Visibility::Inherited);
         return found;
     };
-    const uint32_t frame = 60 + 13 / 6;
+    const uint32_t frame = 60;
     struct Layer {
         Placed placed;
         er::LinearColor tint;
@@ -353,7 +353,7 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
         {place(assets::RACE_BACKS[race][0], back), er::LinearColor::white()},
         {place(assets::RACE_BODIES[race][frame], body), er::LinearColor::white()},
         {place(assets::RACE_OUTFITS[race][frame], outfit), er::LinearColor::srgb(0.24f, 0.47f, 0.86f)},
-        {place(assets::RACE_FACES[race][0], face), er::LinearColor::white()},
+        {place(assets::RACE_FACES[race][2 * 3], face), er::LinearColor::white()},  // hurt
         {place(assets::RACE_HATS[race][0], hat), er::LinearColor::white()},
     };
     const auto to_linear = [](uint8_t v) {
