@@ -115,36 +115,34 @@ void gold_pile(Canvas& c, uint32_t size) {
 void gold_bag(Canvas& c, uint32_t size) {
     const int w = c.width(), h = c.height();
     const int k = static_cast<int>(size);
-    const int rx = 9 + k * 3, ry = 10 + k * 3, cx = w / 2, cy = h - 6 - ry;
+    const int rx = 9 + k * 3, ry = 9 + k * 3, cx = w / 2, bottom = h - 5;
+    const int cy = bottom - ry;
     const Rgba burlap{0xb8, 0x96, 0x62, 255};
+    // A sack that sags on the ground: wider below than above.
     c.ellipse(cx, cy, rx, ry, burlap);
+    c.rect(cx - rx + 2, cy, 2 * rx - 4, ry, burlap);
     c.ellipse(cx - rx / 3, cy - ry / 3, rx / 2, ry / 2, shade(burlap, 19));
-    c.ellipse(cx + rx / 3, cy + ry / 3, rx / 2, ry / 3, shade(burlap, 13));
-    for (int y = cy - ry + 3; y < cy + ry - 2; y += 4)  // the weave
+    c.rect(cx - rx + 2, bottom - 3, 2 * rx - 4, 3, shade(burlap, 12));
+    for (int y = cy - ry + 4; y < bottom - 3; y += 4)  // the weave
         c.line(cx - rx + 3, y, cx + rx - 3, y + 1, shade(burlap, 14));
-    const int neck = cy - ry;
-    c.triangle(cx - 6 - k, neck + 3, cx + 6 + k, neck + 3, cx, neck - 7 - k, burlap);
-    c.rect(cx - 7 - k, neck, 14 + 2 * k, 3, pal::WOOD0);
-    c.rect(cx - 7 - k, neck, 14 + 2 * k, 1, pal::WOOD2);
-    c.line(cx + 5, neck + 2, cx + 9 + k, neck + 7, pal::WOOD0);
-    // The mark on its belly.
-    c.ellipse(cx, cy + 2, 4 + k, 4 + k, pal::GOLD0);
-    c.ellipse(cx - 1, cy + 1, 2 + k / 2, 2 + k / 2, pal::GOLD1);
-    if (k >= 1)
-        for (int n = 0; n < 2 + 2 * k; ++n) {
-            const uint32_t q = hash3(size, n, 17);
-            const int nx = cx - 6 - k + static_cast<int>(q % static_cast<uint32_t>(12 + 2 * k));
-            const int ny = neck - 6 - k - static_cast<int>((q >> 8) % 4);
-            c.ellipse(nx, ny, 3, 2, pal::GOLD0);
+    // The gathered neck and its rope.
+    const int neck = cy - ry + 1;
+    c.rect(cx - 3 - k, neck - 6 - k, 6 + 2 * k, 7 + k, shade(burlap, 15));
+    c.rect(cx - 5 - k, neck - 8 - k, 10 + 2 * k, 3, burlap);
+    c.rect(cx - 4 - k, neck - 1, 8 + 2 * k, 2, pal::WOOD0);
+    c.line(cx + 3 + k, neck, cx + 6 + k, neck + 5, pal::WOOD0);
+    // The coin painted on its belly.
+    c.ellipse(cx, cy + 3, 4 + k, 4 + k, pal::GOLD0);
+    c.ellipse(cx - 1, cy + 2, 2 + k / 2, 2 + k / 2, pal::GOLD1);
+    c.rect(cx - 1, cy + 3 - k / 2, 2, 1 + k, shade(pal::GOLD0, 12));
+    // A full sack spills over its neck.
+    if (k == 2)
+        for (int n = 0; n < 5; ++n) {
+            const int nx = cx - 6 + n * 3, ny = neck - 10 - (n % 2) * 2;
+            c.ellipse(nx, ny, 2, 2, pal::GOLD0);
             c.set(nx - 1, ny - 1, pal::GOLD1);
         }
     c.outline();
-    if (k >= 2) {  // a full sack glints
-        c.set(cx - 3, neck - 12, Rgba{255, 250, 220, 255});
-        c.set(cx - 3, neck - 13, Rgba{255, 250, 220, 255});
-        c.set(cx - 4, neck - 12, Rgba{255, 250, 220, 255});
-        c.set(cx - 2, neck - 12, Rgba{255, 250, 220, 255});
-    }
 }
 
 struct Segment {
@@ -441,8 +439,8 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
             c.line(fx + 3 * s, fy - 5 * s, fx + 7 * s, fy - 7 * s, pal::STONE0);
             break;
         case Crown::Receiver:  // the detonator's receiver with its aerial
-            c.rect(fx - 6 * s, fy - 5 * s, 12 * s, 7 * s, pal::STONE1);
-            c.rect(fx - 6 * s, fy - 5 * s, 12 * s, 1 * s, pal::STONE3);
+            c.rect(fx - 8 * s, fy - 6 * s, 16 * s, 8 * s, pal::STONE1);
+            c.rect(fx - 8 * s, fy - 6 * s, 16 * s, 1 * s, pal::STONE3);
             c.line(fx + 4 * s, fy - 5 * s, fx + 6 * s, fy - 14 * s, pal::STONE3);
             break;
         case Crown::Drill:  // a steel bit screwed on top
@@ -465,7 +463,7 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
         case Crown::Receiver: {
             // The lamp blinks: bright, dim, bright.
             const Rgba lamp = frame == 1 ? Rgba{0x70, 0x20, 0x20, 255} : Rgba{0xff, 0x40, 0x30, 255};
-            c.ellipse(fx - 2 * s, fy - 2 * s, 2 * s, 2 * s, lamp);
+            c.ellipse(fx - 2 * s, fy - 2 * s, 3 * s, 2 * s, lamp);
             if (frame != 1) c.ellipse_blend(fx - 2 * s, fy - 2 * s, 5 * s, 5 * s, Rgba{0xff, 0x40, 0x30, 90});
             c.set(fx + 6 * s, fy - 14 * s, frame == 2 ? pal::FIRE2 : pal::STONE3);
             break;
