@@ -66,7 +66,8 @@ void celebration(Canvas& c, uint32_t variant) {
     for (int k = 0; k < 6; ++k) {
         const uint32_t q = hash3(kind, k, 41);
         const int phase = static_cast<int>((frame + k) % 6);
-        const int x = 6 + static_cast<int>(q % static_cast<uint32_t>(w - 12));
+        // Left and right of the winner's figure, which stands in the middle of the picture.
+        const int x = k % 2 == 0 ? 3 + static_cast<int>(q % 11) : w - 14 + static_cast<int>(q % 11);
         const int rise = h - 10 - phase * (h - 16) / 6;
         switch (kind) {
             case 0:
@@ -85,9 +86,11 @@ void celebration(Canvas& c, uint32_t variant) {
                 if (k >= 3) break;
                 constexpr int DX[12] = {8, 7, 4, 0, -4, -7, -8, -7, -4, 0, 4, 7};
                 constexpr int DY[12] = {0, 4, 7, 8, 7, 4, 0, -4, -7, -8, -7, -4};
-                const int cx = w / 4 + k * w / 4, cy = 16 + (k % 2) * 10;
+                // Over the shoulders and above the hat.
+                const int cx = k == 0 ? 11 : k == 1 ? w - 11 : w / 2, cy = k == 2 ? 7 : 20;
                 const int f = static_cast<int>((frame + 2 * k) % 6);
                 const Rgba col = k == 0 ? pal::FIRE1 : k == 1 ? pal::CYAN : Rgba{0xf0, 0x70, 0xc8, 255};
+                if (f == 0 && k == 2) break;  // the middle one bursts from nowhere, over the hat
                 if (f == 0) {  // the rocket and its trail
                     c.rect(cx, cy + 6, 2, 3, WHITE);
                     c.rect(cx, cy + 9, 2, 4, pal::FIRE2);
@@ -95,7 +98,7 @@ void celebration(Canvas& c, uint32_t variant) {
                     break;
                 }
                 if (f == 1) c.ellipse_blend(cx, cy, 9, 9, with_alpha(col, 120));
-                const int reach = 2 + f * 3, fall = f >= 3 ? (f - 2) * 3 : 0;
+                const int reach = (k == 2 ? 1 + f * 2 : 2 + f * 3), fall = f >= 3 ? (f - 2) * 3 : 0;
                 for (int d = 0; d < 12; ++d) {
                     const int x1 = cx + DX[d] * reach / 8, y1 = cy + DY[d] * reach / 8 + fall;
                     const int x0 = cx + DX[d] * (reach - 4) / 8, y0 = cy + DY[d] * (reach - 4) / 8 + fall;

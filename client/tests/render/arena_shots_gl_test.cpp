@@ -133,14 +133,17 @@ struct MinerPlan {
 void stage_miners(engine::SystemCtx& ctx) {
     MinerPlan& plan = ctx.resource_mut<MinerPlan>().bypass();
     ++plan.frame;
+    // Entering the match builds a local one; the staged match replaces it a frame later.
     if (plan.frame == STAGE_FRAME) {
+        ctx.resource_mut<settings::Settings>()->effects = settings::EffectsLevel::High;
+        ctx.commands().set_state(common::AppState::InMatch);
+    }
+    if (plan.frame == STAGE_FRAME + 2) {
         ctx.commands().insert_resource(session::Match{plan.make(), {0}});
         ctx.commands().insert_resource(camera::Spectate{});
         ctx.commands().insert_resource(plan.outfits);
         ctx.commands().insert_resource(plan.races);
         ctx.commands().insert_resource(plan.worn);
-        ctx.resource_mut<settings::Settings>()->effects = settings::EffectsLevel::High;
-        ctx.commands().set_state(common::AppState::InMatch);
     }
     if (plan.frame == SHOT_FRAME)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
@@ -150,8 +153,7 @@ void stage_miners(engine::SystemCtx& ctx) {
 // After each step: the staged poses again, the drawn positions on them.
 void hold_miners(engine::SystemCtx& ctx) {
     MinerPlan& plan = ctx.resource_mut<MinerPlan>().bypass();
-    auto* match = ctx.world().get_resource<session::Match>();
-    if (match == nullptr) return;
+    if (plan.frame <= STAGE_FRAME + 2 || !ctx.world().contains_resource<session::Match>()) return;
     core::GameState& g = ctx.world().resource_mut<session::Match>().bypass().game;
     plan.pose(g);
     auto& interp = ctx.world().resource_mut<session::Interp>().bypass();
@@ -195,7 +197,8 @@ void place(core::PlayerState& p, int32_t c, int32_t r, core::Direction facing, b
 
 // A cross of fire round a blast centre.
 void blast(core::GameState& g, int32_t c, int32_t r, uint16_t burn) {
-    const std::array<std::array<int32_t, 3>, 5> arms{{{0, 0, 16 | 15}, {1, 0, 4 | 8}, {-1, 0, 4 | 8}, {0, 1, 1 | 2}, {0, -1, 1 | 2}}};
+    // Each arm's end joins the centre only (1 up, 2 down, 4 left, 8 right).
+    const std::array<std::array<int32_t, 3>, 5> arms{{{0, 0, 16 | 15}, {1, 0, 4}, {-1, 0, 8}, {0, 1, 1}, {0, -1, 2}}};
     for (const auto& a : arms) {
         core::Flame& f = g.flames[core::cell_index(c + a[0], r + a[1], g.width)];
         f.burn = burn;
@@ -224,20 +227,36 @@ TEST(ArenaShots, MinersOfEveryRaceABagAndAWinner) {
         g.players[1].ride.progress = 40;
         place(g.players[2], 10, 6, core::Direction::Down, true);
         place(g.players[3], 6, 8, core::Direction::Left, true);
+        // A stick in the player 0's melon look, a remote one and one about to blow; a blast.
         g.dynamite.clear();
-        blast(g, 10, 8, 40);
+        const auto stick = [&](int32_t id, int32_t c, int32_t r, uint8_t owner, uint16_t fuse) {
+            core::Dynamite d;
+            d.id = id;
+            d.x = c * 256 + 128;
+            d.y = r * 256 + 128;
+            d.owner = owner;
+            d.fuse = fuse;
+            d.age = 30;
+            g.dynamite.push_back(d);
+            return &g.dynamite.back();
+        };
+        stick(900, 3, 5, 0, 120);
+        stick(901, 9, 3, 3, 120)->remote = 1;
+        stick(902, 5, 9, 2, 20);
+        blast(g, 11, 7, 40);
         g.flames[core::cell_index(3, 7, g.width)] = core::Flame{0, 6, 4 | 8, 0, 0};
     };
     races.races.by_player = {0, 1, 2, 3};
+    races.worn.kinds = {{1, {row_of("dinamite_melancia")}}, {2, {}}, {5, {}}};
     shoot_miners(races);
 
     MinerPlan bag;
     bag.path = (out / "miners-gold.png").string();
     bag.make = [] { return open_floor(core::Mode::GoldRush, 4); };
     bag.pose = [](core::GameState& g) {
-        place(g.players[0], 6, 6, core::Direction::Right, true);
+        place(g.players[0], 6, 6, core::Direction::Up, true);
         place(g.players[1], 8, 5, core::Direction::Down, false);
-        place(g.players[2], 4, 7, core::Direction::Up, true);
+        place(g.players[2], 4, 7, core::Direction::Left, true);
         place(g.players[3], 9, 8, core::Direction::Left, true);
         auto& gold = std::get<core::GoldRushState>(g.mode_state);
         gold.bag = {10, 6, 3, 0};
