@@ -1,6 +1,8 @@
 // One busy battle-royale frame of the arena renderer without GL: 32 players (31 of them bots)
 // some seconds into the round, the zone shrunk so that the 30 x 15 view straddles its edge and
-// shows gas, the view scrolling a quarter unit a frame so that the pools move onto new cells.
+// shows gas, the view scrolling a quarter unit a frame so that the pools move onto new cells;
+// the miners, their layers, the dynamite, the markers and the lights drawn between steps
+// (blend 0.5), at the High effects level.
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
@@ -18,6 +20,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
 #include "core/src/game.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -106,6 +109,12 @@ void royale_frames(benchmark::State& state, size_t sticks) {
     if (sticks > at_rest()) light_sticks(game, zone, sticks - at_rest());
     const size_t pending = at_rest();
     const core::GameState start = game;
+    client::settings::Settings high;
+    high.effects = client::settings::EffectsLevel::High;
+    app.world().insert_resource(high);
+    app.world().insert_resource(client::camera::Lighting{});
+    app.world().insert_resource(client::session::FrameEvents{});
+    app.world().insert_resource(client::session::Interp{});
     app.world().insert_resource(client::session::Match{std::move(game), {0}});
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
         client::common::AppState::InMatch);
@@ -122,7 +131,18 @@ void royale_frames(benchmark::State& state, size_t sticks) {
             core::GameState& g = app.world().resource_mut<client::session::Match>().bypass().game;
             // Two seconds of play, then the same two seconds again: the frame stays busy.
             if (frame % 120 == 0) g = start;
+            // The positions before the step, drawn halfway to the new ones; the step's events.
+            auto& interp = app.world().resource_mut<client::session::Interp>().bypass();
+            interp.players.clear();
+            for (const auto& p : g.players) interp.players.push_back({p.x, p.y});
+            interp.entities.clear();
+            for (const auto& d : g.dynamite) interp.entities[d.id] = {d.x, d.y};
+            interp.alpha = 0.5f;
             core::step_match(g);
+            app.world().resource_mut<client::session::FrameEvents>().bypass().events = std::move(g.events);
+            g.events.clear();
+            // The camera empties the light list every frame.
+            app.world().resource_mut<client::camera::Lighting>().bypass().lights.clear();
             // Back and forth over three cells, a quarter unit a frame.
             const float dx = static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
             auto view = app.world().resource_mut<client::camera::View>();
@@ -143,6 +163,14 @@ void royale_frames(benchmark::State& state, size_t sticks) {
         [&](const engine::transform::Visibility& v) { gas += v != engine::transform::Visibility::Hidden; });
     state.counters["gas_tiles"] = static_cast<double>(gas);
     state.counters["alive"] = static_cast<double>(alive_at_start);
+    size_t miners = 0;
+    app.world().query<const engine::transform::Visibility>().with<client::render::PlayerSprite>().each(
+        [&](const engine::transform::Visibility& v) { miners += v != engine::transform::Visibility::Hidden; });
+    state.counters["miners"] = static_cast<double>(miners);
+    state.counters["dynamite"] =
+        static_cast<double>(app.world().resource<client::render::BombSprites>().sprites.size());
+    state.counters["lights"] =
+        static_cast<double>(app.world().resource<client::camera::Lighting>().lights.size());
     if (sticks == 0) return;
     size_t warn = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::WarnTile>().each(

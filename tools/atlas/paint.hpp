@@ -22,6 +22,8 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 // Shared pieces.
 void draw_flame_blob(Canvas& c, int cx, int cy, int rx, int ry, uint32_t seed, int stage);
 void draw_dynamite(Canvas& c, int cx, int base_y, int scale, uint32_t frame);
+// The bundle that sprite index `index` shows: the kinds of dynamite and the worn looks.
+void draw_dynamite_look(Canvas& c, int cx, int base_y, int scale, uint32_t index);
 void draw_item_symbol(Canvas& c, uint32_t item, int cx, int cy, int s);
 void draw_crystal(Canvas& c, int cx, int base_y, int h, Rgba col);
 // An opaque mine gallery with miners of the races `crew` in front: story pictures and the

@@ -265,8 +265,19 @@ void barrel(Canvas& c, uint32_t variant) {
     c.ellipse(w / 2, h - 46, 18, 7, shade(pal::RED, 20));
     for (int y : {h - 40, h - 22}) c.rect(w / 2 - 18, y, 36, 3, pal::IRON);
     c.triangle(w / 2 - 7, h - 26, w / 2 + 7, h - 26, w / 2, h - 38, pal::GOLD1);
-    if (variant > 0) c.rect(w / 2 + 4, h - 56, 2, 8, pal::FIRE1);
+    if (variant > 0) {  // lit: a short fuse and its spark, flickering between two frames
+        c.line(w / 2 + 4, h - 50, w / 2 + 8, h - 55, pal::STONE0);
+        c.line(w / 2 + 5, h - 50, w / 2 + 9, h - 55, pal::STONE0);
+    }
     c.outline();
+    if (variant > 0) {
+        const int r = variant == 1 ? 4 : 3;
+        c.ellipse_blend(w / 2 + 10, h - 56, r + 3, r + 3, with_alpha(pal::FIRE0, 110));
+        c.ellipse(w / 2 + 10, h - 56, r, r, pal::FIRE1);
+        c.ellipse(w / 2 + 10, h - 56, r / 2 + 1, r / 2 + 1, pal::FIRE2);
+        c.set(w / 2 + 4 + static_cast<int>(variant) * 6, h - 61, pal::FIRE2);
+        c.set(w / 2 + 16 - static_cast<int>(variant) * 3, h - 60, pal::FIRE2);
+    }
 }
 
 void belt(Canvas& c, uint32_t variant) {

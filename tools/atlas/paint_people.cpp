@@ -66,7 +66,8 @@ void celebration(Canvas& c, uint32_t variant) {
     for (int k = 0; k < 6; ++k) {
         const uint32_t q = hash3(kind, k, 41);
         const int phase = static_cast<int>((frame + k) % 6);
-        const int x = 6 + static_cast<int>(q % static_cast<uint32_t>(w - 12));
+        // Left and right of the winner's figure, which stands in the middle of the picture.
+        const int x = k % 2 == 0 ? 3 + static_cast<int>(q % 11) : w - 14 + static_cast<int>(q % 11);
         const int rise = h - 10 - phase * (h - 16) / 6;
         switch (kind) {
             case 0:
@@ -81,23 +82,30 @@ void celebration(Canvas& c, uint32_t variant) {
                 c.set(x - 1, h - 9 - bounce - (k % 3) * 8, pal::GOLD1);
                 break;
             }
-            case 3: {  // two rockets that rise and burst
-                if (k >= 2) break;
-                const int cx = k == 0 ? w / 3 : w * 2 / 3, cy = 14 + k * 8;
-                const int f = static_cast<int>((frame + 3 * k) % 6);
-                const Rgba col = k == 0 ? pal::FIRE1 : pal::CYAN;
-                if (f == 0) {
-                    c.rect(cx, cy + 10, 2, 5, pal::FIRE2);
-                    c.rect(cx, cy + 15, 2, 3, pal::FIRE0);
+            case 3: {  // three rockets in turn: each rises, bursts into a ring of sparks, falls
+                if (k >= 3) break;
+                constexpr int DX[12] = {8, 7, 4, 0, -4, -7, -8, -7, -4, 0, 4, 7};
+                constexpr int DY[12] = {0, 4, 7, 8, 7, 4, 0, -4, -7, -8, -7, -4};
+                // Over the shoulders and above the hat.
+                const int cx = k == 0 ? 11 : k == 1 ? w - 11 : w / 2, cy = k == 2 ? 7 : 20;
+                const int f = static_cast<int>((frame + 2 * k) % 6);
+                const Rgba col = k == 0 ? pal::FIRE1 : k == 1 ? pal::CYAN : Rgba{0xf0, 0x70, 0xc8, 255};
+                if (f == 0 && k == 2) break;  // the middle one bursts from nowhere, over the hat
+                if (f == 0) {  // the rocket and its trail
+                    c.rect(cx, cy + 6, 2, 3, WHITE);
+                    c.rect(cx, cy + 9, 2, 4, pal::FIRE2);
+                    c.rect(cx, cy + 13, 2, 4, pal::FIRE0);
                     break;
                 }
-                const int outer = 3 + f * 4, inner = outer / 2;
-                for (int d = 0; d < 8; ++d) {
-                    constexpr int DX[8] = {2, 1, 0, -1, -2, -1, 0, 1};
-                    constexpr int DY[8] = {0, 1, 2, 1, 0, -1, -2, -1};
-                    c.line(cx + DX[d] * inner / 2, cy + DY[d] * inner / 2, cx + DX[d] * outer / 2,
-                           cy + DY[d] * outer / 2, f > 3 ? shade(col, 11) : col);
-                    c.set(cx + DX[d] * outer / 2, cy + DY[d] * outer / 2, pal::FIRE2);
+                if (f == 1) c.ellipse_blend(cx, cy, 9, 9, with_alpha(col, 120));
+                const int reach = (k == 2 ? 1 + f * 2 : 2 + f * 3), fall = f >= 3 ? (f - 2) * 3 : 0;
+                for (int d = 0; d < 12; ++d) {
+                    const int x1 = cx + DX[d] * reach / 8, y1 = cy + DY[d] * reach / 8 + fall;
+                    const int x0 = cx + DX[d] * (reach - 4) / 8, y0 = cy + DY[d] * (reach - 4) / 8 + fall;
+                    const Rgba tint = f >= 4 ? shade(col, 11) : col;
+                    if (f <= 3) c.line(x0, y0, x1, y1, tint);
+                    c.rect(x1, y1, 2, 2, f >= 5 ? shade(col, 9) : tint);
+                    if (f <= 2) c.set(x1, y1, WHITE);
                 }
                 break;
             }
@@ -112,8 +120,9 @@ void celebration(Canvas& c, uint32_t variant) {
                 }
                 break;
             default:  // sparks that circle up like a trail
-                star(c, x, rise, phase < 3 ? 2 : 1, k % 2 ? pal::FIRE1 : pal::GOLD1);
-                c.rect(x, rise + 3, 1, 3, pal::FIRE0);
+                star(c, x, rise, phase < 3 ? 3 : 2, k % 2 ? pal::FIRE1 : pal::GOLD1);
+                c.rect(x, rise + 4, 2, 3, pal::FIRE0);
+                c.rect(x, rise + 7, 2, 2, shade(pal::FIRE0, 10));
                 break;
         }
     }

@@ -110,6 +110,41 @@ void gold_pile(Canvas& c, uint32_t size) {
     c.outline();
 }
 
+// A burlap sack of gold, small, medium or large: a gathered neck tied with rope, a painted
+// nugget on its belly and, once it is full, nuggets heaped over the neck.
+void gold_bag(Canvas& c, uint32_t size) {
+    const int w = c.width(), h = c.height();
+    const int k = static_cast<int>(size);
+    const int rx = 9 + k * 3, ry = 9 + k * 3, cx = w / 2, bottom = h - 5;
+    const int cy = bottom - ry;
+    const Rgba burlap{0xb8, 0x96, 0x62, 255};
+    // A sack that sags on the ground: wider below than above.
+    c.ellipse(cx, cy, rx, ry, burlap);
+    c.rect(cx - rx + 2, cy, 2 * rx - 4, ry, burlap);
+    c.ellipse(cx - rx / 3, cy - ry / 3, rx / 2, ry / 2, shade(burlap, 19));
+    c.rect(cx - rx + 2, bottom - 3, 2 * rx - 4, 3, shade(burlap, 12));
+    for (int y = cy - ry + 4; y < bottom - 3; y += 4)  // the weave
+        c.line(cx - rx + 3, y, cx + rx - 3, y + 1, shade(burlap, 14));
+    // The gathered neck and its rope.
+    const int neck = cy - ry + 1;
+    c.rect(cx - 3 - k, neck - 6 - k, 6 + 2 * k, 7 + k, shade(burlap, 15));
+    c.rect(cx - 5 - k, neck - 8 - k, 10 + 2 * k, 3, burlap);
+    c.rect(cx - 4 - k, neck - 1, 8 + 2 * k, 2, pal::WOOD0);
+    c.line(cx + 3 + k, neck, cx + 6 + k, neck + 5, pal::WOOD0);
+    // The coin painted on its belly.
+    c.ellipse(cx, cy + 3, 4 + k, 4 + k, pal::GOLD0);
+    c.ellipse(cx - 1, cy + 2, 2 + k / 2, 2 + k / 2, pal::GOLD1);
+    c.rect(cx - 1, cy + 3 - k / 2, 2, 1 + k, shade(pal::GOLD0, 12));
+    // A full sack spills over its neck.
+    if (k == 2)
+        for (int n = 0; n < 5; ++n) {
+            const int nx = cx - 6 + n * 3, ny = neck - 10 - (n % 2) * 2;
+            c.ellipse(nx, ny, 2, 2, pal::GOLD0);
+            c.set(nx - 1, ny - 1, pal::GOLD1);
+        }
+    c.outline();
+}
+
 struct Segment {
     float x0, y0, x1, y1;
     float taper;  // how much thinner the arm gets toward (x1, y1)
@@ -353,30 +388,176 @@ void draw_crystal(Canvas& c, int cx, int base_y, int h, Rgba col) {
     c.line(cx - 2, base_y - 2, cx - 1, base_y - h + 4, mix(col, Rgba{255, 255, 255, 255}, 10));
 }
 
-void draw_dynamite(Canvas& c, int cx, int base_y, int s, uint32_t frame) {
-    // Three sticks bound by a band, a curled fuse and its spark.
+namespace {
+
+// The look of a stick bundle: the paper of the sticks, their highlight and shade, the band
+// around them and what sits on top.
+enum class Crown : uint8_t { Fuse, Receiver, Drill, Stem, Tiara };
+struct StickStyle {
+    Rgba body, light, dark, cap, band, band_light;
+    Crown crown = Crown::Fuse;
+    Rgba stripe{0, 0, 0, 0};  // painted across the sticks when opaque
+    int stripe_step = 0;
+};
+
+const StickStyle REGULAR{pal::DYNAMITE, Rgba{0xf0, 0x70, 0x60, 255}, Rgba{0x8a, 0x22, 0x26, 255},
+                         Rgba{0xe8, 0xd8, 0xb0, 255}, pal::WOOD0, pal::WOOD2};
+
+void spark(Canvas& c, int x, int y, int s, uint32_t frame, Rgba outer) {
+    const int r = (frame % 3 == 1 ? 3 : frame % 3 == 2 ? 4 : 5) * s;
+    c.ellipse_blend(x, y, r + 4, r + 4, with_alpha(outer, 90));
+    c.ellipse(x, y, r, r, outer);
+    c.ellipse(x, y, r / 2 + 1, r / 2 + 1, pal::FIRE2);
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t q = hash3(frame, k, 21);
+        c.set(x + static_cast<int>(q % 15) - 7, y - static_cast<int>((q >> 8) % 10) - 1, pal::FIRE2);
+    }
+}
+
+void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const StickStyle& st) {
     for (int k = -1; k <= 1; ++k) {
         const int x = cx + k * 7 * s - 3 * s, top = base_y - 30 * s - (k == 0 ? 3 * s : 0);
-        c.rect(x, top, 7 * s, base_y - top, pal::DYNAMITE);
-        c.rect(x, top, 2 * s, base_y - top, shade(pal::DYNAMITE, 20));
-        c.rect(x + 5 * s, top, 2 * s, base_y - top, shade(pal::DYNAMITE, 11));
-        c.rect(x, top, 7 * s, 2 * s, Rgba{0xe8, 0xd8, 0xb0, 255});
+        c.rect(x, top, 7 * s, base_y - top, st.body);
+        c.rect(x, top, 2 * s, base_y - top, st.light);
+        c.rect(x + 5 * s, top, 2 * s, base_y - top, st.dark);
+        if (st.stripe.a != 0)
+            for (int y = top + 4 * s + (k + 1) * s; y < base_y - 2 * s; y += st.stripe_step * s)
+                c.rect(x, y, 7 * s, 2 * s, st.stripe);
+        c.rect(x, top, 7 * s, 2 * s, st.cap);
     }
-    c.rect(cx - 11 * s, base_y - 14 * s, 21 * s, 4 * s, pal::WOOD0);
-    c.rect(cx - 11 * s, base_y - 14 * s, 21 * s, 1 * s, pal::WOOD2);
+    c.rect(cx - 11 * s, base_y - 14 * s, 21 * s, 4 * s, st.band);
+    c.rect(cx - 11 * s, base_y - 14 * s, 21 * s, 1 * s, st.band_light);
     const int fx = cx, fy = base_y - 33 * s;
-    c.line(fx, fy, fx + 3 * s, fy - 5 * s, pal::STONE0);
-    c.line(fx + 3 * s, fy - 5 * s, fx + 7 * s, fy - 7 * s, pal::STONE0);
-    c.outline();
-    const int r = (frame % 2 == 0 ? 5 : 3) * s + static_cast<int>(frame % 3);
-    c.ellipse_blend(fx + 8 * s, fy - 8 * s, r + 3, r + 3, with_alpha(pal::FIRE1, 110));
-    c.ellipse(fx + 8 * s, fy - 8 * s, r, r, pal::FIRE1);
-    c.ellipse(fx + 8 * s, fy - 8 * s, r / 2, r / 2, pal::FIRE2);
-    for (int k = 0; k < 3; ++k) {
-        const uint32_t q = hash3(frame, k, 21);
-        c.set(fx + 8 * s + static_cast<int>(q % 13) - 6,
-              fy - 8 * s - static_cast<int>((q >> 8) % 9), pal::FIRE2);
+    switch (st.crown) {
+        case Crown::Fuse:
+        case Crown::Stem:
+            if (st.crown == Crown::Stem) {  // a pumpkin's stem and leaf
+                c.rect(fx - 2 * s, fy - 4 * s, 3 * s, 5 * s, Rgba{0x4a, 0x6a, 0x2a, 255});
+                c.ellipse(fx - 6 * s, fy - 2 * s, 3 * s, 2 * s, Rgba{0x5c, 0x9a, 0x3a, 255});
+            }
+            c.line(fx, fy, fx + 3 * s, fy - 5 * s, pal::STONE0);
+            c.line(fx + 3 * s, fy - 5 * s, fx + 7 * s, fy - 7 * s, pal::STONE0);
+            break;
+        case Crown::Receiver:  // the detonator's receiver with its aerial
+            c.rect(fx - 8 * s, fy - 6 * s, 16 * s, 8 * s, pal::STONE1);
+            c.rect(fx - 8 * s, fy - 6 * s, 16 * s, 1 * s, pal::STONE3);
+            c.line(fx + 4 * s, fy - 5 * s, fx + 6 * s, fy - 14 * s, pal::STONE3);
+            break;
+        case Crown::Drill:  // a steel bit screwed on top
+            c.rect(fx - 5 * s, fy - 2 * s, 10 * s, 3 * s, pal::STONE2);
+            c.triangle(fx - 5 * s, fy - 2 * s, fx + 5 * s, fy - 2 * s, fx, fy - 14 * s, pal::STONE3);
+            for (int k = 0; k < 3; ++k)
+                c.line(fx - 4 * s + k * 2 * s, fy - 3 * s - k * 3 * s, fx + 3 * s - k * s,
+                       fy - 5 * s - k * 3 * s, pal::STONE1);
+            break;
+        case Crown::Tiara:  // a little gold crown
+            c.rect(fx - 7 * s, fy - 3 * s, 14 * s, 4 * s, pal::GOLD0);
+            for (int k = -1; k <= 1; ++k)
+                c.triangle(fx + k * 5 * s - 3 * s, fy - 3 * s, fx + k * 5 * s + 3 * s, fy - 3 * s,
+                           fx + k * 5 * s, fy - 9 * s, pal::GOLD1);
+            c.set(fx, fy - 1 * s, pal::RED);
+            break;
     }
+    c.outline();
+    switch (st.crown) {
+        case Crown::Receiver: {
+            // The lamp blinks: bright, dim, bright.
+            const Rgba lamp = frame == 1 ? Rgba{0x70, 0x20, 0x20, 255} : Rgba{0xff, 0x40, 0x30, 255};
+            c.ellipse(fx - 2 * s, fy - 2 * s, 3 * s, 2 * s, lamp);
+            if (frame != 1) c.ellipse_blend(fx - 2 * s, fy - 2 * s, 5 * s, 5 * s, Rgba{0xff, 0x40, 0x30, 90});
+            c.set(fx + 6 * s, fy - 14 * s, frame == 2 ? pal::FIRE2 : pal::STONE3);
+            break;
+        }
+        case Crown::Drill:
+            c.set(fx, fy - 13 * s - static_cast<int>(frame), pal::FIRE2);
+            spark(c, fx + 8 * s, fy - 4 * s, s, frame, pal::FIRE1);
+            break;
+        default:
+            spark(c, fx + 8 * s, fy - 8 * s, s, frame, pal::FIRE1);
+            break;
+    }
+}
+
+// The style of the bundle at sprite index `index`: regular 51-53, remote 54-56, drill 57-59,
+// black powder 2411-2413, the five worn looks from 9725, three frames each.
+StickStyle stick_style(uint32_t index) {
+    StickStyle st = REGULAR;
+    if (index >= 54 && index <= 56) {
+        st.body = Rgba{0xb8, 0x30, 0x3a, 255};
+        st.band = pal::STONE0;
+        st.band_light = pal::STONE2;
+        st.crown = Crown::Receiver;
+    } else if (index >= 57 && index <= 59) {
+        st.band = pal::STONE1;
+        st.band_light = pal::STONE3;
+        st.crown = Crown::Drill;
+    } else if (index >= 2411 && index <= 2413) {
+        st.body = Rgba{0x3a, 0x36, 0x40, 255};
+        st.light = Rgba{0x6a, 0x66, 0x74, 255};
+        st.dark = Rgba{0x1e, 0x1c, 0x24, 255};
+        st.cap = Rgba{0x9a, 0x90, 0x80, 255};
+        st.stripe = Rgba{0xc8, 0xa0, 0x40, 255};
+        st.stripe_step = 30;
+    } else if (index >= 9725 && index <= 9739) {
+        switch ((index - 9725) / 3) {
+            case 0:  // melancia: green rind with dark stripes, a red top
+                st.body = Rgba{0x4c, 0xa0, 0x44, 255};
+                st.light = Rgba{0x8a, 0xd0, 0x6a, 255};
+                st.dark = Rgba{0x2a, 0x5c, 0x2a, 255};
+                st.cap = Rgba{0xf0, 0x5a, 0x64, 255};
+                st.stripe = Rgba{0x2a, 0x5c, 0x2a, 255};
+                st.stripe_step = 6;
+                break;
+            case 1:  // bengala: a candy cane
+                st.body = Rgba{0xf4, 0xf0, 0xea, 255};
+                st.light = Rgba{0xff, 0xff, 0xff, 255};
+                st.dark = Rgba{0xc0, 0xb8, 0xb8, 255};
+                st.cap = Rgba{0xff, 0xff, 0xff, 255};
+                st.stripe = Rgba{0xd8, 0x2a, 0x36, 255};
+                st.stripe_step = 6;
+                st.band = Rgba{0x3a, 0x8a, 0x4a, 255};
+                st.band_light = Rgba{0x7a, 0xc8, 0x7a, 255};
+                break;
+            case 2:  // chiclete: bubble-gum pink
+                st.body = Rgba{0xf0, 0x8a, 0xc0, 255};
+                st.light = Rgba{0xff, 0xc4, 0xe2, 255};
+                st.dark = Rgba{0xb0, 0x4a, 0x88, 255};
+                st.cap = Rgba{0x8a, 0xe0, 0xf0, 255};
+                st.band = Rgba{0x8a, 0xe0, 0xf0, 255};
+                st.band_light = Rgba{0xd8, 0xf8, 0xff, 255};
+                break;
+            case 3:  // abóbora: pumpkin ribs and a stem
+                st.body = Rgba{0xf0, 0x8a, 0x24, 255};
+                st.light = Rgba{0xff, 0xc0, 0x5a, 255};
+                st.dark = Rgba{0xa8, 0x4a, 0x14, 255};
+                st.cap = Rgba{0xf8, 0xb0, 0x48, 255};
+                st.band = Rgba{0x4a, 0x6a, 0x2a, 255};
+                st.band_light = Rgba{0x7a, 0xa0, 0x40, 255};
+                st.crown = Crown::Stem;
+                break;
+            default:  // realeza: royal purple, gold bands and a crown
+                st.body = Rgba{0x7a, 0x3a, 0xb0, 255};
+                st.light = Rgba{0xb0, 0x78, 0xe0, 255};
+                st.dark = Rgba{0x46, 0x1e, 0x6a, 255};
+                st.cap = pal::GOLD1;
+                st.band = pal::GOLD0;
+                st.band_light = pal::GOLD1;
+                st.crown = Crown::Tiara;
+                break;
+        }
+    }
+    return st;
+}
+
+}  // namespace
+
+void draw_dynamite(Canvas& c, int cx, int base_y, int s, uint32_t frame) {
+    stick_bundle(c, cx, base_y, s, frame, REGULAR);
+}
+
+void draw_dynamite_look(Canvas& c, int cx, int base_y, int s, uint32_t index) {
+    const uint32_t first = index >= 9725 ? 9725 : index >= 2411 ? 2411 : 51;
+    stick_bundle(c, cx, base_y, s, (index - first) % 3, stick_style(index));
 }
 
 bool paint_world(Canvas& c, Picture pic, uint32_t index) {
@@ -411,17 +592,13 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             c.outline();
             return true;
         case Kind::Dynamite:
-            draw_dynamite(c, w / 2 - 2, h - 6, 1, pic.variant);
+            draw_dynamite_look(c, w / 2 - 2, h - 6, 1, index);
             return true;
         case Kind::Flame:
             flame(c, pic.variant);
             return true;
         case Kind::Bag:
-            c.ellipse(w / 2, h - 18, 10 + static_cast<int>(pic.variant) * 4,
-                      12 + static_cast<int>(pic.variant) * 3, Rgba{0xb0, 0x94, 0x6a, 255});
-            c.rect(w / 2 - 4, h - 34 - static_cast<int>(pic.variant) * 3, 8, 5, pal::WOOD0);
-            c.ellipse(w / 2, h - 16, 4, 4, pal::GOLD0);
-            c.outline();
+            gold_bag(c, pic.variant);
             return true;
         case Kind::Dust:
         case Kind::Puff:
@@ -498,8 +675,14 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             region_tile(c, index);
             return true;
         case Kind::Ring:
-            c.ellipse(w / 2, h / 2, w / 2 - 4, h / 4, Rgba{255, 255, 255, 230});
-            c.ellipse(w / 2, h / 2, w / 2 - 8, h / 4 - 3, Rgba{0, 0, 0, 0});
+            // A band seen at a slant, its near half brighter; the player colour tints it.
+            c.ellipse(w / 2, h / 2, w / 2 - 3, h / 4 + 1, Rgba{200, 200, 200, 215});
+            c.ellipse(w / 2, h / 2 + 1, w / 2 - 5, h / 4 - 1, Rgba{255, 255, 255, 240});
+            c.ellipse(w / 2, h / 2 - 1, w / 2 - 8, h / 4 - 3, Rgba{0, 0, 0, 0});
+            for (int x = 0; x < w; ++x)  // dashes around the band, like a painted mark
+                if ((x / 6) % 2 == 1)
+                    for (int y = 0; y < h / 2 - 2; ++y)
+                        if (c.get(x, y).a > 0) c.set(x, y, Rgba{230, 230, 230, 170});
             return true;
         default:
             return false;

@@ -1,6 +1,6 @@
 // What the arena renderer reads of other modules, in one place: the application state, the
-// atlas pages, the view, the effects setting, the running match and its events, the scenery's
-// tile sets and the battle-royale regions.
+// atlas pages, the view, the effects setting, the running match, its events and positions, the
+// looks worn, the real clock, the scenery's tile sets and the battle-royale regions.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,14 @@
 #include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render {
 
@@ -53,8 +55,30 @@ inline uint8_t effects(const dunavrel_engine::World& world) {
 // This frame's match events; none without the session's frame record.
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
     const auto* events = world.get_resource<session::FrameEvents>();
-    if (events == nullptr) return {};
-    return events->events;
+    return events != nullptr ? std::span<const dunavrel_core::GameEvent>(events->events)
+                             : std::span<const dunavrel_core::GameEvent>{};
+}
+
+// The positions before the last step (the session inserts them with the match).
+inline const session::Interp* interp(const dunavrel_engine::World& world) {
+    return world.get_resource<session::Interp>();
+}
+
+// The looks worn in the match (the render plugin inserts them when absent).
+inline const looks::Outfits* outfits(const dunavrel_engine::World& world) {
+    return world.get_resource<looks::Outfits>();
+}
+inline const looks::Races* races(const dunavrel_engine::World& world) {
+    return world.get_resource<looks::Races>();
+}
+inline const looks::Worn* worn(const dunavrel_engine::World& world) {
+    return world.get_resource<looks::Worn>();
+}
+
+// Real-clock seconds since start-up, and the last frame's length.
+inline float real_seconds(const dunavrel_engine::World& world) {
+    const auto* clock = world.get_resource<dunavrel_engine::RealTime>();
+    return clock != nullptr ? dunavrel_engine::secs_f32(clock->elapsed) : 0.0f;
 }
 
 // The battle-royale regions as the tile layers ask them: the theme of a cell (none for the

@@ -9,16 +9,6 @@ namespace engine = dunavrel_engine;
 using engine::system;
 
 // Members of the chain that later work fills; each has its place in the order already.
-void update_player_moods(engine::SystemCtx&) {}
-void sync_bomb_sprites(engine::SystemCtx&) {}
-void sync_player_sprites(engine::SystemCtx&) {}
-void sync_player_outfits(engine::SystemCtx&) {}
-void sync_player_rings(engine::SystemCtx&) {}
-void sync_celebrations(engine::SystemCtx&) {}
-void sync_bag_sprites(engine::SystemCtx&) {}
-void sync_roller_icons(engine::SystemCtx&) {}
-void feed_arena_lights(engine::SystemCtx&) {}
-void feed_dynamic_lights(engine::SystemCtx&) {}
 
 void plugin(engine::App& app) {
     app.add_plugins<&render_maps::plugin>();
@@ -28,6 +18,10 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<PlayerMoods>()) world.insert_resource(PlayerMoods{});
     if (!world.contains_resource<br_scenery::BrRegions>())
         world.insert_resource(br_scenery::BrRegions{});
+    // The looks module fills these; until it runs the miners wear their race's default look.
+    if (!world.contains_resource<looks::Outfits>()) world.insert_resource(looks::Outfits{});
+    if (!world.contains_resource<looks::Races>()) world.insert_resource(looks::Races{});
+    if (!world.contains_resource<looks::Worn>()) world.insert_resource(looks::Worn{});
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_arena_sprites>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_render_state>());
     app.add_systems(

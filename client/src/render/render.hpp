@@ -8,7 +8,9 @@
 #include <limits>
 #include <unordered_map>
 
+#include "client/src/looks/looks.hpp"
 #include "client/src/render/frames.hpp"
+#include "client/src/render/poses.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/entity.hpp"
 
@@ -25,6 +27,8 @@ struct RenderSet {};
 struct BombSprites {
     std::unordered_map<uint32_t, dunavrel_engine::Entity> sprites;
 };
+// Marks the shadow child of a dynamite sprite.
+struct BombShadow {};
 
 struct CellKey {
     int32_t col = 0;
@@ -170,7 +174,8 @@ void sync_dust(dunavrel_engine::SystemCtx& ctx);
 void feed_arena_lights(dunavrel_engine::SystemCtx& ctx);
 void feed_dynamic_lights(dunavrel_engine::SystemCtx& ctx);
 
-// The module: adds the map scenery, inserts the shared resources (each only when absent),
+// The module: adds the map scenery, inserts the shared resources and the looks (each only when
+// absent),
 // the spawn and reset on entering and leaving a match, and the chain in `RenderSet` after the
 // camera's follow, run only in a match while its record exists.
 void plugin(dunavrel_engine::App& app);

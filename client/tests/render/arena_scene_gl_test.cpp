@@ -1,6 +1,7 @@
 // The arena's tile layers drawn for real (virtual display): at render scale 4 one scene pixel
 // is one page texel, so the captured scene image repeats the texels of the frames the cells
-// ask for, exactly; and gas over a wall covers it with its own picture.
+// ask for, exactly; gas over a wall covers it with its own picture; and a falling miner's
+// layers stack in depth order, its outfit tinted with the player's colour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "client/src/session/session.hpp"
@@ -355,6 +357,112 @@ TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
         }
     EXPECT_EQ(compared, 40u * 40u * 3u);
     EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
+    if (!ready()) GTEST_SKIP() << "no window or GL context";
+    start(core::Mode::Classic, 2);
+    settings::Settings minimal;
+    minimal.effects = settings::EffectsLevel::Minimal;
+    world().insert_resource(minimal);
+    session::Interp interp;
+    core::GameState& g = game();
+    // Player 1 falls in the open at cell (6, 6); player 0 is long gone.
+    for (int32_t r = 3; r <= 8; ++r)
+        for (int32_t c = 4; c <= 8; ++c) {
+            g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+            g.flames[core::cell_index(c, r, g.width)] = core::Flame{};
+        }
+    g.dynamite.clear();
+    g.players[0].alive = false;
+    g.players[0].dead_ticks = 500;
+    core::PlayerState& p = g.players[1];
+    p.x = 6 * core::CELL_UNITS + core::HALF_CELL;
+    p.y = 6 * core::CELL_UNITS + core::HALF_CELL;
+    p.alive = false;
+    p.dead_ticks = 2;  // the first frame of the fall, still wearing its back piece, face and hat
+    for (const core::PlayerState& q : g.players) interp.players.push_back({q.x, q.y});
+    world().insert_resource(interp);
+    settle();
+    const er::CapturedImage shot = scene();
+
+    const auto entity = [&]<class Marker>() {
+        engine::Entity found{};
+        world().query<const Marker>().each([&](engine::Entity e, const Marker& m) {
+            if (m.player == 1) found = e;
+        });
+        EXPECT_EQ(*world().get<Visibility>(found), Visibility::Inherited);
+        return found;
+    };
+    const uint32_t frame = 60;
+    struct Layer {
+        Placed placed;
+        er::LinearColor tint;
+    };
+    // Back to front: the order of their depths.
+    const engine::Entity back = entity.operator()<RaceBack>(), body = entity.operator()<PlayerSprite>(),
+                         outfit = entity.operator()<RaceOutfit>(), face = entity.operator()<RaceFace>(),
+                         hat = entity.operator()<RaceHat>();
+    const float z[5] = {world().get<Transform>(back)->translation.z, world().get<Transform>(body)->translation.z,
+                        world().get<Transform>(outfit)->translation.z, world().get<Transform>(face)->translation.z,
+                        world().get<Transform>(hat)->translation.z};
+    for (int k = 0; k + 1 < 5; ++k) EXPECT_LT(z[k], z[k + 1]) << k;
+    const uint32_t race = 1;  // player 1 without a race entry
+    const Layer layers[5] = {
+        {place(assets::RACE_BACKS[race][0], back), er::LinearColor::white()},
+        {place(assets::RACE_BODIES[race][frame], body), er::LinearColor::white()},
+        {place(assets::RACE_OUTFITS[race][frame], outfit), er::LinearColor::srgb(0.24f, 0.47f, 0.86f)},
+        {place(assets::RACE_FACES[race][2 * 3], face), er::LinearColor::white()},  // hurt
+        {place(assets::RACE_HATS[race][0], hat), er::LinearColor::white()},
+    };
+    const auto to_linear = [](uint8_t v) {
+        const float c = static_cast<float>(v) / 255.0f;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const auto to_srgb = [](float c) {
+        const float v = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    // Each scene pixel that the miner covers with an opaque texel of some layer, no layer above
+    // it partly transparent there, shows the topmost such texel, tinted.
+    const Placed& frame_of_body = layers[1].placed;
+    size_t compared = 0, wrong = 0;
+    std::array<size_t, 5> shown{};
+    for (int64_t y = frame_of_body.y - 40; y < frame_of_body.y + 140; ++y)
+        for (int64_t x = frame_of_body.x - 40; x < frame_of_body.x + 140; ++x) {
+            int top = -1;
+            bool mixed = false;
+            Rgba texel{};
+            for (int k = 4; k >= 0 && top < 0; --k) {
+                const Placed& l = layers[k].placed;
+                if (x < l.x || y < l.y || x >= l.x + l.rect.width || y >= l.y + l.rect.height) continue;
+                const Rgba t = page_texel(l, static_cast<uint32_t>(x - l.x), static_cast<uint32_t>(y - l.y));
+                if (t[3] == 0) continue;
+                if (t[3] != 255) {
+                    mixed = true;
+                    break;
+                }
+                top = k;
+                texel = t;
+            }
+            if (top < 0 || mixed) continue;
+            const er::LinearColor& tint = layers[top].tint;
+            const int want[3] = {to_srgb(to_linear(texel[0]) * tint.r), to_srgb(to_linear(texel[1]) * tint.g),
+                                 to_srgb(to_linear(texel[2]) * tint.b)};
+            const Rgba got = scene_pixel(shot, x, y);
+            ++compared;
+            ++shown[static_cast<size_t>(top)];
+            bool same = true;
+            for (int c = 0; c < 3; ++c) same = same && std::abs(got[c] - want[c]) <= 1;
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << "layer " << top << " at " << x << "," << y << ": scene " << int(got[0]) << ","
+                              << int(got[1]) << "," << int(got[2]) << ", want " << want[0] << "," << want[1]
+                              << "," << want[2];
+        }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_GT(compared, 500u);
+    // Body, outfit, face and hat each show somewhere.
+    for (size_t k = 1; k < 5; ++k) EXPECT_GT(shown[k], 10u) << k;
 }
 
 }  // namespace
