@@ -33,6 +33,10 @@ struct FloorFrame {
     friend bool operator==(const FloorFrame&, const FloorFrame&) = default;
 };
 
+// The trick record that marks the cells of falling props (its list of props coming down and its
+// cell bits): the match's own trick, else its module's; none on other arenas.
+[[nodiscard]] const dunavrel_core::PropsState* props_of(const dunavrel_core::GameState& game);
+
 // Cells whose picture a trick or a countdown decides (barrels, crystals, levers, props, marked
 // crates, blinking cells); none for the rest.
 [[nodiscard]] std::optional<uint64_t> tile_special_frame(const dunavrel_core::GameState& game,

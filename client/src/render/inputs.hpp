@@ -49,9 +49,11 @@ inline uint8_t effects(const dunavrel_engine::World& world) {
     return static_cast<uint8_t>(s != nullptr ? s->effects : settings::EffectsLevel::Low);
 }
 
-// This frame's match events. The session's frame record does not exist yet: none.
-inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World&) {
-    return {};
+// This frame's match events, in step order; none while the session keeps no frame record.
+inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
+    const auto* frame = world.get_resource<session::FrameEvents>();
+    if (frame == nullptr) return {};
+    return frame->events;
 }
 
 // The battle-royale regions as the tile layers ask them: the theme of a cell (none for the

@@ -4,16 +4,20 @@
 // the folder to write to (scripts/take-screenshots sets it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "client/src/app/app.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
+#include "core/src/dynamite.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -95,6 +99,43 @@ core::GameState paint_match() {
     return g;
 }
 
+// Galeria half a minute into a round: the bots have blown their corners open, and sticks laid
+// about the middle go off in the last second before the picture, so that their flames stand at
+// different stages in it.
+core::GameState galeria_with_flames() {
+    core::GameState g = match_of(core::Mode::Classic, 4, 21);
+    while (g.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(g);
+    for (int i = 0; i < 30 * 60; ++i) core::step_match(g);
+    // Open cells near the middle, nearest first, away from the players.
+    std::vector<std::array<int32_t, 3>> open;
+    for (int32_t r = 1; r + 1 < g.height; ++r)
+        for (int32_t c = 1; c + 1 < g.width; ++c) {
+            if (g.cell_at(c, r).kind() != core::CELL_FLOOR || core::living_player_at(g, c, r))
+                continue;
+            open.push_back({std::abs(c - 7) + std::abs(r - 6), c, r});
+        }
+    std::sort(open.begin(), open.end());
+    // Fuses run out from 38 to 52 steps after the match is staged; flames last 32 steps.
+    const uint16_t fuses[] = {52, 44, 38};
+    size_t laid = 0;
+    for (const auto& [d, c, r] : open) {
+        if (laid == std::size(fuses)) break;
+        bool near_another = false;
+        for (const core::Dynamite& other : g.dynamite)
+            near_another = near_another || (std::abs(core::cell_of(other.x) - c) +
+                                                std::abs(core::cell_of(other.y) - r) <
+                                            3);
+        if (near_another) continue;
+        core::Dynamite stick = core::new_stick(g, c, r);
+        stick.fuse = fuses[laid++];
+        stick.power = 3;
+        stick.owner = 1;
+        g.dynamite.push_back(stick);
+    }
+    g.events.clear();
+    return g;
+}
+
 // The zone shrunk round the first player, whom the view follows, so that its edge and the gas
 // beyond it cross the view.
 core::GameState royale_zone_edge() {
@@ -105,6 +146,12 @@ core::GameState royale_zone_edge() {
     br.zone_rects = {core::ZoneRect{px - 2, py - 9, 24, 24}};
     br.zone_phases.clear();
     return g;
+}
+
+TEST(ArenaShots, AGaleriaRoundWithFlames) {
+    const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
+    shoot(std::filesystem::path(dir) / "galeria-flames.png", &galeria_with_flames);
 }
 
 TEST(ArenaShots, APaintMatchAndARoyaleZoneEdge) {
