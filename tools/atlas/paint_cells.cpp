@@ -464,7 +464,8 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             }
             c.line(w / 2, h - 18, tip, h - 46, pal::WOOD2);
             c.line(w / 2 + 1, h - 18, tip + 1, h - 46, pal::WOOD1);
-            c.ellipse(tip, h - 48, 4, 4, swinging ? pal::FIRE1 : pic.variant ? pal::GOLD1 : pal::RED);
+            const Rgba knob = swinging ? pal::FIRE1 : pic.variant ? pal::GOLD1 : pal::RED;
+            c.ellipse(tip, h - 48, 4, 4, knob);
             c.outline();
             return true;
         }
@@ -472,13 +473,15 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             // 2427-2430 standing then falling; 4549-4550 standing, blinking in the final fight.
             const bool blinking = index >= 4549;
             const int lean = blinking ? 0 : static_cast<int>(pic.variant) * 5;
-            if (blinking && pic.variant == 1) c.ellipse_blend(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Rgba{0xff, 0x4a, 0x6a, 90});
+            const bool flash = blinking && pic.variant == 1;
+            if (flash)
+                c.ellipse_blend(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Rgba{0xff, 0x4a, 0x6a, 90});
             c.rect(10, 8, 7, h - 10, pal::WOOD1);
             c.line(w - 14, 8, w - 14 + lean, h - 2, pal::WOOD1);
             c.line(w - 13, 8, w - 13 + lean, h - 2, pal::WOOD1);
             c.line(w - 12, 8, w - 12 + lean, h - 2, pal::WOOD0);
             c.rect(6, 4 + lean / 2, w - 12, 7, pal::WOOD2);
-            if (blinking) c.rect(8, 5, w - 16, 2, pic.variant == 1 ? Rgba{0xff, 0x8a, 0x9a, 255} : pal::WOOD1);
+            if (blinking) c.rect(8, 5, w - 16, 2, flash ? Rgba{0xff, 0x8a, 0x9a, 255} : pal::WOOD1);
             c.outline();
             return true;
         }
@@ -489,9 +492,11 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
                 // Three crates the termite king has marked to eat: gnawed through in tunnels.
                 for (int k = 0; k < 5; ++k) {
                     const uint32_t r = hash3(k, pic.variant, 4232);
-                    const int x = 10 + static_cast<int>(r % (w - 24)), y = 14 + static_cast<int>((r >> 8) % (h - 28));
+                    const int x = 10 + static_cast<int>(r % (w - 24));
+                    const int y = 14 + static_cast<int>((r >> 8) % (h - 28));
                     c.ellipse(x, y, 3 + static_cast<int>((r >> 16) % 3), 2, pal::OUTLINE);
-                    c.line(x, y, x + 6 - static_cast<int>((r >> 20) % 12), y + 6, shade(pal::WOOD0, 10));
+                    const int dx = 6 - static_cast<int>((r >> 20) % 12);
+                    c.line(x, y, x + dx, y + 6, shade(pal::WOOD0, 10));
                 }
                 c.frame(2, 2, w - 4, h - 4, pal::GOLD0);
                 return true;

@@ -499,7 +499,8 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
                 const int top = 4, bottom = h - 8 - open * (h - 16) / 5;
                 if (bottom > top + 2) {
                     c.rect(8, top, w - 16, bottom - top, pal::WOOD1);
-                    for (int x = 12; x < w - 12; x += 10) c.rect(x, top, 1, bottom - top, pal::WOOD0);
+                    for (int x = 12; x < w - 12; x += 10)
+                        c.rect(x, top, 1, bottom - top, pal::WOOD0);
                     c.rect(8, std::max(top, bottom - 10), w - 16, 4, pal::IRON);
                 }
                 c.rect(4, 2, w - 8, 5, pal::IRON);  // the gate's lintel
@@ -507,7 +508,8 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
                 const int leaf = (w - 16) / 2 - open * ((w - 16) / 2 - 3) / 5;
                 for (const int x0 : {8, w - 8 - leaf}) {
                     c.rect(x0, 4, leaf, h - 12, pal::WOOD1);
-                    for (int x = x0 + 4; x < x0 + leaf - 2; x += 8) c.rect(x, 4, 1, h - 12, pal::WOOD0);
+                    for (int x = x0 + 4; x < x0 + leaf - 2; x += 8)
+                        c.rect(x, 4, 1, h - 12, pal::WOOD0);
                     c.rect(x0, 14, leaf, 4, pal::IRON);
                     c.rect(x0, h - 22, leaf, 4, pal::IRON);
                 }

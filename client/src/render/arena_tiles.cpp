@@ -4,8 +4,8 @@
 #include <numbers>
 #include <variant>
 
-#include "client/src/render/render.hpp"
 #include "client/src/render/frames.hpp"
+#include "client/src/render/render.hpp"
 #include "core/src/campaign/poco_cages.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -298,7 +298,8 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
             } else if (k == core::CELL_GOLD) {
                 o = 1.0f;
             }
-            if (const auto drop = anims.wall_drops.find(CellKey{c, r}); drop != anims.wall_drops.end())
+            if (const auto drop = anims.wall_drops.find(CellKey{c, r});
+                drop != anims.wall_drops.end())
                 o += wall_drop_lift(now - drop->second);
             const TrickLook trick = trick_look(game, cell, c, r, f.effects);
             const float x = static_cast<float>(16 * c + 8);
@@ -308,7 +309,8 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
             if (trick.color)
                 tint(sprite, *trick.color);
             else
-                tint(sprite, core::is_breaking_crate(cell) ? glow(f.effects) : er::LinearColor::white());
+                tint(sprite,
+                     core::is_breaking_crate(cell) ? glow(f.effects) : er::LinearColor::white());
             show(v, true);
         });
 

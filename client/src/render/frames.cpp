@@ -38,8 +38,7 @@ uint8_t belts_reversed_byte(const core::GameState& game) {
     return 0;
 }
 
-std::optional<core::LayoutCell> layout_cell(const core::Layout& layout, int32_t col,
-                                            int32_t row) {
+std::optional<core::LayoutCell> layout_cell(const core::Layout& layout, int32_t col, int32_t row) {
     if (col < 0 || row < 0 || col >= layout.width || row >= layout.height) return std::nullopt;
     const size_t i = static_cast<size_t>(col + row * layout.width);
     if (i >= layout.cells.size()) return std::nullopt;
@@ -145,10 +144,11 @@ std::optional<uint64_t> tile_special_frame(const core::GameState& game, core::Ce
         case core::CELL_BARREL:
             return a::BARRELS[0];
         case core::CELL_CRYSTAL: {
-            const uint32_t lit = game.in_grid(col, row) &&
-                                         game.flames[core::cell_index(col, row, game.width)].burn != 0
-                                     ? 1
-                                     : 0;
+            const uint32_t lit =
+                game.in_grid(col, row) &&
+                        game.flames[core::cell_index(col, row, game.width)].burn != 0
+                    ? 1
+                    : 0;
             return a::CRYSTAL_CELLS[2 * lit + (p & 1)];
         }
         case core::CELL_LEVER:
@@ -223,8 +223,8 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
         case core::CELL_CART: {
             if (const auto* level = std::get_if<core::LevelState>(&game.mode_state)) {
                 const core::CampaignLevel* def = core::game_level_def(game);
-                const auto* ouro = def != nullptr ? std::get_if<core::ObjOuro>(&def->objective)
-                                                  : nullptr;
+                const auto* ouro =
+                    def != nullptr ? std::get_if<core::ObjOuro>(&def->objective) : nullptr;
                 if (ouro != nullptr) {
                     const uint32_t c = level->nuggets_banked;
                     const uint32_t t = ouro->meta;
@@ -243,8 +243,7 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
 
 std::optional<FloorFrame> floor_tile_variant(const core::GameState& game, int32_t col, int32_t row,
                                              bool use_set, uint64_t set_base) {
-    if (!game.in_grid(col, row) ||
-        std::holds_alternative<core::BattleRoyaleState>(game.mode_state))
+    if (!game.in_grid(col, row) || std::holds_alternative<core::BattleRoyaleState>(game.mode_state))
         return std::nullopt;
     const auto feature = core::map_cell_at(game, col, row);
     if (!feature) return std::nullopt;

@@ -12,7 +12,8 @@ namespace dunavrel_client::render {
 
 // The variant hash of a cell, wrapping 32-bit arithmetic.
 [[nodiscard]] constexpr uint32_t cell_hash(int32_t col, int32_t row) {
-    uint32_t h = (static_cast<uint32_t>(col) * 0x9E3779B1u) ^ (static_cast<uint32_t>(row) * 0x85EBCA77u);
+    uint32_t h =
+        (static_cast<uint32_t>(col) * 0x9E3779B1u) ^ (static_cast<uint32_t>(row) * 0x85EBCA77u);
     h ^= h >> 15;
     const uint32_t m = h * 0x2C1B3C6Du;
     return m ^ (m >> 12);

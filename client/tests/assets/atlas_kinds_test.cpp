@@ -71,8 +71,8 @@ TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
 }
 
 TEST(AtlasKinds, ItemPicturesCountItemKindsOnAcrossTheirRuns) {
-    for (const auto& [index, item] : {std::pair{41u, 0u}, {50u, 9u}, {2406u, 10u}, {2410u, 14u},
-                                      {2660u, 15u}, {2663u, 18u}})
+    for (const auto& [index, item] :
+         {std::pair{41u, 0u}, {50u, 9u}, {2406u, 10u}, {2410u, 14u}, {2660u, 15u}, {2663u, 18u}})
         EXPECT_EQ(atlas::picture_of(index, SPRITE_TABLE[index].page).variant, item) << index;
 }
 

@@ -1,7 +1,7 @@
 // Pictures of running matches for docs/screenshots, taken by the program's own app under a
 // virtual display: the capture builds the match itself (bots in every seat but the first) and
-// stages what the seconds of play would have left, then saves the window. Runs only when DUNAVREL_ARENA_SHOTS names
-// the folder to write to (scripts/take-screenshots sets it).
+// stages what the seconds of play would have left, then saves the window. Runs only when
+// DUNAVREL_ARENA_SHOTS names the folder to write to (scripts/take-screenshots sets it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,9 +122,9 @@ core::GameState galeria_with_flames() {
         if (laid == std::size(fuses)) break;
         bool near_another = false;
         for (const core::Dynamite& other : g.dynamite)
-            near_another = near_another || (std::abs(core::cell_of(other.x) - c) +
-                                                std::abs(core::cell_of(other.y) - r) <
-                                            3);
+            near_another =
+                near_another ||
+                (std::abs(core::cell_of(other.x) - c) + std::abs(core::cell_of(other.y) - r) < 3);
         if (near_another) continue;
         core::Dynamite stick = core::new_stick(g, c, r);
         stick.fuse = fuses[laid++];

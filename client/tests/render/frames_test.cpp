@@ -46,7 +46,8 @@ TEST(ArenaTileFrame, WallsByPlace) {
     EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::wall(), 2, 2, plain()), 23u);
     EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::floor(), 3, 3, plain()), std::nullopt);
     // Every border cell shows a border wall, whatever the mode.
-    for (const core::Mode mode : {core::Mode::Classic, core::Mode::Paint, core::Mode::BattleRoyale}) {
+    for (const core::Mode mode :
+         {core::Mode::Classic, core::Mode::Paint, core::Mode::BattleRoyale}) {
         const core::GameState g = game_of(mode);
         for (int32_t r = 0; r < g.height; ++r) {
             const auto f = arena_tile_frame(g, nullptr, core::Cell::wall(), 0, r, plain());
@@ -64,8 +65,8 @@ TEST(ArenaTileFrame, DamageStagesOfABreakingCrate) {
         uint64_t frame;
     } cases[] = {{36, 30}, {28, 30}, {27, 31}, {18, 32}, {10, 32}, {9, 33}, {0, 33}};
     for (const auto& c : cases)
-        EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::breaking_crate(0, 0, c.ticks_left),
-                                   5, 5, plain()),
+        EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::breaking_crate(0, 0, c.ticks_left), 5,
+                                   5, plain()),
                   c.frame)
             << int{c.ticks_left};
 }
@@ -144,9 +145,9 @@ TEST(ArenaTileFrame, CampaignSwitchesFadeAndBlinkBeforeGoingOut) {
         sw.return_ticks = c.return_ticks;
         std::get<core::LevelState>(game.mode_state).exit_open = c.exit_open;
         game.tick = c.tick;
-        EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::switch_cell(c.lit ? 1 : 0), 2, 6,
-                                   plain()),
-                  c.frame);
+        EXPECT_EQ(
+            arena_tile_frame(game, nullptr, core::Cell::switch_cell(c.lit ? 1 : 0), 2, 6, plain()),
+            c.frame);
     }
     // A switch cell no record names shows settled.
     EXPECT_EQ(arena_tile_frame(game, nullptr, core::Cell::switch_cell(1), 3, 6, plain()),
@@ -216,9 +217,9 @@ TEST(ArenaTileFrame, CampaignDeliveriesFillTheCart) {
         uint8_t target, delivered;
         uint64_t frame;
     } cases[] = {
-        {1, 0, 37}, {1, 1, 40},                                       // target 1
+        {1, 0, 37},  {1, 1, 40},                                                        // target 1
         {10, 0, 37}, {10, 1, 38}, {10, 4, 38}, {10, 5, 39}, {10, 9, 39}, {10, 10, 40},  // target 10
-        {0, 0, 37}, {0, 1, 40},  // a target of 0 counts as 1 for the half-way mark
+        {0, 0, 37},  {0, 1, 40},  // a target of 0 counts as 1 for the half-way mark
     };
     for (const auto& c : cases) {
         scene.campaign.levels[0].objective = core::ObjOuro{c.target};
@@ -253,8 +254,8 @@ TEST(TileSpecialFrame, BossArenasGiveTheirOwnCellPictures) {
         {"barrel", std::nullopt, 0, 0, core::Cell::barrel(), 2, 6, a::BARRELS[0]},
         {"final fight barrel", core::BossKind::MaeKovarna, 0, 0, core::Cell::barrel(), 2, 6,
          a::BLINK_BARRELS[0]},
-        {"final fight barrel, blink", core::BossKind::MaeKovarna, 0, 16, core::Cell::barrel(), 2,
-         6, a::BLINK_BARRELS[1]},
+        {"final fight barrel, blink", core::BossKind::MaeKovarna, 0, 16, core::Cell::barrel(), 2, 6,
+         a::BLINK_BARRELS[1]},
         {"final fight prop", core::BossKind::MaeKovarna, 0, 31, core::Cell::prop(), 3, 6,
          a::BLINK_PROPS[1]},
         {"final fight falling prop", core::BossKind::MaeKovarna, 0, 16, core::Cell::prop(), 13, 6,
@@ -291,10 +292,16 @@ TEST(TileSpecialFrame, FallingPropsBySecondsLeft) {
     core::PropsState props;
     props.hit = {core::HitProp{3, 3, 0, 0}};
     game.module_map = props;  // read from the module when the match's own trick has none
-    for (const auto& [ticks, frame] : {std::pair{30, a::PROPS[0]}, {31, a::PROPS[3]},
-                                       {42, a::PROPS[3]}, {43, a::PROPS[2]}, {54, a::PROPS[2]},
-                                       {55, a::PROPS[1]}, {66, a::PROPS[1]}, {67, a::PROPS[3]}}) {
-        std::get<core::PropsState>(*game.module_map).hit[0].fall_ticks = static_cast<uint16_t>(ticks);
+    for (const auto& [ticks, frame] : {std::pair{30, a::PROPS[0]},
+                                       {31, a::PROPS[3]},
+                                       {42, a::PROPS[3]},
+                                       {43, a::PROPS[2]},
+                                       {54, a::PROPS[2]},
+                                       {55, a::PROPS[1]},
+                                       {66, a::PROPS[1]},
+                                       {67, a::PROPS[3]}}) {
+        std::get<core::PropsState>(*game.module_map).hit[0].fall_ticks =
+            static_cast<uint16_t>(ticks);
         EXPECT_EQ(tile_special_frame(game, core::Cell::prop(), 3, 3), frame) << ticks;
     }
     EXPECT_EQ(tile_special_frame(game, core::Cell::prop(), 4, 3), a::PROPS[0]);
@@ -347,9 +354,8 @@ TEST(FloorTileVariant, RailPiecesFollowTheirLinks) {
         int32_t col, row;
         uint32_t piece;
     } cases[] = {
-        {"vertical", 2, 3, 0},          {"horizontal", 4, 2, 1},
-        {"down and right", 2, 2, 4},    {"down and left", 6, 2, 2},
-        {"up and right", 2, 5, 5},      {"up and left", 6, 5, 3},
+        {"vertical", 2, 3, 0},      {"horizontal", 4, 2, 1},   {"down and right", 2, 2, 4},
+        {"down and left", 6, 2, 2}, {"up and right", 2, 5, 5}, {"up and left", 6, 5, 3},
         {"station", 3, 2, 6},
     };
     const ThemeTileSet& ramal = render_maps::theme_tile_set(4);
@@ -371,7 +377,8 @@ TEST(WallNeighbourAt, ShadowsFromTheLeftAboveAndCorner) {
     EXPECT_EQ(wall_neighbour_at(game, 2, 2), std::nullopt);   // a wall itself
     // An open cell with open neighbours casts no shadow; a wall on the left gives 11.
     for (int32_t x = 4; x <= 6; ++x)
-        for (int32_t y = 4; y <= 6; ++y) game.cells[core::cell_index(x, y, game.width)] = core::Cell::floor();
+        for (int32_t y = 4; y <= 6; ++y)
+            game.cells[core::cell_index(x, y, game.width)] = core::Cell::floor();
     EXPECT_EQ(wall_neighbour_at(game, 6, 6), std::nullopt);
     game.cells[core::cell_index(5, 6, game.width)] = core::Cell::wall();
     EXPECT_EQ(wall_neighbour_at(game, 6, 6), 11u);
@@ -392,8 +399,8 @@ TEST(FlameFrames, StagesByTimer) {
         uint32_t normal;
         uint32_t long_flame;
     } cases[] = {
-        {8, 3, 3},      {9, 2, 2},      {28, 2, 1},     {29, 0, 1},     {47, 0, 2},
-        {48, 0, 1},     {76, 0, 2},     {77, 0, 0},     {65532, 0, 0},  {65533, 1, 1},
+        {8, 3, 3},  {9, 2, 2},  {28, 2, 1}, {29, 0, 1},    {47, 0, 2},
+        {48, 0, 1}, {76, 0, 2}, {77, 0, 0}, {65532, 0, 0}, {65533, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(flame_stage(c.timer, false), c.normal) << c.timer;
@@ -406,7 +413,8 @@ TEST(TileVariantAt, FloorsByCellModeAndSet) {
     const struct {
         int32_t col, row;
         uint64_t frame;
-    } plain_cases[] = {{0, 0, 0}, {1, 0, 3}, {0, 1, 3}, {1, 1, 1}, {3, 5, 2}, {7, 6, 3}, {14, 12, 3}};
+    } plain_cases[] = {{0, 0, 0}, {1, 0, 3}, {0, 1, 3},  {1, 1, 1},
+                       {3, 5, 2}, {7, 6, 3}, {14, 12, 3}};
     for (const auto& c : plain_cases)
         EXPECT_EQ(render_maps::tile_variant_at(classic, c.col, c.row, plain()), c.frame)
             << c.col << "," << c.row;

@@ -83,9 +83,10 @@ struct RenderApp : ::testing::Test {
     template <class Marker>
     engine::Entity at(int32_t dx, int32_t dy) {
         engine::Entity found{};
-        world().query<const Slot>().template with<Marker>().each([&](engine::Entity e, const Slot& s) {
-            if (s.dx == dx && s.dy == dy) found = e;
-        });
+        world().query<const Slot>().template with<Marker>().each(
+            [&](engine::Entity e, const Slot& s) {
+                if (s.dx == dx && s.dy == dy) found = e;
+            });
         return found;
     }
     engine::App app;
@@ -213,11 +214,12 @@ TEST_F(RenderApp, PaintShowsTheTeamColourAndPops) {
             EXPECT_FLOAT_EQ(tr.scale.x, 1.28f);
         });
     for (int i = 0; i < 10; ++i) app.update();  // 10 frames of 1/60 s: past 0.14 s
-    world().query<const PaintTile, const Transform>().each([&](const PaintTile& t, const Transform& tr) {
-        if (t.col == 0 && t.row == 0) {
-            EXPECT_FLOAT_EQ(tr.scale.x, 1.0f);
-        }
-    });
+    world().query<const PaintTile, const Transform>().each(
+        [&](const PaintTile& t, const Transform& tr) {
+            if (t.col == 0 && t.row == 0) {
+                EXPECT_FLOAT_EQ(tr.scale.x, 1.0f);
+            }
+        });
 }
 
 TEST_F(RenderApp, GasEdgesCornersAndPuffsAroundTheZone) {
@@ -241,18 +243,19 @@ TEST_F(RenderApp, GasEdgesCornersAndPuffsAroundTheZone) {
     ASSERT_GE(y0, 1);
     EXPECT_FALSE(shown(at<GasTile>(x0, y0)));
     EXPECT_TRUE(shown(at<GasTile>(x0 - 1, y0)));
-    EXPECT_EQ(rot(x0 - 1, y0), 0.0f);      // left edge
-    EXPECT_EQ(rot(x1 + 1, y0), 2 * q);     // right edge
-    EXPECT_EQ(rot(x0, y0 - 1), -q);        // top edge
-    EXPECT_EQ(rot(x0, y1 + 1), q);         // bottom edge
-    EXPECT_EQ(rot(x0 - 1, y1 + 1), q);     // lower-left corner
-    EXPECT_EQ(rot(x1 + 1, y0 - 1), -q);    // upper-right corner
+    EXPECT_EQ(rot(x0 - 1, y0), 0.0f);       // left edge
+    EXPECT_EQ(rot(x1 + 1, y0), 2 * q);      // right edge
+    EXPECT_EQ(rot(x0, y0 - 1), -q);         // top edge
+    EXPECT_EQ(rot(x0, y1 + 1), q);          // bottom edge
+    EXPECT_EQ(rot(x0 - 1, y1 + 1), q);      // lower-left corner
+    EXPECT_EQ(rot(x1 + 1, y0 - 1), -q);     // upper-right corner
     EXPECT_EQ(rot(x1 + 1, y1 + 1), 2 * q);  // lower-right corner
     // Puffs only two cells or more into the gas.
     world().query<const Slot, const Visibility>().with<GasPuffTile>().each(
         [&](const Slot& s, const Visibility& v) {
             if (v != Visibility::Inherited) return;
-            const int32_t d = std::max(std::max(x0 - s.dx, s.dx - x1), std::max(y0 - s.dy, s.dy - y1));
+            const int32_t d =
+                std::max(std::max(x0 - s.dx, s.dx - x1), std::max(y0 - s.dy, s.dy - y1));
             EXPECT_GE(d, 2) << s.dx << "," << s.dy;
             EXPECT_EQ(cell_hash(s.dx, s.dy) % 3, 0u);
         });
@@ -315,8 +318,8 @@ TEST_F(RenderApp, AWallDroppedThisFrameFallsFromNinetyUnitsAbove) {
     world().insert_resource(camera::View{});
     start(core::Mode::Classic);
     put(3, 1, core::Cell::wall());
-    world().insert_resource(session::FrameEvents{
-        {core::GameEvent::at(core::EventKind::WallDropped, 3, 1)}});
+    world().insert_resource(
+        session::FrameEvents{{core::GameEvent::at(core::EventKind::WallDropped, 3, 1)}});
     app.update();
     EXPECT_EQ(placed<OverlayTile>(3, 1).translation.y, -32.0f + 90.0f);
     EXPECT_EQ(placed<OverlayTile>(2, 2).translation.y, -48.0f);  // an untouched pillar
@@ -350,9 +353,9 @@ TEST_F(RenderApp, PropsAboutToFallShakeAndCratesUnderThemFade) {
         float shake;
         bool dark;
     } cases[] = {
-        {"slow shake, still", 20, 0, 0.0f, true},    {"slow shake, right", 20, 4, 1.0f, true},
-        {"slow shake, left", 20, 12, -1.0f, true},   {"fast shake, right", 10, 2, 1.0f, true},
-        {"fast shake, left", 10, 6, -1.0f, true},    {"from 16 the slow shake", 16, 2, 0.0f, true},
+        {"slow shake, still", 20, 0, 0.0f, true},  {"slow shake, right", 20, 4, 1.0f, true},
+        {"slow shake, left", 20, 12, -1.0f, true}, {"fast shake, right", 10, 2, 1.0f, true},
+        {"fast shake, left", 10, 6, -1.0f, true},  {"from 16 the slow shake", 16, 2, 0.0f, true},
         {"not yet: glowing", 31, 4, 0.0f, false},
     };
     const auto g = engine::render::LinearColor{1.25f, 1.15f, 1.05f, 1.0f};  // effects low
@@ -397,8 +400,8 @@ TEST_F(RenderApp, TheMaoDoPocoNicheIsDarkAndBare) {
     const auto dark = engine::render::LinearColor::srgb(0.1f, 0.09f, 0.15f);
     EXPECT_EQ(floor(1, 1), dark);
     EXPECT_EQ(floor(13, 2), dark);
-    EXPECT_NE(floor(6, 3), dark);  // below the niche
-    EXPECT_NE(floor(0, 1), dark);  // the border is no part of it
+    EXPECT_NE(floor(6, 3), dark);            // below the niche
+    EXPECT_NE(floor(0, 1), dark);            // the border is no part of it
     EXPECT_FALSE(shown<OverlayTile>(5, 1));  // a wall inside the niche is not drawn
     EXPECT_TRUE(shown<OverlayTile>(5, 3));
     EXPECT_TRUE(shown<OverlayTile>(0, 1));

@@ -12,11 +12,11 @@ PocoCages poco_cage_cells(const Layout& layout, const BossState& boss) {
     if (layout.width > 0)
         for (size_t i = 0; i < layout.cells.size(); ++i)
             if (layout.cells[i].kind == LayoutKind::Cage)
-                cages.push_back(CellXY{static_cast<int32_t>(i % static_cast<size_t>(layout.width)),
-                                       static_cast<int32_t>(i / static_cast<size_t>(layout.width))});
-    std::stable_sort(cages.begin(), cages.end(), [](CellXY a, CellXY b) {
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
-    });
+                cages.push_back(
+                    CellXY{static_cast<int32_t>(i % static_cast<size_t>(layout.width)),
+                           static_cast<int32_t>(i / static_cast<size_t>(layout.width))});
+    std::stable_sort(cages.begin(), cages.end(),
+                     [](CellXY a, CellXY b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     const int32_t split = boss_body_range(boss).row_max + 3;
     PocoCages out;
     for (const CellXY c : cages) (c.y <= split ? out.upper : out.lower).push_back(c);
