@@ -171,6 +171,9 @@ void flame(Canvas& c, uint32_t variant) {
     Segment segs[2];
     int n = 1;
     float centre = 0;
+    // The pieces by the cells a flame runs on to: 0 a blast centre or a bend, 1 across, 2 up
+    // and down, then the ends of arms that run on only downward (3), upward (4), to the right
+    // (5) or to the left (6).
     switch (piece) {
         case 0:
             segs[0] = {-8, cy, w + 8, cy, 0};
@@ -179,22 +182,22 @@ void flame(Canvas& c, uint32_t variant) {
             centre = half * 1.3f;
             break;
         case 1:
-            segs[0] = {cx, -8, cx, h + 8, 0};
-            break;
-        case 2:
             segs[0] = {-8, cy, w + 8, cy, 0};
             break;
+        case 2:
+            segs[0] = {cx, -8, cx, h + 8, 0};
+            break;
         case 3:
-            segs[0] = {-8, cy, w - tip, cy, 0.35f};
+            segs[0] = {cx, h + 8, cx, tip, 0.35f};
             break;
         case 4:
-            segs[0] = {cx, h + 8, cx, tip, 0.35f};
+            segs[0] = {cx, -8, cx, h - tip, 0.35f};
             break;
         case 5:
             segs[0] = {w + 8, cy, tip, cy, 0.35f};
             break;
         default:
-            segs[0] = {cx, -8, cx, h - tip, 0.35f};
+            segs[0] = {-8, cy, w - tip, cy, 0.35f};
             break;
     }
     flame_field(c, segs, n, half, centre, seed, stage);

@@ -43,12 +43,14 @@ struct ShotPlan {
 void stage_and_shoot(engine::SystemCtx& ctx) {
     ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
     ++plan.frame;
-    if (plan.frame == STAGE_FRAME) {
+    // Entering the match state builds a fresh match from the setup; the staged one replaces it
+    // once that is in.
+    if (plan.frame == STAGE_FRAME) ctx.commands().set_state(common::AppState::InMatch);
+    if (plan.frame == STAGE_FRAME + 2) {
         ctx.commands().insert_resource(session::Match{plan.make(), {0}});
         ctx.commands().insert_resource(camera::Spectate{});
         if (plan.royale_view)
             ctx.commands().insert_resource(camera::View{{}, {}, {}, 30, 15, true});
-        ctx.commands().set_state(common::AppState::InMatch);
     }
     if (plan.frame == SHOT_FRAME)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
@@ -67,8 +69,9 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-core::GameState match_of(core::Mode mode, uint8_t players, uint64_t seed) {
+core::GameState match_of(core::Mode mode, uint8_t players, uint64_t seed, core::Rules rules = {}) {
     core::MatchSetup setup;
+    setup.rules = rules;
     setup.mode = mode;
     setup.players = players;
     setup.bots = static_cast<uint8_t>(players - 1);
@@ -99,13 +102,21 @@ core::GameState paint_match() {
     return g;
 }
 
-// Galeria half a minute into a round: the bots have blown their corners open, and sticks laid
-// about the middle go off in the last second before the picture, so that their flames stand at
+// Galeria a quarter of a minute into a round: the bots have blown their corners open, and sticks
+// laid about the middle go off in the last second before the picture, so that their flames stand at
 // different stages in it.
 core::GameState galeria_with_flames() {
-    core::GameState g = match_of(core::Mode::Classic, 4, 21);
-    while (g.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(g);
-    for (int i = 0; i < 30 * 60; ++i) core::step_match(g);
+    // The first seed whose round is still on after fifteen seconds with three miners standing.
+    core::GameState g;
+    for (uint64_t seed = 21;; ++seed) {
+        g = match_of(core::Mode::Classic, 4, seed, session::default_rules_for(core::Mode::Classic));
+        while (g.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(g);
+        for (int i = 0; i < 15 * 60 && g.phase.tag == core::MatchPhaseTag::Playing; ++i)
+            core::step_match(g);
+        const auto standing = std::count_if(g.players.begin(), g.players.end(),
+                                            [](const core::PlayerState& p) { return p.alive; });
+        if (g.phase.tag == core::MatchPhaseTag::Playing && standing >= 3) break;
+    }
     // Open cells near the middle, nearest first, away from the players.
     std::vector<std::array<int32_t, 3>> open;
     for (int32_t r = 1; r + 1 < g.height; ++r)

@@ -8,12 +8,16 @@
 #include "client/src/render/render.hpp"
 #include "core/src/new_game.hpp"
 #include "core/tests/support/campaign_scene.hpp"
+#include "tools/atlas/canvas.hpp"
+#include "tools/atlas/catalogue.hpp"
+#include "tools/atlas/paint.hpp"
 
 namespace dunavrel_client::render {
 namespace {
 
 namespace core = dunavrel_core;
 namespace a = assets;
+namespace atlas = dunavrel_tools::atlas;
 using core::testing::CampaignScene;
 using core::testing::DrawnArena;
 using core::testing::layout_with_row;
@@ -391,6 +395,35 @@ TEST(FlameFrames, PiecesOverEveryMask) {
     const uint32_t want[32] = {6, 4, 3, 2, 6, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (uint8_t m = 0; m < 32; ++m) EXPECT_EQ(flame_piece(m), want[m]) << int{m};
+}
+
+TEST(FlameFrames, EachPiecesPictureReachesTheSidesItsFlameRunsOnTo) {
+    // The arm bits of a flame cell (1 up, 2 down, 4 left, 8 right) pick its piece; the piece's
+    // flame touches exactly the sides it joins, in every stage.
+    struct Sides {
+        bool up, down, left, right;
+    };
+    const struct {
+        uint8_t arms;
+        Sides sides;
+    } cases[] = {
+        {16, {true, true, true, true}},      {4 | 8, {false, false, true, true}},
+        {1 | 2, {true, true, false, false}}, {2, {false, true, false, false}},
+        {1, {true, false, false, false}},    {8, {false, false, false, true}},
+        {4, {false, false, true, false}},
+    };
+    const auto opaque = [](const atlas::Canvas& c, int x, int y) { return c.get(x, y).a > 0; };
+    for (const auto& k : cases)
+        for (uint32_t stage = 0; stage < 4; ++stage) {
+            const auto index = static_cast<uint32_t>(a::FLAMES[flame_piece(k.arms) + 7 * stage]);
+            SCOPED_TRACE(::testing::Message() << "arms " << int{k.arms} << ", stage " << stage);
+            atlas::Canvas c(64, 64);
+            atlas::paint_picture(c, atlas::picture_of(index, 0), index);
+            EXPECT_EQ(opaque(c, 32, 0), k.sides.up);
+            EXPECT_EQ(opaque(c, 32, 63), k.sides.down);
+            EXPECT_EQ(opaque(c, 0, 32), k.sides.left);
+            EXPECT_EQ(opaque(c, 63, 32), k.sides.right);
+        }
 }
 
 TEST(FlameFrames, StagesByTimer) {
