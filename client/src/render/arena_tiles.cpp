@@ -161,7 +161,7 @@ bool on_belt(const core::GameState& game, int32_t c, int32_t r) {
     return feature && feature->tag == core::FeatureTag::Belt;
 }
 
-// The dark niche under the Mão do Poço's body, drawn with no floor, shadows or walls of its own.
+// The niche under the Mão do Poço's body: its floor is drawn dark, without shadows or walls.
 int32_t shaft_last_row(const core::GameState& game) {
     const auto* level = std::get_if<core::LevelState>(&game.mode_state);
     if (level == nullptr || !level->boss || level->boss->kind != core::BossKind::MaoDoPoco)
