@@ -96,6 +96,12 @@ constexpr bool square_icon(Kind k) {
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate;
 }
 
+// The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,
+// the boss pages with their larger pictures included.
+constexpr bool cell_picture(Kind k) {
+    return k == Kind::Barrel || k == Kind::Lever || k == Kind::PropCell || k == Kind::MarkedCrate;
+}
+
 struct KindRun {
     uint16_t first;
     uint16_t count;

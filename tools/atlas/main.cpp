@@ -85,7 +85,8 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
                 return fail(std::string(spec.name) + ": entry " + std::to_string(s) +
                             " has no sprite index");
         for (uint16_t s = 0; s < spec.rects; ++s)
-            if (square_icon(picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind))
+            if (const Kind k = picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind;
+                square_icon(k) || cell_picture(k))
                 items[s] = PackItem{64, 64, std::nullopt};
         for (const FixedRect& f : FIXED_RECTS)
             if (f.page == p) items[f.entry].fixed = Rect{f.x, f.y, f.w, f.h};

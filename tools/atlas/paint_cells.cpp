@@ -448,7 +448,11 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             gas_puff(c, pic.variant);
             return true;
         case Kind::Barrel:
-            barrel(c, pic.variant);
+            // 2418-2420 the barrel and its lit fuse; 4543-4544 blinking in the final fight.
+            if (index >= 4543 && pic.variant == 1)
+                c.ellipse_blend(w / 2, h - 30, 26, 26, Rgba{0xff, 0x4a, 0x6a, 90});
+            barrel(c, index >= 4543 ? 0 : pic.variant);
+            if (index >= 4543 && pic.variant == 1) c.rect(w / 2 - 18, h - 40, 36, 3, pal::FIRE2);
             return true;
         case Kind::CrystalCell: {
             const bool lit = pic.variant >= 2;
@@ -459,27 +463,55 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             return true;
         }
         case Kind::Lever: {
+            // 2425-2426 set forward and reversed; 4181-4184 swinging while the jaw moves them.
+            constexpr int SWING[4] = {-14, -5, 5, 14};
+            const bool swinging = index >= 4181;
+            const int tip = w / 2 + (swinging ? SWING[pic.variant % 4] : pic.variant ? 14 : -14);
             c.rect(w / 2 - 12, h - 20, 24, 10, pal::IRON);
-            const int tip = pic.variant ? w / 2 + 14 : w / 2 - 14;
+            if (swinging) {  // the jaw's chain pulls the handle: sparks at the pivot
+                c.line(w / 2, h - 18, w / 2 + 18, 4, pal::IRON);
+                c.set(w / 2 - 4 + static_cast<int>(pic.variant) * 3, h - 22, pal::FIRE2);
+                c.set(w / 2 + 6 - static_cast<int>(pic.variant) * 2, h - 24, pal::FIRE1);
+            }
             c.line(w / 2, h - 18, tip, h - 46, pal::WOOD2);
             c.line(w / 2 + 1, h - 18, tip + 1, h - 46, pal::WOOD1);
-            c.ellipse(tip, h - 48, 4, 4, pic.variant ? pal::GOLD1 : pal::RED);
+            const Rgba knob = swinging ? pal::FIRE1 : pic.variant ? pal::GOLD1 : pal::RED;
+            c.ellipse(tip, h - 48, 4, 4, knob);
             c.outline();
             return true;
         }
         case Kind::PropCell: {
-            const int lean = static_cast<int>(pic.variant) * 5;
+            // 2427-2430 standing then falling; 4549-4550 standing, blinking in the final fight.
+            const bool blinking = index >= 4549;
+            const int lean = blinking ? 0 : static_cast<int>(pic.variant) * 5;
+            const bool flash = blinking && pic.variant == 1;
+            if (flash)
+                c.ellipse_blend(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Rgba{0xff, 0x4a, 0x6a, 90});
             c.rect(10, 8, 7, h - 10, pal::WOOD1);
             c.line(w - 14, 8, w - 14 + lean, h - 2, pal::WOOD1);
             c.line(w - 13, 8, w - 13 + lean, h - 2, pal::WOOD1);
             c.line(w - 12, 8, w - 12 + lean, h - 2, pal::WOOD0);
             c.rect(6, 4 + lean / 2, w - 12, 7, pal::WOOD2);
+            if (blinking) c.rect(8, 5, w - 16, 2, flash ? Rgba{0xff, 0x8a, 0x9a, 255} : pal::WOOD1);
             c.outline();
             return true;
         }
         case Kind::MarkedCrate:
             themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3}, 0,
                          false);
+            if (index >= 4232) {
+                // Three crates the termite king has marked to eat: gnawed through in tunnels.
+                for (int k = 0; k < 5; ++k) {
+                    const uint32_t r = hash3(k, pic.variant, 4232);
+                    const int x = 10 + static_cast<int>(r % (w - 24));
+                    const int y = 14 + static_cast<int>((r >> 8) % (h - 28));
+                    c.ellipse(x, y, 3 + static_cast<int>((r >> 16) % 3), 2, pal::OUTLINE);
+                    const int dx = 6 - static_cast<int>((r >> 20) % 12);
+                    c.line(x, y, x + dx, y + 6, shade(pal::WOOD0, 10));
+                }
+                c.frame(2, 2, w - 4, h - 4, pal::GOLD0);
+                return true;
+            }
             c.frame(2, 2, w - 4, h - 4, pal::RED);
             c.frame(3, 3, w - 6, h - 6, pal::RED);
             return true;

@@ -206,6 +206,9 @@ void flame(Canvas& c, uint32_t variant) {
     Segment segs[2];
     int n = 1;
     float centre = 0;
+    // The pieces by the cells a flame runs on to: 0 a blast centre or a bend, 1 across, 2 up
+    // and down, then the ends of arms that run on only downward (3), upward (4), to the right
+    // (5) or to the left (6).
     switch (piece) {
         case 0:
             segs[0] = {-8, cy, w + 8, cy, 0};
@@ -214,22 +217,22 @@ void flame(Canvas& c, uint32_t variant) {
             centre = half * 1.3f;
             break;
         case 1:
-            segs[0] = {cx, -8, cx, h + 8, 0};
-            break;
-        case 2:
             segs[0] = {-8, cy, w + 8, cy, 0};
             break;
+        case 2:
+            segs[0] = {cx, -8, cx, h + 8, 0};
+            break;
         case 3:
-            segs[0] = {-8, cy, w - tip, cy, 0.35f};
+            segs[0] = {cx, h + 8, cx, tip, 0.35f};
             break;
         case 4:
-            segs[0] = {cx, h + 8, cx, tip, 0.35f};
+            segs[0] = {cx, -8, cx, h - tip, 0.35f};
             break;
         case 5:
             segs[0] = {w + 8, cy, tip, cy, 0.35f};
             break;
         default:
-            segs[0] = {cx, -8, cx, h - tip, 0.35f};
+            segs[0] = {-8, cy, w - tip, cy, 0.35f};
             break;
     }
     flame_field(c, segs, n, half, centre, seed, stage);
@@ -664,13 +667,38 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             c.ellipse(16 + static_cast<int>(pic.variant) * 2, h - 12, 2, 2, pal::STONE3);
             c.outline();
             return true;
-        case Kind::Door:
-            c.rect(8, 4, w - 16, h - 8, pal::WOOD1);
-            for (int x = 12; x < w - 12; x += 10) c.rect(x, 4, 1, h - 8, pal::WOOD0);
-            c.rect(8, 14, w - 16, 4, pal::IRON);
-            c.rect(8, h - 20, w - 16, 4, pal::IRON);
+        case Kind::Door: {
+            // 2434 a shut door; 2676-2687 the campaign's doors opening in six steps, first in a
+            // passage running up and down (the leaves part sideways), then in one running across
+            // (the gate rises). The last step of each is open: only the frame is left.
+            const uint32_t v = index >= 2676 && index <= 2687 ? index - 2676 : 0;
+            const int open = static_cast<int>(v % 6);
+            const bool rising = v >= 6;
+            c.rect(4, h - 10, w - 8, 6, pal::STONE0);  // sill
+            if (rising) {
+                const int top = 4, bottom = h - 8 - open * (h - 16) / 5;
+                if (bottom > top + 2) {
+                    c.rect(8, top, w - 16, bottom - top, pal::WOOD1);
+                    for (int x = 12; x < w - 12; x += 10)
+                        c.rect(x, top, 1, bottom - top, pal::WOOD0);
+                    c.rect(8, std::max(top, bottom - 10), w - 16, 4, pal::IRON);
+                }
+                c.rect(4, 2, w - 8, 5, pal::IRON);  // the gate's lintel
+            } else {
+                const int leaf = (w - 16) / 2 - open * ((w - 16) / 2 - 3) / 5;
+                for (const int x0 : {8, w - 8 - leaf}) {
+                    c.rect(x0, 4, leaf, h - 12, pal::WOOD1);
+                    for (int x = x0 + 4; x < x0 + leaf - 2; x += 8)
+                        c.rect(x, 4, 1, h - 12, pal::WOOD0);
+                    c.rect(x0, 14, leaf, 4, pal::IRON);
+                    c.rect(x0, h - 22, leaf, 4, pal::IRON);
+                }
+            }
+            c.rect(4, 2, 4, h - 6, pal::IRON);
+            c.rect(w - 8, 2, 4, h - 6, pal::IRON);
             c.outline();
             return true;
+        }
         case Kind::RegionTile:
             region_tile(c, index);
             return true;

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <variant>
 
+#include "client/src/render/frames.hpp"
 #include "client/src/render/render.hpp"
+#include "core/src/campaign/poco_cages.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/new_game.hpp"
@@ -100,8 +102,12 @@ struct Frame {
     int32_t vx, vy;
     float now;
     uint8_t effects;
+    int32_t shaft_last_row;  // the Mão do Poço's niche, rows 1 to this; 0 on other arenas
 
     [[nodiscard]] bool inside(int32_t c, int32_t r) const { return game.in_grid(c, r); }
+    [[nodiscard]] bool in_shaft(int32_t c, int32_t r) const {
+        return inside(c, r) && c >= 1 && c < game.width - 1 && r >= 1 && r <= shaft_last_row;
+    }
 
     // The set of a cell: the match's, or in battle royale the theme of the cell's region.
     [[nodiscard]] ThemeTileSet set_at(int32_t c, int32_t r) const {
@@ -113,9 +119,54 @@ struct Frame {
     }
 };
 
+// What the falling-props trick does to a cell's picture: a prop about to come down shakes and
+// darkens, and a crate under a fallen prop sinks and fades as it breaks.
+struct TrickLook {
+    float shake = 0.0f;
+    float sink = 0.0f;
+    std::optional<er::LinearColor> color;
+};
+
+TrickLook trick_look(const core::GameState& game, core::Cell cell, int32_t c, int32_t r,
+                     uint8_t effects) {
+    TrickLook look;
+    const core::PropsState* props = props_of(game);
+    if (props == nullptr) return look;
+    if (cell.kind() == core::CELL_PROP) {
+        for (const core::HitProp& h : props->hit) {
+            if (h.x != c || h.y != r) continue;
+            if (h.fall_ticks <= 30) {
+                static constexpr float SHAKE[4] = {0.0f, 1.0f, 0.0f, -1.0f};
+                const uint32_t q = h.fall_ticks >= 16 ? 2 : 1;
+                look.shake = SHAKE[(game.tick >> q) % 4];
+                look.color = srgb(0.5f, 0.42f, 0.38f);
+            } else {
+                look.color = glow(effects);
+            }
+            break;
+        }
+        return look;
+    }
+    if (core::is_breaking_crate(cell) && game.in_grid(c, r) &&
+        props->rubble_at(static_cast<size_t>(c + r * game.width))) {
+        const float fade = std::min(static_cast<float>(cell.breaking_ticks()) / 36.0f, 1.0f);
+        look.sink = -std::round(2.0f * (1.0f - fade));
+        look.color = er::LinearColor{1.0f, 1.0f, 1.0f, fade};
+    }
+    return look;
+}
+
 bool on_belt(const core::GameState& game, int32_t c, int32_t r) {
     const auto feature = core::map_cell_at(game, c, r);
     return feature && feature->tag == core::FeatureTag::Belt;
+}
+
+// The niche under the Mão do Poço's body: its floor is drawn dark, without shadows or walls.
+int32_t shaft_last_row(const core::GameState& game) {
+    const auto* level = std::get_if<core::LevelState>(&game.mode_state);
+    if (level == nullptr || !level->boss || level->boss->kind != core::BossKind::MaoDoPoco)
+        return 0;
+    return core::poco_lowest_cage_row(core::game_map_def(game), *level->boss).second;
 }
 
 const ThemeTileSet& match_tile_set(const core::GameState& game, bool& logged) {
@@ -148,7 +199,8 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
                   saturate_cell(scroll[0]),
                   saturate_cell(scroll[1]),
                   now,
-                  inputs::effects(world)};
+                  inputs::effects(world),
+                  shaft_last_row(game)};
 
     // Step 1: the cell animations.
     CellAnims& anims = world.resource_mut<CellAnims>().bypass();
@@ -196,6 +248,7 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
                                           render_maps::tile_variant_at(game, c, r, set));
                 mirror(sprite, false, false);
             }
+            if (!variant && f.in_shaft(c, r)) return tint(sprite, srgb(0.1f, 0.09f, 0.15f));
             const float b = (c + r) % 2 == 0 ? 0.93f : 1.0f;
             bool lit_room = false;
             if (royale && !render_maps::is_plain_set(set)) {
@@ -214,8 +267,8 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
         .each([&](const Slot& slot, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
             const int32_t c = f.vx + slot.dx, r = f.vy + slot.dy;
             const auto picture = wall_neighbour_at(game, c, r);
-            show(v, picture.has_value());
-            if (!picture) return;
+            show(v, picture.has_value() && !f.in_shaft(c, r));
+            if (!picture || f.in_shaft(c, r)) return;
             place(t, static_cast<float>(16 * c + 8), -static_cast<float>(16 * (r + 1)), 2.0f);
             sprites::set_sprite_frame(f.assets, sprite, *picture);
         });
@@ -234,6 +287,7 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
             const auto picture =
                 arena_tile_frame(game, royale ? &f.regions : nullptr, cell, c, r, set);
             if (!picture || in_flight(cell, c, r)) return show(v, false);
+            if (k == core::CELL_WALL && f.in_shaft(c, r)) return show(v, false);
             float o = 0.0f, s = 1.0f;
             if (k == core::CELL_ITEM) {
                 o = round4(std::sin(3.0f * c + r + 3.0f * now) + 1.0f) + 6.0f;
@@ -244,13 +298,19 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
             } else if (k == core::CELL_GOLD) {
                 o = 1.0f;
             }
-            if (const auto drop = anims.wall_drops.find(CellKey{c, r}); drop != anims.wall_drops.end())
+            if (const auto drop = anims.wall_drops.find(CellKey{c, r});
+                drop != anims.wall_drops.end())
                 o += wall_drop_lift(now - drop->second);
+            const TrickLook trick = trick_look(game, cell, c, r, f.effects);
             const float x = static_cast<float>(16 * c + 8);
             const float y0 = -static_cast<float>(16 * (r + 1));
-            place(t, x, y0 + o, 10.0f - y0 / 8192.0f, s);
+            place(t, x + trick.shake, y0 + o + trick.sink, 10.0f - y0 / 8192.0f, s);
             sprites::set_sprite_frame(f.assets, sprite, *picture);
-            tint(sprite, core::is_breaking_crate(cell) ? glow(f.effects) : er::LinearColor::white());
+            if (trick.color)
+                tint(sprite, *trick.color);
+            else
+                tint(sprite,
+                     core::is_breaking_crate(cell) ? glow(f.effects) : er::LinearColor::white());
             show(v, true);
         });
 

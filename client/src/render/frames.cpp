@@ -1,6 +1,7 @@
 // The frames of the arena's cells.
 #include "client/src/render/frames.hpp"
 
+#include <algorithm>
 #include <variant>
 
 #include "core/src/campaign/enemy_queries.hpp"
@@ -15,12 +16,6 @@ namespace core = dunavrel_core;
 namespace a = assets;
 
 namespace {
-
-const core::PropsState* props_of(const core::GameState& game) {
-    if (const auto* p = std::get_if<core::PropsState>(&game.map)) return p;
-    if (game.module_map) return std::get_if<core::PropsState>(&*game.module_map);
-    return nullptr;
-}
 
 const core::HitProp* marked_cell(const core::GameState& game, int32_t col, int32_t row) {
     const core::PropsState* props = props_of(game);
@@ -43,8 +38,7 @@ uint8_t belts_reversed_byte(const core::GameState& game) {
     return 0;
 }
 
-std::optional<core::LayoutCell> layout_cell(const core::Layout& layout, int32_t col,
-                                            int32_t row) {
+std::optional<core::LayoutCell> layout_cell(const core::Layout& layout, int32_t col, int32_t row) {
     if (col < 0 || row < 0 || col >= layout.width || row >= layout.height) return std::nullopt;
     const size_t i = static_cast<size_t>(col + row * layout.width);
     if (i >= layout.cells.size()) return std::nullopt;
@@ -56,6 +50,49 @@ bool open_sideways(const core::Layout& layout, int32_t col, int32_t row) {
     const auto l = layout_cell(layout, col - 1, row);
     const auto r = layout_cell(layout, col + 1, row);
     return l && r && l->kind != core::LayoutKind::Wall && r->kind != core::LayoutKind::Wall;
+}
+
+// The boss whose fight a campaign level plays decides the look of some of its cells.
+std::optional<core::BossKind> level_arena(const core::GameState& game) {
+    const auto* level = std::get_if<core::LevelState>(&game.mode_state);
+    if (level == nullptr || !level->boss) return std::nullopt;
+    return level->boss->kind;
+}
+
+// The Mandíbula moves the levers itself while its lever countdown runs.
+bool jaw_moving_levers(const core::GameState& game) {
+    const auto* level = std::get_if<core::LevelState>(&game.mode_state);
+    return level != nullptr && level->boss && level->boss->kind == core::BossKind::Mandibula &&
+           level->boss->aux_a != 0;
+}
+
+// A switch's picture from dark (0) to lit (4): it fades in over its 16-tick flash, and a lit
+// switch about to go out blinks while the level's objective is still open.
+uint64_t switch_frame(const core::LevelState& level, core::Cell cell, int32_t col, int32_t row,
+                      uint32_t tick) {
+    const bool lit = (cell.switch_state() & 1) != 0;
+    for (const core::SwitchRecord& s : level.switches) {
+        if (s.x != col || s.y != row) continue;
+        uint32_t d = (s.flash < 16 ? 16u - s.flash : 0u) / 4;
+        if (!lit) return a::SWITCH_CELLS[4 - d];
+        if (s.return_ticks >= 1 && s.return_ticks <= 179 && level.exit_open == 0 && (tick & 8) == 0)
+            d = 3;
+        return a::SWITCH_CELLS[d];
+    }
+    return lit ? a::SWITCH_CELLS[4] : a::SWITCH_CELLS[0];
+}
+
+// A door opens in six steps over the ticks after its switch powers it.
+uint64_t door_frame(const core::LevelState& level, const core::Layout& layout, int32_t col,
+                    int32_t row) {
+    uint32_t d = 0;
+    for (const core::DoorLink& link : level.door_links) {
+        if (link.door_x != col || link.door_y != row) continue;
+        const uint32_t past = link.elapsed > link.delay ? link.elapsed - link.delay : 0u;
+        d = std::min(past / 6, 5u);
+        break;
+    }
+    return a::CAMPAIGN_DOORS[(open_sideways(layout, col, row) ? 6 : 0) + d];
 }
 
 uint64_t hashed_wall(const ThemeTileSet& set, uint32_t h) {
@@ -80,29 +117,42 @@ bool casts_shadow(const core::GameState& game, int32_t col, int32_t row) {
 
 }  // namespace
 
+const core::PropsState* props_of(const core::GameState& game) {
+    if (const auto* p = std::get_if<core::PropsState>(&game.map)) return p;
+    if (game.module_map) return std::get_if<core::PropsState>(&*game.module_map);
+    return nullptr;
+}
+
 std::optional<uint64_t> tile_special_frame(const core::GameState& game, core::Cell cell,
                                            int32_t col, int32_t row) {
     const uint8_t k = cell.kind();
     const uint32_t p = cell.p0();
     const uint32_t tick = game.tick;
+    const std::optional<core::BossKind> arena = level_arena(game);
+    // In the final fight every barrel and prop that no blast has marked blinks.
+    if (arena == core::BossKind::MaeKovarna && (k == core::CELL_BARREL || k == core::CELL_PROP) &&
+        marked_cell(game, col, row) == nullptr) {
+        const uint32_t blink = (tick >> 4) & 1;
+        return k == core::CELL_BARREL ? a::BLINK_BARRELS[blink] : a::BLINK_PROPS[blink];
+    }
+    if (core::is_breaking_crate(cell) || k == core::CELL_CRATE || k == 6) {
+        if (!marked_bit(game, col, row)) return std::nullopt;
+        if (arena == core::BossKind::CupimRei) return a::GNAWED_CRATES[col % 3];
+        return a::MARKED_CRATE[0];
+    }
     switch (k) {
-        case 0:
-        case 1:
-        case 2:
-        case core::CELL_CRATE:
-        case 6:
-            if (marked_bit(game, col, row)) return a::MARKED_CRATE[0];
-            return std::nullopt;
         case core::CELL_BARREL:
             return a::BARRELS[0];
         case core::CELL_CRYSTAL: {
-            const uint32_t lit = game.in_grid(col, row) &&
-                                         game.flames[core::cell_index(col, row, game.width)].burn != 0
-                                     ? 1
-                                     : 0;
+            const uint32_t lit =
+                game.in_grid(col, row) &&
+                        game.flames[core::cell_index(col, row, game.width)].burn != 0
+                    ? 1
+                    : 0;
             return a::CRYSTAL_CELLS[2 * lit + (p & 1)];
         }
         case core::CELL_LEVER:
+            if (jaw_moving_levers(game)) return a::JAW_LEVERS[(tick / 6) % 4];
             return a::LEVERS[belts_reversed_byte(game) != 0 ? 1 : 0];
         case core::CELL_PROP: {
             const core::HitProp* hit = marked_cell(game, col, row);
@@ -111,7 +161,6 @@ std::optional<uint64_t> tile_special_frame(const core::GameState& game, core::Ce
             return a::PROPS[1 + (stage < 2 ? stage : 2)];
         }
         default:
-            (void)tick;
             return std::nullopt;
     }
 }
@@ -126,18 +175,17 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
         const core::Layout& layout = core::game_map_def(game);
         const auto here = layout_cell(layout, col, row);
         const bool target = here && here->kind == core::LayoutKind::Target;
+        // An opened door leaves its last, open frame on the floor.
         if (k == core::CELL_FLOOR && here && here->kind == core::LayoutKind::Door)
-            return open_sideways(layout, col, row) ? a::CAMPAIGN_DOORS[6] : a::CAMPAIGN_DOORS[0];
+            return open_sideways(layout, col, row) ? a::CAMPAIGN_DOORS[11] : a::CAMPAIGN_DOORS[5];
         if (k == core::CELL_CRATE && target) return a::TARGET_CELLS[(game.tick / 40) % 2];
-        if (core::is_breaking_crate(cell) && target)
+        if ((core::is_breaking_crate(cell) || k == 6) && target)
             return a::TARGET_CELLS[2 + damage_stage(cell.breaking_ticks())];
-        if (k == core::CELL_SWITCH)
-            return (cell.p0() & 1) != 0 ? a::SWITCH_CELLS[4] : a::SWITCH_CELLS[0];
-        if (k == core::CELL_DOOR)
-            return open_sideways(layout, col, row) ? a::CAMPAIGN_DOORS[6] : a::CAMPAIGN_DOORS[0];
-        (void)level;
+        if (k == core::CELL_SWITCH) return switch_frame(*level, cell, col, row, game.tick);
+        if (k == core::CELL_DOOR) return door_frame(*level, layout, col, row);
     }
-    if (core::is_breaking_crate(cell)) return set.cracked + damage_stage(cell.breaking_ticks());
+    if (core::is_breaking_crate(cell) || k == 6)
+        return set.cracked + damage_stage(cell.breaking_ticks());
     switch (k) {
         case core::CELL_FLOOR:
             return std::nullopt;
@@ -175,8 +223,8 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
         case core::CELL_CART: {
             if (const auto* level = std::get_if<core::LevelState>(&game.mode_state)) {
                 const core::CampaignLevel* def = core::game_level_def(game);
-                const auto* ouro = def != nullptr ? std::get_if<core::ObjOuro>(&def->objective)
-                                                  : nullptr;
+                const auto* ouro =
+                    def != nullptr ? std::get_if<core::ObjOuro>(&def->objective) : nullptr;
                 if (ouro != nullptr) {
                     const uint32_t c = level->nuggets_banked;
                     const uint32_t t = ouro->meta;
@@ -195,8 +243,7 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
 
 std::optional<FloorFrame> floor_tile_variant(const core::GameState& game, int32_t col, int32_t row,
                                              bool use_set, uint64_t set_base) {
-    if (!game.in_grid(col, row) ||
-        std::holds_alternative<core::BattleRoyaleState>(game.mode_state))
+    if (!game.in_grid(col, row) || std::holds_alternative<core::BattleRoyaleState>(game.mode_state))
         return std::nullopt;
     const auto feature = core::map_cell_at(game, col, row);
     if (!feature) return std::nullopt;

@@ -12,7 +12,8 @@ namespace dunavrel_client::render {
 
 // The variant hash of a cell, wrapping 32-bit arithmetic.
 [[nodiscard]] constexpr uint32_t cell_hash(int32_t col, int32_t row) {
-    uint32_t h = (static_cast<uint32_t>(col) * 0x9E3779B1u) ^ (static_cast<uint32_t>(row) * 0x85EBCA77u);
+    uint32_t h =
+        (static_cast<uint32_t>(col) * 0x9E3779B1u) ^ (static_cast<uint32_t>(row) * 0x85EBCA77u);
     h ^= h >> 15;
     const uint32_t m = h * 0x2C1B3C6Du;
     return m ^ (m >> 12);
@@ -32,6 +33,10 @@ struct FloorFrame {
     bool flip_y = false;
     friend bool operator==(const FloorFrame&, const FloorFrame&) = default;
 };
+
+// The trick record that marks the cells of falling props (its list of props coming down and its
+// cell bits): the match's own trick, else its module's; none on other arenas.
+[[nodiscard]] const dunavrel_core::PropsState* props_of(const dunavrel_core::GameState& game);
 
 // Cells whose picture a trick or a countdown decides (barrels, crystals, levers, props, marked
 // crates, blinking cells); none for the rest.

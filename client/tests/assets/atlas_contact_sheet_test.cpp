@@ -178,17 +178,22 @@ TEST_F(Sheet, ShowsTheMainPictures) {
         themes_b.push_back(i);
     row(top - 192.0f, themes_b);
     // The working cells: barrels, crystals, levers, props, marked crates, belts, rails, water,
-    // vents, cage floors and a themed rail and vent.
+    // vents, cage floors, a themed rail and vent, and two cells of the boss arenas.
     std::vector<uint64_t> cells = {BARRELS[0], CRYSTAL_CELLS[0], CRYSTAL_CELLS[3], LEVERS[0],
                                    LEVERS[1], PROPS[0], PROPS[3], MARKED_CRATE[0], BELTS[0],
                                    BELTS[4], TRACKS[0], TRACKS[1], TRACKS[2], TRACKS[6],
                                    WATER[0], VENTS[0], VENTS[3], CAGE_FLOORS[0],
-                                   REGION_SPECIAL_TILES[44 * 1 + 8], REGION_SPECIAL_TILES[44 * 6 + 30]};
+                                   REGION_SPECIAL_TILES[44 * 1 + 8], REGION_SPECIAL_TILES[44 * 6 + 30],
+                                   GNAWED_CRATES[0], BLINK_BARRELS[1]};
     row(top - 213.0f, cells);
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
     for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRACK, WARN_TILE})
         for (uint64_t i : run(r)) small.push_back(i);
     for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
+    // The campaign's cells: a switch dark and lit, doors opening, a target, a lever the jaw moves.
+    for (uint64_t i : {SWITCH_CELLS[0], SWITCH_CELLS[4], CAMPAIGN_DOORS[2], CAMPAIGN_DOORS[9],
+                       TARGET_CELLS[0], JAW_LEVERS[2]})
+        small.push_back(i);
     row(top - 234.0f, small);
 
     const render::CapturedImage& shot = capture();

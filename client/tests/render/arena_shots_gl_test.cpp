@@ -1,15 +1,17 @@
 // Pictures of running matches for docs/screenshots, taken by the program's own app under a
 // virtual display: the capture builds the match itself (bots in every seat but the first) and
-// stages what the seconds of play would have left, then saves the window. Runs only when DUNAVREL_ARENA_SHOTS names
-// the folder to write to (scripts/take-screenshots sets it).
+// stages what the seconds of play would have left, then saves the window. Runs only when
+// DUNAVREL_ARENA_SHOTS names the folder to write to (scripts/take-screenshots sets it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "client/src/app/app.hpp"
 #include "client/src/br_scenery/br_scenery.hpp"
@@ -18,6 +20,7 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/session/session.hpp"
+#include "core/src/dynamite.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -83,8 +86,9 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-core::GameState match_of(core::Mode mode, uint8_t players, uint64_t seed) {
+core::GameState match_of(core::Mode mode, uint8_t players, uint64_t seed, core::Rules rules = {}) {
     core::MatchSetup setup;
+    setup.rules = rules;
     setup.mode = mode;
     setup.players = players;
     setup.bots = static_cast<uint8_t>(players - 1);
@@ -115,6 +119,51 @@ core::GameState paint_match() {
     return g;
 }
 
+// Galeria a quarter of a minute into a round: the bots have blown their corners open, and sticks
+// laid about the middle go off in the last second before the picture, so that their flames stand at
+// different stages in it.
+core::GameState galeria_with_flames() {
+    // The first seed whose round is still on after fifteen seconds with three miners standing.
+    core::GameState g;
+    for (uint64_t seed = 21;; ++seed) {
+        g = match_of(core::Mode::Classic, 4, seed, session::default_rules_for(core::Mode::Classic));
+        while (g.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(g);
+        for (int i = 0; i < 15 * 60 && g.phase.tag == core::MatchPhaseTag::Playing; ++i)
+            core::step_match(g);
+        const auto standing = std::count_if(g.players.begin(), g.players.end(),
+                                            [](const core::PlayerState& p) { return p.alive; });
+        if (g.phase.tag == core::MatchPhaseTag::Playing && standing >= 3) break;
+    }
+    // Open cells near the middle, nearest first, away from the players.
+    std::vector<std::array<int32_t, 3>> open;
+    for (int32_t r = 1; r + 1 < g.height; ++r)
+        for (int32_t c = 1; c + 1 < g.width; ++c) {
+            if (g.cell_at(c, r).kind() != core::CELL_FLOOR || core::living_player_at(g, c, r))
+                continue;
+            open.push_back({std::abs(c - 7) + std::abs(r - 6), c, r});
+        }
+    std::sort(open.begin(), open.end());
+    // Fuses run out from 38 to 52 steps after the match is staged; flames last 32 steps.
+    const uint16_t fuses[] = {52, 44, 38};
+    size_t laid = 0;
+    for (const auto& [d, c, r] : open) {
+        if (laid == std::size(fuses)) break;
+        bool near_another = false;
+        for (const core::Dynamite& other : g.dynamite)
+            near_another =
+                near_another ||
+                (std::abs(core::cell_of(other.x) - c) + std::abs(core::cell_of(other.y) - r) < 3);
+        if (near_another) continue;
+        core::Dynamite stick = core::new_stick(g, c, r);
+        stick.fuse = fuses[laid++];
+        stick.power = 3;
+        stick.owner = 1;
+        g.dynamite.push_back(stick);
+    }
+    g.events.clear();
+    return g;
+}
+
 // The zone shrunk round the first player, whom the view follows, so that its edge and the gas
 // beyond it cross the view.
 core::GameState royale_zone_edge() {
@@ -125,6 +174,12 @@ core::GameState royale_zone_edge() {
     br.zone_rects = {core::ZoneRect{px - 2, py - 9, 24, 24}};
     br.zone_phases.clear();
     return g;
+}
+
+TEST(ArenaShots, AGaleriaRoundWithFlames) {
+    const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
+    shoot(std::filesystem::path(dir) / "galeria-flames.png", &galeria_with_flames);
 }
 
 TEST(ArenaShots, APaintMatchAndARoyaleZoneEdge) {

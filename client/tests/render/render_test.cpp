@@ -2,7 +2,9 @@
 // conditions, and the tile, paint and gas layers over a match record placed by the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <variant>
 
@@ -14,6 +16,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/campaign_scene.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -50,7 +53,26 @@ struct RenderApp : ::testing::Test {
         world().resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
         app.update();
     }
+    // Plays `game` from the next frame on, the view at the arena's corner.
+    void play(core::GameState game) {
+        world().insert_resource(camera::View{});
+        world().insert_resource(session::Match{std::move(game), {0}});
+        world().resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
+        app.update();
+    }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
+    void put(int32_t c, int32_t r, core::Cell cell) {
+        game().cells[core::cell_index(c, r, game().width)] = cell;
+    }
+    float now() { return engine::secs_f32(world().resource<engine::RealTime>().elapsed); }
+    template <class Marker>
+    const Transform& placed(int32_t c, int32_t r) {
+        return *world().get<Transform>(at<Marker>(c, r));
+    }
+    template <class Marker>
+    bool shown(int32_t c, int32_t r) {
+        return *world().get<Visibility>(at<Marker>(c, r)) == Visibility::Inherited;
+    }
     template <class Marker>
     size_t count() {
         size_t n = 0;
@@ -61,9 +83,10 @@ struct RenderApp : ::testing::Test {
     template <class Marker>
     engine::Entity at(int32_t dx, int32_t dy) {
         engine::Entity found{};
-        world().query<const Slot>().template with<Marker>().each([&](engine::Entity e, const Slot& s) {
-            if (s.dx == dx && s.dy == dy) found = e;
-        });
+        world().query<const Slot>().template with<Marker>().each(
+            [&](engine::Entity e, const Slot& s) {
+                if (s.dx == dx && s.dy == dy) found = e;
+            });
         return found;
     }
     engine::App app;
@@ -191,11 +214,12 @@ TEST_F(RenderApp, PaintShowsTheTeamColourAndPops) {
             EXPECT_FLOAT_EQ(tr.scale.x, 1.28f);
         });
     for (int i = 0; i < 10; ++i) app.update();  // 10 frames of 1/60 s: past 0.14 s
-    world().query<const PaintTile, const Transform>().each([&](const PaintTile& t, const Transform& tr) {
-        if (t.col == 0 && t.row == 0) {
-            EXPECT_FLOAT_EQ(tr.scale.x, 1.0f);
-        }
-    });
+    world().query<const PaintTile, const Transform>().each(
+        [&](const PaintTile& t, const Transform& tr) {
+            if (t.col == 0 && t.row == 0) {
+                EXPECT_FLOAT_EQ(tr.scale.x, 1.0f);
+            }
+        });
 }
 
 TEST_F(RenderApp, GasEdgesCornersAndPuffsAroundTheZone) {
@@ -219,18 +243,19 @@ TEST_F(RenderApp, GasEdgesCornersAndPuffsAroundTheZone) {
     ASSERT_GE(y0, 1);
     EXPECT_FALSE(shown(at<GasTile>(x0, y0)));
     EXPECT_TRUE(shown(at<GasTile>(x0 - 1, y0)));
-    EXPECT_EQ(rot(x0 - 1, y0), 0.0f);      // left edge
-    EXPECT_EQ(rot(x1 + 1, y0), 2 * q);     // right edge
-    EXPECT_EQ(rot(x0, y0 - 1), -q);        // top edge
-    EXPECT_EQ(rot(x0, y1 + 1), q);         // bottom edge
-    EXPECT_EQ(rot(x0 - 1, y1 + 1), q);     // lower-left corner
-    EXPECT_EQ(rot(x1 + 1, y0 - 1), -q);    // upper-right corner
+    EXPECT_EQ(rot(x0 - 1, y0), 0.0f);       // left edge
+    EXPECT_EQ(rot(x1 + 1, y0), 2 * q);      // right edge
+    EXPECT_EQ(rot(x0, y0 - 1), -q);         // top edge
+    EXPECT_EQ(rot(x0, y1 + 1), q);          // bottom edge
+    EXPECT_EQ(rot(x0 - 1, y1 + 1), q);      // lower-left corner
+    EXPECT_EQ(rot(x1 + 1, y0 - 1), -q);     // upper-right corner
     EXPECT_EQ(rot(x1 + 1, y1 + 1), 2 * q);  // lower-right corner
     // Puffs only two cells or more into the gas.
     world().query<const Slot, const Visibility>().with<GasPuffTile>().each(
         [&](const Slot& s, const Visibility& v) {
             if (v != Visibility::Inherited) return;
-            const int32_t d = std::max(std::max(x0 - s.dx, s.dx - x1), std::max(y0 - s.dy, s.dy - y1));
+            const int32_t d =
+                std::max(std::max(x0 - s.dx, s.dx - x1), std::max(y0 - s.dy, s.dy - y1));
             EXPECT_GE(d, 2) << s.dx << "," << s.dy;
             EXPECT_EQ(cell_hash(s.dx, s.dy) % 3, 0u);
         });
@@ -258,6 +283,130 @@ TEST_F(RenderApp, OutsideBattleRoyaleNoGasShows) {
         if (v != Visibility::Hidden) ++shown;
     });
     EXPECT_EQ(shown, 0u);
+}
+
+TEST_F(RenderApp, AnItemPopsAndHopsOnItsCellFromTheFirstFrameThatDrawsIt) {
+    world().insert_resource(camera::View{});
+    start(core::Mode::Classic);
+    put(3, 1, core::Cell::item(static_cast<core::ItemKind>(2)));
+    const float base = -32.0f;  // the lower edge of row 1
+    const auto bob = [&] {
+        return std::round(4.0f * (std::sin(9.0f + 1.0f + 3.0f * now()) + 1.0f)) / 4.0f + 6.0f;
+    };
+    app.update();
+    EXPECT_TRUE(shown<OverlayTile>(3, 1));
+    EXPECT_TRUE(shown<BlobTile>(3, 1));  // the shadow at full size from the first frame
+    EXPECT_NEAR(placed<OverlayTile>(3, 1).scale.x, 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(placed<OverlayTile>(3, 1).translation.y, base + bob());
+    for (int i = 0; i < 9; ++i) app.update();  // 0.15 s on: the overshoot and the top of the hop
+    EXPECT_NEAR(placed<OverlayTile>(3, 1).scale.x, 1.215f, 0.002f);
+    EXPECT_NEAR(placed<OverlayTile>(3, 1).translation.y, base + bob() + 8.0f, 0.01f);
+    for (int i = 0; i < 9; ++i) app.update();
+    EXPECT_FLOAT_EQ(placed<OverlayTile>(3, 1).scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(placed<OverlayTile>(3, 1).translation.y, base + bob());
+    // Picked up for one frame and dropped again: it pops anew.
+    put(3, 1, core::Cell::floor());
+    app.update();
+    EXPECT_FALSE(shown<OverlayTile>(3, 1));
+    EXPECT_FALSE(shown<BlobTile>(3, 1));
+    put(3, 1, core::Cell::item(static_cast<core::ItemKind>(2)));
+    app.update();
+    EXPECT_NEAR(placed<OverlayTile>(3, 1).scale.x, 0.05f, 1e-6f);
+}
+
+TEST_F(RenderApp, AWallDroppedThisFrameFallsFromNinetyUnitsAbove) {
+    world().insert_resource(camera::View{});
+    start(core::Mode::Classic);
+    put(3, 1, core::Cell::wall());
+    world().insert_resource(
+        session::FrameEvents{{core::GameEvent::at(core::EventKind::WallDropped, 3, 1)}});
+    app.update();
+    EXPECT_EQ(placed<OverlayTile>(3, 1).translation.y, -32.0f + 90.0f);
+    EXPECT_EQ(placed<OverlayTile>(2, 2).translation.y, -48.0f);  // an untouched pillar
+    world().resource_mut<session::FrameEvents>()->events.clear();
+    float lifts[14];
+    for (float& lift : lifts) {
+        app.update();
+        lift = placed<OverlayTile>(3, 1).translation.y + 32.0f;
+    }
+    EXPECT_GT(lifts[5], 0.0f);
+    EXPECT_LT(lifts[5], 90.0f);
+    EXPECT_TRUE(std::is_sorted(std::rbegin(lifts), std::rend(lifts)));  // falling, never rising
+    EXPECT_EQ(lifts[13], 0.0f);  // 0.22 s after the drop it stands in place
+    EXPECT_TRUE(world().resource<CellAnims>().wall_drops.empty());
+}
+
+TEST_F(RenderApp, PropsAboutToFallShakeAndCratesUnderThemFade) {
+    world().insert_resource(camera::View{});
+    start(core::Mode::Classic);
+    put(3, 1, core::Cell::prop());
+    put(5, 1, core::Cell::breaking_crate(0, 0, 18));
+    put(7, 1, core::Cell::breaking_crate(0, 0, 18));
+    core::PropsState props;
+    props.hit = {core::HitProp{3, 1, 20, 0}};
+    props.set_rubble(5 + 1 * 15, true);
+    game().map = props;
+    const struct {
+        const char* name;
+        uint16_t fall_ticks;
+        uint32_t tick;
+        float shake;
+        bool dark;
+    } cases[] = {
+        {"slow shake, still", 20, 0, 0.0f, true},  {"slow shake, right", 20, 4, 1.0f, true},
+        {"slow shake, left", 20, 12, -1.0f, true}, {"fast shake, right", 10, 2, 1.0f, true},
+        {"fast shake, left", 10, 6, -1.0f, true},  {"from 16 the slow shake", 16, 2, 0.0f, true},
+        {"not yet: glowing", 31, 4, 0.0f, false},
+    };
+    const auto g = engine::render::LinearColor{1.25f, 1.15f, 1.05f, 1.0f};  // effects low
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::get<core::PropsState>(game().map).hit[0].fall_ticks = c.fall_ticks;
+        game().tick = c.tick;
+        app.update();
+        EXPECT_EQ(placed<OverlayTile>(3, 1).translation.x, 56.0f + c.shake);
+        EXPECT_EQ(world().get<Sprite>(at<OverlayTile>(3, 1))->color,
+                  c.dark ? engine::render::LinearColor::srgb(0.5f, 0.42f, 0.38f) : g);
+    }
+    // Half broken under a fallen prop: one unit lower and half faded; beside it, glowing.
+    EXPECT_EQ(placed<OverlayTile>(5, 1).translation.y, -32.0f - 1.0f);
+    EXPECT_EQ(world().get<Sprite>(at<OverlayTile>(5, 1))->color,
+              (engine::render::LinearColor{1.0f, 1.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(placed<OverlayTile>(7, 1).translation.y, -32.0f);
+    EXPECT_EQ(world().get<Sprite>(at<OverlayTile>(7, 1))->color, g);
+}
+
+TEST_F(RenderApp, TheMaoDoPocoNicheIsDarkAndBare) {
+    using core::testing::CampaignScene;
+    // Upper cages on row 2 (the niche is rows 1 and 2), a lower one on row 8.
+    std::string text = "###############\n#1___________3#\n#___A__A______#\n";
+    for (int r = 3; r < 11; ++r) text += r == 8 ? "#_A___________#\n" : "#_____________#\n";
+    text += "#4___________2#\n###############\n";
+    CampaignScene scene(text, core::TrickNumber::None);
+    core::LevelState level;
+    level.boss = core::BossState{};
+    level.boss->kind = core::BossKind::MaoDoPoco;
+    level.boss->x = 7 * 256 + 128;
+    level.boss->y = 128;
+    level.boss->width = 7;
+    scene.play_level(level);
+    core::GameState game = scene.arena.game;
+    game.cells[core::cell_index(5, 1, game.width)] = core::Cell::wall();
+    game.cells[core::cell_index(5, 3, game.width)] = core::Cell::wall();
+    play(std::move(game));
+    const auto floor = [&](int32_t c, int32_t r) {
+        return world().get<Sprite>(at<FloorTile>(c, r))->color;
+    };
+    const auto dark = engine::render::LinearColor::srgb(0.1f, 0.09f, 0.15f);
+    EXPECT_EQ(floor(1, 1), dark);
+    EXPECT_EQ(floor(13, 2), dark);
+    EXPECT_NE(floor(6, 3), dark);            // below the niche
+    EXPECT_NE(floor(0, 1), dark);            // the border is no part of it
+    EXPECT_FALSE(shown<OverlayTile>(5, 1));  // a wall inside the niche is not drawn
+    EXPECT_TRUE(shown<OverlayTile>(5, 3));
+    EXPECT_TRUE(shown<OverlayTile>(0, 1));
+    EXPECT_FALSE(shown<ShadowTile>(6, 1));  // nor the shadows it would cast
+    EXPECT_TRUE(shown<ShadowTile>(6, 3));
 }
 
 TEST(SetSpriteFrame, AnEqualFrameMarksNothing) {

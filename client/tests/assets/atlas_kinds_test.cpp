@@ -1,0 +1,89 @@
+// What the game's named sprite indices show: each index the arena's drawing names is painted
+// as the kind of picture it stands for, wherever its page puts it, and the arena's cell
+// pictures are one cell in size on every page.
+#include <gtest/gtest.h>
+
+#include "client/src/assets/atlas_tables.hpp"
+#include "tools/atlas/catalogue.hpp"
+
+namespace dunavrel_client::assets {
+namespace {
+
+namespace atlas = dunavrel_tools::atlas;
+using atlas::Kind;
+
+struct KindSpan {
+    uint32_t first, last;
+    Kind kind;
+    const char* what;
+};
+
+constexpr KindSpan ARENA_KINDS[] = {
+    {0, 10, Kind::Floor, "plain floors"},
+    {11, 17, Kind::WallShadow, "wall shadows by neighbour mask"},
+    {18, 19, Kind::BlobShadow, "item shadows"},
+    {23, 24, Kind::Wall, "pillars"},
+    {25, 27, Kind::Wall, "border walls"},
+    {28, 29, Kind::Crate, "crates"},
+    {30, 33, Kind::CrackedCrate, "damage stages"},
+    {34, 34, Kind::OpenWall, "a wall where the layout has none"},
+    {35, 36, Kind::VeinCrate, "gold-vein crates"},
+    {37, 40, Kind::Deposit, "gold carts by fill"},
+    {41, 50, Kind::Item, "items 0-9"},
+    {60, 87, Kind::Flame, "flames: seven pieces by four stages"},
+    {88, 90, Kind::Gold, "gold piles"},
+    {99, 101, Kind::Paint, "paint splats"},
+    {103, 106, Kind::Gas, "deep gas"},
+    {2406, 2410, Kind::Item, "items 10-14"},
+    {2418, 2420, Kind::Barrel, "barrels"},
+    {2421, 2424, Kind::CrystalCell, "crystals by slant and light"},
+    {2425, 2426, Kind::Lever, "levers"},
+    {2427, 2430, Kind::PropCell, "props standing and falling"},
+    {2431, 2431, Kind::MarkedCrate, "a crate marked by a fallen prop"},
+    {2437, 2444, Kind::Belt, "belts"},
+    {2445, 2451, Kind::Track, "rails and the station"},
+    {2452, 2453, Kind::Water, "water"},
+    {2454, 2457, Kind::Vent, "geysers"},
+    {2458, 2458, Kind::CageFloor, "cage floor"},
+    {2660, 2663, Kind::Item, "items 15-18"},
+    {2671, 2675, Kind::SwitchCell, "switches dark to lit"},
+    {2676, 2687, Kind::Door, "campaign doors opening"},
+    {2774, 2779, Kind::TargetCell, "targets"},
+    {2796, 2799, Kind::GasFront, "gas fronts"},
+    {3706, 3840, Kind::RegionTile, "the nine themes' floors, walls and crates"},
+    {4181, 4184, Kind::Lever, "levers the jaw moves"},
+    {4232, 4234, Kind::MarkedCrate, "crates the termite king marks"},
+    {4543, 4544, Kind::Barrel, "barrels blinking in the final fight"},
+    {4549, 4550, Kind::PropCell, "props blinking in the final fight"},
+    {4563, 4958, Kind::RegionTile, "the nine themes' rails, stations and geysers"},
+    {10513, 10516, Kind::GasCorner, "gas corners"},
+    {10517, 10520, Kind::GasPuff, "gas puffs"},
+    {10600, 10602, Kind::PaintOverlay, "paint overlays"},
+};
+
+TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
+    for (const KindSpan& span : ARENA_KINDS)
+        for (uint32_t i = span.first; i <= span.last; ++i) {
+            SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
+            EXPECT_TRUE(atlas::named_picture(i) || span.kind == Kind::RegionTile);
+            EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
+        }
+}
+
+TEST(AtlasKinds, ItemPicturesCountItemKindsOnAcrossTheirRuns) {
+    for (const auto& [index, item] :
+         {std::pair{41u, 0u}, {50u, 9u}, {2406u, 10u}, {2410u, 14u}, {2660u, 15u}, {2663u, 18u}})
+        EXPECT_EQ(atlas::picture_of(index, SPRITE_TABLE[index].page).variant, item) << index;
+}
+
+TEST(AtlasKinds, CellPicturesAreOneCellOnTheBossPages) {
+    for (const uint32_t i : {4181u, 4184u, 4232u, 4234u, 4543u, 4544u, 4549u, 4550u}) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(SPRITE_TABLE[i].page, 22);
+        EXPECT_EQ(SPRITE_RECTS[i].width, 64);
+        EXPECT_EQ(SPRITE_RECTS[i].height, 64);
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::assets
