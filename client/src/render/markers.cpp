@@ -5,6 +5,7 @@
 
 #include "client/src/render/markers.hpp"
 #include "client/src/render/player_colours.hpp"
+#include "client/src/render/poses.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {

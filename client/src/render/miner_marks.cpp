@@ -3,9 +3,9 @@
 #include <cmath>
 #include <variant>
 
-#include "client/src/render/colours.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/miner_marks.hpp"
+#include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
 #include "engine/src/transform/transform.hpp"

@@ -1,12 +1,9 @@
-// The eight player colour rows of the miners' outfits and markers (sRGB), and the row a player
-// wears. Data and one rule.
+// The players' colours, sRGB: rows 0-3 the four players, rows 4-7 the further battle-royale
+// teams. Outfits, rings, markers and the HUD tint with them (`player_colour_row` picks the row).
+// Data only.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <variant>
-
-#include "core/src/game.hpp"
 
 namespace dunavrel_client::render {
 
@@ -21,14 +18,5 @@ inline constexpr std::array<std::array<float, 3>, 8> PLAYER_COLOURS = {{
     {228.0f / 255.0f, 230.0f / 255.0f, 238.0f / 255.0f},
 }};
 
-// The colour row of player `i`: in battle royale its team's row when teams play, else i mod 8;
-// in other modes slots 3 and above share row 3.
-[[nodiscard]] inline size_t player_colour_row(const dunavrel_core::GameState& game, size_t i) {
-    if (std::holds_alternative<dunavrel_core::BattleRoyaleState>(game.mode_state)) {
-        if (i < game.players.size() && game.rules.team_size > 1) return game.players[i].team & 7u;
-        return i % 8;
-    }
-    return i < 3 ? i : 3;
-}
 
 }  // namespace dunavrel_client::render

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/src/render/colours.hpp"
 #include "client/src/render/inputs.hpp"
+#include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
 #include "engine/src/transform/transform.hpp"

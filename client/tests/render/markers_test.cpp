@@ -6,6 +6,7 @@
 
 #include "client/src/render/markers.hpp"
 #include "client/src/render/player_colours.hpp"
+#include "client/src/render/poses.hpp"
 #include "client/tests/render/render_app.hpp"
 #include "core/src/bots/danger_map.hpp"
 
@@ -241,7 +242,7 @@ TEST(PlayerColourRow, ByModeAndTeams) {
     g.mode_state = core::BattleRoyaleState{};
     EXPECT_EQ(player_colour_row(g, 5), 5u);
     EXPECT_EQ(player_colour_row(g, 13), 5u);
-    g.rules.team_size = 2;
+    std::get<core::BattleRoyaleState>(g.mode_state).br_team_size = 2;
     EXPECT_EQ(player_colour_row(g, 5), 2u);
     EXPECT_EQ(player_colour_row(g, 13), 5u);  // no such player: by index
 }
