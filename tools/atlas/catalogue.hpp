@@ -25,7 +25,6 @@ enum class Kind : uint8_t {
     Paint,
     RollerIcon,
     Rail,
-    Lamp,
     Star,
     Puff,
     Effect,
@@ -84,6 +83,12 @@ enum class Kind : uint8_t {
     SwitchCell,  // floor switch, off to on
     TargetCell,  // a target crate, two blink frames then four damage stages
     Toggle,      // an off / on switch: variant 0 off, 1 on
+    Spark,       // a round spark (116) or a streak (118)
+    Droplet,     // a water drop
+    Chip,        // three rock chips, then two timber splinters
+    Flash,       // a soft round burst of light
+    Wisp,        // a faint glow
+    Steam,       // a steam puff, three frames
 };
 
 // The interface's small icons are square whatever the cell size of their page.

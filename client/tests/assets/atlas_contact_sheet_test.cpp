@@ -188,7 +188,7 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
     for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRYSTAL})
         for (uint64_t i : run(r)) small.push_back(i);
-    for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
+    for (uint64_t i : {RAILS[0], RAILS[1], SPARK_STREAK[0], STAR[0]}) small.push_back(i);
     row(top - 234.0f, small);
 
     const render::CapturedImage& shot = capture();
