@@ -4,6 +4,8 @@
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
+// The second run adds the effects and tombstones at "High" with 700 particles alive (the cap, so
+// the spawners draw but make nothing new), the step's events fed to them every frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,8 +14,11 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/fx/fx.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/tombstone/tombstone.hpp"
 #include "core/src/game.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -51,9 +56,41 @@ void shrink_zone(core::GameState& game) {
     br.zone_phases.clear();
 }
 
-void BM_BusyRoyaleFrame(benchmark::State& state) {
+// 700 particles over the view that outlive the run: sparks, smoke and chips, some bouncing.
+void live_particles(engine::World& world, float left, float top) {
+    for (uint32_t k = 0; k < 700; ++k) {
+        client::fx::Particle p;
+        p.pos = {left + static_cast<float>(k * 37 % (VIEW_COLS * 16)),
+                 -top - static_cast<float>(k * 53 % (VIEW_ROWS * 16))};
+        p.vel = {static_cast<float>(k % 17) - 8.0f, static_cast<float>(k % 13) * 3.0f};
+        p.accel = {0.0f, k % 3 == 0 ? -140.0f : 0.0f};
+        if (k % 3 == 0) p.floor = p.pos.y - 12.0f;
+        p.drag = 0.8f;
+        p.life = 1.0e6f;
+        p.color_from = {3.2f, 2.2f, 1.0f, 1.0f};
+        p.color_to = {1.0f, 0.25f, 0.05f, 0.0f};
+        if (k % 4 == 0) p.frames = client::fx::Frames{client::assets::PUFFS[0], 4};
+        engine::render::Sprite sprite = client::assets::atlas_sprite(
+            world.resource<client::assets::GameAssets>(), client::assets::SPARK_STREAK[0]);
+        world.spawn(sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
+                    engine::DespawnOnExit<client::common::AppState>{
+                        client::common::AppState::InMatch});
+    }
+}
+
+void busy_frame(benchmark::State& state, bool effects) {
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin, &client::render::plugin>();
+    if (effects) {
+        app.add_plugins<&client::fx::plugin, &client::tombstone::plugin>();
+        client::settings::Settings settings = client::settings::default_settings();
+        settings.effects = client::settings::EffectsLevel::High;
+        app.insert_resource(settings);
+        app.insert_resource(client::camera::ScreenShake{});
+        app.insert_resource(client::camera::CameraPunch{});
+        app.insert_resource(client::camera::Lighting{});
+        app.insert_resource(client::session::FrameEvents{});
+    }
     app.init_state(client::common::AppState::Menu);
     client::assets::start_game_assets(app.world());
     client::assets::finish_page_loading(app.world());
@@ -75,6 +112,7 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
         client::common::AppState::InMatch);
     app.update();
     app.update();
+    if (effects) live_particles(app.world(), base_x, base_y);
 
     engine::render::DrawList list;
     std::vector<engine::render::SpriteInstance> instances;
@@ -87,6 +125,10 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
             // Two seconds of play, then the same two seconds again: the frame stays busy.
             if (frame % 120 == 0) g = start;
             core::step_match(g);
+            if (effects)
+                app.world().resource_mut<client::session::FrameEvents>()->events =
+                    std::move(g.events);
+            g.events.clear();
             // Back and forth over three cells, a quarter unit a frame.
             const float dx = static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
             auto view = app.world().resource_mut<client::camera::View>();
@@ -107,8 +149,16 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
         [&](const engine::transform::Visibility& v) { gas += v != engine::transform::Visibility::Hidden; });
     state.counters["gas_tiles"] = static_cast<double>(gas);
     state.counters["alive"] = static_cast<double>(alive_at_start);
+    state.counters["particles"] =
+        static_cast<double>(app.world().query<const client::fx::Particle>().count());
 }
+void BM_BusyRoyaleFrame(benchmark::State& state) { busy_frame(state, false); }
+void BM_BusyRoyaleFrameWithEffects(benchmark::State& state) { busy_frame(state, true); }
 BENCHMARK(BM_BusyRoyaleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyRoyaleFrameWithEffects)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -13,14 +13,17 @@ namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr Rgba WHITE{255, 255, 255, 255};
 
-uint8_t byte_of(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
+uint8_t byte_of(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
+}
 
 // A disc whose alpha falls from `peak` at the centre to 0 at radius r, raised to `power`.
 void soft_disc(Canvas& c, float cx, float cy, float r, Rgba col, float peak, float power) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx,
-                                       static_cast<float>(y) + 0.5f - cy) / r;
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) /
+                r;
             if (d >= 1.0f) continue;
             c.blend(x, y, with_alpha(col, byte_of(peak * std::pow(1.0f - d, power) * 255.0f)));
         }
@@ -129,7 +132,8 @@ void scorch(Canvas& c, uint32_t variant) {
     const Rgba soot{0x14, 0x10, 0x12, 255};
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            const float dx = static_cast<float>(x) + 0.5f - cx,
+                        dy = static_cast<float>(y) + 0.5f - cy;
             const float a = std::atan2(dy, dx);
             // Rays of soot thrown out by the blast, longer in some directions than others.
             const auto ray = static_cast<uint32_t>((a + PI) / (2.0f * PI) * 11.0f);
@@ -148,10 +152,15 @@ void star(Canvas& c) {
     for (int k = 0; k < 5; ++k) {
         const float a0 = -PI / 2.0f + 2.0f * PI * static_cast<float>(k) / 5.0f;
         const float a1 = a0 + PI / 5.0f, a2 = a0 - PI / 5.0f;
-        const auto px = [&](float r, float a) { return cx + static_cast<int>(std::lround(r * std::cos(a))); };
-        const auto py = [&](float r, float a) { return cy + static_cast<int>(std::lround(r * std::sin(a))); };
+        const auto px = [&](float r, float a) {
+            return cx + static_cast<int>(std::lround(r * std::cos(a)));
+        };
+        const auto py = [&](float r, float a) {
+            return cy + static_cast<int>(std::lround(r * std::sin(a)));
+        };
         c.triangle(cx, cy, px(ro, a0), py(ro, a0), px(ri, a1), py(ri, a1), pal::GOLD1);
-        c.triangle(cx, cy, px(ro, a0), py(ro, a0), px(ri, a2), py(ri, a2), k < 2 ? pal::GOLD1 : pal::GOLD0);
+        c.triangle(cx, cy, px(ro, a0), py(ro, a0), px(ri, a2), py(ri, a2),
+                   k < 2 ? pal::GOLD1 : pal::GOLD0);
     }
     c.set(cx - 2, cy - 3, WHITE);
     c.set(cx - 1, cy - 3, WHITE);
@@ -223,12 +232,16 @@ void tombstone(Canvas& c, uint32_t variant) {
 void burst(Canvas& c, int cx, int cy, float ri, float ro, int points, float turn, Rgba col) {
     for (int k = 0; k < points; ++k) {
         const float a0 = turn + 2.0f * PI * static_cast<float>(k) / static_cast<float>(points);
-        const float a1 = a0 + PI / static_cast<float>(points), a2 = a0 - PI / static_cast<float>(points);
+        const float a1 = a0 + PI / static_cast<float>(points),
+                    a2 = a0 - PI / static_cast<float>(points);
         const auto at = [&](float r, float a, bool x) {
-            return (x ? cx : cy) + static_cast<int>(std::lround(r * (x ? std::cos(a) : std::sin(a))));
+            return (x ? cx : cy) +
+                   static_cast<int>(std::lround(r * (x ? std::cos(a) : std::sin(a))));
         };
-        c.triangle(cx, cy, at(ro, a0, true), at(ro, a0, false), at(ri, a1, true), at(ri, a1, false), col);
-        c.triangle(cx, cy, at(ro, a0, true), at(ro, a0, false), at(ri, a2, true), at(ri, a2, false), col);
+        c.triangle(cx, cy, at(ro, a0, true), at(ro, a0, false), at(ri, a1, true), at(ri, a1, false),
+                   col);
+        c.triangle(cx, cy, at(ro, a0, true), at(ro, a0, false), at(ri, a2, true), at(ri, a2, false),
+                   col);
     }
 }
 
@@ -265,9 +278,10 @@ void callout(Canvas& c, uint32_t variant) {
     switch (variant) {
         case 0:  // dazed: a spiral with two little stars
             for (int k = 0; k < 120; ++k) {
-                const float a = static_cast<float>(k) * 0.12f, r = 2.0f + static_cast<float>(k) * 0.13f;
-                c.rect(cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a)), 2, 2,
-                       pal::TEXT);
+                const float a = static_cast<float>(k) * 0.12f,
+                            r = 2.0f + static_cast<float>(k) * 0.13f;
+                c.rect(cx + static_cast<int>(r * std::cos(a)),
+                       cy + static_cast<int>(r * std::sin(a)), 2, 2, pal::TEXT);
             }
             burst(c, cx - 16, cy - 14, 2.0f, 6.0f, 5, -PI / 2.0f, pal::GOLD1);
             burst(c, cx + 17, cy + 13, 2.0f, 5.0f, 5, -PI / 2.0f, pal::GOLD1);
@@ -286,9 +300,12 @@ void callout(Canvas& c, uint32_t variant) {
         case 4:  // three blasts
         {
             const int n = variant == 3 ? 2 : 3;
+            const int step = n == 2 ? 18 : 14;
             for (int k = 0; k < n; ++k) {
-                const int x = cx + (k - (n - 1) / 2) * 14 - (n == 2 ? 7 : 0);
-                draw_flame_blob(c, x, cy + (k % 2 ? -3 : 3), 7, 9, 11 + k, 0);
+                const int x = cx + k * step - (n - 1) * step / 2;
+                const int y = cy + (k % 2 ? -4 : 3);
+                draw_flame_blob(c, x, y, n == 2 ? 10 : 8, n == 2 ? 13 : 11, 11 + k, 0);
+                c.rect(x - 2, y + (n == 2 ? 9 : 7), 5, 6, pal::DYNAMITE);
             }
             break;
         }

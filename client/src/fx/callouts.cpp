@@ -33,8 +33,8 @@ void offer(std::optional<Candidate>& held, Candidate c) {
     held = c;
 }
 
-EventRun start_run(engine::SystemCtx& ctx, engine::Commands& commands,
-                   const assets::GameAssets& a, const core::GameState& game, uint32_t seed) {
+EventRun start_run(engine::SystemCtx& ctx, engine::Commands& commands, const assets::GameAssets& a,
+                   const core::GameState& game, uint32_t seed) {
     engine::World& world = ctx.world();
     const uint8_t e = inputs::effects(world);
     EventRun run{SpawnContext{commands, a, particle_room(e, live_particles(world)),
@@ -100,11 +100,13 @@ void spawn_callouts(engine::SystemCtx& ctx) {
                 break;
             case EventKind::PlayerStunned:
                 if (e == 2)
-                    if (const auto at = over_player(22.0f)) offer(held, {assets::CALLOUTS[0], *at, 2});
+                    if (const auto at = over_player(22.0f))
+                        offer(held, {assets::CALLOUTS[0], *at, 2});
                 break;
             case EventKind::HelmetBroken:
                 if (e == 2)
-                    if (const auto at = over_player(26.0f)) offer(held, {assets::CALLOUTS[0], *at, 2});
+                    if (const auto at = over_player(26.0f))
+                        offer(held, {assets::CALLOUTS[0], *at, 2});
                 break;
             case EventKind::PlayerDied:
                 if (const auto at = over_player(22.0f)) offer(held, {assets::CALLOUTS[6], *at, 3});
@@ -128,9 +130,8 @@ void spawn_callouts(engine::SystemCtx& ctx) {
         t.chain = now <= t.chain_until ? t.chain + explosions : explosions;
         t.chain_until = now + CHAIN_WINDOW;
         if (e >= 1 && t.chain > 1) {
-            const float want =
-                std::min(0.022f + 0.008f * static_cast<float>(std::min<uint32_t>(t.chain - 1, 3)),
-                         0.04f);
+            const float want = std::min(
+                0.022f + 0.008f * static_cast<float>(std::min<uint32_t>(t.chain - 1, 3)), 0.04f);
             run.punch = std::min(std::max(run.punch, want), 0.06f);
         }
         const Vec2 above{last_blast.x, last_blast.y + 14.0f};
@@ -183,7 +184,8 @@ void spawn_event_effects(engine::SystemCtx& ctx) {
     const assets::GameAssets& a = found != nullptr ? *found : none;
     engine::Commands commands = ctx.commands();
     EventRun run = start_run(ctx, commands, a, match->game, EVENT_SEED);
-    for (const core::GameEvent& event : inputs::frame_events(world)) arena_event_effects(run, event);
+    for (const core::GameEvent& event : inputs::frame_events(world))
+        arena_event_effects(run, event);
     finish_run(world, run);
 }
 

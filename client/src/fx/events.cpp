@@ -57,7 +57,9 @@ void single(SpawnContext& ctx, const Single& s, Vec2 at) {
     spawn_particle(ctx, s.sprite == 0 ? assets::FLASH[0] : assets::WISP[0], p, s.z);
 }
 
-Vec2 plus(Vec2 a, float dx, float dy) { return {a.x + dx, a.y + dy}; }
+Vec2 plus(Vec2 a, float dx, float dy) {
+    return {a.x + dx, a.y + dy};
+}
 
 Color item_colour(core::ItemKind item) {
     if (item == core::ItemKind::FullFire) return {2.6f, 2.0f, 0.6f, 1.0f};
@@ -74,7 +76,8 @@ Color player_paint(uint8_t slot) {
 // second's.
 bool marked_cell(const core::GameState& game, int32_t col, int32_t row) {
     const core::PropsState* props = std::get_if<core::PropsState>(&game.map);
-    if (props == nullptr && game.module_map) props = std::get_if<core::PropsState>(&*game.module_map);
+    if (props == nullptr && game.module_map)
+        props = std::get_if<core::PropsState>(&*game.module_map);
     if (props == nullptr || !game.in_grid(col, row)) return false;
     return props->rubble_at(core::cell_index(col, row, game.width));
 }
@@ -136,11 +139,16 @@ void confetti(EventRun& run, Vec2 at) {
 
 Vec2 vent_direction(uint8_t dir) {
     switch (dir) {
-        case 0: return {0.0f, 1.0f};
-        case 1: return {0.0f, -1.0f};
-        case 2: return {-1.0f, 0.0f};
-        case 3: return {1.0f, 0.0f};
-        default: return {0.0f, 0.0f};
+        case 0:
+            return {0.0f, 1.0f};
+        case 1:
+            return {0.0f, -1.0f};
+        case 2:
+            return {-1.0f, 0.0f};
+        case 3:
+            return {1.0f, 0.0f};
+        default:
+            return {0.0f, 0.0f};
     }
 }
 
@@ -356,7 +364,8 @@ void arena_event_effects(EventRun& run, const core::GameEvent& e) {
             spawn_sparks(ctx, run.n(6), FIRE, c.x, c.y + 8.0f, 60.0f);
             break;
         case EventKind::Collapse:
-            for (const core::CellXY cell : core::non_wall_cells(core::game_map_def(game), e.x, e.y)) {
+            for (const core::CellXY cell :
+                 core::non_wall_cells(core::game_map_def(game), e.x, e.y)) {
                 const Vec2 cc = cell_centre(cell.x, cell.y);
                 spawn_dust(ctx, run.n(5), cc.x, ground_line(cell.y) + 2.0f, 70.0f);
                 spawn_debris(ctx, run.n(3), false, cc.x, cc.y + 14.0f, ground_line(cell.y) + 2.0f);

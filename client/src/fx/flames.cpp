@@ -47,9 +47,10 @@ void paint_droplet(SpawnContext& ctx, int32_t col, int32_t row, uint8_t owner) {
     spawn_particle(ctx, assets::SPARK_STREAK[0], p, 23.0f);
 }
 
-void scorch_mark(engine::Commands& commands, const assets::GameAssets& a, int32_t col,
-                 int32_t row, float now) {
-    Sprite s = assets::atlas_sprite(a, assets::SCORCHES[static_cast<uint32_t>((5 * col + 3 * row) % 3)]);
+void scorch_mark(engine::Commands& commands, const assets::GameAssets& a, int32_t col, int32_t row,
+                 float now) {
+    Sprite s =
+        assets::atlas_sprite(a, assets::SCORCHES[static_cast<uint32_t>((5 * col + 3 * row) % 3)]);
     s.color = Color{1.0f, 1.0f, 1.0f, 0.75f};
     s.flip_x = (col + row) % 2 == 0;
     const Vec2 c = cell_centre(col, row);

@@ -1,5 +1,4 @@
-// The effects plugin, the particle budget, the shake scale from the settings and the reset when
-// a match is left.
+// The effects plugin, the shake scale from the settings and the reset when a match is left.
 #include <cmath>
 
 #include "client/src/fx/frame.hpp"
@@ -8,25 +7,6 @@ namespace dunavrel_client::fx {
 
 namespace engine = dunavrel_engine;
 using engine::system;
-
-uint64_t particle_cap(uint8_t effects) {
-    return effects == 0 ? 0 : effects == 1 ? 220 : 700;
-}
-
-float count_scale(uint8_t effects) {
-    return effects == 0 ? 0.0f : effects == 1 ? 0.35f : 1.0f;
-}
-
-uint64_t scaled_count(uint64_t n, float scale) {
-    const float scaled = std::ceil(static_cast<float>(n) * scale);
-    const auto whole = scaled <= 0.0f ? uint64_t{0} : static_cast<uint64_t>(scaled);
-    return std::min(whole, n);
-}
-
-uint64_t particle_room(uint8_t effects, size_t live) {
-    const uint64_t cap = particle_cap(effects);
-    return live >= cap ? 0 : cap - live;
-}
 
 void sync_shake_scale(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
@@ -54,16 +34,15 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<FlashLevel>()) world.insert_resource(FlashLevel{});
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_stun_stars>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_fx_state>());
-    app.add_systems(
-        engine::Update,
-        engine::chain(system<&spawn_callouts>(), system<&spawn_event_effects>(),
-                      system<&spawn_particles>(), system<&spawn_player_trails>(),
-                      system<&spawn_arena_effects>(), system<&sync_stun_stars>(),
-                      system<&sync_scorch_marks>(), system<&animate_callouts>())
-            .in_set<render::RenderSet>()
-            .after<&render::feed_dynamic_lights>()
-            .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
-                                   engine::resource_exists<session::Match>())));
+    app.add_systems(engine::Update,
+                    engine::chain(system<&spawn_callouts>(), system<&spawn_event_effects>(),
+                                  system<&spawn_particles>(), system<&spawn_player_trails>(),
+                                  system<&spawn_arena_effects>(), system<&sync_stun_stars>(),
+                                  system<&sync_scorch_marks>(), system<&animate_callouts>())
+                        .in_set<render::RenderSet>()
+                        .after<&render::feed_dynamic_lights>()
+                        .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
+                                               engine::resource_exists<session::Match>())));
     // Menu particles move too, and the shake setting applies at once in the options.
     app.add_systems(engine::Update, system<&update_particles>()
                                         .in_set<render::RenderSet>()

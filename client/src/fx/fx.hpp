@@ -56,15 +56,6 @@ struct StunStar {
 };
 inline constexpr size_t STAR_SLOTS = 32;
 
-// The live-particle cap of an effects level (0 minimal, 1 low, 2 high) and the scale of the
-// nominal counts of an effect.
-uint64_t particle_cap(uint8_t effects);
-float count_scale(uint8_t effects);
-// min(ceil(n x scale), n), in single precision.
-uint64_t scaled_count(uint64_t n, float scale);
-// The room left under the cap with `live` particles alive.
-uint64_t particle_room(uint8_t effects, size_t live);
-
 // The alpha of a scorch mark `age` seconds old (negative: gone).
 float scorch_alpha(float age);
 // The pop scale of a callout at `t` (0..1 of its life).
@@ -86,10 +77,10 @@ void animate_callouts(dunavrel_engine::SystemCtx& ctx);
 void spawn_stun_stars(dunavrel_engine::SystemCtx& ctx);
 void reset_fx_state(dunavrel_engine::SystemCtx& ctx);
 
-// The module: inserts `LastFlames`, `CalloutTrack` and `FlashLevel` when absent; the stars on entering a
-// match and the reset on leaving it; in `RenderSet`, after the render chain, the eight chained
-// effect systems (in a match while its record exists) and, in every state, `update_particles`
-// and `sync_shake_scale`.
+// The module: inserts `LastFlames`, `CalloutTrack` and `FlashLevel` when absent; the stars on
+// entering a match and the reset on leaving it; in `RenderSet`, after the render chain, the eight
+// chained effect systems (in a match while its record exists) and, in every state,
+// `update_particles` and `sync_shake_scale`.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::fx

@@ -60,8 +60,8 @@ void update_particles(engine::SystemCtx& ctx) {
     const session::Match* match = inputs::running_match(world);
     const float frame = world.resource<engine::RealTime>().delta_secs();
     // Particles freeze with a paused match but are still drawn.
-    const float dt = match != nullptr && match->game.paused ? 0.0f
-                                                            : std::min(frame, MAX_PARTICLE_STEP);
+    const float dt =
+        match != nullptr && match->game.paused ? 0.0f : std::min(frame, MAX_PARTICLE_STEP);
     const assets::GameAssets* game_assets = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
     world.query<Particle, Sprite, Transform>().each(

@@ -60,10 +60,33 @@ inline float unit_draw(uint32_t& state) {
     return static_cast<float>(xorshift32(state) & 0xFFFFFFu) / 16777216.0f;
 }
 // A frame's seed of a system: value x multiplier, wrapping, lowest bit set (never 0).
-inline uint32_t fx_seed(uint32_t value, uint32_t multiplier) { return (value * multiplier) | 1u; }
+inline uint32_t fx_seed(uint32_t value, uint32_t multiplier) {
+    return (value * multiplier) | 1u;
+}
+
+// The live-particle cap of an effects level (0 minimal, 1 low, 2 high), the scale of an
+// effect's nominal counts, and the room a system's run has with `live` particles alive.
+inline uint64_t particle_cap(uint8_t effects) {
+    return effects == 0 ? 0 : effects == 1 ? 220 : 700;
+}
+inline float count_scale(uint8_t effects) {
+    return effects == 0 ? 0.0f : effects == 1 ? 0.35f : 1.0f;
+}
+// min(ceil(n x scale), n), in single precision.
+inline uint64_t scaled_count(uint64_t n, float scale) {
+    const float scaled = std::ceil(static_cast<float>(n) * scale);
+    const uint64_t whole = scaled <= 0.0f ? uint64_t{0} : static_cast<uint64_t>(scaled);
+    return whole < n ? whole : n;
+}
+inline uint64_t particle_room(uint8_t effects, size_t live) {
+    const uint64_t cap = particle_cap(effects);
+    return live >= cap ? 0 : cap - live;
+}
 
 // Quarter-unit snapping, half away from zero.
-inline float snap_quarter(float v) { return std::round(4.0f * v) / 4.0f; }
+inline float snap_quarter(float v) {
+    return std::round(4.0f * v) / 4.0f;
+}
 
 // What one system's run hands to the recipes: its commands, the atlas, the particles it may
 // still create this frame and the generator's state.
@@ -86,16 +109,18 @@ struct SpawnContext {
 inline void spawn_particle(SpawnContext& ctx, uint64_t sprite_index, const Particle& p, float z) {
     dunavrel_engine::render::Sprite sprite = assets::atlas_sprite(ctx.assets, sprite_index);
     sprite.color = p.color_from;
-    ctx.commands.spawn(
-        sprite,
-        dunavrel_engine::transform::Transform::from_xyz(snap_quarter(p.pos.x),
-                                                        snap_quarter(p.pos.y), z),
-        p, dunavrel_engine::DespawnOnExit<common::AppState>{common::AppState::InMatch});
+    ctx.commands.spawn(sprite,
+                       dunavrel_engine::transform::Transform::from_xyz(snap_quarter(p.pos.x),
+                                                                       snap_quarter(p.pos.y), z),
+                       p,
+                       dunavrel_engine::DespawnOnExit<common::AppState>{common::AppState::InMatch});
 }
 
 inline constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
 
-inline Color with_alpha(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
+inline Color with_alpha(Color c, float a) {
+    return Color{c.r, c.g, c.b, a};
+}
 
 // Dust thrown sideways and up: one puff per footstep (speed 14), 30 to 80 for landings,
 // breaking blocks and cave-ins.

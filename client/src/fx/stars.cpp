@@ -54,8 +54,8 @@ void sync_stun_stars(engine::SystemCtx& ctx) {
                 v.set_if_neq(Visibility::Hidden);
                 return;
             }
-            const StarPlace at = star_place(players[s.player].x, players[s.player].y, s.star,
-                                            seconds);
+            const StarPlace at =
+                star_place(players[s.player].x, players[s.player].y, s.star, seconds);
             t->translation = {at.x, at.y, at.z};
             *v = Visibility::Inherited;
         });

@@ -65,7 +65,8 @@ void falling_chip(SpawnContext& ctx, const std::vector<core::CellXY>& cells) {
     const core::CellXY c = cells[pick];
     Particle p;
     p.floor = 2.0f + 10.0f * u3 - 16.0f * static_cast<float>(c.y + 1);
-    p.pos = {static_cast<float>(16 * c.x) + 2.0f + 12.0f * u2, 18.0f - 16.0f * static_cast<float>(c.y)};
+    p.pos = {static_cast<float>(16 * c.x) + 2.0f + 12.0f * u2,
+             18.0f - 16.0f * static_cast<float>(c.y)};
     p.vel = {0.0f, -20.0f};
     p.accel = {0.0f, -260.0f};
     p.color_from = {0.55f, 0.47f, 0.4f, 1.0f};
@@ -121,7 +122,8 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
     if (s == last) return;
     const uint8_t effects = inputs::effects(world);
     const auto tricks = core::running_tricks(game);
-    if (effects == 0 || (tricks[0] == core::TrickNumber::None && tricks[1] == core::TrickNumber::None)) {
+    if (effects == 0 ||
+        (tricks[0] == core::TrickNumber::None && tricks[1] == core::TrickNumber::None)) {
         last = s;
         return;
     }

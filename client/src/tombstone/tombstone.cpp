@@ -64,14 +64,14 @@ void sync_tombstones(engine::SystemCtx& ctx) {
     const auto worn = inputs::worn_tombstones(world);
     const assets::GameAssets* game_assets = inputs::game_assets(world);
     world.query<const TombstoneSprite, Sprite, Transform, Visibility>().each(
-        [&](const TombstoneSprite& stone, Mut<Sprite> sprite, Mut<Transform> t,
-            Mut<Visibility> v) {
+        [&](const TombstoneSprite& stone, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
             const auto look = stone_for(match->game, worn, stone.player);
             if (!look) {
                 v.set_if_neq(Visibility::Hidden);
                 return;
             }
-            if (game_assets != nullptr) sprites::set_sprite_frame(*game_assets, sprite, look->sprite);
+            if (game_assets != nullptr)
+                sprites::set_sprite_frame(*game_assets, sprite, look->sprite);
             const engine::render::Vec3 at{look->x, look->y, STONE_Z};
             if (!(t.get().translation == at)) t->translation = at;
             const engine::render::LinearColor colour{1.0f, 1.0f, 1.0f, look->alpha};

@@ -40,7 +40,6 @@ struct FxEvents : ::testing::Test {
         w.init_resource<engine::render::Assets<engine::render::Image>>();
         w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
         assets::start_game_assets(w);
-        assets::finish_page_loading(w);
         w.insert_resource(settings::default_settings());
         w.insert_resource(camera::View{});
         w.insert_resource(camera::ScreenShake{0.0f, 1.0f});
@@ -58,7 +57,8 @@ struct FxEvents : ::testing::Test {
     engine::World& world() { return app.world(); }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
     void effects(uint8_t e) {
-        world().resource_mut<settings::Settings>()->effects = static_cast<settings::EffectsLevel>(e);
+        world().resource_mut<settings::Settings>()->effects =
+            static_cast<settings::EffectsLevel>(e);
     }
     void flashes(bool on) { world().resource_mut<settings::Settings>()->flashes = on; }
     void live(size_t n) {
@@ -133,37 +133,195 @@ TEST_F(FxEvents, EachEventBurstsShakesAndPunchesAsItsRowSays) {
     const auto cell = [](EventKind k, int32_t x, int32_t y) { return GameEvent::at(k, x, y); };
     // Cell (5, 5): centre (88, -88), ground line -96.
     const std::vector<EventRow> rows = {
-        {"a placed bomb throws dust", 2, 0, {cell(EventKind::BombPlaced, 3, 4)}, 4, {56, -76}, DUST, 0, 0},
-        {"a kick at Low throws fewer puffs", 1, 0, {cell(EventKind::BombKicked, 3, 4)}, 3, {56, -76}, DUST, 0.05f, 0},
-        {"a landing shakes", 2, 0, {cell(EventKind::BombLanded, 5, 5)}, 6, {88, -92}, DUST, 0.06f, 0},
-        {"a blast at High: sparks, flash, smoke", 2, 0, {cell(EventKind::Explosion, 5, 5)}, 20, {88, -88}, FIRE, 0.19f, 0},
+        {"a placed bomb throws dust",
+         2,
+         0,
+         {cell(EventKind::BombPlaced, 3, 4)},
+         4,
+         {56, -76},
+         DUST,
+         0,
+         0},
+        {"a kick at Low throws fewer puffs",
+         1,
+         0,
+         {cell(EventKind::BombKicked, 3, 4)},
+         3,
+         {56, -76},
+         DUST,
+         0.05f,
+         0},
+        {"a landing shakes",
+         2,
+         0,
+         {cell(EventKind::BombLanded, 5, 5)},
+         6,
+         {88, -92},
+         DUST,
+         0.06f,
+         0},
+        {"a blast at High: sparks, flash, smoke",
+         2,
+         0,
+         {cell(EventKind::Explosion, 5, 5)},
+         20,
+         {88, -88},
+         FIRE,
+         0.19f,
+         0},
         {"a blast at Low", 1, 0, {cell(EventKind::Explosion, 5, 5)}, 7, {88, -88}, FIRE, 0.19f, 0},
-        {"a blast at 700 live spawns nothing but still shakes", 2, 700, {cell(EventKind::Explosion, 5, 5)}, 0, {}, {}, 0.19f, 0},
-        {"a blast with one unit of room: one spark, no flash", 2, 699, {cell(EventKind::Explosion, 5, 5)}, 1, {88, -88}, FIRE, 0.19f, 0},
-        {"a blast with effects off still shakes", 0, 0, {cell(EventKind::Explosion, 5, 5)}, 0, {}, {}, 0.19f, 0},
-        {"a blast off screen does nothing", 2, 0, {cell(EventKind::Explosion, 16, 5)}, 0, {}, {}, 0.0f, 0},
-        {"two blasts shake once, by their number", 2, 0,
-         {cell(EventKind::Explosion, 5, 5), cell(EventKind::Explosion, 6, 5)}, 40, {88, -88}, FIRE, 0.24f, 0.030f},
-        {"a broken block: chips, dust, smoke", 2, 0, {cell(EventKind::BlockDestroyed, 5, 5)}, 13, {88, -84}, {1, 1, 1, 1}, 0, 0},
-        {"a knock-out: sparks, flash, smoke", 2, 0, {GameEvent::player_died(0, {})}, 21, {p0.x, p0.y + 10}, {3, 3, 3, 1}, 0.2f, 0},
-        {"a respawn with one unit of room shows the glow only", 2, 699,
-         {GameEvent::of_player(EventKind::PlayerRespawned, 0)}, 1, {p0.x, p0.y + 10}, {1.0f, 0.95f, 0.7f, 0.45f}, 0, 0},
+        {"a blast at 700 live spawns nothing but still shakes",
+         2,
+         700,
+         {cell(EventKind::Explosion, 5, 5)},
+         0,
+         {},
+         {},
+         0.19f,
+         0},
+        {"a blast with one unit of room: one spark, no flash",
+         2,
+         699,
+         {cell(EventKind::Explosion, 5, 5)},
+         1,
+         {88, -88},
+         FIRE,
+         0.19f,
+         0},
+        {"a blast with effects off still shakes",
+         0,
+         0,
+         {cell(EventKind::Explosion, 5, 5)},
+         0,
+         {},
+         {},
+         0.19f,
+         0},
+        {"a blast off screen does nothing",
+         2,
+         0,
+         {cell(EventKind::Explosion, 16, 5)},
+         0,
+         {},
+         {},
+         0.0f,
+         0},
+        {"two blasts shake once, by their number",
+         2,
+         0,
+         {cell(EventKind::Explosion, 5, 5), cell(EventKind::Explosion, 6, 5)},
+         40,
+         {88, -88},
+         FIRE,
+         0.24f,
+         0.030f},
+        {"a broken block: chips, dust, smoke",
+         2,
+         0,
+         {cell(EventKind::BlockDestroyed, 5, 5)},
+         13,
+         {88, -84},
+         {1, 1, 1, 1},
+         0,
+         0},
+        {"a knock-out: sparks, flash, smoke",
+         2,
+         0,
+         {GameEvent::player_died(0, {})},
+         21,
+         {p0.x, p0.y + 10},
+         {3, 3, 3, 1},
+         0.2f,
+         0},
+        {"a respawn with one unit of room shows the glow only",
+         2,
+         699,
+         {GameEvent::of_player(EventKind::PlayerRespawned, 0)},
+         1,
+         {p0.x, p0.y + 10},
+         {1.0f, 0.95f, 0.7f, 0.45f},
+         0,
+         0},
         {"a multi-kill at Low punches", 1, 0, {GameEvent::multi_kill(0, 3)}, 0, {}, {}, 0, 0.038f},
-        {"a multi-kill with effects off does not punch", 0, 0, {GameEvent::multi_kill(0, 3)}, 0, {}, {}, 0, 0},
+        {"a multi-kill with effects off does not punch",
+         0,
+         0,
+         {GameEvent::multi_kill(0, 3)},
+         0,
+         {},
+         {},
+         0,
+         0},
         {"a cave-in at Low", 1, 0, {cell(EventKind::CaveIn, 5, 5)}, 9, {88, -94}, DUST, 0.3f, 0},
-        {"a round won at Low: confetti over the winner", 1, 0,
-         {GameEvent::round_over(core::OptSlot::some(0))}, 14, {p0.x, p0.y + 24}, {0, 0, 0, 0}, 0, 0},
-        {"a drawn round: no confetti", 2, 0, {GameEvent::round_over(core::OptSlot::none())}, 0, {}, {}, 0, 0},
-        {"a lit barrel: sparks and a flash", 2, 0, {cell(EventKind::BarrelLit, 5, 5)}, 11, {89, -77}, FIRE, 0, 0},
-        {"a wetted bomb: droplets", 2, 0, {cell(EventKind::BombWetted, 5, 5)}, 6, {88, -88}, {0.75f, 0.9f, 1.1f, 0.9f}, 0, 0},
-        {"an eruption off a vent still shakes", 2, 0, {cell(EventKind::VentErupted, 5, 5)}, 0, {}, {}, 0.04f, 0},
-        {"reversed belts at Low", 1, 0, {cell(EventKind::BeltsReversed, 5, 5)}, 5, {88, -84}, FIRE, 0.06f, 0},
-        {"a trolley event without trolleys does nothing", 2, 0, {GameEvent::trolley_departs(0)}, 0, {}, {}, 0, 0},
+        {"a round won at Low: confetti over the winner",
+         1,
+         0,
+         {GameEvent::round_over(core::OptSlot::some(0))},
+         14,
+         {p0.x, p0.y + 24},
+         {0, 0, 0, 0},
+         0,
+         0},
+        {"a drawn round: no confetti",
+         2,
+         0,
+         {GameEvent::round_over(core::OptSlot::none())},
+         0,
+         {},
+         {},
+         0,
+         0},
+        {"a lit barrel: sparks and a flash",
+         2,
+         0,
+         {cell(EventKind::BarrelLit, 5, 5)},
+         11,
+         {89, -77},
+         FIRE,
+         0,
+         0},
+        {"a wetted bomb: droplets",
+         2,
+         0,
+         {cell(EventKind::BombWetted, 5, 5)},
+         6,
+         {88, -88},
+         {0.75f, 0.9f, 1.1f, 0.9f},
+         0,
+         0},
+        {"an eruption off a vent still shakes",
+         2,
+         0,
+         {cell(EventKind::VentErupted, 5, 5)},
+         0,
+         {},
+         {},
+         0.04f,
+         0},
+        {"reversed belts at Low",
+         1,
+         0,
+         {cell(EventKind::BeltsReversed, 5, 5)},
+         5,
+         {88, -84},
+         FIRE,
+         0.06f,
+         0},
+        {"a trolley event without trolleys does nothing",
+         2,
+         0,
+         {GameEvent::trolley_departs(0)},
+         0,
+         {},
+         {},
+         0,
+         0},
     };
     for (const EventRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<engine::Entity> gone;
-        world().query<const Particle>().each([&](engine::Entity e, const Particle&) { gone.push_back(e); });
+        world().query<const Particle>().each(
+            [&](engine::Entity e, const Particle&) { gone.push_back(e); });
         for (engine::Entity e : gone) world().despawn(e);
         *world().resource_mut<camera::ScreenShake>() = camera::ScreenShake{0.0f, 1.0f};
         *world().resource_mut<camera::CameraPunch>() = camera::CameraPunch{};
@@ -212,19 +370,34 @@ TEST_F(FxEvents, TheHighestOfferOfAFrameIsTheCallout) {
         uint64_t sprite;
     };
     const std::vector<Case> cases = {
-        {"a revive beats a knock-out", {GameEvent::player_died(0, {}), GameEvent::player_revived(1, 0)}, assets::CALLOUTS[5]},
-        {"also when it comes first", {GameEvent::player_revived(1, 0), GameEvent::player_died(0, {})}, assets::CALLOUTS[5]},
-        {"a kick never replaces", {GameEvent::player_died(0, {}), GameEvent::at(EventKind::BombKicked, 5, 5)}, assets::CALLOUTS[6]},
-        {"a stun replaces a kick", {GameEvent::at(EventKind::BombKicked, 5, 5), GameEvent::of_player(EventKind::PlayerStunned, 0)}, assets::CALLOUTS[0]},
-        {"of equal offers the first stays", {GameEvent::of_player(EventKind::PlayerStunned, 1), GameEvent::of_player(EventKind::HelmetBroken, 0)}, assets::CALLOUTS[0]},
-        {"a multi-kill beats everything", {GameEvent::multi_kill(2, 2), GameEvent::player_revived(1, 0)}, assets::CALLOUTS[2]},
+        {"a revive beats a knock-out",
+         {GameEvent::player_died(0, {}), GameEvent::player_revived(1, 0)},
+         assets::CALLOUTS[5]},
+        {"also when it comes first",
+         {GameEvent::player_revived(1, 0), GameEvent::player_died(0, {})},
+         assets::CALLOUTS[5]},
+        {"a kick never replaces",
+         {GameEvent::player_died(0, {}), GameEvent::at(EventKind::BombKicked, 5, 5)},
+         assets::CALLOUTS[6]},
+        {"a stun replaces a kick",
+         {GameEvent::at(EventKind::BombKicked, 5, 5),
+          GameEvent::of_player(EventKind::PlayerStunned, 0)},
+         assets::CALLOUTS[0]},
+        {"of equal offers the first stays",
+         {GameEvent::of_player(EventKind::PlayerStunned, 1),
+          GameEvent::of_player(EventKind::HelmetBroken, 0)},
+         assets::CALLOUTS[0]},
+        {"a multi-kill beats everything",
+         {GameEvent::multi_kill(2, 2), GameEvent::player_revived(1, 0)},
+         assets::CALLOUTS[2]},
     };
     effects(2);
     float now = 10.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<engine::Entity> old;
-        world().query<const Callout>().each([&](engine::Entity e, const Callout&) { old.push_back(e); });
+        world().query<const Callout>().each(
+            [&](engine::Entity e, const Callout&) { old.push_back(e); });
         for (engine::Entity e : old) world().despawn(e);
         now += 1.0f;
         at(now);
@@ -255,8 +428,8 @@ TEST_F(FxEvents, ChainsOfTwoThreeAndFourKeepTheirSpacing) {
     struct Step {
         float at;
         uint32_t chain;
-        size_t callouts;   // alive after the frame
-        uint64_t newest;   // the picture of the last one spawned
+        size_t callouts;  // alive after the frame
+        uint64_t newest;  // the picture of the last one spawned
         float punch;
     };
     // 1.0: a lone blast, shown (nothing since 0.85 s). 1.2: a chain of 2 too soon after it,

@@ -44,7 +44,11 @@ TEST(ParticleLife, OneStepMovesDampsBouncesAndEnds) {
              p.drag = 2.0f;
              return p;
          },
-         0.05f, true, {0.45f, -0.225f}, {9.0f, -4.5f}, {0.0f, -100.0f}},
+         0.05f,
+         true,
+         {0.45f, -0.225f},
+         {9.0f, -4.5f},
+         {0.0f, -100.0f}},
         {"drag above the frame's reach stops the particle",
          [] {
              Particle p = at_rest(1.0f);
@@ -52,7 +56,11 @@ TEST(ParticleLife, OneStepMovesDampsBouncesAndEnds) {
              p.drag = 40.0f;
              return p;
          },
-         0.05f, true, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+         0.05f,
+         true,
+         {0.0f, 0.0f},
+         {0.0f, 0.0f},
+         {0.0f, 0.0f}},
         {"a slow fall onto the floor comes to rest",
          [] {
              Particle p = at_rest(1.0f);
@@ -62,7 +70,11 @@ TEST(ParticleLife, OneStepMovesDampsBouncesAndEnds) {
              p.accel = {0.0f, -0.0f};
              return p;
          },
-         0.01f, true, {2.05f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+         0.01f,
+         true,
+         {2.05f, 0.0f},
+         {0.0f, 0.0f},
+         {0.0f, 0.0f}},
         {"a fast fall rebounds at 0.35 of its speed with 0.6 of its sideways speed",
          [] {
              Particle p = at_rest(1.0f);
@@ -72,7 +84,11 @@ TEST(ParticleLife, OneStepMovesDampsBouncesAndEnds) {
              p.accel = {0.0f, -300.0f};
              return p;
          },
-         0.01f, true, {0.1f, 0.0f}, {6.0f, 15.05f}, {0.0f, -300.0f}},
+         0.01f,
+         true,
+         {0.1f, 0.0f},
+         {6.0f, 15.05f},
+         {0.0f, -300.0f}},
         {"a floor above the start bounces on the first step",
          [] {
              Particle p = at_rest(1.0f);
@@ -80,9 +96,17 @@ TEST(ParticleLife, OneStepMovesDampsBouncesAndEnds) {
              p.vel = {0.0f, 100.0f};
              return p;
          },
-         0.01f, true, {0.0f, 5.0f}, {0.0f, -35.0f}, {0.0f, 0.0f}},
+         0.01f,
+         true,
+         {0.0f, 5.0f},
+         {0.0f, -35.0f},
+         {0.0f, 0.0f}},
         {"the life's end removes the particle",
-         [] { return at_rest(0.1f); }, 0.05f + 0.05f, false, {0.0f, 0.0f}, {0.0f, 0.0f},
+         [] { return at_rest(0.1f); },
+         0.05f + 0.05f,
+         false,
+         {0.0f, 0.0f},
+         {0.0f, 0.0f},
          {0.0f, 0.0f}},
     };
     for (const LifeCase& c : cases) {
@@ -174,8 +198,18 @@ TEST(ParticleBudget, CapsScalesAndCountsByLevel) {
         uint64_t low;
     };
     // N_k at 0.35, in single precision (40 x 0.35 is exactly 14).
-    for (const CountCase c : {CountCase{2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 3},
-                              {10, 4}, {12, 5}, {14, 5}, {16, 6}, {40, 14}}) {
+    for (const CountCase c : {CountCase{2, 1},
+                              {3, 2},
+                              {4, 2},
+                              {5, 2},
+                              {6, 3},
+                              {7, 3},
+                              {8, 3},
+                              {10, 4},
+                              {12, 5},
+                              {14, 5},
+                              {16, 6},
+                              {40, 14}}) {
         SCOPED_TRACE(c.k);
         EXPECT_EQ(scaled_count(c.k, count_scale(1)), c.low);
         EXPECT_EQ(scaled_count(c.k, count_scale(2)), c.k);
@@ -276,7 +310,8 @@ TEST_F(Recipes, DustStartsInTheUpperHalfWithinItsSpeedRange) {
 
 TEST_F(Recipes, DebrisKeepsToItsSetOfChips) {
     // The chip picture is only in the sprite; the set shows in the floor range and speeds.
-    const auto [rock, r1] = run(200, 5, [](SpawnContext& s) { spawn_debris(s, 60, true, 0, 0, -16); });
+    const auto [rock, r1] =
+        run(200, 5, [](SpawnContext& s) { spawn_debris(s, 60, true, 0, 0, -16); });
     for (const Particle& p : rock) {
         ASSERT_TRUE(p.floor.has_value());
         EXPECT_LE(*p.floor, -16.0f);

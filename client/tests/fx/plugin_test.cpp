@@ -66,7 +66,8 @@ struct FxApp : ::testing::Test {
     }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
     void effects(uint8_t e) {
-        world().resource_mut<settings::Settings>()->effects = static_cast<settings::EffectsLevel>(e);
+        world().resource_mut<settings::Settings>()->effects =
+            static_cast<settings::EffectsLevel>(e);
     }
     template <class C>
     size_t count() {
@@ -81,7 +82,11 @@ TEST_F(FxApp, ShakeStrengthFollowsTheSettingsInEveryState) {
         uint8_t shake;
         float strength;
     };
-    for (const Case c : {Case{0, 7, 0.0f}, {1, 7, 0.7f}, {2, 7, 0.7f}, {2, 0, 0.0f}, {1, 10, 1.0f},
+    for (const Case c : {Case{0, 7, 0.0f},
+                         {1, 7, 0.7f},
+                         {2, 7, 0.7f},
+                         {2, 0, 0.0f},
+                         {1, 10, 1.0f},
                          {0, 10, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << int(c.effects) << " " << int(c.shake));
         effects(c.effects);
@@ -160,7 +165,8 @@ TEST(StunStars, StandOnTheirEllipseAtTimeZero) {
         size_t star;
         StarPlace at;
     };
-    for (const Case c : {Case{0, {31.0f, -10.0f, 25.8f}}, {1, {20.5f, -7.75f, 10.0f}},
+    for (const Case c : {Case{0, {31.0f, -10.0f, 25.8f}},
+                         {1, {20.5f, -7.75f, 10.0f}},
                          {2, {20.5f, -12.25f, 25.8f}}}) {
         SCOPED_TRACE(c.star);
         const StarPlace at = star_place(384, 384, c.star, 0.0f);

@@ -57,10 +57,18 @@ TEST(Tombstones, ShowForFallenWearersOnly) {
          StoneLook{assets::TOMBSTONES[3], 56.0f, -96.0f, 1.0f}},
         {"at half opacity in paint", core::Mode::Paint, [](auto&) {}, fantasma, 1,
          StoneLook{assets::TOMBSTONES[3], 56.0f, -96.0f, 0.5f}},
-        {"the helmet stone", core::Mode::Deathmatch, [](auto&) {}, {std::nullopt, uint16_t{87}}, 1,
+        {"the helmet stone",
+         core::Mode::Deathmatch,
+         [](auto&) {},
+         {std::nullopt, uint16_t{87}},
+         1,
          StoneLook{assets::TOMBSTONES[0], 56.0f, -96.0f, 1.0f}},
-        {"a row past the catalogue shows the first stone", core::Mode::Classic, [](auto&) {},
-         {std::nullopt, uint16_t{200}}, 1, StoneLook{assets::TOMBSTONES[0], 56.0f, -96.0f, 1.0f}},
+        {"a row past the catalogue shows the first stone",
+         core::Mode::Classic,
+         [](auto&) {},
+         {std::nullopt, uint16_t{200}},
+         1,
+         StoneLook{assets::TOMBSTONES[0], 56.0f, -96.0f, 1.0f}},
         {"just left of column 0", core::Mode::Classic,
          [](core::GameState& g) {
              g.players[1].x = -1;
@@ -68,7 +76,9 @@ TEST(Tombstones, ShowForFallenWearersOnly) {
          },
          fantasma, 1, StoneLook{assets::TOMBSTONES[3], -8.0f, -32.0f, 1.0f}},
         {"no stone for a quitter", core::Mode::Classic,
-         [](core::GameState& g) { g.players[1].death_cause = {core::DeathCauseKind::Quit, 0}; },
+         [](core::GameState& g) {
+             g.players[1].death_cause = {core::DeathCauseKind::Quit, 0};
+         },
          fantasma, 1, std::nullopt},
         {"none off the board", core::Mode::Classic,
          [](core::GameState& g) { g.players[1].x = -1'000'000; }, fantasma, 1, std::nullopt},
@@ -77,8 +87,7 @@ TEST(Tombstones, ShowForFallenWearersOnly) {
         {"none for a slot past the players", core::Mode::Classic, [](auto&) {},
          std::vector<std::optional<uint16_t>>(33, FANTASMA), 32, std::nullopt},
         {"none in a campaign level", core::Mode::Classic,
-         [](core::GameState& g) { g.mode_state = core::LevelState{}; }, fantasma, 1,
-         std::nullopt},
+         [](core::GameState& g) { g.mode_state = core::LevelState{}; }, fantasma, 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
