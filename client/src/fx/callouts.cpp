@@ -21,6 +21,16 @@ constexpr float SPACING = 0.35f;
 constexpr float CHAIN_WINDOW = 0.45f;
 constexpr float CALLOUT_Z = 26.5f;
 
+// The badges by meaning.
+constexpr uint64_t DAZED = assets::CALLOUTS[0];
+constexpr uint64_t LONE_BLAST = assets::CALLOUTS[1];
+constexpr uint64_t RAMPAGE = assets::CALLOUTS[2];  // a multi-kill, or a chain of four or more
+constexpr uint64_t CHAIN_OF_2 = assets::CALLOUTS[3];
+constexpr uint64_t CHAIN_OF_3 = assets::CALLOUTS[4];
+constexpr uint64_t REVIVED = assets::CALLOUTS[5];
+constexpr uint64_t KNOCKED_OUT = assets::CALLOUTS[6];
+constexpr uint64_t KICK = assets::CALLOUTS[7];
+
 struct Candidate {
     uint64_t sprite = 0;
     Vec2 at;
@@ -95,27 +105,25 @@ void spawn_callouts(engine::SystemCtx& ctx) {
                 // A kick only fills an empty frame.
                 if (e == 2 && !held && cell_on_screen(run.view, event.x, event.y)) {
                     const Vec2 c = cell_centre(event.x, event.y);
-                    held = Candidate{assets::CALLOUTS[7], {c.x, c.y + 10.0f}, 1};
+                    held = Candidate{KICK, {c.x, c.y + 10.0f}, 1};
                 }
                 break;
             case EventKind::PlayerStunned:
                 if (e == 2)
-                    if (const auto at = over_player(22.0f))
-                        offer(held, {assets::CALLOUTS[0], *at, 2});
+                    if (const auto at = over_player(22.0f)) offer(held, {DAZED, *at, 2});
                 break;
             case EventKind::HelmetBroken:
                 if (e == 2)
-                    if (const auto at = over_player(26.0f))
-                        offer(held, {assets::CALLOUTS[0], *at, 2});
+                    if (const auto at = over_player(26.0f)) offer(held, {DAZED, *at, 2});
                 break;
             case EventKind::PlayerDied:
-                if (const auto at = over_player(22.0f)) offer(held, {assets::CALLOUTS[6], *at, 3});
+                if (const auto at = over_player(22.0f)) offer(held, {KNOCKED_OUT, *at, 3});
                 break;
             case EventKind::PlayerRevived:
-                if (const auto at = over_player(22.0f)) offer(held, {assets::CALLOUTS[5], *at, 4});
+                if (const auto at = over_player(22.0f)) offer(held, {REVIVED, *at, 4});
                 break;
             case EventKind::MultiKill:
-                if (const auto at = over_player(24.0f)) offer(held, {assets::CALLOUTS[2], *at, 6});
+                if (const auto at = over_player(24.0f)) offer(held, {RAMPAGE, *at, 6});
                 break;
             default:
                 break;
@@ -136,14 +144,14 @@ void spawn_callouts(engine::SystemCtx& ctx) {
         }
         const Vec2 above{last_blast.x, last_blast.y + 14.0f};
         if (e >= 1 && t.chain >= 4) {
-            if (!held || held->priority < 5) held = Candidate{assets::CALLOUTS[2], above, 5};
+            if (!held || held->priority < 5) held = Candidate{RAMPAGE, above, 5};
             at_once = true;
         } else if (e >= 1 && t.chain == 3) {
-            if (!held || held->priority < 4) held = Candidate{assets::CALLOUTS[4], above, 4};
+            if (!held || held->priority < 4) held = Candidate{CHAIN_OF_3, above, 4};
         } else if (e >= 1 && t.chain == 2) {
-            if (!held || held->priority < 3) held = Candidate{assets::CALLOUTS[3], above, 3};
+            if (!held || held->priority < 3) held = Candidate{CHAIN_OF_2, above, 3};
         } else if (e == 2 && !held && now - t.last_shown > 0.85f) {
-            held = Candidate{assets::CALLOUTS[1], {last_blast.x, last_blast.y + 12.0f}, 1};
+            held = Candidate{LONE_BLAST, {last_blast.x, last_blast.y + 12.0f}, 1};
         }
     }
 

@@ -37,11 +37,20 @@ struct ShotPlan {
     std::string path;
     std::function<core::GameState()> make;
     std::vector<uint8_t> local_players;
-    std::map<uint32_t, std::vector<GameEvent>> events;     // by frame
-    std::function<void(core::GameState&, uint32_t)> hold;  // run every frame
+    std::map<uint32_t, std::vector<GameEvent>> events = {};     // by frame
+    std::function<void(core::GameState&, uint32_t)> hold = {};  // run every frame
     uint32_t shot_frame = 60;
     uint32_t frame = 0;
 };
+
+ShotPlan plan_of(const std::filesystem::path& path, std::function<core::GameState()> make,
+                 std::vector<uint8_t> local_players) {
+    ShotPlan plan;
+    plan.path = path.string();
+    plan.make = std::move(make);
+    plan.local_players = std::move(local_players);
+    return plan;
+}
 
 void stage_and_shoot(engine::SystemCtx& ctx) {
     ShotPlan& plan = ctx.resource_mut<ShotPlan>().bypass();
@@ -116,7 +125,7 @@ TEST(FxShots, ABlastChainAStunnedMinerAndTombstones) {
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_FX_SHOTS is not set";
     const std::filesystem::path out(dir);
 
-    ShotPlan blasts{(out / "fx-blasts.png").string(), &blast_corridor, {0}};
+    ShotPlan blasts = plan_of(out / "fx-blasts.png", &blast_corridor, {0});
     for (size_t k = 0; k < BLASTS.size(); ++k)
         blasts.events[40 + 6 * static_cast<uint32_t>(k)] = {
             GameEvent::at(EventKind::Explosion, BLASTS[k][0], BLASTS[k][1])};
@@ -127,8 +136,8 @@ TEST(FxShots, ABlastChainAStunnedMinerAndTombstones) {
     blasts.shot_frame = 61;
     shoot(std::move(blasts));
 
-    ShotPlan stunned{
-        (out / "fx-stunned.png").string(), [] { return match_of(core::Mode::Classic, 4, 3); }, {0}};
+    ShotPlan stunned =
+        plan_of(out / "fx-stunned.png", [] { return match_of(core::Mode::Classic, 4, 3); }, {0});
     stunned.hold = [](core::GameState& g, uint32_t) {
         g.players[0].x = 6 * 256 + 128;
         g.players[0].y = 6 * 256 + 128;
@@ -138,9 +147,8 @@ TEST(FxShots, ABlastChainAStunnedMinerAndTombstones) {
     stunned.shot_frame = 56;
     shoot(std::move(stunned));
 
-    ShotPlan stones{(out / "fx-tombstones.png").string(),
-                    [] { return match_of(core::Mode::Deathmatch, 4, 9); },
-                    {0, 1, 2}};
+    ShotPlan stones = plan_of(out / "fx-tombstones.png",
+                              [] { return match_of(core::Mode::Deathmatch, 4, 9); }, {0, 1, 2});
     stones.hold = [](core::GameState& g, uint32_t) {
         const std::array<std::array<int32_t, 2>, 3> fell{{{3, 3}, {7, 5}, {11, 9}}};
         for (size_t k = 0; k < fell.size(); ++k) {

@@ -89,18 +89,12 @@ TEST_F(ScorchGl, AMarkFourAndAHalfSecondsOldLiesOverItsFloorAtAlpha0_5625) {
     world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
     app.update();
 
-    // A floor cell in the middle, nobody on it and no wall casting a shadow over it.
-    std::optional<std::array<int32_t, 2>> cell;
-    for (int32_t r = 3; r < 10 && !cell; ++r)
-        for (int32_t c = 3; c < 12 && !cell; ++c)
-            if (game().cell_at(c, r).kind() == core::CELL_FLOOR &&
-                game().cell_at(c - 1, r).kind() == core::CELL_FLOOR &&
-                game().cell_at(c, r - 1).kind() == core::CELL_FLOOR &&
-                game().cell_at(c - 1, r - 1).kind() == core::CELL_FLOOR &&
-                game().cell_at(c, r + 1).kind() == core::CELL_FLOOR && (c + r) % 2 == 1)
-                cell = std::array<int32_t, 2>{c, r};
-    ASSERT_TRUE(cell);
-    const auto [col, row] = *cell;
+    // A floor cell in the middle with floor all round it: nobody on it, nothing casting a
+    // shadow over it or reaching into it from below. Odd, so that its mark is not mirrored.
+    const int32_t col = 7, row = 6;
+    for (int32_t r = row - 1; r <= row + 1; ++r)
+        for (int32_t c = col - 1; c <= col + 1; ++c)
+            game().cells[core::cell_index(c, r, game().width)] = core::Cell::floor();
     const size_t i = core::cell_index(col, row, game().width);
     game().flames[i].burn = 30;
     app.update();  // the mark is left
