@@ -259,7 +259,7 @@ void skull(Canvas& c, int cx, int cy, int s) {
 void callout(Canvas& c, uint32_t variant) {
     const int w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
     static constexpr Rgba PLATES[8] = {{0x5a, 0x4c, 0xa8, 255}, {0xd8, 0x5a, 0x1e, 255},
-                                       {0xa8, 0x1e, 0x2a, 255}, {0xd8, 0x7a, 0x1e, 255},
+                                       {0xa8, 0x1e, 0x2a, 255}, {0x5a, 0x2a, 0x3a, 255},
                                        {0xe0, 0x4a, 0x1a, 255}, {0x2e, 0x9a, 0x52, 255},
                                        {0x4a, 0x4e, 0x60, 255}, {0x2a, 0x7a, 0xc8, 255}};
     const Rgba plate = PLATES[variant % 8];

@@ -109,15 +109,25 @@ core::GameState blast_corridor() {
     return g;
 }
 
-void light(core::GameState& g, int32_t col, int32_t row) {
+void light(core::GameState& g, int32_t col, int32_t row, uint16_t burn) {
     for (const auto [dc, dr] :
          std::array<std::array<int32_t, 2>, 5>{{{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}}) {
         const int32_t c = col + dc, r = row + dr;
         if (!g.in_grid(c, r) || g.cell_at(c, r).kind() == core::CELL_WALL) continue;
         core::Flame& f = g.flames[core::cell_index(c, r, g.width)];
-        f.burn = 30;
+        f.burn = burn;
         f.shape = dc == 0 && dr == 0 ? 16 : dc != 0 ? 12 : 3;
     }
+}
+
+// Floor on a cell and its four neighbours, so that what stands there is seen.
+void clear_around(core::GameState& g, int32_t col, int32_t row) {
+    for (const auto [dc, dr] :
+         std::array<std::array<int32_t, 2>, 5>{{{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}})
+        if (g.in_grid(col + dc, row + dr) &&
+            g.cell_at(col + dc, row + dr).kind() == core::CELL_CRATE)
+            g.cells[core::cell_index(col + dc, row + dr, g.width)] = core::Cell::floor();
+    g.cells[core::cell_index(col, row, g.width)] = core::Cell::floor();
 }
 
 TEST(FxShots, ABlastChainAStunnedMinerAndTombstones) {
@@ -129,29 +139,34 @@ TEST(FxShots, ABlastChainAStunnedMinerAndTombstones) {
     for (size_t k = 0; k < BLASTS.size(); ++k)
         blasts.events[40 + 6 * static_cast<uint32_t>(k)] = {
             GameEvent::at(EventKind::Explosion, BLASTS[k][0], BLASTS[k][1])};
+    // Each blast's flames burn for a third of a second, then leave their scorch marks.
     blasts.hold = [](core::GameState& g, uint32_t frame) {
-        for (size_t k = 0; k < BLASTS.size(); ++k)
-            if (frame >= 40 + 6 * k) light(g, BLASTS[k][0], BLASTS[k][1]);
+        for (const auto& at : BLASTS) light(g, at[0], at[1], 0);
+        for (size_t k = 0; k < BLASTS.size(); ++k) {
+            const uint32_t lit = 40 + 6 * static_cast<uint32_t>(k);
+            if (frame >= lit && frame < lit + 20) light(g, BLASTS[k][0], BLASTS[k][1], 30);
+        }
     };
-    blasts.shot_frame = 61;
+    blasts.shot_frame = 66;
     shoot(std::move(blasts));
 
     ShotPlan stunned =
         plan_of(out / "fx-stunned.png", [] { return match_of(core::Mode::Classic, 4, 3); }, {0});
     stunned.hold = [](core::GameState& g, uint32_t) {
-        g.players[0].x = 6 * 256 + 128;
-        g.players[0].y = 6 * 256 + 128;
+        clear_around(g, 7, 7);
+        g.players[0].x = 7 * 256 + 128;
+        g.players[0].y = 7 * 256 + 128;
         g.players[0].stun_ticks = 90;
     };
-    stunned.events[52] = {GameEvent::of_player(EventKind::PlayerStunned, 0)};
     stunned.shot_frame = 56;
     shoot(std::move(stunned));
 
     ShotPlan stones = plan_of(out / "fx-tombstones.png",
                               [] { return match_of(core::Mode::Deathmatch, 4, 9); }, {0, 1, 2});
     stones.hold = [](core::GameState& g, uint32_t) {
-        const std::array<std::array<int32_t, 2>, 3> fell{{{3, 3}, {7, 5}, {11, 9}}};
+        const std::array<std::array<int32_t, 2>, 3> fell{{{3, 3}, {7, 5}, {11, 9}}};  // odd: floor
         for (size_t k = 0; k < fell.size(); ++k) {
+            clear_around(g, fell[k][0], fell[k][1]);
             core::PlayerState& p = g.players[k];
             p.alive = false;
             p.death_cause = {core::DeathCauseKind::Flame, 3};
