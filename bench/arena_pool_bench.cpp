@@ -8,6 +8,9 @@
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
 // The same frame with 40 sticks pending (the bots' and more lit around the view) and the first player carrying the canary:
 // the danger map and the warning tiles every frame. Same goal.
+// The busy frame again with the effects and tombstones at "High" and 700 particles alive (the
+// cap, so the spawners draw but make nothing new), the step's events fed to them every frame.
+// Same goal.
 // The battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
 #include <benchmark/benchmark.h>
 
@@ -18,9 +21,11 @@
 #include "client/src/br_scenery/br_scenery.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/fx/fx.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/tombstone/tombstone.hpp"
 #include "core/src/game.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -82,9 +87,36 @@ void light_sticks(core::GameState& game, const core::ZoneRect& zone, size_t coun
         }
 }
 
-void royale_frames(benchmark::State& state, size_t sticks) {
+// 700 particles over the view that outlive the run: sparks, smoke and chips, some bouncing.
+void live_particles(engine::World& world, float left, float top) {
+    for (uint32_t k = 0; k < 700; ++k) {
+        client::fx::Particle p;
+        p.pos = {left + static_cast<float>(k * 37 % (VIEW_COLS * 16)),
+                 -top - static_cast<float>(k * 53 % (VIEW_ROWS * 16))};
+        p.vel = {static_cast<float>(k % 17) - 8.0f, static_cast<float>(k % 13) * 3.0f};
+        p.accel = {0.0f, k % 3 == 0 ? -140.0f : 0.0f};
+        if (k % 3 == 0) p.floor = p.pos.y - 12.0f;
+        p.drag = 0.8f;
+        p.life = 1.0e6f;
+        p.color_from = {3.2f, 2.2f, 1.0f, 1.0f};
+        p.color_to = {1.0f, 0.25f, 0.05f, 0.0f};
+        if (k % 4 == 0) p.frames = client::fx::Frames{client::assets::PUFFS[0], 4};
+        engine::render::Sprite sprite = client::assets::atlas_sprite(
+            world.resource<client::assets::GameAssets>(), client::assets::SPARK_STREAK[0]);
+        world.spawn(sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
+                    engine::DespawnOnExit<client::common::AppState>{
+                        client::common::AppState::InMatch});
+    }
+}
+
+void royale_frames(benchmark::State& state, size_t sticks, bool effects = false) {
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin, &client::render::plugin>();
+    if (effects) {
+        app.add_plugins<&client::fx::plugin, &client::tombstone::plugin>();
+        app.insert_resource(client::camera::ScreenShake{});
+        app.insert_resource(client::camera::CameraPunch{});
+    }
     app.init_state(client::common::AppState::Menu);
     client::assets::start_game_assets(app.world());
     client::assets::finish_page_loading(app.world());
@@ -120,6 +152,7 @@ void royale_frames(benchmark::State& state, size_t sticks) {
         client::common::AppState::InMatch);
     app.update();
     app.update();
+    if (effects) live_particles(app.world(), base_x, base_y);
 
     engine::render::DrawList list;
     std::vector<engine::render::SpriteInstance> instances;
@@ -171,6 +204,9 @@ void royale_frames(benchmark::State& state, size_t sticks) {
         static_cast<double>(app.world().resource<client::render::BombSprites>().sprites.size());
     state.counters["lights"] =
         static_cast<double>(app.world().resource<client::camera::Lighting>().lights.size());
+    if (effects)
+        state.counters["particles"] =
+            static_cast<double>(app.world().query<const client::fx::Particle>().count());
     if (sticks == 0) return;
     size_t warn = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::WarnTile>().each(
@@ -183,6 +219,14 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
     royale_frames(state, 0);
 }
 BENCHMARK(BM_BusyRoyaleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_BusyRoyaleFrameWithEffects(benchmark::State& state) {
+    royale_frames(state, 0, true);
+}
+BENCHMARK(BM_BusyRoyaleFrameWithEffects)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -25,7 +25,6 @@ enum class Kind : uint8_t {
     Paint,
     RollerIcon,
     Rail,
-    Lamp,
     Star,
     Puff,
     Effect,
@@ -88,6 +87,12 @@ enum class Kind : uint8_t {
     RespawnMarker,  // the ring where a dead miner comes back, two blink frames (tinted)
     DigCrack,       // cracks spreading over a block being dug, three stages
     WarnTile,       // the canary's warning over a threatened cell (tinted)
+    Spark,       // a round spark (116) or a streak (118)
+    Droplet,     // a water drop
+    Chip,        // three rock chips, then two timber splinters
+    Flash,       // a soft round burst of light
+    Wisp,        // a faint glow
+    Steam,       // a steam puff, three frames
 };
 
 // The interface's small icons are square whatever the cell size of their page.

@@ -17,6 +17,7 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index);
 bool paint_people(Canvas& c, Picture pic, uint32_t index);
 bool paint_creatures(Canvas& c, Picture pic, uint32_t index);
 bool paint_ui(Canvas& c, Picture pic, uint32_t index);
+bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 
 // Shared pieces.

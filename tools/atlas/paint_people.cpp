@@ -241,22 +241,6 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index) {
                        c.height() / 2 + 10, c.width() / 2 - 8, c.height() - 6, pal::TEXT);
             c.outline();
             return true;
-        case Kind::Tombstone: {
-            const int w = c.width(), h = c.height();
-            c.rect(w / 2 - 14, h / 2 - 8, 28, h / 2, pal::STONE2);
-            c.ellipse(w / 2, h / 2 - 8, 14, 12, pal::STONE2);
-            c.rect(w / 2 - 1, h / 2 - 12, 3, 18, pal::STONE0);
-            c.rect(w / 2 - 6, h / 2 - 6, 13, 3, pal::STONE0);
-            c.rect(w / 2 - 18, h - 6, 36, 5, pal::STONE1);
-            if (pic.variant > 0)
-                c.ellipse(w / 2 + 10, h - 10, 4, 3,
-                          pic.variant == 1   ? pal::RED
-                          : pic.variant == 2 ? pal::GOLD0
-                                             : pal::CYAN);
-            c.bevel(3);
-            c.outline();
-            return true;
-        }
         default:
             (void)index;
             return false;

@@ -502,10 +502,6 @@ bool paint_ui(Canvas& c, Picture pic, uint32_t index) {
         case Kind::ClanPlate:
             clan_plate(c, pic.variant);
             return true;
-        case Kind::Callout:
-            rounded_panel(c, 8, pal::TEXT, pal::OUTLINE, 2);
-            draw_flame_blob(c, c.width() / 2, c.height() / 2, 14, 14, 3, 0);
-            return true;
         default:
             return false;
     }

@@ -242,15 +242,6 @@ void shadow(Canvas& c, int rx, int ry, uint8_t alpha) {
     c.ellipse(c.width() / 2, c.height() / 2, rx, ry, Rgba{0x15, 0x12, 0x1a, alpha});
 }
 
-void scorch(Canvas& c, uint32_t variant) {
-    for (int k = 0; k < 40; ++k) {
-        const uint32_t r = hash3(variant, k, 77);
-        const int x = 10 + static_cast<int>(r % 44), y = 10 + static_cast<int>((r >> 8) % 44);
-        c.ellipse_blend(x, y, 3 + static_cast<int>((r >> 16) % 6),
-                        2 + static_cast<int>((r >> 20) % 4), Rgba{0x20, 0x18, 0x18, 90});
-    }
-}
-
 void wall_shadow(Canvas& c, uint32_t variant) {
     // Shadows cast by the left, upper and upper-left neighbours (bit combinations 1..7).
     const uint32_t m = variant + 1;
@@ -575,9 +566,6 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
         case Kind::BlobShadow:
             shadow(c, pic.variant == 0 ? 18 : 14, 7, 120);
             return true;
-        case Kind::Scorch:
-            scorch(c, pic.variant);
-            return true;
         case Kind::Wall:
             wall_tile(c, pic.variant);
             return true;
@@ -604,7 +592,6 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             gold_bag(c, pic.variant);
             return true;
         case Kind::Dust:
-        case Kind::Puff:
             puff(c, pic.variant % 4);
             return true;
         case Kind::Marker:
@@ -633,19 +620,6 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             return true;
         case Kind::Rail:
             rail(c, pic.variant);
-            return true;
-        case Kind::Lamp:
-            c.rect(w / 2 - 2, 8, 4, h - 16, pal::WOOD1);
-            c.rect(w / 2 - 8, 6, 16, 14, pal::IRON);
-            c.rect(w / 2 - 5, 9, 10, 8, pal::FIRE2);
-            c.outline();
-            return true;
-        case Kind::Star:
-            c.triangle(w / 2, 8, w / 2 - 10, h - 14, w / 2 + 10, h - 14, pal::GOLD1);
-            c.triangle(8, h / 2 - 6, w - 8, h / 2 - 6, w / 2, h / 2 + 10, pal::GOLD1);
-            c.triangle(w / 2 - 16, h - 8, w / 2, h / 2 - 4, w / 2 + 4, h / 2 + 6, pal::GOLD0);
-            c.triangle(w / 2 + 16, h - 8, w / 2, h / 2 - 4, w / 2 - 4, h / 2 + 6, pal::GOLD0);
-            c.outline();
             return true;
         case Kind::Effect:
             effect(c, index);

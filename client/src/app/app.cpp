@@ -9,6 +9,7 @@
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/fx/fx.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
@@ -19,6 +20,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
+#include "client/src/tombstone/tombstone.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -115,8 +117,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &text_input::plugin, &mobile::plugin,
-                    &render::plugin, &hud::plugin, &sprites::plugin, &wide_kit::plugin,
-                    &bench::plugin, &autoshot::plugin>();
+                    &render::plugin, &fx::plugin, &hud::plugin, &sprites::plugin,
+                    &wide_kit::plugin, &bench::plugin, &tombstone::plugin, &autoshot::plugin>();
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

@@ -189,7 +189,7 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
     for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRACK, WARN_TILE})
         for (uint64_t i : run(r)) small.push_back(i);
-    for (uint64_t i : {RAILS[0], RAILS[1], LAMP[0], STAR[0]}) small.push_back(i);
+    for (uint64_t i : {RAILS[0], RAILS[1], SPARK_STREAK[0], STAR[0]}) small.push_back(i);
     // The campaign's cells: a switch dark and lit, doors opening, a target, a lever the jaw moves.
     for (uint64_t i : {SWITCH_CELLS[0], SWITCH_CELLS[4], CAMPAIGN_DOORS[2], CAMPAIGN_DOORS[9],
                        TARGET_CELLS[0], JAW_LEVERS[2]})
