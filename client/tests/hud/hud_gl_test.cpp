@@ -61,10 +61,12 @@ TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
     ASSERT_EQ(with_frame.height, 810u);
     ASSERT_EQ(without.rgba.size(), with_frame.rgba.size());
 
-    // The box of every pixel the frame changes.
+    // The box of every pixel the frame changes, left of the arena (from x 360 at this scale),
+    // where flickering lamps and drifting sparks keep moving while the match is held.
+    constexpr uint32_t ARENA_LEFT = 360;
     uint32_t x0 = with_frame.width, y0 = with_frame.height, x1 = 0, y1 = 0;
     for (uint32_t y = 0; y < with_frame.height; ++y)
-        for (uint32_t x = 0; x < with_frame.width; ++x) {
+        for (uint32_t x = 0; x < ARENA_LEFT; ++x) {
             const std::size_t at = (static_cast<std::size_t>(y) * with_frame.width + x) * 4;
             if (!std::equal(with_frame.rgba.begin() + at, with_frame.rgba.begin() + at + 3,
                             without.rgba.begin() + at))

@@ -636,7 +636,7 @@ TEST_F(LightsFixture, ALiftedStickLightsUnlessItsHolderIsHidden) {
     EXPECT_EQ(lights(1).size(), 1u);
 }
 
-TEST(Markers, CelebrationRingsBagsRollers) {
+TEST(MinerMarks, CelebrationRingsBagsRollers) {
     const uint16_t fogos = static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index("comemoracao_fogos"));
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(celebration_frame(fogos, static_cast<float>(k) / 8.0f + 0.01f),
