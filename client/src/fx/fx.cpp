@@ -32,12 +32,14 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<LastFlames>()) world.insert_resource(LastFlames{});
     if (!world.contains_resource<CalloutTrack>()) world.insert_resource(CalloutTrack{});
     if (!world.contains_resource<FlashLevel>()) world.insert_resource(FlashLevel{});
+    app.add_message<render::FootstepPuff>();
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_stun_stars>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_fx_state>());
     app.add_systems(engine::Update,
                     engine::chain(system<&spawn_callouts>(), system<&spawn_event_effects>(),
                                   system<&spawn_particles>(), system<&spawn_player_trails>(),
-                                  system<&spawn_arena_effects>(), system<&sync_stun_stars>(),
+                                  system<&spawn_footstep_puffs>(), system<&spawn_arena_effects>(),
+                                  system<&sync_stun_stars>(),
                                   system<&sync_scorch_marks>(), system<&animate_callouts>())
                         .in_set<render::RenderSet>()
                         .after<&render::feed_dynamic_lights>()

@@ -68,6 +68,8 @@ void spawn_callouts(dunavrel_engine::SystemCtx& ctx);
 void spawn_event_effects(dunavrel_engine::SystemCtx& ctx);
 void spawn_particles(dunavrel_engine::SystemCtx& ctx);
 void spawn_player_trails(dunavrel_engine::SystemCtx& ctx);
+// The footstep puffs the miners' moods sent this frame, as dust particles within the room left.
+void spawn_footstep_puffs(dunavrel_engine::SystemCtx& ctx);
 void spawn_arena_effects(dunavrel_engine::SystemCtx& ctx);
 void sync_stun_stars(dunavrel_engine::SystemCtx& ctx);
 void sync_scorch_marks(dunavrel_engine::SystemCtx& ctx);

@@ -77,6 +77,29 @@ void falling_chip(SpawnContext& ctx, const std::vector<core::CellXY>& cells) {
 
 }  // namespace
 
+void spawn_footstep_puffs(engine::SystemCtx& ctx) {
+    const auto puffs = ctx.read<render::FootstepPuff>();
+    if (puffs.empty()) return;
+    engine::World& world = ctx.world();
+    const assets::GameAssets none{};
+    const assets::GameAssets* found = inputs::game_assets(world);
+    engine::Commands commands = ctx.commands();
+    SpawnContext spawn{commands, found != nullptr ? *found : none,
+                       particle_room(inputs::effects(world), live_particles(world)), 1};
+    for (const render::FootstepPuff& puff : puffs) {
+        if (!spawn.take()) break;
+        Particle p;
+        p.frames = Frames{assets::DUST[0], assets::DUST.count};
+        p.pos = {puff.pos[0], puff.pos[1]};
+        p.vel = {puff.vel[0], puff.vel[1]};
+        p.color_from = {0.62f, 0.5f, 0.4f, 0.8f};
+        p.color_to = with_alpha(p.color_from, 0.0f);
+        p.drag = 4.0f;
+        p.life = puff.life;
+        spawn_particle(spawn, assets::DUST[0], p, 22.0f);
+    }
+}
+
 void spawn_player_trails(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);

@@ -104,9 +104,10 @@ void apply_event(PlayerMoods& m, const core::GameState& game, const core::GameEv
     }
 }
 
-// The effects module spawns the puff as one of its particles; until it exists the puff is
-// worked out and goes nowhere.
-void emit_footstep_puff(engine::SystemCtx&, const FootstepPuff&) {}
+// The effects module spawns the puff as one of its particles.
+void emit_footstep_puff(engine::SystemCtx& ctx, const FootstepPuff& puff) {
+    ctx.send(puff);
+}
 
 }  // namespace
 

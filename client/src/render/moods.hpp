@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "client/src/render/render.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_client::render {
@@ -15,12 +16,6 @@ namespace dunavrel_client::render {
 [[nodiscard]] bool in_danger(const dunavrel_core::GameState& game,
                              const dunavrel_core::PlayerState& p);
 
-// The start of a footstep puff, drawn from the effects generator seeded by tick and player.
-struct FootstepPuff {
-    std::array<float, 2> pos{0.0f, 0.0f};  // world units, y up
-    std::array<float, 2> vel{0.0f, 0.0f};  // units per second
-    float life = 0.0f;                     // seconds
-};
 // `x`, `y`: the player's drawn position; `facing` 0 up, 1 down, 2 left, 3 right.
 [[nodiscard]] FootstepPuff footstep_puff(uint32_t tick, size_t player, float x, float y,
                                          uint8_t facing);

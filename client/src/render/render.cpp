@@ -14,6 +14,7 @@ void plugin(engine::App& app) {
     app.add_plugins<&render_maps::plugin>();
     engine::World& world = app.world();
     if (!world.contains_resource<BombSprites>()) world.insert_resource(BombSprites{});
+    app.add_message<FootstepPuff>();
     if (!world.contains_resource<CellAnims>()) world.insert_resource(CellAnims{});
     if (!world.contains_resource<PlayerMoods>()) world.insert_resource(PlayerMoods{});
     if (!world.contains_resource<br_scenery::BrRegions>())

@@ -23,6 +23,15 @@ inline constexpr size_t PLAYER_SLOTS = 32;
 // themselves after it.
 struct RenderSet {};
 
+// A footstep puff a walking miner kicks up, sent by the moods as a message: the effects module
+// spawns it as one of its dust particles. Drawn from the effects generator seeded by tick and
+// player.
+struct FootstepPuff {
+    std::array<float, 2> pos{0.0f, 0.0f};  // world units, y up
+    std::array<float, 2> vel{0.0f, 0.0f};  // units per second
+    float life = 0.0f;                     // seconds
+};
+
 // The sprite entity that draws each dynamite of the match state, by the dynamite's id.
 struct BombSprites {
     std::unordered_map<uint32_t, dunavrel_engine::Entity> sprites;

@@ -274,6 +274,34 @@ TEST_F(FxApp, TrailsCatchUpAtMostFourMissedSteps) {
     }
 }
 
+TEST_F(FxApp, FootstepPuffsBecomeDustWithinTheRoomLeft) {
+    enter();
+    struct Case {
+        uint8_t effects;
+        size_t sent, spawned;
+    };
+    for (const Case c : {Case{2, 3, 3}, {0, 3, 0}}) {
+        SCOPED_TRACE(c.effects);
+        effects(c.effects);
+        for (auto& p : game().players) p.moved = false;
+        const size_t before = count<Particle>();
+        for (size_t i = 0; i < c.sent; ++i)
+            world().send(render::FootstepPuff{
+                {10.0f * static_cast<float>(i), -20.0f}, {1.0f, 5.0f}, 0.2f});
+        engine::update_by(app, secs(0.0));
+        EXPECT_EQ(count<Particle>() - before, c.spawned);
+    }
+    bool found = false;
+    world().query<const Particle>().each([&](const Particle& p) {
+        if (p.pos.x == 20.0f && p.pos.y == -20.0f) {
+            found = true;
+            EXPECT_FLOAT_EQ(p.life, 0.2f);
+            EXPECT_FLOAT_EQ(p.vel.y, 5.0f);
+        }
+    });
+    EXPECT_TRUE(found) << "the puff starts where the moods put it";
+}
+
 TEST_F(FxApp, CursedPlayersGlowOnlyAtHigh) {
     enter();
     for (auto& p : game().players) p.moved = false;
