@@ -17,7 +17,16 @@
 namespace {
 
 // toml++ 3.3 writes a string holding ''' as a literal string that this very sequence ends
-// early, which is not the same document: such texts are not written back.
+// early, and a key holding a quote or a control character (a tab) in quotes it does not escape,
+// which is not the same document: such texts are not written back.
+bool key_writes_back(std::string_view key) {
+    for (const char ch : key) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\'' || c == '"' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
 bool writes_back_faithfully(const toml::node& node) {
     constexpr std::string_view TRIPLE = "'''";
     if (const auto* s = node.as_string()) return s->get().find(TRIPLE) == std::string::npos;
@@ -28,7 +37,7 @@ bool writes_back_faithfully(const toml::node& node) {
     }
     if (const auto* t = node.as_table()) {
         for (const auto& [key, value] : *t)
-            if (key.str().find(TRIPLE) != std::string::npos || !writes_back_faithfully(value))
+            if (!key_writes_back(key.str()) || !writes_back_faithfully(value))
                 return false;
     }
     return true;
