@@ -64,9 +64,8 @@ void BM_ClassicBenchFrame(benchmark::State& state) {
     state.counters["steps_per_frame"] =
         (app.world().resource<client::session::Match>().game.steps - steps) / frames;
     // The HUD is part of the picture measured: its four cards exist.
-    double cards = 0;
-    app.world().query<const client::hud::Card>().each([&](const client::hud::Card&) { ++cards; });
-    state.counters["hud_cards"] = cards;
+    state.counters["hud_cards"] =
+        static_cast<double>(app.world().query<const client::hud::Card>().count());
     state.SetLabel("one iteration = one frame; time = CPU ms per frame");
 }
 
