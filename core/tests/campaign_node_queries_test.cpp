@@ -14,6 +14,7 @@ namespace dunavrel_core {
 namespace {
 
 using testing::CampaignFolder;
+using testing::map_node;
 using testing::run_boss_level;
 using testing::run_level;
 
@@ -21,16 +22,6 @@ MineMap walk_map() {
     auto map = load_mine_map(testing::WALK_MAP);
     EXPECT_TRUE(map.has_value()) << map.error();
     return *map;
-}
-
-// A map node of the given depth; a boss node fights the boss of its own id.
-Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
-    Node n;
-    n.id = std::move(id);
-    (boss ? n.chefe : n.fase) = n.id;
-    n.profundidade = std::move(depth);
-    n.em = em;
-    return n;
 }
 
 std::vector<std::string> ids(const std::vector<const Node*>& nodes) {

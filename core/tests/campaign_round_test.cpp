@@ -11,23 +11,13 @@
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 #include "core/tests/support/builders.hpp"
+#include "core/tests/support/setup_maps.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
+using setup_maps::setup_of;
 
 namespace {
-
-MatchSetup setup_of(Mode mode, uint8_t players, uint8_t bots = 0,
-                    ArenaIndex arena = ArenaIndex::Galeria) {
-    MatchSetup s;
-    s.rules = TestMatch::default_rules();
-    s.mode = mode;
-    s.players = players;
-    s.bots = bots;
-    s.map_choice.tag = MapChoiceTag::Fixed;
-    s.map_choice.builtin = arena;
-    return s;
-}
 
 // Switches on row 1, keys and a miner on row 3, nests at (2, 5) and (11, 9), a target at
 // (12, 5) and a second miner at (6, 7).

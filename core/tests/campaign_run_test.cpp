@@ -15,6 +15,7 @@ namespace dunavrel_core {
 namespace {
 
 using testing::CampaignFolder;
+using testing::map_node;
 using testing::run_level;
 
 // The walk map, its gold boss playing modules.
@@ -24,16 +25,6 @@ std::vector<std::pair<std::string, std::optional<CampaignLevel>>> run_levels() {
         if (path == "chefes/estopim.toml") level->boss->modules.push_back(ModuleDef{});
     }
     return levels;
-}
-
-// A map node of the given depth; a boss node fights the boss of its own id.
-Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
-    Node n;
-    n.id = std::move(id);
-    (boss ? n.chefe : n.fase) = n.id;
-    n.profundidade = std::move(depth);
-    n.em = em;
-    return n;
 }
 
 // "prefix" followed by the number.

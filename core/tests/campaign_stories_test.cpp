@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/src/campaign/stories.hpp"
+#include "core/tests/support/campaign_levels.hpp"
 
 namespace dunavrel_core {
 namespace {
+
+using testing::map_node;
 
 Story story(std::string id, std::string quando, bool sempre = false) {
     Story s;
@@ -56,16 +59,6 @@ TEST(StoryTriggers, ParseTable) {
                           "entrar:<profundidade>");
         }
     }
-}
-
-// A map node of the given depth; a boss node fights the boss of its own id.
-Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
-    Node n;
-    n.id = std::move(id);
-    (boss ? n.chefe : n.fase) = n.id;
-    n.profundidade = std::move(depth);
-    n.em = em;
-    return n;
 }
 
 MineMap story_map() {

@@ -14,9 +14,12 @@
 #include "core/src/rng.hpp"
 #include "core/src/round_start.hpp"
 #include "core/tests/support/builders.hpp"
+#include "core/tests/support/setup_maps.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
+using setup_maps::fixed;
+using setup_maps::setup_of;
 
 namespace {
 
@@ -25,18 +28,6 @@ MapId map_id(uint8_t n) {
     id.bytes[0] = 0x52;  // this file's maps
     id.bytes[1] = n;
     return id;
-}
-
-MatchSetup setup_of(Mode mode, uint8_t players, uint8_t bots = 0,
-                    ArenaIndex arena = ArenaIndex::Galeria) {
-    MatchSetup s;
-    s.rules = TestMatch::default_rules();
-    s.mode = mode;
-    s.players = players;
-    s.bots = bots;
-    s.map_choice.tag = MapChoiceTag::Fixed;
-    s.map_choice.builtin = arena;
-    return s;
 }
 
 Cell cell(const std::vector<Cell>& grid, int32_t x, int32_t y) {
@@ -176,7 +167,7 @@ TEST(GoldRushRound, StateResetAndTheSameCentreEveryRound) {
         EXPECT_EQ(gold_rush_round_state(c.time_secs).next_cave_in, c.next_cave_in) << c.time_secs;
     }
 
-    GameState g = new_game(setup_of(Mode::GoldRush, 4, 2, ArenaIndex::Cristal), 21);
+    GameState g = new_game(setup_of(Mode::GoldRush, 4, 2, fixed(ArenaIndex::Cristal)), 21);
     auto centre = [](const GameState& s) {
         std::vector<Cell> block;
         for (int32_t y = 5; y <= 7; ++y) {
@@ -267,7 +258,7 @@ TEST(RoundStart, ModeStatesResetEachRound) {
 }
 
 TEST(RoundStart, TrickStatesOfTheArena) {
-    const GameState ramal = new_game(setup_of(Mode::Classic, 2, 0, ArenaIndex::Ramal), 1);
+    const GameState ramal = new_game(setup_of(Mode::Classic, 2, 0, fixed(ArenaIndex::Ramal)), 1);
     const auto* trolleys = std::get_if<TrolleysState>(&ramal.map);
     ASSERT_NE(trolleys, nullptr);
     ASSERT_EQ(trolleys->trolleys.size(), 2u);
@@ -281,7 +272,7 @@ TEST(RoundStart, TrickStatesOfTheArena) {
          {Case{ArenaIndex::Galeria, 0}, Case{ArenaIndex::Paiol, 0}, Case{ArenaIndex::Britagem, 1},
           Case{ArenaIndex::Escorada, 2}, Case{ArenaIndex::Gaiolas, 4}, Case{ArenaIndex::Termal, 5},
           Case{ArenaIndex::Alagada, 6}}) {
-        const GameState g = new_game(setup_of(Mode::Deathmatch, 2, 0, c.arena), 1);
+        const GameState g = new_game(setup_of(Mode::Deathmatch, 2, 0, fixed(c.arena)), 1);
         EXPECT_EQ(g.map.index(), c.variant) << arena_name(c.arena);
     }
 }
@@ -321,7 +312,7 @@ TEST(RoundStart, EveryModeOnEveryArenaPlays) {
         for (uint8_t a = 0; a < ARENA_COUNT; ++a) {
             const auto mode = static_cast<Mode>(m);
             const uint8_t players = mode == Mode::BattleRoyale ? 12 : 4;
-            MatchSetup s = setup_of(mode, players, 2, static_cast<ArenaIndex>(a));
+            MatchSetup s = setup_of(mode, players, 2, fixed(static_cast<ArenaIndex>(a)));
             s.rules.team_size = 2;
             GameState g = new_game(s, 1000 + a);
             ASSERT_EQ(g.cells.size(), static_cast<size_t>(g.width * g.height));

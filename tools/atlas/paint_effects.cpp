@@ -269,9 +269,6 @@ void callout(Canvas& c, uint32_t variant) {
     } else {
         c.ellipse(cx, cy, 29, 29, pal::BORDER);
         c.ellipse(cx, cy, 26, 26, plate);
-        c.ellipse(cx - 6, cy - 8, 14, 10, shade(plate, 19));
-        c.ellipse(cx, cy, 26, 26, Rgba{0, 0, 0, 0});
-        c.ellipse(cx, cy, 26, 26, plate);
         soft_disc(c, static_cast<float>(cx) - 8.0f, static_cast<float>(cy) - 10.0f, 16.0f, WHITE,
                   0.25f, 1.0f);
     }

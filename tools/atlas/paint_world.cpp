@@ -251,19 +251,6 @@ void wall_shadow(Canvas& c, uint32_t variant) {
     if ((m & 4) && !(m & 3)) c.rect(0, 0, 12, 12, s);
 }
 
-void effect(Canvas& c, uint32_t index) {
-    const int w = c.width(), h = c.height();
-    const Rgba tones[] = {pal::FIRE1, pal::CYAN, pal::GOLD1, pal::VIOLET, pal::STONE3};
-    const Rgba col = tones[hash3(index, 0, 0) % 5];
-    c.ellipse_blend(w / 2, h / 2, w / 3, h / 3, with_alpha(col, 80));
-    c.ellipse_blend(w / 2, h / 2, w / 5, h / 5, with_alpha(col, 160));
-    c.ellipse(w / 2, h / 2, w / 10, h / 10, mix(col, Rgba{255, 255, 255, 255}, 8));
-    for (int k = 0; k < 4; ++k) {
-        const int dx = (k % 2 ? 1 : -1) * (w / 4 + static_cast<int>(hash3(index, k, 2) % 6));
-        c.rect(w / 2 + (k < 2 ? dx : 0), h / 2 + (k < 2 ? 0 : dx), 2, 2, col);
-    }
-}
-
 void puff(Canvas& c, uint32_t frame) {
     const int w = c.width(), h = c.height();
     const int r = 8 + static_cast<int>(frame) * 5;
@@ -394,8 +381,9 @@ struct StickStyle {
     int stripe_step = 0;
 };
 
-const StickStyle REGULAR{pal::DYNAMITE, Rgba{0xf0, 0x70, 0x60, 255}, Rgba{0x8a, 0x22, 0x26, 255},
-                         Rgba{0xe8, 0xd8, 0xb0, 255}, pal::WOOD0, pal::WOOD2};
+constexpr StickStyle REGULAR{pal::DYNAMITE, Rgba{0xf0, 0x70, 0x60, 255},
+                             Rgba{0x8a, 0x22, 0x26, 255}, Rgba{0xe8, 0xd8, 0xb0, 255},
+                             pal::WOOD0, pal::WOOD2};
 
 void spark(Canvas& c, int x, int y, int s, uint32_t frame, Rgba outer) {
     const int r = (frame % 3 == 1 ? 3 : frame % 3 == 2 ? 4 : 5) * s;
@@ -472,75 +460,47 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
     }
 }
 
+// The remote's red paper under a receiver, the drill's steel band and bit, black powder's dark
+// sticks with a brass stripe.
+constexpr StickStyle REMOTE{Rgba{0xb8, 0x30, 0x3a, 255}, REGULAR.light, REGULAR.dark,
+                            REGULAR.cap, pal::STONE0, pal::STONE2, Crown::Receiver};
+constexpr StickStyle DRILL{REGULAR.body, REGULAR.light, REGULAR.dark,
+                           REGULAR.cap, pal::STONE1, pal::STONE3, Crown::Drill};
+constexpr StickStyle POWDER{Rgba{0x3a, 0x36, 0x40, 255}, Rgba{0x6a, 0x66, 0x74, 255},
+                            Rgba{0x1e, 0x1c, 0x24, 255}, Rgba{0x9a, 0x90, 0x80, 255},
+                            REGULAR.band, REGULAR.band_light, Crown::Fuse,
+                            Rgba{0xc8, 0xa0, 0x40, 255}, 30};
+
+// The five worn looks: body, light, dark, cap, band, band light, crown, stripe and its step.
+constexpr StickStyle WORN_LOOKS[5] = {
+    // melancia: green rind with dark stripes, a red top
+    {Rgba{0x4c, 0xa0, 0x44, 255}, Rgba{0x8a, 0xd0, 0x6a, 255}, Rgba{0x2a, 0x5c, 0x2a, 255},
+     Rgba{0xf0, 0x5a, 0x64, 255}, REGULAR.band, REGULAR.band_light, Crown::Fuse,
+     Rgba{0x2a, 0x5c, 0x2a, 255}, 6},
+    // bengala: a candy cane
+    {Rgba{0xf4, 0xf0, 0xea, 255}, Rgba{0xff, 0xff, 0xff, 255}, Rgba{0xc0, 0xb8, 0xb8, 255},
+     Rgba{0xff, 0xff, 0xff, 255}, Rgba{0x3a, 0x8a, 0x4a, 255}, Rgba{0x7a, 0xc8, 0x7a, 255},
+     Crown::Fuse, Rgba{0xd8, 0x2a, 0x36, 255}, 6},
+    // chiclete: bubble-gum pink
+    {Rgba{0xf0, 0x8a, 0xc0, 255}, Rgba{0xff, 0xc4, 0xe2, 255}, Rgba{0xb0, 0x4a, 0x88, 255},
+     Rgba{0x8a, 0xe0, 0xf0, 255}, Rgba{0x8a, 0xe0, 0xf0, 255}, Rgba{0xd8, 0xf8, 0xff, 255}},
+    // abóbora: pumpkin ribs and a stem
+    {Rgba{0xf0, 0x8a, 0x24, 255}, Rgba{0xff, 0xc0, 0x5a, 255}, Rgba{0xa8, 0x4a, 0x14, 255},
+     Rgba{0xf8, 0xb0, 0x48, 255}, Rgba{0x4a, 0x6a, 0x2a, 255}, Rgba{0x7a, 0xa0, 0x40, 255},
+     Crown::Stem},
+    // realeza: royal purple, gold bands and a crown
+    {Rgba{0x7a, 0x3a, 0xb0, 255}, Rgba{0xb0, 0x78, 0xe0, 255}, Rgba{0x46, 0x1e, 0x6a, 255},
+     pal::GOLD1, pal::GOLD0, pal::GOLD1, Crown::Tiara},
+};
+
 // The style of the bundle at sprite index `index`: regular 51-53, remote 54-56, drill 57-59,
 // black powder 2411-2413, the five worn looks from 9725, three frames each.
-StickStyle stick_style(uint32_t index) {
-    StickStyle st = REGULAR;
-    if (index >= 54 && index <= 56) {
-        st.body = Rgba{0xb8, 0x30, 0x3a, 255};
-        st.band = pal::STONE0;
-        st.band_light = pal::STONE2;
-        st.crown = Crown::Receiver;
-    } else if (index >= 57 && index <= 59) {
-        st.band = pal::STONE1;
-        st.band_light = pal::STONE3;
-        st.crown = Crown::Drill;
-    } else if (index >= 2411 && index <= 2413) {
-        st.body = Rgba{0x3a, 0x36, 0x40, 255};
-        st.light = Rgba{0x6a, 0x66, 0x74, 255};
-        st.dark = Rgba{0x1e, 0x1c, 0x24, 255};
-        st.cap = Rgba{0x9a, 0x90, 0x80, 255};
-        st.stripe = Rgba{0xc8, 0xa0, 0x40, 255};
-        st.stripe_step = 30;
-    } else if (index >= 9725 && index <= 9739) {
-        switch ((index - 9725) / 3) {
-            case 0:  // melancia: green rind with dark stripes, a red top
-                st.body = Rgba{0x4c, 0xa0, 0x44, 255};
-                st.light = Rgba{0x8a, 0xd0, 0x6a, 255};
-                st.dark = Rgba{0x2a, 0x5c, 0x2a, 255};
-                st.cap = Rgba{0xf0, 0x5a, 0x64, 255};
-                st.stripe = Rgba{0x2a, 0x5c, 0x2a, 255};
-                st.stripe_step = 6;
-                break;
-            case 1:  // bengala: a candy cane
-                st.body = Rgba{0xf4, 0xf0, 0xea, 255};
-                st.light = Rgba{0xff, 0xff, 0xff, 255};
-                st.dark = Rgba{0xc0, 0xb8, 0xb8, 255};
-                st.cap = Rgba{0xff, 0xff, 0xff, 255};
-                st.stripe = Rgba{0xd8, 0x2a, 0x36, 255};
-                st.stripe_step = 6;
-                st.band = Rgba{0x3a, 0x8a, 0x4a, 255};
-                st.band_light = Rgba{0x7a, 0xc8, 0x7a, 255};
-                break;
-            case 2:  // chiclete: bubble-gum pink
-                st.body = Rgba{0xf0, 0x8a, 0xc0, 255};
-                st.light = Rgba{0xff, 0xc4, 0xe2, 255};
-                st.dark = Rgba{0xb0, 0x4a, 0x88, 255};
-                st.cap = Rgba{0x8a, 0xe0, 0xf0, 255};
-                st.band = Rgba{0x8a, 0xe0, 0xf0, 255};
-                st.band_light = Rgba{0xd8, 0xf8, 0xff, 255};
-                break;
-            case 3:  // abóbora: pumpkin ribs and a stem
-                st.body = Rgba{0xf0, 0x8a, 0x24, 255};
-                st.light = Rgba{0xff, 0xc0, 0x5a, 255};
-                st.dark = Rgba{0xa8, 0x4a, 0x14, 255};
-                st.cap = Rgba{0xf8, 0xb0, 0x48, 255};
-                st.band = Rgba{0x4a, 0x6a, 0x2a, 255};
-                st.band_light = Rgba{0x7a, 0xa0, 0x40, 255};
-                st.crown = Crown::Stem;
-                break;
-            default:  // realeza: royal purple, gold bands and a crown
-                st.body = Rgba{0x7a, 0x3a, 0xb0, 255};
-                st.light = Rgba{0xb0, 0x78, 0xe0, 255};
-                st.dark = Rgba{0x46, 0x1e, 0x6a, 255};
-                st.cap = pal::GOLD1;
-                st.band = pal::GOLD0;
-                st.band_light = pal::GOLD1;
-                st.crown = Crown::Tiara;
-                break;
-        }
-    }
-    return st;
+const StickStyle& stick_style(uint32_t index) {
+    if (index >= 54 && index <= 56) return REMOTE;
+    if (index >= 57 && index <= 59) return DRILL;
+    if (index >= 2411 && index <= 2413) return POWDER;
+    if (index >= 9725 && index <= 9739) return WORN_LOOKS[(index - 9725) / 3];
+    return REGULAR;
 }
 
 }  // namespace
@@ -594,16 +554,6 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
         case Kind::Dust:
             puff(c, pic.variant % 4);
             return true;
-        case Kind::Marker:
-            c.ellipse(w / 2, h - 10, 22, 8, with_alpha(pal::GOLD1, 160));
-            c.ellipse(w / 2, h - 10, 16, 5, Rgba{0, 0, 0, 0});
-            c.triangle(w / 2 - 8, h - 40, w / 2 + 8, h - 40, w / 2, h - 24, pal::GOLD1);
-            c.outline();
-            return true;
-        case Kind::Crystal:
-            draw_crystal(c, w / 2, h - 8, h - 20, pal::CYAN);
-            c.outline();
-            return true;
         case Kind::Paint:
         case Kind::PaintOverlay:
             for (int k = 0; k < 9; ++k) {
@@ -621,16 +571,8 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
         case Kind::Rail:
             rail(c, pic.variant);
             return true;
-        case Kind::Effect:
-            effect(c, index);
-            return true;
         case Kind::Prop:
             prop(c, index);
-            return true;
-        case Kind::Crack:
-            for (int k = 0; k < 5; ++k)
-                c.line(w / 2, h - 8, w / 2 + static_cast<int>(hash3(k, 1, 3) % 41) - 20,
-                       h - 8 - static_cast<int>(hash3(k, 2, 3) % 20), pal::OUTLINE);
             return true;
         case Kind::Trolley:
             c.rect(6, h - 44, w - 12, 28, pal::RUST);

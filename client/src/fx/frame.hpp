@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "client/src/fx/fx.hpp"
@@ -32,9 +33,10 @@ inline bool cell_on_screen(const inputs::ViewWindow& v, int32_t col, int32_t row
            v.top + 16.0f * static_cast<float>(v.rows) > y;
 }
 
-// How many particles are alive now.
-inline size_t live_particles(dunavrel_engine::World& world) {
-    return world.query<const Particle>().count();
+// How many particles are alive now: the size of their storage, with no walk over them.
+inline size_t live_particles(const dunavrel_engine::World& world) {
+    const auto* particles = world.storage<Particle>();
+    return particles != nullptr ? particles->size() : 0;
 }
 
 }  // namespace dunavrel_client::fx

@@ -1,6 +1,5 @@
 // The particle component and the six particle recipes (dust, smoke, steam, debris, sparks,
-// droplets) every effect shares: one loop, one xorshift32 generator and one budget rule. Inline,
-// so that other modules (the miners' footstep puffs) spawn particles with the header alone.
+// droplets) every effect shares: one loop, one xorshift32 generator and one budget rule.
 #pragma once
 
 #include <cmath>
@@ -122,6 +121,19 @@ inline Color with_alpha(Color c, float a) {
     return Color{c.r, c.g, c.b, a};
 }
 
+// One dust puff (no draw, no budget taken): the particle of every dust recipe.
+inline void spawn_dust_puff(SpawnContext& ctx, Vec2 pos, Vec2 vel, float life) {
+    Particle p;
+    p.frames = Frames{assets::DUST[0], assets::DUST.count};
+    p.pos = pos;
+    p.vel = vel;
+    p.color_from = {0.62f, 0.5f, 0.4f, 0.8f};
+    p.color_to = with_alpha(p.color_from, 0.0f);
+    p.drag = 4.0f;
+    p.life = life;
+    spawn_particle(ctx, assets::DUST[0], p, 22.0f);
+}
+
 // Dust thrown sideways and up: one puff per footstep (speed 14), 30 to 80 for landings,
 // breaking blocks and cave-ins.
 inline void spawn_dust(SpawnContext& ctx, uint64_t count, float x, float y, float speed) {
@@ -133,15 +145,9 @@ inline void spawn_dust(SpawnContext& ctx, uint64_t count, float x, float y, floa
         if (!ctx.take()) continue;
         const float len = std::sqrt(dx * dx + dy * dy);
         const float v = speed * (0.3f + 0.7f * u3);
-        Particle p;
-        p.frames = Frames{assets::DUST[0], assets::DUST.count};
-        p.pos = {x, y};
-        p.vel = len > 0.0f ? Vec2{dx / len * v, dy / len * v} : Vec2{0.0f, 0.0f};
-        p.color_from = {0.62f, 0.5f, 0.4f, 0.8f};
-        p.color_to = with_alpha(p.color_from, 0.0f);
-        p.drag = 4.0f;
-        p.life = 0.3f + 0.3f * u4;
-        spawn_particle(ctx, assets::DUST[0], p, 22.0f);
+        spawn_dust_puff(ctx, {x, y},
+                        len > 0.0f ? Vec2{dx / len * v, dy / len * v} : Vec2{0.0f, 0.0f},
+                        0.3f + 0.3f * u4);
     }
 }
 

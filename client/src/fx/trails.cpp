@@ -88,15 +88,7 @@ void spawn_footstep_puffs(engine::SystemCtx& ctx) {
                        particle_room(inputs::effects(world), live_particles(world)), 1};
     for (const render::FootstepPuff& puff : puffs) {
         if (!spawn.take()) break;
-        Particle p;
-        p.frames = Frames{assets::DUST[0], assets::DUST.count};
-        p.pos = {puff.pos[0], puff.pos[1]};
-        p.vel = {puff.vel[0], puff.vel[1]};
-        p.color_from = {0.62f, 0.5f, 0.4f, 0.8f};
-        p.color_to = with_alpha(p.color_from, 0.0f);
-        p.drag = 4.0f;
-        p.life = puff.life;
-        spawn_particle(spawn, assets::DUST[0], p, 22.0f);
+        spawn_dust_puff(spawn, {puff.pos[0], puff.pos[1]}, {puff.vel[0], puff.vel[1]}, puff.life);
     }
 }
 

@@ -1,9 +1,9 @@
 // The HUD tree of a match: root, frame (clock, paint bar, centre area and banner), the four
 // player cards and the touch power row.
-#include <array>
 #include <string>
 #include <utility>
 
+#include "client/src/hud/colours.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
 #include "engine/src/app/state.hpp"
@@ -22,19 +22,13 @@ using dunavrel_engine::render::LinearColor;
 using dunavrel_engine::text::FontHandle;
 using dunavrel_engine::transform::Visibility;
 
-constexpr std::array<std::array<float, 3>, 4> PLAYER_COLOURS = {
-    {{0.84f, 0.25f, 0.25f}, {0.24f, 0.47f, 0.86f}, {0.27f, 0.67f, 0.31f}, {0.66f, 0.33f, 0.78f}}};
-
 LinearColor player_colour(std::size_t slot) {
-    const auto& c = PLAYER_COLOURS[slot % 4];
-    return LinearColor::srgb(c[0], c[1], c[2]);
+    return slot_colour(slot % 4);
 }
 
 // The player colour with each component moved 35 % of the way to 1.
 LinearColor name_colour(std::size_t slot) {
-    const auto& c = PLAYER_COLOURS[slot % 4];
-    const auto lift = [](float v) { return v + (1.0f - v) * 0.35f; };
-    return LinearColor::srgb(lift(c[0]), lift(c[1]), lift(c[2]));
+    return slot_colour(slot % 4, 0.35f);
 }
 
 // Everything one spawn reads: the assets, the fonts and the large-text flag.
@@ -47,12 +41,6 @@ struct Style {
 
 ui::TextShadow shadow(float r, float g, float b, float a, float dx, float dy) {
     return ui::TextShadow{LinearColor::srgb(r, g, b, a), {dx, dy}};
-}
-ui::TextShadow display_shadow() {
-    return shadow(0.04f, 0.03f, 0.09f, 0.95f, 0.0f, 1.4f);
-}
-ui::TextShadow card_shadow() {
-    return shadow(0.05f, 0.04f, 0.1f, 0.92f, 0.0f, 1.1f);
 }
 
 ui::Text text(std::string value, FontHandle font, float size, LinearColor colour,
@@ -110,7 +98,7 @@ void spawn_clock(ChildCommands& frame, const Style& st) {
                 spawn_frame(b, st, inputs::CLOCK_FRAME, LinearColor::white(), 5.0f);
                 b.spawn(ui::Node{}, HudClock{},
                         text("", st.display, st.size(10.5f, 12.0f),
-                             LinearColor::srgb(1.0f, 0.92f, 0.66f), display_shadow()),
+                             LinearColor::srgb(1.0f, 0.92f, 0.66f), ui_kit::display_shadow()),
                         ui::Pickable::ignore());
             });
     });
@@ -148,7 +136,8 @@ void spawn_centre_area(ChildCommands& frame, const Style& st) {
     area.justify_content = ui::JustifyContent::Center;
     area.align_items = ui::AlignItems::Center;
     frame.spawn(area, ui::Pickable::ignore()).with_children([&](ChildCommands& a) {
-        ui::Text message = text("", st.display, 22.0f, LinearColor::white(), display_shadow());
+        ui::Text message =
+            text("", st.display, 22.0f, LinearColor::white(), ui_kit::display_shadow());
         message.justify = dunavrel_engine::text::Justify::Center;
         a.spawn(ui::Node{}, CenterMessage{}, std::move(message), ui::UiTransform{},
                 ui::Pickable::ignore());
@@ -183,7 +172,7 @@ void spawn_counters(ChildCommands& r, const Style& st, std::size_t player, float
         counter.margin.right = ui::Val::px(margin);
         r.spawn(counter, PowerCount{player, kind},
                 text("1", dunavrel_engine::text::DEFAULT_FONT, st.size(7.0f, 8.5f),
-                     LinearColor::srgb(0.92f, 0.9f, 0.95f), card_shadow()),
+                     LinearColor::srgb(0.92f, 0.9f, 0.95f), ui_kit::text_shadow()),
                 ui::Pickable::ignore());
     }
 }
@@ -228,7 +217,7 @@ void spawn_card(ChildCommands& root, const Style& st, std::size_t slot) {
                 head.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
                     col.spawn(ui::Node{}, CardName{slot},
                               text("", dunavrel_engine::text::DEFAULT_FONT, st.size(6.0f, 7.5f),
-                                   name_colour(slot), card_shadow()),
+                                   name_colour(slot), ui_kit::text_shadow()),
                               ui::Pickable::ignore());
                     ui::Node score_row = row(3.0f);
                     score_row.align_items = ui::AlignItems::End;
@@ -236,12 +225,12 @@ void spawn_card(ChildCommands& root, const Style& st, std::size_t slot) {
                         .with_children([&](ChildCommands& s) {
                             s.spawn(ui::Node{}, CardScore{slot},
                                     text("0", dunavrel_engine::text::DEFAULT_FONT, 12.0f,
-                                         LinearColor::white(), card_shadow()),
+                                         LinearColor::white(), ui_kit::text_shadow()),
                                     ui::Pickable::ignore());
                             s.spawn(
                                 ui::Node{}, CardBag{slot},
                                 text("", dunavrel_engine::text::DEFAULT_FONT, st.size(7.0f, 8.5f),
-                                     LinearColor::srgb(0.95f, 0.88f, 0.7f), card_shadow()),
+                                     LinearColor::srgb(0.95f, 0.88f, 0.7f), ui_kit::text_shadow()),
                                 Visibility::Hidden, ui::Pickable::ignore());
                         });
                 });

@@ -3,11 +3,11 @@
 #include "client/src/hud/center.hpp"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "client/src/hud/colours.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
 #include "client/src/hud/shares.hpp"
@@ -26,9 +26,7 @@ namespace ui = dunavrel_engine::ui;
 using core::MatchPhaseTag;
 using dunavrel_engine::Mut;
 using dunavrel_engine::render::LinearColor;
-
-constexpr std::array<std::array<float, 3>, 4> SLOT_COLOURS = {
-    {{0.84f, 0.25f, 0.25f}, {0.24f, 0.47f, 0.86f}, {0.27f, 0.67f, 0.31f}, {0.66f, 0.33f, 0.78f}}};
+using texts::BaseText;
 
 LinearColor white() {
     return LinearColor::white();
@@ -40,8 +38,15 @@ LinearColor red() {
     return LinearColor::srgb(1.0f, 0.42f, 0.35f);
 }
 
+std::string_view base(BaseText key, uint8_t lang) {
+    return texts::base_text(static_cast<texts::Language>(lang), key);
+}
+
 CenterView say(const Words& words, uint8_t lang, LinearColor colour) {
     return {std::string(words.in(lang)), colour};
+}
+CenterView say(BaseText key, uint8_t lang, LinearColor colour) {
+    return {std::string(base(key, lang)), colour};
 }
 CenterView empty(LinearColor colour = LinearColor::white()) {
     return {"", colour};
@@ -62,23 +67,23 @@ CenterView play_calls(const core::GameState& game, uint8_t lang) {
     const uint32_t t = game.tick;
     const uint32_t s = seconds_left(game);
     if (game.mode == core::Mode::Paint && game.rules.hide_score_at_end && (s == 14 || s == 15))
-        return say(SCORE_HIDDEN, lang, gold());
-    if (t < 45) return say(GO, lang, gold());
+        return say(BaseText::ScoreHidden, lang, gold());
+    if (t < 45) return say(BaseText::Go, lang, gold());
     const uint32_t limit = round_ticks(game);
     const uint32_t g = limit > 1800 ? limit - 1800 : 0;
     if (std::holds_alternative<core::GoldRushState>(game.mode_state) && t >= g && t <= g + 89)
-        return say(GOLD_RUSH, lang, gold());
+        return say(BaseText::GoldRush, lang, gold());
     return empty();
 }
 
 CenterView overtime_call(const core::GameState& game, uint8_t lang) {
     const uint32_t limit = round_ticks(game);
     const uint32_t over = game.tick > limit ? game.tick - limit : 0;
-    return over < 90 ? say(OVERTIME, lang, red()) : empty();
+    return over < 90 ? say(BaseText::Overtime, lang, red()) : empty();
 }
 
 CenterView round_over(const core::GameState& game, const CenterInputs& in) {
-    if (!game.phase.winner.has_value()) return say(DRAW, in.lang, white());
+    if (!game.phase.winner.has_value()) return say(BaseText::Draw, in.lang, white());
     return {fmt::format(fmt::runtime(ROUND_WON.in(in.lang)), in.winner_name),
             winner_colour(game.phase.winner.slot)};
 }
@@ -92,7 +97,7 @@ CenterView arena_message(const core::GameState& game, const CenterInputs& in) {
         case MatchPhaseTag::Overtime:
             return overtime_call(game, in.lang);
         case MatchPhaseTag::Ending:
-            return say(TIME_UP, in.lang, red());
+            return say(BaseText::TimeUp, in.lang, red());
         case MatchPhaseTag::RoundOver:
             return round_over(game, in);
         default:
@@ -111,18 +116,19 @@ CenterView royale_message(const core::GameState& game, const core::BattleRoyaleS
     }
     if (game.phase.tag != MatchPhaseTag::Playing) return empty();
     const uint32_t t = game.tick;
-    if (t < 300) return {fmt::format("{}\n{}", TRUCE.in(in.lang), (359 - t) / 60), white()};
-    if (t < 345) return say(GO, in.lang, white());
+    if (t < 300)
+        return {fmt::format("{}\n{}", base(BaseText::Truce, in.lang), (359 - t) / 60), white()};
+    if (t < 345) return say(BaseText::Go, in.lang, white());
     const uint32_t e = br.zone_phases.empty() ? 0 : br.zone_phases.back().end;
-    if (e + 3000 <= t && t < e + 3120) return say(DANGER, in.lang, white());
+    if (e + 3000 <= t && t < e + 3120) return say(BaseText::Danger, in.lang, white());
     if (e >= 1 && e <= t && t < e + 120)
-        return {fmt::format("{}!", FINAL_ZONE.in(in.lang)), white()};
+        return {fmt::format("{}!", base(BaseText::FinalZone, in.lang)), white()};
     for (const core::ZonePhase& z : br.zone_phases)
         if (z.shrink_start != 0 && z.shrink_start <= t && t < z.shrink_start + 120)
-            return say(GAS_CLOSING, in.lang, white());
+            return say(BaseText::GasClosingAlert, in.lang, white());
     for (const core::ZonePhase& z : br.zone_phases)
         if (z.reveal != 0 && z.reveal <= t && t < z.reveal + 120)
-            return say(NEW_ZONE, in.lang, white());
+            return say(BaseText::NewZone, in.lang, white());
     return empty();
 }
 
@@ -217,9 +223,7 @@ std::optional<uint8_t> center_viewer(std::optional<uint8_t> online_seat, bool lo
 }
 
 LinearColor winner_colour(uint8_t slot) {
-    const auto& c = SLOT_COLOURS[std::min<std::size_t>(slot, 3)];
-    const auto mix = [](float v) { return v + (1.0f - v) * 0.3f; };
-    return LinearColor::srgb(mix(c[0]), mix(c[1]), mix(c[2]));
+    return slot_colour(std::min<std::size_t>(slot, 3), 0.3f);
 }
 
 std::string placing_line(uint8_t lang, uint8_t place, std::size_t total) {

@@ -10,7 +10,6 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
 #include "client/src/hud/shares.hpp"
-#include "client/src/hud/words.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/ecs/query.hpp"
@@ -65,7 +64,9 @@ ClockView clock_view(const core::GameState& game, uint8_t lang) {
                 true};
     }
     if (core::sudden_death_started(game))
-        return {std::string(DANGER.in(lang)), red_blink(game.steps), true};
+        return {std::string(
+                    texts::base_text(static_cast<texts::Language>(lang), texts::BaseText::Danger)),
+                red_blink(game.steps), true};
     const uint32_t s = seconds_left(game);
     ClockView view{minutes_seconds(s), normal(), false};
     const bool playing = game.phase.tag == MatchPhaseTag::Playing;

@@ -21,10 +21,6 @@ using dunavrel_engine::transform::Visibility;
 // Narrower than this, a card and its margins do not fit beside the arena.
 constexpr float SIDE_ROOM = 114.0f;
 
-float round_half_away(float v) {
-    return std::round(v);
-}
-
 void set_visibility(Mut<Visibility>& v, bool shown) {
     v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
 }
@@ -39,11 +35,11 @@ ArenaEdges arena_edges(const CanvasInputs& in) {
     e.ah = static_cast<float>(in.rows) * CELL_UNITS + ARENA_EXTRA_HEIGHT;
     if (in.touch && in.width < in.height) {
         const float k = in.royale_view ? 8.0f : 58.0f;
-        e.top = round_half_away(std::max(h - 132.0f - k - e.ah, 0.0f) * 0.5f) + k;
+        e.top = std::round(std::max(h - 132.0f - k - e.ah, 0.0f) * 0.5f) + k;
     } else {
-        e.top = round_half_away((h - e.ah) * 0.5f);
+        e.top = std::round((h - e.ah) * 0.5f);
     }
-    e.left = round_half_away((w - e.aw) * 0.5f);
+    e.left = std::round((w - e.aw) * 0.5f);
     e.right = e.left + e.aw;
     e.bottom = e.top + e.ah;
     e.portrait_card_width = std::min((e.aw - 2.0f) * 0.5f, 120.0f);
@@ -138,14 +134,13 @@ void layout_hud_cards(dunavrel_engine::SystemCtx& ctx) {
             node.set_if_neq(&ui::Node::display, side ? ui::Display::Flex : ui::Display::None);
         });
 
-    const bool panel = side;
     world.query<const TouchPowers, ui::Node, Visibility>()
         .without<HudFrame>()
         .without<Card>()
         .without<CardPowers>()
         .each([&](const TouchPowers&, Mut<ui::Node> node, Mut<Visibility> visibility) {
-            set_visibility(visibility, panel);
-            node.set_if_neq(&ui::Node::display, panel ? ui::Display::Flex : ui::Display::None);
+            set_visibility(visibility, side);
+            node.set_if_neq(&ui::Node::display, side ? ui::Display::Flex : ui::Display::None);
         });
 }
 

@@ -1,5 +1,5 @@
-// The HUD's texts in Portuguese, English and Spanish: the clock's danger word, the centre
-// messages, and the placing line of a knocked-out battle-royale player. Data only.
+// The HUD's own texts in Portuguese, English and Spanish: the centre messages the texts module
+// does not hold, and the placing line of a knocked-out battle-royale player. Data only.
 #pragma once
 
 #include <array>
@@ -21,18 +21,6 @@ inline constexpr Words ROUND_WORD{{"Rodada", "Round", "Ronda"}};
 // The winner's name goes in the {}.
 inline constexpr Words ROUND_WON{
     {"{} venceu\na rodada!", "{} wins\nthe round!", "¡{} gana\nla ronda!"}};
-inline constexpr Words DRAW{{"Empate!", "Draw!", "¡Empate!"}};
-inline constexpr Words TIME_UP{{"TEMPO!", "TIME!", "¡TIEMPO!"}};
-inline constexpr Words OVERTIME{{"PRORROGAÇÃO!", "OVERTIME!", "¡PRÓRROGA!"}};
-inline constexpr Words GO{{"VAI!", "GO!", "¡YA!"}};
-inline constexpr Words GOLD_RUSH{{"CORRIDA DO OURO!", "GOLD RUSH!", "¡FIEBRE DEL ORO!"}};
-inline constexpr Words SCORE_HIDDEN{{"PLACAR ESCONDIDO!", "SCORE HIDDEN!", "¡MARCADOR OCULTO!"}};
-inline constexpr Words TRUCE{{"TRÉGUA", "TRUCE", "TREGUA"}};
-inline constexpr Words DANGER{{"PERIGO!", "DANGER!", "¡PELIGRO!"}};
-inline constexpr Words FINAL_ZONE{{"ZONA FINAL", "FINAL ZONE", "ZONA FINAL"}};
-inline constexpr Words GAS_CLOSING{
-    {"O GÁS ESTÁ AVANÇANDO!", "THE GAS IS CLOSING IN!", "¡EL GAS AVANZA!"}};
-inline constexpr Words NEW_ZONE{{"NOVA ZONA!", "NEW ZONE!", "¡NUEVA ZONA!"}};
 inline constexpr Words LEVEL_CLEARED{{"FASE CONCLUÍDA!", "LEVEL CLEARED!", "¡FASE COMPLETADA!"}};
 inline constexpr Words OUT_OF_LIVES{{"SEM VIDAS", "OUT OF LIVES", "SIN VIDAS"}};
 inline constexpr Words ESCAPE_GAS{
@@ -57,11 +45,10 @@ inline constexpr Words PLACING{
 inline constexpr std::string_view BOT_SUFFIX = " · CPU";
 
 // Every table above, for the check that none is empty in any language.
-inline constexpr std::array<const Words*, 24> ALL_WORDS = {
-    &ROUND_WORD, &ROUND_WON,     &DRAW,         &TIME_UP,      &OVERTIME,     &GO,
-    &GOLD_RUSH,  &SCORE_HIDDEN,  &TRUCE,        &DANGER,       &FINAL_ZONE,   &GAS_CLOSING,
-    &NEW_ZONE,   &LEVEL_CLEARED, &OUT_OF_LIVES, &ESCAPE_GAS,   &RUN_FOR_EXIT, &TAKE_TO_EXIT,
-    &ELEVATOR,   &WAVE,          &EXIT_OPEN,    &MINE_CLOSING, &REVIVE,       &PLACING,
+inline constexpr std::array<const Words*, 13> ALL_WORDS = {
+    &ROUND_WORD,   &ROUND_WON,    &LEVEL_CLEARED, &OUT_OF_LIVES, &ESCAPE_GAS,
+    &RUN_FOR_EXIT, &TAKE_TO_EXIT, &ELEVATOR,      &WAVE,         &EXIT_OPEN,
+    &MINE_CLOSING, &REVIVE,       &PLACING,
 };
 
 }  // namespace dunavrel_client::hud

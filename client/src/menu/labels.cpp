@@ -77,7 +77,7 @@ TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings&
 std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
     const auto p = static_cast<uint32_t>(std::max(points, 0));
     if (p >= BLACK_DIAMOND_POINTS) {
-        std::string text{pick(BLACK_DIAMOND, lang)};
+        std::string text = texts::league_name(lang, texts::LEAGUE_COUNT - 1, 0);
         if (show_position) text += fmt::format(" #{}", position);
         return text + fmt::format(" · {}", p);
     }
@@ -138,7 +138,7 @@ std::string text_field_display(const std::optional<TextEdit>& edit, const Online
 
 std::string gamepad_label(bool assigned, uint8_t pad, Lang lang) {
     if (assigned) return std::to_string(unsigned{pad} + 1);
-    return std::string(pick(NO_GAMEPAD, lang));
+    return std::string(texts::base_text(lang, texts::BaseText::NoBinding));
 }
 
 std::string_view gamepad_button_name(settings::GamepadButton button) {
@@ -234,16 +234,18 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason,
 
 std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room) {
     using Tag = RoomMapPick::Tag;
-    if (pick_.tag == Tag::Community) return std::string(pick(COMMUNITY_ENTRY, lang));
+    if (pick_.tag == Tag::Community)
+        return std::string(texts::maps_text(lang, texts::MapsText::CommunityPick));
     if (pick_.tag == Tag::Draft) {
-        std::string text =
-            fmt::format("{} {}", pick(DRAFT, lang), inputs::ellipsize(pick_.draft_name, 14, false));
-        if (pick_.draft_br) text += fmt::format(" ({})", pick(BR_DRAFT_WARNING, lang));
+        std::string text = fmt::format("{} {}", texts::maps_text(lang, texts::MapsText::DraftLabel),
+                                       inputs::ellipsize(pick_.draft_name, 14, false));
+        if (pick_.draft_br)
+            text += fmt::format(" ({})", texts::maps_text(lang, texts::MapsText::BrNotForRoom));
         return text;
     }
     if (room.mode == dunavrel_core::Mode::BattleRoyale &&
         room.map.tag != dunavrel_core::MapChoiceTag::Custom)
-        return std::string(pick(GENERATED, lang));
+        return std::string(texts::maps_text(lang, texts::MapsText::Generated));
     dunavrel_core::MapChoice choice = room.map;
     if (choice.tag == dunavrel_core::MapChoiceTag::Custom &&
         dunavrel_core::find_custom_map(choice.custom) == nullptr)

@@ -14,6 +14,9 @@ namespace {
 namespace core = dunavrel_core;
 using K = MenuRowKind;
 using texts::BaseText;
+using texts::MapsText;
+using texts::MenuText;
+using texts::OnlineText;
 
 std::string base(Lang lang, BaseText key) {
     return std::string(texts::base_text(lang, key));
@@ -21,8 +24,8 @@ std::string base(Lang lang, BaseText key) {
 std::string yes_no(Lang lang, bool on) {
     return base(lang, on ? BaseText::Yes : BaseText::No);
 }
-std::string word(const TextRow& row, Lang lang) {
-    return std::string(pick(row, lang));
+std::string word(const RowText& text, Lang lang) {
+    return std::string(said(text, lang));
 }
 std::string percent(uint8_t steps) {
     return fmt::format("{}%", unsigned{steps} * 10);
@@ -55,12 +58,12 @@ const core::Rules* stored_rules(const session::MatchSetup& setup) {
 }
 
 std::string map_row_value(Lang lang, const session::MatchSetup& setup, const Net& net) {
-    if (setup.community_chosen) return word(COMMUNITY_ENTRY, lang);
+    if (setup.community_chosen) return word(MapsText::CommunityPick, lang);
     if (setup.mode == core::Mode::BattleRoyale) {
         const core::MapChoice br = br_custom_map_choice(setup.maps);
         if (br.tag == core::MapChoiceTag::Custom)
             return std::string(texts::map_display_name(lang, br));
-        return word(GENERATED, lang);
+        return word(MapsText::Generated, lang);
     }
     const auto choice = row_map_choice(K::Map, setup, net).value_or(core::MapChoice{});
     return std::string(texts::map_display_name(lang, choice));
@@ -99,19 +102,23 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         if (fixed.kind == row.kind) return only(word(fixed.text, lang));
     switch (row.kind) {
         case K::Ranked:
-            return ctx.signed_in ? only(word(RANKED, lang))
-                                 : with(word(RANKED, lang), word(RANKED_SIGNED_OUT, lang));
+            return ctx.signed_in
+                       ? only(word(OnlineText::Ranked, lang))
+                       : with(word(OnlineText::Ranked, lang), word(RANKED_SIGNED_OUT, lang));
         case K::ShareInvite: {
             const auto& notice = ctx.online.room_link_notice;
             if (notice && ctx.now - notice->set_at < 3.0)
                 return only(std::string(
                     texts::menu_text(lang, static_cast<texts::MenuText>(notice->menu_text))));
-            return only(word(SHARE_INVITATION, lang));
+            return only(word(MenuText::ShareInvitation, lang));
         }
         case K::RoomSearch:
-            return only(word(room && room->searching ? CANCEL_SEARCH : FIND_RANKED, lang));
+            return only(
+                word(room && room->searching ? MenuText::CancelSearch : MenuText::FindRankedMatch,
+                     lang));
         case K::LeaveRoom:
-            return only(word(room && room->ranked ? LEAVE_RANKED_ROOM : LEAVE_ROOM, lang));
+            return only(room && room->ranked ? word(OnlineText::LeaveCountsAsAbandoning, lang)
+                                             : base(lang, BaseText::LeaveRoom));
         case K::Race:
             return only(
                 word(RACE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(s.looks.race), 3)],
@@ -138,7 +145,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
                 name = ctx.online.account->nickname;
             else if (ctx.net.account_name)
                 name = *ctx.net.account_name;
-            return with(word(ACCOUNT, lang), inputs::ellipsize(name, 26, false));
+            return with(word(OnlineText::Account, lang), inputs::ellipsize(name, 26, false));
         }
         case K::RoomCodeField:
             return with(
@@ -151,14 +158,14 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::RoomMode: {
             std::string value = std::string(mode_name(lang, core::Mode::Classic));
             if (room && is_challenge(room->settings.map))
-                value = word(COMMUNITY_CHALLENGE, lang);
+                value = word(MapsText::CommunityChallenge, lang);
             else if (room)
                 value = std::string(mode_name(lang, room->settings.mode));
             return with(base(lang, BaseText::Mode), std::move(value));
         }
         case K::RoomMap: {
             if (room && room->host == room->you)
-                return with(word(MAP_WORD, lang),
+                return with(base(lang, BaseText::Map),
                             room_map_label(lang, ctx.online.room_map_pick, room->settings));
             const auto choice =
                 row_map_choice(K::RoomMap, setup, ctx.net).value_or(core::MapChoice{});
@@ -173,17 +180,18 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             if (room) {
                 value = std::to_string(room->settings.rules.slots);
                 if (room->settings.map.tag == core::MapChoiceTag::Custom)
-                    value += fmt::format(" ({})", pick(SET_BY_MAP, lang));
+                    value += fmt::format(" ({})", texts::maps_text(lang, MapsText::SetByMap));
             }
             return with(base(lang, BaseText::Slots), std::move(value));
         }
         case K::RoomTeams:
-            return with(word(TEAMS, lang), room ? team_word(lang, room->settings.rules.team_size)
-                                                : word(TEAM_WORDS[0], lang));
+            return with(
+                word(MenuText::Teams, lang),
+                room ? team_word(lang, room->settings.rules.team_size) : word(TEAM_WORDS[0], lang));
         case K::RoomTeamChoice: {
             const MemberView* me = room ? own_member(*room) : nullptr;
             const unsigned team = me && me->team ? unsigned{*me->team} + 1 : 1;
-            return with(word(YOUR_TEAM, lang), std::to_string(team));
+            return with(word(MenuText::YourTeam, lang), std::to_string(team));
         }
         case K::Ready: {
             const MemberView* me = room ? own_member(*room) : nullptr;
@@ -202,10 +210,10 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
                         std::to_string(setup.mode == core::Mode::BattleRoyale ? mode_slots(setup)
                                                                               : rules.slots));
         case K::Teams:
-            return with(word(TEAMS, lang), team_word(lang, rules.team_size));
+            return with(word(MenuText::Teams, lang), team_word(lang, rules.team_size));
         case K::BotLevel:
             return with(
-                word(BOT_LEVEL, lang),
+                word(MenuText::BotLevel, lang),
                 word(
                     BOT_LEVELS[std::min<std::size_t>(static_cast<std::size_t>(rules.bot_level), 3)],
                     lang));
@@ -301,13 +309,13 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
 std::string_view menu_row_hint(const MenuRow& row, Lang lang) {
     if (row.kind == K::Item) return pick(ITEM_HINTS[std::min<uint8_t>(row.sub, 18)], lang);
     if (row.kind == K::OnlineOption) {
-        if (row.value == 8) return pick(HINT_RANKED_MODES, lang);
-        if (row.value == 9) return pick(HINT_ANY_MODE, lang);
-        if (row.value == 11) return pick(HINT_SQUADS, lang);
+        if (row.value == 8) return texts::menu_text(lang, MenuText::HintRankedModes);
+        if (row.value == 9) return texts::menu_text(lang, MenuText::HintAnyMode);
+        if (row.value == 11) return texts::menu_text(lang, MenuText::SquadsCardHint);
         return {};
     }
     for (const KindText& hint : ROW_HINTS)
-        if (hint.kind == row.kind) return pick(hint.text, lang);
+        if (hint.kind == row.kind) return said(hint.text, lang);
     return {};
 }
 
@@ -374,14 +382,6 @@ core::Mode cycle_play_mode(core::Mode mode, int step) {
     const int m = static_cast<int>(mode);
     if (m >= 5) return core::Mode::Classic;
     return static_cast<core::Mode>(((m + step) % 5 + 5) % 5);
-}
-
-uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step) {
-    const auto n = static_cast<int>(table.size());
-    if (n == 0) return value;
-    const auto found = std::find(table.begin(), table.end(), value);
-    const int p = found == table.end() ? -step : static_cast<int>(found - table.begin());
-    return table[static_cast<std::size_t>(((p + step) % n + n) % n)];
 }
 
 uint8_t cycle_emotes_from(uint8_t value, int step) {

@@ -2,6 +2,7 @@
 // steps, the battle-royale player count, the map-choice list, its chosen entry and the map row.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "client/src/menu/inputs.hpp"
@@ -24,10 +25,13 @@ constexpr std::array<const char*, 6> MODE_KEYS = {"classic", "deathmatch", "gold
 // Pickaxe, helmet, canary, boots and gunpowder switched off.
 constexpr core::ItemSet CLASSIC_PRESET = 0x7C00;
 
-template <class T, std::size_t N>
-T step_in_table(const std::array<T, N>& table, T value, int step) {
-    const auto n = static_cast<int>(N);
-    const auto* found = std::find(table.begin(), table.end(), value);
+// The value `step` places on from `value` in the table, round the ends; a value not in it counts
+// as standing just before the first (stepping up) or after the last (stepping down).
+template <class T>
+T step_in_table(std::span<const T> table, T value, int step) {
+    const auto n = static_cast<int>(table.size());
+    if (n == 0) return value;
+    const auto found = std::find(table.begin(), table.end(), value);
     const int p = found == table.end() ? -step : static_cast<int>(found - table.begin());
     return table[static_cast<std::size_t>(((p + step) % n + n) % n)];
 }
@@ -87,16 +91,16 @@ core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step, session::M
             rules.bot_level = cycle4(rules.bot_level, step);
             break;
         case MenuRowKind::WinsToMatch:
-            rules.wins_to_match = step_in_table(WINS_TABLE, rules.wins_to_match, step);
+            rules.wins_to_match = step_in_table<uint8_t>(WINS_TABLE, rules.wins_to_match, step);
             break;
         case MenuRowKind::RoundTime:
-            rules.time_secs = step_in_table(TIME_TABLE, rules.time_secs, step);
+            rules.time_secs = step_in_table<uint16_t>(TIME_TABLE, rules.time_secs, step);
             break;
         case MenuRowKind::SuddenDeath:
             rules.sudden_death = !rules.sudden_death;
             break;
         case MenuRowKind::Respawn:
-            rules.respawn_secs = step_in_table(RESPAWN_TABLE, rules.respawn_secs, step);
+            rules.respawn_secs = step_in_table<uint8_t>(RESPAWN_TABLE, rules.respawn_secs, step);
             break;
         case MenuRowKind::ItemAmount:
             rules.items = cycle4(rules.items, step);
@@ -129,6 +133,10 @@ core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step, session::M
             break;
     }
     return rules;
+}
+
+uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step) {
+    return step_in_table(table, value, step);
 }
 
 uint8_t mode_slots(const session::MatchSetup& setup) {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/frames.hpp"
 #include "client/src/render/render.hpp"
 #include "core/src/campaign/poco_cages.hpp"
@@ -39,22 +40,6 @@ float wall_drop_lift(float seconds) {
 }
 
 namespace {
-
-float round4(float v) {
-    return std::round(4.0f * v) / 4.0f;
-}
-
-int32_t saturate_cell(float pixels) {
-    const float c = std::floor(pixels / 16.0f);
-    if (std::isnan(c)) return 0;
-    if (c >= 2147483520.0f) return INT32_MAX;
-    if (c <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(c);
-}
-
-void show(Mut<Visibility>& v, bool shown) {
-    v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
-}
 
 void place(Mut<Transform>& t, float x, float y, float z, float s = 1.0f) {
     const Transform& cur = t.get();

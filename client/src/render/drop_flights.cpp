@@ -3,6 +3,7 @@
 #include <numbers>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "engine/src/app/state.hpp"
@@ -28,10 +29,6 @@ std::array<float, 2> cell_centre(int32_t c, int32_t r) {
     return {static_cast<float>(16 * c + 8), -static_cast<float>(16 * r + 8)};
 }
 
-float round4(float v) {
-    return std::round(4.0f * v) / 4.0f;
-}
-
 std::optional<std::array<int32_t, 2>> bank_cell(const core::GameState& game) {
     if (std::holds_alternative<core::GoldRushState>(game.mode_state)) return GOLD_RUSH_BANK;
     if (const auto cart = core::layout_cart_cells(game)) return std::array{cart->x, cart->y};
@@ -39,17 +36,6 @@ std::optional<std::array<int32_t, 2>> bank_cell(const core::GameState& game) {
 }
 
 }  // namespace
-
-uint64_t flight_item_picture(uint8_t item) {
-    if (item < assets::ITEM_ICONS.count) return assets::ITEM_ICONS[item];
-    if (item < 15) return assets::MINE_ITEM_ICONS[item - 10];
-    if (item < 19) return assets::CAMPAIGN_ITEM_ICONS[item - 15];
-    return assets::ITEM_ICONS[0];  // no item kind past 18
-}
-
-uint64_t flight_gold_picture(uint8_t amount) {
-    return assets::GOLD_PILES[amount < 2 ? 0 : amount < 5 ? 1 : 2];
-}
 
 std::optional<std::array<float, 3>> flight_point(const DropFlight& f, float now) {
     const float u = (now - f.start) / f.duration;
@@ -81,11 +67,11 @@ void spawn_drop_flights(engine::SystemCtx& ctx) {
     for (const core::GameEvent& e : events) {
         switch (e.kind) {
             case core::EventKind::ItemDropped:
-                fly(flight_item_picture(static_cast<uint8_t>(e.item())),
+                fly(item_picture(static_cast<uint8_t>(e.item())),
                     cell_centre(e.from_x, e.from_y), DropFlight{{}, {e.x, e.y}, 0, DROP_SECONDS, 0, 0});
                 break;
             case core::EventKind::GoldDropped:
-                fly(flight_gold_picture(e.amount()), cell_centre(e.from_x, e.from_y),
+                fly(gold_picture(e.amount()), cell_centre(e.from_x, e.from_y),
                     DropFlight{{}, {e.x, e.y}, 0, DROP_SECONDS, e.amount(), 0});
                 break;
             case core::EventKind::GoldBanked: {

@@ -117,6 +117,17 @@ bool casts_shadow(const core::GameState& game, int32_t col, int32_t row) {
 
 }  // namespace
 
+uint64_t item_picture(uint32_t item) {
+    if (item < 10) return a::ITEM_ICONS[item];
+    if (item < 15) return a::MINE_ITEM_ICONS[item - 10];
+    if (item < 19) return a::CAMPAIGN_ITEM_ICONS[item - 15];
+    return a::ITEM_ICONS[0];  // no item kind past 18
+}
+
+uint64_t gold_picture(uint32_t amount) {
+    return a::GOLD_PILES[amount < 2 ? 0 : amount < 5 ? 1 : 2];
+}
+
 const core::PropsState* props_of(const core::GameState& game) {
     if (const auto* p = std::get_if<core::PropsState>(&game.map)) return p;
     if (game.module_map) return std::get_if<core::PropsState>(&*game.module_map);
@@ -209,17 +220,10 @@ std::optional<uint64_t> arena_tile_frame(const core::GameState& game,
         case core::CELL_CRATE:
             if (cell.p0() == core::CRATE_VEIN_GOLD) return a::VEIN_CRATES[(game.tick / 24) % 2];
             return h % 4 == 0 ? set.crate_alt : set.crate;
-        case core::CELL_ITEM: {
-            const uint32_t item = cell.p0();
-            if (item < 10) return a::ITEM_ICONS[item];
-            if (item < 15) return a::MINE_ITEM_ICONS[item - 10];
-            if (item < 19) return a::CAMPAIGN_ITEM_ICONS[item - 15];
-            return a::ITEM_ICONS[0];  // no item kind past 18
-        }
-        case core::CELL_GOLD: {
-            const uint32_t n = cell.gold_amount();
-            return a::GOLD_PILES[n < 2 ? 0 : n < 5 ? 1 : 2];
-        }
+        case core::CELL_ITEM:
+            return item_picture(cell.p0());
+        case core::CELL_GOLD:
+            return gold_picture(cell.gold_amount());
         case core::CELL_CART: {
             if (const auto* level = std::get_if<core::LevelState>(&game.mode_state)) {
                 const core::CampaignLevel* def = core::game_level_def(game);

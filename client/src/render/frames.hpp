@@ -38,6 +38,11 @@ struct FloorFrame {
 // cell bits): the match's own trick, else its module's; none on other arenas.
 [[nodiscard]] const dunavrel_core::PropsState* props_of(const dunavrel_core::GameState& game);
 
+// The picture of an item by kind (the game's, the mine's, then the campaign's items; the first
+// for a kind past 18) and of a gold pile by amount, on its cell or flying to it.
+[[nodiscard]] uint64_t item_picture(uint32_t item);
+[[nodiscard]] uint64_t gold_picture(uint32_t amount);
+
 // Cells whose picture a trick or a countdown decides (barrels, crystals, levers, props, marked
 // crates, blinking cells); none for the rest.
 [[nodiscard]] std::optional<uint64_t> tile_special_frame(const dunavrel_core::GameState& game,

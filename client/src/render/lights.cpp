@@ -174,15 +174,8 @@ void dynamic_lights(const core::GameState& game, const session::Interp& interp,
     // Dynamite.
     const float spark = 0.85f + 0.15f * std::sin(23.0f * t);
     for (const core::Dynamite& d : game.dynamite) {
-        if (!in_view.sees(core::cell_of(d.x), core::cell_of(d.y))) continue;
-        if (d.kind == core::DynamiteKind::Held) {
-            const auto holder = static_cast<size_t>(d.variant);
-            if (d.variant >= 0 && holder < game.players.size() && game.players[holder].alive &&
-                !motion_shown(game.players[holder]))
-                continue;
-        } else if (d.kind == core::DynamiteKind::InCage && !cage_ride_shows(game, d.id)) {
+        if (!in_view.sees(core::cell_of(d.x), core::cell_of(d.y)) || !dynamite_shown(game, d))
             continue;
-        }
         const DynamitePose pose = dynamite_pose(game.tick, interp, d);
         if (d.barrel != 0)
             out.push_back(light(pose.x + 1.0f, pose.y + 19.0f, 24.0f * spark, 0.75f * scale, SPARK));

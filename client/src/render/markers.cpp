@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
 #include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
@@ -27,10 +28,6 @@ constexpr uint16_t LAST_TICKS = 20;
 
 engine::transform::Vec3 cell_base(int32_t c, int32_t r, float z) {
     return {static_cast<float>(16 * c + 8), -static_cast<float>(16 * (r + 1)), z};
-}
-
-void show(Mut<Visibility>& v, bool shown) {
-    v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
 }
 
 }  // namespace

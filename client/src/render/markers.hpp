@@ -10,9 +10,7 @@
 
 namespace dunavrel_client::render {
 
-// The picture of a flying item (by item kind) and of flying gold (by amount).
-[[nodiscard]] uint64_t flight_item_picture(uint8_t item);
-[[nodiscard]] uint64_t flight_gold_picture(uint8_t amount);
+// A flying item or pile shows its cell's picture, `item_picture` or `gold_picture`.
 // Where a flight is drawn at `now`, snapped to quarter units; none once it has landed.
 [[nodiscard]] std::optional<std::array<float, 3>> flight_point(const DropFlight& f, float now);
 

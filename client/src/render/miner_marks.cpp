@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/miner_marks.hpp"
 #include "client/src/render/player_colours.hpp"
@@ -21,10 +22,6 @@ using engine::transform::Transform;
 using engine::transform::Visibility;
 
 namespace {
-
-void show(Mut<Visibility>& v, bool shown) {
-    v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
-}
 
 void move_to(Mut<Transform>& t, float x, float y, float z) {
     Transform want = t.get();

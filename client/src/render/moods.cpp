@@ -6,6 +6,7 @@
 #include <cmath>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
@@ -22,10 +23,6 @@ namespace {
 // Larger of the two; a NaN old value gives way.
 float later(float old, float v) {
     return std::isnan(old) ? v : std::max(old, v);
-}
-
-float round4(float v) {
-    return std::round(4.0f * v) / 4.0f;
 }
 
 // The effects generator: 32-bit xorshift, u in [0, 1).

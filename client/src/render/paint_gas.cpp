@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/render.hpp"
 #include "core/src/campaign/escape_gas.hpp"
 #include "core/src/modes/br_zone.hpp"
@@ -66,10 +67,6 @@ void sync_paint_tiles(engine::SystemCtx& ctx) {
 namespace {
 
 constexpr float HALF_PI = std::numbers::pi_v<float> / 2.0f;
-
-void show(Mut<Visibility>& v, bool shown) {
-    v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
-}
 
 void set_translation(Mut<Transform>& t, float x, float y, float z) {
     const er::Vec3 want{x, y, z};

@@ -2,7 +2,9 @@
 // miner who wears no skin, back, tinted outfit, face and hat (sync_player_outfits).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
@@ -20,10 +22,6 @@ using engine::transform::Transform;
 using engine::transform::Visibility;
 
 namespace {
-
-void show(Mut<Visibility>& v, bool shown) {
-    v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
-}
 
 void pose_transform(Mut<Transform>& t, const BodyPose& p, float depth) {
     Transform want = t.get();
@@ -146,6 +144,12 @@ void sync_player_outfits(engine::SystemCtx& ctx) {
     if (!found) return;
     const Miners& m = *found;
 
+    // The pose of each miner who wears no skin, worked out once for the four layers.
+    auto& poses = ctx.local<std::vector<BodyPose>>();
+    poses.assign(m.game.players.size(), BodyPose{});
+    for (size_t i = 0; i < poses.size(); ++i)
+        if (!m.skin(i)) poses[i] = m.pose(i);
+
     // One pass per layer; `picture` gives the layer's sprite index, or none to hide it.
     const auto layer = [&]<class Marker>(auto&& picture, auto&& colour, auto&& depth) {
         world.query<const Marker, Sprite, Transform, Visibility>().each(
@@ -153,7 +157,7 @@ void sync_player_outfits(engine::SystemCtx& ctx) {
                 const size_t i = marker.player;
                 if (!m.exists(i) || m.skin(i)) return show(v, false);
                 const core::PlayerState& p = m.game.players[i];
-                const BodyPose pose = m.pose(i);
+                const BodyPose& pose = poses[i];
                 const std::optional<uint32_t> index = picture(i, p, pose);
                 show(v, index.has_value());
                 if (!index) return;

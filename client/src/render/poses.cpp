@@ -6,8 +6,9 @@
 #include <numbers>
 #include <variant>
 
-#include "client/src/render/render.hpp"
+#include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
+#include "client/src/render/render.hpp"
 #include "core/src/campaign/level_state.hpp"
 
 namespace dunavrel_client::render {
@@ -18,10 +19,6 @@ namespace er = dunavrel_engine::render;
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
-
-float round4(float v) {
-    return std::round(4.0f * v) / 4.0f;
-}
 
 // The previous position when the step moved less than a cell on both axes; a longer jump (a
 // respawn, a teleport) is drawn at once.

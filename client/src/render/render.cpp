@@ -8,8 +8,6 @@ namespace dunavrel_client::render {
 namespace engine = dunavrel_engine;
 using engine::system;
 
-// Members of the chain that later work fills; each has its place in the order already.
-
 void plugin(engine::App& app) {
     app.add_plugins<&render_maps::plugin>();
     engine::World& world = app.world();

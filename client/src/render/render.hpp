@@ -161,7 +161,7 @@ void spawn_arena_sprites(dunavrel_engine::SystemCtx& ctx);
 // On leaving a match: empties the sprite map, the cell animations and the moods.
 void reset_render_state(dunavrel_engine::SystemCtx& ctx);
 
-// The chain, in order (members that later work fills are empty until then).
+// The chain, in order.
 void init_br_regions(dunavrel_engine::SystemCtx& ctx);
 void update_player_moods(dunavrel_engine::SystemCtx& ctx);
 void spawn_drop_flights(dunavrel_engine::SystemCtx& ctx);
@@ -184,9 +184,8 @@ void feed_arena_lights(dunavrel_engine::SystemCtx& ctx);
 void feed_dynamic_lights(dunavrel_engine::SystemCtx& ctx);
 
 // The module: adds the map scenery, inserts the shared resources and the looks (each only when
-// absent),
-// the spawn and reset on entering and leaving a match, and the chain in `RenderSet` after the
-// camera's follow, run only in a match while its record exists.
+// absent), the spawn and reset on entering and leaving a match, and the chain in `RenderSet`
+// after the camera's follow, run only in a match while its record exists.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::render

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
 #include "core/src/bots/danger_map.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -21,14 +22,6 @@ namespace {
 constexpr float WARN_Z = 2.4f;
 constexpr float REMOTE_ALPHA = 0.65f;
 constexpr uint16_t FAR_TICKS = 150;
-
-int32_t saturate_cell(float pixels) {
-    const float c = std::floor(pixels / 16.0f);
-    if (std::isnan(c)) return 0;
-    if (c >= 2147483520.0f) return INT32_MAX;
-    if (c <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(c);
-}
 
 }  // namespace
 
@@ -58,8 +51,7 @@ void sync_warn_tiles(engine::SystemCtx& ctx) {
     }
     // The danger map is the frame's one costly call: only with sticks on the arena and someone
     // to warn.
-    auto& danger = ctx.local<std::vector<uint16_t>>();
-    danger.clear();
+    std::vector<uint16_t> danger;
     if (!game.dynamite.empty() && !viewers.empty()) danger = core::danger_map(game);
 
     const auto scroll = inputs::view_scroll(world);

@@ -1,5 +1,5 @@
 // What the text fields read and write of other modules: the menu state and its stand-ins, the
-// settings, the sounds, the clocks, the input mode, and the name checks.
+// settings, the sounds, the clocks, the input mode, and the protocol's name checks.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,7 @@
 #include "core/src/utf8.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::text_input::inputs {
 
@@ -35,13 +36,12 @@ inline std::optional<std::string> sanitize_player_name(std::string_view text) {
     return common::sanitize_player_name(text);
 }
 
-// The name checks belong to the protocol module, which comes with the server messages; until
-// then these apply its rules here, and that module's checks replace them.
+// The protocol's checks of nicknames, e-mail addresses, e-mailed codes and clan names.
 namespace name_checks {
-[[nodiscard]] std::optional<std::string> valid_nickname(std::string_view text);
-[[nodiscard]] std::optional<std::string> valid_email(std::string_view text);
-[[nodiscard]] std::optional<std::string> strip_code_separators(std::string_view text);
-[[nodiscard]] std::optional<std::string> valid_clan_name(std::string_view text);
+using dunavrel_protocol::strip_code_separators;
+using dunavrel_protocol::valid_clan_name;
+using dunavrel_protocol::valid_email;
+using dunavrel_protocol::valid_nickname;
 }  // namespace name_checks
 
 }  // namespace dunavrel_client::text_input::inputs

@@ -32,17 +32,17 @@ TEST(FlightPictures, ItemsAndGold) {
         uint64_t got, want;
     };
     for (const Case& c : std::vector<Case>{
-             {"gold 0", flight_gold_picture(0), 88},
-             {"gold 1", flight_gold_picture(1), 88},
-             {"gold 3", flight_gold_picture(3), 89},
-             {"gold 4", flight_gold_picture(4), 89},
-             {"gold 7", flight_gold_picture(7), 90},
-             {"bomba", flight_item_picture(0), 41},
-             {"kind 9", flight_item_picture(9), 50},
-             {"picareta", flight_item_picture(10), 2406},
-             {"canario", flight_item_picture(12), 2408},
-             {"vida", flight_item_picture(15), 2660},
-             {"kind 18", flight_item_picture(18), 2663},
+             {"gold 0", gold_picture(0), 88},
+             {"gold 1", gold_picture(1), 88},
+             {"gold 3", gold_picture(3), 89},
+             {"gold 4", gold_picture(4), 89},
+             {"gold 7", gold_picture(7), 90},
+             {"bomba", item_picture(0), 41},
+             {"kind 9", item_picture(9), 50},
+             {"picareta", item_picture(10), 2406},
+             {"canario", item_picture(12), 2408},
+             {"vida", item_picture(15), 2660},
+             {"kind 18", item_picture(18), 2663},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.got, c.want);

@@ -13,6 +13,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
+#include "client/tests/render/render_app.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -35,22 +36,15 @@ uint16_t row_of(std::string_view id) {
     return static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index(id));
 }
 
-struct MinersApp : ::testing::Test {
+// The chain's app with the light list and the High effects level; `start` stands the miners
+// still on cells of their own, drawn where they stand.
+struct MinersApp : test_support::ChainApp {
     MinersApp() {
-        app.add_plugins<&engine::headless_plugins, &plugin>();
-        app.init_state(AppState::Menu);
-        world().init_resource<er::Assets<er::Image>>();
-        world().init_resource<er::Assets<er::AtlasLayout>>();
-        assets::start_game_assets(world());
-        world().insert_resource(session::FrameEvents{});
         world().insert_resource(camera::Lighting{});
-        world().insert_resource(camera::View{});
         settings::Settings s;
         s.effects = settings::EffectsLevel::High;
         world().insert_resource(s);
-        app.update();
     }
-    engine::World& world() { return app.world(); }
     void start(core::Mode mode, uint8_t players = 4) {
         core::MatchSetup setup;
         setup.mode = mode;
@@ -93,11 +87,7 @@ struct MinersApp : ::testing::Test {
 
     template <class Marker>
     engine::Entity of(size_t player) {
-        engine::Entity found{};
-        world().query<const Marker>().each([&](engine::Entity e, const Marker& m) {
-            if (m.player == player) found = e;
-        });
-        return found;
+        return layer<Marker>(player);
     }
     bool shown(engine::Entity e) { return *world().get<Visibility>(e) == Visibility::Inherited; }
     // Whether the sprite shows picture `index` of the atlas table.
@@ -107,7 +97,6 @@ struct MinersApp : ::testing::Test {
         return s.atlas && s.image == want.image && s.atlas->index == want.atlas->index;
     }
     const Transform& at(engine::Entity e) { return *world().get<Transform>(e); }
-    engine::App app;
 };
 
 TEST_F(MinersApp, EventsSetTheMoods) {

@@ -18,6 +18,16 @@ bool level_entry_exists(const Node& node) {
     return catalog_level_index(node_level_id(node)).has_value();
 }
 
+// The node's required depths whose boss the run has not beaten yet.
+std::vector<std::string> unbeaten_trick_depths(const CampaignRun& run, const MineMap& map,
+                                               const Node& node) {
+    std::vector<std::string> out;
+    for (std::string& depth : node_trick_depths(map, node)) {
+        if (!depth_boss_cleared(run, map, depth)) out.push_back(std::move(depth));
+    }
+    return out;
+}
+
 // Steps from the path's last cell along its row to column `to`, or along its column to row
 // `to`, one cell at a time.
 void walk_row(std::vector<CellXY>& path, int32_t to) {
@@ -76,7 +86,7 @@ bool node_is_open(const CampaignRun& run, const MineMap& map, std::string_view i
                            std::ranges::any_of(map.no, [&](const Node& n) {
                                return names(n.saidas.a, node->id) && run.cleared.contains(n.id);
                            });
-    return reachable && open_trick_depths(run, map, node->id).empty();
+    return reachable && unbeaten_trick_depths(run, map, *node).empty();
 }
 
 bool node_record_is_open(const CampaignRun& run, const MineMap& map, const Node& node) {
@@ -128,12 +138,7 @@ std::vector<std::string> node_trick_depths(const MineMap& map, const Node& node)
 std::vector<std::string> open_trick_depths(const CampaignRun& run, const MineMap& map,
                                            std::string_view id) {
     const Node* node = node_by_id(map, id);
-    if (!node) return {};
-    std::vector<std::string> out;
-    for (std::string& depth : node_trick_depths(map, *node)) {
-        if (!depth_boss_cleared(run, map, depth)) out.push_back(std::move(depth));
-    }
-    return out;
+    return node ? unbeaten_trick_depths(run, map, *node) : std::vector<std::string>{};
 }
 
 bool depth_boss_cleared(const CampaignRun& run, const MineMap& map, std::string_view depth_id) {

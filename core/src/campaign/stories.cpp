@@ -6,24 +6,12 @@
 
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/tape.hpp"
 
 namespace dunavrel_core {
 namespace {
 
 constexpr std::string_view NEW_GAME = "novo-jogo";
-
-// One or more decimal digits after an optional "+", at most 255 (leading zeros allowed).
-std::optional<uint8_t> depth_number_text(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint32_t n = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<uint32_t>(c - '0');
-        if (n > UINT8_MAX) return std::nullopt;
-    }
-    return static_cast<uint8_t>(n);
-}
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos;
@@ -46,7 +34,7 @@ std::expected<StoryTrigger, std::string> parse_story_trigger(const Story& story)
             if (prefix == "vencer") return Vencer{std::string(rest)};
             if (prefix == "entrar") return Entrar{std::string(rest)};
             if (prefix == "vencer-profundidade") {
-                if (const std::optional<uint8_t> n = depth_number_text(rest)) {
+                if (const std::optional<uint8_t> n = split_next_u8(rest)) {
                     return VencerProfundidade{*n};
                 }
             }

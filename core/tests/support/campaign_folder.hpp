@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/level_helpers.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {
@@ -35,7 +36,7 @@ class CampaignFolder {
         std::map<std::string, std::optional<CampaignLevel>> by_id;
         for (const auto& [path, level] : levels) {
             write(path, "# " + path + "\n");
-            by_id[level_file_id_of(path)] = level;
+            by_id[level_file_id(path)] = level;
         }
         save_env("DUNAVREL_CAMPAIGN_DIR", dunavrel_);
         save_env("KOVARN_CAMPAIGN_DIR", kovarn_);
@@ -76,10 +77,6 @@ class CampaignFolder {
     TestCampaign campaign;
 
   private:
-    static std::string level_file_id_of(const std::string& path) {
-        const std::string name = std::filesystem::path(path).filename().string();
-        return name.substr(0, name.rfind('.'));
-    }
     void write(const std::string& name, const std::string& text) const {
         const std::filesystem::path p = root_ / name;
         std::filesystem::create_directories(p.parent_path());

@@ -1,10 +1,12 @@
 // Small campaign levels for tests of the run: a plain level, a level of some objective, a boss
-// arena.
+// arena; and a campaign map node.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/builtin.hpp"
 
@@ -27,6 +29,16 @@ inline CampaignLevel run_boss_level(BossKind kind) {
     boss.start = {7, 6};
     level.boss = boss;
     return level;
+}
+
+// A map node of the given depth; a boss node fights the boss of its own id.
+inline Node map_node(std::string id, std::string depth, bool boss, CellXY em = {}) {
+    Node n;
+    n.id = std::move(id);
+    (boss ? n.chefe : n.fase) = n.id;
+    n.profundidade = std::move(depth);
+    n.em = em;
+    return n;
 }
 
 }  // namespace dunavrel_core::testing

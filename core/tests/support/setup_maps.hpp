@@ -41,7 +41,7 @@ inline MapChoice custom(const MapId& id) {
 }
 
 inline MatchSetup setup_of(Mode mode, uint8_t players, uint8_t bots = 0,
-                    MapChoice choice = fixed(ArenaIndex::Galeria)) {
+                           MapChoice choice = fixed(ArenaIndex::Galeria)) {
     MatchSetup s;
     s.rules = TestMatch::default_rules();
     s.mode = mode;
@@ -88,7 +88,6 @@ inline CustomMap arena_map(const MapId& id, uint8_t crate_percent, uint8_t base_
     m.theme = 6;
     return m;
 }
-
 
 inline CampaignLevel plain_level() {
     CampaignLevel level;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/campaign/catalog.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/new_game.hpp"
 
@@ -49,19 +48,6 @@ bool others_ready(const RoomView& room) {
     for (size_t i = 0; i < room.members.size(); ++i)
         if (i != room.you && !room.members[i].ready) return false;
     return true;
-}
-
-// A fresh one-player run at the catalogue's start node with the lives of its difficulty.
-CampaignRun fresh_run(Difficulty difficulty, bool friendly_fire) {
-    static constexpr std::array<uint8_t, DIFFICULTY_COUNT> LIVES{5, 3, 2};
-    CampaignRun run;
-    run.difficulty = difficulty;
-    run.friendly_fire = friendly_fire;
-    const CampaignCatalog& catalog = campaign_catalog();
-    if (catalog.map) run.node = catalog.map->inicio;
-    run.lives = LIVES[std::min<size_t>(static_cast<size_t>(difficulty), LIVES.size() - 1)];
-    run.people = 1;
-    return run;
 }
 
 }  // namespace
@@ -173,7 +159,7 @@ bool merge_campaign_run(const CampaignSlotChoice& state, std::string_view node,
                         CampaignSaves& saves) {
     if (!state.online || !state.current || *state.current >= saves.size()) return false;
     std::optional<CampaignRun>& slot = saves[*state.current];
-    if (!slot) slot = fresh_run(difficulty, friendly_fire);
+    if (!slot) slot = new_campaign_run(difficulty, friendly_fire, 1);
     const std::string key(node);
     const auto before = slot->medals.find(key);
     const bool changed = before == slot->medals.end() || before->second != medals;

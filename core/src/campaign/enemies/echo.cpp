@@ -11,7 +11,6 @@ using namespace enemy_detail;
 namespace {
 
 constexpr uint32_t ECHO_STEP_EVERY = 45;
-constexpr size_t HISTORY_SLOTS = 4;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void echo_replay(GameState& game, Enemy& echo, const EnemyDef& def) {
     const std::optional<uint8_t> player = copycat_target(game.players, echo);
     echo.target = player ? static_cast<int16_t>(*player) : int16_t{-1};
     const auto* level = std::get_if<LevelState>(&game.mode_state);
-    if (!player || *player >= HISTORY_SLOTS || !level) return;
+    if (!player || !level || *player >= level->position_rings.size()) return;
     const std::vector<FixedPos>& history = level->position_rings[*player];
     if (history.size() <= def.atraso) return;
     const FixedPos r = history[history.size() - 1 - def.atraso];

@@ -1,5 +1,5 @@
 // What the enemy step's files share: an enemy's cell and definition, its cell-entry test, the
-// turn tables, the timers, and the breadth-first search every enemy walk uses.
+// timers, and the breadth-first search every enemy walk uses.
 #pragma once
 
 #include <cstdint>
@@ -40,17 +40,6 @@ inline void set_state(Enemy& e, EnemyState s) {
 inline void set_state(Enemy& e, EnemyState s, uint16_t timer) {
     e.state = static_cast<uint8_t>(s);
     e.timer = timer;
-}
-
-// Clockwise and counter-clockwise quarter turns of a heading.
-[[nodiscard]] constexpr Direction turn_cw(Direction d) {
-    constexpr Direction CW[4] = {Direction::Right, Direction::Left, Direction::Up, Direction::Down};
-    return d == Direction::None ? d : CW[static_cast<uint8_t>(d)];
-}
-[[nodiscard]] constexpr Direction turn_ccw(Direction d) {
-    constexpr Direction CCW[4] = {Direction::Left, Direction::Right, Direction::Down,
-                                  Direction::Up};
-    return d == Direction::None ? d : CCW[static_cast<uint8_t>(d)];
 }
 
 // The heading along the main axis of a difference: vertical only when strictly longer.

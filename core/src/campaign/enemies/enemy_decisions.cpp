@@ -2,11 +2,13 @@
 // follower, the spider's turns, the brakeman's rails, the hound's hunt, the sapper's flight,
 // the eel's bite, and the roamers' firefly, termite, rest and random-step rules.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/step_enemies.hpp"
+#include "core/src/campaign/enemy_directions.hpp"
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -30,6 +32,13 @@ constexpr uint32_t CHASE_STEPS = 30;
 constexpr uint32_t HOUND_STEPS = 64;
 // A hound keeps its quarry unless the new one is nearer by more than this many steps.
 constexpr uint32_t HOUND_LOYALTY_STEPS = 2;
+
+// The first entry of the list standing on the cell; null for none.
+const PlayerCell* player_on(std::span<const PlayerCell> players, CellXY c) {
+    const auto it = std::ranges::find_if(
+        players, [&](const PlayerCell& p) { return p.col == c.x && p.row == c.y; });
+    return it == players.end() ? nullptr : &*it;
+}
 
 struct Decision {
     GameState& game;
@@ -56,22 +65,22 @@ struct Decision {
             game, at, max_steps, [this](CellXY c) { return open(c); }, goal);
     }
 
-    // The first cell (by the search) holding a player of alive_player_cells, and that player.
+    // The first cell (by the search) holding a player of the list, and that player.
     struct Quarry {
         Found path;
         uint64_t player = 0;
     };
-    [[nodiscard]] std::optional<Quarry> find_player(std::optional<uint32_t> max_steps) const {
-        const std::vector<PlayerCell> players = alive_player_cells(game.players);
+    [[nodiscard]] std::optional<Quarry> find_player(std::span<const PlayerCell> players,
+                                                    std::optional<uint32_t> max_steps) const {
         if (players.empty()) return std::nullopt;
-        const auto on = [&](CellXY c) {
-            return std::ranges::find_if(
-                players, [&](const PlayerCell& p) { return p.col == c.x && p.row == c.y; });
-        };
         const std::optional<Found> f =
-            search(max_steps, [&](CellXY c) { return on(c) != players.end(); });
+            search(max_steps, [&](CellXY c) { return player_on(players, c) != nullptr; });
         if (!f) return std::nullopt;
-        return Quarry{*f, on(f->cell)->player};
+        return Quarry{*f, player_on(players, f->cell)->player};
+    }
+    // The same among alive_player_cells.
+    [[nodiscard]] std::optional<Quarry> find_player(std::optional<uint32_t> max_steps) const {
+        return find_player(alive_player_cells(game.players), max_steps);
     }
 
     void head(const Found& f) const {
@@ -138,14 +147,14 @@ bool generic_roam(const Decision& k) {
 
 // Right hand on the wall.
 bool wall_follower(const Decision& k) {
-    const Direction r = turn_cw(k.e.dir);
+    const Direction r = turn_clockwise(k.e.dir);
     const CellXY behind_right = step_cell(step_cell(k.at, r), opposite(k.e.dir));
     if (k.open(r) && !k.open(behind_right)) {
         k.e.dir = r;
         return true;
     }
     if (k.open(k.e.dir)) return true;
-    for (const Direction d : {turn_ccw(k.e.dir), r, opposite(k.e.dir)}) {
+    for (const Direction d : {turn_counter_clockwise(k.e.dir), r, opposite(k.e.dir)}) {
         if (!k.open(d)) continue;
         k.e.dir = d;
         return true;
@@ -155,8 +164,8 @@ bool wall_follower(const Decision& k) {
 
 bool spider_walks(const Decision& k) {
     if (k.open(k.e.dir)) return true;
-    const Direction l = turn_ccw(k.e.dir);
-    const Direction r = turn_cw(k.e.dir);
+    const Direction l = turn_counter_clockwise(k.e.dir);
+    const Direction r = turn_clockwise(k.e.dir);
     const bool l_open = k.open(l);
     const bool r_open = k.open(r);
     if (l_open && r_open) {
@@ -232,19 +241,19 @@ bool brakeman(const Decision& k) {
     return k.random_step(RAIL_STRAIGHT_CHANCE);
 }
 
-bool in_alive_list(const GameState& game, int16_t player) {
+bool listed(std::span<const PlayerCell> players, int16_t player) {
     if (player < 0) return false;
-    const std::vector<PlayerCell> players = alive_player_cells(game.players);
     return std::ranges::any_of(
         players, [&](const PlayerCell& p) { return p.player == static_cast<uint64_t>(player); });
 }
 
 bool hound(const Decision& k) {
     if (k.e.timer != 0 && k.open(k.e.dir)) return true;
-    if (const auto q = k.find_player(HOUND_STEPS)) {
+    const std::vector<PlayerCell> players = alive_player_cells(k.game.players);
+    if (const auto q = k.find_player(players, HOUND_STEPS)) {
         bool keep = k.e.target >= 0 && q->player == static_cast<uint64_t>(k.e.target);
         Found path = q->path;
-        if (!keep && in_alive_list(k.game, k.e.target)) {
+        if (!keep && listed(players, k.e.target)) {
             const PlayerState& t = k.game.players[static_cast<size_t>(k.e.target)];
             const CellXY target_cell{cell_of(t.x), cell_of(t.y)};
             const auto to_target =
@@ -265,16 +274,12 @@ bool hound(const Decision& k) {
         return false;
     }
     // No way to a player now: head for one as if dynamite stood nowhere.
-    const std::vector<PlayerCell> players = alive_player_cells(k.game.players);
     if (!players.empty()) {
         const auto through = [&](CellXY c) {
             return is_open_ground(k.game.cell_at(c.x, c.y)) &&
                    !living_boss_covers(k.game, c.x, c.y) && !sleeping_mimic_at(k.game, c.x, c.y);
         };
-        const auto holds_player = [&](CellXY c) {
-            return std::ranges::any_of(
-                players, [&](const PlayerCell& p) { return p.col == c.x && p.row == c.y; });
-        };
+        const auto holds_player = [&](CellXY c) { return player_on(players, c) != nullptr; };
         if (const auto f = search_from(k.game, k.at, HOUND_STEPS, through, holds_player)) {
             k.head(*f);
             return k.open(k.e.dir);
@@ -285,8 +290,14 @@ bool hound(const Decision& k) {
 }
 
 bool sapper_flees(const Decision& k) {
-    const std::vector<CellXY> danger = danger_cells(k.game);
-    const auto endangered = [&](CellXY c) { return std::ranges::find(danger, c) != danger.end(); };
+    // The danger cells marked on the grid: the search asks at every cell it takes.
+    const GameState& g = k.game;
+    std::vector<bool> danger(static_cast<size_t>(g.width) * static_cast<size_t>(g.height), false);
+    for (const CellXY c : danger_cells(g))
+        if (g.in_grid(c.x, c.y)) danger[cell_index(c.x, c.y, g.width)] = true;
+    const auto endangered = [&](CellXY c) {
+        return g.in_grid(c.x, c.y) && danger[cell_index(c.x, c.y, g.width)];
+    };
     if (!endangered(k.at)) return false;
     const auto safe = k.search(std::nullopt, [&](CellXY c) { return !endangered(c); });
     if (!safe) return false;
@@ -308,9 +319,7 @@ bool eel(const Decision& k) {
     const std::vector<PlayerCell> players = alive_player_cells(k.game.players);
     for (const Direction d : DIRECTIONS) {
         const CellXY side = step_cell(k.at, d);
-        const auto p = std::ranges::find_if(
-            players, [&](const PlayerCell& q) { return q.col == side.x && q.row == side.y; });
-        if (p == players.end()) continue;
+        if (!player_on(players, side)) continue;
         k.e.dir = d;
         k.e.goal_col = side.x;
         k.e.goal_row = side.y;

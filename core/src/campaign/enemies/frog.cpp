@@ -57,9 +57,10 @@ void splash(GameState& game, CellXY landing) {
             if (dx == 0 && dy == 0) continue;
             const CellXY n{landing.x + dx, landing.y + dy};
             if (!game.in_grid(n.x, n.y) || !water_at(game, n)) continue;
-            for (size_t i = 0; i < game.players.size() && i < 4; ++i) {
+            for (size_t i = 0; level && i < game.players.size() && i < level->slow_timers.size();
+                 ++i) {
                 const PlayerState& p = game.players[i];
-                if (!p.alive || cell_of(p.x) != n.x || cell_of(p.y) != n.y || !level) continue;
+                if (!p.alive || cell_of(p.x) != n.x || cell_of(p.y) != n.y) continue;
                 level->slow_timers[i] = std::max(level->slow_timers[i], SPLASH_SLOW_TICKS);
             }
             const auto stick = std::ranges::find_if(game.dynamite, [&](const Dynamite& d) {

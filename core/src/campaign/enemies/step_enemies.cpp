@@ -27,7 +27,6 @@ constexpr uint16_t FALLING_TICKS = 16;
 constexpr uint16_t LANDED_TICKS = 24;
 constexpr uint16_t FLEE_TICKS = 194;
 constexpr uint16_t ENEMY_FUSE_TICKS = 150;
-constexpr size_t HISTORY_SLOTS = 4;
 
 void emit_at(GameState& game, EventKind kind, CellXY c) {
     game.events.push_back(GameEvent::at(kind, c.x, c.y));
@@ -48,7 +47,7 @@ int32_t roam_speed(const Enemy& e, const EnemyDef& def) {
 }
 
 void feed_position_history(GameState& game, LevelState& level) {
-    for (size_t i = 0; i < game.players.size() && i < HISTORY_SLOTS; ++i) {
+    for (size_t i = 0; i < game.players.size() && i < level.position_rings.size(); ++i) {
         std::vector<FixedPos>& ring = level.position_rings[i];
         ring.push_back({game.players[i].x, game.players[i].y});
         if (ring.size() > POSITION_RING_MAX) {
