@@ -52,8 +52,7 @@ Direction child_facing(CellXY death, CellXY at, size_t number) {
     return dy > 0 ? Direction::Down : Direction::Up;
 }
 
-const EnemyDef* def_named(std::span<const EnemyDef> table, const std::string& name,
-                          uint8_t& kind) {
+const EnemyDef* def_named(std::span<const EnemyDef> table, const std::string& name, uint8_t& kind) {
     for (size_t i = 0; i < table.size() && i <= UINT8_MAX; ++i) {
         if (table[i].name == name) {
             kind = static_cast<uint8_t>(i);
@@ -152,8 +151,8 @@ void enemy_pass(GameState& game) {
             continue;
         }
         const EnemyDef& def = table[e.kind];
-        const bool mimic = enemy_in(e.state, EnemyState::Disguised) ||
-                           enemy_in(e.state, EnemyState::Waking);
+        const bool mimic =
+            enemy_in(e.state, EnemyState::Disguised) || enemy_in(e.state, EnemyState::Waking);
         const bool scalds_now = def.escalda == 0 || enemy_in(e.state, EnemyState::Scald);
         const bool touch = !mimic && scalds_now;
         std::vector<CellXY> threatened;
@@ -199,9 +198,8 @@ void slow_cells_upkeep(GameState& game) {
         const PlayerState& p = game.players[i];
         if (!p.alive) continue;
         const CellXY pc{cell_of(p.x), cell_of(p.y)};
-        on_slow[i] = std::ranges::any_of(level->slow_cells, [&](const SlowCell& s) {
-            return s.x == pc.x && s.y == pc.y;
-        });
+        on_slow[i] = std::ranges::any_of(
+            level->slow_cells, [&](const SlowCell& s) { return s.x == pc.x && s.y == pc.y; });
     }
     std::vector<SlowCell> kept;
     kept.reserve(level->slow_cells.size());

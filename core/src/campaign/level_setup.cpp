@@ -12,7 +12,7 @@ namespace dunavrel_core {
 namespace {
 
 Kit player_now(const PlayerState& p) {
-    return Kit{p.bombs,  p.fire,    p.speed,  p.kick,   p.glove,  p.remote,
+    return Kit{p.bombs,  p.fire,   p.speed,   p.kick,   p.glove,  p.remote,
                p.pierce, p.powder, p.pickaxe, p.helmet, p.canary, p.boots};
 }
 

@@ -93,20 +93,22 @@ void boss_phase_step(GameState& game) {
     if (!level || !level->boss) return;
     const CampaignLevel* def = game_level_def(game);
     if (!def || !def->boss) return;
+    // A boss kind without an implementation stands still.
+    const BossBehaviour* behaviour = boss_behaviour(def->boss->kind);
+    if (!behaviour) return;
     BossState boss = std::move(*level->boss);
     level->boss.reset();
     boss.invulnerable = boss.invulnerable > 0 ? static_cast<uint16_t>(boss.invulnerable - 1) : 0;
     boss.stage_ticks = saturating_inc(boss.stage_ticks);
-    const BossBehaviour* behaviour = boss_behaviour(def->boss->kind);
     const uint8_t difficulty = level->difficulty;
     BossPhase& phase = boss.phase;
     if (phase.tag == BossPhaseTag::Entrada) {
         if (phase.ticks >= 2) {
-            if (behaviour) behaviour->intro_tick(game, boss, *def->boss, phase.ticks);
+            behaviour->intro_tick(game, boss, *def->boss, phase.ticks);
             --phase.ticks;
         } else {
             game.events.push_back(GameEvent::boss_stage(0));
-            if (behaviour) phase = behaviour->begin_fight(game, boss, *def->boss, difficulty);
+            phase = behaviour->begin_fight(game, boss, *def->boss, difficulty);
         }
     } else if (phase.tag == BossPhaseTag::Morte) {
         if (phase.ticks >= 2) {
@@ -119,7 +121,7 @@ void boss_phase_step(GameState& game) {
                 now->outcome = LevelOutcome::Won;
             }
         }
-    } else if (behaviour) {
+    } else {
         behaviour->tick_boss(game, boss, *def->boss, difficulty);
     }
     // Whatever the operations left in the level's boss slot meanwhile is replaced.
@@ -140,8 +142,8 @@ void boss_contact(GameState& game) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
         if (!touchable(p)) continue;
-        const bool inside = bx - half_w <= p.x && p.x < bx + half_w && by - half_h <= p.y &&
-                            p.y < by + half_h;
+        const bool inside =
+            bx - half_w <= p.x && p.x < bx + half_w && by - half_h <= p.y && p.y < by + half_h;
         if (!inside) continue;
         if (!helmet_takes_hit(game, i)) {
             down_or_kill_player(game, p.slot, DeathCauseKind::BossMove, NO_KILLER);
@@ -247,7 +249,8 @@ void book_level_death(GameState& game, uint8_t slot) {
     if (!level || !game.has_slot(slot)) return;
     const PlayerState& p = game.players[slot];
     const CellXY at = cell_of_player(p);
-    const uint8_t team = p.team;
+    // A campaign player's own index is his place among the level players.
+    const uint8_t team = p.slot;
     if (team < level->nuggets_carried.size() && level->nuggets_carried[team] > 0) {
         const uint8_t c = level->nuggets_carried[team];
         const auto kept = static_cast<uint8_t>(c / 2);

@@ -79,8 +79,7 @@ std::optional<Direction> first_step(const GameState& game, CellXY from, CellXY g
 }
 
 // One follower's walk for the tick. Gives whether it was delivered.
-bool walk(const GameState& game, Miner& m, std::optional<CellXY> target, bool homing,
-          CellXY exit) {
+bool walk(const GameState& game, Miner& m, std::optional<CellXY> target, bool homing, CellXY exit) {
     int32_t budget = MINER_STEP_UNITS;
     while (budget > 0) {
         const CellXY at = miner_cell(m);
@@ -142,7 +141,9 @@ void miners_walk(GameState& game) {
     }
     std::ranges::stable_sort(followers, {}, [&](size_t i) { return level->miners[i].chain; });
 
-    const auto stands = [&](size_t i) { return i < game.players.size() && game.players[i].standing(); };
+    const auto stands = [&](size_t i) {
+        return i < game.players.size() && game.players[i].standing();
+    };
     if (!followers.empty() && !stands(level->miner_leader)) {
         const CellXY first = miner_cell(level->miners[followers.front()]);
         std::optional<size_t> best;

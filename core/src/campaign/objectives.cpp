@@ -70,8 +70,9 @@ void escape_gas_step(GameState& game) {
         if (column_in_gas(*front, cell_of(p.x), game.width)) {
             p.zone_ticks = 0;
             const uint16_t before = p.breath;
-            p.breath = before > GAS_BREATH_PER_TICK ? static_cast<uint16_t>(before - GAS_BREATH_PER_TICK)
-                                                    : 0;
+            p.breath = before > GAS_BREATH_PER_TICK
+                           ? static_cast<uint16_t>(before - GAS_BREATH_PER_TICK)
+                           : 0;
             if (before <= GAS_BREATH_PER_TICK) {
                 down_or_kill_player(game, p.slot, DeathCauseKind::Gas, 0);
             }

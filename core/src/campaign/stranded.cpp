@@ -71,8 +71,8 @@ void stranded_pass(GameState& game) {
     });
 
     std::vector<RemovedEnemy> removed;
-    StrandedPass pass{level->stranded_ticks, spiral_used_up, campaign_source().enemies(),
-                      region ? &*region : nullptr, game.width, removed};
+    StrandedPass pass{level->stranded_ticks,       spiral_used_up, campaign_source().enemies(),
+                      region ? &*region : nullptr, game.width,     removed};
     std::vector<Enemy> kept;
     kept.reserve(level->enemies.size());
     for (const Enemy& e : level->enemies) {

@@ -58,7 +58,7 @@ void light_switch(GameState& game, int32_t x, int32_t y) {
     if (game.in_grid(x, y)) {
         Cell& c = game.cells[cell_index(x, y, game.width)];
         was_lit = (c.bits & 0xFFFFu) == SWITCH_LIT_BITS;
-        c.bits = (c.bits & 0xFFFF0000u) | SWITCH_LIT_BITS;
+        c.bits = SWITCH_LIT_BITS;
     }
     auto* level = std::get_if<LevelState>(&game.mode_state);
     SwitchRecord* record = nullptr;

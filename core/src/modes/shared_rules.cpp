@@ -8,9 +8,9 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/escape_gas.hpp"
+#include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/level_setup.hpp"
-#include "core/src/campaign/level.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
