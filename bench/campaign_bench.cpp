@@ -129,6 +129,10 @@ void BM_StepMatchLevel21x13(benchmark::State& state) {
         game.events.clear();
         benchmark::DoNotOptimize(game.rng);
     }
+    const auto& now = std::get<LevelState>(game.mode_state);
+    state.counters["enemies"] = static_cast<double>(now.enemies.size());
+    state.counters["playing"] = game.phase.tag == MatchPhaseTag::Playing ? 1 : 0;
+    state.counters["tick"] = game.tick;
 }
 BENCHMARK(BM_StepMatchLevel21x13)->Unit(benchmark::kMicrosecond);
 

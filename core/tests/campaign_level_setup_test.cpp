@@ -24,11 +24,14 @@ TEST(LevelSetup, PickUpsOnARealLevel) {
         ItemKind item;
         std::function<void(LevelScene&)> check;
     } cases[] = {
-        {"a life", {3, 1}, ItemKind::Life,
-         [](LevelScene& s) { EXPECT_EQ(s.level().lives, 4); }},
-        {"a clock", {5, 1}, ItemKind::Clock,
+        {"a life", {3, 1}, ItemKind::Life, [](LevelScene& s) { EXPECT_EQ(s.level().lives, 4); }},
+        {"a clock",
+         {5, 1},
+         ItemKind::Clock,
          [](LevelScene& s) { EXPECT_EQ(s.game.rules.time_secs, 130); }},
-        {"the sample", {7, 1}, ItemKind::Sample,
+        {"the sample",
+         {7, 1},
+         ItemKind::Sample,
          [](LevelScene& s) { EXPECT_EQ(s.level().sample_taken, 1); }},
     };
     for (const auto& c : cases) {
