@@ -11,6 +11,8 @@
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/campaign/stranded.hpp"
 #include "core/src/campaign/waves.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/rng.hpp"
 #include "core/tests/support/level_tapes.hpp"
 
 namespace dunavrel_core {
@@ -76,7 +78,10 @@ TEST(LevelWaves, AnnouncedArrivingAndPlaced) {
         s.def().objective = one_wave(10, s.kind("rato"), c.spawns == 2 ? 3 : 1);
         only_free(s, c.free);
         s.game.tick = 480;
+        const uint64_t before = s.game.rng;
         waves_and_elevator(s.game);
+        // The shuffle of the candidates, and nothing else until the wave arrives.
+        EXPECT_EQ(draws_between(before, s.game.rng), c.free.size() - 1);
         ASSERT_EQ(s.level().pending_waves.size(), 1u);
         const PendingWave& w = s.level().pending_waves[0];
         // Announced 120 ticks ahead, and already one tick down.
@@ -94,8 +99,17 @@ TEST(LevelWaves, AnnouncedArrivingAndPlaced) {
         ASSERT_TRUE(spawn_enemy(full.game, full.kind("rato"), 2 + i % 11, 8 + i / 11, Direction::Up,
                                 std::nullopt));
     }
-    const auto run = full.ticks(1);
-    EXPECT_EQ(ticks_of(run, EventKind::EnemySpawned).size(), 1u);
+    size_t candidates = 0;
+    int32_t index = 0;
+    while (free_floor_cell_next(full.game, index)) ++candidates;
+    full.game.tick = 1;
+    const uint64_t before = full.game.rng;
+    waves_and_elevator(full.game);
+    // The shuffle, then one facing for each spawn, the refused one included.
+    EXPECT_EQ(draws_between(before, full.game.rng), candidates - 1 + 2);
+    size_t spawned = 0;
+    for (const GameEvent& e : full.game.events) spawned += e.kind == EventKind::EnemySpawned;
+    EXPECT_EQ(spawned, 1u);
     EXPECT_EQ(full.level().enemies.size(), 24u);
 }
 
@@ -284,7 +298,7 @@ TEST(LevelStranded, WalledOffIdleAndTooEarly) {
         EXPECT_EQ(s.level().enemies.empty(), c.removed);
         if (c.removed) {
             ASSERT_EQ(s.game.events.size(), 1u);
-            EXPECT_EQ(s.game.events[0].kind, EventKind::EnemyDied);
+            EXPECT_EQ(s.game.events[0], GameEvent::enemy_died(7, 1, s.kind("rato"), 31));
             EXPECT_EQ(s.level().kills, 1);
         }
     }
