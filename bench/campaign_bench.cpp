@@ -76,3 +76,64 @@ void BM_StepEnemies24Mixed21x13(benchmark::State& state) {
 BENCHMARK(BM_StepEnemies24Mixed21x13)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include "core/src/campaign/switches_doors.hpp"
+#include "core/tests/support/level_tapes.hpp"
+
+namespace {
+
+// One whole step of a 21 x 13 rescue level: 24 enemies, six miners following a pacing leader,
+// four switches lit and their doors on the way. The match starts over every 3,000 steps, so
+// that sudden death never comes.
+void BM_StepMatchLevel21x13(benchmark::State& state) {
+    testing::LevelScene scene("banca.toml", 2, 3, 0xCA4);
+    GameState& game = scene.game;
+    auto& level = std::get<LevelState>(game.mode_state);
+    if (level.enemies.size() != 24 || level.miners.size() != 6 || level.switches.size() != 4) {
+        state.SkipWithError("the fixture level should hold 24 enemies, 6 miners, 4 switches");
+        return;
+    }
+    for (size_t i = 0; i < level.miners.size(); ++i) {
+        level.miners[i].state = 1;
+        level.miners[i].chain = static_cast<uint8_t>(i + 1);
+    }
+    level.miners_freed = 6;
+    for (const SwitchRecord s : std::vector<SwitchRecord>(level.switches)) {
+        light_switch(game, s.x, s.y);
+    }
+    const GameState start = game;
+    int tick = 0;
+    const auto pace = [&] {
+        const int32_t lap = tick % 256;
+        const int32_t along = lap < 128 ? lap : 256 - lap;
+        game.players[0].x = cell_centre(1) + along * 36;
+        game.players[0].y = cell_centre(7);
+        game.players[1].x = cell_centre(19) - along * 36;
+        game.players[1].y = cell_centre(9);
+        for (PlayerState& p : game.players) p.shield_ticks = 2;
+        ++tick;
+    };
+    for (int i = 0; i < 60; ++i) {
+        pace();
+        step_match(game);
+        game.events.clear();
+    }
+    for (auto _ : state) {
+        if (tick % 3000 == 0) {
+            state.PauseTiming();
+            game = start;
+            state.ResumeTiming();
+        }
+        pace();
+        step_match(game);
+        game.events.clear();
+        benchmark::DoNotOptimize(game.rng);
+    }
+    const auto& now = std::get<LevelState>(game.mode_state);
+    state.counters["enemies"] = static_cast<double>(now.enemies.size());
+    state.counters["playing"] = game.phase.tag == MatchPhaseTag::Playing ? 1 : 0;
+    state.counters["tick"] = game.tick;
+}
+BENCHMARK(BM_StepMatchLevel21x13)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/bots/bot_stage.hpp"
+#include "core/src/campaign/level_tick.hpp"
+#include "core/src/campaign/switches_doors.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -24,10 +26,14 @@ bool level_decided(const GameState& game) {
 }
 
 // Stage 7: the enemy step, slow cells, the boss phase step, the freed miners.
-void campaign_creatures(GameState&) {}
+void campaign_creatures(GameState& game) {
+    campaign_creatures_stage(game);
+}
 
 // Stage 12: flames and enemies, the boss contact, miners stunned by flames.
-void campaign_enemies_and_flames(GameState&) {}
+void campaign_enemies_and_flames(GameState& game) {
+    campaign_flames_stage(game);
+}
 
 // Stage 14: zone events, radar, breath in the gas; in teams, the rescue.
 void battle_royale(GameState& game) {
@@ -38,7 +44,9 @@ void battle_royale(GameState& game) {
 
 // Stage 15 between the rescue and the remote clean-up: revive markers, the escape gas,
 // banking at the cart, freeing miners.
-void revive_markers_and_objectives(GameState&) {}
+void revive_markers_and_objectives(GameState& game) {
+    campaign_objectives_stage(game);
+}
 
 void campaign_upkeep(GameState& game) {
     rescue_step(game);
@@ -54,10 +62,14 @@ void protection_countdown(GameState& game) {
 }
 
 // Stage 19: switches going out, door links and doors, the alternative exit.
-void switches_and_doors(GameState&) {}
+void switches_and_doors(GameState& game) {
+    switches_and_doors_step(game);
+}
 
 // Stage 20: waves and the elevator, the objective and the exits, the win, the failure check.
-void level_end(GameState&) {}
+void level_end(GameState& game) {
+    level_end_stage(game);
+}
 
 }  // namespace
 

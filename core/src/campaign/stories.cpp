@@ -45,12 +45,20 @@ std::expected<StoryTrigger, std::string> parse_story_trigger(const Story& story)
                            "entrar:<profundidade>");
 }
 
+const Story* matching_stories_next(std::span<const Story> stories, const StoryTrigger& wanted,
+                                   size_t& index) {
+    while (index < stories.size()) {
+        const Story& s = stories[index++];
+        const auto parsed = parse_story_trigger(s);
+        if (parsed && *parsed == wanted) return &s;
+    }
+    return nullptr;
+}
+
 std::vector<const Story*> stories_for_trigger(const MineMap& map, const StoryTrigger& trigger) {
     std::vector<const Story*> out;
-    for (const Story& s : map.historia) {
-        const auto parsed = parse_story_trigger(s);
-        if (parsed && *parsed == trigger) out.push_back(&s);
-    }
+    size_t at = 0;
+    while (const Story* s = matching_stories_next(map.historia, trigger, at)) out.push_back(s);
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,12 @@ using StoryTrigger = std::variant<NovoJogo, Vencer, VencerProfundidade, Entrar>;
 // "novo-jogo", "vencer:<node>", "vencer-profundidade:<0-255>" or "entrar:<depth>", split at the
 // first ":"; anything else gives the story's error text.
 [[nodiscard]] std::expected<StoryTrigger, std::string> parse_story_trigger(const Story& story);
+
+// Steps through `stories` from `index`: the next whose trigger equals `wanted` (same kind, then
+// the same number or the same text byte for byte), with `index` moved past it; nullptr once the
+// list is used up. A story whose trigger does not parse is passed over.
+[[nodiscard]] const Story* matching_stories_next(std::span<const Story> stories,
+                                                 const StoryTrigger& wanted, size_t& index);
 
 // The stories whose trigger equals `trigger`, in map order; a story whose trigger does not
 // parse never fires.

@@ -1,6 +1,7 @@
 // The arena tricks in the tick: their two stages and the hooks players, sticks and blasts call.
 #include "core/src/maps/arena_tricks.hpp"
 
+#include "core/src/campaign/switches_doors.hpp"
 #include "core/src/dynamite.hpp"
 
 namespace dunavrel_core {
@@ -96,8 +97,10 @@ void blast_hits_special_cell(GameState& game, int32_t x, int32_t y, uint8_t owne
         case CELL_PROP:
             prop_hit(game, x, y, owner);
             break;
+        case CELL_SWITCH:
+            light_switch(game, x, y);
+            break;
         default:
-            // Switches are the campaign's.
             break;
     }
 }

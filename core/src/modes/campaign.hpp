@@ -12,7 +12,7 @@ struct GameState;
 void hit_enemy_at(GameState& game, int32_t x, int32_t y, uint8_t owner, uint8_t source);
 
 // A death on a campaign level: dropped nuggets, the level's death count, lives and revive
-// markers. Leaves the state as it is until those rules are written.
+// markers.
 void campaign_death(GameState& game, uint8_t slot);
 
 }  // namespace dunavrel_core

@@ -9,6 +9,8 @@
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/escape_gas.hpp"
 #include "core/src/campaign/level.hpp"
+#include "core/src/campaign/level_helpers.hpp"
+#include "core/src/campaign/level_setup.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -69,6 +71,7 @@ void come_back(GameState& game, size_t player, CellXY c) {
     fresh_life(p, c, item_limits(game));
     p.shield_ticks = RESPAWN_SHIELD_TICKS;
     game.events.push_back(GameEvent::of_player(EventKind::PlayerRespawned, p.slot));
+    apply_level_player_setup(game, static_cast<uint8_t>(player));
 }
 
 }  // namespace
@@ -97,9 +100,7 @@ bool respawn_cell_is_safe(const GameState& game, size_t player, int32_t x, int32
 }
 
 std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player, CellXY anchor,
-                                            bool /*strict*/) {
-    // The escape test of the campaign rules is not there yet: every cell passes it, strict or
-    // not.
+                                            bool strict) {
     std::optional<CellXY> best[3];
     int32_t best_m[3] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
                          std::numeric_limits<int32_t>::max()};
@@ -113,6 +114,7 @@ std::optional<CellXY> campaign_respawn_cell(const GameState& game, size_t player
         for (int32_t x = 0; x < game.width; ++x) {
             if (!respawn_cell_is_safe(game, player, x, y)) continue;
             const CellXY c{x, y};
+            if (!bomb_escape_exists(strict, game, c)) continue;
             const int32_t m = manhattan(c, anchor);
             if (in_escape_gas(game, x)) {
                 keep(2, c, m);
