@@ -122,11 +122,13 @@ TEST(Balloons, HalfOpacityInTenseMoments) {
         SCOPED_TRACE(c.name);
         core::GameState g = match_of(c.mode);
         g.rules.sudden_death = false;
+        g.rules.time_secs = 120;
         const uint32_t limit = g.time_limit_ticks();
         g.tick = limit - c.secs_left * 60;
         EXPECT_EQ(tense_moment(g), c.tense);
     }
     core::GameState over = match_of(core::Mode::Deathmatch);
+    over.rules.time_secs = 120;
     over.phase = core::MatchPhase::overtime();
     EXPECT_TRUE(tense_moment(over)) << "overtime";
 }
@@ -462,6 +464,7 @@ TEST_F(EmoteApp, TheEmoteButtonsOfTheResults) {
 
 TEST_F(EmoteApp, BalloonsAndWheelsOnTheMiners) {
     core::GameState g = match_of(core::Mode::Deathmatch);
+    g.rules.time_secs = 120;
     g.players[0].x = 896;
     g.players[0].y = 1408;
     enter(g, {0, 1});
@@ -502,8 +505,8 @@ TEST_F(EmoteApp, BalloonsAndWheelsOnTheMiners) {
     EXPECT_EQ(shown->first.scale, (engine::render::Vec3{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(shown->second.color.a, 1.0f);
     const auto expected = assets::atlas_sprite(world().resource<assets::GameAssets>(),
-                                               assets::EMOTE_BALLOONS[0] + 2 * 11 + 1);
-    EXPECT_EQ(shown->second.atlas, expected.atlas) << "emote_zzz's second picture at 0.5 s";
+                                               assets::EMOTE_BALLOONS[0] + 2 * 11);
+    EXPECT_EQ(shown->second.atlas, expected.atlas) << "emote_zzz's first picture again at 0.5 s";
     match().game.tick = match().game.time_limit_ticks() - 600;
     frame();
     shown = balloon();

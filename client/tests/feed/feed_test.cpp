@@ -320,13 +320,15 @@ TEST_F(FeedApp, FloatingTextsRiseFadeAndGo) {
     };
     EXPECT_EQ(world().get<ui::Text>(text)->text, "+3");
     EXPECT_EQ(world().get<ui::Text>(text)->shadow->offset, (engine::render::Vec2{1.0f, 1.0f}));
-    step(0.5f);  // 0.5 of its life
+    // The frame clock takes at most a quarter of a second a frame.
+    step(0.25f);
+    step(0.25f);  // half its life
     EXPECT_EQ(alpha(), 1.0f);
     EXPECT_EQ(world().get<ui::Node>(boxes[0])->top, ui::Val::px(f.top - 10.0f));
-    step(0.3f);  // 0.8
-    EXPECT_NEAR(alpha(), 0.5f, 1e-3f);
+    step(0.25f);  // three quarters
+    EXPECT_NEAR(alpha(), 0.625f, 1e-3f);
     EXPECT_EQ(world().get<ui::Node>(boxes[0])->top, ui::Val::px(f.top - 12.0f));
-    step(0.2f);  // its end
+    step(0.25f);  // its end
     EXPECT_FALSE(world().alive(boxes[0]));
     EXPECT_FALSE(world().alive(text));
 }
