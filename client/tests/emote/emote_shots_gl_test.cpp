@@ -108,6 +108,8 @@ core::GameState match_of(core::Mode mode, uint64_t seed) {
     setup.bots = 3;
     core::GameState g = core::new_game(setup, seed);
     g.phase = core::MatchPhase::playing();
+    g.rules.time_secs = 120;
+    g.tick = 50 * 60;  // well into the round: no calls in the middle
     return g;
 }
 
