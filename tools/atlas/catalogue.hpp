@@ -46,7 +46,7 @@ enum class Kind : uint8_t {
     StoryPortrait,
     Hero,
     Celebration,
-    Balloon,
+    Balloon,  // an emote's wheel icon, one per emote
     Tombstone,
     Ring,
     Callout,
@@ -89,6 +89,8 @@ enum class Kind : uint8_t {
     Flash,       // a soft round burst of light
     Wisp,        // a faint glow
     Steam,       // a steam puff, three frames
+    HurtPortrait,  // the colour portraits' hurt faces
+    EmoteBalloon,  // an emote's balloon, two frames per emote
 };
 
 // The interface's small icons are square whatever the cell size of their page.

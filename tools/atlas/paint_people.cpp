@@ -177,6 +177,13 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index) {
             portrait(c, look);
             return true;
         }
+        case Kind::HurtPortrait: {
+            // The colour portraits' faces, knocked out.
+            MinerLook look = skin_look(pic.variant);
+            look.mood = 3;
+            portrait(c, look);
+            return true;
+        }
         case Kind::RaceBack:
         case Kind::RaceBody:
         case Kind::RaceOutfit:
@@ -233,13 +240,6 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index) {
             return true;
         case Kind::Celebration:
             celebration(c, pic.variant);
-            return true;
-        case Kind::Balloon:
-            c.ellipse(c.width() / 2, c.height() / 2 - 4, c.width() / 2 - 4, c.height() / 3,
-                      pal::TEXT);
-            c.triangle(c.width() / 2 - 6, c.height() / 2 + 10, c.width() / 2 + 4,
-                       c.height() / 2 + 10, c.width() / 2 - 8, c.height() - 6, pal::TEXT);
-            c.outline();
             return true;
         default:
             (void)index;

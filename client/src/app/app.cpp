@@ -9,6 +9,8 @@
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/emote/emote.hpp"
+#include "client/src/feed/feed.hpp"
 #include "client/src/fx/fx.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
@@ -117,8 +119,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &text_input::plugin, &mobile::plugin,
-                    &render::plugin, &fx::plugin, &hud::plugin, &sprites::plugin,
-                    &wide_kit::plugin, &bench::plugin, &tombstone::plugin, &autoshot::plugin>();
+                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
+                    &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin, &autoshot::plugin>();
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

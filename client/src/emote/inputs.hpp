@@ -1,0 +1,98 @@
+// What the emotes read of other modules: the running match and its positions, the settings'
+// controls and looks, the devices, the races, the atlas and the real-time clock; and the seams
+// for the game-server link and the online records not built yet.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/looks/looks.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/render/render.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/key_code.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+#include "protocol/src/messages/client_msg.hpp"
+
+namespace dunavrel_client::emote::inputs {
+
+using dunavrel_engine::input::ButtonInput;
+using dunavrel_engine::input::KeyCode;
+
+inline const session::Match* match(const dunavrel_engine::World& world) {
+    return world.get_resource<session::Match>();
+}
+
+// The positions before the last step; none outside the session's plugin.
+inline const session::Interp* interp(const dunavrel_engine::World& world) {
+    return world.get_resource<session::Interp>();
+}
+
+inline float real_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::RealTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+
+inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
+    return world.get_resource<assets::GameAssets>();
+}
+
+// The races of the match's players; empty when the looks are not filled.
+inline std::vector<uint8_t> races(const dunavrel_engine::World& world) {
+    const auto* r = world.get_resource<looks::Races>();
+    return r != nullptr ? r->by_player : std::vector<uint8_t>{};
+}
+
+// The equipped emotes of the signed-in player (the settings' looks).
+inline std::vector<std::string> own_emotes(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->looks.emotes : std::vector<std::string>{};
+}
+
+// The emote list of the own member record of an online match. Online play does not carry the
+// member records yet: the empty list (the four free emotes).
+inline std::vector<std::string> member_emotes(const session::Match&, std::size_t) {
+    return {};
+}
+
+// The account names by seat of an online match, and the friend list once it has arrived. The
+// online records and the friends screen are not built yet: no names, no list.
+inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine::World&) {
+    return {};
+}
+inline std::optional<std::vector<std::string>> friend_names(const dunavrel_engine::World&) {
+    return std::nullopt;
+}
+
+// One emote the game server relayed: the sender's seat and the emote id.
+struct RelayedEmote {
+    uint8_t seat = 0;
+    std::string id;
+};
+// This frame's relayed emotes. The server pump is not built yet: none.
+inline std::vector<RelayedEmote> relayed_emotes(dunavrel_engine::World&) {
+    return {};
+}
+
+// Sends a client message on the game-server link. The link is not built yet: the message is
+// dropped with a note in the log.
+inline void send_to_server(dunavrel_engine::World&, const dunavrel_protocol::ClientMsg::Emote& m) {
+    spdlog::debug("emote {} not sent: no game-server link", m.emote);
+}
+
+}  // namespace dunavrel_client::emote::inputs
