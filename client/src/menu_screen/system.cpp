@@ -235,6 +235,8 @@ void rebuild_menu_screen(engine::World& world) {
         build_screen_panel(parent, in, builders != nullptr ? *builders : fallback);
     });
     world.flush();
+    // The new panels stand where the slide-in has got to from their first frame on.
+    slide_panels(world, world.resource<ScreenSystemState>(), now);
 }
 
 void plugin(engine::App& app) {

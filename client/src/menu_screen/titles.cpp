@@ -74,9 +74,8 @@ std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang, dunavrel_co
         case ScreenKind::ControlsScreen:
             return base(lang, BaseText::Controls);
         case ScreenKind::PlayerControlsScreen:
-            return row_title(lang,
-                             menu::row_of(menu::MenuRowKind::PlayerControls, 0, std::min<uint64_t>(arg, 3)),
-                             net, online_ui);
+            return row_title(lang, menu::row_of(menu::MenuRowKind::PlayerControls, 0, arg), net,
+                             online_ui);
         case ScreenKind::SoundTestScreen:
         default:
             return base(lang, BaseText::SoundTest);

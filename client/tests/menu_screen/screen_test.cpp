@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
 #include "engine/src/ecs/system.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {
@@ -456,6 +458,8 @@ TEST(ScreenTitles, EntryTitlesTabLabelsAndCrumbs) {
         {"player 1", 17, 0, Language::En, Mode::Classic, &none, &nothing, false, "Player 1 (Red)"},
         {"player 4", 17, 3, Language::Es, Mode::Classic, &none, &nothing, false,
          "Jugador 4 (Morado)"},
+        {"player 9", 17, 8, Language::En, Mode::Classic, &none, &nothing, false,
+         "Player 9 (Purple)"},
         {"clan", 13, 0, Language::Pt, Mode::Classic, &none, &nothing, false, "Clã"},
         {"sound test", 18, 0, Language::En, Mode::Classic, &none, &nothing, false, "Sound test"},
     };

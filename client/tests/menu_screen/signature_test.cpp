@@ -36,6 +36,9 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
     };
     const auto nothing = [](MenuWorld&) {};
     const auto race = [](MenuWorld& w) { w.edit<settings::Settings>().looks.race = settings::Race::Goblin; };
+    const auto effects = [](MenuWorld& w) {
+        w.edit<settings::Settings>().effects = settings::EffectsLevel::High;
+    };
     const auto track = [](MenuWorld& w) { w.world().insert_resource(audio::MusicOverride{7}); };
     const auto paint_mode = [](MenuWorld& w) { w.edit<session::MatchSetup>().mode = Mode::Paint; };
     const std::vector<ChangeCase> cases = {
@@ -47,7 +50,9 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         {"rules: the mode's rules", 2, paint_mode, set_rules(Mode::Paint, 150), true},
         {"rules: another mode's rules", 2, paint_mode, set_rules(Mode::Classic, 150), false},
         {"sound test: the music track", 18, nothing, track, true},
-        {"sound test: the race", 18, nothing, race, false},
+        {"sound test: the effects level", 18, nothing, effects, false},
+        {"options: the effects level", 15, nothing, effects, true},
+        {"sound test: the race, on the chip's face", 18, nothing, race, true},
         {"options: the window's size",
          15,
          nothing,
