@@ -87,10 +87,8 @@ void spawn_list_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
     button.with_children([&](ChildCommands& inside) {
         const bool selectable = row_selectable(row);
         if (selectable) {
-            const LinearColor tint =
-                focused ? LinearColor::srgb(0.6f, 0.8f, 1.2f) : LinearColor::white();
-            spawn_frame(inside, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, tint,
-                        4.0f);
+            spawn_frame(inside, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME,
+                        LinearColor::white(), 4.0f);
         }
         inside.spawn(ui::Node{}, line_text(texts.label, selectable ? label : gold(), scaled),
                      ui::Pickable::ignore());
@@ -168,8 +166,9 @@ void spawn_arrow_cap(ChildCommands& group, const ScreenInputs& in, float degrees
         picture.height = ui::Val::px(7.0f);
         ui::UiTransform turn;
         turn.rotation = degrees * std::numbers::pi_v<float> / 180.0f;
-        capped.spawn(picture, inputs::picture(in.assets, inputs::ARROW), turn,
-                     ui::Pickable::ignore());
+        ui::ImageNode image = inputs::picture(in.assets, inputs::ARROW);
+        image.color = LinearColor::srgb(0.16f, 0.12f, 0.20f);  // as the key caps' letters
+        capped.spawn(picture, std::move(image), turn, ui::Pickable::ignore());
     });
 }
 
