@@ -15,6 +15,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
@@ -118,9 +119,10 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
-                    &text_input::plugin, &mobile::plugin,
+                    &text_input::plugin, &menu_screen::plugin, &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
-                    &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin, &autoshot::plugin>();
+                    &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
+                    &autoshot::plugin>();
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

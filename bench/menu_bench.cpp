@@ -1,0 +1,81 @@
+// The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
+// every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
+// layout that follows with its text shaping), and a steady menu frame with nothing changed.
+#include <benchmark/benchmark.h>
+
+#include "client/src/common/common.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/text/text_plugin.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/ui/ui_layout.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace client = dunavrel_client;
+
+struct MenuApp {
+    engine::App app;
+
+    explicit MenuApp(uint64_t kind) {
+        app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                        &engine::ui::ui_plugin>();
+        app.init_state(client::common::AppState::Menu);
+        engine::World& w = app.world();
+        w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+        w.insert_resource(client::common::NoSave{});
+        client::settings::Settings settings;
+        settings.lang = client::settings::Language::Pt;
+        settings.player_name = "Ana Bezerra";
+        w.insert_resource(settings);
+        w.insert_resource(client::session::MatchSetup{});
+        app.add_plugins<&client::menu::plugin, &client::menu_screen::plugin>();
+        app.update();
+        if (kind != 0) {
+            auto state = w.resource_mut<client::menu::MenuState>();
+            client::menu::push_menu_screen(*state.operator->(), kind, 0);
+        }
+        for (int i = 0; i < 30; ++i) app.update();  // the slide-in settles
+    }
+};
+
+// A whole frame in which the screen is built anew: the built-screen record is dropped first,
+// as the menu's reset does.
+void BM_MenuScreenRebuild(benchmark::State& st) {
+    const auto kind = static_cast<uint64_t>(st.range(0));
+    MenuApp menu(kind);
+    engine::World& w = menu.app.world();
+    uint64_t shapes = 0;
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        const uint64_t before = w.resource<engine::ui::UiLayoutState>().text_shapes;
+        menu.app.update();
+        shapes += w.resource<engine::ui::UiLayoutState>().text_shapes - before;
+    }
+    st.counters["texts_shaped"] =
+        benchmark::Counter(static_cast<double>(shapes), benchmark::Counter::kAvgIterations);
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_MenuScreenRebuild)
+    ->DenseRange(0, 18)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("kind");
+
+// A frame with nothing changed: the menu chain with its comparison, the pictures' animations
+// and the UI layer's skip.
+void BM_MenuSteadyFrame(benchmark::State& st) {
+    MenuApp menu(static_cast<uint64_t>(st.range(0)));
+    engine::World& w = menu.app.world();
+    const uint64_t runs = w.resource<engine::ui::UiLayoutState>().layout_runs;
+    for (auto _ : st) menu.app.update();
+    st.counters["layouts"] = static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
+}
+BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The layout records that several screens share, the list page's layout, and the scroll step
+// that keeps the focused item in view.
+#include <algorithm>
+#include <cmath>
+
+#include "client/src/menu_screen/inputs.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+
+namespace dunavrel_client::menu_screen {
+namespace {
+
+using K = menu::MenuRowKind;
+
+struct Common {
+    float w = 0, h = 0, cw = 0, x0 = 0, header = 0, gap = 0, row_h = 0, avail = 0;
+    bool touch = false, narrow = false;
+};
+
+Common common(Viewport v, bool touch) {
+    Common c;
+    c.w = static_cast<float>(v.width);
+    c.h = static_cast<float>(v.height);
+    c.touch = touch;
+    c.narrow = v.width < 400;
+    c.cw = std::floor(std::min(c.w - (c.narrow ? 10.0f : 12.0f), 560.0f));
+    c.x0 = std::floor((c.w - c.cw) / 2.0f);
+    c.header = touch ? 4.0f : 21.0f;
+    c.gap = touch ? 5.0f : 4.0f;
+    c.row_h = touch ? 28.0f : 24.0f;
+    c.avail = c.h - c.header - 10.0f - 1.0f;
+    return c;
+}
+
+uint64_t kind_of(const ScreenInputs& in) {
+    return in.screen.kind;
+}
+
+}  // namespace
+
+OnlineGeometry online_geometry(Viewport v, bool touch) {
+    const Common c = common(v, touch);
+    OnlineGeometry g;
+    g.width = c.w;
+    g.height = c.h;
+    g.x0 = c.x0;
+    g.content_width = c.cw;
+    g.avail = c.avail;
+    g.gap = c.gap;
+    g.row_height = c.row_h;
+    g.touch = touch;
+    g.narrow = c.narrow;
+    if (c.narrow) {
+        g.cell_width = c.cw;
+        g.card_height = touch ? 54.0f : 46.0f;
+        g.side_width = c.cw;
+        g.list_width = c.cw;
+        g.extra_height = std::floor(0.4f * c.cw);
+    } else {
+        g.side_width = touch ? 140.0f : 128.0f;
+        g.list_width = c.cw - g.side_width - 6.0f;
+        g.cell_width = std::floor((g.list_width - 3.0f * c.gap) / 4.0f);
+        g.extra_height = std::floor(1.45f * g.cell_width + c.gap);
+        g.card_height = std::min(c.avail - 31.0f, 214.0f) - c.row_h - c.gap;
+        g.touch_wide = touch;
+    }
+    return g;
+}
+
+BoardGeometry board_geometry(Viewport v, bool touch) {
+    const Common c = common(v, touch);
+    BoardGeometry g;
+    g.width = c.w;
+    g.height = c.h;
+    g.x0 = c.x0;
+    g.content_width = c.cw;
+    g.avail = c.avail;
+    g.touch = touch;
+    g.narrow = c.narrow;
+    if (c.narrow) {
+        g.column_width = 30.0f;
+        g.left_width = c.cw;
+        g.board_x = c.x0;
+        g.board_width = c.cw;
+    } else {
+        g.column_width = touch ? 24.0f : 16.0f;
+        g.left_width = touch ? 252.0f : 236.0f;
+        g.board_x = c.x0 + g.left_width + 6.0f;
+        g.board_width = c.cw - g.left_width - 6.0f;
+    }
+    g.column_head = g.column_width + 35.0f;
+    g.row_font = touch ? 20.0f : 13.0f;
+    g.row_padding = touch ? 2.0f : 1.0f;
+    g.list_font = touch ? 22.0f : 14.0f;
+    return g;
+}
+
+OptionsGeometry options_geometry(Viewport v, bool touch) {
+    const Common c = common(v, touch);
+    OptionsGeometry g;
+    g.width = c.w;
+    g.height = c.h;
+    g.x0 = c.x0;
+    g.content_width = c.cw;
+    g.avail = c.avail;
+    g.touch = touch;
+    g.narrow = c.narrow;
+    g.list_font = touch ? 22.0f : 14.0f;
+    g.size_a = touch ? 26.0f : 19.0f;
+    g.size_b = touch ? 24.0f : 21.0f;
+    const float cell = c.narrow ? 123.0f : 111.0f;
+    g.columns = static_cast<uint32_t>(std::max(std::floor((c.cw - 7.0f) / cell), 1.0f));
+    g.cell_width = std::floor((c.cw - 7.0f) / static_cast<float>(g.columns) - 3.0f);
+    return g;
+}
+
+MenuListLayout menu_list_layout(const menu::MenuScreen& screen, std::span<const MenuRow> rows,
+                                Viewport viewport, bool touch, bool read_only_rules) {
+    MenuListLayout l;
+    l.screen = screen;
+    const bool many = rows.size() >= 8;
+    if (screen.kind == 1)
+        l.panel_width = 244.0f;
+    else if (screen.kind == 2 || screen.kind == 15 || many)
+        l.panel_width = 230.0f;
+    else
+        l.panel_width = 200.0f;
+    if (touch)
+        l.panel_width = std::min(static_cast<float>(viewport.width) - 28.0f,
+                                 std::max(l.panel_width, 300.0f));
+    const bool community = std::any_of(rows.begin(), rows.end(), [](const MenuRow& r) {
+        return r.kind == K::Map;
+    });
+    if (touch) {
+        l.row_font = 25.0f;
+        l.row_gap = 8.0f;
+        l.padding = 3.0f;
+    } else if (many) {
+        l.row_font = 12.0f;
+        l.row_gap = 7.0f;
+        l.padding = 2.0f;
+    } else if (screen.kind == 1 && community) {
+        l.row_font = 14.0f;
+        l.row_gap = 7.5f;
+        l.padding = 2.0f;
+    } else {
+        l.row_font = 16.0f;
+        l.row_gap = 8.0f;
+        l.padding = 3.0f;
+    }
+    l.read_only_rules = read_only_rules;
+    l.wide = static_cast<float>(viewport.width) >= l.panel_width + 146.0f;
+    return l;
+}
+
+float keep_in_view(float top, float height, float visible, float offset, float margin) {
+    const float d = top - offset;
+    float next = offset;
+    if (d < margin) {
+        next = offset + d - margin;
+    } else {
+        const float e = top + height - offset;
+        if (e - d + 2.0f * margin >= visible)
+            next = offset + d - margin;
+        else if (e > visible - margin)
+            next = offset + e - (visible - margin);
+    }
+    return std::max(next, 0.0f);
+}
+
+float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows, uint64_t focus,
+                                Viewport viewport, float offset) {
+    if (focus >= rows.size() || rows[focus].kind != K::Milestone) return offset;
+    const auto n = static_cast<float>(rows[focus].value);
+    const Common c = common(viewport, touch);
+    if (!c.narrow) {
+        const float visible = std::max(c.cw - 36.0f - 8.0f - 8.0f, 104.0f);
+        return keep_in_view(4.0f + 104.0f * n, 104.0f, visible, offset, 24.0f);
+    }
+    const float visible = std::max(c.h - (touch ? 4.0f : 23.0f) - 31.0f - 46.0f - 5.0f, 60.0f);
+    return keep_in_view(4.0f + 62.0f * n, 62.0f, visible, offset, 12.0f);
+}
+
+float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected, float offset, float size,
+                     float gap, float visible, bool large_text) {
+    if (tabs.empty()) return selected == 0 ? 0.0f : offset;
+    const auto own_size = [&](const MenuRow& r) {
+        const uint64_t tag = r.value & 0xff;
+        if (r.kind == K::ShopOption && (tag == 9 || tag == 12)) return large_text ? 34.0f : 24.0f;
+        return size;
+    };
+    const uint64_t at = std::min<uint64_t>(selected, tabs.size() - 1);
+    float x = 10.0f;
+    for (uint64_t i = 0; i < at; ++i) x += own_size(tabs[i]) + gap;
+    if (selected == 0) return 0.0f;
+    if (offset > x - 6.0f) return std::max(x - 6.0f, 0.0f);
+    const float end = x + own_size(tabs[at]) + 6.0f;
+    if (end > offset + visible) return end - visible;
+    return offset;
+}
+
+void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
+    const bool flag = scroll.request;
+    scroll.request = false;
+    const uint64_t kind = kind_of(in);
+    switch (kind) {
+        case 5:
+        case 7:
+        case 9:
+        case 10:
+        case 16:
+        case 17:
+            return;
+        case 6: {
+            if (!flag) return;
+            const OnlineGeometry& g = in.online_geometry;
+            if (!g.narrow) {
+                scroll.offset = 0.0f;
+                return;
+            }
+            if (in.focus >= in.focus_entries.size()) return;
+            const FocusEntry& e = in.focus_entries[in.focus];
+            float n = 0.0f;
+            if (e.kind == 8)
+                n = static_cast<float>(e.payload);
+            else if (e.kind == 11)
+                n = 4.0f;
+            else
+                return;
+            const float top = (g.touch ? 64.0f : 54.0f) + g.gap + n * (g.gap + g.card_height);
+            const float visible = g.avail - g.row_height - g.gap - 31.0f;
+            scroll.offset = keep_in_view(top, g.card_height, visible, scroll.offset, 4.0f);
+            return;
+        }
+        case 14:
+            if (flag)
+                scroll.offset = trophy_road_scroll_offset(in.touch_layout, in.rows, in.focus,
+                                                          in.viewport, scroll.offset);
+            return;
+        case 8:
+        case 11:
+        case 12:
+        case 15:
+        case 18:
+            // Their rules come with their screens' modules; the offset stays.
+            return;
+        case 13:
+            if (in.clan_loaded) return;
+            [[fallthrough]];
+        default:
+            if (in.touch_layout && flag)
+                scroll.offset = tab_bar_offset(in.rows, in.focus, scroll.offset,
+                                               in.list_layout.row_font, in.list_layout.padding,
+                                               in.list_height, in.touch_layout);
+            return;
+    }
+}
+
+}  // namespace dunavrel_client::menu_screen

@@ -1,0 +1,174 @@
+// What the menu screens read of other modules, in one place: the menu's records and row
+// texts, the texts, the settings, the assets' pictures, the viewport, the input device, the
+// clock, the phone pads, the sounds; and the seams of the modules not built yet (the menu's
+// row commands, the link's status and timers, the online menu's records, the shop).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/editor/editor.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/ui/components.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+
+namespace dunavrel_client::menu_screen::inputs {
+
+// ---- Pictures of the atlas.
+
+inline constexpr uint64_t KEY_CAP = assets::UI_FRAMES[10];  // 146
+inline constexpr uint64_t ARROW = assets::ARROW[0];         // 147
+inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];        // 138
+inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
+inline constexpr uint64_t PLAYER_BADGES = assets::COLOUR_PORTRAITS[0];  // 2324-2327
+inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];       // 9587, 68 living faces
+inline constexpr uint64_t SKIN_FACE_LAST = 67;
+// The chip frames of the frame items follow the dynamite looks; the atlas names no run for
+// them yet.
+inline constexpr uint64_t CHIP_FRAMES =
+    uint64_t{assets::DYNAMITE_LOOKS.first} + assets::DYNAMITE_LOOKS.count;  // 9740
+inline constexpr uint64_t CHIP_FRAME_LAST = 8;
+
+// The race's portrait when no skin is worn: the first card portrait of its sheet.
+inline uint64_t race_face(settings::Race race) {
+    return assets::RACE_EXTRAS[static_cast<uint32_t>(race) % assets::MINER_RACES][0];
+}
+
+inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
+    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+}
+inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
+                                   const dunavrel_engine::render::LinearColor& colour,
+                                   float border) {
+    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
+                                   border);
+}
+inline dunavrel_engine::text::FontHandle display_font(const assets::GameAssets* game) {
+    return game != nullptr ? game->display_font : dunavrel_engine::text::DEFAULT_FONT;
+}
+
+// ---- The cosmetic catalogue.
+
+// The kind and the kind slot (the sprite number) of a worn item id, when the catalogue has it.
+struct WornItem {
+    uint8_t kind = 0;
+    uint64_t number = 0;
+};
+inline std::optional<WornItem> worn_item(const std::optional<std::string>& id) {
+    if (!id) return std::nullopt;
+    const auto row = dunavrel_protocol::cosmetic_index(*id);
+    if (!row) return std::nullopt;
+    return WornItem{dunavrel_protocol::COSMETICS[*row].kind, dunavrel_protocol::kind_slot(*row)};
+}
+inline constexpr uint8_t SKIN_KIND = dunavrel_protocol::SKIN;
+inline constexpr uint8_t FRAME_KIND = dunavrel_protocol::FRAME;
+
+// ---- The world.
+
+// The viewport: the camera's UI size (its canvas), else the UI surface.
+inline Viewport viewport(const dunavrel_engine::World& world) {
+    if (const auto* targets = world.get_resource<camera::RenderTargets>())
+        return Viewport{targets->canvas[0], targets->canvas[1]};
+    const auto* surface = world.get_resource<dunavrel_engine::ui::UiSurface>();
+    if (surface == nullptr) return Viewport{480, 270};
+    const auto whole = [](float v) { return static_cast<uint32_t>(std::max(v, 0.0f) + 0.5f); };
+    return Viewport{whole(surface->size.width), whole(surface->size.height)};
+}
+
+inline uint8_t input_device(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<input::InputMode>();
+    return mode != nullptr ? static_cast<uint8_t>(*mode) : DEVICE_KEYBOARD;
+}
+
+inline float real_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::RealTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+
+// The connected phone pads; none without the host record.
+inline uint8_t pad_count(const dunavrel_engine::World& world) {
+    const auto* pads = world.get_resource<remote_pad::RemotePads>();
+    if (pads == nullptr) return 0;
+    uint8_t n = 0;
+    for (const auto& slot : pads->slots)
+        if (slot.connected) ++n;
+    return n;
+}
+
+inline bool home_offers_campaign(const dunavrel_engine::World& world) {
+    return menu::home_offers_campaign(world);
+}
+
+// The sound test's track; none while the audio module plays its own music.
+inline uint8_t music_track(const dunavrel_engine::World& world) {
+    const auto* music = world.get_resource<audio::MusicOverride>();
+    return music != nullptr ? music->track : audio::NO_TRACK;
+}
+
+// ---- Seams of the modules not built yet.
+
+// The menu's row commands come with the menu's actions; until then the top bar's back button
+// and the list page's rows are shown but do nothing.
+inline void press_back(dunavrel_engine::World&) {
+    dunavrel_engine::logger("dunavrel_client::menu_screen")
+        ->debug("press_back: the menu's row commands are not built yet; nothing done");
+}
+inline void press_row(dunavrel_engine::World&, const menu::MenuRow&, uint64_t) {}
+inline void hover_row(dunavrel_engine::World&, uint64_t) {}
+
+// The link's status line for a screen: says nothing until the link module lands.
+inline std::optional<std::string> online_status_text(Lang, uint64_t) {
+    return std::nullopt;
+}
+// The link's match-found time and the queue's join time and waited seconds: none until the
+// link module lands.
+inline std::optional<float> match_found_at(const menu::Net&) {
+    return std::nullopt;
+}
+inline std::optional<float> queue_joined_at(const menu::Net&) {
+    return std::nullopt;
+}
+inline uint32_t queue_waited_secs(const menu::Net&) {
+    return 0;
+}
+// The online menu's account-offline flag, profile balance and clan: not loaded until the
+// online menu lands.
+inline bool account_offline(const menu::OnlineUi&) {
+    return false;
+}
+inline bool clan_loaded(const menu::OnlineUi&) {
+    return false;
+}
+// The shop's own focus list (a dialog or prompt open): none until the shop lands.
+inline bool shop_dialog_open(const menu::OnlineUi&) {
+    return false;
+}
+
+// The room's rules and mode as the setup pages show them while the player is in a room.
+inline session::MatchSetup room_choice_set(const session::MatchSetup& local,
+                                           const dunavrel_protocol::RoomView& room) {
+    session::MatchSetup set = local;
+    set.mode = room.settings.mode;
+    set.rules[room.settings.mode] = room.settings.rules;
+    set.maps[room.settings.mode] = room.settings.map;
+    return set;
+}
+
+}  // namespace dunavrel_client::menu_screen::inputs

@@ -1,0 +1,388 @@
+// The menu's screen system: every frame it works out what the current screen shows, and only
+// when that differs from the screen on display it builds the screen anew, its panel under the
+// top bar and the key-hint footer along the bottom.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/src/menu/menu.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
+#include "engine/src/ecs/world.hpp"
+
+// The stand-in records of the modules not built yet.
+#include "client/src/menu_screen/stand_ins.hpp"
+
+namespace dunavrel_client::assets {
+struct GameAssets;
+}
+namespace dunavrel_client::editor::icons {
+struct Icons;
+}
+
+namespace dunavrel_client::menu_screen {
+
+using Lang = settings::Language;
+using menu::MenuRow;
+using ui_kit::ChildCommands;
+
+inline constexpr uint8_t DEVICE_KEYBOARD = 0;
+inline constexpr uint8_t DEVICE_GAMEPAD = 1;
+inline constexpr uint8_t DEVICE_TOUCH = 2;
+
+// ---- The records handed to the builders.
+
+// What the row texts, the status line and most builders share.
+struct MenuViewContext {
+    const std::optional<menu::TextEdit>* text_edit = nullptr;
+    const menu::Net* net = nullptr;
+    const menu::OnlineUi* online = nullptr;
+    const settings::Settings* settings = nullptr;
+    float now = 0.0f;  // real-time seconds
+    bool rules_over_lobby = false;  // the rules page lies on the room lobby
+    bool signed_in = false;         // the settings hold an account token
+};
+
+// One key of a footer group: a key cap's text, or an arrow turned by `degrees` (0 up, 90
+// right, 180 down, 270 left).
+struct KeyLabel {
+    std::string cap;
+    std::optional<float> arrow_degrees;
+    friend bool operator==(const KeyLabel&, const KeyLabel&) = default;
+};
+// One group of the footer: its keys, then the word that says what they do.
+struct KeyHint {
+    std::vector<KeyLabel> keys;
+    texts::BaseText word = texts::BaseText::HintSelect;
+    friend bool operator==(const KeyHint&, const KeyHint&) = default;
+};
+
+// A screen entry carried by a row: its kind, a sub byte and a payload (the empty entry has
+// kind 0).
+struct FocusEntry {
+    uint8_t kind = 0;
+    uint8_t sub = 0;
+    uint64_t payload = 0;
+    friend bool operator==(const FocusEntry&, const FocusEntry&) = default;
+};
+// The shop tab a remembered entry belongs to, and the entry.
+struct ShopMemory {
+    uint8_t tab = 0;
+    FocusEntry entry;
+    friend bool operator==(const ShopMemory&, const ShopMemory&) = default;
+};
+
+// The layout of the online and ranked-queue screens (kinds 6 and 7).
+struct OnlineGeometry {
+    float width = 0, height = 0, cell_width = 0, card_height = 0, x0 = 0, content_width = 0;
+    float title_height = 31, avail = 0, side_width = 0, list_width = 0, gap = 0, row_height = 0;
+    float extra_height = 0;
+    bool touch = false, narrow = false, touch_wide = false;
+    friend bool operator==(const OnlineGeometry&, const OnlineGeometry&) = default;
+};
+// The layout of the leaderboard (kind 8).
+struct BoardGeometry {
+    float width = 0, height = 0, x0 = 0, content_width = 0, title_height = 31;
+    float column_width = 0, column_head = 0, avail = 0, left_width = 0, board_x = 0;
+    float board_width = 0, row_font = 0, row_padding = 0, list_font = 0;
+    bool touch = false, narrow = false;
+    friend bool operator==(const BoardGeometry&, const BoardGeometry&) = default;
+};
+// The layout of the option pages (kinds 15 and 18).
+struct OptionsGeometry {
+    float width = 0, height = 0;
+    uint32_t columns = 1;
+    float cell_width = 0, list_font = 0, x0 = 0, content_width = 0, title_height = 31;
+    float avail = 0, size_a = 0, size_b = 0;
+    bool touch = false, narrow = false;
+    friend bool operator==(const OptionsGeometry&, const OptionsGeometry&) = default;
+};
+
+// The layout of a plain list page.
+struct MenuListLayout {
+    menu::MenuScreen screen;
+    std::optional<menu::BindingCapture> capture;
+    float panel_width = 200.0f;
+    float row_font = 16.0f;
+    float row_gap = 8.0f;
+    float padding = 3.0f;
+    bool text_field_open = false;
+    bool read_only_rules = false;
+    bool wide = false;
+    friend bool operator==(const MenuListLayout&, const MenuListLayout&) = default;
+};
+
+// The header player chip of the top bars and the home screen.
+using Chip = ui_kit::Chip;
+
+// The viewport in UI pixels, whole numbers.
+struct Viewport {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    friend bool operator==(const Viewport&, const Viewport&) = default;
+};
+
+// Everything a rebuild hands the dispatcher; receivers read and never write. The pointed-to
+// records are the world's own and outlive the call.
+struct ScreenInputs {
+    bool is_home = false;
+    Lang language = Lang::En;
+    MenuViewContext view;
+    Viewport viewport;
+    const assets::GameAssets* assets = nullptr;
+    Chip chip;
+    std::vector<MenuRow> rows;
+    uint64_t focus = 0;
+    uint8_t pad_count = 0;
+    menu::MenuScreen screen;
+    const menu::MenuState* menu = nullptr;
+    session::MatchSetup match_options;
+    const settings::Settings* settings = nullptr;
+    uint8_t input_device = DEVICE_KEYBOARD;
+    const editor::icons::Icons* icons = nullptr;
+    const menu::MapCache* maps = nullptr;
+    const ArenaPictures* pictures = nullptr;
+    uint8_t music = 255;  // the sound test's track, 255 none
+    ShopGeometry shop_geometry;
+    std::vector<FocusEntry> focus_entries;
+    std::vector<FocusEntry> shop_entries;
+    uint64_t shop_focus = 0;
+    std::optional<ShopMemory> shop_memory;
+    ScrollDrag scroll;
+    bool touch_layout = false;
+    bool online_kind = false;
+    bool clan_loaded = false;  // the player's clan record and its details are loaded
+    BoardGeometry board_geometry;
+    std::vector<FocusEntry> actions;
+    OnlineGeometry online_geometry;
+    bool account_kind = false;
+    bool text_input_open = false;
+    bool options_kind = false;
+    OptionsGeometry options_geometry;
+    std::optional<menu::BindingCapture> capture;
+    const MapThumbs* map_thumbs = nullptr;
+    bool touch_layout_copy = false;
+    float list_height = 0.0f;
+    MenuListLayout list_layout;
+    std::vector<std::string> labels;
+    std::vector<menu::RowTexts> row_texts;  // the labels' parts: title and value
+    std::optional<std::string> prompt;
+    std::vector<KeyHint> hints;
+};
+
+// Marks the footer's bar.
+struct FooterBar {};
+
+// What a top bar of the dispatcher shows.
+struct TopBarSpec {
+    std::string title;
+    std::vector<std::string> crumbs;
+    std::string back_key;
+    std::optional<uint64_t> badge;
+    bool with_chip = true;
+    friend bool operator==(const TopBarSpec&, const TopBarSpec&) = default;
+};
+
+// A screen's builder: fills the screen root from the inputs.
+using ScreenBuilder = std::function<void(ChildCommands& root, const ScreenInputs& in)>;
+using TopBarBuilder =
+    std::function<void(ChildCommands& root, const ScreenInputs& in, const TopBarSpec& bar)>;
+
+// A resource: the builders of the screens. An empty builder is a screen whose module has not
+// landed; its kind shows the plain list page of its rows. The top bar, the list page and the
+// footer are filled by the plugin; tests install recording fakes.
+struct ScreenBuilders {
+    ScreenBuilder home;                // 0
+    ScreenBuilder mode_map_picker;     // 1
+    ScreenBuilder match_settings;      // 2
+    ScreenBuilder social;              // 3
+    ScreenBuilder lobby;               // 4
+    ScreenBuilder sign_in;             // 5
+    ScreenBuilder online;              // 6
+    ScreenBuilder ranked_queue;        // 7
+    ScreenBuilder leaderboard;         // 8
+    ScreenBuilder profile;             // 9
+    ScreenBuilder account;             // 10
+    ScreenBuilder friends;             // 11
+    ScreenBuilder shop;                // 12
+    ScreenBuilder clan;                // 13 with the player's clan loaded
+    ScreenBuilder trophy_road;         // 14
+    ScreenBuilder display_options;     // 15
+    ScreenBuilder controls;            // 16
+    ScreenBuilder room_options;        // 17
+    ScreenBuilder options;             // 18 and above
+    TopBarBuilder top_bar;
+    ScreenBuilder list_page;
+    ScreenBuilder footer;
+};
+// The builders this module provides: the kit's top bar, the list page and the footer; every
+// screen builder empty.
+[[nodiscard]] ScreenBuilders default_screen_builders();
+
+// ---- The steps of a rebuild, each on its own.
+
+// Whether the menu's focus stepping stops at the row.
+[[nodiscard]] bool row_selectable(const MenuRow& row);
+// The stored focus clamped to the rows, moved forwards (cyclically) to the first selectable
+// row; kept at the clamp when none is; 0 without rows.
+[[nodiscard]] uint64_t normalise_focus(std::span<const MenuRow> rows, uint64_t stored);
+
+// The row's label: its title, or "title: value".
+[[nodiscard]] std::string row_label(const menu::RowTexts& texts);
+
+// What the chip reads.
+struct ChipFacts {
+    Lang lang = Lang::En;
+    const settings::Settings* settings = nullptr;
+    const menu::Net* net = nullptr;
+    const menu::OnlineUi* online = nullptr;
+    bool account_offline = false;
+    std::optional<uint32_t> profile_coins;  // the signed-in profile's, when loaded
+    std::optional<int32_t> profile_diamonds;
+    std::optional<uint32_t> account_coins;  // the account record's
+    std::optional<int32_t> account_diamonds;
+    std::vector<int32_t> played_mode_points;  // the points of every mode rating with games
+    std::optional<ui_kit::ClanEmblem> clan;
+};
+[[nodiscard]] Chip screen_chip(const ChipFacts& facts);
+
+// The footer's text as it enters the signature.
+[[nodiscard]] std::string footer_text(Lang lang, uint64_t kind, bool text_field_open,
+                                      const std::optional<menu::BindingCapture>& capture);
+// The prompt that replaces the key hints: the capture prompt, the typing prompt, or none.
+[[nodiscard]] std::optional<std::string> screen_prompt(
+    Lang lang, bool text_field_open, const std::optional<menu::BindingCapture>& capture);
+// The footer groups of a screen kind for the input device.
+[[nodiscard]] std::vector<KeyHint> key_hints(uint64_t kind, uint8_t device, bool shop_dialog_open);
+
+// The seconds value of the signature: the ranked room's match-found countdown (99 with no match
+// found), the queue's waiting seconds, else 0.
+struct SecondsFacts {
+    bool ranked_room = false;
+    std::optional<float> match_found_at;
+    std::optional<float> queue_joined_at;
+    uint32_t server_waited = 0;
+    float now = 0.0f;
+};
+[[nodiscard]] uint64_t seconds_value(uint64_t kind, const SecondsFacts& facts);
+
+// Everything the signature condenses.
+struct SignatureFacts {
+    std::string footer;
+    uint8_t device = 0;
+    Viewport viewport;
+    Chip chip;
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+    uint8_t pad_count = 0;
+    // The per-kind key.
+    uint64_t kind = 0;
+    settings::Race race = settings::Race::Humano;
+    std::optional<std::string> skin;
+    uint32_t crates = 0;
+    dunavrel_core::Rules rules{};
+    settings::EffectsLevel effects = settings::EffectsLevel::Low;
+    uint8_t music = 255;
+    // The screen data.
+    std::optional<std::string> status_line;
+    const dunavrel_protocol::RoomView* room = nullptr;  // only on the lobby and its rules page
+    const menu::OnlineUi* online = nullptr;
+    uint64_t seconds = 0;
+    std::optional<uint8_t> copy_feedback;  // while less than 3 s old
+    const std::optional<menu::TextEdit>* text_edit = nullptr;
+    bool signed_in = false;
+};
+// The canonical text of the facts: equal facts give equal texts, any change a different one.
+// Secrets never enter it: a text being typed into a code field counts only by its length.
+[[nodiscard]] std::string screen_signature(const SignatureFacts& facts);
+
+// The layout of a plain list page.
+[[nodiscard]] MenuListLayout menu_list_layout(const menu::MenuScreen& screen,
+                                              std::span<const MenuRow> rows, Viewport viewport,
+                                              bool touch, bool read_only_rules);
+
+// The geometry records.
+[[nodiscard]] OnlineGeometry online_geometry(Viewport viewport, bool touch);
+[[nodiscard]] BoardGeometry board_geometry(Viewport viewport, bool touch);
+[[nodiscard]] OptionsGeometry options_geometry(Viewport viewport, bool touch);
+
+// The offset that keeps an item (top `top`, height `height`) in a view `visible` high with the
+// margin; never below 0.
+[[nodiscard]] float keep_in_view(float top, float height, float visible, float offset,
+                                 float margin);
+// The trophy road's rule; any focus out of range or not on a milestone keeps the offset.
+[[nodiscard]] float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows,
+                                              uint64_t focus, Viewport viewport, float offset);
+// The scroll of a bar of tabs (or of a list page's rows) that keeps the selected one in view:
+// each `size` long (the shop's small tabs their own), `gap` apart, from 10 on, in a view
+// `visible` long.
+[[nodiscard]] float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected,
+                                   float offset, float size, float gap, float visible,
+                                   bool large_text);
+// The scroll step of a rebuild: reads and clears the request flag, moves the offset by the
+// screen's rule.
+void scroll_step(ScrollDrag& scroll, const ScreenInputs& in);
+
+// ---- Titles and the top bar.
+
+// The title of a screen (kind and argument) in the language, with the mode being set up.
+[[nodiscard]] std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang,
+                                           dunavrel_core::Mode mode, const menu::Net& net,
+                                           const menu::OnlineUi& online);
+// The top bar's title: the entry title, marked read-only on a rules page over the lobby that
+// the player may not edit.
+[[nodiscard]] std::string menu_tab_label(uint64_t kind, uint64_t arg, Lang lang,
+                                         dunavrel_core::Mode mode, const menu::Net& net,
+                                         const menu::OnlineUi& online, bool rules_over_lobby);
+// One title per back-history entry, oldest first.
+[[nodiscard]] std::vector<std::string> history_titles(std::span<const menu::ScreenMark> history,
+                                                      Lang lang, dunavrel_core::Mode mode,
+                                                      const MenuViewContext& view);
+// What the dispatcher's top bar shows on this screen.
+[[nodiscard]] TopBarSpec screen_top_bar(const ScreenInputs& in);
+// The top bar's back action: queues the menu's back command.
+void queue_menu_back(dunavrel_engine::Trigger<dunavrel_engine::ui::Activate>& trigger,
+                     dunavrel_engine::Commands& commands);
+
+// Builds the current screen under the root: its panel (with its top bar unless home), then the
+// footer unless the layout is touch.
+void build_screen_panel(ChildCommands& root, const ScreenInputs& in,
+                        const ScreenBuilders& builders);
+
+// ---- The system.
+
+// The system-local state of the screen system, kept as a resource.
+struct ScreenSystemState {
+    std::optional<menu::MenuScreen> transition;  // the screen whose slide-in runs
+    float transition_start = 0.0f;
+    std::optional<ShopGeometry> shop_geometry;
+    std::optional<ShopMemory> shop_memory;
+};
+
+// The slide-in of the menu panels at `t` seconds after it started: the translation down and
+// the scale.
+struct SlideIn {
+    float offset_y = 0.0f;
+    float scale = 1.0f;
+    friend bool operator==(const SlideIn&, const SlideIn&) = default;
+};
+[[nodiscard]] SlideIn slide_in_at(float seconds);
+
+// Once a frame in the menu: the slide-in, then, when what the screen shows has changed, the
+// screen built anew.
+void rebuild_menu_screen(dunavrel_engine::World& world);
+
+// Inserts the builders, the drag-scroll stand-in and the system's state, and hands the screen
+// system to the menu's chain. Added after the menu's plugin.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::menu_screen

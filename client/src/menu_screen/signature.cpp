@@ -1,0 +1,259 @@
+// The screen's signature: one canonical text of everything the screen shows, compared with the
+// text of the screen on display. Every text enters with its length before it, so no two
+// different inputs read the same.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "client/src/menu_screen/inputs.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+#include "protocol/src/rooms/room_records.hpp"
+#include "protocol/src/wire/writer.hpp"
+
+namespace dunavrel_client::menu_screen {
+namespace {
+
+// Builds the text field by field: `name=value;`, texts as `length:text`.
+class Canon {
+  public:
+    Canon& num(std::string_view name, uint64_t v) {
+        fmt::format_to(std::back_inserter(out_), "{}={};", name, v);
+        return *this;
+    }
+    Canon& signed_num(std::string_view name, int64_t v) {
+        fmt::format_to(std::back_inserter(out_), "{}={};", name, v);
+        return *this;
+    }
+    Canon& text(std::string_view name, std::string_view v) {
+        fmt::format_to(std::back_inserter(out_), "{}={}:{};", name, v.size(), v);
+        return *this;
+    }
+    Canon& none(std::string_view name) {
+        fmt::format_to(std::back_inserter(out_), "{}=-;", name);
+        return *this;
+    }
+    template <class T, class F>
+    Canon& maybe(std::string_view name, const std::optional<T>& v, F&& write) {
+        if (!v) return none(name);
+        write(*this, *v);
+        return *this;
+    }
+    Canon& opt_text(std::string_view name, const std::optional<std::string>& v) {
+        return v ? text(name, *v) : none(name);
+    }
+    Canon& open(std::string_view name) {
+        fmt::format_to(std::back_inserter(out_), "{}{{", name);
+        return *this;
+    }
+    Canon& close() {
+        out_ += "};";
+        return *this;
+    }
+    std::string take() { return std::move(out_); }
+
+  private:
+    std::string out_;
+};
+
+void put_rules(Canon& c, const dunavrel_core::Rules& r) {
+    c.open("rules")
+        .num("off", r.items_off)
+        .num("time", r.time_secs)
+        .num("wins", r.wins_to_match)
+        .num("respawn", r.respawn_secs)
+        .num("slots", r.slots)
+        .num("team", r.team_size)
+        .num("items", static_cast<uint64_t>(r.items))
+        .num("bots", static_cast<uint64_t>(r.bot_level))
+        .num("sudden", r.sudden_death)
+        .num("curses", r.curses)
+        .num("arsenal", r.arsenal)
+        .num("hide", r.hide_score_at_end)
+        .close();
+}
+
+void put_chip(Canon& c, const Chip& chip) {
+    c.open("chip").num("face", chip.face).text("name", chip.name).text("line", chip.line);
+    c.num("league", chip.league).num("invite", chip.invite);
+    c.maybe("coins", chip.coins, [](Canon& k, uint32_t v) { k.num("coins", v); });
+    c.maybe("diamonds", chip.diamonds, [](Canon& k, int32_t v) { k.signed_num("diamonds", v); });
+    c.maybe("frame", chip.frame, [](Canon& k, uint64_t v) { k.num("frame", v); });
+    c.maybe("clan", chip.clan, [](Canon& k, const ui_kit::ClanEmblem& e) {
+        k.num("clan_icon", e.icon).num("clan_color", e.color);
+    });
+    c.signed_num("trophies", chip.trophies).close();
+}
+
+void put_looks(Canon& c, const dunavrel_protocol::Looks& l) {
+    c.open("looks").opt_text("skin", l.skin).opt_text("dynamite", l.dynamite);
+    c.opt_text("celebration", l.celebration).opt_text("frame", l.frame);
+    c.opt_text("tombstone", l.tombstone).num("emotes", l.emotes.size());
+    for (const std::string& e : l.emotes) c.text("emote", e);
+    c.num("race", static_cast<uint64_t>(l.race)).close();
+}
+
+void put_room(Canon& c, const dunavrel_protocol::RoomView& room) {
+    dunavrel_protocol::WireWriter w;
+    dunavrel_protocol::encode_room_settings(w, room.settings);
+    std::string settings;
+    for (const uint8_t b : w.bytes()) fmt::format_to(std::back_inserter(settings), "{:02x}", b);
+    c.open("room").text("code", room.code).num("ranked", room.ranked).text("settings", settings);
+    c.num("status", static_cast<uint64_t>(room.status)).num("host", room.host);
+    c.num("you", room.you).num("searching", room.searching).num("members", room.members.size());
+    for (const auto& m : room.members) {
+        c.open("member").text("name", m.name).num("ready", m.ready).num("connected", m.connected);
+        c.maybe("slot", m.slot, [](Canon& k, uint8_t v) { k.num("slot", v); });
+        c.maybe("rank", m.rank, [](Canon& k, const dunavrel_protocol::RankBadge& b) {
+            k.signed_num("points", b.points);
+            k.maybe("position", b.position, [](Canon& p, uint32_t v) { p.num("position", v); });
+        });
+        c.maybe("team", m.team, [](Canon& k, uint8_t v) { k.num("team", v); });
+        put_looks(c, m.looks);
+        c.maybe("clan", m.clan, [](Canon& k, const dunavrel_protocol::ClanEmblem& e) {
+            k.num("clan_icon", e.icon).num("clan_color", e.color);
+        });
+        c.close();
+    }
+    c.close();
+}
+
+// A text being typed: the codes count by their length only.
+void put_text_edit(Canon& c, const std::optional<menu::TextEdit>& edit) {
+    if (!edit) {
+        c.none("field");
+        return;
+    }
+    c.open("field").num("kind", static_cast<uint64_t>(edit->kind));
+    if (edit->kind == menu::TextFieldKind::EmailCode)
+        c.num("length", edit->text.size());
+    else
+        c.text("text", edit->text);
+    c.close();
+}
+
+void put_account(Canon& c, const std::optional<menu::AccountRecord>& account) {
+    if (!account) {
+        c.none("account");
+        return;
+    }
+    c.open("account").text("nick", account->nickname).num("peak", account->all_time_peak);
+    c.num("modes", account->mode_peaks.size());
+    for (const uint32_t p : account->mode_peaks) c.num("mode_peak", p);
+    c.num("crates", account->pending_crates);
+    c.maybe("born", account->birth_year, [](Canon& k, uint16_t y) { k.num("born", y); });
+    c.close();
+}
+
+void put_road(Canon& c, const std::optional<menu::TrophyRoadView>& road) {
+    if (!road) {
+        c.none("road");
+        return;
+    }
+    c.open("road").num("races", road->races_unlocked.size());
+    for (const auto race : road->races_unlocked) c.num("race", static_cast<uint64_t>(race));
+    c.num("milestones", road->milestones.size());
+    for (const menu::MilestoneView& m : road->milestones) {
+        c.open("m").opt_text("item", m.item_key).num("trophies", m.trophies).num("coins", m.coins);
+        c.num("scope", m.scope).num("reached", m.reached).num("claimed", m.claimed);
+        c.num("race", m.race).num("crate", m.crate_tier).close();
+    }
+    c.num("peak", road->all_time_peak).num("season_peak", road->season_peak);
+    c.num("season", road->season_id).num("crates", road->pending_crates).close();
+}
+
+void put_sign_in(Canon& c, const menu::OnlineUi& o) {
+    c.open("login").num("step", o.sign_in_step).text("email", o.sign_in_email);
+    c.text("nickname", o.signup_nickname).text("born", o.signup_birth_year);
+    c.text("new_email", o.new_email).num("account_step", static_cast<uint64_t>(o.account_step.tag));
+    c.text("account_email", o.account_step.new_email).close();
+}
+
+// The data of the screen kinds that show the online menu's records.
+void put_kind_data(Canon& c, uint64_t kind, const menu::OnlineUi& o) {
+    switch (kind) {
+        case 0:
+            put_account(c, o.account);
+            c.num("crates", o.pending_crates);
+            put_road(c, o.trophy_road);
+            break;
+        case 3:
+            c.maybe("nick", o.account, [](Canon& k, const menu::AccountRecord& a) {
+                k.text("nick", a.nickname);
+            });
+            c.text("room_code", o.room_code);
+            break;
+        case 5:
+            put_sign_in(c, o);
+            break;
+        case 6:
+            put_account(c, o.account);
+            c.num("any_mode", o.any_mode).num("queue_pending", o.ranked_queue_pending);
+            break;
+        case 9:
+            c.opt_text("profile", o.profile_nickname);
+            break;
+        case 10:
+            put_account(c, o.account);
+            put_sign_in(c, o);
+            break;
+        case 13:
+            c.text("clan_name", o.clan_name).text("clan_search", o.clan_search);
+            c.num("clan_request", o.clan_search_request).num("crates", o.pending_crates);
+            break;
+        case 14:
+            put_road(c, o.trophy_road);
+            c.num("crates", o.pending_crates);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::string screen_signature(const SignatureFacts& f) {
+    Canon c;
+    c.text("footer", f.footer).num("device", f.device);
+    c.open("data");
+    c.opt_text("status", f.status_line);
+    if (f.room != nullptr)
+        put_room(c, *f.room);
+    else
+        c.none("room");
+    if (f.online != nullptr) put_kind_data(c, f.kind, *f.online);
+    c.num("seconds", f.seconds);
+    c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });
+    put_text_edit(c, f.text_edit != nullptr ? *f.text_edit : std::nullopt);
+    c.num("signed_in", f.signed_in).close();
+    c.num("w", f.viewport.width).num("h", f.viewport.height);
+    put_chip(c, f.chip);
+    c.num("mode", static_cast<uint64_t>(f.mode)).num("pads", f.pad_count);
+    c.open("key");
+    switch (f.kind) {
+        case 0:
+            c.num("race", static_cast<uint64_t>(f.race)).opt_text("skin", f.skin);
+            c.num("crates", f.crates);
+            break;
+        case 1:
+        case 2:
+            put_rules(c, f.rules);
+            c.opt_text("skin", f.skin);
+            break;
+        case 13:
+            c.num("crates", f.crates);
+            break;
+        case 15:
+            c.opt_text("skin", f.skin).num("effects", static_cast<uint64_t>(f.effects));
+            break;
+        case 18:
+            c.num("music", f.music);
+            break;
+        default:
+            break;
+    }
+    c.close();
+    return c.take();
+}
+
+}  // namespace dunavrel_client::menu_screen

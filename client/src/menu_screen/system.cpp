@@ -1,0 +1,253 @@
+// The screen system's frame: the slide-in, what the screen shows and its signature, the
+// comparison with the screen on display, and on a difference the screen built anew; the plugin.
+#include <algorithm>
+#include <utility>
+
+#include "client/src/menu_screen/inputs.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+#include "engine/src/app/state.hpp"
+
+namespace dunavrel_client::menu_screen {
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace ui = dunavrel_engine::ui;
+using menu::ScreenKind;
+
+constexpr uint64_t PLAYER_CONTROLS = menu::screen_number(ScreenKind::PlayerControlsScreen);
+
+bool same_screen(const menu::MenuScreen& a, const menu::MenuScreen& b) {
+    return a.kind == b.kind && (a.kind != PLAYER_CONTROLS || a.arg == b.arg);
+}
+
+void slide_panels(engine::World& world, const ScreenSystemState& state, float now) {
+    if (!state.transition) return;
+    const SlideIn s = slide_in_at(now - state.transition_start);
+    ui::UiTransform want;
+    want.translation = {0.0f, s.offset_y};
+    want.scale = {s.scale, s.scale};
+    world.query<const menu::MenuPanel, ui::UiTransform>().each(
+        [&](const menu::MenuPanel&, engine::Mut<ui::UiTransform> transform) {
+            transform.set_if_neq(want);
+        });
+}
+
+FocusEntry entry_of(const MenuRow& row) {
+    if (row.kind != menu::MenuRowKind::ShopOption) return FocusEntry{};
+    return FocusEntry{static_cast<uint8_t>(row.value & 0xff), row.sub, row.value2};
+}
+
+}  // namespace
+
+void rebuild_menu_screen(engine::World& world) {
+    const float now = inputs::real_secs(world);
+    if (!world.contains_resource<ScreenSystemState>()) world.insert_resource(ScreenSystemState{});
+    if (!world.contains_resource<ScrollDrag>()) world.insert_resource(ScrollDrag{});
+    slide_panels(world, world.resource<ScreenSystemState>(), now);
+
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    const auto& s = menu::read_required<settings::Settings>(world, "settings::Settings");
+    const auto& net = menu::read_required<menu::Net>(world, "net::Net");
+    const auto& online = menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
+    const auto* local_setup = world.get_resource<session::MatchSetup>();
+    const session::MatchSetup fallback_setup;
+    const uint64_t kind = state.screen.kind;
+    const Lang lang = s.lang;
+    const uint8_t device = inputs::input_device(world);
+    const bool touch = device == DEVICE_TOUCH;
+    const Viewport viewport = inputs::viewport(world);
+    const uint8_t pads = inputs::pad_count(world);
+
+    MenuViewContext view;
+    view.text_edit = &state.text_edit;
+    view.net = &net;
+    view.online = &online;
+    view.settings = &s;
+    view.now = now;
+    view.rules_over_lobby =
+        kind == menu::screen_number(ScreenKind::RulesScreen) && !state.history.empty() &&
+        state.history.back().screen.kind == menu::screen_number(ScreenKind::RoomLobbyScreen);
+    view.signed_in = s.account_token.has_value();
+
+    const bool room_options =
+        net.room && (kind == menu::screen_number(ScreenKind::RoomLobbyScreen) ||
+                     view.rules_over_lobby);
+    session::MatchSetup options = local_setup != nullptr ? *local_setup : fallback_setup;
+    if (room_options) options = inputs::room_choice_set(options, *net.room);
+
+    const menu::RowContext row_ctx{net,        online,         s,
+                                   state.text_edit, now,      view.rules_over_lobby,
+                                   view.signed_in,  touch,    inputs::home_offers_campaign(world)};
+    std::vector<MenuRow> rows =
+        menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
+    const uint64_t focus = normalise_focus(rows, state.focus);
+    std::vector<menu::RowTexts> row_texts;
+    std::vector<std::string> labels;
+    row_texts.reserve(rows.size());
+    labels.reserve(rows.size());
+    for (const MenuRow& row : rows) {
+        row_texts.push_back(menu::menu_row_texts(row, s, options, state.capture, row_ctx));
+        labels.push_back(row_label(row_texts.back()));
+    }
+
+    ChipFacts chip_facts;
+    chip_facts.lang = lang;
+    chip_facts.settings = &s;
+    chip_facts.net = &net;
+    chip_facts.online = &online;
+    chip_facts.account_offline = inputs::account_offline(online);
+    const Chip chip = screen_chip(chip_facts);
+
+    const bool text_open = state.text_edit.has_value();
+    const bool dialog = kind == menu::screen_number(ScreenKind::ShopScreen) &&
+                        inputs::shop_dialog_open(online);
+    SignatureFacts facts;
+    facts.footer = footer_text(lang, kind, text_open, state.capture);
+    facts.device = device;
+    facts.viewport = viewport;
+    facts.chip = chip;
+    facts.mode = options.mode;
+    facts.pad_count = pads;
+    facts.kind = kind;
+    facts.race = s.looks.race;
+    facts.skin = s.looks.skin;
+    facts.crates = menu::crate_count(online);
+    facts.rules = session::rules_for_mode(options, options.mode);
+    facts.effects = s.effects;
+    facts.music = inputs::music_track(world);
+    facts.status_line = inputs::online_status_text(lang, kind);
+    facts.room = room_options ? &*net.room : nullptr;
+    facts.online = &online;
+    SecondsFacts seconds;
+    seconds.ranked_room = net.room && net.room->ranked;
+    seconds.match_found_at = inputs::match_found_at(net);
+    seconds.queue_joined_at = inputs::queue_joined_at(net);
+    seconds.server_waited = inputs::queue_waited_secs(net);
+    seconds.now = now;
+    facts.seconds = seconds_value(kind, seconds);
+    if (online.room_link_notice && now - online.room_link_notice->set_at < 3.0)
+        facts.copy_feedback = online.room_link_notice->menu_text;
+    facts.text_edit = &state.text_edit;
+    facts.signed_in = view.signed_in;
+    std::string signature = screen_signature(facts);
+
+    {
+        const auto& shown = menu::read_required<menu::MenuView>(world, "menu::MenuView").signature;
+        if (shown && same_screen({shown->kind, shown->arg}, state.screen) &&
+            shown->number == focus && shown->texts == labels && shown->text == signature)
+            return;
+    }
+
+    // What the screen shows has changed: it is built anew.
+    menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature =
+        menu::ScreenSignature{kind, state.screen.arg, labels, focus, std::move(signature)};
+    menu::write_required<menu::HoverGate>(world, "menu::HoverGate")->open = 0;
+    {
+        auto local = world.resource_mut<ScreenSystemState>();
+        if (!local.get().transition || !same_screen(*local.get().transition, state.screen)) {
+            local->transition = state.screen;
+            local->transition_start = now;
+            auto scroll = world.resource_mut<ScrollDrag>();
+            const bool request = scroll.get().request;
+            scroll.set_if_neq(ScrollDrag{0.0f, 0, request, 0.0f});
+        }
+    }
+    std::vector<engine::Entity> old;
+    world.query<const menu::MenuRoot>().each(
+        [&](engine::Entity e, const menu::MenuRoot&) { old.push_back(e); });
+    for (const engine::Entity e : old) world.despawn(e);
+
+    ScreenInputs in;
+    in.is_home = kind == 0;
+    in.language = lang;
+    in.view = view;
+    in.viewport = viewport;
+    in.assets = world.get_resource<assets::GameAssets>();
+    in.chip = chip;
+    in.rows = std::move(rows);
+    in.focus = focus;
+    in.pad_count = pads;
+    in.screen = state.screen;
+    in.menu = &state;
+    in.match_options = options;
+    in.settings = &s;
+    in.input_device = device;
+    in.icons = world.get_resource<editor::icons::Icons>();
+    in.maps = world.get_resource<menu::MapCache>();
+    in.pictures = world.get_resource<ArenaPictures>();
+    in.music = facts.music;
+    in.focus_entries.reserve(in.rows.size());
+    for (const MenuRow& row : in.rows) in.focus_entries.push_back(entry_of(row));
+    in.shop_entries = in.focus_entries;
+    in.shop_focus = focus;
+    in.touch_layout = touch;
+    in.touch_layout_copy = touch;
+    in.online_kind = kind >= 6 && kind <= 8;
+    in.clan_loaded = inputs::clan_loaded(online);
+    in.account_kind = kind == 5 || kind == 9 || kind == 10;
+    in.options_kind = kind >= 15;
+    in.text_input_open = text_open;
+    in.capture = state.capture;
+    in.board_geometry = board_geometry(viewport, touch);
+    in.online_geometry = online_geometry(viewport, touch);
+    in.options_geometry = options_geometry(viewport, touch);
+    for (const MenuRow& row : in.rows)
+        if (row.kind == menu::MenuRowKind::OnlineOption)
+            in.actions.push_back(FocusEntry{static_cast<uint8_t>(row.value), 0, row.value2});
+    in.map_thumbs = world.get_resource<MapThumbs>();
+    in.list_height = static_cast<float>(viewport.height) - 28.0f - (touch ? 4.0f : 20.0f);
+    const bool host = net.room && net.room->host == net.room->you;
+    in.list_layout = menu_list_layout(state.screen, in.rows, viewport, touch,
+                                      view.rules_over_lobby && !host);
+    in.list_layout.capture = state.capture;
+    in.list_layout.text_field_open = text_open;
+    in.labels = std::move(labels);
+    in.row_texts = std::move(row_texts);
+    in.prompt = screen_prompt(lang, text_open, state.capture);
+    in.hints = key_hints(kind, device, dialog);
+    {
+        auto local = world.resource_mut<ScreenSystemState>();
+        if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
+            if (local.get().shop_geometry != in.shop_geometry) {
+                local->shop_geometry = in.shop_geometry;
+                world.resource_mut<ScrollDrag>()->request = true;
+            }
+        }
+        in.shop_memory = local.get().shop_memory;
+    }
+    {
+        auto scroll = world.resource_mut<ScrollDrag>();
+        ScrollDrag next = scroll.get();
+        scroll_step(next, in);
+        scroll.set_if_neq(next);
+        in.scroll = next;
+    }
+
+    engine::Commands commands = world.commands();
+    ui::Node full;
+    full.width = ui::Val::percent(100.0f);
+    full.height = ui::Val::percent(100.0f);
+    auto root = commands.spawn(full, menu::MenuRoot{},
+                               engine::DespawnOnExit<common::AppState>{common::AppState::Menu});
+    const ScreenBuilders* builders = world.get_resource<ScreenBuilders>();
+    const ScreenBuilders fallback = builders == nullptr ? default_screen_builders() : ScreenBuilders{};
+    root.with_children([&](ChildCommands& parent) {
+        build_screen_panel(parent, in, builders != nullptr ? *builders : fallback);
+    });
+    world.flush();
+    // The new panels stand where the slide-in has got to from their first frame on.
+    slide_panels(world, world.resource<ScreenSystemState>(), now);
+}
+
+void plugin(engine::App& app) {
+    engine::World& world = app.world();
+    if (!world.contains_resource<ScreenBuilders>()) app.insert_resource(default_screen_builders());
+    if (!world.contains_resource<ScrollDrag>()) app.insert_resource(ScrollDrag{});
+    if (!world.contains_resource<MapThumbs>()) app.insert_resource(MapThumbs{});
+    if (!world.contains_resource<ArenaPictures>()) app.insert_resource(ArenaPictures{});
+    app.insert_resource(ScreenSystemState{});
+    if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
+    world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
+}
+
+}  // namespace dunavrel_client::menu_screen

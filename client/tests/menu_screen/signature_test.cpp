@@ -1,0 +1,165 @@
+// The screen system builds a screen anew exactly when what it shows changes: per screen kind,
+// the inputs that enter its signature rebuild it and the others do not; timers rebuild it once
+// a second; secrets never enter the signature.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/src/audio/audio.hpp"
+#include "client/tests/menu_screen/menu_world.hpp"
+#include "core/src/match_setup.hpp"
+
+namespace dunavrel_client::menu_screen {
+namespace {
+
+using dunavrel_core::Mode;
+using testing::MenuWorld;
+
+struct ChangeCase {
+    std::string name;
+    uint64_t kind;
+    std::function<void(MenuWorld&)> before;  // the state the screen is first built in
+    std::function<void(MenuWorld&)> change;
+    bool rebuilds;
+};
+
+TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
+    const auto set_rules = [](Mode mode, uint16_t time) {
+        return [mode, time](MenuWorld& w) {
+            auto& setup = w.edit<session::MatchSetup>();
+            dunavrel_core::Rules rules = session::rules_for_mode(setup, mode);
+            rules.time_secs = time;
+            setup.rules[mode] = rules;
+        };
+    };
+    const auto nothing = [](MenuWorld&) {};
+    const auto race = [](MenuWorld& w) { w.edit<settings::Settings>().looks.race = settings::Race::Goblin; };
+    const auto effects = [](MenuWorld& w) {
+        w.edit<settings::Settings>().effects = settings::EffectsLevel::High;
+    };
+    const auto track = [](MenuWorld& w) { w.world().insert_resource(audio::MusicOverride{7}); };
+    const auto paint_mode = [](MenuWorld& w) { w.edit<session::MatchSetup>().mode = Mode::Paint; };
+    const std::vector<ChangeCase> cases = {
+        {"home: the race", 0, nothing, race, true},
+        {"home: the music track", 0, nothing, track, false},
+        {"home: nothing", 0, nothing, nothing, false},
+        {"new match: the mode's rules", 1, nothing, set_rules(Mode::Classic, 150), true},
+        {"new match: another mode's rules", 1, nothing, set_rules(Mode::Paint, 150), false},
+        {"rules: the mode's rules", 2, paint_mode, set_rules(Mode::Paint, 150), true},
+        {"rules: another mode's rules", 2, paint_mode, set_rules(Mode::Classic, 150), false},
+        {"sound test: the music track", 18, nothing, track, true},
+        {"sound test: the effects level", 18, nothing, effects, false},
+        {"options: the effects level", 15, nothing, effects, true},
+        {"sound test: the race, on the chip's face", 18, nothing, race, true},
+        {"options: the window's size",
+         15,
+         nothing,
+         [](MenuWorld& w) { w.edit<dunavrel_engine::ui::UiSurface>().size = {640.0f, 360.0f}; },
+         true},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld w;
+        w.world().insert_resource(audio::MusicOverride{});
+        w.show(c.kind);
+        c.before(w);
+        ASSERT_TRUE(w.frame());
+        ASSERT_FALSE(w.frame()) << "a second frame with nothing changed rebuilt";
+        c.change(w);
+        EXPECT_EQ(w.frame(), c.rebuilds);
+    }
+}
+
+TEST(ScreenSignature, TheRoomLinkFeedbackShowsForThreeSeconds) {
+    MenuWorld w;
+    w.show(menu::screen_number(menu::ScreenKind::RoomLobbyScreen));
+    w.at(10.0);
+    ASSERT_TRUE(w.frame());
+    w.edit<menu::OnlineUi>().room_link_notice = menu::TimedNotice{1, 10.5};
+    w.at(10.5);
+    EXPECT_TRUE(w.frame()) << "the feedback starts";
+    for (const double t : {11.0, 12.0, 13.4}) {
+        w.at(t);
+        EXPECT_FALSE(w.frame()) << "at " << t;
+    }
+    w.at(13.5);
+    EXPECT_TRUE(w.frame()) << "the feedback ends";
+    w.at(20.0);
+    EXPECT_FALSE(w.frame());
+}
+
+TEST(ScreenSignature, ATypedSignInCodeCountsOnlyByItsLength) {
+    MenuWorld w;
+    w.show(menu::screen_number(menu::ScreenKind::SignInScreen));
+    w.edit<settings::Settings>().account_token = std::string("tok-3f9a7c0e51");
+    w.edit<menu::MenuState>().text_edit =
+        menu::TextEdit{"48213", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::EmailCode};
+    ASSERT_TRUE(w.frame());
+    const std::string five = w.signature();
+    w.edit<menu::MenuState>().text_edit->text = "482139";
+    EXPECT_TRUE(w.frame());
+    const std::string six = w.signature();
+    EXPECT_NE(five, six);
+    for (const std::string& s : {five, six}) {
+        EXPECT_EQ(s.find("48213"), std::string::npos) << s;
+        EXPECT_EQ(s.find("tok-3f9a7c0e51"), std::string::npos) << s;
+    }
+    // Another field's text is shown as typed, so it enters as it is.
+    w.edit<menu::MenuState>().text_edit =
+        menu::TextEdit{"Zé", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::PlayerName};
+    EXPECT_TRUE(w.frame());
+    EXPECT_NE(w.signature().find("Zé"), std::string::npos);
+}
+
+TEST(ScreenSignature, PlayerPagesReplayTheSlideInAndResetTheScroll) {
+    MenuWorld w;
+    const uint64_t player = menu::screen_number(menu::ScreenKind::PlayerControlsScreen);
+    w.show(player, 0);
+    w.at(1.0);
+    ASSERT_TRUE(w.frame());
+    w.edit<ScrollDrag>().offset = 40.0f;
+    w.show(player, 1);
+    w.at(2.0);
+    EXPECT_TRUE(w.frame());
+    EXPECT_EQ(w.world().resource<ScreenSystemState>().transition_start, 2.0f);
+    EXPECT_EQ(w.world().resource<ScrollDrag>().offset, 0.0f);
+    // A rebuild within the same page keeps both.
+    w.edit<ScrollDrag>().offset = 30.0f;
+    w.edit<settings::Settings>().lang = settings::Language::Pt;
+    w.at(3.0);
+    EXPECT_TRUE(w.frame());
+    EXPECT_EQ(w.world().resource<ScreenSystemState>().transition_start, 2.0f);
+    EXPECT_EQ(w.world().resource<ScrollDrag>().offset, 30.0f);
+}
+
+TEST(ScreenSignature, TheMatchFoundCountdownAndTheQueueTimer) {
+    const uint64_t lobby = menu::screen_number(menu::ScreenKind::RoomLobbyScreen);
+    const uint64_t queue = menu::screen_number(menu::ScreenKind::RankedQueueScreen);
+    struct Case {
+        std::string name;
+        uint64_t kind;
+        SecondsFacts facts;
+        uint64_t seconds;
+    };
+    const std::vector<Case> cases = {
+        {"no match found", lobby, {true, std::nullopt, std::nullopt, 0, 50.0f}, 99},
+        {"found now", lobby, {true, 50.0f, std::nullopt, 0, 50.0f}, 3},
+        {"found 0.4 s ago", lobby, {true, 50.0f, std::nullopt, 0, 50.4f}, 3},
+        {"found 1 s ago", lobby, {true, 50.0f, std::nullopt, 0, 51.0f}, 2},
+        {"found 2.5 s ago", lobby, {true, 50.0f, std::nullopt, 0, 52.5f}, 1},
+        {"found 3 s ago", lobby, {true, 50.0f, std::nullopt, 0, 53.0f}, 0},
+        {"found long ago", lobby, {true, 50.0f, std::nullopt, 0, 90.0f}, 0},
+        {"a clock behind the record", lobby, {true, 50.0f, std::nullopt, 0, 49.0f}, 3},
+        {"a room that is not ranked", lobby, {false, std::nullopt, std::nullopt, 0, 50.0f}, 0},
+        {"queue by the local clock", queue, {false, std::nullopt, 40.0f, 3, 47.9f}, 7},
+        {"queue by the server", queue, {false, std::nullopt, 40.0f, 12, 47.9f}, 12},
+        {"queue not joined", queue, {false, std::nullopt, std::nullopt, 0, 47.9f}, 0},
+        {"another screen", 0, {true, 50.0f, 40.0f, 12, 51.0f}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(seconds_value(c.kind, c.facts), c.seconds) << c.name;
+}
+
+}  // namespace
+}  // namespace dunavrel_client::menu_screen
