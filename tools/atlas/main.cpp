@@ -88,6 +88,8 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
             if (const Kind k = picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind;
                 square_icon(k) || cell_picture(k))
                 items[s] = PackItem{64, 64, std::nullopt};
+            else if (const auto size = own_size(k))
+                items[s] = PackItem{size->w, size->h, std::nullopt};
         for (const FixedRect& f : FIXED_RECTS)
             if (f.page == p) items[f.entry].fixed = Rect{f.x, f.y, f.w, f.h};
         auto packed = pack_page(PAGE_WIDTH, spec.height, items);

@@ -19,6 +19,7 @@ bool paint_creatures(Canvas& c, Picture pic, uint32_t index);
 bool paint_ui(Canvas& c, Picture pic, uint32_t index);
 bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);
+bool paint_stage(Canvas& c, Picture pic, uint32_t index);
 
 // Shared pieces.
 void draw_flame_blob(Canvas& c, int cx, int cy, int rx, int ry, uint32_t seed, int stage);

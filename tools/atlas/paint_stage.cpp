@@ -1,0 +1,259 @@
+// The menu stage's pictures: the game's title lettering on a hanging timber sign, with the lit
+// dynamite whose fuse throws the logo's sparks, and the timber-and-stone pedestal of the hero.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "tools/atlas/paint.hpp"
+
+namespace dunavrel_tools::atlas {
+namespace {
+
+constexpr Rgba CLEAR{0, 0, 0, 0};
+
+// Block letters on a 5 x 7 grid, rows from the top.
+struct Glyph {
+    char c;
+    std::array<std::string_view, 7> rows;
+};
+constexpr std::array<Glyph, 8> GLYPHS = {{
+    {'D', {"XXXX.", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XXXX."}},
+    {'U', {"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX."}},
+    {'N', {"XX.XX", "XXXXX", "XXXXX", "XXXXX", "XX.XX", "XX.XX", "XX.XX"}},
+    {'A', {".XXX.", "XX.XX", "XX.XX", "XXXXX", "XX.XX", "XX.XX", "XX.XX"}},
+    {'V', {"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX.", "..X.."}},
+    {'R', {"XXXX.", "XX.XX", "XX.XX", "XXXX.", "XX.X.", "XX.XX", "XX.XX"}},
+    {'E', {"XXXXX", "XX...", "XX...", "XXXX.", "XX...", "XX...", "XXXXX"}},
+    {'L', {"XX...", "XX...", "XX...", "XX...", "XX...", "XX...", "XXXXX"}},
+}};
+
+const Glyph& glyph(char c) {
+    for (const Glyph& g : GLYPHS)
+        if (g.c == c) return g;
+    return GLYPHS[0];
+}
+
+// The sign's lettering: where the letter cells are, on a mask as large as the canvas.
+std::vector<bool> lettering_mask(int w, int h, std::string_view word, int x0, int y0, int cell,
+                                 int gap) {
+    std::vector<bool> mask(static_cast<size_t>(w) * h, false);
+    int x = x0;
+    for (const char ch : word) {
+        const Glyph& g = glyph(ch);
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                if (g.rows[row][col] != 'X') continue;
+                for (int j = 0; j < cell; ++j)
+                    for (int i = 0; i < cell; ++i) {
+                        const int px = x + col * cell + i, py = y0 + row * cell + j;
+                        if (px >= 0 && py >= 0 && px < w && py < h)
+                            mask[static_cast<size_t>(py) * w + px] = true;
+                    }
+            }
+        x += 5 * cell + gap;
+    }
+    return mask;
+}
+
+bool at(const std::vector<bool>& mask, int w, int h, int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && mask[static_cast<size_t>(y) * w + x];
+}
+
+void chain(Canvas& c, int x, int y0, int y1) {
+    for (int y = y0, k = 0; y < y1; y += 7, ++k) {
+        if (k % 2 == 0) {
+            c.ellipse(x, y + 3, 3, 5, pal::STONE2);
+            c.ellipse(x, y + 3, 1, 3, CLEAR);
+            c.set(x - 2, y + 1, pal::STONE3);
+        } else {
+            c.rect(x - 1, y - 1, 3, 9, pal::STONE1);
+            c.set(x, y, pal::STONE3);
+        }
+    }
+}
+
+void pickaxe(Canvas& c, int hx, int hy, int tx, int ty, bool mirrored) {
+    for (int k = -2; k <= 2; ++k) c.line(hx + k, hy, tx + k, ty, k < 0 ? pal::WOOD2 : pal::WOOD1);
+    const int d = mirrored ? -1 : 1;
+    // The head: a curved iron blade across the top of the handle.
+    c.triangle(tx - 18 * d, ty + 10, tx + 4 * d, ty - 6, tx + 2 * d, ty + 4, pal::STONE2);
+    c.triangle(tx + 20 * d, ty - 10, tx - 4 * d, ty - 6, tx + 2 * d, ty + 4, pal::STONE3);
+    c.rect(tx - 3, ty - 5, 7, 8, pal::IRON);
+}
+
+void plank_sign(Canvas& c, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const bool edge = x < x0 + 4 || x >= x1 - 4 || y < y0 + 4 || y >= y1 - 4;
+            const int corner = std::min({x - x0, x1 - 1 - x}) + std::min({y - y0, y1 - 1 - y});
+            if (corner < 5) continue;
+            const int board = (y - y0) / ((y1 - y0) / 3);
+            const uint32_t q = hash3(static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y), 77);
+            Rgba col = board % 2 ? pal::WOOD1 : mix(pal::WOOD1, pal::WOOD2, 5);
+            // Grain running along the boards.
+            if ((y + static_cast<int>(hash3(static_cast<uint32_t>(x / 37), board, 5) % 5)) % 6 == 0 &&
+                q % 5 != 0)
+                col = shade(col, 13);
+            if (edge) col = pal::WOOD0;
+            c.set(x, y, col);
+        }
+    // The seams between the boards.
+    const int third = (y1 - y0) / 3;
+    for (int k = 1; k < 3; ++k) c.rect(x0 + 4, y0 + k * third, x1 - x0 - 8, 2, shade(pal::WOOD0, 12));
+    // Iron brackets on the corners, riveted.
+    for (int k = 0; k < 4; ++k) {
+        const int bx = k % 2 ? x1 - 26 : x0 + 2, by = k / 2 ? y1 - 18 : y0 + 2;
+        c.rect(bx, by, 24, 16, pal::IRON);
+        c.rect(bx + 1, by + 1, 22, 2, pal::RUST);
+        for (int r = 0; r < 2; ++r) {
+            c.rect(bx + 5 + 12 * r, by + 6, 3, 3, pal::STONE3);
+            c.set(bx + 5 + 12 * r, by + 6, Rgba{255, 255, 255, 255});
+        }
+    }
+}
+
+// A dynamite stick standing on the sign, its fuse curling up to the burning tip at (tip_x,
+// tip_y).
+void lit_stick(Canvas& c, int x0, int y0, int x1, int y1, int tip_x, int tip_y) {
+    const int w = x1 - x0;
+    c.rect(x0, y0, w, y1 - y0, pal::DYNAMITE);
+    c.rect(x0 + 3, y0 + 2, 4, y1 - y0 - 4, shade(pal::DYNAMITE, 22));
+    c.rect(x1 - 6, y0 + 2, 4, y1 - y0 - 4, shade(pal::DYNAMITE, 10));
+    for (const int band : {y0 + 14, y1 - 22}) {
+        c.rect(x0, band, w, 8, pal::TEXT);
+        c.rect(x0, band + 6, w, 2, shade(pal::TEXT, 12));
+    }
+    c.ellipse(x0 + w / 2, y0, w / 2, 4, shade(pal::DYNAMITE, 20));
+    // The fuse: a cord curling right and up, darkening where it has burnt.
+    const int fx = x0 + w / 2;
+    for (int s = 0; s <= 24; ++s) {
+        const float f = static_cast<float>(s) / 24.0f;
+        const int x = fx + static_cast<int>(std::lround((tip_x - fx) * f + 6.0f * std::sin(f * 3.1f)));
+        const int y = y0 - 2 + static_cast<int>(std::lround((tip_y - (y0 - 2)) * f));
+        c.rect(x - 1, y - 1, 3, 3, f > 0.8f ? pal::OUTLINE : pal::WOOD2);
+    }
+    c.ellipse_blend(tip_x, tip_y, 9, 9, with_alpha(pal::FIRE1, 110));
+    c.ellipse(tip_x, tip_y, 4, 4, pal::FIRE0);
+    c.ellipse(tip_x, tip_y, 2, 2, pal::FIRE2);
+}
+
+// The title sign, 480 x 232: chains from the top edge, the sign, the lettering, crossed
+// pickaxes hanging below and the stick whose fuse tip sits where the logo's sparks start.
+void title_logo(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    // The spark point of the stage: 53.2 and 45.8 world units right of and above the bottom
+    // centre, four page pixels a unit.
+    const int tip_x = w / 2 + 213, tip_y = h - 183;
+    constexpr int SIGN_TOP = 40, SIGN_BOTTOM = 172;
+    chain(c, 74, 0, SIGN_TOP + 4);
+    chain(c, w - 74, 0, SIGN_TOP + 4);
+    pickaxe(c, w / 2 - 52, h - 6, w / 2 + 28, SIGN_BOTTOM - 20, false);
+    pickaxe(c, w / 2 + 52, h - 6, w / 2 - 28, SIGN_BOTTOM - 20, true);
+    plank_sign(c, 6, SIGN_TOP, w - 6, SIGN_BOTTOM);
+
+    constexpr int CELL = 9, GAP = 6;
+    const std::vector<bool> mask = lettering_mask(w, h, "DUNAVREL", 22, 76, CELL, GAP);
+    // A dark drop shadow, a thick dark rim, then the gold of the letters lit from above.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (at(mask, w, h, x - 3, y - 4)) c.blend(x, y, with_alpha(pal::OUTLINE, 170));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool rim = false;
+            for (int j = -3; j <= 3 && !rim; ++j)
+                for (int i = -3; i <= 3 && !rim; ++i)
+                    rim = i * i + j * j <= 10 && at(mask, w, h, x + i, y + j);
+            if (rim) c.set(x, y, pal::OUTLINE);
+        }
+    constexpr int LETTER_TOP = 76, LETTER_H = 7 * CELL;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!at(mask, w, h, x, y)) continue;
+            const int t = std::clamp((y - LETTER_TOP) * 16 / LETTER_H, 0, 15);
+            Rgba col = t < 6 ? mix(pal::GOLD1, pal::GOLD0, t * 16 / 6)
+                             : mix(pal::GOLD0, pal::RUST, (t - 6) * 10 / 9);
+            if (!at(mask, w, h, x, y - 1) || !at(mask, w, h, x - 1, y)) col = pal::FIRE2;
+            else if (!at(mask, w, h, x, y + 2) || !at(mask, w, h, x + 2, y)) col = shade(col, 11);
+            c.set(x, y, col);
+        }
+    // A glint on the first letter.
+    c.rect(28, 80, 6, 2, Rgba{255, 255, 255, 255});
+    c.rect(28, 80, 2, 6, Rgba{255, 255, 255, 255});
+
+    lit_stick(c, tip_x - 22, SIGN_TOP + 44, tip_x + 2, SIGN_BOTTOM - 8, tip_x, tip_y);
+    c.outline();
+}
+
+// The hero's pedestal, 256 x 80: a round stone plinth under a timber deck ringed with iron. The
+// hero's feet stand near the middle of the deck, 39 pixels above the bottom edge.
+void pedestal(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int cx = w / 2, cy = h - 46, rx = w / 2 - 4, ry = 22, side = 20;
+    const auto lower_edge = [&](int x) {
+        const float u = static_cast<float>(x - cx) / static_cast<float>(rx);
+        return cy + static_cast<int>(std::lround(ry * std::sqrt(std::max(0.0f, 1.0f - u * u))));
+    };
+    // The stone band, three courses high, its joints spread by the angle around the plinth.
+    for (int x = cx - rx; x <= cx + rx; ++x) {
+        const int e = lower_edge(x);
+        const float angle = std::asin(std::clamp(static_cast<float>(x - cx) / rx, -1.0f, 1.0f));
+        for (int y = cy; y <= e + side; ++y) {
+            const int course = std::max(0, y - e) / 7;
+            const int joint = static_cast<int>(std::floor(angle * 7.0f + (course % 2) * 0.5f));
+            const uint32_t q = hash3(static_cast<uint32_t>(joint + 40), course, 3);
+            Rgba col = mix(pal::STONE1, pal::STONE2, 4 + static_cast<int>(q % 7));
+            // Lit from the left, the far right in shadow.
+            col = shade(col, 17 - (x - cx) * 4 / rx);
+            if (y > e && (y - e) % 7 == 0) col = pal::STONE0;
+            const float next = std::asin(std::clamp(static_cast<float>(x + 1 - cx) / rx, -1.0f, 1.0f));
+            if (static_cast<int>(std::floor(next * 7.0f + (course % 2) * 0.5f)) != joint)
+                col = pal::STONE0;
+            c.set(x, y, col);
+        }
+    }
+    // The deck: planks across, their ends under the iron ring.
+    for (int y = cy - ry; y <= cy + ry; ++y)
+        for (int x = cx - rx; x <= cx + rx; ++x) {
+            const float u = static_cast<float>(x - cx) / rx, v = static_cast<float>(y - cy) / ry;
+            if (u * u + v * v > 1.0f) continue;
+            const int plank = (x - (cx - rx)) / 14;
+            Rgba col = plank % 2 ? pal::WOOD1 : mix(pal::WOOD1, pal::WOOD2, 6);
+            if ((x - (cx - rx)) % 14 == 0) col = pal::WOOD0;
+            if (hash3(static_cast<uint32_t>(x), static_cast<uint32_t>(y / 2), 11) % 9 == 0)
+                col = shade(col, 14);
+            // A worn, lighter circle where the hero stands.
+            if (u * u * 4.0f + v * v * 4.0f < 1.0f) col = shade(col, 18);
+            c.set(x, y, col);
+        }
+    // The iron ring round the deck's edge, with rivets along its front.
+    for (int y = cy - ry; y <= cy + ry; ++y)
+        for (int x = cx - rx; x <= cx + rx; ++x) {
+            const float u = static_cast<float>(x - cx) / rx, v = static_cast<float>(y - cy) / ry;
+            const float d = u * u + v * v;
+            const float inner = (1.0f - 5.0f / ry);
+            if (d <= 1.0f && d > inner * inner) c.set(x, y, v < 0.0f ? pal::RUST : pal::IRON);
+        }
+    for (int k = -8; k <= 8; ++k) {
+        const int x = cx + k * rx / 9;
+        c.rect(x - 1, lower_edge(x) - 3, 2, 2, pal::STONE3);
+    }
+    c.outline();
+}
+
+}  // namespace
+
+bool paint_stage(Canvas& c, Picture pic, uint32_t) {
+    switch (pic.kind) {
+        case Kind::Logo:
+            title_logo(c);
+            return true;
+        case Kind::Pedestal:
+            pedestal(c);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace dunavrel_tools::atlas
