@@ -12,20 +12,20 @@ namespace {
 
 constexpr Rgba CLEAR{0, 0, 0, 0};
 
-// Block letters on a 5 x 7 grid, rows from the top.
+// Block letters on a 6 x 7 grid with strokes two cells thick, rows from the top.
 struct Glyph {
     char c;
     std::array<std::string_view, 7> rows;
 };
 constexpr std::array<Glyph, 8> GLYPHS = {{
-    {'D', {"XXXX.", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XXXX."}},
-    {'U', {"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX."}},
-    {'N', {"XX.XX", "XXXXX", "XXXXX", "XXXXX", "XX.XX", "XX.XX", "XX.XX"}},
-    {'A', {".XXX.", "XX.XX", "XX.XX", "XXXXX", "XX.XX", "XX.XX", "XX.XX"}},
-    {'V', {"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX.", "..X.."}},
-    {'R', {"XXXX.", "XX.XX", "XX.XX", "XXXX.", "XX.X.", "XX.XX", "XX.XX"}},
-    {'E', {"XXXXX", "XX...", "XX...", "XXXX.", "XX...", "XX...", "XXXXX"}},
-    {'L', {"XX...", "XX...", "XX...", "XX...", "XX...", "XX...", "XXXXX"}},
+    {'D', {"XXXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XXXXX."}},
+    {'U', {"XX..XX", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX."}},
+    {'N', {"XX..XX", "XXX.XX", "XXXXXX", "XX.XXX", "XX..XX", "XX..XX", "XX..XX"}},
+    {'A', {".XXXX.", "XX..XX", "XX..XX", "XXXXXX", "XX..XX", "XX..XX", "XX..XX"}},
+    {'V', {"XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX.", ".XXXX.", "..XX.."}},
+    {'R', {"XXXXX.", "XX..XX", "XX..XX", "XXXXX.", "XX.XX.", "XX..XX", "XX..XX"}},
+    {'E', {"XXXXXX", "XX....", "XX....", "XXXXX.", "XX....", "XX....", "XXXXXX"}},
+    {'L', {"XX....", "XX....", "XX....", "XX....", "XX....", "XX....", "XXXXXX"}},
 }};
 
 const Glyph& glyph(char c) {
@@ -42,7 +42,7 @@ std::vector<bool> lettering_mask(int w, int h, std::string_view word, int x0, in
     for (const char ch : word) {
         const Glyph& g = glyph(ch);
         for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col) {
+            for (int col = 0; col < 6; ++col) {
                 if (g.rows[row][col] != 'X') continue;
                 for (int j = 0; j < cell; ++j)
                     for (int i = 0; i < cell; ++i) {
@@ -51,7 +51,7 @@ std::vector<bool> lettering_mask(int w, int h, std::string_view word, int x0, in
                             mask[static_cast<size_t>(py) * w + px] = true;
                     }
             }
-        x += 5 * cell + gap;
+        x += 6 * cell + gap;
     }
     return mask;
 }
@@ -152,8 +152,8 @@ void title_logo(Canvas& c) {
     pickaxe(c, w / 2 + 52, h - 6, w / 2 - 28, SIGN_BOTTOM - 20, true);
     plank_sign(c, 6, SIGN_TOP, w - 6, SIGN_BOTTOM);
 
-    constexpr int CELL = 9, GAP = 6;
-    const std::vector<bool> mask = lettering_mask(w, h, "DUNAVREL", 22, 76, CELL, GAP);
+    constexpr int CELL = 8, GAP = 5, LETTER_TOP = 80, LETTER_H = 7 * CELL;
+    const std::vector<bool> mask = lettering_mask(w, h, "DUNAVREL", 16, LETTER_TOP, CELL, GAP);
     // A dark drop shadow, a thick dark rim, then the gold of the letters lit from above.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -166,7 +166,6 @@ void title_logo(Canvas& c) {
                     rim = i * i + j * j <= 10 && at(mask, w, h, x + i, y + j);
             if (rim) c.set(x, y, pal::OUTLINE);
         }
-    constexpr int LETTER_TOP = 76, LETTER_H = 7 * CELL;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             if (!at(mask, w, h, x, y)) continue;
@@ -178,10 +177,10 @@ void title_logo(Canvas& c) {
             c.set(x, y, col);
         }
     // A glint on the first letter.
-    c.rect(28, 80, 6, 2, Rgba{255, 255, 255, 255});
-    c.rect(28, 80, 2, 6, Rgba{255, 255, 255, 255});
+    c.rect(20, LETTER_TOP + 3, 6, 2, Rgba{255, 255, 255, 255});
+    c.rect(20, LETTER_TOP + 3, 2, 6, Rgba{255, 255, 255, 255});
 
-    lit_stick(c, tip_x - 22, SIGN_TOP + 44, tip_x + 2, SIGN_BOTTOM - 8, tip_x, tip_y);
+    lit_stick(c, tip_x - 12, SIGN_TOP + 40, tip_x + 10, SIGN_BOTTOM - 10, tip_x, tip_y);
     c.outline();
 }
 
@@ -241,7 +240,157 @@ void pedestal(Canvas& c) {
     c.outline();
 }
 
+// Smooth value noise in [0, 1) over a grid of `cell` pixels.
+float value_noise(uint32_t seed, float x, float y, float cell) {
+    const float gx = x / cell, gy = y / cell;
+    const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
+    const float fx = gx - static_cast<float>(ix), fy = gy - static_cast<float>(iy);
+    const auto v = [&](int i, int j) {
+        return static_cast<float>(hash3(seed, static_cast<uint32_t>(i + 4096),
+                                        static_cast<uint32_t>(j + 4096)) % 1000) / 1000.0f;
+    };
+    const float sx = fx * fx * (3.0f - 2.0f * fx), sy = fy * fy * (3.0f - 2.0f * fy);
+    const float top = v(ix, iy) + (v(ix + 1, iy) - v(ix, iy)) * sx;
+    const float bottom = v(ix, iy + 1) + (v(ix + 1, iy + 1) - v(ix, iy + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+// A timber frame of the gallery: two posts and a cap beam, with a lantern hanging from the beam
+// at (lamp_x, lamp_y).
+void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int lamp_x, int lamp_y) {
+    const int post = std::max(10, beam * 3 / 4);
+    for (const int x : {x0, x1 - post}) {
+        c.rect(x, top, post, floor_y - top, pal::WOOD1);
+        c.rect(x + 2, top, post / 4, floor_y - top, pal::WOOD2);
+        c.rect(x + post - post / 4, top, post / 4, floor_y - top, pal::WOOD0);
+    }
+    c.rect(x0 - beam / 2, top - beam, x1 - x0 + beam, beam, pal::WOOD1);
+    c.rect(x0 - beam / 2, top - beam, x1 - x0 + beam, beam / 4, pal::WOOD2);
+    c.rect(x0 - beam / 2, top - beam / 4, x1 - x0 + beam, beam / 4, pal::WOOD0);
+    // Braces in the corners.
+    for (int k = 0; k < beam; ++k) {
+        c.rect(x0 + post + k, top + beam - k, 3, 3, pal::WOOD0);
+        c.rect(x1 - post - k - 3, top + beam - k, 3, 3, pal::WOOD0);
+    }
+    // The lantern: a hook, an iron cage and a warm glass.
+    c.rect(lamp_x - 1, top, 3, lamp_y - top - beam / 2, pal::OUTLINE);
+    const int s = std::max(8, beam * 2 / 3);
+    c.ellipse_blend(lamp_x, lamp_y, s * 5, s * 5, with_alpha(pal::FIRE1, 26));
+    c.ellipse_blend(lamp_x, lamp_y, s * 3, s * 3, with_alpha(pal::FIRE1, 40));
+    c.rect(lamp_x - s / 2, lamp_y - s / 2 - s / 3, s, s / 3, pal::IRON);
+    c.rect(lamp_x - s / 2, lamp_y - s / 2, s, s, pal::FIRE1);
+    c.rect(lamp_x - s / 4, lamp_y - s / 4, s / 2, s / 2, pal::FIRE2);
+    c.rect(lamp_x - s / 2, lamp_y + s / 2, s, s / 4, pal::IRON);
+    c.frame(lamp_x - s / 2, lamp_y - s / 2, s, s, pal::OUTLINE);
+}
+
+void crystal_cluster(Canvas& c, int cx, int base_y, int size, Rgba col, uint32_t seed) {
+    c.ellipse_blend(cx, base_y - size / 2, size * 2, size * 3 / 2, with_alpha(col, 30));
+    for (int k = 0; k < 5; ++k) {
+        const uint32_t q = hash3(seed, k, 29);
+        const int dx = static_cast<int>(q % static_cast<uint32_t>(size)) - size / 2;
+        draw_crystal(c, cx + dx, base_y, size / 2 + static_cast<int>((q >> 8) % static_cast<uint32_t>(size)),
+                     k % 2 ? col : mix(col, Rgba{255, 255, 255, 255}, 4));
+    }
+}
+
+// A mine cart on the rails, its top at `top`.
+void cart(Canvas& c, int x, int floor_y, int w) {
+    const int h = w * 2 / 3, top = floor_y - h - w / 6;
+    c.rect(x, top, w, h, pal::RUST);
+    c.rect(x + 3, top + 3, w - 6, h / 3, shade(pal::RUST, 20));
+    c.rect(x, top, w, 4, pal::IRON);
+    c.rect(x, top + h - 5, w, 5, pal::IRON);
+    for (int k = 0; k < 3; ++k) c.ellipse(x + w / 4 + k * w / 4, top - 2, w / 8, w / 12, pal::GOLD0);
+    c.ellipse(x + w / 4 + w / 8, top - 4, w / 10, w / 14, pal::GOLD1);
+    for (const int wx : {x + w / 5, x + w - w / 5}) {
+        c.ellipse(wx, floor_y - w / 8, w / 8, w / 8, pal::OUTLINE);
+        c.ellipse(wx, floor_y - w / 8, w / 14, w / 14, pal::STONE2);
+    }
+}
+
+// The lobby backdrop: a lamp-lit gallery whose lanterns and crystals stand where the menu's
+// stage lights shine (warm lanterns at 14 % and 86 % across, 42 % down; cyan and violet crystals
+// at 7 % and 93 %, 66 % down), a tunnel mouth behind the middle where the hero stands, and rails
+// along the floor. Works the same at 16:9 and 9:16.
+void lobby(Canvas& c, uint32_t seed) {
+    const int w = c.width(), h = c.height();
+    const float unit = static_cast<float>(std::min(w, h)) / 720.0f;
+    const int floor_y = h * 82 / 100;
+    // The rock face: noise-mottled blocks between dark cracks, lighter towards the floor.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float big = value_noise(seed, fx, fy, 90.0f * unit);
+            const float small = value_noise(seed + 1, fx, fy, 14.0f * unit);
+            const float ridge = std::abs(value_noise(seed + 2, fx, fy, 60.0f * unit) - 0.5f);
+            int t = static_cast<int>((0.55f * big + 0.25f * small + 0.3f * fy / h) * 16.0f);
+            t = std::clamp(t, 0, 16);
+            Rgba col = mix(pal::STONE0, pal::STONE2, t);
+            if (ridge < 0.018f) col = shade(pal::STONE0, 11);
+            else if (ridge < 0.035f) col = shade(col, 19);
+            c.set(x, y, col);
+        }
+    // The tunnel mouth behind the stage: a dark arch receding to a far lamp.
+    const int mouth_w = std::min(w * 34 / 100, static_cast<int>(420 * unit));
+    const int mouth_top = h * 30 / 100, cx = w / 2;
+    for (int ring = 0; ring < 6; ++ring) {
+        const int rw = mouth_w / 2 - ring * mouth_w / 16, top = mouth_top + ring * (h / 40);
+        const Rgba col = mix(shade(pal::STONE0, 8), pal::OUTLINE, ring * 3);
+        c.ellipse(cx, top + rw / 2, rw, rw / 2, col);
+        c.rect(cx - rw, top + rw / 2, 2 * rw, floor_y - top - rw / 2, col);
+    }
+    c.ellipse_blend(cx, floor_y - h / 10, mouth_w / 10, mouth_w / 14, with_alpha(pal::FIRE1, 70));
+    c.ellipse(cx, floor_y - h / 10, 3, 3, pal::FIRE2);
+    // The floor: packed gravel and two rails running across on their sleepers.
+    for (int y = floor_y; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t q = hash3(seed, static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y / 3));
+            Rgba col = mix(pal::STONE1, pal::WOOD0, 6 + static_cast<int>(q % 4));
+            if (q % 37 == 0) col = pal::STONE3;
+            c.set(x, y, col);
+        }
+    const int rail_y = floor_y + (h - floor_y) * 45 / 100, gauge = static_cast<int>(26 * unit);
+    const int sleeper = static_cast<int>(46 * unit);
+    for (int x = -sleeper / 2; x < w; x += sleeper)
+        c.rect(x, rail_y - gauge - 4, sleeper * 2 / 3, gauge + 12, pal::WOOD0);
+    for (const int ry : {rail_y - gauge, rail_y}) {
+        c.rect(0, ry - 3, w, 6, pal::IRON);
+        c.rect(0, ry - 3, w, 2, pal::STONE3);
+    }
+    // The frames with their lanterns, crystals by the walls, a cart and some crates.
+    const int beam = static_cast<int>(22 * unit);
+    const int frame_top = h * 14 / 100;
+    timber_frame(c, w * 5 / 100, w * 23 / 100, frame_top, floor_y, beam, w * 14 / 100, h * 42 / 100);
+    timber_frame(c, w * 77 / 100, w * 95 / 100, frame_top, floor_y, beam, w * 86 / 100, h * 42 / 100);
+    crystal_cluster(c, w * 7 / 100, h * 66 / 100 + static_cast<int>(40 * unit),
+                    static_cast<int>(70 * unit), pal::CYAN, seed + 5);
+    crystal_cluster(c, w * 93 / 100, h * 66 / 100 + static_cast<int>(40 * unit),
+                    static_cast<int>(70 * unit), pal::VIOLET, seed + 6);
+    cart(c, w * 26 / 100, rail_y - 4, static_cast<int>(110 * unit));
+    for (int k = 0; k < 2; ++k) {
+        const int s = static_cast<int>((60 - 14 * k) * unit), x = w * 66 / 100 + k * s;
+        c.rect(x, floor_y + static_cast<int>(8 * unit) - s, s, s, pal::WOOD1);
+        c.frame(x, floor_y + static_cast<int>(8 * unit) - s, s, s, pal::WOOD0);
+        c.line(x, floor_y + static_cast<int>(8 * unit) - s, x + s - 1,
+               floor_y + static_cast<int>(8 * unit) - 1, pal::WOOD0);
+    }
+    // Stalactites along the roof.
+    for (int k = 0; k < 26; ++k) {
+        const uint32_t q = hash3(seed, k, 13);
+        const int x = static_cast<int>(q % static_cast<uint32_t>(w));
+        const int len = static_cast<int>((18 + (q >> 8) % 70) * unit);
+        const int half = static_cast<int>(10 * unit) + 2;
+        c.triangle(x - half, 0, x + half, 0, x, len, pal::STONE1);
+        c.triangle(x - half / 2, 0, x, 0, x, len * 3 / 4, pal::STONE2);
+    }
+}
+
 }  // namespace
+
+void paint_lobby(Canvas& c, uint32_t seed) {
+    lobby(c, seed);
+}
 
 bool paint_stage(Canvas& c, Picture pic, uint32_t) {
     switch (pic.kind) {

@@ -68,20 +68,21 @@ TEST_F(StageSheet, ShowsTheStagePictures) {
     tall.custom_size = render::Vec2{101.25f, 180.0f};
     app.world().spawn(tall, render::Transform::from_xyz(330.0f, -4.0f, -5.0f));
     // The title sign as the home screen hangs it, and the pedestal with its shadow and a hero.
-    spawn(TITLE_LOGO[0], 560.0f, -190.0f, 0.0f, render::LinearColor::white(), 0.87f, 0.87f);
+    spawn(TITLE_LOGO[0], 560.0f, -80.0f, 0.0f, render::LinearColor::white(), 0.87f, 0.87f);
     render::Sprite shadow = atlas_sprite(assets(), BLOB_SHADOWS[0]);
     shadow.color = render::LinearColor::srgb(0.0f, 0.0f, 0.0f, 0.78f);
-    render::Transform st = render::Transform::from_xyz(560.0f, -300.0f + 5.5f, 0.5f);
+    render::Transform st = render::Transform::from_xyz(560.0f, -190.0f + 5.5f, 0.5f);
     st.scale = {7.0f, 3.4f, 1.0f};
     app.world().spawn(shadow, st);
-    spawn(HERO_PEDESTAL[0], 560.0f, -300.0f, 1.0f, render::LinearColor::white(), 1.36f, 0.76f);
-    spawn(LOBBY_HEROES[0], 560.0f, -300.0f + 6.5f, 2.0f, render::LinearColor::white(), 0.92f,
+    spawn(HERO_PEDESTAL[0], 560.0f, -190.0f, 1.0f, render::LinearColor::white(), 1.36f, 0.76f);
+    spawn(LOBBY_HEROES[0], 560.0f, -190.0f + 6.5f, 2.0f, render::LinearColor::white(), 0.92f,
           0.92f);
     // Every race's fourteen frames along two rows, and the sparks tinted as the stage tints them.
     for (uint32_t r = 0; r < 4; ++r)
         for (uint32_t k = 0; k < 14; ++k)
-            spawn(LOBBY_HEROES[14 * r + k], 30.0f + 52.0f * static_cast<float>(k % 7),
-                  -250.0f - 62.0f * static_cast<float>(2 * (r / 2) + k / 7) + 0.0f * r,
+            spawn(LOBBY_HEROES[14 * r + k],
+                  30.0f + 52.0f * static_cast<float>(k % 7) + 380.0f * static_cast<float>(r % 2),
+                  -250.0f - 62.0f * static_cast<float>(2 * (r / 2) + k / 7),
                   static_cast<float>(r), render::LinearColor::white(), 0.8f, 0.8f);
     spawn(SPARK_DOT[0], 700.0f, -60.0f, 3.0f, {3.2f, 2.2f, 1.0f, 1.0f});
     spawn(DROPLET[0], 730.0f, -60.0f, 3.0f, {2.21f, 1.70f, 0.51f, 0.68f});
@@ -97,8 +98,9 @@ TEST_F(StageSheet, ShowsTheStagePictures) {
     // The backdrop is an opaque picture.
     const size_t at = (size_t{100} * shot.width + 100) * 4;
     EXPECT_GT(shot.rgba[at] + shot.rgba[at + 1] + shot.rgba[at + 2], 20);
-    if (const char* path = std::getenv("DUNAVREL_STAGE_SHEET"))
+    if (const char* path = std::getenv("DUNAVREL_STAGE_SHEET")) {
         ASSERT_TRUE(render::write_png(path, shot.width, shot.height, shot.rgba).has_value());
+    }
 }
 
 }  // namespace
