@@ -255,6 +255,19 @@ float value_noise(uint32_t seed, float x, float y, float cell) {
     return top + (bottom - top) * sy;
 }
 
+// Light thrown on the rock around a lamp or a crystal: `peak` alpha at the centre, fading out
+// smoothly at `r`.
+void soft_glow(Canvas& c, int cx, int cy, int r, Rgba col, int peak) {
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x) {
+            const float d = std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy)) /
+                            static_cast<float>(r);
+            if (d >= 1.0f) continue;
+            const float f = (1.0f - d) * (1.0f - d);
+            c.blend(x, y, with_alpha(col, static_cast<uint8_t>(static_cast<float>(peak) * f)));
+        }
+}
+
 // A timber frame of the gallery: two posts and a cap beam, with a lantern hanging from the beam
 // at (lamp_x, lamp_y).
 void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int lamp_x, int lamp_y) {
@@ -275,8 +288,7 @@ void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int
     // The lantern: a hook, an iron cage and a warm glass.
     c.rect(lamp_x - 1, top, 3, lamp_y - top - beam / 2, pal::OUTLINE);
     const int s = std::max(8, beam * 2 / 3);
-    c.ellipse_blend(lamp_x, lamp_y, s * 5, s * 5, with_alpha(pal::FIRE1, 26));
-    c.ellipse_blend(lamp_x, lamp_y, s * 3, s * 3, with_alpha(pal::FIRE1, 40));
+    soft_glow(c, lamp_x, lamp_y, s * 6, pal::FIRE1, 90);
     c.rect(lamp_x - s / 2, lamp_y - s / 2 - s / 3, s, s / 3, pal::IRON);
     c.rect(lamp_x - s / 2, lamp_y - s / 2, s, s, pal::FIRE1);
     c.rect(lamp_x - s / 4, lamp_y - s / 4, s / 2, s / 2, pal::FIRE2);
@@ -285,7 +297,7 @@ void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int
 }
 
 void crystal_cluster(Canvas& c, int cx, int base_y, int size, Rgba col, uint32_t seed) {
-    c.ellipse_blend(cx, base_y - size / 2, size * 2, size * 3 / 2, with_alpha(col, 30));
+    soft_glow(c, cx, base_y - size / 2, size * 2, col, 70);
     for (int k = 0; k < 5; ++k) {
         const uint32_t q = hash3(seed, k, 29);
         const int dx = static_cast<int>(q % static_cast<uint32_t>(size)) - size / 2;
@@ -316,7 +328,9 @@ void cart(Canvas& c, int x, int floor_y, int w) {
 void lobby(Canvas& c, uint32_t seed) {
     const int w = c.width(), h = c.height();
     const float unit = static_cast<float>(std::min(w, h)) / 720.0f;
-    const int floor_y = h * 82 / 100;
+    // The ground meets the wall just below the pedestal's line: 62 % down in landscape, 56 % in
+    // portrait.
+    const int floor_y = h * (w >= h ? 62 : 56) / 100;
     // The rock face: noise-mottled blocks between dark cracks, lighter towards the floor.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -333,21 +347,23 @@ void lobby(Canvas& c, uint32_t seed) {
         }
     // The tunnel mouth behind the stage: a dark arch receding to a far lamp.
     const int mouth_w = std::min(w * 34 / 100, static_cast<int>(420 * unit));
-    const int mouth_top = h * 30 / 100, cx = w / 2;
+    const int mouth_top = floor_y - h * 36 / 100, cx = w / 2;
     for (int ring = 0; ring < 6; ++ring) {
         const int rw = mouth_w / 2 - ring * mouth_w / 16, top = mouth_top + ring * (h / 40);
         const Rgba col = mix(shade(pal::STONE0, 8), pal::OUTLINE, ring * 3);
         c.ellipse(cx, top + rw / 2, rw, rw / 2, col);
         c.rect(cx - rw, top + rw / 2, 2 * rw, floor_y - top - rw / 2, col);
     }
-    c.ellipse_blend(cx, floor_y - h / 10, mouth_w / 10, mouth_w / 14, with_alpha(pal::FIRE1, 70));
-    c.ellipse(cx, floor_y - h / 10, 3, 3, pal::FIRE2);
+    soft_glow(c, cx, floor_y - h / 7, mouth_w / 8, pal::FIRE1, 60);
+    c.rect(cx - 2, floor_y - h / 7 - 2, 4, 4, pal::FIRE2);
     // The floor: packed gravel and two rails running across on their sleepers.
     for (int y = floor_y; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint32_t q = hash3(seed, static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y / 3));
             Rgba col = mix(pal::STONE1, pal::WOOD0, 6 + static_cast<int>(q % 4));
-            if (q % 37 == 0) col = pal::STONE3;
+            if (q % 37 == 0) col = mix(col, pal::STONE3, 6);
+            // Darker towards the wall, where the lamps reach less.
+            col = shade(col, 12 + std::min(4, (y - floor_y) * 8 / std::max(1, h - floor_y)));
             c.set(x, y, col);
         }
     const int rail_y = floor_y + (h - floor_y) * 45 / 100, gauge = static_cast<int>(26 * unit);
