@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace dunavrel_tools::atlas {
@@ -91,7 +92,20 @@ enum class Kind : uint8_t {
     Steam,       // a steam puff, three frames
     HurtPortrait,  // the colour portraits' hurt faces
     EmoteBalloon,  // an emote's balloon, two frames per emote
+    Logo,        // the game's title lettering on its hanging sign
+    Pedestal,    // the menu hero's pedestal
 };
+
+// The size, in page pixels, of the pictures drawn at a size of their own on any page.
+struct PictureSize {
+    uint16_t w;
+    uint16_t h;
+};
+constexpr std::optional<PictureSize> own_size(Kind k) {
+    if (k == Kind::Logo) return PictureSize{480, 232};
+    if (k == Kind::Pedestal) return PictureSize{256, 80};
+    return std::nullopt;
+}
 
 // The interface's small icons are square whatever the cell size of their page.
 constexpr bool square_icon(Kind k) {

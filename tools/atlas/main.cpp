@@ -88,6 +88,8 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
             if (const Kind k = picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind;
                 square_icon(k) || cell_picture(k))
                 items[s] = PackItem{64, 64, std::nullopt};
+            else if (const auto size = own_size(k))
+                items[s] = PackItem{size->w, size->h, std::nullopt};
         for (const FixedRect& f : FIXED_RECTS)
             if (f.page == p) items[f.entry].fixed = Rect{f.x, f.y, f.w, f.h};
         auto packed = pack_page(PAGE_WIDTH, spec.height, items);
@@ -177,11 +179,10 @@ std::string tables_source(const std::vector<Entry>& table, const std::vector<Pag
     return o.str();
 }
 
-// The lobby background: the gallery scene, opaque.
+// The lobby background: the lamp-lit gallery behind the menu's stage, opaque.
 std::vector<uint8_t> lobby_background(uint32_t width, uint32_t height) {
     Canvas canvas(static_cast<int>(width), static_cast<int>(height));
-    constexpr uint8_t CREW[] = {RACE_HUMANO};
-    paint_scene(canvas, width * 7 + height, CREW);
+    paint_lobby(canvas, width * 7 + height);
     std::vector<uint8_t> rgba(size_t{width} * height * 4);
     for (uint32_t y = 0; y < height; ++y)
         for (uint32_t x = 0; x < width; ++x) {

@@ -20,6 +20,9 @@ bool paint_ui(Canvas& c, Picture pic, uint32_t index);
 bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 bool paint_emotes(Canvas& c, Picture pic, uint32_t index);
+bool paint_stage(Canvas& c, Picture pic, uint32_t index);
+// The opaque backdrop behind the main menu's stage, at either aspect.
+void paint_lobby(Canvas& c, uint32_t seed);
 
 // Shared pieces.
 void draw_flame_blob(Canvas& c, int cx, int cy, int rx, int ry, uint32_t seed, int stage);

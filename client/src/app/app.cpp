@@ -14,7 +14,9 @@
 #include "client/src/fx/fx.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_scene/menu_scene.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/pause/pause.hpp"
@@ -119,6 +121,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
+                    &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_screen::plugin, &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,

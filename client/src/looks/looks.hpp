@@ -1,13 +1,19 @@
 // The looks worn in the running match, by player index: the character look, the race and the
 // dynamite, celebration and tombstone styles. They hold rows of the cosmetic catalogue
-// (protocol/src/catalogue/); the arena renderer, the HUD and the results read them. Header only
-// until the module that fills them from the match is built; until then the render plugin
-// inserts them empty and tests set them.
+// (protocol/src/catalogue/); the arena renderer, the HUD and the results read them, and
+// `sync_looks` keeps them current from the running match.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/src/game.hpp"
+#include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::looks {
 
@@ -55,5 +61,58 @@ struct Worn {
     if (k == nullptr || player >= k->by_player.size()) return std::nullopt;
     return k->by_player[player];
 }
+
+// What one player brings of its own looks: catalogue ids of the worn items and the race byte.
+struct LookIds {
+    std::optional<std::string> skin;
+    std::optional<std::string> dynamite;
+    std::optional<std::string> celebration;
+    std::optional<std::string> tombstone;
+    uint8_t race = 0;
+    friend bool operator==(const LookIds&, const LookIds&) = default;
+};
+
+// The online part of a match played through the game server: one flag per identity entry (true
+// when a player sits there) and one looks record per seat. Players past either list count as
+// not seated and are treated like bots.
+struct Seating {
+    std::vector<bool> seated;
+    std::vector<LookIds> looks;
+    [[nodiscard]] bool is_seated(size_t player) const {
+        return player < seated.size() && seated[player];
+    }
+};
+
+// The SplitMix64 output function applied to v + 0x9E3779B97F4A7C15 (wrapping).
+[[nodiscard]] uint64_t mix(uint64_t v);
+
+// The seed an online room's clients share: FNV-1a 64 over the room code, the custom map's id
+// (or the built-in arena byte) and the spawn cells' coordinates sign-extended to 64 bits.
+[[nodiscard]] uint64_t room_seed(std::string_view code, const dunavrel_core::GameState& game);
+
+// One race byte per player. `h` local humans play offline when `online` is none; `local` is
+// the looks the local player saved.
+[[nodiscard]] std::vector<uint8_t> races_for_match(const dunavrel_core::GameState& game, size_t h,
+                                                   const Seating* online, const LookIds* local);
+// One race byte per player from the crew a campaign run may pick (an empty crew counts as the
+// human miner alone), starting at the chosen race offline.
+[[nodiscard]] std::vector<uint8_t> races_from_crew(size_t players, const Seating* online,
+                                                   std::span<const uint8_t> crew, uint8_t chosen);
+// The character look of each player: its own when it brings looks, else a random look drawn
+// from the seed for about half of the others (never in the campaign, never a disabled id, no
+// look twice).
+[[nodiscard]] std::vector<std::optional<CosmeticRow>> pick_outfits(
+    size_t players, dunavrel_core::Mode mode, size_t h, const Seating* online,
+    const LookIds* local, uint64_t seed, std::span<const std::string> disabled);
+// The dynamite, celebration and tombstone worn by each player that brings its looks.
+[[nodiscard]] Worn pick_worn(size_t players, size_t h, const Seating* online, const LookIds* local,
+                             std::span<const std::string> disabled);
+
+// PreUpdate, in every state: recomputes the three resources from the running match, writing
+// only those that differ. A new `session::Match` draws a new seed for the offline looks.
+void sync_looks(dunavrel_engine::SystemCtx& ctx);
+
+// Creates the three resources empty when they do not exist yet and adds `sync_looks`.
+void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::looks

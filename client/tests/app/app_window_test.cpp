@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/app/app.hpp"
+#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/temp_dir.hpp"
@@ -22,6 +23,15 @@ namespace {
 
 using dunavrel_engine::App;
 using dunavrel_engine::SystemCtx;
+
+// Keeps an in-memory copy of the window in the frame whose picture the automated run saves: the
+// menu's stage moves from frame to frame, so only that frame shows what the file holds.
+void copy_saved_frame(SystemCtx& ctx) {
+    const auto* shot = ctx.world().get_resource<autoshot::Autoshot>();
+    if (shot == nullptr || shot->done_mark != shot->frame_count) return;
+    ctx.resource_mut<dunavrel_engine::render::Screenshots>()->capture(
+        dunavrel_engine::render::RenderTarget::window());
+}
 
 void exit_after_five_frames(SystemCtx& ctx) {
     if (++ctx.local<int>() == 5) ctx.send(dunavrel_engine::AppExit::success());
@@ -97,6 +107,7 @@ TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
     build_app(app, dunavrel_core::env::Environment::from_table({{"KOVARN_AUTOSHOT", path},
                                                          {"KOVARN_AUTOSHOT_MENU", ""},
                                                          {"KOVARN_AUTOSHOT_LINGER", "0"}}));
+    app.add_systems(dunavrel_engine::PostUpdate, dunavrel_engine::system<&copy_saved_frame>());
     ASSERT_EQ(app.run(), 0);
     EXPECT_TRUE(app.world().contains_resource<common::NoSave>());
 
@@ -107,12 +118,10 @@ TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
     EXPECT_EQ(png->width, 1440u);
     EXPECT_EQ(png->height, 810u);
 
-    // The file holds what the window shows.
-    auto shots = app.world().resource_mut<dunavrel_engine::render::Screenshots>();
-    shots->capture(dunavrel_engine::render::RenderTarget::window());
-    app.update();
-    ASSERT_EQ(shots->captured.size(), 1u);
-    EXPECT_TRUE(shots->captured[0].rgba == png->data);
+    // The file holds what the window showed in the frame of the shot.
+    const auto& shots = app.world().resource<dunavrel_engine::render::Screenshots>();
+    ASSERT_EQ(shots.captured.size(), 1u);
+    EXPECT_TRUE(shots.captured[0].rgba == png->data);
 }
 
 }  // namespace
