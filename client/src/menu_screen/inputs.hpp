@@ -33,7 +33,7 @@ namespace dunavrel_client::menu_screen::inputs {
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t KEY_CAP = assets::UI_FRAMES[10];  // 146
+inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];  // 146
 inline constexpr uint64_t ARROW = assets::ARROW[0];         // 147
 inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];        // 138
 inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139

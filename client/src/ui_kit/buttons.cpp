@@ -101,7 +101,7 @@ void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     parent.spawn(node).with_children([&](ChildCommands& inside) {
-        detail::spawn_frame(inside, kit, assets::UI_FRAMES[10], LinearColor::white(), 3.0f);
+        detail::spawn_frame(inside, kit, assets::KEY_CAP[0], LinearColor::white(), 3.0f);
         inside.spawn(ui::Node{},
                      make_text(std::string(label), LinearColor::srgb(0.16f, 0.12f, 0.20f, 1.0f),
                                kit.touch ? 7.5f : 6.0f, std::nullopt, text::LineBreak::NoWrap,

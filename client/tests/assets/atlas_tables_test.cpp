@@ -131,7 +131,7 @@ TEST(AtlasTables, NamedRowsKeepTheirPlaces) {
         {FLOORS[0], 3, 0, {1106, 568, 64, 64}},             // the first sprite index
         {UI_FRAMES[0], 0, 0, {196, 1270, 64, 64}},          // frame drawn nine-sliced
         {UI_FRAMES[2], 0, 2, {1298, 1270, 64, 48}},         // button frame
-        {UI_FRAMES[10], 0, 10, {1593, 1335, 40, 40}},       // screen-title frame
+        {KEY_CAP[0], 0, 10, {1593, 1335, 40, 40}},          // screen-title frame
         {CREATURES_6[0], 20, 0, {1352, 1443, 160, 136}},    // default campaign creature
         {BOSS_PERFURATRIZ[8], 22, 8, {1738, 1, 192, 224}},  // first portrait of the first boss
         {SPRITE_COUNT - 1, 0, 387, {1233, 1270, 64, 48}},   // the last sprite index
