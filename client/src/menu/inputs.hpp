@@ -9,6 +9,8 @@
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/texts/texts.hpp"
@@ -16,6 +18,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/new_game.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -66,5 +69,62 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang, std::string_view
 inline RowTexts outside_row_texts(const MenuRow&) {
     return RowTexts{"…", std::nullopt};
 }
+
+// ---- What the row actions read and ask of other modules.
+
+inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+inline void set_music_override(dunavrel_engine::World& world, uint8_t track) {
+    if (auto music = world.get_resource_mut<audio::MusicOverride>())
+        music.set_if_neq(&audio::MusicOverride::track, track);
+}
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set_if_neq(state);
+}
+inline void exit_app(dunavrel_engine::World& world) {
+    world.send(dunavrel_engine::AppExit::success());
+}
+// Touch input takes no hover (off while the input module's mode is absent).
+inline bool touch_input(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<input::InputMode>();
+    return mode != nullptr && *mode == input::InputMode::Touch;
+}
+inline double real_secs(const dunavrel_engine::World& world) {
+    const auto* clock = world.get_resource<dunavrel_engine::RealTime>();
+    return clock != nullptr ? dunavrel_engine::secs_f64(clock->elapsed) : 0.0;
+}
+inline dunavrel_engine::Mut<remote_pad::RemotePads> remote_pads(dunavrel_engine::World& world) {
+    return write_required<remote_pad::RemotePads>(world, "remote_pad::RemotePads");
+}
+
+// The text fields belong to the text-input module, which sits over the menu: it installs the
+// opening in the seam, and without it the field opens with the value it edits.
+inline void open_text_field(dunavrel_engine::World& world, TextFieldKind kind) {
+    auto state = write_required<MenuState>(world, "menu::MenuState");
+    std::string value;
+    if (kind == TextFieldKind::PlayerName)
+        value = read_required<settings::Settings>(world, "Settings").player_name;
+    else if (kind == TextFieldKind::ServerAddress)
+        value = read_required<settings::Settings>(world, "Settings").server_url;
+    else if (kind == TextFieldKind::RoomCode)
+        value = read_required<OnlineUi>(world, "online_menu::OnlineUi").room_code;
+    state->text_edit = TextEdit{std::move(value), 0.0f, false, AfterCommit::Nothing, kind};
+}
+
+// The online menu, social, shop, crate, trophy-road and phone-controller operations are not
+// built yet: the screens they open and the branches they run do nothing (the branches answer
+// "not handled").
+inline void open_online_screen(dunavrel_engine::World&, uint64_t /*kind*/) {}
+inline void require_sign_in(dunavrel_engine::World&, int64_t /*then*/) {}
+inline void online_room_action(dunavrel_engine::World&, MenuRowKind, int8_t /*step*/) {}
+inline bool branch_action(dunavrel_engine::World&, MenuRowKind, uint64_t /*value*/,
+                          uint64_t /*value2*/, int8_t /*step*/, bool /*confirm*/) {
+    return false;
+}
+inline void open_crate_screen(dunavrel_engine::World&) {}
+inline void apply_community_filter(dunavrel_engine::World&) {}
+inline void start_local_controller(dunavrel_engine::World&) {}
 
 }  // namespace dunavrel_client::menu::inputs
