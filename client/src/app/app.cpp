@@ -13,7 +13,9 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/mobile/mobile.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
@@ -116,7 +118,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     // ones inserted while they build (`settings` first, so every module finds `Settings`).
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
-                    &text_input::plugin, &mobile::plugin,
+                    &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
+                    &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &tombstone::plugin, &autoshot::plugin>();
 

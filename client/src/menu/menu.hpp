@@ -247,7 +247,7 @@ void back_from_input(dunavrel_engine::World& world);
 // Queues `command` (a `void(World&)`) to run after the current system, applying the commands it
 // queued before the next one runs.
 template <class F>
-void queue_menu_command(dunavrel_engine::Commands& commands, F command) {
+void queue_menu_command(dunavrel_engine::Commands commands, F command) {
     commands.add([command = std::move(command)](dunavrel_engine::World& world) mutable {
         command(world);
         world.flush();
