@@ -2,17 +2,20 @@
 // text cut, the clocks, the online side's facts, and the seams of the modules not built yet.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/pause/pause.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/maps/custom/id.hpp"
@@ -127,4 +130,44 @@ inline void open_crate_screen(dunavrel_engine::World&) {}
 inline void apply_community_filter(dunavrel_engine::World&) {}
 inline void start_local_controller(dunavrel_engine::World&) {}
 
+// ---- The list panel's pictures.
+
+inline dunavrel_engine::ui::ImageNode atlas_picture(const ui_kit::Kit& kit, uint64_t sprite) {
+    return assets::atlas_image(kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, sprite);
+}
+inline assets::AtlasIconNode atlas_frame(const ui_kit::Kit& kit, uint64_t sprite,
+                                         const dunavrel_engine::render::LinearColor& tint,
+                                         float border) {
+    return assets::atlas_icon_node(kit.assets != nullptr ? *kit.assets : assets::GameAssets{},
+                                   sprite, tint, border);
+}
+// The ten-pip level meter of the pause menu; white when focused.
+inline void spawn_pip_meter(dunavrel_engine::ChildCommands& parent, uint32_t lit, bool focused) {
+    pause::spawn_pip_meter(parent, lit, focused);
+}
+
 }  // namespace dunavrel_client::menu::inputs
+
+namespace dunavrel_client::menu::assets_ids {
+
+inline constexpr uint64_t LIST_PANEL = assets::UI_FRAMES[1];
+inline constexpr uint64_t PLATE = assets::UI_FRAMES[2];
+inline constexpr uint64_t PLATE_FOCUSED = assets::UI_FRAMES[3];
+inline constexpr uint64_t CHIP_PLATE = assets::UI_FRAMES[4];
+inline constexpr uint64_t INPUT_BOX = assets::UI_FRAMES[10];
+inline constexpr uint64_t MORE_ARROW = assets::ARROW[0];
+inline constexpr uint64_t BUTTON = assets::UI_FRAMES_2[0];
+inline constexpr uint64_t BUTTON_FOCUSED = assets::UI_FRAMES_2[1];
+inline constexpr uint64_t BUTTON_DISABLED = assets::UI_FRAMES_2[2];
+inline constexpr uint64_t MODE_FRAME = assets::UI_FRAMES_2[5];
+inline constexpr uint64_t CHECK_OFF = assets::FLASH_ICONS[0];
+inline constexpr uint64_t CHECK_ON = assets::FLASH_ICONS[1];
+
+// The icon of rule item kind 0-18: the match items, the mine items, the campaign items.
+inline constexpr uint64_t item_icon(uint8_t item) {
+    if (item < 10) return assets::ITEM_ICONS[item];
+    if (item < 15) return assets::MINE_ITEM_ICONS[item - 10u];
+    return assets::CAMPAIGN_ITEM_ICONS[std::min<uint8_t>(item, 18) - 15u];
+}
+
+}  // namespace dunavrel_client::menu::assets_ids

@@ -296,6 +296,21 @@ struct ListWindow {
 // What chip `slot` of the players strip shows: "1"-"4" for a human, "CPU" for a bot, "-" free.
 [[nodiscard]] std::string_view player_chip_text(const session::MatchSetup& setup, uint8_t slot);
 
+// Markers of the panel's widgets, for the screens and tests that look at them.
+struct MenuListRow {
+    MenuRow row;
+    uint64_t index = 0;  // in the screen's rows
+};
+struct PlayerChip {
+    uint8_t slot = 0;
+};
+struct ModeCard {
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+};
+struct ScrollMarker {};
+struct HelpLine {};
+struct TextBox {};
+
 // Spawns the framed list panel under `parent` (in a page node of its own with `page`) and
 // fills it with the visible rows, the scroll markers, the help line and the status line.
 void spawn_menu_list_panel(dunavrel_engine::ChildCommands& parent, bool page,

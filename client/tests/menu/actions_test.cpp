@@ -12,6 +12,7 @@ namespace dunavrel_client::menu {
 namespace {
 
 namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
 using K = MenuRowKind;
 using testing::MenuRig;
 
@@ -446,7 +447,9 @@ TEST(RowCommands, PointerCommandsWaitForTheOpenFieldAndTheCapture) {
         MenuRig rig;
         c.before(rig);
         c.command(rig.world);
-        if (c.screen != n(ScreenKind::ControlsScreen)) EXPECT_EQ(rig.state().focus, c.focus);
+        if (c.screen != n(ScreenKind::ControlsScreen)) {
+            EXPECT_EQ(rig.state().focus, c.focus);
+        }
         EXPECT_EQ(rig.state().screen.kind, c.screen);
         EXPECT_EQ(rig.sounds(), c.sounds);
     }

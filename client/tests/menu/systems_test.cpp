@@ -16,6 +16,7 @@ namespace dunavrel_client::menu {
 namespace {
 
 namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
 using dunavrel_engine::input::ButtonInput;
 using dunavrel_engine::input::GamepadButton;
 using dunavrel_engine::input::KeyCode;
@@ -145,6 +146,11 @@ NetEvent room_event(core::Mode mode, bool ranked) {
     event.room_ranked = ranked;
     return event;
 }
+NetEvent kind_event(NetEventKind kind) {
+    NetEvent event;
+    event.kind = kind;
+    return event;
+}
 NetEvent status_event(uint16_t code) {
     NetEvent event;
     event.kind = NetEventKind::StatusCode;
@@ -191,12 +197,12 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
         {"an error on the lobby without a room goes to the tab",
          on(ScreenKind::RoomLobbyScreen, {0, 3}), status_event(3), 3, {0}, {19}},
         {"the room gone from the rules over the lobby", on(ScreenKind::RulesScreen, {0, 3, 4}),
-         NetEvent{NetEventKind::RoomGone}, 3, {0}, {}},
+         kind_event(NetEventKind::RoomGone), 3, {0}, {}},
         {"the room gone on friends over the lobby drops the lobby",
-         on(ScreenKind::FriendsScreen, {0, 3, 4}), NetEvent{NetEventKind::RoomGone}, 11, {0, 3},
+         on(ScreenKind::FriendsScreen, {0, 3, 4}), kind_event(NetEventKind::RoomGone), 11, {0, 3},
          {}},
         {"a match found", on(ScreenKind::RankedQueueScreen, {0, 6}),
-         NetEvent{NetEventKind::MatchFound}, 7, {0, 6}, {18}},
+         kind_event(NetEventKind::MatchFound), 7, {0, 6}, {18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,8 +216,9 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
         EXPECT_EQ(rig.state().screen.kind, c.screen);
         EXPECT_EQ(history, c.history);
         EXPECT_EQ(rig.sounds(), c.sounds);
-        if (c.event.kind == NetEventKind::StatusCode && c.event.code == 14)
+        if (c.event.kind == NetEventKind::StatusCode && c.event.code == 14) {
             EXPECT_FALSE(rig.settings().account_token);
+        }
     }
 }
 
@@ -219,7 +226,7 @@ TEST(FollowRoomEvents, AQueueEndingPopsTheQueueScreen) {
     MenuRig rig;
     rig.on(ScreenKind::RankedQueueScreen, {0, 6});
     rig.online().ranked_queue = std::vector<core::Mode>{core::Mode::Classic};
-    rig.world.send(NetEvent{NetEventKind::QueueUpdate});
+    rig.world.send(kind_event(NetEventKind::QueueUpdate));
     run<&follow_room_events>(rig);
     EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::RankedScreen));
     EXPECT_FALSE(rig.online().ranked_queue);

@@ -21,6 +21,9 @@ using engine::input::KeyCode;
 using K = menu::MenuRowKind;
 using menu::ScreenKind;
 using menu::BindingCapture;
+using menu::MenuState;
+using menu::Net;
+using menu::OnlineUi;
 using menu::TextEdit;
 using menu::testing::MenuRig;
 
@@ -93,11 +96,11 @@ struct InputRig : MenuRig {
     void press(KeyCode key) { world.resource_mut<ButtonInput<KeyCode>>()->press(key); }
     void frame() { ASSERT_TRUE(world.run_system_cached<&run_options_input>().has_value()); }
     std::vector<MenuRow> rows() {
-        const Net& n = world.resource<Net>();
-        const OnlineUi& o = world.resource<OnlineUi>();
+        const Net& net = world.resource<Net>();
+        const OnlineUi& online = world.resource<OnlineUi>();
         const auto& s = world.resource<settings::Settings>();
         const MenuState& st = world.resource<MenuState>();
-        const menu::RowContext ctx{n, o, s, st.text_edit, 0.0, false, false, false, false};
+        const menu::RowContext ctx{net, online, s, st.text_edit, 0.0, false, false, false, false};
         return menu::menu_screen_rows(st.screen.kind, st.screen.arg, dunavrel_core::Mode::Classic,
                                       ctx, false);
     }
@@ -109,10 +112,6 @@ struct InputRig : MenuRig {
         return 0;
     }
 };
-using menu::MenuState;
-using menu::Net;
-using menu::OnlineUi;
-
 TEST(RunOptionsInput, BackLeavesEveryScreenButHomeWithOneSound) {
     using input::NavAction;
     struct Case {
