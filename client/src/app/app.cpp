@@ -122,6 +122,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &tombstone::plugin, &autoshot::plugin>();
+    // The menu rows open their text fields through the text-input module above the menu.
+    app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

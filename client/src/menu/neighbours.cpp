@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "is_share_code", "request_community_page", "open_map_by_code",    "shop_api_request",
     "enter_editor",  "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
     "run_options_input", "start_pad_relay", "cheer_menu_hero", "step_menu_hero",
+    "open_text_input",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -126,6 +127,14 @@ void cheer_menu_hero(dunavrel_engine::World& world) {
 void step_menu_hero(dunavrel_engine::World& world, int32_t step) {
     if (auto fn = operation(world, &Neighbours::step_menu_hero, NeighbourOp::StepMenuHero))
         (*fn)(world, step);
+}
+
+bool open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then) {
+    if (auto fn = operation(world, &Neighbours::open_text_input, NeighbourOp::OpenTextInput)) {
+        (*fn)(world, kind, then);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace dunavrel_client::menu

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "client/src/menu/stand_ins.hpp"
+#include "client/src/menu/state.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/mut.hpp"
 #include "engine/src/ecs/system.hpp"
@@ -38,8 +39,9 @@ enum class NeighbourOp : uint8_t {
     StartPadRelay,
     CheerMenuHero,
     StepMenuHero,
+    OpenTextInput,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 20;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 21;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -69,6 +71,8 @@ struct Neighbours {
     // The menu hub's hero actions.
     std::function<void(dunavrel_engine::World&)> cheer_menu_hero;
     std::function<void(dunavrel_engine::World&, int32_t step)> step_menu_hero;
+    // Opens a text field with the value it edits (the text-input module's).
+    std::function<void(dunavrel_engine::World&, TextFieldKind, AfterCommit)> open_text_input;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -96,6 +100,8 @@ void run_options_input(dunavrel_engine::SystemCtx& ctx);
                                    std::string& error);
 void cheer_menu_hero(dunavrel_engine::World& world);
 void step_menu_hero(dunavrel_engine::World& world, int32_t step);
+// False when no module is installed to open the field.
+bool open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>
