@@ -59,7 +59,7 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
         std::vector<uint8_t> sounds;
         std::function<void(CaptureRig&)> check;
     };
-    const Keys defaults = settings::default_controls()[0].keys;
+    const Keys defaults = settings::Settings{}.players[0].keys;
     const std::vector<Case> cases = {
         {"the arming frame ignores its key",
          [](CaptureRig& rig) {
