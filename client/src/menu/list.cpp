@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/src/menu/inputs.hpp"
+#include "client/src/menu/list_notes.hpp"
 #include "client/src/menu/menu.hpp"
 
 namespace dunavrel_client::menu {
@@ -72,6 +75,18 @@ void spawn_plate(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprite,
                  LinearColor tint) {
     auto plate = inputs::atlas_frame(kit, sprite, tint, border);
     parent.spawn(plate.node, plate.z_index, plate.pickable, std::move(plate.image));
+}
+
+// The arrow of a row that opens more, turned to point onwards.
+void spawn_more_arrow(ChildCommands& parent, const ui_kit::Kit& kit) {
+    ui::Node node;
+    node.width = ui::Val::px(6.0f);
+    node.height = ui::Val::px(6.0f);
+    node.flex_shrink = 0.0f;
+    ui::UiTransform turn;
+    turn.rotation = std::numbers::pi_v<float> / 2.0f;
+    parent.spawn(node, inputs::atlas_picture(kit, assets_ids::MORE_ARROW), turn,
+                 ui::Pickable::ignore());
 }
 
 bool is_button_row(const MenuRow& row) {
@@ -341,10 +356,67 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
                               toggle == TOGGLE_ON ? assets_ids::CHECK_ON : assets_ids::CHECK_OFF,
                               sized(look.kit, 16.0f, 12.0f), sized(look.kit, 12.0f, 9.0f), check);
             }
-            if (opens_more(row)) spawn_picture(r, look.kit, assets_ids::MORE_ARROW, 6.0f, 6.0f);
+            if (opens_more(row)) spawn_more_arrow(r, look.kit);
         });
     });
     attach_row_pointer(widget, row, look.index);
+}
+
+// The note lines under a mode or map row; none for other rows.
+std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& in) {
+    const Lang lang = in.settings.lang;
+    const session::MatchSetup& setup = in.setup;
+    auto two = [&](const TwoLines& lines) {
+        return std::vector<std::string_view>{pick(lines.first, lang), pick(lines.second, lang)};
+    };
+    if (row.kind == K::RoomMode) {
+        if (!in.ctx.net.room) return two(MODE_NOTES[std::min<uint8_t>(
+            static_cast<uint8_t>(setup.mode), 5)]);
+        const RoomSettings& room = in.ctx.net.room->settings;
+        if (room.mode == core::Mode::BattleRoyale && room.rules.team_size >= 2) return {};
+        if (room.map.tag == core::MapChoiceTag::Custom) {
+            const core::CustomMap* map = core::find_custom_map(room.map.custom);
+            if (map != nullptr && map->kind == core::CustomMapKind::Desafio)
+                return two(LEVEL_ROOM_NOTE);
+        }
+        return two(MODE_NOTES[std::min<uint8_t>(static_cast<uint8_t>(setup.mode), 5)]);
+    }
+    if (row.kind != K::Map) return {};
+    if (setup.mode == core::Mode::BattleRoyale && !setup.community_chosen) {
+        const core::MapChoice choice = br_custom_map_choice(setup.maps);
+        const bool community =
+            choice.tag == core::MapChoiceTag::Custom &&
+            playable_choice(choice, core::Mode::BattleRoyale).tag == core::MapChoiceTag::Custom;
+        return {pick(community ? ROYALE_COMMUNITY_NOTE : ROYALE_NEW_MAP_NOTE, lang)};
+    }
+    if (setup.community_chosen) return {pick(COMMUNITY_ENTRY_NOTE, lang)};
+    const auto choice = row_map_choice(row.kind, setup, in.ctx.net);
+    if (!choice) return {};
+    switch (choice->tag) {
+        case core::MapChoiceTag::Random:
+            return {pick(RANDOM_MAP_NOTE, lang)};
+        case core::MapChoiceTag::Custom:
+            return {pick(CUSTOM_MAP_NOTE, lang)};
+        case core::MapChoiceTag::Fixed:
+            return {pick(ARENA_NOTES[std::min<std::size_t>(static_cast<std::size_t>(choice->builtin),
+                                                          ARENA_NOTES.size() - 1)],
+                         lang)};
+    }
+    return {};
+}
+
+void spawn_note(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row,
+                const MenuListInput& in) {
+    const std::vector<std::string_view> lines = row_note(row, in);
+    if (lines.empty()) return;
+    ui::Node node;
+    node.width = ui::Val::px(in.style.width);
+    node.flex_direction = ui::FlexDirection::Column;
+    node.align_items = ui::AlignItems::Center;
+    parent.spawn(node, ui::Pickable::ignore()).with_children([&](ChildCommands& n) {
+        for (const std::string_view line : lines)
+            spawn_label(n, std::string(line), sized(kit, 7.5f, 6.0f), muted());
+    });
 }
 
 void spawn_marker(ChildCommands& parent, const ui_kit::Kit& kit, const MenuListStyle& style) {
@@ -368,6 +440,7 @@ void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuLis
             spawn_mode_strip(panel, look, row);
         else
             spawn_plain_row(panel, look, row, texts);
+        spawn_note(panel, kit, row, input);
     }
     if (window.more_below) spawn_marker(panel, kit, input.style);
 
@@ -451,7 +524,7 @@ void spawn_menu_list_panel(ChildCommands& parent, bool page, const ui_kit::Kit& 
         column.align_items = ui::AlignItems::Center;
         column.padding = ui::UiRect{ui::Val::px(10.0f), ui::Val::px(10.0f), ui::Val::px(8.0f),
                                     ui::Val::px(8.0f)};
-        column.row_gap = ui::Val::px(2.0f);
+        column.row_gap = ui::Val::px(1.5f);
         into.spawn(column, MenuPanel{}).with_children([&](ChildCommands& panel) {
             spawn_plate(panel, kit, assets_ids::LIST_PANEL, PANEL_SCALE, LinearColor::white());
             build_menu_list(panel, kit, input);

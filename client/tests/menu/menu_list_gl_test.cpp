@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 
 #include "client/src/menu/menu.hpp"
@@ -43,8 +44,8 @@ void show_options_list(MatchDriver& driver) {
     const std::optional<BindingCapture> no_capture;
     MenuListStyle style;
     style.width = 230.0f;
-    style.row_height = 15.0f;
-    style.text_size = 7.0f;
+    style.row_height = 11.0f;
+    style.text_size = 6.5f;
     const MenuListInput input{rows,     focus, MenuScreen{screen_number(ScreenKind::OptionsScreen), 0},
                               style,    settings, world.resource<session::MatchSetup>(),
                               no_capture, ctx};
@@ -62,23 +63,26 @@ void show_options_list(MatchDriver& driver) {
 
 TEST(MenuListGl, ThePanelCoversTheMiddleOfTheWindow) {
     MatchDriver driver({{{"KOVARN_WINDOW", "640x360"}}, true, std::nullopt});
-    driver.frames(3);
+    driver.frames(30);
     const auto before = driver.capture_window();
     show_options_list(driver);
     driver.frames(3);
     const auto after = driver.capture_window();
     ASSERT_EQ(before.width, after.width);
     ASSERT_GT(after.width, 100u);
-    // The middle of the window is the panel now; its far corners are what they were.
-    auto at = [](const engine::render::CapturedImage& image, uint32_t x, uint32_t y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-        return std::array<int, 3>{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    // Down the middle of the window the panel stands over the cave; the cave's own light moves
+    // a little between the two pictures, the panel far more.
+    auto difference = [&](uint32_t x, uint32_t y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * after.width + x) * 4;
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) sum += std::abs(before.rgba[i + c] - after.rgba[i + c]);
+        return sum;
     };
     int changed = 0;
-    for (uint32_t y = after.height / 3; y < 2 * after.height / 3; y += 4)
-        if (at(before, after.width / 2, y) != at(after, after.width / 2, y)) ++changed;
-    EXPECT_GT(changed, 0);
-    EXPECT_EQ(at(before, 1, 1), at(after, 1, 1));
+    int samples = 0;
+    for (uint32_t y = after.height / 4; y < 3 * after.height / 4; y += 4, ++samples)
+        if (difference(after.width / 2, y) > 60) ++changed;
+    EXPECT_GT(changed, samples / 2);
 }
 
 TEST(MenuShots, TheOptionsRowsAsAListPanel) {
