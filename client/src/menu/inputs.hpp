@@ -105,7 +105,7 @@ inline dunavrel_engine::Mut<remote_pad::RemotePads> remote_pads(dunavrel_engine:
 // The text fields belong to the text-input module, which sits over the menu: the program
 // installs its opening in the seam, and without it the field opens with the value it edits.
 inline void open_text_field(dunavrel_engine::World& world, TextFieldKind kind) {
-    if (open_text_input(world, kind, AfterCommit::Nothing)) return;
+    if (ask_text_input(world, kind, AfterCommit::Nothing)) return;
     auto state = write_required<MenuState>(world, "menu::MenuState");
     std::string value;
     if (kind == TextFieldKind::PlayerName)

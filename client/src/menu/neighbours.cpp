@@ -129,7 +129,7 @@ void step_menu_hero(dunavrel_engine::World& world, int32_t step) {
         (*fn)(world, step);
 }
 
-bool open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then) {
+bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then) {
     if (auto fn = operation(world, &Neighbours::open_text_input, NeighbourOp::OpenTextInput)) {
         (*fn)(world, kind, then);
         return true;

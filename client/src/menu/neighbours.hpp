@@ -101,7 +101,7 @@ void run_options_input(dunavrel_engine::SystemCtx& ctx);
 void cheer_menu_hero(dunavrel_engine::World& world);
 void step_menu_hero(dunavrel_engine::World& world, int32_t step);
 // False when no module is installed to open the field.
-bool open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then);
+bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>
