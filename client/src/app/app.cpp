@@ -16,9 +16,11 @@
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/mobile/mobile.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
@@ -122,10 +124,13 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &menu_scene::plugin, &looks::plugin,
-                    &text_input::plugin, &menu_screen::plugin, &mobile::plugin,
+                    &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
+                    &menu_screen::plugin, &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
+    // The menu rows open their text fields through the text-input module above the menu.
+    app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

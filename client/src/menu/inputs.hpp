@@ -2,20 +2,26 @@
 // text cut, the clocks, the online side's facts, and the seams of the modules not built yet.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/pause/pause.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/new_game.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -67,4 +73,102 @@ inline RowTexts outside_row_texts(const MenuRow&) {
     return RowTexts{"…", std::nullopt};
 }
 
+// ---- What the row actions read and ask of other modules.
+
+inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+inline void set_music_override(dunavrel_engine::World& world, uint8_t track) {
+    if (auto music = world.get_resource_mut<audio::MusicOverride>())
+        music.set_if_neq(&audio::MusicOverride::track, track);
+}
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set_if_neq(state);
+}
+inline void exit_app(dunavrel_engine::World& world) {
+    world.send(dunavrel_engine::AppExit::success());
+}
+// Touch input takes no hover (off while the input module's mode is absent).
+inline bool touch_input(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<input::InputMode>();
+    return mode != nullptr && *mode == input::InputMode::Touch;
+}
+inline double real_secs(const dunavrel_engine::World& world) {
+    const auto* clock = world.get_resource<dunavrel_engine::RealTime>();
+    return clock != nullptr ? dunavrel_engine::secs_f64(clock->elapsed) : 0.0;
+}
+inline dunavrel_engine::Mut<remote_pad::RemotePads> remote_pads(dunavrel_engine::World& world) {
+    return write_required<remote_pad::RemotePads>(world, "remote_pad::RemotePads");
+}
+
+// The text fields belong to the text-input module, which sits over the menu: the program
+// installs its opening in the seam, and without it the field opens with the value it edits.
+inline void open_text_field(dunavrel_engine::World& world, TextFieldKind kind) {
+    if (ask_text_input(world, kind, AfterCommit::Nothing)) return;
+    auto state = write_required<MenuState>(world, "menu::MenuState");
+    std::string value;
+    if (kind == TextFieldKind::PlayerName)
+        value = read_required<settings::Settings>(world, "Settings").player_name;
+    else if (kind == TextFieldKind::ServerAddress)
+        value = read_required<settings::Settings>(world, "Settings").server_url;
+    else if (kind == TextFieldKind::RoomCode)
+        value = read_required<OnlineUi>(world, "online_menu::OnlineUi").room_code;
+    state->text_edit = TextEdit{std::move(value), 0.0f, false, AfterCommit::Nothing, kind};
+}
+
+// The online menu, social, shop, crate, trophy-road and phone-controller operations are not
+// built yet: the screens they open and the branches they run do nothing (the branches answer
+// "not handled").
+inline void open_online_screen(dunavrel_engine::World&, uint64_t /*kind*/) {}
+inline void require_sign_in(dunavrel_engine::World&, int64_t /*then*/) {}
+inline void online_room_action(dunavrel_engine::World&, MenuRowKind, int8_t /*step*/) {}
+inline bool branch_action(dunavrel_engine::World&, MenuRowKind, uint64_t /*value*/,
+                          uint64_t /*value2*/, int8_t /*step*/, bool /*confirm*/) {
+    return false;
+}
+inline void open_crate_screen(dunavrel_engine::World&) {}
+inline void apply_community_filter(dunavrel_engine::World&) {}
+inline void start_local_controller(dunavrel_engine::World&) {}
+
+// ---- The list panel's pictures.
+
+inline dunavrel_engine::ui::ImageNode atlas_picture(const ui_kit::Kit& kit, uint64_t sprite) {
+    return assets::atlas_image(kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, sprite);
+}
+inline assets::AtlasIconNode atlas_frame(const ui_kit::Kit& kit, uint64_t sprite,
+                                         const dunavrel_engine::render::LinearColor& tint,
+                                         float border) {
+    return assets::atlas_icon_node(kit.assets != nullptr ? *kit.assets : assets::GameAssets{},
+                                   sprite, tint, border);
+}
+// The ten-pip level meter of the pause menu; white when focused.
+inline void spawn_pip_meter(dunavrel_engine::ChildCommands& parent, uint32_t lit, bool focused) {
+    pause::spawn_pip_meter(parent, lit, focused);
+}
+
 }  // namespace dunavrel_client::menu::inputs
+
+namespace dunavrel_client::menu::assets_ids {
+
+inline constexpr uint64_t LIST_PANEL = assets::UI_FRAMES[1];
+inline constexpr uint64_t PLATE = assets::UI_FRAMES[2];
+inline constexpr uint64_t PLATE_FOCUSED = assets::UI_FRAMES[3];
+inline constexpr uint64_t CHIP_PLATE = assets::UI_FRAMES[4];
+inline constexpr uint64_t INPUT_BOX = assets::UI_FRAMES[10];
+inline constexpr uint64_t MORE_ARROW = assets::ARROW[0];
+inline constexpr uint64_t BUTTON = assets::UI_FRAMES_2[0];
+inline constexpr uint64_t BUTTON_FOCUSED = assets::UI_FRAMES_2[1];
+inline constexpr uint64_t BUTTON_DISABLED = assets::UI_FRAMES_2[2];
+inline constexpr uint64_t MODE_FRAME = assets::UI_FRAMES_2[5];
+inline constexpr uint64_t CHECK_OFF = assets::FLASH_ICONS[0];
+inline constexpr uint64_t CHECK_ON = assets::FLASH_ICONS[1];
+
+// The icon of rule item kind 0-18: the match items, the mine items, the campaign items.
+inline constexpr uint64_t item_icon(uint8_t item) {
+    if (item < 10) return assets::ITEM_ICONS[item];
+    if (item < 15) return assets::MINE_ITEM_ICONS[item - 10u];
+    return assets::CAMPAIGN_ITEM_ICONS[std::min<uint8_t>(item, 18) - 15u];
+}
+
+}  // namespace dunavrel_client::menu::assets_ids

@@ -8,13 +8,17 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/env.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
 #include "engine/src/input/mouse.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/client_msg.hpp"
@@ -195,6 +199,123 @@ inline constexpr uint8_t NOT_A_TOGGLE = 2;
 [[nodiscard]] uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int step);
 [[nodiscard]] uint8_t cycle_emotes_from(uint8_t value, int step);
 
+// ---- Row actions.
+
+// Performs what `row` stands for on a step (-1 or +1) and a confirm (pressed, clicked, Enter,
+// the confirm button), then plays the interface sound of an effective action.
+void apply_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                       bool confirm);
+// The back step: releases what the current screen holds and returns to the screen below it.
+// Plays no sound.
+void leave_menu_screen(dunavrel_engine::World& world);
+// Opens, or opens again, the phone-pad hosting for the server address; gives the pad host's
+// new state word (1-3 running, 4 failed).
+uint8_t open_phone_pads(dunavrel_engine::World& world, const std::string& server_url);
+// The relay's address for a game-server address: ws or wss, host and port, "/ws/pad".
+[[nodiscard]] std::string pad_relay_url(std::string_view server_url);
+// Makes `kind` the current screen: popping back to it when it is in the history, else as a
+// root (home alone, home and the friends tab under the lobby, home under any other).
+void go_to_screen(MenuState& state, uint64_t kind);
+
+// ---- Row commands. Each runs on the world with exclusive access, then applies the world
+// commands it queued; queue one with `queue_menu_command`. The guarded ones (the pointer's)
+// do nothing while a text field is open or a binding is being captured.
+
+// A stepper arrow of a row: focus, then the step without a confirm. Guarded.
+void press_row_arrow(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus,
+                     int8_t step);
+// One of the buttons inside a friend row. Guarded.
+void press_row_part(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus,
+                    uint64_t button);
+// A row pressed: focus, then a confirm. Guarded.
+void press_row(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus);
+// The pointer entering a row: takes the focus (sound 17) while the hover gate is open and the
+// input is not touch. Guarded.
+void hover_row(dunavrel_engine::World& world, uint64_t focus);
+// A mode card: makes the mode the setup's (sound 17 when it changes). Guarded.
+void pick_setup_mode(dunavrel_engine::World& world, dunavrel_core::Mode mode);
+// The back button of a top bar: off home, the back step and sound 19. Guarded.
+void press_back(dunavrel_engine::World& world);
+// The key, pad and phone input on the focused row.
+void step_focused_row(dunavrel_engine::World& world, const MenuRow& row, int8_t step);
+void confirm_focused_row(dunavrel_engine::World& world, const MenuRow& row);
+// The tab step on the new-match screen: the mode row stepped.
+void step_setup_mode_tab(dunavrel_engine::World& world, int8_t step);
+// Back from the keys, pads and phones: the back step and sound 19.
+void back_from_input(dunavrel_engine::World& world);
+
+// Queues `command` (a `void(World&)`) to run after the current system, applying the commands it
+// queued before the next one runs.
+template <class F>
+void queue_menu_command(dunavrel_engine::Commands commands, F command) {
+    commands.add([command = std::move(command)](dunavrel_engine::World& world) mutable {
+        command(world);
+        world.flush();
+    });
+}
+
+// ---- The list panel.
+
+// The look the screen gives its list.
+struct MenuListStyle {
+    float width = 200.0f;  // of the rows
+    float row_height = 16.0f;
+    float text_size = 7.0f;
+    float small_text_size = 6.0f;  // of the scroll markers
+    bool active = true;            // the list has the keyboard focus
+    bool rules_read_only = false;  // the rules shown are the room's, not the player's to change
+    bool thumb_boxed = false;      // the map thumbnails in a box of their own
+};
+
+// What a list screen hands the panel, borrowed for the call.
+struct MenuListInput {
+    std::span<const MenuRow> rows;
+    uint64_t focus = 0;
+    MenuScreen screen;
+    MenuListStyle style;
+    const settings::Settings& settings;
+    const session::MatchSetup& setup;
+    const std::optional<BindingCapture>& capture;
+    const RowContext& ctx;
+};
+
+// The rows the panel shows: the first index and the end, and the markers of rows hidden above
+// and below.
+struct ListWindow {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool more_above = false;
+    bool more_below = false;
+    friend bool operator==(const ListWindow&, const ListWindow&) = default;
+};
+[[nodiscard]] ListWindow menu_list_window(std::size_t count, uint64_t focus, uint64_t screen_kind,
+                                          bool touch_layout);
+// Whether the start buttons of a room can be pressed (outside a room, always).
+[[nodiscard]] bool room_search_enabled(const Net& net);
+[[nodiscard]] bool start_room_match_enabled(const Net& net);
+// What chip `slot` of the players strip shows: "1"-"4" for a human, "CPU" for a bot, "-" free.
+[[nodiscard]] std::string_view player_chip_text(const session::MatchSetup& setup, uint8_t slot);
+
+// Markers of the panel's widgets, for the screens and tests that look at them.
+struct MenuListRow {
+    MenuRow row;
+    uint64_t index = 0;  // in the screen's rows
+};
+struct PlayerChip {
+    uint8_t slot = 0;
+};
+struct ModeCard {
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+};
+struct ScrollMarker {};
+struct HelpLine {};
+struct TextBox {};
+
+// Spawns the framed list panel under `parent` (in a page node of its own with `page`) and
+// fills it with the visible rows, the scroll markers, the help line and the status line.
+void spawn_menu_list_panel(dunavrel_engine::ChildCommands& parent, bool page,
+                           const ui_kit::Kit& kit, const MenuListInput& input);
+
 // ---- Systems.
 
 // The slots of the Update chain that the text fields fill: typing and the touch watch after
@@ -209,10 +330,14 @@ void open_hover_gate(dunavrel_engine::SystemCtx& ctx);
 // On entering `AppState::Menu`: the screen stack restored, the view cleared, the screen's data
 // asked for.
 void restore_menu_screen(dunavrel_engine::SystemCtx& ctx);
-// The chain's members whose bodies come with the menu input systems.
+// The chain's input systems: the binding being captured; the keys, pads and phones on the menu
+// screens (the options screen's module installs its body in `Neighbours`); the
+// link's room, queue and error events and the expiry of its status notice.
 void capture_binding_input(dunavrel_engine::SystemCtx& ctx);
 void run_options_screen(dunavrel_engine::SystemCtx& ctx);
 void follow_room_events(dunavrel_engine::SystemCtx& ctx);
+// How long a status notice seen unchanged stays, in real-time seconds.
+inline constexpr double NOTICE_SECONDS = 6.0;
 // Last of the chain: the screen builder, once a frame.
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx);
 

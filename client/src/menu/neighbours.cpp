@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "submit_signup", "verify_email_change",    "send_friend_request", "set_pending_request",
     "is_share_code", "request_community_page", "open_map_by_code",    "shop_api_request",
     "enter_editor",  "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
+    "run_options_input", "start_pad_relay", "cheer_menu_hero", "step_menu_hero",
+    "open_text_input",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -105,6 +107,34 @@ void rebuild_menu_screen(dunavrel_engine::World& world) {
     if (auto fn =
             operation(world, &Neighbours::rebuild_menu_screen, NeighbourOp::RebuildMenuScreen))
         (*fn)(world);
+}
+
+void run_options_input(dunavrel_engine::SystemCtx& ctx) {
+    if (auto fn = operation(ctx.world(), &Neighbours::run_options_input,
+                            NeighbourOp::RunOptionsInput))
+        (*fn)(ctx);
+}
+bool start_pad_relay(dunavrel_engine::World& world, const std::string& url, std::string& error) {
+    if (auto fn = operation(world, &Neighbours::start_pad_relay, NeighbourOp::StartPadRelay))
+        return (*fn)(world, url, error);
+    error = "the phone-pad relay is not built yet";
+    return false;
+}
+void cheer_menu_hero(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::cheer_menu_hero, NeighbourOp::CheerMenuHero))
+        (*fn)(world);
+}
+void step_menu_hero(dunavrel_engine::World& world, int32_t step) {
+    if (auto fn = operation(world, &Neighbours::step_menu_hero, NeighbourOp::StepMenuHero))
+        (*fn)(world, step);
+}
+
+bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then) {
+    if (auto fn = operation(world, &Neighbours::open_text_input, NeighbourOp::OpenTextInput)) {
+        (*fn)(world, kind, then);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace dunavrel_client::menu

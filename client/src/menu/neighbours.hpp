@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "client/src/menu/stand_ins.hpp"
+#include "client/src/menu/state.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/mut.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 
@@ -33,8 +35,13 @@ enum class NeighbourOp : uint8_t {
     RefreshCommunityTab,
     LoadScreenData,
     RebuildMenuScreen,
+    RunOptionsInput,
+    StartPadRelay,
+    CheerMenuHero,
+    StepMenuHero,
+    OpenTextInput,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 16;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 21;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -56,6 +63,16 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> refresh_community_tab;
     std::function<void(dunavrel_engine::World&, uint64_t arg)> load_screen_data;
     std::function<void(dunavrel_engine::World&)> rebuild_menu_screen;
+    // The keys, pads and phones on the menu screens, once a frame (the options screen's module).
+    std::function<void(dunavrel_engine::SystemCtx&)> run_options_input;
+    // Starts the phone-pad relay at the address: true, or false with the error text.
+    std::function<bool(dunavrel_engine::World&, const std::string& url, std::string& error)>
+        start_pad_relay;
+    // The menu hub's hero actions.
+    std::function<void(dunavrel_engine::World&)> cheer_menu_hero;
+    std::function<void(dunavrel_engine::World&, int32_t step)> step_menu_hero;
+    // Opens a text field with the value it edits (the text-input module's).
+    std::function<void(dunavrel_engine::World&, TextFieldKind, AfterCommit)> open_text_input;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -77,6 +94,14 @@ void enter_editor(dunavrel_engine::World& world);
 void refresh_community_tab(dunavrel_engine::World& world);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
+void run_options_input(dunavrel_engine::SystemCtx& ctx);
+// Without a relay module the start fails with a text saying so.
+[[nodiscard]] bool start_pad_relay(dunavrel_engine::World& world, const std::string& url,
+                                   std::string& error);
+void cheer_menu_hero(dunavrel_engine::World& world);
+void step_menu_hero(dunavrel_engine::World& world, int32_t step);
+// False when no module is installed to open the field.
+bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

@@ -20,11 +20,6 @@ void clear_music_override(dunavrel_engine::SystemCtx& ctx) {
 
 }  // namespace
 
-// Their bodies come with the menu's input systems; they hold their places in the chain.
-void capture_binding_input(dunavrel_engine::SystemCtx&) {}
-void run_options_screen(dunavrel_engine::SystemCtx&) {}
-void follow_room_events(dunavrel_engine::SystemCtx&) {}
-
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx) {
     ctx.commands().add([](dunavrel_engine::World& world) {
         rebuild_menu_screen(world);
@@ -44,6 +39,9 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<EditorCommunity>(app);
     insert_missing<MapCache>(app);
     insert_missing<Neighbours>(app);
+    insert_missing<PadLink>(app);
+    insert_missing<remote_pad::RemotePads>(app);
+    app.add_message<NetEvent>();
     app.add_message<engine::input::MouseMotion>();
     app.add_systems(engine::PreUpdate, system<&open_hover_gate>()
                                            .after<engine::input::InputSystems>()

@@ -68,6 +68,31 @@ struct TimedNotice {
     double set_at = 0.0;
 };
 
+// A status notice of the link: a 16-bit code (0-26 the server's errors, higher codes the link's
+// own; `NO_NOTICE` none) and the payload that tells two notices of one code apart.
+inline constexpr uint16_t NO_NOTICE = 0xFFFF;
+struct StatusNotice {
+    uint16_t code = NO_NOTICE;
+    uint64_t payload = 0;
+    friend bool operator==(const StatusNotice&, const StatusNotice&) = default;
+};
+// The notice the menu shows and the real time it was first seen unchanged.
+struct ShownNotice {
+    StatusNotice notice;
+    double shown_at = 0.0;
+};
+
+// The shop's open layers, innermost last.
+struct ShopLayers {
+    bool dialog_open = false;
+    bool dialog_views_open = false;  // the dialog with its views
+    bool prompt_open = false;
+    bool gift_open = false;
+    std::string prompt_text;
+    uint64_t selected = 0;
+    friend bool operator==(const ShopLayers&, const ShopLayers&) = default;
+};
+
 // Stands in for `online_menu::OnlineUi`: signed out, nothing loaded.
 struct OnlineUi {
     uint8_t online_tab = 0;
@@ -90,12 +115,61 @@ struct OnlineUi {
     RoomMapPick room_map_pick;
     bool any_mode = false;              // the ranked search accepts any mode
     bool browser_for_room_map = false;  // the map browser was opened to pick the room's map
+    std::optional<std::string> error_text;   // of the online screens
+    std::optional<std::string> notice_text;  // cleared with the last error
+    std::optional<std::string> last_error;
+    std::string sign_in_code;
+    bool sign_in_code_requested = false;
+    int64_t after_sign_in = -1;  // the screen to open after signing in; -1 none
+    std::string account_email_text;
+    std::string account_code_text;
+    bool account_code_requested = false;
+    uint64_t friends_selected = 0;
+    uint64_t friends_button = 0;
+    ShopLayers shop;
+    std::optional<std::vector<dunavrel_core::Mode>> ranked_queue;  // the pending ranked search
+    bool joining = false;  // a room is being entered
+    bool leaving = false;  // the room is being left
+    bool found_from_room = false;
+    bool lobby_notice = false;
+    std::optional<ShownNotice> shown_notice;
 };
 
 // Stands in for `net::Net`: offline, in no room.
 struct Net {
-    std::optional<dunavrel_protocol::RoomView> room;
-    std::optional<std::string> account_name;  // the name the server reported
+    std::optional<dunavrel_protocol::RoomView> room;  // `you` is the local slot, `host` the host's
+    std::optional<std::string> account_name;          // the name the server reported
+    bool room_locked = false;
+    StatusNotice status_notice;
+    uint8_t link_state = 0;   // 0 down
+    uint8_t found_mode = 255;  // the mode of a match the ranked queue found; 255 none
+    std::optional<dunavrel_protocol::QueueStatus> ranked_queue;
+    std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;
+    std::optional<std::string> last_error;
+    bool hold_link = false;  // asks the link keeper to keep the link open
+};
+
+// Stands in for `net::NetEvent`, one event of the game-server link, by its variant number.
+enum class NetEventKind : uint8_t {
+    Other = 0,
+    RoomReceived = 3,  // a room record, now the link's current room
+    RoomGone = 4,
+    QueueUpdate = 12,
+    MatchFound = 13,
+    StatusCode = 19,
+};
+struct NetEvent {
+    NetEventKind kind = NetEventKind::Other;
+    dunavrel_core::Mode room_mode = dunavrel_core::Mode::Classic;  // RoomReceived
+    bool room_ranked = false;                                      // RoomReceived
+    std::optional<dunavrel_protocol::QueueStatus> queue;           // QueueUpdate
+    uint16_t code = 0;                                             // StatusCode
+};
+
+// The phone-pad host's relay link (channel ends), none while closed.
+struct PadLink {
+    bool open = false;
+    std::vector<std::string> sent;  // JSON texts queued on the link
 };
 
 // The open editor document's texts and how often they changed.

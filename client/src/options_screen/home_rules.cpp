@@ -1,0 +1,181 @@
+// The home screen's cards: where up, down, left and right take the focus in the regular and
+// the compact layouts, by the kinds of the rows the screen shows.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "client/src/options_screen/options_screen.hpp"
+
+namespace dunavrel_client::options_screen {
+namespace {
+
+using K = menu::MenuRowKind;
+using Pos = std::optional<uint64_t>;
+
+struct HomeRows {
+    std::span<const MenuRow> rows;
+
+    Pos first(K kind) const {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == kind) return i;
+        return std::nullopt;
+    }
+    bool has(K kind) const { return first(kind).has_value(); }
+    std::vector<uint64_t> list(std::initializer_list<K> kinds) const {
+        std::vector<uint64_t> out;
+        for (const K kind : kinds)
+            if (const Pos p = first(kind)) out.push_back(*p);
+        return out;
+    }
+    Pos hero() const {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == K::Race && rows[i].value == 0) return i;
+        return std::nullopt;
+    }
+    K account_or_sign_in() const { return has(K::Account) ? K::Account : K::SignIn; }
+};
+
+NavOutcome go(Pos target) {
+    if (!target) return DoNothing{};
+    return MoveFocus{*target};
+}
+
+Pos either(Pos a, Pos b) {
+    return a ? a : b;
+}
+
+Pos front(const std::vector<uint64_t>& list) {
+    return list.empty() ? Pos{} : Pos{list.front()};
+}
+Pos back(const std::vector<uint64_t>& list) {
+    return list.empty() ? Pos{} : Pos{list.back()};
+}
+
+// Where in `list` the focus is, if it is there.
+std::optional<std::size_t> place(const std::vector<uint64_t>& list, uint64_t focus) {
+    const auto found = std::find(list.begin(), list.end(), focus);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list.begin());
+}
+
+// Left and right along a line, nothing past its ends.
+NavOutcome along(const std::vector<uint64_t>& list, std::size_t at, NavAction code) {
+    if (code == NavAction::Left) return at > 0 ? go(list[at - 1]) : DoNothing{};
+    if (code == NavAction::Right) return at + 1 < list.size() ? go(list[at + 1]) : DoNothing{};
+    return DoNothing{};
+}
+
+NavOutcome regular(const HomeRows& h, uint64_t focus, NavAction code) {
+    const std::vector<uint64_t> top = h.list({K::Crates, K::Options, K::PhonePads, K::Quit});
+    const std::vector<uint64_t> cards = h.list({K::Shop, K::TrophyRoad, K::Clan, K::Friends,
+                                                K::Leaderboard, K::Maps, h.account_or_sign_in()});
+    const Pos play = either(h.first(K::Campaign), h.first(K::Play));
+    const Pos middle = either(either(h.first(K::Clan), h.first(K::Friends)),
+                              cards.empty() ? Pos{} : Pos{cards[cards.size() / 2]});
+    const bool campaign = h.has(K::Campaign);
+    const K kind = h.rows[focus].kind;
+
+    if (const auto at = place(top, focus)) {
+        if (code == NavAction::Up) return DoNothing{};
+        if (code == NavAction::Down) return go(either(h.first(K::Ranked), play));
+        return along(top, *at, code);
+    }
+    if (const auto at = place(cards, focus)) {
+        if (code == NavAction::Up) {
+            if (kind == K::SignIn || kind == K::Account || kind == K::Maps)
+                return go(either(h.first(K::Ranked), play));
+            if (kind == K::Shop || kind == K::TrophyRoad) {
+                if (campaign && h.has(K::Play)) return go(h.first(K::Play));
+                return go(either(h.first(K::PlayWithFriends), play));
+            }
+            return go(play);
+        }
+        if (code == NavAction::Down) return DoNothing{};
+        return along(cards, *at, code);
+    }
+    if (focus == h.hero()) {
+        if (code == NavAction::Up) return go(front(top));
+        if (code == NavAction::Down) return go(play);
+        if (code == NavAction::Left) return StepRow{-1};
+        if (code == NavAction::Right) return StepRow{1};
+        return DoNothing{};
+    }
+    if (focus == play) {
+        if (code == NavAction::Up) return go(either(h.first(K::Race), front(top)));
+        if (code == NavAction::Down) return go(middle);
+        if (code == NavAction::Left)
+            return go(campaign ? h.first(K::Play) : h.first(K::PlayWithFriends));
+        if (code == NavAction::Right) return go(h.first(K::Ranked));
+        return DoNothing{};
+    }
+    if (kind == K::Play) {
+        if (code == NavAction::Up) return go(either(h.first(K::PlayWithFriends), front(top)));
+        if (code == NavAction::Down) return go(front(cards));
+        if (code == NavAction::Right) return go(play ? play : h.first(K::Ranked));
+        return DoNothing{};
+    }
+    if (kind == K::PlayWithFriends) {
+        if (code == NavAction::Up) return go(front(top));
+        if (code == NavAction::Down)
+            return go(campaign ? either(h.first(K::Play), front(cards)) : front(cards));
+        if (code == NavAction::Right) return go(play ? play : h.first(K::Ranked));
+        return DoNothing{};
+    }
+    if (kind == K::Ranked) {
+        if (code == NavAction::Up) return go(front(top));
+        if (code == NavAction::Down) return go(back(cards));
+        if (code == NavAction::Left) return go(play ? play : h.first(K::PlayWithFriends));
+        return DoNothing{};
+    }
+    return DoNothing{};
+}
+
+NavOutcome compact(const HomeRows& h, uint64_t focus, NavAction code) {
+    const std::vector<uint64_t> top =
+        h.list({h.account_or_sign_in(), K::Crates, K::Options, K::PhonePads, K::Quit});
+    const std::vector<uint64_t> middle =
+        h.has(K::Campaign) ? h.list({K::Campaign, K::Ranked, K::PlayWithFriends, K::Play})
+                           : h.list({K::Play, K::Ranked, K::PlayWithFriends});
+    const std::vector<uint64_t> bottom =
+        h.list({K::Shop, K::TrophyRoad, K::Clan, K::Friends, K::Leaderboard, K::Maps});
+    const Pos hero = h.hero();
+
+    if (const auto at = place(top, focus)) {
+        if (code == NavAction::Up) return DoNothing{};
+        if (code == NavAction::Down) return go(either(hero, front(middle)));
+        return along(top, *at, code);
+    }
+    if (focus == hero) {
+        if (code == NavAction::Up) return go(front(top));
+        if (code == NavAction::Down) return go(front(middle));
+        if (code == NavAction::Left) return StepRow{-1};
+        if (code == NavAction::Right) return StepRow{1};
+        return DoNothing{};
+    }
+    if (const auto at = place(middle, focus)) {
+        if (code == NavAction::Up)
+            return *at > 0 ? go(middle[*at - 1]) : go(either(hero, front(top)));
+        if (code == NavAction::Down)
+            return *at + 1 < middle.size() ? go(middle[*at + 1]) : go(front(bottom));
+        return DoNothing{};
+    }
+    if (const auto at = place(bottom, focus)) {
+        if (code == NavAction::Up) return go(back(middle));
+        if (code == NavAction::Down) return DoNothing{};
+        return along(bottom, *at, code);
+    }
+    return DoNothing{};
+}
+
+}  // namespace
+
+NavOutcome home_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code,
+                           bool compact_layout) {
+    if (code == NavAction::Confirm) return ActivateRow{};
+    if (focus >= rows.size()) return DoNothing{};
+    const HomeRows h{rows};
+    return compact_layout ? compact(h, focus, code) : regular(h, focus, code);
+}
+
+}  // namespace dunavrel_client::options_screen

@@ -1,0 +1,220 @@
+// The menu's navigation frame: the focus repaired, the gate, the tab step and the navigation
+// codes, each handed to the screen's rule or to the list rule.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "client/src/options_screen/inputs.hpp"
+#include "client/src/options_screen/options_screen.hpp"
+
+namespace dunavrel_client::options_screen {
+namespace {
+
+namespace engine = dunavrel_engine;
+using dunavrel_engine::input::GamepadButton;
+using dunavrel_engine::input::KeyCode;
+using K = menu::MenuRowKind;
+using menu::ScreenKind;
+using menu::screen_number;
+
+constexpr uint8_t SOUND_MOVE = 17;
+constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// Moves the focus: the state marked, the screen rebuilt, sound 17. Landing on the focused row
+// changes nothing.
+void move_focus(engine::World& world, uint64_t focus) {
+    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+    menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
+    inputs::play_sfx(world, SOUND_MOVE);
+}
+
+bool input_gated(const engine::World& world) {
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    return state.capture.has_value() || state.text_edit.has_value() ||
+           inputs::crate_opening(world) || inputs::pad_modal_open(world) ||
+           inputs::used_as_controller(world);
+}
+
+TabPresses tab_presses(const engine::World& world) {
+    return TabPresses{inputs::key_just_pressed(world, KeyCode::KeyQ),
+                      inputs::key_just_pressed(world, KeyCode::KeyE),
+                      inputs::any_pad_just_pressed(world, GamepadButton::LeftTrigger),
+                      inputs::any_pad_just_pressed(world, GamepadButton::RightTrigger)};
+}
+
+// The tab step's use by the current screen.
+void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int step) {
+    engine::World& world = ctx.world();
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    const auto s = static_cast<int8_t>(step);
+    switch (static_cast<ScreenKind>(state.screen.kind)) {
+        case ScreenKind::HomeScreen:
+            menu::queue_menu_command(ctx.commands(),
+                                     [s](engine::World& w) { menu::step_menu_hero(w, s); });
+            break;
+        case ScreenKind::NewMatchScreen:
+            menu::queue_menu_command(ctx.commands(),
+                                     [s](engine::World& w) { menu::step_setup_mode_tab(w, s); });
+            break;
+        case ScreenKind::LeaderboardScreen:
+            menu::queue_menu_command(ctx.commands(), [s](engine::World& w) {
+                menu::step_focused_row(w, menu::row_of(K::OnlineOption, 0, 13), s);
+            });
+            break;
+        case ScreenKind::ShopScreen:
+            if (!rows.empty() && rows[0].kind == K::ShopOption && (rows[0].value & 0xFF) == 0)
+                menu::queue_menu_command(ctx.commands(), [s, row = rows[0]](engine::World& w) {
+                    menu::step_focused_row(w, row, s);
+                });
+            break;
+        case ScreenKind::OptionsScreen:
+            if (const auto target = section_focus(rows, state.focus, step))
+                move_focus(world, *target);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int tab_step(const TabPresses& presses, std::span<const uint8_t> phone_codes) {
+    const int back = presses.q || presses.left_shoulder ? -1 : 0;
+    const int forward = presses.e || presses.right_shoulder ? 1 : 0;
+    int phones = 0;
+    for (const uint8_t code : phone_codes) {
+        if (code == PHONE_PREVIOUS_TAB) --phones;
+        if (code > PHONE_PREVIOUS_TAB) ++phones;
+    }
+    return sign(back + forward + sign(phones));
+}
+
+bool row_selectable(const MenuRow& row) {
+    switch (row.kind) {
+        case K::Section:
+            return false;
+        case K::FriendEntry:
+            return row.value != 0 && row.value != 1;
+        case K::ClanOption:
+            return row.value != 9 && row.value != 10 && row.value != 11;
+        default:
+            return true;
+    }
+}
+
+uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus) {
+    const uint64_t count = rows.size();
+    if (count == 0) return 0;
+    const uint64_t start = std::min(focus, count - 1);
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t at = (start + i) % count;
+        if (row_selectable(rows[at])) return at;
+    }
+    return start;
+}
+
+std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {
+    std::vector<std::size_t> headers;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == K::Section) headers.push_back(i);
+    if (headers.empty()) return std::nullopt;
+    std::size_t section = 0;
+    for (std::size_t s = 0; s < headers.size(); ++s)
+        if (headers[s] <= focus) section = s;
+    const auto count = static_cast<int>(headers.size());
+    const auto target =
+        static_cast<std::size_t>(((static_cast<int>(section) + step) % count + count) % count);
+    const std::size_t end = target + 1 < headers.size() ? headers[target + 1] : rows.size();
+    for (std::size_t i = headers[target] + 1; i < end; ++i)
+        if (row_selectable(rows[i])) return i;
+    return std::nullopt;
+}
+
+NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code) {
+    switch (code) {
+        case NavAction::Up:
+            return MoveFocus{menu::step_menu_focus(rows, focus, -1)};
+        case NavAction::Down:
+            return MoveFocus{menu::step_menu_focus(rows, focus, 1)};
+        case NavAction::Left:
+            return StepRow{-1};
+        case NavAction::Right:
+            return StepRow{1};
+        case NavAction::Confirm:
+            return ActivateRow{};
+        case NavAction::Back:
+            break;
+    }
+    return DoNothing{};
+}
+
+void run_options_input(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    auto& local = *menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
+    const uint64_t screen = state.screen.kind;
+    if (screen == screen_number(ScreenKind::ControlsScreen) && state.focus < 4)
+        local.controls_player = state.focus;
+
+    const std::vector<MenuRow> rows = inputs::screen_rows(world);
+    if (screen != screen_number(ScreenKind::TrophyRoadScreen)) {
+        local.trophy_placed = false;
+        local.trophy_loaded = false;
+        local.trophy_moved = false;
+    }
+
+    // The focus repair plays no sound.
+    const uint64_t repaired = repaired_focus(rows, state.focus);
+    if (repaired != state.focus) {
+        menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = repaired;
+        menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
+    }
+
+    if (input_gated(world)) return;
+
+    const std::vector<uint8_t> phones = inputs::phone_codes(world);
+    if (const int step = tab_step(tab_presses(world), phones); step != 0)
+        use_tab_step(ctx, rows, step);
+
+    const bool home = screen == screen_number(ScreenKind::HomeScreen);
+    const bool compact = inputs::large_layout(world) && inputs::view_taller_than_wide(world);
+    for (const NavAction code : input::read_menu_nav(world)) {
+        if (code == NavAction::Back) {
+            if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
+            continue;
+        }
+        if (rows.empty()) continue;
+        const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+        const NavOutcome outcome = home ? home_focus_step(rows, focus, code, compact)
+                                        : list_focus_step(rows, focus, code);
+        if (const auto* move = std::get_if<MoveFocus>(&outcome)) {
+            move_focus(world, move->focus);
+            continue;
+        }
+        if (focus >= rows.size()) continue;
+        const MenuRow row = rows[focus];
+        if (const auto* step = std::get_if<StepRow>(&outcome)) {
+            menu::queue_menu_command(ctx.commands(), [row, s = step->step](engine::World& w) {
+                menu::step_focused_row(w, row, s);
+            });
+        } else if (std::holds_alternative<ActivateRow>(outcome)) {
+            menu::queue_menu_command(ctx.commands(),
+                                     [row](engine::World& w) { menu::confirm_focused_row(w, row); });
+        }
+    }
+}
+
+void plugin(engine::App& app) {
+    if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
+    if (!app.world().contains_resource<menu::Neighbours>())
+        app.insert_resource(menu::Neighbours{});
+    app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
+}
+
+}  // namespace dunavrel_client::options_screen

@@ -1,0 +1,80 @@
+// The menu's key, gamepad and phone navigation: each frame the focus is repaired, the gate
+// checked, the tab step (Q and E, the shoulders, the phones' tab codes) used by the screen, and
+// every navigation code handed to the screen's rule or to the list rule; values change only in
+// the row actions the queued commands run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "engine/src/app/app.hpp"
+
+namespace dunavrel_client::options_screen {
+
+using input::NavAction;
+using menu::MenuRow;
+
+// A resource: what the navigation remembers between frames.
+struct MenuInputLocal {
+    uint64_t controls_player = 0;  // the last player entry focused on the controls screen
+    uint64_t trophy_milestone = 0;
+    bool trophy_placed = false;
+    bool trophy_loaded = false;
+    bool trophy_moved = false;
+};
+
+// The tab step from this frame's presses: Q (else a left shoulder) -1, E (else a right
+// shoulder) +1, and the phones' tab codes (6 -1, 7 and up +1), reduced to its sign.
+struct TabPresses {
+    bool q = false;
+    bool e = false;
+    bool left_shoulder = false;
+    bool right_shoulder = false;
+};
+[[nodiscard]] int tab_step(const TabPresses& presses, std::span<const uint8_t> phone_codes);
+
+// Whether a row takes the focus.
+[[nodiscard]] bool row_selectable(const MenuRow& row);
+// The focus after the repair: the first selectable row from min(focus, n - 1) on, cyclically
+// (that start when none is); 0 for no rows.
+[[nodiscard]] uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus);
+// The first row of the options page's previous or next section; none when there is none.
+[[nodiscard]] std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus,
+                                                    int step);
+
+// What a screen rule makes of one navigation code.
+struct MoveFocus {
+    uint64_t focus = 0;
+    friend bool operator==(const MoveFocus&, const MoveFocus&) = default;
+};
+struct StepRow {
+    int8_t step = 0;
+    friend bool operator==(const StepRow&, const StepRow&) = default;
+};
+struct ActivateRow {
+    friend bool operator==(const ActivateRow&, const ActivateRow&) = default;
+};
+struct DoNothing {
+    friend bool operator==(const DoNothing&, const DoNothing&) = default;
+};
+using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
+
+// The home screen's cards: the regular layout, or the compact one (touch, view taller than wide).
+[[nodiscard]] NavOutcome home_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                         NavAction code, bool compact);
+// The rule of the plain lists.
+[[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                         NavAction code);
+
+// Once a frame in the menu (the menu's `run_options_screen`): the focus repaired, the gate, the
+// tab step and the navigation codes; moves the focus and queues the row commands.
+void run_options_input(dunavrel_engine::SystemCtx& ctx);
+
+// Inserts `MenuInputLocal` and installs `run_options_input` in the menu's seam.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::options_screen

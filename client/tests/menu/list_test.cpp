@@ -1,0 +1,172 @@
+// The list panel: which rows it shows, the players strip, the disabled room buttons, and the
+// widgets it spawns for a screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/tests/menu/menu_rig.hpp"
+#include "engine/src/ui/components.hpp"
+
+namespace dunavrel_client::menu {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using K = MenuRowKind;
+
+TEST(MenuListWindow, ShowsTheRowsAroundTheFocus) {
+    struct Case {
+        std::string name;
+        std::size_t count;
+        uint64_t focus;
+        uint64_t screen;
+        bool touch;
+        ListWindow window;
+    };
+    const uint64_t FRIENDS = screen_number(ScreenKind::FriendsScreen);
+    const uint64_t BOARD = screen_number(ScreenKind::LeaderboardScreen);
+    const uint64_t OPTIONS = screen_number(ScreenKind::OptionsScreen);
+    const std::vector<Case> cases = {
+        {"20 rows at 0", 20, 0, FRIENDS, false, {0, 12, false, true}},
+        {"20 rows at 10", 20, 10, FRIENDS, false, {4, 16, true, true}},
+        {"20 rows at 19", 20, 19, FRIENDS, false, {8, 20, true, false}},
+        {"a focus past the end", 20, 40, FRIENDS, false, {8, 20, true, false}},
+        {"12 rows fit", 12, 11, FRIENDS, false, {0, 12, false, false}},
+        {"the leaderboard shows 16", 20, 15, BOARD, false, {4, 20, true, false}},
+        {"the options show every row", 40, 30, OPTIONS, false, {0, 40, false, false}},
+        {"the large layout shows every row", 20, 10, FRIENDS, true, {0, 20, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(menu_list_window(c.count, c.focus, c.screen, c.touch), c.window);
+    }
+}
+
+TEST(PlayersStrip, ShowsHumansBotsAndFreeSlots) {
+    struct Case {
+        uint8_t humans;
+        uint8_t bots;
+        std::vector<std::string> chips;
+    };
+    for (const Case& c : {Case{2, 2, {"1", "2", "CPU", "CPU"}}, Case{1, 0, {"1", "-", "-", "-"}},
+                          Case{1, 3, {"1", "CPU", "CPU", "CPU"}},
+                          Case{4, 0, {"1", "2", "3", "4"}}}) {
+        session::MatchSetup setup;
+        setup.humans = c.humans;
+        setup.bots = c.bots;
+        std::vector<std::string> chips;
+        for (uint8_t slot = 0; slot < 4; ++slot)
+            chips.emplace_back(player_chip_text(setup, slot));
+        EXPECT_EQ(chips, c.chips) << int{c.humans} << " humans, " << int{c.bots} << " bots";
+    }
+}
+
+TEST(RoomButtons, AreDisabledWhereTheRoomCannotStartOrSearch) {
+    auto room = [](bool ranked, core::Mode mode, uint8_t team, bool others_ready, bool ranks) {
+        Net net;
+        dunavrel_protocol::RoomView view;
+        view.ranked = ranked;
+        view.settings.mode = mode;
+        view.settings.rules.team_size = team;
+        view.members.resize(2);
+        view.members[1].ready = others_ready;
+        if (ranks)
+            for (auto& m : view.members) m.rank = dunavrel_protocol::RankBadge{};
+        net.room = view;
+        return net;
+    };
+    struct Case {
+        std::string name;
+        Net net;
+        bool search;
+        bool start;
+    };
+    const core::Mode BR = core::Mode::BattleRoyale;
+    const std::vector<Case> cases = {
+        {"outside a room", Net{}, true, true},
+        {"ranked, everyone ready", room(true, core::Mode::Classic, 1, true, true), false, false},
+        {"a ready squad of four in battle royale", room(false, BR, 4, true, true), true, true},
+        {"another member not ready", room(false, BR, 4, false, true), false, false},
+        {"a member without a rank", room(false, BR, 4, true, false), false, true},
+        {"teams of two", room(false, BR, 2, true, true), false, true},
+        {"a campaign room", room(false, core::Mode::Campaign, 1, true, true), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(room_search_enabled(c.net), c.search);
+        EXPECT_EQ(start_room_match_enabled(c.net), c.start);
+    }
+    Net alone = room(false, core::Mode::Classic, 1, true, true);
+    alone.room->members.resize(1);
+    EXPECT_FALSE(start_room_match_enabled(alone));  // one player is no match
+    alone.room->settings.bots = true;
+    EXPECT_TRUE(start_room_match_enabled(alone));  // bots fill the other seats
+}
+
+struct ListRig : testing::MenuRig {
+    // Spawns the panel of `kind`'s rows at `focus`; gives the rows.
+    std::vector<MenuRow> spawn(ScreenKind kind, uint64_t focus) {
+        on(kind, {0});
+        state().focus = focus;
+        const MenuState& st = world.resource<MenuState>();
+        const RowContext ctx{world.resource<Net>(),
+                             world.resource<OnlineUi>(),
+                             world.resource<settings::Settings>(),
+                             st.text_edit,
+                             0.0,
+                             false,
+                             false,
+                             false,
+                             false};
+        std::vector<MenuRow> rows =
+            menu_screen_rows(st.screen.kind, 0, world.resource<session::MatchSetup>().mode, ctx,
+                             false);
+        const MenuListInput input{rows,
+                                  focus,
+                                  st.screen,
+                                  MenuListStyle{},
+                                  world.resource<settings::Settings>(),
+                                  world.resource<session::MatchSetup>(),
+                                  st.capture,
+                                  ctx};
+        engine::Commands commands = world.commands();
+        commands.spawn(engine::ui::Node{}).with_children([&](engine::ChildCommands& root) {
+            spawn_menu_list_panel(root, true, ui_kit::Kit{}, input);
+        });
+        world.flush();
+        return rows;
+    }
+    template <class C>
+    std::size_t count() {
+        std::size_t n = 0;
+        world.query<const C>().each([&](const C&) { ++n; });
+        return n;
+    }
+};
+
+TEST(MenuListPanel, SpawnsAWidgetPerShownRowAndTheHelpLine) {
+    ListRig rig;
+    const std::vector<MenuRow> rows = rig.spawn(ScreenKind::OptionsScreen, 2);
+    EXPECT_EQ(rig.count<MenuListRow>(), rows.size());
+    EXPECT_EQ(rig.count<ScrollMarker>(), 0u);
+    EXPECT_EQ(rig.count<HelpLine>(), 1u);
+    EXPECT_EQ(rig.count<MenuPanel>(), 1u);
+    std::vector<uint64_t> indices;
+    rig.world.query<const MenuListRow>().each(
+        [&](const MenuListRow& r) { indices.push_back(r.index); });
+    std::sort(indices.begin(), indices.end());
+    for (std::size_t i = 0; i < indices.size(); ++i) EXPECT_EQ(indices[i], i);
+}
+
+TEST(MenuListPanel, TheNewMatchScreenShowsTheModeCardsAndThePlayersStrip) {
+    ListRig rig;
+    rig.setup().humans = 2;
+    rig.setup().bots = 1;
+    rig.spawn(ScreenKind::NewMatchScreen, 0);
+    EXPECT_EQ(rig.count<ModeCard>(), 5u);
+    EXPECT_EQ(rig.count<PlayerChip>(), 4u);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::menu

@@ -1,0 +1,109 @@
+// A world with every resource the menu's actions and input systems read, a recording seam and
+// the sounds sent, for the menu's tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "client/src/audio/audio.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::menu::testing {
+
+namespace engine = dunavrel_engine;
+
+struct MenuRig {
+    MenuRig() {
+        world.insert_resource(MenuState{});
+        world.insert_resource(MenuView{});
+        world.insert_resource(HoverGate{1});
+        world.insert_resource(settings::Settings{});
+        world.insert_resource(session::MatchSetup{});
+        world.insert_resource(Net{});
+        world.insert_resource(OnlineUi{});
+        world.insert_resource(EditorCommunity{});
+        world.insert_resource(MapCache{});
+        world.insert_resource(PadLink{});
+        world.insert_resource(remote_pad::RemotePads{});
+        world.insert_resource(audio::MusicOverride{});
+        world.insert_resource(input::InputMode::KeyboardMouse);
+        world.insert_resource(engine::RealTime{});
+        world.insert_resource(engine::NextState<common::AppState>{});
+        world.add_message<audio::PlaySfx>();
+        world.add_message<engine::AppExit>();
+        world.add_message<NetEvent>();
+        Neighbours seam;
+        seam.send_to_server = [this](engine::World&, const ClientMsg& msg) {
+            sent.push_back(msg);
+        };
+        seam.enter_room = [this](engine::World&, uint8_t join) {
+            calls.push_back("enter_room " + std::to_string(join));
+        };
+        seam.load_screen_data = [this](engine::World&, uint64_t kind) {
+            calls.push_back("load_screen_data " + std::to_string(kind));
+        };
+        seam.start_pad_relay = [this](engine::World&, const std::string& url, std::string&) {
+            calls.push_back("start_pad_relay " + url);
+            return true;
+        };
+        seam.cheer_menu_hero = [this](engine::World&) { calls.push_back("cheer"); };
+        seam.step_menu_hero = [this](engine::World&, int32_t step) {
+            calls.push_back("step_hero " + std::to_string(step));
+        };
+        world.insert_resource(std::move(seam));
+    }
+
+    MenuState& state() { return *world.resource_mut<MenuState>(); }
+    settings::Settings& settings() { return *world.resource_mut<settings::Settings>(); }
+    session::MatchSetup& setup() { return *world.resource_mut<session::MatchSetup>(); }
+    Net& net() { return *world.resource_mut<Net>(); }
+    OnlineUi& online() { return *world.resource_mut<OnlineUi>(); }
+
+    void on(ScreenKind kind, std::vector<uint64_t> below = {}) {
+        MenuState& s = state();
+        s.screen = MenuScreen{screen_number(kind), 0};
+        s.history.clear();
+        for (const uint64_t k : below) s.history.push_back(ScreenMark{MenuScreen{k, 0}, 0});
+    }
+    // A room of `members` with the local player at `you` and the host at `host`.
+    void in_room(uint8_t you, uint8_t host, dunavrel_core::Mode mode = dunavrel_core::Mode::Classic) {
+        dunavrel_protocol::RoomView room;
+        room.code = "ABCD";
+        room.members.resize(2);
+        room.you = you;
+        room.host = host;
+        room.settings.mode = mode;
+        net().room = room;
+    }
+    void at_time(double secs) {
+        world.resource_mut<engine::RealTime>()->elapsed =
+            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
+    }
+
+    std::vector<uint8_t> sounds() const {
+        std::vector<uint8_t> out;
+        const auto* store = world.message_store<audio::PlaySfx>();
+        for (uint64_t i = store->oldest(); i < store->count(); ++i)
+            out.push_back(static_cast<uint8_t>(store->at(i).sound));
+        return out;
+    }
+    void forget_sounds() {
+        world.update_messages();
+        world.update_messages();
+    }
+
+    engine::World world;
+    std::vector<ClientMsg> sent;
+    std::vector<std::string> calls;
+};
+
+}  // namespace dunavrel_client::menu::testing

@@ -1,0 +1,341 @@
+// The menu navigation: the tab step, the focus repair, the gate, back, the list rule and the
+// home screen's cards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/src/options_screen/options_screen.hpp"
+#include "client/tests/menu/menu_rig.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/key_code.hpp"
+
+namespace dunavrel_client::options_screen {
+namespace {
+
+namespace engine = dunavrel_engine;
+using engine::input::ButtonInput;
+using engine::input::KeyCode;
+using K = menu::MenuRowKind;
+using menu::ScreenKind;
+using menu::BindingCapture;
+using menu::MenuState;
+using menu::Net;
+using menu::OnlineUi;
+using menu::TextEdit;
+using menu::testing::MenuRig;
+
+constexpr uint64_t n(ScreenKind kind) {
+    return menu::screen_number(kind);
+}
+
+TEST(TabStep, SumsQEShouldersAndPhoneCodesToASign) {
+    struct Case {
+        std::string name;
+        TabPresses presses;
+        std::vector<uint8_t> phones;
+        int step;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, {}, 0},
+        {"Q with E", {true, true, false, false}, {}, 0},
+        {"Q with a phone's next tab", {true, false, false, false}, {7}, 0},
+        {"two phone codes 7", {}, {7, 7}, 1},
+        {"a phone code above 7 is next too", {}, {9}, 1},
+        {"a left shoulder", {false, false, true, false}, {}, -1},
+        {"E and a right shoulder count once", {false, true, false, true}, {}, 1},
+        {"Q, E and a phone's previous tab", {true, true, false, false}, {6}, -1},
+        {"navigation codes are no tab codes", {}, {0, 3, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tab_step(c.presses, c.phones), c.step);
+    }
+}
+
+TEST(RepairedFocus, FindsTheFirstSelectableRowFromTheFocus) {
+    using menu::row_of;
+    const std::vector<MenuRow> sections = {row_of(K::Section), row_of(K::Section, 1),
+                                           row_of(K::FriendEntry, 0, 1)};
+    const std::vector<MenuRow> mixed = {row_of(K::Section), row_of(K::Language),
+                                        row_of(K::Section, 1), row_of(K::Controls)};
+    struct Case {
+        std::string name;
+        std::vector<MenuRow> rows;
+        uint64_t focus;
+        uint64_t repaired;
+    };
+    const std::vector<Case> cases = {
+        {"no rows", {}, 5, 0},
+        {"no rows at 0", {}, 0, 0},
+        {"only unselectable rows keep the start", sections, 1, 1},
+        {"only unselectable rows, past the end", sections, 9, 2},
+        {"a header moves on", mixed, 0, 1},
+        {"the last header wraps", mixed, 2, 3},
+        {"past the end takes the last", mixed, 7, 3},
+        {"a selectable focus stays", mixed, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(repaired_focus(c.rows, c.focus), c.repaired);
+    }
+}
+
+struct InputRig : MenuRig {
+    InputRig() {
+        world.insert_resource(MenuInputLocal{});
+        world.insert_resource(ButtonInput<KeyCode>{});
+        world.insert_resource(input::MenuNav{});
+        on(ScreenKind::OptionsScreen, {0});
+    }
+    void codes(std::vector<input::NavAction> actions) {
+        world.resource_mut<input::MenuNav>()->actions = std::move(actions);
+    }
+    void press(KeyCode key) { world.resource_mut<ButtonInput<KeyCode>>()->press(key); }
+    void frame() { ASSERT_TRUE(world.run_system_cached<&run_options_input>().has_value()); }
+    std::vector<MenuRow> rows() {
+        const Net& net = world.resource<Net>();
+        const OnlineUi& online = world.resource<OnlineUi>();
+        const auto& s = world.resource<settings::Settings>();
+        const MenuState& st = world.resource<MenuState>();
+        const menu::RowContext ctx{net, online, s, st.text_edit, 0.0, false, false, false, false};
+        return menu::menu_screen_rows(st.screen.kind, st.screen.arg, dunavrel_core::Mode::Classic,
+                                      ctx, false);
+    }
+    uint64_t first(K kind) {
+        const auto all = rows();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].kind == kind) return i;
+        ADD_FAILURE() << "no row of kind " << static_cast<int>(kind);
+        return 0;
+    }
+};
+TEST(RunOptionsInput, BackLeavesEveryScreenButHomeWithOneSound) {
+    using input::NavAction;
+    struct Case {
+        std::string name;
+        ScreenKind screen;
+        std::vector<uint64_t> below;
+        uint64_t after;
+        std::vector<uint8_t> sounds;
+    };
+    const std::vector<Case> cases = {
+        {"home does nothing", ScreenKind::HomeScreen, {}, 0, {}},
+        {"options go home", ScreenKind::OptionsScreen, {0}, 0, {19}},
+        {"the sound test goes to the options", ScreenKind::SoundTestScreen, {0, 15}, 15, {19}},
+        {"a screen without rows still goes back", ScreenKind::ProfileScreen, {0}, 0, {19}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputRig rig;
+        rig.on(c.screen, c.below);
+        rig.codes({NavAction::Back});
+        rig.frame();
+        EXPECT_EQ(rig.state().screen.kind, c.after);
+        EXPECT_EQ(rig.sounds(), c.sounds);
+    }
+}
+
+TEST(RunOptionsInput, TheGateHoldsEveryCodeTheTabAndBack) {
+    using input::NavAction;
+    struct Case {
+        std::string name;
+        std::function<void(InputRig&)> gate;
+    };
+    const std::vector<Case> cases = {
+        {"a binding capture", [](InputRig& rig) { rig.state().capture = BindingCapture{}; }},
+        {"an open text field", [](InputRig& rig) { rig.state().text_edit = TextEdit{}; }},
+        {"the phone pads' pairing",
+         [](InputRig& rig) { rig.world.resource_mut<remote_pad::RemotePads>()->modal_open = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputRig rig;
+        rig.state().focus = rig.first(K::MusicVolume);
+        const settings::Settings before = rig.settings();
+        c.gate(rig);
+        rig.press(KeyCode::KeyQ);
+        rig.codes({NavAction::Down, NavAction::Left, NavAction::Confirm, NavAction::Back});
+        rig.frame();
+        EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::OptionsScreen));
+        EXPECT_EQ(rig.state().focus, rig.first(K::MusicVolume));
+        EXPECT_EQ(rig.settings(), before);
+        EXPECT_TRUE(rig.sounds().empty());
+    }
+}
+
+TEST(RunOptionsInput, TheListRuleMovesStepsAndConfirms) {
+    using input::NavAction;
+    InputRig rig;
+    const uint64_t music = rig.first(K::MusicVolume);
+    rig.state().focus = music;
+    const uint8_t volume = rig.settings().music_volume;
+
+    rig.codes({NavAction::Left});
+    rig.frame();
+    EXPECT_EQ(rig.settings().music_volume, volume - 1);  // one step for one code
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+
+    rig.forget_sounds();
+    const uint64_t last = rig.rows().size() - 1;
+    rig.state().focus = last;
+    rig.codes({NavAction::Down});
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, 1u);  // past the header of the first section
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+
+    rig.forget_sounds();
+    rig.state().focus = rig.first(K::Controls);
+    rig.codes({NavAction::Confirm});
+    rig.frame();
+    EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ControlsScreen));
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{18});
+}
+
+TEST(RunOptionsInput, TheFocusRepairIsSilentAndTheTabStepChangesSection) {
+    InputRig rig;
+    rig.state().focus = 0;  // the first header
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, 1u);
+    EXPECT_TRUE(rig.sounds().empty());
+
+    // Q from the first section lands on the last section's first row, E back on the first's.
+    const std::vector<MenuRow> rows = rig.rows();
+    uint64_t last_header = 0;
+    for (uint64_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == K::Section) last_header = i;
+    rig.press(KeyCode::KeyQ);
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, last_header + 1);
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+    rig.world.resource_mut<ButtonInput<KeyCode>>()->clear();
+    rig.press(KeyCode::KeyE);
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, 1u);
+}
+
+TEST(RunOptionsInput, TheTabStepOnTheNewMatchScreenStepsTheMode) {
+    InputRig rig;
+    rig.on(ScreenKind::NewMatchScreen, {0});
+    rig.press(KeyCode::KeyE);
+    rig.frame();
+    EXPECT_EQ(rig.setup().mode, dunavrel_core::Mode::Deathmatch);
+}
+
+// The home rows as the screen lists them, with or without the campaign entry.
+std::vector<MenuRow> home_rows(bool campaign) {
+    const Net net;
+    const OnlineUi online;
+    const settings::Settings settings;
+    const std::optional<TextEdit> edit;
+    const menu::RowContext ctx{net, online, settings, edit, 0.0, false, false, false, campaign};
+    return menu::menu_screen_rows(0, 0, dunavrel_core::Mode::Classic, ctx, false);
+}
+
+TEST(HomeFocusStep, FollowsTheCardsOfBothLayouts) {
+    using input::NavAction;
+    using A = NavAction;
+    struct Expect {
+        std::optional<K> to;
+        int8_t step = 0;
+        bool activate = false;
+    };
+    struct Case {
+        std::string name;
+        bool campaign;
+        bool compact;
+        K from;
+        A code;
+        Expect expect;
+    };
+    const Expect nothing{};
+    const std::vector<Case> cases = {
+        // Regular, no campaign: the play row is Play.
+        {"play left goes to friends", false, false, K::Play, A::Left, {K::PlayWithFriends}},
+        {"play right goes to ranked", false, false, K::Play, A::Right, {K::Ranked}},
+        {"play up goes to the hero", false, false, K::Play, A::Up, {K::Race}},
+        {"play down goes to the middle card", false, false, K::Play, A::Down, {K::Clan}},
+        {"the top bar down goes to ranked", false, false, K::Options, A::Down, {K::Ranked}},
+        {"the top bar up does nothing", false, false, K::Options, A::Up, nothing},
+        {"the top bar's first left does nothing", false, false, K::Options, A::Left, nothing},
+        {"the top bar right", false, false, K::Options, A::Right, {K::PhonePads}},
+        {"a card down does nothing", false, false, K::Friends, A::Down, nothing},
+        {"a card up goes to play", false, false, K::Friends, A::Up, {K::Play}},
+        {"the shop up without a campaign goes to friends", false, false, K::Shop, A::Up,
+         {K::PlayWithFriends}},
+        {"the sign-in card up goes to ranked", false, false, K::SignIn, A::Up, {K::Ranked}},
+        {"a card right", false, false, K::Shop, A::Right, {K::TrophyRoad}},
+        {"the hero left steps", false, false, K::Race, A::Left, {std::nullopt, -1}},
+        {"the hero right steps", false, false, K::Race, A::Right, {std::nullopt, 1}},
+        {"the hero up goes to the top bar", false, false, K::Race, A::Up, {K::Options}},
+        {"friends down goes to the first card", false, false, K::PlayWithFriends, A::Down,
+         {K::Shop}},
+        {"friends right goes to play", false, false, K::PlayWithFriends, A::Right, {K::Play}},
+        {"ranked down goes to the last card", false, false, K::Ranked, A::Down, {K::SignIn}},
+        {"ranked left goes to play", false, false, K::Ranked, A::Left, {K::Play}},
+        {"ranked right does nothing", false, false, K::Ranked, A::Right, nothing},
+        {"confirm activates", false, false, K::Quit, A::Confirm, {std::nullopt, 0, true}},
+        // Regular with a campaign row: the play row is the campaign.
+        {"campaign left goes to play", true, false, K::Campaign, A::Left, {K::Play}},
+        {"the shop up with a campaign goes to play", true, false, K::Shop, A::Up, {K::Play}},
+        {"play up goes to friends", true, false, K::Play, A::Up, {K::PlayWithFriends}},
+        {"play right goes to the campaign", true, false, K::Play, A::Right, {K::Campaign}},
+        {"friends down goes to play", true, false, K::PlayWithFriends, A::Down, {K::Play}},
+        // Compact.
+        {"compact: the top bar down goes to the hero", false, true, K::SignIn, A::Down,
+         {K::Race}},
+        {"compact: the hero down", false, true, K::Race, A::Down, {K::Play}},
+        {"compact: the column's top up goes to the hero", false, true, K::Play, A::Up, {K::Race}},
+        {"compact: down the column", false, true, K::Play, A::Down, {K::Ranked}},
+        {"compact: the column's end down", false, true, K::PlayWithFriends, A::Down, {K::Shop}},
+        {"compact: the column left does nothing", false, true, K::Ranked, A::Left, nothing},
+        {"compact: the bottom line up", false, true, K::Leaderboard, A::Up, {K::PlayWithFriends}},
+        {"compact: the bottom line down does nothing", false, true, K::Leaderboard, A::Down,
+         nothing},
+        {"compact with a campaign: play ends the column", true, true, K::Play, A::Down, {K::Shop}},
+        {"compact with a campaign: the campaign heads it", true, true, K::Campaign, A::Up,
+         {K::Race}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<MenuRow> rows = home_rows(c.campaign);
+        auto pos = [&](K kind) -> uint64_t {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].kind == kind) return i;
+            ADD_FAILURE() << "no row of kind " << static_cast<int>(kind);
+            return 0;
+        };
+        NavOutcome expected = DoNothing{};
+        if (c.expect.to)
+            expected = MoveFocus{pos(*c.expect.to)};
+        else if (c.expect.step != 0)
+            expected = StepRow{c.expect.step};
+        else if (c.expect.activate)
+            expected = ActivateRow{};
+        EXPECT_EQ(home_focus_step(rows, pos(c.from), c.code, c.compact), expected);
+    }
+}
+
+TEST(HomeFocusStep, CompactColumnEndWithNoBottomLineDoesNothing) {
+    using menu::row_of;
+    const std::vector<MenuRow> rows = {row_of(K::Play), row_of(K::Ranked),
+                                       row_of(K::PlayWithFriends)};
+    EXPECT_EQ(home_focus_step(rows, 2, input::NavAction::Down, true), NavOutcome{DoNothing{}});
+    EXPECT_EQ(home_focus_step(rows, 1, input::NavAction::Down, true), NavOutcome{MoveFocus{2}});
+}
+
+TEST(RunOptionsInput, HomeHasNoListRule) {
+    InputRig rig;
+    rig.on(ScreenKind::HomeScreen);
+    rig.state().focus = 0;  // Play
+    rig.codes({input::NavAction::Down, input::NavAction::Down});
+    rig.frame();
+    // Down to the middle card, then nothing: the cards take no down.
+    EXPECT_EQ(rig.rows()[rig.state().focus].kind, K::Clan);
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+}
+
+}  // namespace
+}  // namespace dunavrel_client::options_screen
