@@ -7,6 +7,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_scene/menu_scene.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/ecs/world.hpp"
 
@@ -25,8 +26,10 @@ inline void play_hero_sounds(dunavrel_engine::World& world, settings::Race race,
     world.send(audio::PlayVoice{static_cast<uint8_t>(race), line});
 }
 
-// The menu scene holds the hero's cheer; until it is built the hero does not cheer.
-inline void set_hero_cheer(dunavrel_engine::World&, float) {}
+// The menu scene holds the hero's cheer and counts it down.
+inline void set_hero_cheer(dunavrel_engine::World& world, float seconds) {
+    if (auto cheer = world.get_resource_mut<menu_scene::HeroCheer>()) cheer->seconds = seconds;
+}
 
 inline void send_equip_request(dunavrel_engine::World& world, const menu::ApiRequest& request) {
     menu::send_menu_request(world, request);

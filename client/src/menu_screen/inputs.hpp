@@ -124,14 +124,16 @@ inline uint8_t music_track(const dunavrel_engine::World& world) {
 
 // ---- Seams of the modules not built yet.
 
-// The menu's row commands come with the menu's actions; until then the top bar's back button
-// and the list page's rows are shown but do nothing.
-inline void press_back(dunavrel_engine::World&) {
-    dunavrel_engine::logger("dunavrel_client::menu_screen")
-        ->debug("press_back: the menu's row commands are not built yet; nothing done");
+// The menu's row commands: the top bar's back button and the list page's rows.
+inline void press_back(dunavrel_engine::World& world) {
+    menu::press_back(world);
 }
-inline void press_row(dunavrel_engine::World&, const menu::MenuRow&, uint64_t) {}
-inline void hover_row(dunavrel_engine::World&, uint64_t) {}
+inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t focus) {
+    menu::press_row(world, row, focus);
+}
+inline void hover_row(dunavrel_engine::World& world, uint64_t focus) {
+    menu::hover_row(world, focus);
+}
 
 // The link's status line for a screen: says nothing until the link module lands.
 inline std::optional<std::string> online_status_text(Lang, uint64_t) {
