@@ -45,18 +45,9 @@ float sized(const ui_kit::Kit& kit, float large, float regular) {
     return kit.touch ? large : regular;
 }
 
-ui::Text text_of(std::string value, float size, LinearColor colour) {
-    ui::Text t;
-    t.text = std::move(value);
-    t.size = size;
-    t.color = colour;
-    t.shadow = ui_kit::text_shadow();
-    t.linebreak = dunavrel_engine::text::LineBreak::NoWrap;
-    return t;
-}
-
 void spawn_label(ChildCommands& parent, std::string value, float size, LinearColor colour) {
-    parent.spawn(ui::Node{}, text_of(std::move(value), size, colour), ui::Pickable::ignore());
+    parent.spawn(ui::Node{}, ui_kit::line_text(std::move(value), colour, size),
+                 ui::Pickable::ignore());
 }
 
 void spawn_picture(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t sprite, float width,
@@ -420,9 +411,9 @@ void spawn_note(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& ro
 }
 
 void spawn_marker(ChildCommands& parent, const ui_kit::Kit& kit, const MenuListStyle& style) {
-    parent.spawn(ui::Node{},
-                 text_of("…", ui_kit::scaled_text_size(kit, style.small_text_size), muted()),
-                 ui::Pickable::ignore(), ScrollMarker{});
+    const float size = ui_kit::scaled_text_size(kit, style.small_text_size);
+    parent.spawn(ui::Node{}, ui_kit::line_text("…", muted(), size), ui::Pickable::ignore(),
+                 ScrollMarker{});
 }
 
 void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuListInput& input) {

@@ -31,18 +31,6 @@ LinearColor gold() {
     return LinearColor::srgb(1.0f, 0.831373f, 0.298039f);
 }
 
-ui::Text line_text(std::string content, const LinearColor& colour, float size,
-                   dunavrel_engine::text::FontHandle font = dunavrel_engine::text::DEFAULT_FONT) {
-    ui::Text t;
-    t.text = std::move(content);
-    t.font = font;
-    t.size = size;
-    t.color = colour;
-    t.shadow = ui_kit::text_shadow();
-    t.linebreak = dunavrel_engine::text::LineBreak::NoWrap;
-    return t;
-}
-
 void spawn_frame(ChildCommands& parent, const ScreenInputs& in, uint64_t sprite,
                  const LinearColor& tint, float scale) {
     assets::AtlasIconNode f = inputs::frame(in.assets, sprite, tint, scale);
@@ -90,10 +78,11 @@ void spawn_list_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
             spawn_frame(inside, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME,
                         LinearColor::white(), 4.0f);
         }
-        inside.spawn(ui::Node{}, line_text(texts.label, selectable ? label : gold(), scaled),
+        inside.spawn(ui::Node{},
+                     ui_kit::line_text(texts.label, selectable ? label : gold(), scaled),
                      ui::Pickable::ignore());
         if (texts.value)
-            inside.spawn(ui::Node{}, line_text(*texts.value, value, scaled),
+            inside.spawn(ui::Node{}, ui_kit::line_text(*texts.value, value, scaled),
                          ui::Pickable::ignore());
     });
     button.observe([row, index](dunavrel_engine::Trigger<ui::Activate>&,
@@ -107,7 +96,8 @@ void spawn_list_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
 }
 
 void spawn_marker(ChildCommands& list, const ScreenInputs& in, float size) {
-    list.spawn(ui::Node{}, line_text("…", muted(), ui_kit::scaled_text_size(kit_for(in), size)),
+    list.spawn(ui::Node{},
+               ui_kit::line_text("…", muted(), ui_kit::scaled_text_size(kit_for(in), size)),
                ui::Pickable::ignore());
 }
 
@@ -192,7 +182,7 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
         line.spawn(bar, background, FooterBar{}).with_children([&](ChildCommands& inside) {
             if (in.prompt) {
                 inside.spawn(ui::Node{},
-                             line_text(*in.prompt, LinearColor::srgb(0.7f, 0.85f, 1.0f),
+                             ui_kit::line_text(*in.prompt, LinearColor::srgb(0.7f, 0.85f, 1.0f),
                                        ui_kit::scaled_text_size(kit, 7.0f)),
                              ui::Pickable::ignore());
                 return;
@@ -209,7 +199,7 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
                             ui_kit::spawn_key_cap(keys, kit, key.cap);
                     }
                     keys.spawn(ui::Node{},
-                               line_text(std::string(texts::base_text(in.language, hint.word)),
+                               ui_kit::line_text(std::string(texts::base_text(in.language, hint.word)),
                                          muted(), ui_kit::scaled_text_size(kit, 6.5f)),
                                ui::Pickable::ignore());
                 });

@@ -45,21 +45,10 @@ LinearColor name_colour(const core::GameState& game, uint64_t player) {
     return LinearColor::srgb(mix(c[0]), mix(c[1]), mix(c[2]));
 }
 
-ui::Text text_of(std::string value, float size, LinearColor colour,
-                 dunavrel_engine::text::FontHandle font = dunavrel_engine::text::DEFAULT_FONT) {
-    ui::Text t;
-    t.text = std::move(value);
-    t.font = font;
-    t.size = size;
-    t.color = colour;
-    t.shadow = ui_kit::text_shadow();
-    t.linebreak = dunavrel_engine::text::LineBreak::NoWrap;
-    return t;
-}
-
 void spawn_label(ChildCommands& parent, std::string value, float size, LinearColor colour,
                  dunavrel_engine::text::FontHandle font = dunavrel_engine::text::DEFAULT_FONT) {
-    parent.spawn(ui::Node{}, text_of(std::move(value), size, colour, font), ui::Pickable::ignore());
+    parent.spawn(ui::Node{}, ui_kit::line_text(std::move(value), colour, size, font),
+                 ui::Pickable::ignore());
 }
 
 float sized(const ui_kit::Kit& kit, float size, float touch_size) {

@@ -55,6 +55,18 @@ void spawn_clipped_text(ChildCommands& parent, const Kit& kit, std::string conte
 
 }  // namespace
 
+ui::Text line_text(std::string content, const LinearColor& colour, float size,
+                   text::FontHandle font) {
+    ui::Text t;
+    t.text = std::move(content);
+    t.font = font;
+    t.size = size;
+    t.color = colour;
+    t.shadow = text_shadow();
+    t.linebreak = text::LineBreak::NoWrap;
+    return t;
+}
+
 Kit kit_of(const dunavrel_engine::World& world) {
     const auto* layout = world.get_resource<TouchLayout>();
     return Kit{layout != nullptr && layout->on, inputs::game_assets(world)};

@@ -12,6 +12,7 @@
 
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/render/math.hpp"
+#include "engine/src/text/font.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
 
@@ -50,6 +51,10 @@ float scaled_text_size(float size, bool touch);
 // The standard shadow (1.1 pixels down) and the display shadow (1.4 pixels down).
 dunavrel_engine::ui::TextShadow text_shadow();
 dunavrel_engine::ui::TextShadow display_shadow();
+// A one-line text with the standard shadow, in the default font unless another is given.
+dunavrel_engine::ui::Text line_text(
+    std::string content, const LinearColor& colour, float size,
+    dunavrel_engine::text::FontHandle font = dunavrel_engine::text::DEFAULT_FONT);
 
 // A text for the caller to spawn (a node and its text), with layout and picking left to it.
 struct TextBundle {
