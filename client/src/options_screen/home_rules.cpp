@@ -1,5 +1,5 @@
-// The home screen's cards: where up, down, left and right take the focus in the regular and
-// the compact layouts, by the kinds of the rows the screen shows.
+// The home and clan screens' cards: where up, down, left and right take the focus in the
+// regular and the compact layouts, by the kinds of the rows the screen shows.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -168,7 +168,62 @@ NavOutcome compact(const HomeRows& h, uint64_t focus, NavAction code) {
     return DoNothing{};
 }
 
+// The clan screen's head (the crates button, the clan's own entries 12 and 15) and its members
+// (entries 13 and 14, in order).
+std::vector<uint64_t> clan_head(std::span<const MenuRow> rows) {
+    std::vector<uint64_t> out;
+    const HomeRows h{rows};
+    if (const Pos crates = h.first(K::Crates)) out.push_back(*crates);
+    for (const uint64_t option : {uint64_t{12}, uint64_t{15}}) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].kind == K::ClanOption && rows[i].value == option) {
+                out.push_back(i);
+                break;
+            }
+        }
+    }
+    return out;
+}
+std::vector<uint64_t> clan_members(std::span<const MenuRow> rows) {
+    std::vector<uint64_t> out;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == K::ClanOption && (rows[i].value == 13 || rows[i].value == 14))
+            out.push_back(i);
+    return out;
+}
+
+// Up and down along a column, nothing past its ends.
+NavOutcome up_down(const std::vector<uint64_t>& list, std::size_t at, NavAction code) {
+    if (code == NavAction::Up) return at > 0 ? go(list[at - 1]) : DoNothing{};
+    if (code == NavAction::Down) return at + 1 < list.size() ? go(list[at + 1]) : DoNothing{};
+    return DoNothing{};
+}
+
 }  // namespace
+
+NavOutcome clan_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code,
+                           bool compact_layout) {
+    if (code == NavAction::Confirm) return ActivateRow{};
+    const std::vector<uint64_t> head = clan_head(rows);
+    const std::vector<uint64_t> members = clan_members(rows);
+    const auto in_head = place(head, focus);
+    const auto in_members = place(members, focus);
+    if (!in_head && !in_members) return go(either(front(head), front(members)));
+    // A member of entry 13 steps down a rank on left.
+    const bool demotable = in_members && rows[focus].value == 13;
+    if (compact_layout) {
+        std::vector<uint64_t> order = head;
+        order.insert(order.end(), members.begin(), members.end());
+        if (code == NavAction::Left) return demotable ? NavOutcome{StepRow{-1}} : DoNothing{};
+        return up_down(order, *place(order, focus), code);
+    }
+    if (in_head) {
+        if (code == NavAction::Right) return go(front(members));
+        return up_down(head, *in_head, code);
+    }
+    if (code == NavAction::Left) return demotable ? NavOutcome{StepRow{-1}} : go(front(head));
+    return up_down(members, *in_members, code);
+}
 
 NavOutcome home_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code,
                            bool compact_layout) {

@@ -62,6 +62,12 @@ inline bool used_as_controller(const dunavrel_engine::World&) {
     return false;
 }
 
+// Whether the clan screen shows a loaded clan outside its join view: never until the online
+// menu loads clans, so the clan screen keeps the list rule.
+inline bool clan_shown(const dunavrel_engine::World&) {
+    return false;
+}
+
 // The touch input mode is the large layout.
 inline bool large_layout(const dunavrel_engine::World& world) {
     const auto* mode = world.get_resource<input::InputMode>();

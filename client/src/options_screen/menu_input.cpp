@@ -183,6 +183,7 @@ void run_options_input(engine::SystemCtx& ctx) {
         use_tab_step(ctx, rows, step);
 
     const bool home = screen == screen_number(ScreenKind::HomeScreen);
+    const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
     const bool compact = inputs::large_layout(world) && inputs::view_taller_than_wide(world);
     for (const NavAction code : input::read_menu_nav(world)) {
         if (code == NavAction::Back) {
@@ -191,8 +192,9 @@ void run_options_input(engine::SystemCtx& ctx) {
         }
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
-        const NavOutcome outcome = home ? home_focus_step(rows, focus, code, compact)
-                                        : list_focus_step(rows, focus, code);
+        const NavOutcome outcome = home   ? home_focus_step(rows, focus, code, compact)
+                                   : clan ? clan_focus_step(rows, focus, code, compact)
+                                          : list_focus_step(rows, focus, code);
         if (const auto* move = std::get_if<MoveFocus>(&outcome)) {
             move_focus(world, move->focus);
             continue;

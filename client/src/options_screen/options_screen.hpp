@@ -66,6 +66,10 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 // The home screen's cards: the regular layout, or the compact one (touch, view taller than wide).
 [[nodiscard]] NavOutcome home_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code, bool compact);
+// The clan screen's head and members, while the clan is loaded and not in its join view: the
+// regular layout, or the compact one.
+[[nodiscard]] NavOutcome clan_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                         NavAction code, bool compact);
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code);

@@ -326,6 +326,57 @@ TEST(HomeFocusStep, CompactColumnEndWithNoBottomLineDoesNothing) {
     EXPECT_EQ(home_focus_step(rows, 1, input::NavAction::Down, true), NavOutcome{MoveFocus{2}});
 }
 
+TEST(ClanFocusStep, HeadAndMembersInBothLayouts) {
+    using menu::row_of;
+    using A = input::NavAction;
+    // 0 crates, 1 the clan's name (12), 2 a label (9), 3 the clan's chat (15), 4 a member of 13,
+    // 5 a member of 14, 6 another member of 13, 7 a section.
+    const std::vector<MenuRow> rows = {
+        row_of(K::Crates),         row_of(K::ClanOption, 0, 12), row_of(K::ClanOption, 0, 9),
+        row_of(K::ClanOption, 0, 15), row_of(K::ClanOption, 0, 13), row_of(K::ClanOption, 0, 14),
+        row_of(K::ClanOption, 0, 13), row_of(K::Section)};
+    struct Case {
+        const char* name;
+        bool compact;
+        uint64_t from;
+        A code;
+        NavOutcome expect;
+    };
+    const Case cases[] = {
+        {"confirm activates anywhere", false, 7, A::Confirm, ActivateRow{}},
+        {"head down skips the label", false, 1, A::Down, MoveFocus{3}},
+        {"head up from its first does nothing", false, 0, A::Up, DoNothing{}},
+        {"head down from its last does nothing", false, 3, A::Down, DoNothing{}},
+        {"head right goes to the first member", false, 1, A::Right, MoveFocus{4}},
+        {"head left does nothing", false, 3, A::Left, DoNothing{}},
+        {"members down", false, 4, A::Down, MoveFocus{5}},
+        {"members up from the first does nothing", false, 4, A::Up, DoNothing{}},
+        {"left on a member of 13 steps down", false, 6, A::Left, StepRow{-1}},
+        {"left on a member of 14 goes to the head", false, 5, A::Left, MoveFocus{0}},
+        {"members right does nothing", false, 5, A::Right, DoNothing{}},
+        {"outside both lists goes to the head", false, 7, A::Down, MoveFocus{0}},
+        {"compact: down runs from the head into the members", true, 3, A::Down, MoveFocus{4}},
+        {"compact: up runs from the members into the head", true, 4, A::Up, MoveFocus{3}},
+        {"compact: the last member down does nothing", true, 6, A::Down, DoNothing{}},
+        {"compact: left on a member of 13 steps down", true, 4, A::Left, StepRow{-1}},
+        {"compact: left on the head does nothing", true, 1, A::Left, DoNothing{}},
+        {"compact: right does nothing", true, 4, A::Right, DoNothing{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clan_focus_step(rows, c.from, c.code, c.compact), c.expect);
+    }
+}
+
+TEST(ClanFocusStep, WithoutMembersRightFromTheHeadDoesNothing) {
+    using menu::row_of;
+    const std::vector<MenuRow> head = {row_of(K::Crates), row_of(K::ClanOption, 0, 12)};
+    EXPECT_EQ(clan_focus_step(head, 1, input::NavAction::Right, false), NavOutcome{DoNothing{}});
+    // With neither list, a stray focus has nowhere to go.
+    const std::vector<MenuRow> bare = {row_of(K::Section)};
+    EXPECT_EQ(clan_focus_step(bare, 0, input::NavAction::Up, false), NavOutcome{DoNothing{}});
+}
+
 TEST(RunOptionsInput, HomeHasNoListRule) {
     InputRig rig;
     rig.on(ScreenKind::HomeScreen);
