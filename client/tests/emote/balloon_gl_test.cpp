@@ -14,6 +14,8 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/playing_game.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -31,18 +33,7 @@ namespace core = dunavrel_core;
 
 struct BalloonGl : ::testing::Test {
     BalloonGl() {
-        engine::window::WindowConfig config;
-        config.width = 1440;
-        config.height = 810;
-        config.resizable = false;
-        config.present_mode = engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
-                        &er::render_plugin>();
-        if (!ready()) return;
-        app.init_state(common::AppState::Menu);
-        assets::start_game_assets(app.world());
-        assets::finish_page_loading(app.world());
+        if (!testing::open_scene_window(app)) return;
         app.add_plugins<&camera::plugin, &render::plugin, &plugin>();
         app.update();
     }
@@ -53,11 +44,7 @@ struct BalloonGl : ::testing::Test {
 
 TEST_F(BalloonGl, AHalfSecondOldBalloonShowsItsPictureOverTheMiner) {
     if (!ready()) GTEST_SKIP() << "no window or GL context";
-    core::MatchSetup setup;
-    setup.mode = core::Mode::Classic;
-    setup.players = 2;
-    core::GameState g = core::new_game(setup, 3);
-    g.phase = core::MatchPhase::playing();
+    core::GameState g = testing::playing_game(core::Mode::Classic, 2);
     g.players[0].x = 7 * 256 + 128;  // the middle of cell (7, 8)
     g.players[0].y = 8 * 256 + 128;
     world().insert_resource(session::Match{g, {0}});

@@ -16,6 +16,7 @@
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/playing_game.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -37,15 +38,6 @@ using engine::transform::Visibility;
 
 // Catalogue rows of the emotes the scripts fire.
 constexpr std::size_t OI = 75, BOA = 76, OPS = 77, GG = 78, ZZZ = 86;
-
-core::GameState match_of(core::Mode mode) {
-    core::MatchSetup setup;
-    setup.mode = mode;
-    setup.players = 4;
-    core::GameState g = core::new_game(setup, 3);
-    g.phase = core::MatchPhase::playing();
-    return g;
-}
 
 TEST(Balloons, PopInHoldAndPopOut) {
     struct Case {
@@ -120,14 +112,14 @@ TEST(Balloons, HalfOpacityInTenseMoments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::GameState g = match_of(c.mode);
+        core::GameState g = testing::playing_game(c.mode);
         g.rules.sudden_death = false;
         g.rules.time_secs = 120;
         const uint32_t limit = g.time_limit_ticks();
         g.tick = limit - c.secs_left * 60;
         EXPECT_EQ(tense_moment(g), c.tense);
     }
-    core::GameState over = match_of(core::Mode::Deathmatch);
+    core::GameState over = testing::playing_game(core::Mode::Deathmatch);
     over.rules.time_secs = 120;
     over.phase = core::MatchPhase::overtime();
     EXPECT_TRUE(tense_moment(over)) << "overtime";
@@ -182,7 +174,7 @@ TEST(Balloons, TheAnchorStandsOverTheDrawnMiner) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::GameState g = match_of(core::Mode::Classic);
+        core::GameState g = testing::playing_game(core::Mode::Classic);
         g.players[1].x = 896;
         g.players[1].y = 1408;
         session::Interp in;
@@ -191,7 +183,7 @@ TEST(Balloons, TheAnchorStandsOverTheDrawnMiner) {
         c.set(g.players[1], in);
         EXPECT_EQ(emote_anchor_position(g, in, 1), c.anchor);
     }
-    EXPECT_EQ(emote_anchor_position(match_of(core::Mode::Classic), {}, 4), std::nullopt)
+    EXPECT_EQ(emote_anchor_position(testing::playing_game(core::Mode::Classic), {}, 4), std::nullopt)
         << "a player past the list";
 }
 
@@ -296,7 +288,7 @@ struct EmoteApp : ::testing::Test {
 constexpr KeyCode TAUNT = KeyCode::KeyQ;
 
 TEST_F(EmoteApp, OneEmotePerHoldAndThreeSecondsBetweenEmotes) {
-    enter(match_of(core::Mode::Deathmatch));
+    enter(testing::playing_game(core::Mode::Deathmatch));
     frame({TAUNT});
     EXPECT_TRUE(world().resource<Wheels>().slots[0].taunt_held) << "the wheel opens";
     frame({KeyCode::KeyW});
@@ -318,7 +310,7 @@ TEST_F(EmoteApp, OneEmotePerHoldAndThreeSecondsBetweenEmotes) {
 }
 
 TEST_F(EmoteApp, ADirectionDuringTheCooldownConsumesTheHold) {
-    enter(match_of(core::Mode::Deathmatch));
+    enter(testing::playing_game(core::Mode::Deathmatch));
     frame({TAUNT});
     frame({KeyCode::KeyW});
     const float fired = now();
@@ -363,7 +355,7 @@ TEST_F(EmoteApp, QuickEmotesOfTheLocalSlots) {
         {"an id that is no emote", {"capivara"}, 0, TAUNT, KeyCode::KeyW, std::nullopt},
         {"an unknown id", {"emote_nada"}, 0, TAUNT, KeyCode::KeyW, std::nullopt},
     };
-    enter(match_of(core::Mode::Deathmatch), {0, 1});
+    enter(testing::playing_game(core::Mode::Deathmatch), {0, 1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world().resource_mut<settings::Settings>()->looks.emotes = c.equipped;
@@ -378,7 +370,7 @@ TEST_F(EmoteApp, QuickEmotesOfTheLocalSlots) {
 }
 
 TEST_F(EmoteApp, TheDeadWaitForTheEndOfTheMatch) {
-    enter(match_of(core::Mode::Deathmatch));
+    enter(testing::playing_game(core::Mode::Deathmatch));
     match().game.players[0].alive = false;
     frame({TAUNT});
     EXPECT_FALSE(world().resource<Wheels>().slots[0].taunt_held) << "the wheel stays shut";
@@ -392,7 +384,7 @@ TEST_F(EmoteApp, TheDeadWaitForTheEndOfTheMatch) {
 }
 
 TEST_F(EmoteApp, ButtonsAndDirections) {
-    enter(match_of(core::Mode::Deathmatch));
+    enter(testing::playing_game(core::Mode::Deathmatch));
     // Touch and a direction in one frame: the direction wins.
     frame({TAUNT});
     world().resource_mut<input::TouchPad>()->emote = uint8_t{3};
@@ -425,7 +417,7 @@ TEST_F(EmoteApp, ButtonsAndDirections) {
 }
 
 TEST_F(EmoteApp, OnlineEmotesGoToTheServerOnly) {
-    enter(match_of(core::Mode::Deathmatch), {2}, session::OnlineSeat{2, false});
+    enter(testing::playing_game(core::Mode::Deathmatch), {2}, session::OnlineSeat{2, false});
     frame({TAUNT});
     frame({KeyCode::KeyW});
     EXPECT_EQ(balloon_row(2), std::nullopt);
@@ -438,7 +430,7 @@ TEST_F(EmoteApp, OnlineEmotesGoToTheServerOnly) {
 }
 
 TEST_F(EmoteApp, TheEmoteButtonsOfTheResults) {
-    enter(match_of(core::Mode::Deathmatch));
+    enter(testing::playing_game(core::Mode::Deathmatch));
     wait(10.0f);
     world().resource_mut<Wheels>()->slots[0].last_emote_at = now();
     wait(2.999f);
@@ -463,7 +455,7 @@ TEST_F(EmoteApp, TheEmoteButtonsOfTheResults) {
 }
 
 TEST_F(EmoteApp, BalloonsAndWheelsOnTheMiners) {
-    core::GameState g = match_of(core::Mode::Deathmatch);
+    core::GameState g = testing::playing_game(core::Mode::Deathmatch);
     g.rules.time_secs = 120;
     g.players[0].x = 896;
     g.players[0].y = 1408;

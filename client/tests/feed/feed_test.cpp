@@ -13,6 +13,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/playing_game.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -33,15 +34,6 @@ using core::DeathCauseKind;
 using core::GameEvent;
 using engine::render::LinearColor;
 
-core::GameState match_of(core::Mode mode) {
-    core::MatchSetup setup;
-    setup.mode = mode;
-    setup.players = 4;
-    core::GameState g = core::new_game(setup, 3);
-    g.phase = core::MatchPhase::playing();
-    return g;
-}
-
 TEST(FloatingTexts, SizesUnderTheLargeTextFlag) {
     struct Case {
         float asked;
@@ -53,7 +45,7 @@ TEST(FloatingTexts, SizesUnderTheLargeTextFlag) {
                                      {10.0f, false, 10.0f}, {5.0f, false, 5.0f},
                                      {11.0f, false, 11.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.asked << (c.large ? " large" : ""));
+        SCOPED_TRACE(::testing::Message() << c.asked << (c.large ? " large" : ""));
         EXPECT_FLOAT_EQ(floating_size(c.asked, c.large), c.drawn);
     }
 }
@@ -152,7 +144,7 @@ TEST(FeedShows, WhatTheEventsShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FeedShows shows = feed_shows(c.events, match_of(c.mode), {}, 1, {});
+        const FeedShows shows = feed_shows(c.events, testing::playing_game(c.mode), {}, 1, {});
         EXPECT_EQ(shows.rows.size(), c.rows);
         std::vector<std::string> texts;
         for (const FloatingText& t : shows.texts) texts.push_back(t.text);
@@ -161,7 +153,7 @@ TEST(FeedShows, WhatTheEventsShow) {
 }
 
 TEST(FeedShows, PlacesColoursAndLanguages) {
-    core::GameState g = match_of(core::Mode::Deathmatch);
+    core::GameState g = testing::playing_game(core::Mode::Deathmatch);
     g.players[0].x = 3 * 256 + 128;  // world pixel (56, 88)
     g.players[0].y = 5 * 256 + 128;
     const ViewArea view{8.0f, 16.0f, 15, 13};
@@ -194,7 +186,7 @@ TEST(FeedShows, PlacesColoursAndLanguages) {
                            g, view, 1, {})
                     .texts.empty());
     // A deposit stands at the middle of a 15 x 13 arena whatever the view.
-    core::GameState rush = match_of(core::Mode::GoldRush);
+    core::GameState rush = testing::playing_game(core::Mode::GoldRush);
     const FeedShows deposit =
         feed_shows(std::vector<GameEvent>{GameEvent::deposit_done(1, 4)}, rush, view, 1, {});
     ASSERT_EQ(deposit.texts.size(), 1u);
@@ -217,7 +209,7 @@ struct FeedApp : ::testing::Test {
         w.insert_resource(session::FrameEvents{});
         app.add_plugins<&plugin>();
         app.update();
-        w.insert_resource(session::Match{match_of(core::Mode::Deathmatch), {0}});
+        w.insert_resource(session::Match{testing::playing_game(core::Mode::Deathmatch), {0}});
         w.resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
         hud_frame = w.spawn(ui::Node{}, hud::HudFrame{}).id();
         step(1.0f);

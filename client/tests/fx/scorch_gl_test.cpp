@@ -14,6 +14,7 @@
 #include "client/src/fx/fx.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/units.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -35,18 +36,7 @@ using engine::transform::Visibility;
 
 struct ScorchGl : ::testing::Test {
     ScorchGl() {
-        engine::window::WindowConfig config;
-        config.width = 1440;
-        config.height = 810;
-        config.resizable = false;
-        config.present_mode = engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
-                        &er::render_plugin>();
-        if (!ready()) return;
-        app.init_state(common::AppState::Menu);
-        assets::start_game_assets(app.world());
-        assets::finish_page_loading(app.world());
+        if (!testing::open_scene_window(app)) return;
         app.add_plugins<&camera::plugin, &render::plugin, &plugin>();
         app.update();
     }

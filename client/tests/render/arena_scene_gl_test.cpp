@@ -15,6 +15,7 @@
 #include "client/src/render/render.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/scene_window.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/units.hpp"
@@ -38,18 +39,7 @@ using Rgba = std::array<uint8_t, 4>;
 
 struct ArenaSceneGl : ::testing::Test {
     ArenaSceneGl() {
-        engine::window::WindowConfig config;
-        config.width = 1440;
-        config.height = 810;
-        config.resizable = false;
-        config.present_mode = engine::window::PresentMode::AutoNoVsync;
-        app.insert_resource(config);
-        app.add_plugins<&engine::headless_plugins, &engine::window::window_plugin,
-                        &er::render_plugin>();
-        if (!ready()) return;
-        app.init_state(common::AppState::Menu);
-        assets::start_game_assets(app.world());
-        assets::finish_page_loading(app.world());
+        if (!testing::open_scene_window(app)) return;
         app.add_plugins<&camera::plugin, &plugin>();
         app.update();
     }
