@@ -15,6 +15,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
@@ -125,7 +126,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
-                    &menu_screen::plugin, &mobile::plugin,
+                    &menu_screen::plugin, &match_screen::plugin, &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
