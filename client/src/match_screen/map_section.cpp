@@ -19,10 +19,6 @@ using texts::SetupText;
 constexpr float CARD_WIDTH = 141.0f;
 constexpr float CARD_HEIGHT = 126.0f;
 
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
-
 LinearColor map_gold(float a = 1.0f) {
     return LinearColor::srgb(0.95f, 0.8f, 0.45f, a);
 }
@@ -195,13 +191,7 @@ void spawn_map_cards(ChildCommands& parent, const SetupPageContext& ctx,
     parent.spawn(row).with_children([&](ChildCommands& carousel) {
         spawn_map_step_button(carousel, ctx, step_width, row_index, focused, -1);
         const LinearColor accent = card_accent(ctx.options.mode, entry);
-        ui::Node node;
-        node.width = ui::Val::px(CARD_WIDTH);
-        node.height = ui::Val::px(CARD_HEIGHT);
-        node.border = ui::UiRect::all(ui::Val::px(1.0f));
-        node.justify_content = ui::JustifyContent::Center;
-        node.align_items = ui::AlignItems::Center;
-        node.flex_shrink = 0.0f;
+        const ui::Node node = framed_box(CARD_WIDTH, CARD_HEIGHT);
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         auto card = carousel.spawn(
             node, ui::BackgroundColor{mix(dark, colours::with_alpha(accent, 0.95f), 0.12f)},

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,16 @@ dunavrel_engine::EntityCommands spawn_setup_text(ChildCommands& parent, bool tou
 // Observers that queue the menu's row commands.
 void observe_hover(dunavrel_engine::EntityCommands& node, uint64_t index);
 void observe_press(dunavrel_engine::EntityCommands& node, const MenuRow& row, uint64_t index);
+
+// Degrees as the UI transform's radians.
+[[nodiscard]] inline float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+// A node absolutely placed over the rectangle.
+[[nodiscard]] dunavrel_engine::ui::Node placed(const Rect& rect);
+
+// A box of that size that never shrinks, with a 1-pixel border, its content centred.
+[[nodiscard]] dunavrel_engine::ui::Node framed_box(float width, float height);
 
 // The kit's nine-slice frame behind a node's content.
 void spawn_plate(ChildCommands& parent, const assets::GameAssets* assets, uint64_t sprite,

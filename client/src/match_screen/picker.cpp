@@ -23,30 +23,10 @@ using texts::SetupText;
 constexpr std::array<Mode, 5> STRIP = {Mode::Classic, Mode::Deathmatch, Mode::GoldRush, Mode::Paint,
                                        Mode::BattleRoyale};
 
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
-
-ui::Node placed(const Rect& r) {
-    ui::Node node;
-    node.position_type = ui::PositionType::Absolute;
-    node.left = ui::Val::px(r.min_x);
-    node.top = ui::Val::px(r.min_y);
-    node.width = ui::Val::px(r.width());
-    node.height = ui::Val::px(r.height());
-    return node;
-}
-
 void spawn_mode_icon_tile(ChildCommands& parent, const SetupPageContext& ctx, Mode mode,
                           bool selected) {
     const LinearColor accent = mode_accent(mode);
-    ui::Node tile;
-    tile.width = ui::Val::px(24.0f);
-    tile.height = ui::Val::px(24.0f);
-    tile.flex_shrink = 0.0f;
-    tile.border = ui::UiRect::all(ui::Val::px(1.0f));
-    tile.justify_content = ui::JustifyContent::Center;
-    tile.align_items = ui::AlignItems::Center;
+    const ui::Node tile = framed_box(24.0f, 24.0f);
     parent
         .spawn(tile,
                ui::BackgroundColor{mix(colours::panel(215.0f / 255.0f),

@@ -69,15 +69,11 @@ void spawn_slot_face(ChildCommands& parent, const SetupPageContext& ctx, uint64_
         image.insert(menu_ui::UiAnim{static_cast<uint32_t>(face.sprite), 8, 6.5f});
 }
 
+// A slot's cell: its figure standing on the bottom edge.
 ui::Node slot_node(float width, float height) {
-    ui::Node node;
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    node.border = ui::UiRect::all(ui::Val::px(1.0f));
+    ui::Node node = framed_box(width, height);
     node.flex_direction = ui::FlexDirection::Column;
     node.justify_content = ui::JustifyContent::End;
-    node.align_items = ui::AlignItems::Center;
-    node.flex_shrink = 0.0f;
     node.overflow = ui::Overflow::clip();
     return node;
 }
@@ -184,11 +180,18 @@ void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx, con
         l.d.height() - ((l.row_height + 2.0f) * static_cast<float>(rows.size()) + 22.0f);
     const bool offered = ctx.screen_kind == menu::screen_number(menu::ScreenKind::NewMatchScreen) &&
                          !ctx.rules_locked && ctx.options.mode != Mode::BattleRoyale;
-    const float face = face_size(remaining);
+    // The cells take what the caption and the rows leave of the panel, so nothing spills out.
+    const bool captioned = remaining >= 40.0f;
+    const float caption_height = captioned ? (offered ? 13.0f : 8.0f) : 0.0f;
+    const float children = (captioned ? 1.0f : 0.0f) + 2.0f + static_cast<float>(rows.size());
+    const float room = l.d.height() - 10.0f - caption_height - (children - 1.0f) * 3.0f -
+                       l.row_height * static_cast<float>(rows.size());
+    float face = std::min(face_size(remaining), std::max(room, 20.0f));
+    if (face < 44.0f) face = std::min(face, 36.0f);
     auto panel = spawn_setup_group_panel(root, l.d, inside);
     panel.with_children([&](ChildCommands& section) {
         const std::string caption(texts::setup_text(ctx.lang, SetupText::WhoPlays));
-        if (remaining >= 40.0f && offered) {
+        if (captioned && offered) {
             ui::Node header;
             header.width = ui::Val::px(inner);
             header.align_items = ui::AlignItems::Center;
@@ -199,7 +202,7 @@ void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx, con
                                  TextLook{6.5f, 8.0f, colours::muted()});
                 spawn_phone_pads_button(line, ctx, std::nullopt);
             });
-        } else if (remaining >= 40.0f) {
+        } else if (captioned) {
             ui_kit::spawn_icon_caption(section, ui_kit::Kit{ctx.touch_layout, ctx.assets},
                                        std::nullopt, caption, inner);
         } else if (offered) {

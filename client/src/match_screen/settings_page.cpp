@@ -38,13 +38,7 @@ void spawn_mode_header(ChildCommands& panel, const SetupPageContext& ctx, float 
     row.align_items = ui::AlignItems::Center;
     row.flex_shrink = 0.0f;
     panel.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& header) {
-        ui::Node box;
-        box.width = ui::Val::px(46.0f);
-        box.height = ui::Val::px(46.0f);
-        box.border = ui::UiRect::all(ui::Val::px(1.0f));
-        box.justify_content = ui::JustifyContent::Center;
-        box.align_items = ui::AlignItems::Center;
-        box.flex_shrink = 0.0f;
+        const ui::Node box = framed_box(46.0f, 46.0f);
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         header
             .spawn(box, ui::BackgroundColor{mix(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
@@ -102,13 +96,7 @@ void spawn_match_rule_rows(ChildCommands& parent, const SetupPageContext& ctx,
 void spawn_item_tile(ChildCommands& grid, const SetupPageContext& ctx, const MenuRow& row,
                      uint64_t index, float tile) {
     const ItemTileLook look = item_tile_look(ctx, row.sub, index);
-    ui::Node node;
-    node.width = ui::Val::px(tile);
-    node.height = ui::Val::px(tile);
-    node.border = ui::UiRect::all(ui::Val::px(1.0f));
-    node.justify_content = ui::JustifyContent::Center;
-    node.align_items = ui::AlignItems::Center;
-    node.flex_shrink = 0.0f;
+    const ui::Node node = framed_box(tile, tile);
     const LinearColor green = LinearColor::srgb(0.5f, 0.9f, 0.55f, 0.843137f);
     const LinearColor background =
         look.on ? mix(colours::panel(0.843137f), green, 0.12f) : LinearColor{0, 0, 0, 0.35f};
@@ -130,6 +118,9 @@ void spawn_item_tile(ChildCommands& grid, const SetupPageContext& ctx, const Men
         bar.position_type = ui::PositionType::Absolute;
         bar.width = ui::Val::px(tile + 2.0f);
         bar.height = ui::Val::px(1.0f);
+        // Centred on the tile (inside its 1-pixel frame), then turned.
+        bar.left = ui::Val::px(-2.0f);
+        bar.top = ui::Val::px((tile - 2.0f) / 2.0f - 0.5f);
         ui::UiTransform turn;
         turn.rotation = -std::numbers::pi_v<float> / 4.0f;
         inside.spawn(bar, ui::BackgroundColor{LinearColor::srgb(1.0f, 0.55f, 0.5f, 0.7f)}, turn,

@@ -80,6 +80,27 @@ void observe_press(engine::EntityCommands& node, const MenuRow& row, uint64_t in
     });
 }
 
+ui::Node placed(const Rect& rect) {
+    ui::Node node;
+    node.position_type = ui::PositionType::Absolute;
+    node.left = ui::Val::px(rect.min_x);
+    node.top = ui::Val::px(rect.min_y);
+    node.width = ui::Val::px(rect.width());
+    node.height = ui::Val::px(rect.height());
+    return node;
+}
+
+ui::Node framed_box(float width, float height) {
+    ui::Node node;
+    node.width = ui::Val::px(width);
+    node.height = ui::Val::px(height);
+    node.border = ui::UiRect::all(ui::Val::px(1.0f));
+    node.justify_content = ui::JustifyContent::Center;
+    node.align_items = ui::AlignItems::Center;
+    node.flex_shrink = 0.0f;
+    return node;
+}
+
 void spawn_plate(ChildCommands& parent, const assets::GameAssets* assets, uint64_t sprite,
                  const LinearColor& tint, float border) {
     assets::AtlasIconNode f = inputs::frame(assets, sprite, tint, border);
@@ -114,11 +135,7 @@ engine::EntityCommands spawn_setup_group_panel(ChildCommands& parent, std::optio
                                                bool focus_inside) {
     ui::Node node;
     if (rect) {
-        node.position_type = ui::PositionType::Absolute;
-        node.left = ui::Val::px(rect->min_x);
-        node.top = ui::Val::px(rect->min_y);
-        node.width = ui::Val::px(rect->width());
-        node.height = ui::Val::px(rect->height());
+        node = placed(*rect);
         node.flex_shrink = 1.0f;
     } else {
         node.width = ui::Val::percent(100.0f);
