@@ -94,6 +94,8 @@ enum class Kind : uint8_t {
     EmoteBalloon,  // an emote's balloon, two frames per emote
     Logo,        // the game's title lettering on its hanging sign
     Pedestal,    // the menu hero's pedestal
+    HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
+    LeagueEmblem,  // the ranked card's league crests, one per league
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -110,7 +112,8 @@ constexpr std::optional<PictureSize> own_size(Kind k) {
 // The interface's small icons are square whatever the cell size of their page.
 constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
-           k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate;
+           k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
+           k == Kind::HomeIcon || k == Kind::LeagueEmblem;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

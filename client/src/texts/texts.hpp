@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
@@ -36,6 +37,7 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view menu_text(Language lang, MenuText key);
 [[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
+[[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;
