@@ -18,9 +18,9 @@ struct Rows {
     uint64_t focused = 0;
 
     std::optional<CardEntry> first(K kind) const {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].kind == kind) return CardEntry{i, rows[i], i == focused};
-        return std::nullopt;
+        const auto at = parts::first_row(rows, {kind});
+        if (!at) return std::nullopt;
+        return CardEntry{*at, rows[*at], *at == focused};
     }
 };
 

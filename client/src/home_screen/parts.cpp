@@ -1,6 +1,7 @@
 // The home screen's shared pieces.
 #include "client/src/home_screen/parts.hpp"
 
+#include <algorithm>
 #include <numbers>
 #include <utility>
 
@@ -122,6 +123,13 @@ void bind_row(dunavrel_engine::EntityCommands& card, const CardEntry& entry) {
         inputs::queue(sys.commands(),
                       [row, index](dunavrel_engine::World& w) { inputs::press_row(w, row, index); });
     });
+}
+
+std::optional<uint64_t> first_row(std::span<const MenuRow> rows,
+                                  std::initializer_list<MenuRowKind> kinds) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (std::find(kinds.begin(), kinds.end(), rows[i].kind) != kinds.end()) return i;
+    return std::nullopt;
 }
 
 ui::UiTransform scaled(bool on, float factor) {

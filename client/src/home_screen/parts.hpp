@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +63,10 @@ ModeCardTexts card_texts(const HomeContext& ctx, MenuRowKind kind);
 // The hover and press of a card bound to its row: hover focuses it, press runs it.
 void bind_row(dunavrel_engine::EntityCommands& card, const CardEntry& entry);
 void bind_hover(dunavrel_engine::EntityCommands& card, uint64_t index);
+
+// The first of the rows whose kind is one of `kinds`.
+std::optional<uint64_t> first_row(std::span<const MenuRow> rows,
+                                  std::initializer_list<MenuRowKind> kinds);
 
 // A scale transform of `factor` when `on`, else none.
 ui::UiTransform scaled(bool on, float factor);

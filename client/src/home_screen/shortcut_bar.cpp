@@ -20,12 +20,6 @@ using K = MenuRowKind;
 constexpr std::array<K, 6> PLACES = {K::Shop, K::TrophyRoad, K::Clan,
                                      K::Friends, K::Leaderboard, K::Maps};
 
-std::optional<uint64_t> first_of(std::span<const MenuRow> rows, std::initializer_list<K> kinds) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::find(kinds.begin(), kinds.end(), rows[i].kind) != kinds.end()) return i;
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view home_shortcut_label(Lang lang, MenuRowKind kind, bool portrait) {
@@ -142,7 +136,7 @@ void spawn_home_shortcut_bar(ChildCommands& parent, const HomeContext& ctx,
     node.column_gap = ui::Val::px(3.0f);
     std::vector<std::pair<uint64_t, uint32_t>> found;  // index and count
     for (const K kind : PLACES) {
-        if (const auto at = first_of(in.rows, {kind})) {
+        if (const auto at = parts::first_row(in.rows, {kind})) {
             uint32_t count = 0;
             if (kind == K::TrophyRoad) count = in.claimable;
             if (kind == K::Friends) count = in.friend_requests;
@@ -150,7 +144,7 @@ void spawn_home_shortcut_bar(ChildCommands& parent, const HomeContext& ctx,
         }
     }
     if (!p)
-        if (const auto at = first_of(in.rows, {K::SignIn, K::Account})) found.emplace_back(*at, 0);
+        if (const auto at = parts::first_row(in.rows, {K::SignIn, K::Account})) found.emplace_back(*at, 0);
     parent
         .spawn(node, ui::BackgroundColor{srgb(0.0431373f, 0.0627451f, 0.117647f, 0.964706f)},
                ui::BorderColor::all(srgb(0.886275f, 0.682353f, 0.243137f, 0.843137f)),

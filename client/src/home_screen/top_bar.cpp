@@ -23,12 +23,6 @@ LinearColor bar_background() {
 LinearColor pill_background() {
     return srgb(0.0392157f, 0.0588235f, 0.113725f, 0.854902f);
 }
-std::optional<uint64_t> first_of(std::span<const MenuRow> rows, K kind) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == kind) return i;
-    return std::nullopt;
-}
-
 void press_trophies(dunavrel_engine::EntityCommands& pill) {
     pill.insert(ui::Button{ui::ActivateOn::Press});
     pill.observe([](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
@@ -146,7 +140,7 @@ void spawn_balances(ChildCommands& parent, const HomeContext& ctx, const ui_kit:
 
 void spawn_crate_button(ChildCommands& parent, const HomeContext& ctx, const TopBarInputs& bar,
                         uint32_t crates) {
-    const auto entry = first_of(bar.rows, K::Crates);
+    const auto entry = parts::first_row(bar.rows, {K::Crates});
     const bool focused = entry && *entry == bar.focused;
     ui::Node node;
     node.height = ui::Val::px(bar.portrait ? 21.0f : 19.0f);
