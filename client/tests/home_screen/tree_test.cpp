@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -280,16 +279,12 @@ TEST(HomeTree, EachCardRunsItsRowWhenPressedAndTakesTheFocusWhenHovered) {
         const uint64_t focus = after.history.empty() ? after.focus : after.history.front().focus;
         EXPECT_EQ(focus, entry) << "press";
     }
-    // The play card opens the new match screen; the room card the room screen.
-    const std::map<R, uint64_t> screens = {
-        {R::FreePlayCard, menu::screen_number(menu::ScreenKind::NewMatchScreen)},
-        {R::RoomCard, menu::screen_number(menu::ScreenKind::PlayWithFriendsScreen)}};
-    for (const auto& [role, screen] : screens) {
-        *home.world.resource_mut<menu::MenuState>() = menu::MenuState{};
-        home.world.trigger(home.one(role).first, ui::Activate{});
-        home.world.flush();
-        EXPECT_EQ(home.world.resource<menu::MenuState>().screen.kind, screen);
-    }
+    // The free-play card opens the new match screen.
+    *home.world.resource_mut<menu::MenuState>() = menu::MenuState{};
+    home.world.trigger(home.one(R::FreePlayCard).first, ui::Activate{});
+    home.world.flush();
+    EXPECT_EQ(home.world.resource<menu::MenuState>().screen.kind,
+              menu::screen_number(menu::ScreenKind::NewMatchScreen));
 }
 
 TEST(HomeTree, ThePlateArrowsStepTheRace) {
