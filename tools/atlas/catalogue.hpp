@@ -96,6 +96,8 @@ enum class Kind : uint8_t {
     Pedestal,    // the menu hero's pedestal
     ModeIcon,    // a play mode's emblem, told apart by its sprite index
     PadIcon,     // a phone held as a game pad
+    HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
+    LeagueEmblem,  // the ranked card's league crests, one per league
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -114,6 +116,7 @@ constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
            k == Kind::ModeIcon || k == Kind::PadIcon;
+           k == Kind::HomeIcon || k == Kind::LeagueEmblem;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

@@ -100,6 +100,21 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{10538, 6, Kind::StoryPortrait, "CREW_PORTRAITS"},
     KindRun{10600, 3, Kind::PaintOverlay, "PAINT_OVERLAYS"},
     KindRun{10603, 15, Kind::UiFrame, "UI_FRAMES_3"},
+    // The home screen's pictures; its frames are members of UI_FRAMES_3 under names of their own.
+    KindRun{10607, 2, Kind::UiFrame, "HOME_CARD_FRAMES"},
+    KindRun{10612, 1, Kind::UiFrame, "HOME_ACTION_BAR"},
+    KindRun{10614, 1, Kind::UiFrame, "HOME_SIGN_IN_FACE"},
+    KindRun{10523, 1, Kind::HomeIcon, "HOME_COIN"},
+    KindRun{10524, 1, Kind::HomeIcon, "HOME_CRATE"},
+    KindRun{10526, 1, Kind::HomeIcon, "HOME_FRIENDS"},
+    KindRun{10527, 1, Kind::HomeIcon, "HOME_OPTIONS"},
+    KindRun{10528, 1, Kind::HomeIcon, "HOME_MAPS"},
+    KindRun{10530, 1, Kind::HomeIcon, "HOME_PLAY"},
+    KindRun{10532, 1, Kind::HomeIcon, "HOME_SHOP"},
+    KindRun{10533, 1, Kind::HomeIcon, "HOME_TROPHY"},
+    KindRun{2475, 1, Kind::HomeIcon, "HOME_ACCOUNT"},
+    KindRun{2482, 1, Kind::HomeIcon, "HOME_QUIT"},
+    KindRun{2388, 7, Kind::LeagueEmblem, "LEAGUE_EMBLEMS"},
 };
 
 }  // namespace dunavrel_tools::atlas

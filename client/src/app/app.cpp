@@ -12,6 +12,7 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
 #include "client/src/fx/fx.hpp"
+#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
@@ -126,7 +127,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
-                    &menu_screen::plugin, &match_screen::plugin, &mobile::plugin,
+                    &menu_screen::plugin, &home_screen::plugin, &match_screen::plugin,
+                    &mobile::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();

@@ -7,6 +7,7 @@
 
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
+#include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
@@ -63,6 +64,10 @@ std::string_view maps_text(Language lang, MapsText key) {
 
 std::string_view shop_text(Language lang, ShopText key) {
     return row_text(SHOP_ROWS, lang, key);
+}
+
+std::string_view home_text(Language lang, HomeText key) {
+    return row_text(HOME_ROWS, lang, key);
 }
 
 std::string_view action_name(Language lang, uint8_t action) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
@@ -46,6 +47,7 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view mode_description(Language lang, dunavrel_core::Mode mode);
 [[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
 [[nodiscard]] std::string_view item_line(Language lang, dunavrel_core::ItemKind kind);
+[[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;
