@@ -115,7 +115,7 @@ constexpr std::optional<PictureSize> own_size(Kind k) {
 constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
-           k == Kind::ModeIcon || k == Kind::PadIcon;
+           k == Kind::ModeIcon || k == Kind::PadIcon ||
            k == Kind::HomeIcon || k == Kind::LeagueEmblem;
 }
 
