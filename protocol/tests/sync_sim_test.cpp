@@ -178,12 +178,17 @@ size_t requests_for(const std::vector<SentState>& sent, size_t received) {
     return requests;
 }
 
-TEST(SyncSim, ACampaignLevelOverALossyLinkStaysInStep) {
+// 80 ms ± 30 ms each way; 5 % of the server's frames lost, none of the clients'.
+SimServerConfig lossy_link(uint64_t seed) {
     SimServerConfig config;
-    config.to_clients = {LATENCY, JITTER, 0.05, 17};
-    config.from_clients = {LATENCY, JITTER, 0.0, 29};
+    config.to_clients = {LATENCY, JITTER, 0.05, seed};
+    config.from_clients = {LATENCY, JITTER, 0.0, seed + 1};
+    return config;
+}
+
+TEST(SyncSim, ACampaignLevelOverALossyLinkStaysInStep) {
     const CampaignRoom room(0x5EED);
-    Sim sim(room.game(), config);
+    Sim sim(room.game(), lossy_link(17));
 
     // Client 0 stands still for a second, then moves where it can; client 1 turns later.
     const std::vector<uint8_t> turns = {INPUT_LEFT, INPUT_UP, INPUT_RIGHT, INPUT_DOWN};
@@ -242,11 +247,8 @@ TEST(SyncSim, ACampaignLevelOverALossyLinkStaysInStep) {
 
 // After the other player turns, the local player's drawn offset is under one unit 0.5 s later.
 TEST(SyncSim, TheOtherPlayersTurnsLeaveNoOffsetBehind) {
-    SimServerConfig config;
-    config.to_clients = {LATENCY, JITTER, 0.05, 41};
-    config.from_clients = {LATENCY, JITTER, 0.0, 43};
     const CampaignRoom room(0x5EED);
-    Sim sim(room.game(), config);
+    Sim sim(room.game(), lossy_link(41));
     sim.clients[0].script = {{0.2, INPUT_RIGHT}, {2.2, INPUT_DOWN}};
     std::vector<double> turns;
     for (int i = 0; i < 5; ++i) {

@@ -3,7 +3,6 @@
 // the server reported.
 #include "protocol/src/sync/prediction.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,12 +55,8 @@ int64_t prediction_target_tick(const SyncState& sync, double now) {
     const double ahead = (now - sync.arrival_time + sync.lead_seconds) / TICK_SECONDS + 1.0;
     const double lead =
         ahead < PREDICTION_LEAD_MAX_TICKS || std::isnan(ahead) ? ahead : PREDICTION_LEAD_MAX_TICKS;
-    const int64_t n = saturating_round<int64_t>(lead);
-    const int64_t newest = sync.snapshots.back().tick;
-    // Only far-off clock readings come near the ends of the range.
-    if (n > std::numeric_limits<int64_t>::max() - newest)
-        return std::numeric_limits<int64_t>::max();
-    return newest + n;
+    // At most 20 and at least the type's minimum: the sum stays in range.
+    return int64_t{sync.snapshots.back().tick} + saturating_round<int64_t>(lead);
 }
 
 std::optional<ClientMsg> advance_prediction(SyncState& sync, uint8_t input, double now) {
@@ -74,8 +69,11 @@ std::optional<ClientMsg> advance_prediction(SyncState& sync, uint8_t input, doub
     }
     if (!sync.predicted) return msg;
 
-    const int64_t d =
-        static_cast<int64_t>(sync.predicted->steps) - prediction_target_tick(sync, now);
+    // A target far below the prediction (a clock reading far in the past) means no step.
+    int64_t d = 0;
+    if (__builtin_sub_overflow(int64_t{sync.predicted->steps}, prediction_target_tick(sync, now),
+                               &d))
+        d = std::numeric_limits<int64_t>::max();
     const int steps = d > PREDICTION_DEAD_BAND ? 0 : d < -PREDICTION_DEAD_BAND ? 2 : 1;
     for (int i = 0; i < steps; ++i) {
         GameState& game = *sync.predicted;
