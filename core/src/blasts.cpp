@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/src/campaign/boss_derived.hpp"
+#include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"

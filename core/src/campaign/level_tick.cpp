@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/enemy_pass.hpp"
 #include "core/src/campaign/level.hpp"

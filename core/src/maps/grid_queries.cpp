@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss_behaviour.hpp"
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"

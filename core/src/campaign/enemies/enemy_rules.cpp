@@ -1,7 +1,7 @@
 // Where enemies may step, and the boss's advice to the bots.
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"

@@ -1,5 +1,5 @@
 // The defaults of the boss interface, and the boss phase names.
-#include "core/src/campaign/boss_behaviour.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The table of boss implementations.
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The boss implementations, indexed by boss kind.
 #pragma once
 
-#include "core/src/campaign/boss_behaviour.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
