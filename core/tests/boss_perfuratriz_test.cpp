@@ -102,6 +102,20 @@ TEST(Drill, ChargeDirection) {
     }
 }
 
+TEST(Drill, AnArenaTooNarrowToClampAimsAtItsCentre) {
+    DrillScene s;
+    s.put_boss(7, 3);
+    s.boss().width = 13;  // no column lets a 13-wide body charge across 15 columns
+    s.put(0, 13, 4);
+    BossPhase aim{BossPhaseTag::Mira, 1};
+    aim.target = 0;
+    s.boss().phase = aim;
+    s.tick();
+    // Aimed at (7, 6), straight below: a vertical charge, though the player stands to the side.
+    EXPECT_EQ(s.boss().phase.tag, BossPhaseTag::Aviso);
+    EXPECT_EQ(s.boss().phase.dir, Direction::Down);
+}
+
 TEST(Drill, AimAlignsThenWarnsAndChargesTheLane) {
     DrillScene s;
     s.put_boss(7, 3);
