@@ -1,5 +1,5 @@
 // What follows from a boss's data and health: the stage in force and the cells of its body.
-#include "core/src/campaign/boss_derived.hpp"
+#include "core/src/campaign/boss/derived.hpp"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "core/src/campaign/boss_def.hpp"
-#include "core/src/campaign/boss_derived.hpp"
-#include "core/src/campaign/boss_state.hpp"
+#include "core/src/campaign/boss/def.hpp"
+#include "core/src/campaign/boss/derived.hpp"
+#include "core/src/campaign/boss/state.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/kinds.hpp"
 
@@ -48,6 +48,10 @@ struct SpawnCycle {
 // Hit kinds: 0 an ordinary blast or a direct hit, 1 a barrel's charge, 2 the hit that
 // blast_hit_cell locates, 3 a blast that special_blast_at marks.
 using HitKind = uint8_t;
+inline constexpr HitKind HIT_BLAST = 0;
+inline constexpr HitKind HIT_CHARGE = 1;
+inline constexpr HitKind HIT_LOCATED = 2;
+inline constexpr HitKind HIT_SPECIAL = 3;
 // Blast source: the slot whose dynamite exploded, or 31 for a blast no player owns.
 using BlastSource = uint8_t;
 
@@ -112,5 +116,10 @@ class BossBehaviour {
 
 // The cells the default body rectangle covers, as inclusive column and row ranges.
 [[nodiscard]] BodyRange boss_body_range(const BossState& boss);
+// Whether the body rectangle covers the cell: the default of covers_cell.
+[[nodiscard]] bool boss_body_covers(const BossState& boss, int32_t col, int32_t row);
+// The same, but nothing while the boss is hidden (vanished or burrowed): the covers_cell of the
+// bosses that leave the arena for a while.
+[[nodiscard]] bool boss_body_covers_unless_hidden(const BossState& boss, int32_t col, int32_t row);
 
 }  // namespace dunavrel_core

@@ -1,8 +1,10 @@
 // The running boss's record: its phase and body, kept inside a campaign level's state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -95,8 +97,11 @@ struct BossPhase {
     auto fields() const { return std::tie(tag, ticks, total, target, dir, rear, speed); }
 };
 
-// The lower-case name of a phase tag ("entrada" ... "braco").
+// The lower-case name of a phase tag ("entrada" ... "braco"); "" past the last tag.
 [[nodiscard]] std::string_view boss_phase_name(BossPhaseTag tag);
+// The phase's debug form: its display name, then the fields its tag carries by name
+// ("Warn { ticks: 40, total: 105, dir: Up, speed: 32 }"; "Roam" for a tag without any).
+[[nodiscard]] std::string boss_phase_display(const BossPhase& phase);
 
 struct BossPiece {
     int32_t a = 0;
@@ -144,5 +149,14 @@ struct BossState {
                         flag_a, facing, heading, kind, health, max_health, stage, cycle);
     }
 };
+
+// A boss's piece by index, never past the list's end: records also come from the network, so a
+// boss may find fewer pieces than it made. nullptr past the end.
+[[nodiscard]] inline const BossPiece* boss_piece(const BossState& boss, size_t index) {
+    return index < boss.pieces.size() ? &boss.pieces[index] : nullptr;
+}
+[[nodiscard]] inline BossPiece* boss_piece(BossState& boss, size_t index) {
+    return index < boss.pieces.size() ? &boss.pieces[index] : nullptr;
+}
 
 }  // namespace dunavrel_core

@@ -1,8 +1,10 @@
 // The table of boss implementations.
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 
 #include <array>
 #include <cstddef>
+
+#include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
 
@@ -23,11 +25,22 @@ const Replacement* replacement_of(BossKind kind) {
     return i < BOSS_KIND_COUNT ? &replacements()[i] : nullptr;
 }
 
+// The bosses the game plays; a kind without one stands still in its arena.
+const BossBehaviour* built_in(BossKind kind) {
+    switch (kind) {
+        case BossKind::Perfuratriz:
+            return &perfuratriz_behaviour();
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 const BossBehaviour* boss_behaviour(BossKind kind) {
     const Replacement* r = replacement_of(kind);
-    return r ? r->behaviour : nullptr;
+    if (r && r->behaviour) return r->behaviour;
+    return built_in(kind);
 }
 
 TrainMover boss_train_mover(BossKind kind) {

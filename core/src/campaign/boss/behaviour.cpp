@@ -1,21 +1,19 @@
-// The defaults of the boss interface, and the boss phase names.
-#include "core/src/campaign/boss_behaviour.hpp"
-
-#include <array>
+// The defaults of the boss interface.
+#include "core/src/campaign/boss/behaviour.hpp"
 
 namespace dunavrel_core {
 
-namespace {
+BodyRange boss_body_range(const BossState& boss) {
+    return boss_body_bounds(boss.x, boss.y, boss.width, boss.height);
+}
 
-bool in_body(const BossState& boss, int32_t col, int32_t row) {
+bool boss_body_covers(const BossState& boss, int32_t col, int32_t row) {
     const BodyRange r = boss_body_range(boss);
     return col >= r.col_min && col <= r.col_max && row >= r.row_min && row <= r.row_max;
 }
 
-}  // namespace
-
-BodyRange boss_body_range(const BossState& boss) {
-    return boss_body_bounds(boss.x, boss.y, boss.width, boss.height);
+bool boss_body_covers_unless_hidden(const BossState& boss, int32_t col, int32_t row) {
+    return !boss.hidden && boss_body_covers(boss, col, row);
 }
 
 void BossBehaviour::init_boss(BossState&, const Layout&) const {}
@@ -25,7 +23,7 @@ void BossBehaviour::on_explosion(BossState&, const BossDef&, int32_t, int32_t, B
 bool BossBehaviour::hit_test(const BossState& boss, const BossDef& def, int32_t col, int32_t row,
                              HitKind) const {
     if (boss.phase.tag != BossPhaseTag::Atordoada) return false;
-    if (!in_body(boss, col, row)) return false;
+    if (!boss_body_covers(boss, col, row)) return false;
     if (def.weak_point == WeakPoint::Corpo) return true;
     const BodyRange r = boss_body_range(boss);
     switch (boss.phase.rear) {
@@ -56,7 +54,7 @@ bool BossBehaviour::hurt_by_source(BlastSource) const {
     return true;
 }
 uint8_t BossBehaviour::damage_of(const BossState&, HitKind kind) const {
-    return (kind == 1 || kind == 2) ? 2 : 1;
+    return (kind == HIT_CHARGE || kind == HIT_LOCATED) ? 2 : 1;
 }
 void BossBehaviour::on_hit(GameState&, BossState&, int32_t, int32_t) const {}
 void BossBehaviour::on_damaged(GameState&, BossState&, const BossDef&, uint8_t) const {}
@@ -65,7 +63,7 @@ bool BossBehaviour::special_blast_at(const GameState&, const BossState&, const D
     return false;
 }
 bool BossBehaviour::covers_cell(const BossState& boss, int32_t col, int32_t row) const {
-    return in_body(boss, col, row);
+    return boss_body_covers(boss, col, row);
 }
 bool BossBehaviour::intercepts_hit(GameState&, BossState&, int32_t, int32_t) const {
     return false;
@@ -101,23 +99,6 @@ std::optional<SpawnCycle> BossBehaviour::boss_spawn_cycle(const BossState&, cons
 }
 bool BossBehaviour::spare_flag() const {
     return false;
-}
-
-std::string_view boss_phase_name(BossPhaseTag tag) {
-    static constexpr std::array<std::string_view, BOSS_PHASE_TAG_COUNT> NAMES = {
-        "entrada",    "mira",       "aviso",    "investida", "atordoada", "chuva",     "invocar",
-        "pausa",      "morte",      "anda",     "planta",    "ri",        "tonto",     "sumido",
-        "garra",      "golpe",      "janela",   "cristais",  "giro",      "gira",      "abre",
-        "aberta",     "mordida",    "cava",     "bote",      "sobe",      "esmagado",  "come",
-        "para",       "apito",      "corre",    "vapor",     "caldeira",  "desperta",  "olho",
-        "troca",      "agarra",     "varre",    "agacha",    "salto",     "pousa",     "fria",
-        "sopro",      "bolas",      "esquenta", "nada",      "escuta",    "emerge",    "pulo",
-        "encalha",    "mergulha",   "onda",     "enche",     "bate",      "abrindo",   "ventriculo",
-        "modulo",     "transforma", "fenda",    "nucleo",    "barris",    "carrinhos", "jatos",
-        "tentaculos", "tiros",      "braco",
-    };
-    const auto i = static_cast<size_t>(tag);
-    return i < NAMES.size() ? NAMES[i] : std::string_view{};
 }
 
 }  // namespace dunavrel_core
