@@ -3,7 +3,6 @@
 #include "core/src/campaign/check/check_layout.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 
 #include "core/src/event_table.hpp"
@@ -173,14 +172,12 @@ struct Checker {
             for (int32_t x = 0; x < layout.width; ++x) {
                 const std::optional<LayoutCell> c = layout_cell_at(layout, x, y);
                 if (!c || (c->kind != LayoutKind::Rail && c->kind != LayoutKind::Station)) continue;
-                const size_t i = cell_index(x, y, layout.width);
-                if (i >= layout.features.size() || layout.features[i].tag != FeatureTag::Track) {
-                    continue;
-                }
-                const int links = std::popcount(static_cast<unsigned>(layout.features[i].a & 0xF));
-                if (links < 2 || links > limit) {
+                const std::optional<int> links = track_links(layout, {x, y});
+                if (!links) continue;
+                if (*links < 2 || *links > limit) {
                     add("trilho_ligacoes",
-                        "trilho com " + to_string(links) + " ligações, precisa de 2", CellXY{x, y});
+                        "trilho com " + to_string(*links) + " ligações, precisa de 2",
+                        CellXY{x, y});
                 }
             }
         }

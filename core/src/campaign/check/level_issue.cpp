@@ -1,6 +1,8 @@
 // The start cells and cell lists the level checker's rules share.
 #include "core/src/campaign/check/level_issue.hpp"
 
+#include <bit>
+
 #include "core/src/units.hpp"
 
 namespace dunavrel_core {
@@ -44,6 +46,15 @@ std::vector<CellXY> layout_start_cells(const Layout& layout) {
 
 std::vector<CellXY> cells_of_kind(const Layout& layout, LayoutKind kind) {
     return cells_where(layout, [&](LayoutCell c) { return c.kind == kind; });
+}
+
+std::optional<int> track_links(const Layout& layout, CellXY cell) {
+    if (!layout_cell_at(layout, cell.x, cell.y)) return std::nullopt;
+    const size_t i = cell_index(cell.x, cell.y, layout.width);
+    if (i >= layout.features.size() || layout.features[i].tag != FeatureTag::Track) {
+        return std::nullopt;
+    }
+    return std::popcount(static_cast<unsigned>(layout.features[i].a & 0xF));
 }
 
 std::optional<LayoutCell> layout_cell_at(const Layout& layout, int32_t x, int32_t y) {

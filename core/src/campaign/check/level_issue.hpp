@@ -35,6 +35,10 @@ void push_issue(std::vector<LevelIssue>& issues, std::string message, std::strin
 // The cells of the layout of one kind, whatever their parameter, row-major.
 [[nodiscard]] std::vector<CellXY> cells_of_kind(const Layout& layout, LayoutKind kind);
 
+// The number of neighbours the track of a rail or station cell joins; none where the layout
+// derives no track.
+[[nodiscard]] std::optional<int> track_links(const Layout& layout, CellXY cell);
+
 // The layout cell at (x, y); none outside the layout.
 [[nodiscard]] std::optional<LayoutCell> layout_cell_at(const Layout& layout, int32_t x, int32_t y);
 

@@ -30,10 +30,6 @@ bool holds_key(Cell c) {
            (c.kind() == CELL_CRATE && c.crate_tag() == CRATE_ITEM && c.crate_value() == KEY);
 }
 
-bool cell_less(CellXY a, CellXY b) {
-    return a.x != b.x ? a.x < b.x : a.y < b.y;
-}
-
 // One breadth-first search from `from`, ending at the first dequeued cell that `goal` accepts;
 // gives the path from `from` to it, both ends included, or none when the queue runs dry.
 template <class Goal>
@@ -168,7 +164,7 @@ std::vector<CellXY> route_cells(const GameState& game) {
     }
 
     route.insert(route.end(), last.begin(), last.end());
-    std::stable_sort(route.begin(), route.end(), cell_less);
+    std::stable_sort(route.begin(), route.end());  // by column, then row
     route.erase(std::unique(route.begin(), route.end()), route.end());
     return route;
 }

@@ -3,7 +3,6 @@
 #include "core/src/maps/custom/validate.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <string>
 
@@ -185,9 +184,7 @@ struct Validator {
     void cages() {
         const char* letters[] = {"A", "B"};
         for (uint8_t pair = 0; pair < 2; ++pair) {
-            const auto cells = cells_where([&](LayoutCell c) {
-                return c == LayoutCell{LayoutKind::Cage, pair};
-            });
+            const std::vector<CellXY> cells = cells_equal_to(layout, {LayoutKind::Cage, pair});
             if (cells.empty() || cells.size() == 2) continue;
             error(MapIssueKind::GaiolaSemPar,
                   std::string("gaiola ") + letters[pair] + " aparece " + to_string(cells.size()) +
@@ -201,17 +198,13 @@ struct Validator {
             return c.kind == LayoutKind::Rail || c.kind == LayoutKind::Station;
         });
         for (const CellXY& c : track) {
-            const size_t i = cell_index(c.x, c.y, layout.width);
-            if (i >= layout.features.size() || layout.features[i].tag != FeatureTag::Track)
-                continue;
-            const int links = std::popcount(static_cast<unsigned>(layout.features[i].a & 0xF));
-            if (links != 2) {
+            const std::optional<int> links = track_links(layout, c);
+            if (links && *links != 2) {
                 error(MapIssueKind::TrilhoLigacoes,
-                      "trilho com " + to_string(links) + " ligações, precisa de 2", c);
+                      "trilho com " + to_string(*links) + " ligações, precisa de 2", c);
             }
         }
-        const bool station =
-            !cells_where([](LayoutCell c) { return c.kind == LayoutKind::Station; }).empty();
+        const bool station = !cells_of_kind(layout, LayoutKind::Station).empty();
         if (!track.empty() && !station) {
             error(MapIssueKind::TrilhoSemEstacao, "trilho sem nenhuma estação (`@`)",
                   track.front());
@@ -219,8 +212,8 @@ struct Validator {
     }
 
     void levers() {
-        const auto levers = cells_where([](LayoutCell c) { return c.kind == LayoutKind::Lever; });
-        const auto belts = cells_where([](LayoutCell c) { return c.kind == LayoutKind::Belt; });
+        const std::vector<CellXY> levers = cells_of_kind(layout, LayoutKind::Lever);
+        const std::vector<CellXY> belts = cells_of_kind(layout, LayoutKind::Belt);
         if (!levers.empty() && belts.empty()) {
             error(MapIssueKind::AlavancaSemEsteira, "alavanca sem nenhuma esteira", levers.front());
         }
