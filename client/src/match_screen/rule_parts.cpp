@@ -52,7 +52,7 @@ std::optional<DetailText> item_toggle_detail_text(const SetupPageContext& ctx) {
                           .append(" · ")
                           .append(texts::setup_text(ctx.lang, on ? SetupText::ItemOn
                                                                  : SetupText::ItemOff));
-        d.description = std::string(texts::item_line(ctx.lang, item));
+        d.description = std::string(menu::menu_row_hint(ctx.rows[ctx.focus], ctx.lang));
         d.text = d.name_line + ": " + d.description;
         return d;
     }

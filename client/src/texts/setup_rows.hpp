@@ -132,41 +132,4 @@ inline constexpr auto ARENA_LINE_ROWS = std::to_array<TextRow>({
      "el agua poco profunda frena el paso y moja la mecha"},
 });
 
-// What each item does, by the core's item kind.
-inline constexpr auto ITEM_LINE_ROWS = std::to_array<TextRow>({
-    {"uma dinamite a mais ao mesmo tempo", "one more dynamite at a time",
-     "una dinamita más a la vez"},
-    {"a explosão alcança uma célula a mais", "the blast reaches one more tile",
-     "la explosión llega una casilla más"},
-    {"explosão com alcance máximo", "blast at maximum range", "explosión con alcance máximo"},
-    {"anda mais rápido", "walk faster", "caminas más rápido"},
-    {"andar contra a dinamite a chuta", "walk into dynamite to kick it",
-     "camina contra la dinamita para patearla"},
-    {"levanta e arremessa a sua dinamite", "lift and throw your dynamite",
-     "levanta y lanza tu dinamita"},
-    {"a dinamite só explode quando você aciona", "dynamite only explodes when you trigger it",
-     "la dinamita solo explota cuando la activas"},
-    {"a explosão atravessa caixotes", "the blast goes through crates",
-     "la explosión atraviesa cajas"},
-    {"efeitos ruins que passam por contato", "bad effects that spread on touch",
-     "efectos malos que se contagian al tocar"},
-    {"pinta o chão por onde passa por alguns segundos",
-     "paint the floor as you walk, for a few seconds",
-     "pinta el suelo al caminar durante unos segundos"},
-    {"empurre um caixote por um instante para cavar", "push a crate for a moment to dig through it",
-     "empuja una caja un momento para cavarla"},
-    {"aguenta uma explosão e quebra", "survives one blast, then breaks",
-     "aguanta una explosión y se rompe"},
-    {"mostra perto de você onde vai explodir", "shows nearby where blasts will hit",
-     "muestra cerca de ti dónde va a explotar"},
-    {"anda por cima de dinamites", "walk over dynamite", "camina sobre la dinamita"},
-    {"o fogo da sua dinamite dura mais", "your dynamite's fire lasts longer",
-     "el fuego de tu dinamita dura más"},
-    {"uma vida a mais para o grupo", "one more life for the group", "una vida más para el grupo"},
-    {"30 segundos a mais na fase", "30 more seconds on the level", "30 segundos más en la fase"},
-    {"kovarna para o final verdadeiro", "kovarn for the true ending",
-     "kovarna para el final verdadero"},
-    {"abre a saída da fase", "opens the level exit", "abre la salida de la fase"},
-});
-
 }  // namespace dunavrel_client::texts

@@ -10,7 +10,6 @@ namespace dunavrel_client::texts {
 static_assert(MODE_LINE_ROWS.size() == 5);
 static_assert(MODE_DESCRIPTION_ROWS.size() == 6);
 static_assert(ARENA_LINE_ROWS.size() == dunavrel_core::ARENA_COUNT);
-static_assert(ITEM_LINE_ROWS.size() == dunavrel_core::ITEM_KIND_COUNT);
 
 namespace {
 
@@ -42,10 +41,6 @@ std::string_view mode_description(Language lang, dunavrel_core::Mode mode) {
 
 std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena) {
     return row_or_first(ARENA_LINE_ROWS, lang, arena);
-}
-
-std::string_view item_line(Language lang, dunavrel_core::ItemKind kind) {
-    return row_or_first(ITEM_LINE_ROWS, lang, kind);
 }
 
 }  // namespace dunavrel_client::texts

@@ -41,12 +41,10 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view setup_text(Language lang, SetupText key);
 
 // The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as
-// classic), its two lines split by a newline (modes 0-5), a built-in arena's play and an item's
-// effect.
+// classic), its two lines split by a newline (modes 0-5) and a built-in arena's play.
 [[nodiscard]] std::string_view mode_line(Language lang, dunavrel_core::Mode mode);
 [[nodiscard]] std::string_view mode_description(Language lang, dunavrel_core::Mode mode);
 [[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
-[[nodiscard]] std::string_view item_line(Language lang, dunavrel_core::ItemKind kind);
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
