@@ -94,6 +94,7 @@ enum class Kind : uint8_t {
     EmoteBalloon,  // an emote's balloon, two frames per emote
     Logo,        // the game's title lettering on its hanging sign
     Pedestal,    // the menu hero's pedestal
+    TouchControl,  // the on-screen stick and buttons of a touch screen, idle and held
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -104,6 +105,7 @@ struct PictureSize {
 constexpr std::optional<PictureSize> own_size(Kind k) {
     if (k == Kind::Logo) return PictureSize{480, 232};
     if (k == Kind::Pedestal) return PictureSize{256, 80};
+    if (k == Kind::TouchControl) return PictureSize{128, 128};
     return std::nullopt;
 }
 

@@ -69,6 +69,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2465, 6, Kind::UiFrame, "UI_FRAMES_2"},
     KindRun{2471, 2, Kind::Toggle, "FLASH_ICONS"},
     KindRun{2476, 1, Kind::BackArrow, "BACK_ARROW"},
+    KindRun{2488, 9, Kind::TouchControl, "TOUCH_CONTROLS"},
     KindRun{2660, 4, Kind::Item, "CAMPAIGN_ITEM_ICONS"},
     KindRun{2671, 5, Kind::SwitchCell, "SWITCH_CELLS"},
     KindRun{2676, 12, Kind::Door, "CAMPAIGN_DOORS"},

@@ -28,6 +28,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -125,7 +126,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
-                    &menu_screen::plugin, &mobile::plugin,
+                    &menu_screen::plugin, &mobile::plugin, &touch::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
