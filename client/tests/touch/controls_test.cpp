@@ -120,8 +120,8 @@ TEST(TouchFingers, ATapWithinOneFrameIsNotLost) {
     rig.frame();
     EXPECT_EQ(rig.pad().bomb, 0);
     EXPECT_EQ(rig.pad().pressed, input::INPUT_BOMB);
-    EXPECT_EQ(rig.world().resource<input::PressLatch>().latched[0] & input::INPUT_BOMB,
-              input::INPUT_BOMB);
+    // The latch carried it into this frame's step.
+    EXPECT_EQ(rig.player().input & input::INPUT_BOMB, input::INPUT_BOMB);
     rig.down(2, PAUSE.x, PAUSE.y);
     rig.up(2, PAUSE.x, PAUSE.y);
     rig.frame();

@@ -99,10 +99,13 @@ TEST(TouchGl, TheBombButtonCoversExactlyItsRectangle) {
     EXPECT_TRUE(differs(mx, bottom - 3));
     EXPECT_FALSE(differs(mx, bottom));
     // Nothing around the button changes at all.
-    for (int y = top - 20; y < static_cast<int>(with_bomb.height); ++y)
-        for (int x = left - 20; x < static_cast<int>(with_bomb.width); ++x)
-            if (x < left || x >= right || y < top || y >= bottom)
+    for (int y = top - 20; y < static_cast<int>(with_bomb.height); ++y) {
+        for (int x = left - 20; x < static_cast<int>(with_bomb.width); ++x) {
+            if (x < left || x >= right || y < top || y >= bottom) {
                 ASSERT_FALSE(differs(x, y)) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(TouchShots, TheOnScreenControls) {
