@@ -40,8 +40,10 @@ void button(Canvas& c, Rgba rim, bool held) {
     // The rim reaches the picture's edges, so the button fills the rectangle it is laid out in.
     const int cx = c.width() / 2, cy = c.height() / 2;
     const int r = std::min(c.width(), c.height()) / 2 - 1;
-    if (held) disc(c, cx, cy, r, mix(rim, WHITE, 6));
-    else disc(c, cx, cy, r, shade(rim, 9));
+    if (held)
+        disc(c, cx, cy, r, mix(rim, WHITE, 6));
+    else
+        disc(c, cx, cy, r, shade(rim, 9));
     disc(c, cx - 1, cy - 1, r - 3, held ? mix(rim, WHITE, 3) : rim);
     disc(c, cx - r / 4, cy - r / 4, r / 3, with_alpha(mix(rim, WHITE, 10), held ? 60 : 110));
     const int face = r - std::max(r / 6, 5);
@@ -139,8 +141,7 @@ void stick_knob(Canvas& c) {
     disc(c, cx - 2, cy - 2, r - 5, pal::STONE2);
     disc(c, cx - r / 3, cy - r / 3, r / 3, mix(pal::STONE3, WHITE, 6));
     // Grip rings on the cap.
-    for (const int k : {r / 2, r / 4})
-        c.ellipse_blend(cx, cy, k, k, with_alpha(pal::STONE0, 120));
+    for (const int k : {r / 2, r / 4}) c.ellipse_blend(cx, cy, k, k, with_alpha(pal::STONE0, 120));
     disc(c, cx, cy, r / 4 - 2, pal::STONE2);
 }
 

@@ -132,14 +132,15 @@ void spawn_touch_controls(engine::SystemCtx& ctx) {
     full.position_type = ui::PositionType::Absolute;
     full.width = ui::Val::percent(100.0f);
     full.height = ui::Val::percent(100.0f);
-    std::vector<Part> parts = {{Kind::StickBase}, {Kind::StickKnob},  {Kind::Bomb},
-                               {Kind::Detonate},  {Kind::Pause},      {Kind::Royale},
+    std::vector<Part> parts = {{Kind::StickBase},  {Kind::StickKnob}, {Kind::Bomb},
+                               {Kind::Detonate},   {Kind::Pause},     {Kind::Royale},
                                {Kind::EmoteToggle}};
     for (uint8_t slot = 0; slot < 4; ++slot) parts.push_back({Kind::Emote, slot});
     engine::Commands commands = ctx.commands();
     commands
         .spawn(full, ControlsRoot{}, ui::GlobalZIndex{CONTROLS_Z}, ui::Pickable::ignore(),
-               Visibility::Hidden, engine::DespawnOnExit<common::AppState>{common::AppState::InMatch})
+               Visibility::Hidden,
+               engine::DespawnOnExit<common::AppState>{common::AppState::InMatch})
         .with_children([&](engine::ChildCommands& root) {
             for (const Part part : parts) {
                 ui::Node node;
@@ -166,9 +167,9 @@ void layout_touch_controls(engine::SystemCtx& ctx) {
         };
         frame.base = {clamp_axis(stick.origin.x / facts->scale, facts->width),
                       clamp_axis(stick.origin.y / facts->scale, facts->height)};
-        const float reach = 40.0f;
-        frame.knob = {frame.base.x + (stick.current.x - stick.origin.x) / reach * l.stick_radius,
-                      frame.base.y + (stick.current.y - stick.origin.y) / reach * l.stick_radius};
+        frame.knob = {
+            frame.base.x + (stick.current.x - stick.origin.x) / STICK_REACH * l.stick_radius,
+            frame.base.y + (stick.current.y - stick.origin.y) / STICK_REACH * l.stick_radius};
     }
     if (const session::Match* match = inputs::match(world))
         frame.quick = protocol::quick_emotes(inputs::equipped_emotes(world, *match));

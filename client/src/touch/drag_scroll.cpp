@@ -126,8 +126,10 @@ void drag_scroll(engine::SystemCtx& ctx) {
         if (value != next.offset) next.offset = value;
         auto scroll = world.get_mut<ui::ScrollPosition>(area.entity);
         if (!scroll) {
-            ctx.commands().entity(area.entity).insert(
-                area.x_axis ? ui::ScrollPosition{0.0f, value} : ui::ScrollPosition{value, 0.0f});
+            ctx.commands()
+                .entity(area.entity)
+                .insert(area.x_axis ? ui::ScrollPosition{0.0f, value}
+                                    : ui::ScrollPosition{value, 0.0f});
             continue;
         }
         if (area.x_axis)

@@ -9,14 +9,18 @@
 
 namespace dunavrel_client::touch {
 
+// How far (logical px) the stick's finger may go from its floating centre; the knob is drawn at
+// the same share of the base's radius.
+inline constexpr float STICK_REACH = 40.0f;
+
 struct ControlFacts {
     TouchLayout layout;
-    float scale = 1.0f;           // logical pixels per UI unit
-    float width = 0.0f;           // the canvas in UI units
+    float scale = 1.0f;  // logical pixels per UI unit
+    float width = 0.0f;  // the canvas in UI units
     float height = 0.0f;
-    bool alive = false;           // the touch player is in play
+    bool alive = false;  // the touch player is in play
     bool detonate_available = false;
-    bool royale = false;          // a battle-royale match
+    bool royale = false;                // a battle-royale match
     std::optional<std::size_t> player;  // the touch player's index
 };
 

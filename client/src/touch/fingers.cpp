@@ -14,8 +14,7 @@ namespace {
 namespace engine = dunavrel_engine;
 using engine::input::Touches;
 
-// The stick's reach in logical pixels, and its direction radii as shares of that reach.
-constexpr float STICK_REACH = 40.0f;
+// The stick's direction radii as shares of its reach.
 constexpr remote_pad::StickRadii STICK_RADII{0.35f, 0.25f, 0.55f};
 // Round buttons take touches a little beyond their drawn edge.
 constexpr float HIT_SLACK = 1.3f;
@@ -167,7 +166,8 @@ void read_touch_fingers(engine::SystemCtx& ctx) {
                 follow_stick(*next.stick, {t->position.x, t->position.y});
         }
         for (const engine::input::Touch& t : touches->iter_just_released()) free_finger(next, t.id);
-        for (const engine::input::Touch& t : touches->iter_just_cancelled()) free_finger(next, t.id);
+        for (const engine::input::Touch& t : touches->iter_just_cancelled())
+            free_finger(next, t.id);
     }
     out.bomb = next.bomb ? 1 : 0;
     out.detonate = next.detonate ? 1 : 0;

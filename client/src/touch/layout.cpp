@@ -61,9 +61,9 @@ TouchLayout compute_touch_layout(const ArenaRect& arena, bool compact, float w, 
     const float d = l.bomb_radius + l.detonate_radius + BUTTON_GAP / s;
     l.detonate = {l.bomb.x - 0.78f * d, l.bomb.y - 0.62f * d};
     l.royale_radius = ROYALE_RADIUS / s;
-    l.royale = {std::min(w - m - l.royale_radius, l.bomb.x),
-                std::min(l.detonate.y - l.detonate_radius - BUTTON_GAP / s - l.royale_radius,
-                         l.bomb.y)};
+    l.royale = {
+        std::min(w - m - l.royale_radius, l.bomb.x),
+        std::min(l.detonate.y - l.detonate_radius - BUTTON_GAP / s - l.royale_radius, l.bomb.y)};
 
     // The emote panel hangs down from its toggle, left of the pause button.
     const float g = std::max(2.0f * r + BUTTON_GAP / s, 2.6f * r + 1.0f);

@@ -26,8 +26,7 @@ void scale_by(engine::World& world, engine::Entity e, float factor) {
     }
 }
 
-void shrink_on_press(engine::Trigger<engine::OnAdd<ui::Pressed>>& trigger,
-                     engine::SystemCtx& ctx) {
+void shrink_on_press(engine::Trigger<engine::OnAdd<ui::Pressed>>& trigger, engine::SystemCtx& ctx) {
     if (inputs::touch_mode(ctx.world())) scale_by(ctx.world(), trigger.target(), PRESSED_SCALE);
 }
 
@@ -88,16 +87,15 @@ void plugin(engine::App& app) {
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_touch_controls>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_touch_state>());
     app.add_systems(engine::First, system<&sync_touch_text_flag>());
-    app.add_systems(engine::Update, engine::group(system<&drag_scroll>(),
-                                                  system<&auto_lower_quality>(),
-                                                  system<&cap_touch_players>()));
+    app.add_systems(engine::Update,
+                    engine::group(system<&drag_scroll>(), system<&auto_lower_quality>(),
+                                  system<&cap_touch_players>()));
     app.add_systems(engine::PreUpdate, system<&read_touch_fingers>()
                                            .after<engine::input::InputSystems>()
                                            .before<&input::latch_presses>());
-    app.add_systems(engine::Update,
-                    system<&layout_touch_controls>().run_if(
-                        engine::all_of(engine::in_state(common::AppState::InMatch),
-                                       engine::resource_exists<session::Match>())));
+    app.add_systems(engine::Update, system<&layout_touch_controls>().run_if(
+                                        engine::all_of(engine::in_state(common::AppState::InMatch),
+                                                       engine::resource_exists<session::Match>())));
     app.add_observer(&shrink_on_press);
     app.add_observer(&unshrink_on_release);
     app.add_observer(&strip_activate_on_press);

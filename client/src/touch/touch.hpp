@@ -24,8 +24,8 @@ struct Point {
 // The finger on the stick.
 struct StickHold {
     uint64_t id = 0;
-    Point origin;   // the floating centre, logical px; dragged along to stay within 40 px
-    Point current;  // the finger's latest position, logical px
+    Point origin;      // the floating centre, logical px; dragged along to stay within 40 px
+    Point current;     // the finger's latest position, logical px
     uint8_t dirs = 0;  // direction bits held now (1 up, 2 down, 4 left, 8 right)
     friend bool operator==(const StickHold&, const StickHold&) = default;
 };

@@ -8,8 +8,8 @@
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/touch/touch_rig.hpp"
-#include "engine/src/transform/transform.hpp"
 #include "engine/src/text/text_plugin.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
 
@@ -75,8 +75,7 @@ TEST(TouchLayout, KeepsItsScreenSizeAtAnyScaleAndPlacesPauseWhenCompact) {
         {"not compact: the arena's corner", false, 480.0f, 270.0f, {280.0f, 60.0f}},
     };
     for (const Case& c : cases)
-        expect_point(compute_touch_layout(arena, c.compact, c.w, c.h, 1.0f).pause, c.pause,
-                     c.name);
+        expect_point(compute_touch_layout(arena, c.compact, c.w, c.h, 1.0f).pause, c.pause, c.name);
     // The battle-royale button stands above detonate.
     const TouchLayout l = compute_touch_layout(arena, false, 480.0f, 270.0f, 1.0f);
     expect_point(l.royale, {418.0f, l.detonate.y - 36.0f - 8.0f - 28.0f}, "royale");
@@ -185,8 +184,8 @@ TEST(TouchFingers, TheStickFloatsWithItsFingerAndKeepsItsDirection) {
         uint8_t dirs;
     };
     // Back towards the origin: right holds until the length drops below 0.25 (10 px).
-    for (const Step step : {Step{180.0f, input::INPUT_RIGHT}, Step{171.0f, input::INPUT_RIGHT},
-                            Step{169.0f, 0}}) {
+    for (const Step step :
+         {Step{180.0f, input::INPUT_RIGHT}, Step{171.0f, input::INPUT_RIGHT}, Step{169.0f, 0}}) {
         rig.move(1, step.x, 200.0f);
         rig.frame();
         EXPECT_EQ(rig.pad().dirs, step.dirs) << step.x;
@@ -285,17 +284,17 @@ TEST(TouchControls, TheLayoutPlacesThePartsWhereTheReaderTestsThem) {
     TouchRig rig({480, 270}, 2.0f);
     rig.start_match();
     rig.frame();
-    const TouchLayout l =
-        compute_touch_layout(arena_rect(15, 13, false, 480.0f, 270.0f), false, 480.0f, 270.0f, 2.0f);
+    const TouchLayout l = compute_touch_layout(arena_rect(15, 13, false, 480.0f, 270.0f), false,
+                                               480.0f, 270.0f, 2.0f);
     int placed = 0;
-    rig.world().query<const Part, const ui::Node>().each([&](const Part& part,
-                                                             const ui::Node& node) {
-        if (part.kind != Part::Kind::Bomb) return;
-        EXPECT_EQ(node.left, ui::Val::px(l.bomb.x - l.bomb_radius));
-        EXPECT_EQ(node.top, ui::Val::px(l.bomb.y - l.bomb_radius));
-        EXPECT_EQ(node.width, ui::Val::px(2.0f * l.bomb_radius));
-        ++placed;
-    });
+    rig.world().query<const Part, const ui::Node>().each(
+        [&](const Part& part, const ui::Node& node) {
+            if (part.kind != Part::Kind::Bomb) return;
+            EXPECT_EQ(node.left, ui::Val::px(l.bomb.x - l.bomb_radius));
+            EXPECT_EQ(node.top, ui::Val::px(l.bomb.y - l.bomb_radius));
+            EXPECT_EQ(node.width, ui::Val::px(2.0f * l.bomb_radius));
+            ++placed;
+        });
     EXPECT_EQ(placed, 1);
     // A touch at the bomb's centre in logical px (UI units times the scale) presses it.
     rig.down(1, l.bomb.x * 2.0f, l.bomb.y * 2.0f);
@@ -315,8 +314,7 @@ TEST(TouchControls, LeavingAMatchWithAFingerOnTheStickLeavesNoDirection) {
     EXPECT_EQ(rig.pad(), input::TouchPad{});
     EXPECT_FALSE(rig.fingers().stick);
     // Nor does it come back with the next match: the finger must touch again.
-    rig.world().resource_mut<engine::NextState<common::AppState>>()->set(
-        common::AppState::InMatch);
+    rig.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
     rig.frame();
     rig.move(1, 190.0f, 200.0f);
     rig.frame();
@@ -353,8 +351,8 @@ TEST(TouchPlayers, TouchPlayWithoutPhonesHasOneHuman) {
     for (const Case& c : cases) {
         TouchRig rig;
         rig.frame();
-        if (!c.touch) rig.world().resource_mut<input::InputMode>().bypass() =
-                          input::InputMode::KeyboardMouse;
+        if (!c.touch)
+            rig.world().resource_mut<input::InputMode>().bypass() = input::InputMode::KeyboardMouse;
         rig.world().resource_mut<remote_pad::RemotePads>()->slots[2].connected = c.phone;
         rig.world().resource_mut<session::MatchSetup>()->humans = 3;
         rig.frame();
@@ -386,12 +384,9 @@ struct ButtonRig {
         ui::Node node;
         node.width = ui::Val::px(100.0f);
         node.height = ui::Val::px(50.0f);
-        button = app.world()
-                     .spawn(node, ui::Button{ui::ActivateOn::Press}, ui::UiTransform{})
-                     .id();
-        app.world().observe(button, [this](engine::Trigger<ui::Activate>&, engine::SystemCtx&) {
-            ++fired;
-        });
+        button = app.world().spawn(node, ui::Button{ui::ActivateOn::Press}, ui::UiTransform{}).id();
+        app.world().observe(
+            button, [this](engine::Trigger<ui::Activate>&, engine::SystemCtx&) { ++fired; });
         app.update();
     }
     void pointer(bool pressed) {

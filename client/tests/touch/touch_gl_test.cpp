@@ -55,11 +55,10 @@ std::optional<engine::Entity> part_entity(engine::World& world, Part::Kind kind)
 }
 
 TEST(TouchGl, TheBombButtonCoversExactlyItsRectangle) {
-    MatchDriver driver({{{"KOVARN_SEED", "42"},
-                         {"KOVARN_WINDOW", "1440x810"},
-                         {"KOVARN_TOUCH", "1"}},
-                        true,
-                        setup_of(core::Mode::Classic)});
+    MatchDriver driver(
+        {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TOUCH", "1"}},
+         true,
+         setup_of(core::Mode::Classic)});
     driver.frame();
     // Without bloom, whose glow would reach a pixel or two beyond the button.
     driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
@@ -113,11 +112,10 @@ TEST(TouchShots, TheOnScreenControls) {
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_TOUCH_SHOTS is not set";
     const std::filesystem::path out(dir);
     {
-        MatchDriver driver({{{"KOVARN_SEED", "42"},
-                             {"KOVARN_WINDOW", "1440x810"},
-                             {"KOVARN_TOUCH", "1"}},
-                            true,
-                            setup_of(core::Mode::Classic)});
+        MatchDriver driver(
+            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TOUCH", "1"}},
+             true,
+             setup_of(core::Mode::Classic)});
         driver.frame();
         driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
         driver.start_match();
@@ -139,11 +137,10 @@ TEST(TouchShots, TheOnScreenControls) {
         driver.frames(2);
     }
     {
-        MatchDriver driver({{{"KOVARN_SEED", "42"},
-                             {"KOVARN_WINDOW", "540x1170"},
-                             {"KOVARN_TOUCH", "1"}},
-                            true,
-                            setup_of(core::Mode::BattleRoyale)});
+        MatchDriver driver(
+            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "540x1170"}, {"KOVARN_TOUCH", "1"}},
+             true,
+             setup_of(core::Mode::BattleRoyale)});
         driver.frame();
         driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
         driver.start_match();

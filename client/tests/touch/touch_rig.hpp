@@ -55,8 +55,7 @@ struct TouchRig {
     // Enters the match state; the session builds the match in that frame.
     void start_match() {
         frame();
-        world().resource_mut<engine::NextState<common::AppState>>()->set(
-            common::AppState::InMatch);
+        world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
         frame();
         ASSERT_NE(match(), nullptr);
     }
