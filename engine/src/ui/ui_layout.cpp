@@ -61,17 +61,17 @@ struct Walk {
         float scroll_x = 0.0f;
         if (const ScrollPosition* sp = world.get<ScrollPosition>(state.entities[n])) {
             if (style.overflow.y == OverflowAxis::Scroll)
-                scroll = std::clamp(
-                    sp->y, 0.0f,
-                    std::max(box.content.height -
-                                 (box.size.height - box.border.top - box.border.bottom),
-                             0.0f));
+                scroll =
+                    std::clamp(sp->y, 0.0f,
+                               std::max(box.content.height -
+                                            (box.size.height - box.border.top - box.border.bottom),
+                                        0.0f));
             if (style.overflow.x == OverflowAxis::Scroll)
-                scroll_x = std::clamp(
-                    sp->x, 0.0f,
-                    std::max(box.content.width -
-                                 (box.size.width - box.border.left - box.border.right),
-                             0.0f));
+                scroll_x =
+                    std::clamp(sp->x, 0.0f,
+                               std::max(box.content.width -
+                                            (box.size.width - box.border.left - box.border.right),
+                                        0.0f));
         }
         std::optional<Rect> child_clip = clips[n];
         if (style.overflow.clips_x() || style.overflow.clips_y()) {
