@@ -98,6 +98,7 @@ enum class Kind : uint8_t {
     PadIcon,     // a phone held as a game pad
     HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
     LeagueEmblem,  // the ranked card's league crests, one per league
+    TouchControl,  // the on-screen stick and buttons of a touch screen, idle and held
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -108,6 +109,7 @@ struct PictureSize {
 constexpr std::optional<PictureSize> own_size(Kind k) {
     if (k == Kind::Logo) return PictureSize{480, 232};
     if (k == Kind::Pedestal) return PictureSize{256, 80};
+    if (k == Kind::TouchControl) return PictureSize{128, 128};
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -128,7 +129,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
                     &menu_screen::plugin, &home_screen::plugin, &match_screen::plugin,
-                    &mobile::plugin,
+                    &mobile::plugin, &touch::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
