@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/check/route.hpp"
 #include "core/src/campaign/level_queries.hpp"
