@@ -12,6 +12,7 @@
 #include "client/src/menu/inputs.hpp"
 #include "client/src/menu/list_notes.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/texts/texts.hpp"
 
 namespace dunavrel_client::menu {
 namespace {
@@ -360,9 +361,15 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
     auto two = [&](const TwoLines& lines) {
         return std::vector<std::string_view>{pick(lines.first, lang), pick(lines.second, lang)};
     };
+    // A mode's description is one text of two lines, split here into the note's two rows.
+    auto mode_note = [&](core::Mode mode) {
+        const std::string_view text = texts::mode_description(lang, mode);
+        const std::size_t cut = std::min(text.find('\n'), text.size());
+        return std::vector<std::string_view>{text.substr(0, cut),
+                                             text.substr(std::min(cut + 1, text.size()))};
+    };
     if (row.kind == K::RoomMode) {
-        if (!in.ctx.net.room) return two(MODE_NOTES[std::min<uint8_t>(
-            static_cast<uint8_t>(setup.mode), 5)]);
+        if (!in.ctx.net.room) return mode_note(setup.mode);
         const RoomSettings& room = in.ctx.net.room->settings;
         if (room.mode == core::Mode::BattleRoyale && room.rules.team_size >= 2) return {};
         if (room.map.tag == core::MapChoiceTag::Custom) {
@@ -370,7 +377,7 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
             if (map != nullptr && map->kind == core::CustomMapKind::Desafio)
                 return two(LEVEL_ROOM_NOTE);
         }
-        return two(MODE_NOTES[std::min<uint8_t>(static_cast<uint8_t>(setup.mode), 5)]);
+        return mode_note(setup.mode);
     }
     if (row.kind != K::Map) return {};
     if (setup.mode == core::Mode::BattleRoyale && !setup.community_chosen) {
@@ -389,9 +396,7 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
         case core::MapChoiceTag::Custom:
             return {pick(CUSTOM_MAP_NOTE, lang)};
         case core::MapChoiceTag::Fixed:
-            return {pick(ARENA_NOTES[std::min<std::size_t>(static_cast<std::size_t>(choice->builtin),
-                                                          ARENA_NOTES.size() - 1)],
-                         lang)};
+            return {texts::arena_line(lang, choice->builtin)};
     }
     return {};
 }

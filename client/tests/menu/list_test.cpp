@@ -1,10 +1,12 @@
 // The list panel: which rows it shows, the players strip, the disabled room buttons, and the
-// widgets it spawns for a screen.
+// widgets it spawns for a screen, the notes under the map and mode rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "client/src/texts/texts.hpp"
 #include "client/tests/menu/menu_rig.hpp"
 #include "engine/src/ui/components.hpp"
 
@@ -166,6 +168,64 @@ TEST(MenuListPanel, TheNewMatchScreenShowsTheModeCardsAndThePlayersStrip) {
     rig.spawn(ScreenKind::NewMatchScreen, 0);
     EXPECT_EQ(rig.count<ModeCard>(), 5u);
     EXPECT_EQ(rig.count<PlayerChip>(), 4u);
+}
+
+// The note under the map row says what the chosen arena plays like; under the room's mode row
+// (before a room exists) it is the mode's description in two lines.
+TEST(MenuListPanel, TheMapAndModeNotesReadTheSetupsTexts) {
+    ListRig rig;
+    rig.world.resource_mut<settings::Settings>()->lang = settings::Language::En;
+    rig.setup().mode = core::Mode::Classic;
+    rig.setup().maps[core::Mode::Classic] =
+        core::MapChoice{core::MapChoiceTag::Fixed, core::ArenaIndex{1}, {}};
+    rig.spawn(ScreenKind::NewMatchScreen, 0);
+    std::vector<std::string> shown;
+    rig.world.query<const engine::ui::Text>().each(
+        [&](const engine::ui::Text& t) { shown.push_back(t.text); });
+    const auto has = [&](std::string_view text) {
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    };
+    EXPECT_TRUE(has(texts::arena_line(settings::Language::En, core::ArenaIndex{1})));
+    EXPECT_FALSE(has(texts::arena_line(settings::Language::En, core::ArenaIndex{0})));
+
+    const MenuRow mode_row{MenuRowKind::RoomMode};
+    ListRig room_rig;
+    room_rig.world.resource_mut<settings::Settings>()->lang = settings::Language::En;
+    room_rig.setup().mode = core::Mode::GoldRush;
+    std::vector<MenuRow> rows{mode_row};
+    const MenuState& st = room_rig.world.resource<MenuState>();
+    const RowContext ctx{room_rig.world.resource<Net>(),
+                         room_rig.world.resource<OnlineUi>(),
+                         room_rig.world.resource<settings::Settings>(),
+                         st.text_edit,
+                         0.0,
+                         false,
+                         false,
+                         false,
+                         false};
+    const MenuListInput input{rows,
+                              0,
+                              st.screen,
+                              MenuListStyle{},
+                              room_rig.world.resource<settings::Settings>(),
+                              room_rig.world.resource<session::MatchSetup>(),
+                              st.capture,
+                              ctx};
+    room_rig.world.commands()
+        .spawn(engine::ui::Node{})
+        .with_children([&](engine::ChildCommands& root) {
+            spawn_menu_list_panel(root, true, ui_kit::Kit{}, input);
+        });
+    room_rig.world.flush();
+    std::vector<std::string> lines;
+    room_rig.world.query<const engine::ui::Text>().each([&](const engine::ui::Text& t) {
+        if (t.text == "grab gold nuggets and bank them in the cart;" ||
+            t.text == "most gold banked wins")
+            lines.push_back(t.text);
+    });
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"grab gold nuggets and bank them in the cart;",
+                                               "most gold banked wins"}));
 }
 
 }  // namespace
