@@ -51,9 +51,8 @@ struct Card {
 
     bool has_tag_badge() {
         bool any = false;
-        world.query<const HomePart>().each([&](engine::Entity, const HomePart& p) {
-            any = any || p.role == HomeRole::TagBadge;
-        });
+        world.query<const HomePart>().each(
+            [&](engine::Entity, const HomePart& p) { any = any || p.role == HomeRole::TagBadge; });
         return any;
     }
 };
@@ -70,8 +69,7 @@ std::optional<float> ranked_title_size(Lang lang, float width) {
         spawn_home_ranked_card(parent, card.ctx, entry_of(MenuRowKind::Ranked),
                                CardSize{false, width, 150.0f, false}, 0);
     });
-    const ModeCardTexts t =
-        mode_card_texts(lang, card.online, false, false, MenuRowKind::Ranked);
+    const ModeCardTexts t = mode_card_texts(lang, card.online, false, false, MenuRowKind::Ranked);
     return card.size_of(t.title);
 }
 
