@@ -393,6 +393,34 @@ TEST(PitHand, TenFailedAttemptsSkipTheMove) {
     EXPECT_EQ(s.boss().aux_e, 1);
 }
 
+TEST(PitHand, ARecordShortOfHands) {
+    // Records also come over the network: one with two pieces runs no hand steps and plans no
+    // grab, but still answers for the hands it has.
+    PocoScene s;
+    s.put(0, 7, 11);
+    s.boss().pieces.pop_back();
+    s.lay(0, 3, 6, HAND_SHADOW, 1);
+    s.tick();
+    EXPECT_EQ(s.hand(0).c, HAND_SHADOW) << "no hand step";
+    EXPECT_EQ(s.boss().aux_a, 1);
+    const auto w = hand_boss().warning_cells(s.game, s.boss());
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->cells.size(), 4u);
+    std::vector<DangerWindow> out;
+    hand_boss().add_danger_cells(s.game, s.boss(), out);
+    EXPECT_EQ(out.size(), 4u);
+    s.lay(0, 3, 6, HAND_DOWN, 1);
+    EXPECT_TRUE(hand_boss().covers_cell(s.boss(), 4, 7));
+    s.plan(1);  // a grab
+    EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Pausa, 30}));
+    s.plan(1, 1);  // the sweep
+    EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Pausa, 30}));
+    s.boss().pieces.clear();
+    s.tick();
+    EXPECT_FALSE(hand_boss().intercepts_hit(s.game, s.boss(), 4, 7));
+    EXPECT_FALSE(hand_boss().warning_cells(s.game, s.boss()).has_value());
+}
+
 TEST(PitHand, WarningsAndDanger) {
     PocoScene s;
     s.lay(0, 3, 6, HAND_SHADOW, 40);
