@@ -24,8 +24,8 @@
 #include "core/src/tick.hpp"
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
 #include "core/tests/support/builders.hpp"
-#include "core/tests/support/tick_builders.hpp"
 #include "core/tests/support/state_hash.hpp"
+#include "core/tests/support/tick_builders.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -104,7 +104,8 @@ TEST(PitHand, ArenaCagesAndEye) {
     EXPECT_EQ(s.hand(1), (BossPiece{cell_centre(12), cell_centre(8), HAND_HOME, 0}));
     EXPECT_EQ(s.hand(2), (BossPiece{0, 0, SWEEP_IDLE, 0}));
     // The eye is hit only on its three cells, and only while it is open.
-    for (const BossPhaseTag tag : {BossPhaseTag::Olho, BossPhaseTag::Desperta, BossPhaseTag::Pausa}) {
+    for (const BossPhaseTag tag :
+         {BossPhaseTag::Olho, BossPhaseTag::Desperta, BossPhaseTag::Pausa}) {
         s.boss().phase = {tag, 100, 270};
         for (int32_t col = 4; col <= 10; ++col) {
             for (int32_t row = 0; row <= 3; ++row) {
@@ -169,10 +170,10 @@ TEST(PitHand, TheSlam) {
     EXPECT_EQ(s.game.players[0].shield_ticks, 120);
     EXPECT_EQ(s.game.dynamite[0].fuse, 0) << "goes off on its next update";
     EXPECT_EQ(s.game.dynamite[1].fuse, 100);
-    EXPECT_EQ(s.cues(), (std::vector<GameEvent>{cue(PocoCue::HandSlams, 5, 6),
-                                                 cue(PocoCue::HandSlamsAround, 6, 6),
-                                                 cue(PocoCue::HandSlamsAround, 5, 7),
-                                                 cue(PocoCue::HandSlamsAround, 6, 7)}));
+    EXPECT_EQ(s.cues(),
+              (std::vector<GameEvent>{
+                  cue(PocoCue::HandSlams, 5, 6), cue(PocoCue::HandSlamsAround, 6, 6),
+                  cue(PocoCue::HandSlamsAround, 5, 7), cue(PocoCue::HandSlamsAround, 6, 7)}));
     EXPECT_TRUE(hand_boss().covers_cell(s.boss(), 6, 7));
     // Protected, the player is not struck by the next slam.
     s.lay(1, 5, 6, HAND_SHADOW, 1);
@@ -209,9 +210,9 @@ TEST(PitHand, StageZeroMoves) {
     // Two grabs in a row make one run of 2 x 115; the eye's closing tick runs into the next
     // cycle's opening wait.
     using T = BossPhaseTag;
-    const std::vector<std::pair<BossPhaseTag, int>> want = {
-        {T::Pausa, 180}, {T::Agarra, 230}, {T::Pausa, 150}, {T::Desperta, 75},
-        {T::Olho, 270},  {T::Pausa, 181}};
+    const std::vector<std::pair<BossPhaseTag, int>> want = {{T::Pausa, 180}, {T::Agarra, 230},
+                                                            {T::Pausa, 150}, {T::Desperta, 75},
+                                                            {T::Olho, 270},  {T::Pausa, 181}};
     ASSERT_GE(runs.size(), want.size());
     runs.resize(want.size());
     EXPECT_EQ(runs, want);
@@ -329,9 +330,9 @@ TEST(PitHand, TheSweep) {
         uint8_t state;
         bool sweeps;
     };
-    for (const Case c : {Case{HAND_SHADOW, false}, Case{HAND_DOWN, false},
-                         Case{HAND_LIFTING, false}, Case{HAND_RECOILING, true},
-                         Case{HAND_HOME, true}}) {
+    for (const Case c :
+         {Case{HAND_SHADOW, false}, Case{HAND_DOWN, false}, Case{HAND_LIFTING, false},
+          Case{HAND_RECOILING, true}, Case{HAND_HOME, true}}) {
         SCOPED_TRACE(int{c.state});
         PocoScene s;
         s.put(0, 7, 11);
@@ -554,8 +555,8 @@ struct Replay {
     std::vector<GameEvent> events;
     // The boss's phases as the fight shows them: each run of one tag and its length in ticks.
     std::vector<std::pair<BossPhaseTag, uint32_t>> runs;
-    std::vector<uint16_t> totals;  // each run's phase total as it began
-    std::vector<uint8_t> stages;  // each BossStage's stage
+    std::vector<uint16_t> totals;    // each run's phase total as it began
+    std::vector<uint8_t> stages;     // each BossStage's stage
     std::vector<size_t> stage_runs;  // the run each BossStage came in
 };
 
@@ -620,8 +621,8 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     // Stage 0 after the intro: the opening wait, two grabs, the breather, the eye.
     using T = BossPhaseTag;
     const std::vector<std::pair<BossPhaseTag, uint32_t>> first = {
-        {T::Entrada, 150}, {T::Pausa, 180}, {T::Agarra, 230}, {T::Pausa, 150},
-        {T::Desperta, 75}, {T::Olho, 270}};
+        {T::Entrada, 150}, {T::Pausa, 180},   {T::Agarra, 230},
+        {T::Pausa, 150},   {T::Desperta, 75}, {T::Olho, 270}};
     ASSERT_GE(r.runs.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(r.runs[i].first, first[i].first) << i;

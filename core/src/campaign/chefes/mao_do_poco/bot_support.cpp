@@ -95,7 +95,8 @@ std::vector<KickSpot> poco_kick_spots(const GameState& game, const BossState& bo
 std::optional<KickSpot> nearest_kick_spot(std::span<const KickSpot> spots, const BossState& boss,
                                           std::span<const CellXY> warned, CellXY player) {
     const auto usable = [&](CellXY c) {
-        return !poco_hand_covers_cell(boss, c.x, c.y) && std::ranges::find(warned, c) == warned.end();
+        return !poco_hand_covers_cell(boss, c.x, c.y) &&
+               std::ranges::find(warned, c) == warned.end();
     };
     std::optional<KickSpot> best;
     for (const KickSpot& s : spots) {
@@ -196,9 +197,8 @@ void poco_add_danger_cells(const GameState&, const BossState& boss,
 
 BotAdvice poco_bot_hint(const GameState& game, const BossState& boss, const BossDef& def,
                         uint8_t player) {
-    const auto advisee = std::ranges::find_if(game.players, [](const PlayerState& p) {
-        return p.alive && p.control() != CONTROL_HUMAN;
-    });
+    const auto advisee = std::ranges::find_if(
+        game.players, [](const PlayerState& p) { return p.alive && p.control() != CONTROL_HUMAN; });
     if (advisee == game.players.end() ||
         static_cast<size_t>(advisee - game.players.begin()) != player) {
         return {};

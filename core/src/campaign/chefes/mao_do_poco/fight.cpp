@@ -171,13 +171,11 @@ class MaoDoPoco final : public BossBehaviour {
         return boss_body_covers(boss, col, row) || poco_hand_covers_cell(boss, col, row);
     }
 
-    bool intercepts_hit(GameState& game, BossState& boss, int32_t col,
-                        int32_t row) const override {
+    bool intercepts_hit(GameState& game, BossState& boss, int32_t col, int32_t row) const override {
         return poco_intercepts_hit(game, boss, col, row);
     }
 
-    void on_damaged(GameState& game, BossState& boss, const BossDef& def,
-                    uint8_t) const override {
+    void on_damaged(GameState& game, BossState& boss, const BossDef& def, uint8_t) const override {
         boss.phase = BossPhase{BossPhaseTag::Pausa, 1};
         boss.aux_e = 0;
         const CellXY eye = poco_eye_cell(boss);

@@ -89,16 +89,15 @@ std::optional<CellXY> nearest_target(CellXY from, const std::vector<CellXY>& tar
 
 // The block a hand from `home` grabs: the first fair one, nearest the player it goes for.
 std::optional<CellXY> choose_block(GameState& game, const BossState& boss, CellXY home,
-                                   const std::vector<CellXY>& targets,
-                                   std::vector<CellXY>& claimed, uint16_t aviso) {
+                                   const std::vector<CellXY>& targets, std::vector<CellXY>& claimed,
+                                   uint16_t aviso) {
     const std::optional<CellXY> target = nearest_target(home, targets);
     std::vector<CellXY> blocks;
     for (int32_t r = poco_first_arena_row(game, boss); r <= game.height - 3; ++r) {
         for (int32_t c = 1; c <= game.width - 3; ++c) {
             const auto cells = block_cells({c, r});
-            if (std::ranges::all_of(cells, [&](CellXY x) {
-                    return grab_cell_open(game, boss, x, claimed);
-                })) {
+            if (std::ranges::all_of(
+                    cells, [&](CellXY x) { return grab_cell_open(game, boss, x, claimed); })) {
                 blocks.push_back({c, r});
             }
         }
@@ -148,9 +147,9 @@ bool plan_sweep(GameState& game, BossState& boss, const file::Varredura& sweep) 
         boss.cells = std::move(band);
         boss.aux_c = sweep.aviso;
         const int32_t crossing = game.width * CELL_UNITS / speed;
-        boss.phase = timed(BossPhaseTag::Varre,
-                           saturating_cast<uint16_t>(
-                               static_cast<uint32_t>(crossing + sweep.aviso + POCO_SWEEP_TAIL_TICKS)));
+        boss.phase =
+            timed(BossPhaseTag::Varre, saturating_cast<uint16_t>(static_cast<uint32_t>(
+                                           crossing + sweep.aviso + POCO_SWEEP_TAIL_TICKS)));
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
         push_poco_cue(game, PocoCue::SweepWarned, {leftwards != 0 ? game.width - 2 : 1, r});
         boss.aux_e = 0;
@@ -246,8 +245,9 @@ void poco_plan_move(GameState& game, BossState& boss, const BossDef& def, uint8_
         const uint8_t hands = std::clamp<uint8_t>(g->maos, 1, 2);
         planned = poco_plan_hands(game, boss, g->aviso, g->descanso, g->recuo, hands);
         if (planned) {
-            boss.phase = timed(BossPhaseTag::Agarra,
-                               saturating_cast<uint16_t>(static_cast<uint32_t>(g->aviso + POCO_GRAB_TAIL_TICKS)));
+            boss.phase = timed(
+                BossPhaseTag::Agarra,
+                saturating_cast<uint16_t>(static_cast<uint32_t>(g->aviso + POCO_GRAB_TAIL_TICKS)));
         }
     } else if (const auto* t = std::get_if<file::Troca>(move)) {
         planned = plan_breakdown(game, boss, *t);
