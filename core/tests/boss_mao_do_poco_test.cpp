@@ -22,6 +22,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
+#include "core/tests/support/boss_pilots/fight_runs.hpp"
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -551,8 +552,7 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 struct Replay {
-    GameState end;
-    std::vector<GameEvent> events;
+    testing::TapeFight fight;
     // The boss's phases as the fight shows them: each run of one tag and its length in ticks.
     std::vector<std::pair<BossPhaseTag, uint32_t>> runs;
     std::vector<uint16_t> totals;    // each run's phase total as it began
@@ -562,11 +562,7 @@ struct Replay {
 
 Replay replay(const Tape& tape) {
     Replay r;
-    r.end = *tape_game(tape);
-    GameState& g = r.end;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < 4; ++i) g.players[i].input = inputs[i];
-        step_match(g);
+    r.fight = testing::replay_tape_fight(tape, [&](const GameState& g) {
         if (const auto boss = level_boss(g)) {
             const BossPhaseTag tag = boss->record->phase.tag;
             if (r.runs.empty() || r.runs.back().first != tag) {
@@ -581,18 +577,7 @@ Replay replay(const Tape& tape) {
             r.stages.push_back(e.stage());
             r.stage_runs.push_back(r.runs.size() - 1);
         }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
+    });
     return r;
 }
 
@@ -616,8 +601,9 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
     const Replay r = replay(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    EXPECT_EQ(std::get<LevelState>(r.fight.end.mode_state).outcome, LevelOutcome::Won);
+    EXPECT_NE(std::ranges::find(r.fight.events, GameEvent::unit(EventKind::BossDied)),
+              r.fight.events.end());
     // Stage 0 after the intro: the opening wait, two grabs, the breather, the eye.
     using T = BossPhaseTag;
     const std::vector<std::pair<BossPhaseTag, uint32_t>> first = {
@@ -652,9 +638,9 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
         EXPECT_EQ(r.runs[next].first, k == 1 ? T::Agarra : T::Varre);
     }
     // Stage 1's first cues of the cages: the breakdown, then the swap.
-    const auto stage_one = std::ranges::find(r.events, GameEvent::boss_stage(1));
+    const auto stage_one = std::ranges::find(r.fight.events, GameEvent::boss_stage(1));
     std::vector<uint8_t> cage_cues;
-    for (auto e = stage_one; e != r.events.end() && cage_cues.size() < 2; ++e) {
+    for (auto e = stage_one; e != r.fight.events.end() && cage_cues.size() < 2; ++e) {
         if (e->kind != EventKind::BossCue) continue;
         if (e->cue() == static_cast<uint8_t>(PocoCue::CagesBreak) ||
             e->cue() == static_cast<uint8_t>(PocoCue::CagesSwapped)) {
@@ -663,64 +649,36 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     }
     EXPECT_EQ(cage_cues, (std::vector<uint8_t>{8, 9}));
     const auto cues = [&](PocoCue c) {
-        return std::ranges::count_if(r.events, [&](const GameEvent& e) {
+        return std::ranges::count_if(r.fight.events, [&](const GameEvent& e) {
             return e.kind == EventKind::BossCue && e.cue() == static_cast<uint8_t>(c);
         });
     };
     EXPECT_GE(cues(PocoCue::CagesSwapped), 2);
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
-    EXPECT_EQ(testing::state_hash(r.end), 0x072233f7adc16d76u);
-    EXPECT_EQ(testing::events_hash(r.events), 0xd9c4f9814af358f4u);
+    EXPECT_EQ(testing::state_hash(r.fight.end), 0x072233f7adc16d76u);
+    EXPECT_EQ(testing::events_hash(r.fight.events), 0xd9c4f9814af358f4u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
+    EXPECT_EQ(report.tick, r.fight.end.tick);
     EXPECT_FALSE(report.content_changed);
 }
 
 TEST(PitHandFight, FourIdlePlayersOnHardLose) {
-    CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(run, "mao-do-poco", 4, 0, 3);
-    ASSERT_TRUE(g.has_value());
-    uint32_t steps = 0;
-    while (g->phase.tag != MatchPhaseTag::MatchOver && steps < 60'000) {
-        step_match(*g);
-        g->events.clear();
-        ++steps;
-    }
-    EXPECT_EQ(std::get<LevelState>(g->mode_state).outcome, LevelOutcome::Failed);
+    EXPECT_EQ(testing::idle_fight_outcome("mao-do-poco", Difficulty::Hard, 4, 3, 60'000),
+              LevelOutcome::Failed);
 }
 
 TEST(PitHandFight, FourBotsKeepMovingAndKickOneUp) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, "mao-do-poco", 1, 3, 5);
-    ASSERT_TRUE(started.has_value());
-    GameState& g = *started;
-    g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too
-    std::get<LevelState>(g.mode_state).any_player_counts = 1;
-    constexpr uint32_t WINDOW = 600;
-    std::vector<std::vector<CellXY>> seen(g.players.size());
-    bool eye_hit = false;
-    for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
-        step_match(g);
-        for (const GameEvent& e : g.events) {
-            eye_hit = eye_hit || (e.kind == EventKind::BossHit);
-        }
-        g.events.clear();
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
-        }
-        if (t % WINDOW != 0 || g.phase.tag != MatchPhaseTag::Playing) continue;
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            const bool moved =
-                std::ranges::any_of(seen[i], [&](CellXY c) { return c != seen[i][0]; });
-            if (g.players[i].alive) {
-                EXPECT_TRUE(moved) << "bot " << i << " by tick " << t;
-            }
-            seen[i].clear();
-        }
-    }
-    EXPECT_TRUE(eye_hit) << "a bot's stick rode up to the open eye";
+    const testing::BotFight run = testing::watch_bots("mao-do-poco", 5, 3 * 60 * 60, 600);
+    EXPECT_EQ(run.stalls, std::vector<std::string>{});
+    // Only a stick that rode up the eye's cage reaches the open eye.
+    const auto kicked = std::ranges::find_if(
+        run.events, [](const GameEvent& e) { return e.kind == EventKind::BombKicked; });
+    const auto hit = std::ranges::find_if(
+        run.events, [](const GameEvent& e) { return e.kind == EventKind::BossHit; });
+    EXPECT_NE(hit, run.events.end());
+    EXPECT_LT(kicked, hit) << "the hit follows a kick";
 }
 
 }  // namespace

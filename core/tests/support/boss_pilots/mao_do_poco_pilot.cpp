@@ -13,9 +13,6 @@ namespace dunavrel_core::testing {
 
 namespace {
 
-// Ticks of an open window in which a stick laid now still goes off inside it.
-constexpr uint16_t LATEST_OPEN_TICKS = 225;
-
 // What the screen shows besides the warnings: the band of a sweep under way.
 DangerGrid hand_danger(const GameState& game, const BossState& boss) {
     DangerGrid d = seen_danger(game, false);
@@ -34,15 +31,7 @@ const Dynamite* own_stick(const GameState& game) {
 bool sending_time(const BossState& b) {
     if (b.invulnerable != 0) return false;
     return b.phase.tag == BossPhaseTag::Desperta ||
-           (b.phase.tag == BossPhaseTag::Olho && b.phase.ticks > LATEST_OPEN_TICKS);
-}
-
-uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
-    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
-    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
-    return w.found ? w.input : 0;
+           (b.phase.tag == BossPhaseTag::Olho && b.phase.ticks > POCO_OPEN_SEND_TICKS);
 }
 
 uint8_t input_towards(Direction d) {
