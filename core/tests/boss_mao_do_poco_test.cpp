@@ -584,13 +584,7 @@ Replay replay(const Tape& tape) {
 TEST(PitHandFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::mao_do_poco_pilot_tape(PILOT_SEED),
                                                      testing::mao_do_poco_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("mao-do-poco")) {
-        const std::string path = ::testing::TempDir() + "mao-do-poco.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
+    EXPECT_EQ(testing::new_pilot_tape_note("mao-do-poco", run.tape, ::testing::TempDir()), "");
     EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
 }
 

@@ -327,13 +327,7 @@ Replay replay(const Tape& tape) {
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::perfuratriz_pilot_tape(PILOT_SEED),
                                                      testing::perfuratriz_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("perfuratriz")) {
-        const std::string path = ::testing::TempDir() + "perfuratriz.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
+    EXPECT_EQ(testing::new_pilot_tape_note("perfuratriz", run.tape, ::testing::TempDir()), "");
     EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
 }
 

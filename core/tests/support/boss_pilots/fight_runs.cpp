@@ -3,14 +3,26 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <stdexcept>
 #include <variant>
 
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/tick.hpp"
+#include "core/tests/support/boss_pilots/pilot.hpp"
 
 namespace dunavrel_core::testing {
+
+std::string new_pilot_tape_note(const std::string& name, const Tape& flown,
+                                const std::string& folder) {
+    const std::string text = tape_text(flown);
+    if (text == boss_tape_text(name)) return "";
+    const std::string path = folder + name + ".tape";
+    std::ofstream(path, std::ios::binary) << text;
+    return "the pilot plays differently now; its new tape is in " + path +
+           ", for core/tests/data/bosses/ once it wins";
+}
 
 TapeFight replay_tape_fight(const Tape& tape,
                             const std::function<void(const GameState&)>& after_step) {

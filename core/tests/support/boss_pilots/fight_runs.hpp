@@ -15,6 +15,11 @@
 
 namespace dunavrel_core::testing {
 
+// Compares a pilot's fresh tape with the committed one: "" when they agree, else a note saying
+// where the new tape was written (`folder`, ending in a slash).
+[[nodiscard]] std::string new_pilot_tape_note(const std::string& name, const Tape& flown,
+                                              const std::string& folder);
+
 struct TapeFight {
     GameState end;
     std::vector<GameEvent> events;  // every event of the game
