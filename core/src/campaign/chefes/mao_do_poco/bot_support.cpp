@@ -23,8 +23,8 @@ constexpr uint8_t ADVICE_PLANT = 1;
 constexpr uint8_t ADVICE_STEP = 2;
 
 void add_block(std::vector<CellXY>& out, const BossPiece& hand) {
-    const CellXY b = poco_hand_block(hand);
-    out.insert(out.end(), {b, {b.x + 1, b.y}, {b.x, b.y + 1}, {b.x + 1, b.y + 1}});
+    const auto cells = poco_block_cells(poco_hand_block(hand));
+    out.insert(out.end(), cells.begin(), cells.end());
 }
 
 bool kick_cell_open(const GameState& game, const BossState& boss, CellXY c) {
@@ -174,9 +174,9 @@ void poco_add_danger_cells(const GameState&, const BossState& boss,
     for (size_t h = 0; h < 2 && h < boss.pieces.size(); ++h) {
         if (boss.pieces[h].c != HAND_SHADOW) continue;
         const int32_t t = poco_hand_countdown(boss, h);
-        std::vector<CellXY> cells;
-        add_block(cells, boss.pieces[h]);
-        for (const CellXY c : cells) out.push_back({c.x, c.y, t, t + SLAM_SPAN_TICKS});
+        for (const CellXY c : poco_block_cells(poco_hand_block(boss.pieces[h]))) {
+            out.push_back({c.x, c.y, t, t + SLAM_SPAN_TICKS});
+        }
     }
     if (!poco_has_hands(boss)) return;
     const BossPiece& sweep = boss.pieces[POCO_SWEEP_HAND];

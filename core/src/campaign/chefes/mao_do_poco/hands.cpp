@@ -17,11 +17,6 @@ namespace {
 // How far off the sweep hand's point a player is still caught, in units on each axis.
 constexpr int32_t SWEEP_REACH = CELL_UNITS - 1;
 
-bool crushable(const Dynamite& d) {
-    return d.kind == DynamiteKind::AtRest || d.kind == DynamiteKind::Sliding ||
-           d.kind == DynamiteKind::OnBelt;
-}
-
 bool strikable(const PlayerState& p) {
     return p.standing() && boss_touchable(p);
 }
@@ -36,7 +31,7 @@ void hand_strike(GameState& game, const BossPiece& hand) {
     }
     std::vector<int32_t> ids;
     for (const Dynamite& d : game.dynamite) {
-        if (crushable(d) && poco_block_contains(hand, cell_of(d.x), cell_of(d.y))) {
+        if (poco_hand_crushes(d) && poco_block_contains(hand, cell_of(d.x), cell_of(d.y))) {
             ids.push_back(d.id);
         }
     }
@@ -65,10 +60,9 @@ void grab_hand_step(GameState& game, BossState& boss, size_t h) {
             hand_strike(game, hand);
             hand.c = HAND_DOWN;
             countdown = std::max<uint16_t>(hand.d, 1);
-            push_poco_cue(game, PocoCue::HandSlams, b);
-            push_poco_cue(game, PocoCue::HandSlamsAround, {b.x + 1, b.y});
-            push_poco_cue(game, PocoCue::HandSlamsAround, {b.x, b.y + 1});
-            push_poco_cue(game, PocoCue::HandSlamsAround, {b.x + 1, b.y + 1});
+            for (const CellXY c : poco_block_cells(b)) {
+                push_poco_cue(game, c == b ? PocoCue::HandSlams : PocoCue::HandSlamsAround, c);
+            }
             return;
         case HAND_DOWN:
             hand.c = HAND_LIFTING;
@@ -129,6 +123,15 @@ CellXY poco_hand_block(const BossPiece& hand) {
 bool poco_block_contains(const BossPiece& hand, int32_t col, int32_t row) {
     const CellXY b = poco_hand_block(hand);
     return col >= b.x && col <= b.x + 1 && row >= b.y && row <= b.y + 1;
+}
+
+std::array<CellXY, 4> poco_block_cells(CellXY b) {
+    return {b, CellXY{b.x + 1, b.y}, CellXY{b.x, b.y + 1}, CellXY{b.x + 1, b.y + 1}};
+}
+
+bool poco_hand_crushes(const Dynamite& d) {
+    return d.kind == DynamiteKind::AtRest || d.kind == DynamiteKind::Sliding ||
+           d.kind == DynamiteKind::OnBelt;
 }
 
 uint16_t& poco_hand_countdown(BossState& boss, size_t hand) {

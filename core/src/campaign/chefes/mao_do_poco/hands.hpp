@@ -4,6 +4,7 @@
 // stays down, for the sweep hand its speed << 1 plus 1 when it moves left).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 
 namespace dunavrel_core {
 
+struct Dynamite;
 struct GameState;
 
 inline constexpr size_t POCO_HAND_COUNT = 3;
@@ -58,6 +60,11 @@ void push_poco_cue(GameState& game, PocoCue cue, CellXY at);
 // The top-left cell of a grab hand's 2 x 2 block: the cell up and left of its centre point.
 [[nodiscard]] CellXY poco_hand_block(const BossPiece& hand);
 [[nodiscard]] bool poco_block_contains(const BossPiece& hand, int32_t col, int32_t row);
+// The four cells of the block with that top-left cell: the top row, then the bottom one.
+[[nodiscard]] std::array<CellXY, 4> poco_block_cells(CellXY top_left);
+
+// Whether a slam sets the stick off, and a grab keeps off it: lying, sliding or on a belt.
+[[nodiscard]] bool poco_hand_crushes(const Dynamite& d);
 
 // The countdown of grab hand 0 (`aux_a`) or 1 (`aux_b`).
 [[nodiscard]] uint16_t& poco_hand_countdown(BossState& boss, size_t hand);

@@ -54,9 +54,7 @@ BlockedCell body_and_hands(const BossState& boss) {
 
 bool dynamite_on(const GameState& game, CellXY c) {
     return std::ranges::any_of(game.dynamite, [&](const Dynamite& d) {
-        const bool lying = d.kind == DynamiteKind::AtRest || d.kind == DynamiteKind::Sliding ||
-                           d.kind == DynamiteKind::OnBelt;
-        return lying && cell_of(d.x) == c.x && cell_of(d.y) == c.y;
+        return poco_hand_crushes(d) && cell_of(d.x) == c.x && cell_of(d.y) == c.y;
     });
 }
 
@@ -67,10 +65,6 @@ bool grab_cell_open(const GameState& game, const BossState& boss, CellXY c,
     if (feature && feature->tag == FeatureTag::Cage) return false;
     if (dynamite_on(game, c) || poco_hand_covers_cell(boss, c.x, c.y)) return false;
     return std::ranges::find(claimed, c) == claimed.end();
-}
-
-std::array<CellXY, 4> block_cells(CellXY b) {
-    return {b, CellXY{b.x + 1, b.y}, CellXY{b.x, b.y + 1}, CellXY{b.x + 1, b.y + 1}};
 }
 
 int32_t nearest_distance(CellXY from, const std::vector<CellXY>& targets) {
@@ -95,7 +89,7 @@ std::optional<CellXY> choose_block(GameState& game, const BossState& boss, CellX
     std::vector<CellXY> blocks;
     for (int32_t r = poco_first_arena_row(game, boss); r <= game.height - 3; ++r) {
         for (int32_t c = 1; c <= game.width - 3; ++c) {
-            const auto cells = block_cells({c, r});
+            const auto cells = poco_block_cells({c, r});
             if (std::ranges::all_of(
                     cells, [&](CellXY x) { return grab_cell_open(game, boss, x, claimed); })) {
                 blocks.push_back({c, r});
@@ -109,7 +103,7 @@ std::optional<CellXY> choose_block(GameState& game, const BossState& boss, CellX
     const BlockedCell blocked = body_and_hands(boss);
     for (const CellXY b : blocks) {
         std::vector<CellXY> struck = claimed;
-        for (const CellXY c : block_cells(b)) struck.push_back(c);
+        for (const CellXY c : poco_block_cells(b)) struck.push_back(c);
         if (boss_move_escape_check(game, {struck, aviso}, blocked)) {
             claimed = std::move(struck);
             return b;
