@@ -217,6 +217,10 @@ TEST(PitHand, StageZeroMoves) {
     ASSERT_GE(runs.size(), want.size());
     runs.resize(want.size());
     EXPECT_EQ(runs, want);
+    // The eye stirs, opens and, left alone, closes: each cue once, at the eye.
+    for (const PocoCue c : {PocoCue::EyeStirs, PocoCue::EyeOpens, PocoCue::EyeCloses}) {
+        EXPECT_EQ(std::ranges::count(s.game.events, cue(c, 7, 1)), 1) << int(c);
+    }
 }
 
 TEST(PitHand, DamageClosesTheEyeAndStagesBeginAnew) {
@@ -647,6 +651,16 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
             return e.kind == EventKind::BossCue && e.cue() == static_cast<uint8_t>(c);
         });
     };
+    EXPECT_EQ(cues(PocoCue::Intro), 1);
+    EXPECT_EQ(cues(PocoCue::Defeated), 1);
+    EXPECT_EQ(cues(PocoCue::Damaged), 5) << "the sixth hit is the last";
+    std::vector<int> seen;
+    for (uint8_t c = 0; c < 16; ++c) {
+        if (cues(static_cast<PocoCue>(c)) > 0) seen.push_back(c);
+    }
+    // All but the eye closing by itself and a recoil: the pilot hits every window it opens and
+    // never a hand.
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_GE(cues(PocoCue::CagesSwapped), 2);
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
     EXPECT_EQ(testing::state_hash(r.fight.end), 0x072233f7adc16d76u);
