@@ -281,7 +281,7 @@ TEST(PitHand, TheCagesSwapPartners) {
     EXPECT_EQ(poco_target_cage(s.game, s.boss()), (CellXY{12, 8}));
     EXPECT_EQ(s.boss().cycle, 1);
     // The advice follows the new partner: its spots lie right of it.
-    const std::vector<KickSpot> spots = poco_kick_spots(s.game, s.boss(), {12, 8});
+    const std::vector<KickSpot> spots = poco_next_free_cell(s.game, s.boss(), {12, 8});
     ASSERT_FALSE(spots.empty());
     EXPECT_EQ(spots.front(), (KickSpot{Direction::Right, {11, 8}, {10, 8}}));
     // A busy cage holds the breakdown off.
@@ -498,7 +498,7 @@ TEST(PitHand, CageTiming) {
 TEST(PitHand, BotAdvice) {
     PocoScene s(2);
     for (PlayerState& p : s.game.players) p.bot_memory.goal.kind = GOAL_NONE;
-    const std::vector<KickSpot> spots = poco_kick_spots(s.game, s.boss(), {2, 8});
+    const std::vector<KickSpot> spots = poco_next_free_cell(s.game, s.boss(), {2, 8});
     EXPECT_EQ(spots, (std::vector<KickSpot>{{Direction::Left, {3, 8}, {4, 8}},
                                             {Direction::Down, {2, 7}, {2, 6}},
                                             {Direction::Up, {2, 9}, {2, 10}}}));

@@ -66,7 +66,7 @@ PilotBrain mao_do_poco_pilot() {
         const std::optional<CellXY> cage = poco_target_cage(game, b);
         if (!cage) return danger.at(game, at) ? take_cover(game, danger) : 0;
         std::optional<KickSpot> spot;
-        for (const KickSpot& s : poco_kick_spots(game, b, *cage)) {
+        for (const KickSpot& s : poco_next_free_cell(game, b, *cage)) {
             const bool clear = !poco_hand_covers_cell(b, s.first.x, s.first.y) &&
                                !poco_hand_covers_cell(b, s.second.x, s.second.y);
             if (clear) {

@@ -78,7 +78,8 @@ std::optional<BotAdvice> kick_advice(const GameState& game, std::span<const Kick
 
 }  // namespace
 
-std::vector<KickSpot> poco_kick_spots(const GameState& game, const BossState& boss, CellXY cage) {
+std::vector<KickSpot> poco_next_free_cell(const GameState& game, const BossState& boss,
+                                          CellXY cage) {
     const Direction side = cage.x < cell_of(boss.x) ? Direction::Left : Direction::Right;
     std::vector<KickSpot> out;
     for (const Direction d : {side, Direction::Down, Direction::Up}) {
@@ -205,7 +206,7 @@ BotAdvice poco_bot_hint(const GameState& game, const BossState& boss, const Boss
     }
     const std::optional<CellXY> cage = poco_target_cage(game, boss);
     if (!cage) return {};
-    const std::vector<KickSpot> spots = poco_kick_spots(game, boss, *cage);
+    const std::vector<KickSpot> spots = poco_next_free_cell(game, boss, *cage);
     const PlayerState& me = *advisee;
     const CellXY at{cell_of(me.x), cell_of(me.y)};
     if (const auto kick = kick_advice(game, spots, me.slot, at)) return *kick;

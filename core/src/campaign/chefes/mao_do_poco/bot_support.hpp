@@ -31,8 +31,8 @@ struct KickSpot {
 // The kick spots around a cage, tried Left (Right when the cage lies right of the body's centre
 // column), then Down, then Up; a spot needs both cells in the arena, on free floor and off the
 // cages.
-[[nodiscard]] std::vector<KickSpot> poco_kick_spots(const GameState& game, const BossState& boss,
-                                                    CellXY cage);
+[[nodiscard]] std::vector<KickSpot> poco_next_free_cell(const GameState& game,
+                                                        const BossState& boss, CellXY cage);
 
 // The spot whose first cell is nearest the player, the earliest on ties, among those with no
 // cell under a down hand or warned; none when every spot is.
