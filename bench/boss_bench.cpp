@@ -70,4 +70,45 @@ void BM_DrillTapeTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_DrillTapeTicks)->Unit(benchmark::kMillisecond);
 
+// The same for any boss tape: one whole replay per iteration, the median and slowest steps of
+// the last replay as counters (microseconds).
+void replay_tape_steps(benchmark::State& state, const char* name) {
+    const auto tape = check_tape(testing::boss_tape_text(name));
+    if (!tape) {
+        state.SkipWithError(tape.error().c_str());
+        return;
+    }
+    std::vector<double> step_us;
+    for (auto _ : state) {
+        std::optional<GameState> g = tape_game(*tape);
+        if (!g) {
+            state.SkipWithError("no game");
+            return;
+        }
+        step_us.clear();
+        for (const TapeRun& run : tape->botoes) {
+            for (uint32_t i = 0; i < run.count; ++i) {
+                g->players[0].input = run.inputs[0];
+                const auto t0 = std::chrono::steady_clock::now();
+                step_match(*g);
+                const auto t1 = std::chrono::steady_clock::now();
+                g->events.clear();
+                step_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            }
+        }
+        benchmark::DoNotOptimize(g->tick);
+    }
+    std::ranges::sort(step_us);
+    if (step_us.empty()) return;
+    state.counters["steps"] = static_cast<double>(step_us.size());
+    state.counters["median_step_us"] = step_us[step_us.size() / 2];
+    state.counters["slowest_step_us"] = step_us.back();
+}
+
+// The hand in the well's fight: grabs, the eye, the cage swaps and the sweep.
+void BM_PitHandTapeTicks(benchmark::State& state) {
+    replay_tape_steps(state, "mao-do-poco");
+}
+BENCHMARK(BM_PitHandTapeTicks)->Unit(benchmark::kMillisecond);
+
 }  // namespace

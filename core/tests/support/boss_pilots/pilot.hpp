@@ -48,6 +48,10 @@ struct Walk {
 [[nodiscard]] Walk walk_to(const GameState& game, size_t slot,
                            const std::function<bool(CellXY)>& goal, const DangerGrid& avoid);
 
+// The input that walks the player (slot 1) to the nearest cell out of `danger`, through danger
+// if need be but never through fire; 0 when there is none.
+[[nodiscard]] uint8_t take_cover(const GameState& game, const DangerGrid& danger);
+
 // A pilot's choice of input for its player each step, from the state alone.
 using PilotBrain = std::function<uint8_t(const GameState&)>;
 
