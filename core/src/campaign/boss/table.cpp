@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
@@ -30,9 +31,16 @@ const BossBehaviour* built_in(BossKind kind) {
     switch (kind) {
         case BossKind::Perfuratriz:
             return &perfuratriz_behaviour();
+        case BossKind::MariaFumaca:
+            return &maria_fumaca_behaviour();
         default:
             return nullptr;
     }
+}
+
+// The bosses whose train carries what it picks up, for the dynamite forecast.
+TrainMover built_in_mover(BossKind kind) {
+    return kind == BossKind::MariaFumaca ? &maria_fumaca_train_mover : nullptr;
 }
 
 }  // namespace
@@ -45,7 +53,8 @@ const BossBehaviour* boss_behaviour(BossKind kind) {
 
 TrainMover boss_train_mover(BossKind kind) {
     const Replacement* r = replacement_of(kind);
-    return r ? r->mover : nullptr;
+    if (r && (r->behaviour || r->mover)) return r->mover;
+    return built_in_mover(kind);
 }
 
 void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {
