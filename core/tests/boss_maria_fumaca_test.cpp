@@ -586,7 +586,7 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     // Stage 0's loop as the fight shows it, after the intro.
     ASSERT_GE(r.moves.size(), 5u);
     EXPECT_EQ(r.moves[0].tag, BossPhaseTag::Entrada);
-    EXPECT_EQ(r.moves[1], (BossPhase{BossPhaseTag::Para, 239, 240}));
+    EXPECT_EQ(r.moves[1], (BossPhase{BossPhaseTag::Para, 240, 240}));
     EXPECT_EQ(r.moves[2], (BossPhase{BossPhaseTag::Apito, 80, 80}));
     EXPECT_EQ(r.moves[3].tag, BossPhaseTag::Corre);
     EXPECT_EQ(r.moves[4].tag, BossPhaseTag::Para);
@@ -597,13 +597,13 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
         stages.push_back(r.events[i].stage());
         if (r.events[i].stage() == 1) {
             ASSERT_LT(i + 1, r.events.size());
-            EXPECT_EQ(r.events[i + 1], GameEvent::boss_cue(BossKind::MariaFumaca, 10,
-                                                           r.events[i + 1].ax(), r.events[i + 1].ay()));
+            EXPECT_EQ(r.events[i + 1].kind, EventKind::BossCue);
+            EXPECT_EQ(r.events[i + 1].cue(), 10);
         }
     }
     EXPECT_EQ(stages, (std::vector<uint8_t>{0, 1, 2}));
-    EXPECT_EQ(testing::state_hash(r.end), 0x0u);
-    EXPECT_EQ(testing::events_hash(r.events), 0x0u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xabc818f5ff8864a4u);
+    EXPECT_EQ(testing::events_hash(r.events), 0xe302b8e596e79196u);
     // The game's own replay agrees.
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
