@@ -20,6 +20,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/maria_fumaca_pilot.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -528,39 +529,6 @@ constexpr uint64_t PILOT_SEED = 11;
 // Ten minutes: the pilot wins well inside it.
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
-struct Replay {
-    GameState end;
-    std::vector<GameEvent> events;
-    std::vector<BossPhase> moves;  // the boss's phases, each time it changes tag
-};
-
-Replay replay(const Tape& tape) {
-    Replay r;
-    r.end = *tape_game(tape);
-    GameState& g = r.end;
-    std::optional<BossPhaseTag> last;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < 4; ++i) g.players[i].input = inputs[i];
-        step_match(g);
-        if (const auto boss = level_boss(g)) {
-            if (last != boss->record->phase.tag) r.moves.push_back(boss->record->phase);
-            last = boss->record->phase.tag;
-        }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
-    return r;
-}
-
 TEST(TrainFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::maria_fumaca_pilot_tape(PILOT_SEED),
                                                      testing::maria_fumaca_pilot(), PILOT_MAX_STEPS);
@@ -580,16 +548,16 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     EXPECT_EQ(tape->fase, "maria-fumaca");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    const Replay r = replay(*tape);
+    const testing::BossReplay r = testing::replay_boss_tape(*tape);
     EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
     EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     // Stage 0's loop as the fight shows it, after the intro.
-    ASSERT_GE(r.moves.size(), 5u);
-    EXPECT_EQ(r.moves[0].tag, BossPhaseTag::Entrada);
-    EXPECT_EQ(r.moves[1], (BossPhase{BossPhaseTag::Para, 240, 240}));
-    EXPECT_EQ(r.moves[2], (BossPhase{BossPhaseTag::Apito, 80, 80}));
-    EXPECT_EQ(r.moves[3].tag, BossPhaseTag::Corre);
-    EXPECT_EQ(r.moves[4].tag, BossPhaseTag::Para);
+    ASSERT_GE(r.phases.size(), 5u);
+    EXPECT_EQ(r.phases[0].tag, BossPhaseTag::Entrada);
+    EXPECT_EQ(r.phases[1], (BossPhase{BossPhaseTag::Para, 240, 240}));
+    EXPECT_EQ(r.phases[2], (BossPhase{BossPhaseTag::Apito, 80, 80}));
+    EXPECT_EQ(r.phases[3].tag, BossPhaseTag::Corre);
+    EXPECT_EQ(r.phases[4].tag, BossPhaseTag::Para);
     // Two cars gone give stage 1 with its cue, four stage 2.
     std::vector<uint8_t> stages;
     for (size_t i = 0; i < r.events.size(); ++i) {
@@ -632,30 +600,8 @@ TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
 }
 
 TEST(TrainFightFromItsLevel, FourBotsKeepMoving) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, "maria-fumaca", 1, 3, 5);
-    ASSERT_TRUE(started.has_value());
-    GameState& g = *started;
-    g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too
-    std::get<LevelState>(g.mode_state).any_player_counts = 1;
-    constexpr uint32_t WINDOW = 600;
-    std::vector<std::vector<CellXY>> seen(g.players.size());
-    for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
-        step_match(g);
-        g.events.clear();
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
-        }
-        if (t % WINDOW != 0 || g.phase.tag != MatchPhaseTag::Playing) continue;
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            const bool moved =
-                std::ranges::any_of(seen[i], [&](CellXY c) { return c != seen[i][0]; });
-            if (g.players[i].alive) {
-                EXPECT_TRUE(moved) << "bot " << i << " by tick " << t;
-            }
-            seen[i].clear();
-        }
-    }
+    EXPECT_EQ(testing::bots_standing_still("maria-fumaca", 5, 3 * 60 * 60),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/perfuratriz_pilot.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -300,45 +301,6 @@ constexpr uint64_t PILOT_SEED = 11;
 // Ten minutes: the pilot wins well inside it.
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
-struct Replay {
-    GameState end;
-    std::vector<GameEvent> events;
-    std::vector<BossPhaseTag> moves;       // the boss's phases, each time it changes tag
-    std::vector<uint8_t> health_at_stage;  // health percentage when each BossStage came
-};
-
-Replay replay(const Tape& tape) {
-    Replay r;
-    r.end = *tape_game(tape);
-    GameState& g = r.end;
-    std::optional<BossPhaseTag> last;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < 4; ++i) g.players[i].input = inputs[i];
-        step_match(g);
-        if (const auto boss = level_boss(g)) {
-            if (last != boss->record->phase.tag) r.moves.push_back(boss->record->phase.tag);
-            last = boss->record->phase.tag;
-            for (const GameEvent& e : g.events) {
-                if (e.kind != EventKind::BossStage) continue;
-                r.health_at_stage.push_back(static_cast<uint8_t>(
-                    boss->record->health * 100 / std::max<uint8_t>(boss->record->max_health, 1)));
-            }
-        }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
-    return r;
-}
-
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::perfuratriz_pilot_tape(PILOT_SEED),
                                                      testing::perfuratriz_pilot(), PILOT_MAX_STEPS);
@@ -358,7 +320,7 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(tape->fase, "perfuratriz");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    const Replay r = replay(*tape);
+    const testing::BossReplay r = testing::replay_boss_tape(*tape);
     EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
     const auto died = std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied));
     EXPECT_NE(died, r.events.end());
@@ -366,8 +328,9 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     const std::vector<BossPhaseTag> first_cycle = {
         BossPhaseTag::Entrada,   BossPhaseTag::Mira,  BossPhaseTag::Aviso, BossPhaseTag::Investida,
         BossPhaseTag::Atordoada, BossPhaseTag::Pausa, BossPhaseTag::Chuva, BossPhaseTag::Pausa};
-    ASSERT_GE(r.moves.size(), first_cycle.size());
-    EXPECT_EQ(std::vector<BossPhaseTag>(r.moves.begin(), r.moves.begin() + 8), first_cycle);
+    const std::vector<BossPhaseTag> tags = r.tags();
+    ASSERT_GE(tags.size(), first_cycle.size());
+    EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + 8), first_cycle);
     // The intro's BossStage 0, then stage 1 at half health.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
     EXPECT_EQ(testing::state_hash(r.end), 0xdbbe63fd31c853ceu);
@@ -395,30 +358,8 @@ TEST(DrillFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(DrillFight, FourBotsKeepMoving) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, "perfuratriz", 1, 3, 5);
-    ASSERT_TRUE(started.has_value());
-    GameState& g = *started;
-    g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too
-    std::get<LevelState>(g.mode_state).any_player_counts = 1;
-    constexpr uint32_t WINDOW = 600;
-    std::vector<std::vector<CellXY>> seen(g.players.size());
-    for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
-        step_match(g);
-        g.events.clear();
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
-        }
-        if (t % WINDOW != 0 || g.phase.tag != MatchPhaseTag::Playing) continue;
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            const bool moved =
-                std::ranges::any_of(seen[i], [&](CellXY c) { return c != seen[i][0]; });
-            if (g.players[i].alive) {
-                EXPECT_TRUE(moved) << "bot " << i << " by tick " << t;
-            }
-            seen[i].clear();
-        }
-    }
+    EXPECT_EQ(testing::bots_standing_still("perfuratriz", 5, 3 * 60 * 60),
+              std::vector<std::string>{});
 }
 
 }  // namespace

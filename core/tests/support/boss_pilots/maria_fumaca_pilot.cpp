@@ -21,10 +21,6 @@ constexpr int32_t SPARE_TICKS = 12;
 // The stop's end is this close: keep off the track the coming run is warned for.
 constexpr uint16_t WHISTLE_SOON = 60;
 
-bool own_stick_lying(const GameState& game) {
-    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
-}
-
 // The train's own body and the cells next to it, the steam cells of either width, and the
 // track of a run about to be warned.
 void mark_train(const GameState& game, const BossState& b, DangerGrid& d) {
@@ -62,19 +58,6 @@ std::vector<CellXY> blast_spots(const GameState& game, const BossState& b, const
     return out;
 }
 
-bool in(const std::vector<CellXY>& cells, CellXY c) {
-    return std::ranges::find(cells, c) != cells.end();
-}
-
-// Out of every danger, through danger if need be but never through fire.
-uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
-    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
-    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
-    return w.found ? w.input : 0;
-}
-
 // Ticks the train keeps still from now: its stop and whistle, or the open boiler's window.
 int32_t still_ticks(const BossState& b) {
     if (b.phase.tag == BossPhaseTag::Caldeira) return b.phase.ticks;
@@ -104,7 +87,7 @@ PilotBrain maria_fumaca_pilot() {
         if (b.invulnerable == 0 && !own_stick_lying(game)) {
             const std::vector<CellXY> spots = blast_spots(game, b, *def);
             const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return in(spots, c); }, danger);
+                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             const int32_t need = FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * TICKS_PER_CELL);
             if (w.found && still_ticks(b) > need) return w.reached ? INPUT_ACTION : w.input;
         }
@@ -114,7 +97,7 @@ PilotBrain maria_fumaca_pilot() {
             std::vector<CellXY> goal;
             maria_fumaca_behaviour().add_goal_cells(game, b, goal);
             const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return in(goal, c); }, danger);
+                game, 0, [&](CellXY c) { return among(goal, c); }, danger);
             if (w.found && !w.reached) return w.input;
         }
         return 0;

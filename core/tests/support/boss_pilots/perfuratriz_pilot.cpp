@@ -38,23 +38,6 @@ std::vector<CellXY> attack_cells(const GameState& game, const BossState& boss) {
     return out;
 }
 
-bool own_stick_lying(const GameState& game) {
-    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
-}
-
-bool in(const std::vector<CellXY>& cells, CellXY c) {
-    return std::ranges::find(cells, c) != cells.end();
-}
-
-// Out of every danger, through warned cells if need be but never through fire.
-uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
-    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
-    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
-    return w.found ? w.input : 0;
-}
-
 }  // namespace
 
 Tape perfuratriz_pilot_tape(uint64_t seed) {
@@ -79,7 +62,7 @@ PilotBrain perfuratriz_pilot() {
             b.phase.ticks > BOMB_BEFORE_REST_ENDS) {
             const std::vector<CellXY> spots = attack_cells(game, b);
             const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return in(spots, c); }, danger);
+                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
             if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * TICKS_PER_CELL) {
                 return w.input;

@@ -127,6 +127,18 @@ Walk walk_to(const GameState& game, size_t slot, const std::function<bool(CellXY
     return w;
 }
 
+uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
+    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
+    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
+    const Walk w = walk_to(
+        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
+    return w.found ? w.input : 0;
+}
+
+bool own_stick_lying(const GameState& game) {
+    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
+}
+
 PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
     std::optional<GameState> started = tape_game(tape);
     if (!started) throw std::runtime_error("no game for " + tape.fase);

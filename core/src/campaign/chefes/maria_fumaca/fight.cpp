@@ -46,10 +46,6 @@ CellXY element_cell(const BossState& boss, size_t element) {
     return {cell_of(e.x), cell_of(e.y)};
 }
 
-bool horizontal(Direction d) {
-    return d == Direction::Left || d == Direction::Right;
-}
-
 bool strikable(const PlayerState& p) {
     return p.standing() && boss_touchable(p);
 }
@@ -95,17 +91,13 @@ void board_dynamite(GameState& game, BossState& boss) {
         game.mode == Mode::BattleRoyale) {
         return;
     }
-    const bool across_x = horizontal(boss.facing);
-    const int32_t hx = across_x ? LOCOMOTIVE_REACH : HALF_CELL * 2;
-    const int32_t hy = across_x ? HALF_CELL * 2 : LOCOMOTIVE_REACH;
+    const PickupReach reach = pickup_reach(boss);
     const Rails rails = Rails::of(game);
     for (size_t i = 0; i < game.dynamite.size(); ++i) {
         const Dynamite& d = game.dynamite[i];
-        if (!is_blocking_dynamite(d) || d.remote != 0 || d.barrel != 0) continue;
-        if (d.fuse < BOARDING_MIN_FUSE) continue;
+        if (!stick_on_track(d, rails) || d.fuse < BOARDING_MIN_FUSE) continue;
+        if (std::abs(d.x - boss.x) > reach.x || std::abs(d.y - boss.y) >= reach.y) continue;
         const CellXY at{cell_of(d.x), cell_of(d.y)};
-        if (rails.mask(at) == 0) continue;
-        if (std::abs(d.x - boss.x) > hx || std::abs(d.y - boss.y) >= hy) continue;
         const BoardedBomb bomb{static_cast<uint32_t>(next_marked_slot(boss, 1).value_or(0)),
                                d.owner, static_cast<uint8_t>(std::min<uint16_t>(d.fuse, 255))};
         game.dynamite.erase(game.dynamite.begin() + static_cast<std::ptrdiff_t>(i));

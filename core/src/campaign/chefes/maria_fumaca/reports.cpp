@@ -25,28 +25,15 @@ constexpr int32_t THREAT_SURE = 98;
 // A phase value the forecast's scratch train carries, never seen in play.
 constexpr uint8_t FORECAST_MARK = 0xfe;
 
-bool horizontal(Direction d) {
-    return d == Direction::Left || d == Direction::Right;
-}
-
 bool running_phase(BossPhaseTag tag) {
     return tag == BossPhaseTag::Para || tag == BossPhaseTag::Apito || tag == BossPhaseTag::Corre ||
            tag == BossPhaseTag::Vapor;
-}
-
-bool open_floor(const GameState& game, CellXY c) {
-    const uint8_t k = game.cell_at(c.x, c.y).kind();
-    return game.in_grid(c.x, c.y) && (k == CELL_FLOOR || k == CELL_ITEM);
 }
 
 BossState without_riding_bomb(const BossState& boss) {
     BossState copy = boss;
     if (copy.pieces.size() > TRAIN_ELEMENTS) copy.pieces.resize(TRAIN_ELEMENTS);
     return copy;
-}
-
-bool in_list(std::span<const CellXY> list, CellXY c) {
-    return std::ranges::find(list, c) != list.end();
 }
 
 }  // namespace
@@ -109,8 +96,8 @@ void train_sweep_danger(int32_t width, int32_t height, const BossState& boss, in
         for (size_t e = 0; e < TRAIN_ELEMENTS; ++e) {
             if (at[e].dir == Direction::None) continue;
             const int32_t reach = e == 0 ? LOCOMOTIVE_REACH : CAR_REACH;
-            const int32_t hx = horizontal(at[e].dir) ? reach : HALF_CELL * 2;
-            const int32_t hy = horizontal(at[e].dir) ? HALF_CELL * 2 : reach;
+            const int32_t hx = runs_along_x(at[e].dir) ? reach : HALF_CELL * 2;
+            const int32_t hy = runs_along_x(at[e].dir) ? HALF_CELL * 2 : reach;
             for (int32_t row = cell_of(at[e].y - hy + 1); row <= cell_of(at[e].y + hy - 1); ++row) {
                 for (int32_t col = cell_of(at[e].x - hx + 1); col <= cell_of(at[e].x + hx - 1);
                      ++col) {
@@ -203,7 +190,7 @@ int32_t train_attack_bonus(const GameState& game, const BossState& boss,
                            std::span<const CellXY> bomb_cells) {
     if (!boiler_exposed(boss, BOILER_ATTACK_TICKS) || boss.invulnerable != 0) return 0;
     const std::vector<CellXY> cells = locomotive_cells(game.width, game.height, boss);
-    const bool on = std::ranges::any_of(bomb_cells, [&](CellXY c) { return in_list(cells, c); });
+    const bool on = std::ranges::any_of(bomb_cells, [&](CellXY c) { return std::ranges::find(cells, c) != cells.end(); });
     return on ? BOILER_BONUS : 0;
 }
 
@@ -265,14 +252,11 @@ void maria_fumaca_train_mover(GameState& scratch) {
         return;
     }
     if (waiting) return;
-    const bool along_x = horizontal(boss.facing);
-    const int32_t hx = along_x ? LOCOMOTIVE_REACH : HALF_CELL * 2;
-    const int32_t hy = along_x ? HALF_CELL * 2 : LOCOMOTIVE_REACH;
+    const PickupReach reach = pickup_reach(boss);
     const Rails rails = Rails::of(scratch);
     for (const Dynamite& d : scratch.dynamite) {
-        if (!is_blocking_dynamite(d) || d.remote != 0 || d.barrel != 0) continue;
-        if (rails.mask({cell_of(d.x), cell_of(d.y)}) == 0) continue;
-        if (std::abs(d.x - boss.x) > hx || std::abs(d.y - boss.y) >= hy) continue;
+        if (!stick_on_track(d, rails)) continue;
+        if (std::abs(d.x - boss.x) > reach.x || std::abs(d.y - boss.y) >= reach.y) continue;
         if (s + int32_t{BOARDING_MIN_FUSE} > d.fuse) continue;
         const std::optional<size_t> target = next_marked_slot(boss, 1);
         if (!target) return;

@@ -8,6 +8,7 @@
 #include "core/src/arena.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_core {
@@ -29,15 +30,6 @@ bool connects(uint8_t mask, Direction d) {
     return (mask >> static_cast<uint8_t>(d) & 1) != 0;
 }
 
-bool horizontal(Direction d) {
-    return d == Direction::Left || d == Direction::Right;
-}
-
-bool open_floor(const GameState& game, CellXY c) {
-    const uint8_t k = game.cell_at(c.x, c.y).kind();
-    return game.in_grid(c.x, c.y) && (k == CELL_FLOOR || k == CELL_ITEM);
-}
-
 // The distance of the last present car behind the locomotive's centre; none without cars.
 std::optional<int32_t> last_car_distance(const BossState& boss) {
     std::optional<size_t> last;
@@ -53,8 +45,8 @@ std::optional<int32_t> last_car_distance(const BossState& boss) {
 // The element's reach along its direction and whether it covers a point at (dx, dy) from its
 // centre; `strict` for a touch, where the edge itself is outside.
 bool within(const TrainElement& e, int32_t reach, int32_t dx, int32_t dy, bool strict) {
-    const int32_t along = std::abs(horizontal(e.dir) ? dx : dy);
-    const int32_t across = std::abs(horizontal(e.dir) ? dy : dx);
+    const int32_t along = std::abs(runs_along_x(e.dir) ? dx : dy);
+    const int32_t across = std::abs(runs_along_x(e.dir) ? dy : dx);
     return across < HALF_CELL * 2 && (strict ? along < reach : along <= reach);
 }
 
@@ -67,6 +59,22 @@ bool in_list(std::span<const CellXY> list, CellXY c) {
 }
 
 }  // namespace
+
+bool open_floor(const GameState& game, CellXY c) {
+    const uint8_t k = game.cell_at(c.x, c.y).kind();
+    return game.in_grid(c.x, c.y) && (k == CELL_FLOOR || k == CELL_ITEM);
+}
+
+PickupReach pickup_reach(const BossState& boss) {
+    constexpr int32_t across = HALF_CELL * 2;
+    return runs_along_x(boss.facing) ? PickupReach{LOCOMOTIVE_REACH, across}
+                                     : PickupReach{across, LOCOMOTIVE_REACH};
+}
+
+bool stick_on_track(const Dynamite& d, const Rails& rails) {
+    return is_blocking_dynamite(d) && d.remote == 0 && d.barrel == 0 &&
+           rails.mask({cell_of(d.x), cell_of(d.y)}) != 0;
+}
 
 Rails Rails::of(const GameState& game) {
     return {mode_traits(game.mode).layout_features ? &game_map_def(game) : nullptr};
@@ -234,7 +242,7 @@ std::vector<CellXY> train_side_cells(const GameState& game, const BossState& bos
     if (wide) offsets = {-sign, 0, sign};
     for (const int32_t o : offsets) {
         const std::array<CellXY, 2> pair =
-            horizontal(f) ? std::array<CellXY, 2>{CellXY{b.x + o, b.y - 1}, CellXY{b.x + o, b.y + 1}}
+            runs_along_x(f) ? std::array<CellXY, 2>{CellXY{b.x + o, b.y - 1}, CellXY{b.x + o, b.y + 1}}
                           : std::array<CellXY, 2>{CellXY{b.x - 1, b.y + o}, CellXY{b.x + 1, b.y + o}};
         for (const CellXY c : pair) {
             if (open_floor(game, c) && !train_element_at(boss, c.x, c.y)) out.push_back(c);

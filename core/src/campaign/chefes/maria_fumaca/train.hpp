@@ -18,6 +18,7 @@
 namespace dunavrel_core {
 
 struct GameState;
+struct Dynamite;
 
 // Where one element stands: its centre and direction, `dir` None for an absent element.
 struct TrainElement {
@@ -37,6 +38,26 @@ struct Rails {
     [[nodiscard]] bool station(CellXY c) const;
     [[nodiscard]] bool junction(CellXY c) const;
 };
+
+// Whether an element facing `d` lies along x.
+[[nodiscard]] constexpr bool runs_along_x(Direction d) {
+    return d == Direction::Left || d == Direction::Right;
+}
+
+// Inside the grid and plain floor or an item: where steam reaches and where the bots wait.
+[[nodiscard]] bool open_floor(const GameState& game, CellXY c);
+
+// How far from the locomotive's centre a lying stick is taken on board: up to `x` (inclusive)
+// and below `y`.
+struct PickupReach {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+[[nodiscard]] PickupReach pickup_reach(const BossState& boss);
+
+// A lying stick on a rail that the train may carry off, whatever its fuse: not a remote stick
+// nor a barrel's charge.
+[[nodiscard]] bool stick_on_track(const Dynamite& d, const Rails& rails);
 
 // The direction of a difference, horizontal on a tie: (0, 0) is Right.
 [[nodiscard]] Direction dir_between(int32_t dx, int32_t dy);
