@@ -109,8 +109,8 @@ TEST(TrainGeometry, CoverReachesTheEdgeButATouchStopsShortOfIt) {
         bool touches;
     };
     const Case cases[] = {
-        {"511 ahead", 511, 0, true},   {"512 ahead", 512, 0, false}, {"512 behind", -512, 0, false},
-        {"255 across", 0, 255, true},  {"256 across", 0, 256, false},
+        {"511 ahead", 511, 0, true},  {"512 ahead", 512, 0, false},  {"512 behind", -512, 0, false},
+        {"255 across", 0, 255, true}, {"256 across", 0, 256, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,7 +391,8 @@ TEST(TrainPlanner, TheSteamStrikesOnItsLastThirtyTicks) {
         s.game.players[0].shield_ticks = 0;
         s.game.events.clear();
         s.tick();
-        if (std::ranges::count(s.game.events, GameEvent::of_player(EventKind::HelmetBroken, 0)) == 1) {
+        if (std::ranges::count(s.game.events, GameEvent::of_player(EventKind::HelmetBroken, 0)) ==
+            1) {
             struck.push_back(t);
         }
         if (t == 61) {
@@ -423,9 +424,9 @@ TEST(TrainPlanner, TwelveFailedAttemptsSkipTheMove) {
 TEST(TrainPlanner, APauseFollowsTheDifficulty) {
     TrainScene s;
     BossDef def = s.def();
-    for (const auto& [d, v, ticks] : {std::tuple{0, 100, 125}, std::tuple{1, 100, 100},
-                                      std::tuple{2, 100, 85}, std::tuple{2, 0, 1},
-                                      std::tuple{0, 1, 1}}) {
+    for (const auto& [d, v, ticks] :
+         {std::tuple{0, 100, 125}, std::tuple{1, 100, 100}, std::tuple{2, 100, 85},
+          std::tuple{2, 0, 1}, std::tuple{0, 1, 1}}) {
         def.moves["trem_estacao"] = file::Pausa{static_cast<uint16_t>(v)};
         s.boss().cycle = 0;
         maria_fumaca_plan_move(s.game, s.boss(), def, static_cast<uint8_t>(d));
@@ -483,9 +484,9 @@ TEST(TrainReports, ThreatensACellOnlyInItsWindow) {
         int32_t score;
     };
     const Case cases[] = {
-        {{8, 8}, 341 - 29, 0},   {{8, 8}, 341 - 30, 0},   {{8, 8}, 341 - 98, 260},
+        {{8, 8}, 341 - 29, 0},    {{8, 8}, 341 - 30, 0},  {{8, 8}, 341 - 98, 260},
         {{8, 8}, 341 - 125, 260}, {{8, 8}, 341 - 126, 0}, {{6, 8}, 230, 260},
-        {{6, 8}, 240, 0},        {{5, 7}, 241, 0},        {{8, 8}, 400, 0},
+        {{6, 8}, 240, 0},         {{5, 7}, 241, 0},       {{8, 8}, 400, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.cell.x << "," << c.cell.y << " at " << c.ticks);
@@ -530,8 +531,9 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(TrainFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::maria_fumaca_pilot_tape(PILOT_SEED),
-                                                     testing::maria_fumaca_pilot(), PILOT_MAX_STEPS);
+    const testing::PilotRun run =
+        testing::fly_pilot(testing::maria_fumaca_pilot_tape(PILOT_SEED),
+                           testing::maria_fumaca_pilot(), PILOT_MAX_STEPS);
     const std::string text = tape_text(run.tape);
     if (text != testing::boss_tape_text("maria-fumaca")) {
         const std::string path = ::testing::TempDir() + "maria-fumaca.tape";

@@ -28,7 +28,7 @@ struct BossReplay {
 // Plays the level on Normal for `ticks` with every seat, the person's too, held by a bot, and
 // names each living bot that stood on one cell for a whole 10-second window ("bot 2 by tick
 // 1200").
-[[nodiscard]] std::vector<std::string> bots_standing_still(const std::string& level,
-                                                           uint64_t seed, uint32_t ticks);
+[[nodiscard]] std::vector<std::string> bots_standing_still(const std::string& level, uint64_t seed,
+                                                           uint32_t ticks);
 
 }  // namespace dunavrel_core::testing

@@ -28,7 +28,8 @@ void mark_train(const GameState& game, const BossState& b, DangerGrid& d) {
         for (int32_t col = 0; col < game.width; ++col) {
             if (!train_element_at(b, col, row)) continue;
             d.mark(game, {col, row});
-            for (const Direction dir : DIRECTIONS) d.mark(game, {col + dir_dx(dir), row + dir_dy(dir)});
+            for (const Direction dir : DIRECTIONS)
+                d.mark(game, {col + dir_dx(dir), row + dir_dy(dir)});
         }
     }
     if (b.phase.tag == BossPhaseTag::Vapor) {
@@ -88,12 +89,14 @@ PilotBrain maria_fumaca_pilot() {
             const std::vector<CellXY> spots = blast_spots(game, b, *def);
             const Walk w = walk_to(
                 game, 0, [&](CellXY c) { return among(spots, c); }, danger);
-            const int32_t need = FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * TICKS_PER_CELL);
+            const int32_t need =
+                FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * TICKS_PER_CELL);
             if (w.found && still_ticks(b) > need) return w.reached ? INPUT_ACTION : w.input;
         }
         if (danger.at(game, at)) return take_cover(game, danger);
         // With the cars gone, wait beside the station the train runs to.
-        if (cars_left(b) == 0 && (b.phase.tag == BossPhaseTag::Apito || b.phase.tag == BossPhaseTag::Corre)) {
+        if (cars_left(b) == 0 &&
+            (b.phase.tag == BossPhaseTag::Apito || b.phase.tag == BossPhaseTag::Corre)) {
             std::vector<CellXY> goal;
             maria_fumaca_behaviour().add_goal_cells(game, b, goal);
             const Walk w = walk_to(

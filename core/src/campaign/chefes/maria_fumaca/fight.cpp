@@ -197,7 +197,9 @@ class MariaFumaca final : public BossBehaviour {
         bool found = false;
         for (const Direction c :
              {Direction::Right, Direction::Down, Direction::Left, Direction::Up}) {
-            const auto bit = [&](Direction d) { return (mask >> static_cast<uint8_t>(d) & 1) != 0; };
+            const auto bit = [&](Direction d) {
+                return (mask >> static_cast<uint8_t>(d) & 1) != 0;
+            };
             if (!bit(c) || !bit(opposite(c))) continue;
             std::vector<CellXY> trail = trace_rail(start, c, layout);
             if (!found || trail.size() > best.size()) {

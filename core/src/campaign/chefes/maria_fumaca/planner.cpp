@@ -42,7 +42,8 @@ bool on_cell_centre(const BossState& boss) {
 }
 
 BlockedCell train_blocks(const BossState& boss) {
-    return [&boss](int32_t col, int32_t row) { return train_element_at(boss, col, row).has_value(); };
+    return
+        [&boss](int32_t col, int32_t row) { return train_element_at(boss, col, row).has_value(); };
 }
 
 bool move_is_fair(const GameState& game, const BossState& boss, std::span<const CellXY> cells,
@@ -72,7 +73,8 @@ void prepare_departure(GameState& game, BossState& boss, const BossDef& def,
                 boss.cells = std::move(*route);
                 boss.aux_e = p->aviso;
                 boss.aux_f = steam;
-                boss.aux_b = saturating_cast<uint16_t>(static_cast<uint32_t>(std::max(p->velocidade, 1)));
+                boss.aux_b =
+                    saturating_cast<uint16_t>(static_cast<uint32_t>(std::max(p->velocidade, 1)));
             }
         }
         return;
@@ -116,7 +118,8 @@ void vent(GameState& game, BossState& boss, const file::Vapor& v) {
         return;
     }
     for (const bool wide : {true, false}) {
-        boss.aux_c = static_cast<uint16_t>(wide ? boss.aux_c | WIDE_STEAM : boss.aux_c & ~WIDE_STEAM);
+        boss.aux_c =
+            static_cast<uint16_t>(wide ? boss.aux_c | WIDE_STEAM : boss.aux_c & ~WIDE_STEAM);
         const std::vector<CellXY> side = train_side_cells(game, boss);
         if (side.empty() || !move_is_fair(game, boss, side, v.aviso)) continue;
         boss.phase = BossPhase{BossPhaseTag::Vapor, static_cast<uint16_t>(v.aviso + v.duracao),
@@ -204,8 +207,8 @@ std::optional<std::vector<CellXY>> choose_departure_route(GameState& game, const
     return std::nullopt;
 }
 
-bool route_is_escapable(const GameState& game, const BossState& boss,
-                        std::span<const CellXY> route, uint16_t whistle) {
+bool route_is_escapable(const GameState& game, const BossState& boss, std::span<const CellXY> route,
+                        uint16_t whistle) {
     const std::vector<CellXY> warned = route_danger_cells(game, boss, route);
     return move_is_fair(game, boss, warned, whistle);
 }

@@ -65,7 +65,9 @@ struct BoardedBomb {
     [[nodiscard]] static BoardedBomb of(const BossPiece& p) {
         return {static_cast<uint32_t>(p.a), p.c, p.d};
     }
-    [[nodiscard]] BossPiece piece() const { return {static_cast<int32_t>(target), 0, owner, countdown}; }
+    [[nodiscard]] BossPiece piece() const {
+        return {static_cast<int32_t>(target), 0, owner, countdown};
+    }
 };
 
 // A record with any other number of pieces than five or six came from somewhere else (a peer's

@@ -145,9 +145,9 @@ void train_danger_cells(const GameState& game, const BossState& boss,
 void train_goal_cells(const GameState& game, const BossState& boss, std::vector<CellXY>& out) {
     if (!train_record_sound(boss) || riding_bomb(boss) || boss.cells.empty()) return;
     const BossPhaseTag tag = boss.phase.tag;
-    const bool moving = (tag == BossPhaseTag::Apito || tag == BossPhaseTag::Corre ||
-                         tag == BossPhaseTag::Vapor) &&
-                        boss.aux_b != 0;
+    const bool moving =
+        (tag == BossPhaseTag::Apito || tag == BossPhaseTag::Corre || tag == BossPhaseTag::Vapor) &&
+        boss.aux_b != 0;
     const bool prepared = tag == BossPhaseTag::Para && boss.aux_b != 0 && boss.aux_e != 0;
     if (!moving && !prepared) return;
     if (cars_left(boss) > 0) {
@@ -190,7 +190,8 @@ int32_t train_attack_bonus(const GameState& game, const BossState& boss,
                            std::span<const CellXY> bomb_cells) {
     if (!boiler_exposed(boss, BOILER_ATTACK_TICKS) || boss.invulnerable != 0) return 0;
     const std::vector<CellXY> cells = locomotive_cells(game.width, game.height, boss);
-    const bool on = std::ranges::any_of(bomb_cells, [&](CellXY c) { return std::ranges::find(cells, c) != cells.end(); });
+    const bool on = std::ranges::any_of(
+        bomb_cells, [&](CellXY c) { return std::ranges::find(cells, c) != cells.end(); });
     return on ? BOILER_BONUS : 0;
 }
 

@@ -242,8 +242,9 @@ std::vector<CellXY> train_side_cells(const GameState& game, const BossState& bos
     if (wide) offsets = {-sign, 0, sign};
     for (const int32_t o : offsets) {
         const std::array<CellXY, 2> pair =
-            runs_along_x(f) ? std::array<CellXY, 2>{CellXY{b.x + o, b.y - 1}, CellXY{b.x + o, b.y + 1}}
-                          : std::array<CellXY, 2>{CellXY{b.x - 1, b.y + o}, CellXY{b.x + 1, b.y + o}};
+            runs_along_x(f)
+                ? std::array<CellXY, 2>{CellXY{b.x + o, b.y - 1}, CellXY{b.x + o, b.y + 1}}
+                : std::array<CellXY, 2>{CellXY{b.x - 1, b.y + o}, CellXY{b.x + 1, b.y + o}};
         for (const CellXY c : pair) {
             if (open_floor(game, c) && !train_element_at(boss, c.x, c.y)) out.push_back(c);
         }
@@ -308,9 +309,8 @@ void collect_from(const GameState& game, const Rails& rails, const BossState& bo
 
 }  // namespace
 
-void collect_station_routes(const GameState& game, const BossState& boss,
-                            std::vector<CellXY>& path, Direction heading,
-                            std::vector<std::vector<CellXY>>& out) {
+void collect_station_routes(const GameState& game, const BossState& boss, std::vector<CellXY>& path,
+                            Direction heading, std::vector<std::vector<CellXY>>& out) {
     if (path.empty() || !train_record_sound(boss)) return;
     collect_from(game, Rails::of(game), boss, path, heading, out);
 }

@@ -96,9 +96,8 @@ void settle_train_cars(BossState& boss);
 
 // Appends every route from the path's last cell to the next station, depth first, without
 // reversing, passing a station or running into the train's tail; routes of 3 to 16 cells.
-void collect_station_routes(const GameState& game, const BossState& boss,
-                            std::vector<CellXY>& path, Direction heading,
-                            std::vector<std::vector<CellXY>>& out);
+void collect_station_routes(const GameState& game, const BossState& boss, std::vector<CellXY>& path,
+                            Direction heading, std::vector<std::vector<CellXY>>& out);
 
 // The junction cells where the route turns, in route order; never its last cell.
 [[nodiscard]] std::vector<CellXY> rail_route_corners(const GameState& game, CellXY start,
