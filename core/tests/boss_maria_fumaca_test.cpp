@@ -572,6 +572,18 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
         }
     }
     EXPECT_EQ(stages, (std::vector<uint8_t>{0, 1, 2}));
+    // The open boiler takes the last hit; the intro's whistle and the wreck are cued once each.
+    ASSERT_GE(r.phases.size(), 2u);
+    EXPECT_EQ(r.phases[r.phases.size() - 2].tag, BossPhaseTag::Caldeira);
+    EXPECT_EQ(r.phases.back().tag, BossPhaseTag::Morte);
+    const auto cues = [&](uint8_t cue) {
+        return std::ranges::count_if(r.events, [&](const GameEvent& e) {
+            return e.kind == EventKind::BossCue && e.cue() == cue;
+        });
+    };
+    EXPECT_EQ(cues(11), 1);
+    EXPECT_EQ(cues(12), 1);
+    EXPECT_EQ(cues(4), 4) << "every car destroyed";
     EXPECT_EQ(testing::state_hash(r.end), 0xabc818f5ff8864a4u);
     EXPECT_EQ(testing::events_hash(r.events), 0xe302b8e596e79196u);
     // The game's own replay agrees.
