@@ -600,7 +600,8 @@ TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
     ASSERT_TRUE(g.has_value());
     size_t runs = 0;
     bool running = false;
-    for (uint32_t step = 0; step < 36'000 && g->phase.tag != MatchPhaseTag::MatchOver; ++step) {
+    uint32_t step = 0;
+    for (; step < 36'000 && g->phase.tag != MatchPhaseTag::MatchOver; ++step) {
         step_match(*g);
         g->events.clear();
         const auto boss = level_boss(*g);
@@ -609,6 +610,7 @@ TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
         if (now && !running) ++runs;
         running = now;
     }
+    EXPECT_EQ(step, 36'000u);
     EXPECT_GE(runs, 40u) << "the train keeps running its routes";
     for (const PlayerState& p : g->players) EXPECT_TRUE(p.standing());
 }
