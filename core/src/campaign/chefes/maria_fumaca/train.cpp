@@ -158,33 +158,46 @@ TrainPlacement train_car_positions(const BossState& boss) {
     TrainPlacement out{};
     if (!train_record_sound(boss)) return out;
     out[0] = {boss.x, boss.y, boss.facing};
-    int32_t ahead = 1;
+    // Each present car's distance behind the locomotive, nearest first, so that one walk back
+    // along the trail places them all.
+    struct Behind {
+        size_t slot = 0;
+        int32_t h = 0;
+    };
+    std::array<Behind, TRAIN_CARS> cars{};
+    size_t count = 0;
     for (size_t e = 1; e <= TRAIN_CARS; ++e) {
         if (!car_present(boss, e)) continue;
-        int32_t h = CAR_SPACING * ahead + GAP_UNITS * boss.pieces[e].d + HALF_CELL;
-        ++ahead;
-        int32_t px = boss.x;
-        int32_t py = boss.y;
-        Direction dir = boss.facing;
-        bool placed = false;
-        for (const CellXY c : boss.extras) {
-            const int32_t qx = cell_centre(c.x);
-            const int32_t qy = cell_centre(c.y);
-            const int32_t d = std::abs(px - qx) + std::abs(py - qy);
-            if (d == 0) continue;
-            dir = dir_between(px - qx, py - qy);
-            if (d >= h) {
-                // Back from p towards q, against the direction the car faces.
-                out[e] = {px - dir_dx(dir) * h, py - dir_dy(dir) * h, dir};
-                placed = true;
-                break;
-            }
-            h -= d;
-            px = qx;
-            py = qy;
-        }
-        if (!placed) out[e] = {px, py, dir};
+        const auto ahead = static_cast<int32_t>(count + 1);
+        cars[count++] = {e, CAR_SPACING * ahead + GAP_UNITS * boss.pieces[e].d + HALF_CELL};
     }
+    // At most four: an insertion sort, stable and without allocating.
+    for (size_t i = 1; i < count; ++i) {
+        for (size_t j = i; j > 0 && cars[j].h < cars[j - 1].h; --j) std::swap(cars[j], cars[j - 1]);
+    }
+    int32_t px = boss.x;
+    int32_t py = boss.y;
+    Direction dir = boss.facing;
+    int32_t walked = 0;
+    size_t next = 0;
+    for (const CellXY c : boss.extras) {
+        if (next == count) break;
+        const int32_t qx = cell_centre(c.x);
+        const int32_t qy = cell_centre(c.y);
+        const int32_t d = std::abs(px - qx) + std::abs(py - qy);
+        if (d == 0) continue;
+        dir = dir_between(px - qx, py - qy);
+        // Back from p towards q, against the direction the car faces.
+        for (; next < count && cars[next].h - walked <= d; ++next) {
+            const int32_t h = cars[next].h - walked;
+            out[cars[next].slot] = {px - dir_dx(dir) * h, py - dir_dy(dir) * h, dir};
+        }
+        walked += d;
+        px = qx;
+        py = qy;
+    }
+    // Past the trail's end the cars wait on its last cell.
+    for (; next < count; ++next) out[cars[next].slot] = {px, py, dir};
     return out;
 }
 
