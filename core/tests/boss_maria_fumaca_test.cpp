@@ -148,7 +148,7 @@ TEST(TrainGeometry, SideCellsNarrowAndWide) {
     TrainScene s;
     BossState& b = s.boss();
     EXPECT_EQ(train_side_cells(s.game, b), (V{{5, 7}, {5, 9}}));
-    b.aux_c = 2;
+    b.aux_c = WIDE_STEAM_BIT;
     EXPECT_EQ(train_side_cells(s.game, b), (V{{4, 7}, {4, 9}, {5, 7}, {5, 9}, {6, 7}, {6, 9}}));
 }
 
@@ -363,7 +363,7 @@ TEST(TrainPlanner, SteamFallsBackToTheNarrowSideThenWaits) {
     for (const int32_t col : {4, 5, 6}) s.wall(col, 6);
     s.plan();
     EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Vapor, 90, 90}));
-    EXPECT_EQ(s.boss().aux_c & 2, 0);
+    EXPECT_EQ(s.boss().aux_c & WIDE_STEAM_BIT, 0);
     EXPECT_EQ(s.cues(), std::vector<uint8_t>{6});
     EXPECT_EQ(s.game.events.front(), GameEvent::unit(EventKind::BossAlert));
     // Walled in on (5, 7): no width is fair.

@@ -34,7 +34,7 @@ void mark_train(const GameState& game, const BossState& b, DangerGrid& d) {
     }
     if (b.phase.tag == BossPhaseTag::Vapor) {
         BossState wide = b;
-        wide.aux_c = static_cast<uint16_t>(wide.aux_c | 2);
+        wide.aux_c = static_cast<uint16_t>(wide.aux_c | WIDE_STEAM_BIT);
         for (const CellXY c : train_side_cells(game, wide)) d.mark(game, c);
     }
     if (b.phase.tag == BossPhaseTag::Para && b.aux_e != 0 && b.phase.ticks < WHISTLE_SOON) {

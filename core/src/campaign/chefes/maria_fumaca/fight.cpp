@@ -21,7 +21,6 @@ constexpr uint16_t LOCOMOTIVE_HIT_STOP = 45;
 constexpr uint16_t DEFAULT_STEAM_TICKS = 30;
 constexpr uint8_t CLOSE_UP_GAP = 48;
 constexpr uint8_t MAX_GAP = 250;
-constexpr uint16_t WIDE_STEAM = 2;
 constexpr int32_t DROP_REACH = 2;
 
 // The two power-ups each car carries, by slot.
@@ -137,7 +136,7 @@ void steam_step(GameState& game, BossState& boss, const BossDef& def, uint8_t di
         --boss.phase.ticks;
         return;
     }
-    boss.aux_c = static_cast<uint16_t>(boss.aux_c & ~WIDE_STEAM);
+    boss.aux_c = static_cast<uint16_t>(boss.aux_c & ~WIDE_STEAM_BIT);
     next_move(game, boss, def, difficulty);
 }
 
@@ -192,15 +191,17 @@ class MariaFumaca final : public BossBehaviour {
         const CellXY start = boss_cell(boss);
         const Rails rails{&layout};
         const uint8_t mask = rails.mask(start);
+        // A direction the rail runs straight through, both ways.
+        const auto through = [&](Direction d) {
+            return (mask >> static_cast<uint8_t>(d) & 1) != 0 &&
+                   (mask >> static_cast<uint8_t>(opposite(d)) & 1) != 0;
+        };
         std::vector<CellXY> best{start};
         Direction facing = Direction::Right;
         bool found = false;
         for (const Direction c :
              {Direction::Right, Direction::Down, Direction::Left, Direction::Up}) {
-            const auto bit = [&](Direction d) {
-                return (mask >> static_cast<uint8_t>(d) & 1) != 0;
-            };
-            if (!bit(c) || !bit(opposite(c))) continue;
+            if (!through(c)) continue;
             std::vector<CellXY> trail = trace_rail(start, c, layout);
             if (!found || trail.size() > best.size()) {
                 best = std::move(trail);

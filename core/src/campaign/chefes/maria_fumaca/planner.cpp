@@ -15,8 +15,6 @@ namespace {
 
 constexpr uint8_t EASY = 0;
 constexpr uint8_t HARD = 2;
-constexpr uint16_t ROUTE_TURNS = 1;
-constexpr uint16_t WIDE_STEAM = 2;
 
 BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
     const auto t = saturating_cast<uint16_t>(std::max<uint32_t>(ticks, 1));
@@ -99,8 +97,8 @@ void depart(GameState& game, BossState& boss, const file::Partida& p) {
     boss.aux_b = saturating_cast<uint16_t>(static_cast<uint32_t>(std::max(p.velocidade, 1)));
     boss.aux_e = p.aviso;
     boss.aux_f = 0;
-    boss.aux_c = static_cast<uint16_t>(corners.empty() ? boss.aux_c & ~ROUTE_TURNS
-                                                       : boss.aux_c | ROUTE_TURNS);
+    boss.aux_c = static_cast<uint16_t>(corners.empty() ? boss.aux_c & ~ROUTE_TURNS_BIT
+                                                       : boss.aux_c | ROUTE_TURNS_BIT);
     boss.cells = std::move(*route);
     boss.phase = BossPhase{BossPhaseTag::Apito, p.aviso, p.aviso};
     boss.aux_a = 0;
@@ -118,8 +116,8 @@ void vent(GameState& game, BossState& boss, const file::Vapor& v) {
         return;
     }
     for (const bool wide : {true, false}) {
-        boss.aux_c =
-            static_cast<uint16_t>(wide ? boss.aux_c | WIDE_STEAM : boss.aux_c & ~WIDE_STEAM);
+        boss.aux_c = static_cast<uint16_t>(wide ? boss.aux_c | WIDE_STEAM_BIT
+                                                : boss.aux_c & ~WIDE_STEAM_BIT);
         const std::vector<CellXY> side = train_side_cells(game, boss);
         if (side.empty() || !move_is_fair(game, boss, side, v.aviso)) continue;
         boss.phase = BossPhase{BossPhaseTag::Vapor, static_cast<uint16_t>(v.aviso + v.duracao),

@@ -24,6 +24,10 @@ inline constexpr int32_t GAP_UNITS = 16;
 // How far an element's body reaches along its direction; across it reaches one cell's half.
 inline constexpr int32_t LOCOMOTIVE_REACH = 512;
 inline constexpr int32_t CAR_REACH = 384;
+// The flags of the boss record's `aux_c`: the current route turns at a switch; the steam
+// reaches three cells along each side instead of one.
+inline constexpr uint16_t ROUTE_TURNS_BIT = 1;
+inline constexpr uint16_t WIDE_STEAM_BIT = 2;
 // A fuse shorter than this is not worth boarding: it would go off under the locomotive.
 inline constexpr uint16_t BOARDING_MIN_FUSE = 25;
 

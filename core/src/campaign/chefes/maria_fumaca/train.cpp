@@ -247,7 +247,7 @@ std::vector<CellXY> train_side_cells(const GameState& game, const BossState& bos
     std::vector<CellXY> out;
     if (!train_record_sound(boss)) return out;
     const CellXY b{cell_of(boss.x), cell_of(boss.y)};
-    const bool wide = (boss.aux_c & 2) != 0;
+    const bool wide = (boss.aux_c & WIDE_STEAM_BIT) != 0;
     const Direction f = boss.facing;
     // Rear to front along the track.
     const int32_t sign = (f == Direction::Up || f == Direction::Left) ? -1 : 1;
