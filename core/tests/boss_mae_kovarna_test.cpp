@@ -415,6 +415,17 @@ TEST(KovarnaModules, EveryEntryStartsFair) {
                             << what;
                         EXPECT_EQ(s.game.events.at(0).kind, EventKind::BossWarning) << what;
                     }
+                    // The ceiling and the crystals keep off the cells in front of the core.
+                    const int32_t last_front_row = s.boss().phase.tag == Rain     ? 9
+                                                   : s.boss().phase.tag == Shards ? 7
+                                                                                  : 0;
+                    for (const CellXY c : s.boss().cells) {
+                        EXPECT_FALSE(c.x >= 6 && c.x <= 8 && c.y >= 6 && c.y <= last_front_row)
+                            << what;
+                    }
+                    if (s.boss().phase.tag == Jet) {
+                        EXPECT_EQ(s.boss().heading, Direction::Up);
+                    }
                 }
             }
         }
