@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/module_moves.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
@@ -50,9 +50,7 @@ struct KovarnaScene {
         const ModuleDef* m = module_of(def(), trick);
         install_module(game, boss(), trick, m ? m->variant : 0);
     }
-    void set(int32_t col, int32_t row, Cell c) {
-        game.cells[cell_index(col, row, game.width)] = c;
-    }
+    void set(int32_t col, int32_t row, Cell c) { game.cells[cell_index(col, row, game.width)] = c; }
     Cell at(int32_t col, int32_t row) const { return game.cell_at(col, row); }
     // Starts the entry at `cycle` of the visit to the installed module in `form`.
     void move(uint8_t cycle, uint8_t form = 0, uint8_t difficulty = 1) {
@@ -106,15 +104,14 @@ TEST(KovarnaModules, RoutePairsAndFallback) {
         TrickNumber installed, next;
     };
     using T = TrickNumber;
-    for (const Case c : {Case{0, T::None, T::Paiol}, Case{0, T::Paiol, T::Britagem},
-                         Case{0, T::Britagem, T::Paiol}, Case{1, T::None, T::Ramal},
-                         Case{1, T::Ramal, T::Termal}, Case{1, T::Termal, T::Ramal},
-                         Case{2, T::Britagem, T::Termal}, Case{2, T::Termal, T::Britagem},
-                         Case{2, T::Ramal, T::Britagem}}) {
+    for (const Case c :
+         {Case{0, T::None, T::Paiol}, Case{0, T::Paiol, T::Britagem},
+          Case{0, T::Britagem, T::Paiol}, Case{1, T::None, T::Ramal}, Case{1, T::Ramal, T::Termal},
+          Case{1, T::Termal, T::Ramal}, Case{2, T::Britagem, T::Termal},
+          Case{2, T::Termal, T::Britagem}, Case{2, T::Ramal, T::Britagem}}) {
         s.boss().stage = c.form;
         s.boss().aux_a = static_cast<uint16_t>(c.installed);
-        EXPECT_EQ(next_module(s.game, s.boss()), c.next)
-            << int(c.form) << " " << int(c.installed);
+        EXPECT_EQ(next_module(s.game, s.boss()), c.next) << int(c.form) << " " << int(c.installed);
     }
     // The game's own route, and a first byte of 0 or 255 that throws it all away.
     s.level().module_route = {ArenaIndex::Cristal, ArenaIndex::Gaiolas, ArenaIndex::Alagada,
@@ -186,8 +183,8 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
         EXPECT_EQ(s.game.layout_variant, 0);
         EXPECT_EQ(s.boss().cells, module_changed_cells(s.game, s.boss(), def, trick));
         EXPECT_FALSE(s.boss().cells.empty());
-        EXPECT_EQ(s.event_kinds(), (std::vector<EventKind>{EventKind::BossAlert,
-                                                           EventKind::BossCue}));
+        EXPECT_EQ(s.event_kinds(),
+                  (std::vector<EventKind>{EventKind::BossAlert, EventKind::BossCue}));
         EXPECT_EQ(s.game.events[1], GameEvent::boss_cue(BossKind::MaeKovarna, 1, 7, 6));
 
         s.game.events.clear();
@@ -205,9 +202,9 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
             EXPECT_EQ(s.at(f.cell.x, f.cell.y), f.value);
         }
         // The installed variant's ground is what the game reads.
-        EXPECT_EQ(&game_map_def(s.game),
-                  m->variant == 0 ? &game_level_def(s.game)->layout
-                                  : &game_level_def(s.game)->variants[m->variant - 1]);
+        EXPECT_EQ(&game_map_def(s.game), m->variant == 0
+                                             ? &game_level_def(s.game)->layout
+                                             : &game_level_def(s.game)->variants[m->variant - 1]);
         if (trick == TrickNumber::Ramal) {
             const auto* carts = std::get_if<TrolleysState>(&s.game.map);
             ASSERT_NE(carts, nullptr);
@@ -316,8 +313,9 @@ TEST(KovarnaModules, InstallSetsDownSticksAndClearsSolids) {
     for (const CellXY c : {CellXY{1, 1}, CellXY{2, 1}, CellXY{3, 1}, CellXY{13, 2}, CellXY{1, 3}}) {
         EXPECT_EQ(s.at(c.x, c.y), Cell::floor()) << c.x << "," << c.y;
     }
-    EXPECT_EQ(s.game.events, (std::vector<GameEvent>{GameEvent::at(EventKind::BlockDestroyed, 13, 2),
-                                                     GameEvent::at(EventKind::BlockDestroyed, 1, 3)}));
+    EXPECT_EQ(s.game.events,
+              (std::vector<GameEvent>{GameEvent::at(EventKind::BlockDestroyed, 13, 2),
+                                      GameEvent::at(EventKind::BlockDestroyed, 1, 3)}));
     EXPECT_TRUE(std::holds_alternative<NoTrick>(s.game.map));
     EXPECT_EQ(s.game.layout_variant, 0);
 
@@ -399,9 +397,9 @@ TEST(KovarnaModules, EveryEntryStartsFair) {
                     });
                     s.move(cycle, form);
                     const file::MoveDef& mv = move_named(def, list[cycle]);
-                    const std::string what = list[cycle] + " on " + std::to_string(int(m.trick)) + " at " +
-                                             std::to_string(cell_of(s.game.players[0].x)) + "," +
-                                             std::to_string(cell_of(s.game.players[0].y));
+                    const std::string what = list[cycle] + " on " + std::to_string(int(m.trick)) +
+                                             " at " + std::to_string(cell_of(s.game.players[0].x)) +
+                                             "," + std::to_string(cell_of(s.game.players[0].y));
                     if (std::holds_alternative<file::Pausa>(mv)) {
                         EXPECT_EQ(s.boss().phase.tag, Pause) << what;
                         continue;
@@ -410,8 +408,8 @@ TEST(KovarnaModules, EveryEntryStartsFair) {
                     EXPECT_EQ(s.boss().aux_c, 0) << what;
                     if (kovarna_attack_phase(s.boss().phase.tag) || s.boss().phase.tag == Arm) {
                         EXPECT_FALSE(s.boss().cells.empty()) << what;
-                        EXPECT_TRUE(kovarna_plan_move(s.game, s.boss(), s.boss().cells,
-                                                      aviso_of(mv)))
+                        EXPECT_TRUE(
+                            kovarna_plan_move(s.game, s.boss(), s.boss().cells, aviso_of(mv)))
                             << what;
                         EXPECT_EQ(s.game.events.at(0).kind, EventKind::BossWarning) << what;
                     }
@@ -462,7 +460,8 @@ TEST(KovarnaMoves, BarrelRule) {
         // Eight barrels, three of them on the weapon cells: one more cell.
         KovarnaScene s;
         for (const CellXY w : KOVARNA_WEAPON_CELLS) s.set(w.x, w.y, Cell::barrel());
-        for (const CellXY c : {CellXY{1, 1}, CellXY{2, 1}, CellXY{12, 1}, CellXY{13, 1}, CellXY{13, 3}}) {
+        for (const CellXY c :
+             {CellXY{1, 1}, CellXY{2, 1}, CellXY{12, 1}, CellXY{13, 1}, CellXY{13, 3}}) {
             s.set(c.x, c.y, Cell::barrel());
         }
         kegs(s);
@@ -479,8 +478,8 @@ TEST(KovarnaMoves, BarrelRule) {
         // Nine barrels and no weapon cell free: put off.
         KovarnaScene s;
         for (const CellXY w : KOVARNA_WEAPON_CELLS) s.set(w.x, w.y, Cell::barrel());
-        for (const CellXY c : {CellXY{1, 1}, CellXY{2, 1}, CellXY{3, 1}, CellXY{12, 1}, CellXY{13, 1},
-                               CellXY{13, 3}}) {
+        for (const CellXY c : {CellXY{1, 1}, CellXY{2, 1}, CellXY{3, 1}, CellXY{12, 1},
+                               CellXY{13, 1}, CellXY{13, 3}}) {
             s.set(c.x, c.y, Cell::barrel());
         }
         kegs(s);
@@ -507,9 +506,9 @@ TEST(KovarnaMoves, CartsPausesAndCore) {
     s.move(1);
     EXPECT_EQ(s.boss().phase, (BossPhase{Crack, 60, 60}));
     EXPECT_EQ(s.boss().aux_c, 0);
-    EXPECT_EQ(s.game.events, (std::vector<GameEvent>{GameEvent::unit(EventKind::BossWarning),
-                                                     GameEvent::boss_cue(BossKind::MaeKovarna, 3,
-                                                                         7, 6)}));
+    EXPECT_EQ(s.game.events,
+              (std::vector<GameEvent>{GameEvent::unit(EventKind::BossWarning),
+                                      GameEvent::boss_cue(BossKind::MaeKovarna, 3, 7, 6)}));
     // mae_pausa by difficulty, in the second entry of a form-1 visit.
     s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Cristal);
     using Level = std::pair<uint8_t, uint16_t>;
@@ -518,7 +517,8 @@ TEST(KovarnaMoves, CartsPausesAndCore) {
         s.move(1, 1, difficulty);
         EXPECT_EQ(s.boss().phase, (BossPhase{Pause, ticks, 77})) << int(difficulty);
     }
-    for (const uint8_t d : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) EXPECT_EQ(kovarna_pause_ticks(d, 1), 1);
+    for (const uint8_t d : {uint8_t{0}, uint8_t{1}, uint8_t{2}})
+        EXPECT_EQ(kovarna_pause_ticks(d, 1), 1);
 }
 
 TEST(KovarnaMoves, ArmAndWaveLanes) {
@@ -537,9 +537,12 @@ TEST(KovarnaMoves, ArmAndWaveLanes) {
         const KovarnaPiece tip = kovarna_piece(s.boss().pieces[1]);
         EXPECT_EQ(tip.kind, KovarnaPieceKind::ArmTip);
         EXPECT_EQ(s.boss().aux_b, 90);
-        const bool vertical = std::ranges::all_of(s.boss().cells, [&](CellXY c) {
-            return c.x == s.boss().cells[0].x || c.x == s.boss().cells[0].x + 1;
-        }) && s.boss().cells.size() > 4;
+        const bool vertical = std::ranges::all_of(s.boss().cells,
+                                                  [&](CellXY c) {
+                                                      return c.x == s.boss().cells[0].x ||
+                                                             c.x == s.boss().cells[0].x + 1;
+                                                  }) &&
+                              s.boss().cells.size() > 4;
         if (s.boss().heading == Direction::Down) {
             seen_column = true;
             EXPECT_EQ(s.boss().phase.ticks, 180);
@@ -596,7 +599,9 @@ TEST(KovarnaPlanner, DrawCounts) {
         return draws_between(before, s.game.rng);
     };
     const std::vector<CellXY> candidates = kovarna_base_candidates(s.game, s.boss());
-    EXPECT_EQ(draws([&] { return scatter_cells(s.game, s.boss(), candidates, 6, 75, false).has_value(); }),
+    EXPECT_EQ(draws([&] {
+                  return scatter_cells(s.game, s.boss(), candidates, 6, 75, false).has_value();
+              }),
               candidates.size() - 1);
     EXPECT_EQ(draws([&] {
                   return scatter_cells(s.game, s.boss(), {CellXY{3, 9}}, 1, 75, false).has_value();
@@ -618,8 +623,8 @@ TEST(KovarnaPlanner, DrawCounts) {
               }),
               12u);
     // One draw for the orientation, then the shuffle of 13 columns or 11 rows.
-    const uint64_t shots =
-        draws([&] { return pick_lines(s.game, s.boss(), LineOrientation::Drawn, 2, 60).has_value(); });
+    const uint64_t shots = draws(
+        [&] { return pick_lines(s.game, s.boss(), LineOrientation::Drawn, 2, 60).has_value(); });
     EXPECT_TRUE(shots == 13u || shots == 11u) << shots;
     EXPECT_EQ(draws([&] { return kovarna_pick_lane(s.game, s.boss(), 90).has_value(); }), 16u);
     // Nothing to place: attempts run without draws.

@@ -65,8 +65,8 @@ bool barrel_at(const GameState& game, int32_t col, int32_t row) {
 
 std::optional<std::vector<CellXY>> plan_barrels(GameState& game, const BossState& boss,
                                                 const file::BarrisCaem& m) {
-    const auto barrels = static_cast<int32_t>(std::ranges::count_if(
-        game.cells, [](Cell c) { return c.kind() == CELL_BARREL; }));
+    const auto barrels = static_cast<int32_t>(
+        std::ranges::count_if(game.cells, [](Cell c) { return c.kind() == CELL_BARREL; }));
     std::vector<CellXY> cells;
     for (const CellXY w : KOVARNA_WEAPON_CELLS) {
         if (game.in_grid(w.x, w.y) && game.cell_at(w.x, w.y).kind() == CELL_FLOOR &&
@@ -168,8 +168,7 @@ uint16_t kovarna_pause_ticks(uint8_t difficulty, uint16_t duracao) {
     return saturating_cast<uint16_t>(std::max<uint32_t>(t, 1));
 }
 
-void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def,
-                         uint8_t difficulty) {
+void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     using namespace kovarna_phase;
     const file::MoveDef* move = current_module_move(boss, def);
     if (!move) {

@@ -24,8 +24,7 @@ inline constexpr CellXY KOVARNA_WEAPON_CELLS[3] = {{6, 8}, {7, 8}, {8, 8}};
 
 // Starts the move at `cycle` of the visit (a move that cannot be placed fairly is put off 30
 // ticks with `aux_c` raised), or the next module's swap when the visit is over.
-void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def,
-                         uint8_t difficulty);
+void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty);
 
 // A pause of `duracao` scaled by the difficulty: a quarter more on Easy, 15 % less on Hard,
 // never below 1.

@@ -94,8 +94,7 @@ void set_down_carried_sticks(GameState& game) {
             d.y = cell_centre(cell_of(d.y));
             d.kind = DynamiteKind::AtRest;
         } else if (d.kind == DynamiteKind::InCage) {
-            const auto it =
-                std::ranges::find(landings, d.id, &std::pair<int32_t, CellXY>::first);
+            const auto it = std::ranges::find(landings, d.id, &std::pair<int32_t, CellXY>::first);
             if (it != landings.end() && !entity_at_cell(game, it->second.x, it->second.y)) {
                 d.x = cell_centre(it->second.x);
                 d.y = cell_centre(it->second.y);
@@ -122,10 +121,10 @@ void clear_old_solids(GameState& game) {
 TrickState module_trick_state(const GameState& game, TrickNumber trick) {
     if (trick != TrickNumber::Ramal) return new_trick_state(game, trick);
     TrolleysState carts;
-    carts.trolleys.push_back({cell_centre(UPPER_CART.x), cell_centre(UPPER_CART.y), STATION_TICKS,
-                              Direction::Right, 0});
-    carts.trolleys.push_back({cell_centre(LOWER_CART.x), cell_centre(LOWER_CART.y), STATION_TICKS,
-                              Direction::Left, 0});
+    carts.trolleys.push_back(
+        {cell_centre(UPPER_CART.x), cell_centre(UPPER_CART.y), STATION_TICKS, Direction::Right, 0});
+    carts.trolleys.push_back(
+        {cell_centre(LOWER_CART.x), cell_centre(LOWER_CART.y), STATION_TICKS, Direction::Left, 0});
     return carts;
 }
 
@@ -171,7 +170,8 @@ const ModuleDef* module_of(const BossDef& def, TrickNumber trick) {
 
 std::vector<std::string> module_move_list(const BossState& boss, const BossDef& def) {
     std::vector<std::string> out;
-    if (const StageDef* s = stage_of(boss, def)) {
+    const StageDef* s = stage_of(boss, def);
+    if (s) {
         std::vector<const std::string*> own;
         for (const std::string& id : s->ciclo) {
             const auto it = def.moves.find(id);
@@ -184,7 +184,6 @@ std::vector<std::string> module_move_list(const BossState& boss, const BossDef& 
     }
     const ModuleDef* module = module_of(def, installed_trick(boss));
     if (!module || installed_trick(boss) == TrickNumber::None) return out;
-    const StageDef* s = stage_of(boss, def);
     const size_t m = s && s->golpes_modulo != 0 ? s->golpes_modulo : module->cycle_ids.size();
     const size_t n = std::min(m, module->cycle_ids.size());
     out.insert(out.end(), module->cycle_ids.begin(),
@@ -224,7 +223,8 @@ std::vector<CellXY> module_changed_cells(const GameState& game, const BossState&
     if (!level) return out;
     const Layout* target = &level->layout;
     const ModuleDef* module = module_of(def, trick);
-    if (module && module->variant != 0 && level->variants.size() >= static_cast<size_t>(module->variant)) {
+    if (module && module->variant != 0 &&
+        level->variants.size() >= static_cast<size_t>(module->variant)) {
         target = &level->variants[module->variant - 1];
     }
     const Layout& current = game_map_def(game);
@@ -236,8 +236,9 @@ std::vector<CellXY> module_changed_cells(const GameState& game, const BossState&
             const LayoutFeature* t = feature_at(*target, col, row);
             const bool ground = t && t->tag != FeatureTag::None &&
                                 (every_cell || ground_differs(*t, feature_at(current, col, row)));
-            const bool solid = std::ranges::any_of(
-                fixture, [&](const FixtureCell& f) { return f.cell == CellXY{col, row}; });
+            const bool solid = std::ranges::any_of(fixture, [&](const FixtureCell& f) {
+                return f.cell == CellXY{col, row};
+            });
             if (ground || solid) out.push_back({col, row});
         }
     }
@@ -246,9 +247,8 @@ std::vector<CellXY> module_changed_cells(const GameState& game, const BossState&
 
 void start_module_swap(GameState& game, BossState& boss, const BossDef& def, TrickNumber trick) {
     boss.aux_f = static_cast<uint16_t>(trick);
-    const bool carried = std::ranges::any_of(game.players, [](const PlayerState& p) {
-        return p.alive && p.ground == Ground::Launched;
-    });
+    const bool carried = std::ranges::any_of(
+        game.players, [](const PlayerState& p) { return p.alive && p.ground == Ground::Launched; });
     if (carried) {
         pause_for(boss, 1);
         return;
@@ -285,13 +285,15 @@ void install_module(GameState& game, BossState& boss, TrickNumber trick, uint8_t
     set_down_carried_sticks(game);
     clear_old_solids(game);
     const CampaignLevel* level = on_campaign_level(game) ? game_level_def(game) : nullptr;
-    if (level && level->variants.size() >= static_cast<size_t>(variant)) game.layout_variant = variant;
+    if (level && level->variants.size() >= static_cast<size_t>(variant))
+        game.layout_variant = variant;
     game.arena = static_cast<ArenaIndex>(static_cast<uint8_t>(trick));
     game.map = module_trick_state(game, trick);
     boss.aux_a = static_cast<uint16_t>(trick);
     boss.aux_d = 0;
     std::erase_if(boss.pieces, [](const BossPiece& p) {
-        return piece_is(p, KovarnaPieceKind::TrackedCharge) || piece_is(p, KovarnaPieceKind::Fixture);
+        return piece_is(p, KovarnaPieceKind::TrackedCharge) ||
+               piece_is(p, KovarnaPieceKind::Fixture);
     });
     for (const FixtureCell& f : module_fixture_cells(trick)) {
         boss.pieces.push_back(boss_piece_of({f.cell.x, f.cell.y, 0, KovarnaPieceKind::Fixture}));

@@ -32,8 +32,8 @@ inline constexpr uint16_t KOVARNA_MOST_RETRIES = 5;
 // is 1 to 254, else the default route.
 [[nodiscard]] std::array<TrickNumber, 4> module_route(const GameState& game);
 // The pair of modules of a form (0, 1 or 2; later forms take the third's pair).
-[[nodiscard]] std::pair<TrickNumber, TrickNumber> module_pair(const std::array<TrickNumber, 4>& route,
-                                                              uint8_t form);
+[[nodiscard]] std::pair<TrickNumber, TrickNumber> module_pair(
+    const std::array<TrickNumber, 4>& route, uint8_t form);
 // The installed trick; an out-of-range value counts as none.
 [[nodiscard]] TrickNumber installed_trick(const BossState& boss);
 // The module a form goes to next: the pair's first unless it is the one installed.

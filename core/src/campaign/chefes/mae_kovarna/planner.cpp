@@ -71,8 +71,7 @@ std::optional<std::vector<CellXY>> accepted(const GameState& game, const BossSta
 
 }  // namespace
 
-bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t col,
-                          int32_t row) {
+bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t col, int32_t row) {
     if (boss_body_covers(boss, col, row)) return true;
     if (hand_covers(boss, col, row)) return true;
     const auto* level = std::get_if<LevelState>(&game.mode_state);
@@ -84,8 +83,7 @@ bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t 
     return enemy_kind27_at(game, col, row);
 }
 
-bool kovarna_cell_usable(const GameState& game, const BossState& boss, int32_t col,
-                         int32_t row) {
+bool kovarna_cell_usable(const GameState& game, const BossState& boss, int32_t col, int32_t row) {
     return walkable(game, col, row) && !kovarna_cell_blocked(game, boss, col, row);
 }
 
@@ -97,8 +95,8 @@ std::vector<CellXY> vulnerable_player_cells(const GameState& game) {
     return out;
 }
 
-bool kovarna_plan_move(const GameState& game, const BossState& boss,
-                       std::span<const CellXY> cells, uint16_t aviso) {
+bool kovarna_plan_move(const GameState& game, const BossState& boss, std::span<const CellXY> cells,
+                       uint16_t aviso) {
     const BlockedCell blocked = [&](int32_t col, int32_t row) {
         return kovarna_cell_blocked(game, boss, col, row);
     };
