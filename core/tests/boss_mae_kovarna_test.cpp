@@ -587,6 +587,38 @@ TEST(KovarnaMoves, ArmAndWaveLanes) {
     }
 }
 
+TEST(KovarnaMoves, PutOffFiveTimesThenSkipped) {
+    KovarnaScene s;
+    s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Paiol);
+    s.boss().stage = 1;  // barrels, pause, barrels, core
+    // Nine barrels and no weapon cell free: the barrels cannot be placed.
+    for (const CellXY c : {CellXY{6, 8}, CellXY{7, 8}, CellXY{8, 8}, CellXY{1, 1}, CellXY{2, 1},
+                           CellXY{3, 1}, CellXY{12, 1}, CellXY{13, 1}, CellXY{13, 3}}) {
+        s.set(c.x, c.y, Cell::barrel());
+    }
+    s.move(0, 1);
+    for (uint16_t tries = 1; tries <= KOVARNA_MOST_RETRIES; ++tries) {
+        EXPECT_EQ(s.boss().aux_c, tries);
+        EXPECT_EQ(s.boss().phase.tag, Pause);
+        kovarna_pause_ends(s.game, s.boss(), s.def(), 1);
+        EXPECT_EQ(s.boss().cycle, 0) << tries;
+    }
+    // The sixth refusal skips the entry: the pause move comes next, then the second barrels.
+    EXPECT_EQ(s.boss().aux_c, 6);
+    kovarna_pause_ends(s.game, s.boss(), s.def(), 1);
+    EXPECT_EQ(s.boss().cycle, 1);
+    EXPECT_EQ(s.boss().aux_c, 0);
+    EXPECT_EQ(s.boss().phase.ticks, 40);
+    kovarna_pause_ends(s.game, s.boss(), s.def(), 1);
+    EXPECT_EQ(s.boss().cycle, 2);
+    EXPECT_EQ(s.boss().aux_c, 1);
+    // A pending swap is asked for again instead.
+    s.boss().aux_f = static_cast<uint16_t>(TrickNumber::Britagem);
+    kovarna_pause_ends(s.game, s.boss(), s.def(), 1);
+    EXPECT_EQ(s.boss().phase.tag, Shift);
+    EXPECT_EQ(s.boss().cycle, 2);
+}
+
 // --- The planner -------------------------------------------------------------------------------
 
 TEST(KovarnaPlanner, DrawCounts) {

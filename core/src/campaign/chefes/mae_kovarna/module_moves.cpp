@@ -168,6 +168,18 @@ uint16_t kovarna_pause_ticks(uint8_t difficulty, uint16_t duracao) {
     return saturating_cast<uint16_t>(std::max<uint32_t>(t, 1));
 }
 
+void kovarna_pause_ends(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+    if (boss.aux_f != 0) {
+        start_module_swap(game, boss, def, static_cast<TrickNumber>(boss.aux_f));
+        return;
+    }
+    if (boss.aux_c == 0 || boss.aux_c > KOVARNA_MOST_RETRIES) {
+        boss.cycle = static_cast<uint8_t>(boss.cycle + 1);
+        boss.aux_c = 0;
+    }
+    kovarna_module_move(game, boss, def, difficulty);
+}
+
 void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     using namespace kovarna_phase;
     const file::MoveDef* move = current_module_move(boss, def);

@@ -26,6 +26,10 @@ inline constexpr CellXY KOVARNA_WEAPON_CELLS[3] = {{6, 8}, {7, 8}, {8, 8}};
 // ticks with `aux_c` raised), or the next module's swap when the visit is over.
 void kovarna_module_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty);
 
+// The end of a pause: a pending swap is tried again, an entry put off one to five times is
+// planned again, and anything else (a pause move, or a sixth refusal) moves on to the next entry.
+void kovarna_pause_ends(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty);
+
 // A pause of `duracao` scaled by the difficulty: a quarter more on Easy, 15 % less on Hard,
 // never below 1.
 [[nodiscard]] uint16_t kovarna_pause_ticks(uint8_t difficulty, uint16_t duracao);
