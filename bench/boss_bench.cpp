@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "core/src/campaign/boss/escape_check.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
+#include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
+#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/tick.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
@@ -72,5 +77,57 @@ void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
 BENCHMARK_CAPTURE(BM_BossTapeTicks, perfuratriz, "perfuratriz")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, mao_do_poco, "mao-do-poco")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmark::kMillisecond);
+
+// The final hall with its four players unshielded, the boss out of its intro.
+GameState kovarna_hall() {
+    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 4);
+    GameState g = *tape_game(new_attempt("mae-kovarna", run, 4, 0, 11));
+    for (PlayerState& p : g.players) p.shield_ticks = 0;
+    std::get<LevelState>(g.mode_state).boss->phase = {BossPhaseTag::Pausa, 100, 100};
+    return g;
+}
+
+// A swap from one module of the first form to the other: the neutral hall, the changed cells
+// and their check, the install and the first move of the new visit.
+void BM_KovarnaModuleSwap(benchmark::State& state) {
+    GameState g = kovarna_hall();
+    BossState& boss = *std::get<LevelState>(g.mode_state).boss;
+    const BossDef& def = *level_boss_def(g);
+    install_module(g, boss, TrickNumber::Paiol, 0);
+    bool britagem = true;
+    for (auto _ : state) {
+        boss.aux_c = 0;
+        start_module_swap(g, boss, def, britagem ? TrickNumber::Britagem : TrickNumber::Paiol);
+        benchmark::DoNotOptimize(boss.cells.data());
+        finish_module_swap(g, boss, def, 1);
+        g.events.clear();
+        britagem = !britagem;
+    }
+}
+BENCHMARK(BM_KovarnaModuleSwap)->Unit(benchmark::kMicrosecond);
+
+// The check of the largest loose-cell plan the hall allows, with a player on four of its cells.
+void BM_KovarnaPlanLargestScatter(benchmark::State& state) {
+    GameState g = kovarna_hall();
+    const BossState& boss = *std::get<LevelState>(g.mode_state).boss;
+    std::vector<CellXY> candidates = kovarna_base_candidates(g, boss);
+    const auto count = static_cast<int>(candidates.size());
+    const auto picked = scatter_cells(g, boss, std::move(candidates), count, 1000, false);
+    if (!picked) {
+        state.SkipWithError("no scatter");
+        return;
+    }
+    for (size_t i = 0; i < g.players.size(); ++i) {
+        const CellXY c = (*picked)[i * picked->size() / g.players.size()];
+        g.players[i].x = cell_centre(c.x);
+        g.players[i].y = cell_centre(c.y);
+    }
+    state.counters["cells"] = static_cast<double>(picked->size());
+    for (auto _ : state) {
+        const bool fair = kovarna_plan_move(g, boss, *picked, 300);
+        benchmark::DoNotOptimize(fair);
+    }
+}
+BENCHMARK(BM_KovarnaPlanLargestScatter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
