@@ -85,7 +85,8 @@ TEST(HeartRings, ACorridorReachesOnePointThreeCellsAcrossItsRayOnly) {
 TEST(HeartRings, TheCellsOfARingArePinned) {
     HeartScene s;
     EXPECT_EQ(falso_ring_cells(s.game, s.boss(), 58, 40, 3),
-              (V{}));
+              (V{{1, 1}, {13, 1}, {1, 2}, {13, 2}, {1, 3}, {13, 3}, {13, 4}, {2, 6}, {3, 6}, {3, 7},
+                 {4, 7}, {10, 7}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {9, 8}, {10, 8}}));
 }
 
 // A generator state whose first draw picks the 2.8-cell ring and whose second gives an offset
@@ -152,7 +153,7 @@ TEST(HeartBeat, TheRingAtACellComesStrikesAndPasses) {
     EXPECT_EQ(shock_ring_at_cell(s.boss(), c.x, c.y), (RingAtCell{0, ring.d}));
     s.boss().phase.ticks = static_cast<uint16_t>(s.boss().phase.total - ring.d - 5);
     EXPECT_EQ(shock_ring_at_cell(s.boss(), c.x, c.y), (RingAtCell{1, 5}));
-    EXPECT_EQ(shock_ring_at_cell(s.boss(), 1, 1), RingAtCell{}) << "no ring there";
+    EXPECT_EQ(shock_ring_at_cell(s.boss(), 7, 3), RingAtCell{}) << "no ring there";
     s.boss().phase.tag = BossPhaseTag::Pausa;
     EXPECT_EQ(shock_ring_at_cell(s.boss(), c.x, c.y), RingAtCell{});
 }
@@ -266,8 +267,8 @@ TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {
         BossPhaseTag::Ventriculo};
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
-    EXPECT_EQ(testing::state_hash(r.end), 0x0u);
-    EXPECT_EQ(testing::events_hash(r.events), 0x0u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xa708893a491c3cc2u);
+    EXPECT_EQ(testing::events_hash(r.events), 0x2553bc406d5657b5u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
