@@ -46,8 +46,8 @@ struct HeartScene {
     }
     void tick() { falso_coracao_tick(game, boss(), def, 1); }
     size_t count(EventKind kind) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            game.events, [&](const GameEvent& e) { return e.kind == kind; }));
+        return static_cast<size_t>(
+            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
     }
     GameState game;
     BossDef def;
@@ -58,8 +58,7 @@ TEST(HeartRings, TheBodyHangsHalfACellLowAndTheRingTestIsExact) {
     EXPECT_EQ(s.boss().x, cell_centre(7));
     EXPECT_EQ(s.boss().y, 3 * CELL_UNITS) << "centre half a cell below (7, 2)";
     const BodyRange r = boss_body_range(s.boss());
-    EXPECT_EQ((std::array{r.col_min, r.col_max, r.row_min, r.row_max}),
-              (std::array{5, 9, 1, 4}));
+    EXPECT_EQ((std::array{r.col_min, r.col_max, r.row_min, r.row_max}), (std::array{5, 9, 1, 4}));
     // (7, 6)'s centre lies 3.5 cells below the body's centre.
     EXPECT_TRUE(on_shock_ring(s.boss(), 7, 6, 30));
     EXPECT_TRUE(on_shock_ring(s.boss(), 7, 6, 40));
@@ -84,9 +83,25 @@ TEST(HeartRings, ACorridorReachesOnePointThreeCellsAcrossItsRayOnly) {
 
 TEST(HeartRings, TheCellsOfARingArePinned) {
     HeartScene s;
-    EXPECT_EQ(falso_ring_cells(s.game, s.boss(), 58, 40, 3),
-              (V{{1, 1}, {13, 1}, {1, 2}, {13, 2}, {1, 3}, {13, 3}, {13, 4}, {2, 6}, {3, 6}, {3, 7},
-                 {4, 7}, {10, 7}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {9, 8}, {10, 8}}));
+    EXPECT_EQ(falso_ring_cells(s.game, s.boss(), 58, 40, 3), (V{{1, 1},
+                                                                {13, 1},
+                                                                {1, 2},
+                                                                {13, 2},
+                                                                {1, 3},
+                                                                {13, 3},
+                                                                {13, 4},
+                                                                {2, 6},
+                                                                {3, 6},
+                                                                {3, 7},
+                                                                {4, 7},
+                                                                {10, 7},
+                                                                {4, 8},
+                                                                {5, 8},
+                                                                {6, 8},
+                                                                {7, 8},
+                                                                {8, 8},
+                                                                {9, 8},
+                                                                {10, 8}}));
 }
 
 // A generator state whose first draw picks the 2.8-cell ring and whose second gives an offset
@@ -165,8 +180,8 @@ TEST(HeartVentricle, OnlyTheOpenVentricleTakesHits) {
         bool hurts;
     };
     const std::vector<Case> cases = {
-        {BossPhaseTag::Abrindo, {7, 4}, false},   {BossPhaseTag::Ventriculo, {6, 4}, true},
-        {BossPhaseTag::Ventriculo, {8, 4}, true}, {BossPhaseTag::Ventriculo, {5, 4}, false},
+        {BossPhaseTag::Abrindo, {7, 4}, false},    {BossPhaseTag::Ventriculo, {6, 4}, true},
+        {BossPhaseTag::Ventriculo, {8, 4}, true},  {BossPhaseTag::Ventriculo, {5, 4}, false},
         {BossPhaseTag::Ventriculo, {7, 3}, false},
     };
     for (const Case& c : cases) {
@@ -199,7 +214,7 @@ TEST(HeartBots, AttackCellsWhileTheWindowIsLongEnough) {
         bool offered;
     };
     const std::vector<Case> cases = {
-        {BossPhaseTag::Abrindo, 60, 0, true},     {BossPhaseTag::Ventriculo, 166, 0, true},
+        {BossPhaseTag::Abrindo, 60, 0, true},      {BossPhaseTag::Ventriculo, 166, 0, true},
         {BossPhaseTag::Ventriculo, 165, 0, false}, {BossPhaseTag::Ventriculo, 250, 30, false},
         {BossPhaseTag::Bate, 250, 0, false},
     };
@@ -262,9 +277,8 @@ TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {
     EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     const std::vector<BossPhaseTag> tags = r.tags();
     const std::vector<BossPhaseTag> stage0 = {
-        BossPhaseTag::Entrada, BossPhaseTag::Bate,    BossPhaseTag::Pausa,
-        BossPhaseTag::Bate,    BossPhaseTag::Pausa,   BossPhaseTag::Abrindo,
-        BossPhaseTag::Ventriculo};
+        BossPhaseTag::Entrada, BossPhaseTag::Bate,    BossPhaseTag::Pausa,     BossPhaseTag::Bate,
+        BossPhaseTag::Pausa,   BossPhaseTag::Abrindo, BossPhaseTag::Ventriculo};
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
     EXPECT_EQ(testing::state_hash(r.end), 0xa708893a491c3cc2u);

@@ -61,8 +61,8 @@ struct SalamanderScene {
         boss().cycle = static_cast<uint8_t>(at);
     }
     size_t count(EventKind kind) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            game.events, [&](const GameEvent& e) { return e.kind == kind; }));
+        return static_cast<size_t>(
+            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
     }
     GameState game;
     BossDef def;
@@ -202,8 +202,8 @@ TEST(SalamanderHurt, OnlyTheRearEdgeWhileColdAndUnlocked) {
 }
 
 TEST(SalamanderHurt, AHitWhileHotBreathingOrSteamingIsRefused) {
-    for (const BossPhaseTag tag : {BossPhaseTag::Esquenta, BossPhaseTag::Sopro,
-                                   BossPhaseTag::Bolas}) {
+    for (const BossPhaseTag tag :
+         {BossPhaseTag::Esquenta, BossPhaseTag::Sopro, BossPhaseTag::Bolas}) {
         SalamanderScene s;
         s.boss().phase = {tag, 50, 60};
         s.boss().flag_a = 1;
@@ -269,8 +269,8 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(SalamanderFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(
-        testing::salamandra_pilot_tape(PILOT_SEED), testing::salamandra_pilot(), PILOT_MAX_STEPS);
+    const testing::PilotRun run = testing::fly_pilot(testing::salamandra_pilot_tape(PILOT_SEED),
+                                                     testing::salamandra_pilot(), PILOT_MAX_STEPS);
     EXPECT_EQ(testing::new_pilot_tape_note("salamandra", run.tape, ::testing::TempDir()), "");
     EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
 }
@@ -287,9 +287,9 @@ TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {
     // Stage 0: leap, breath, leap, cold.
     const std::vector<BossPhaseTag> tags = r.tags();
     const std::vector<BossPhaseTag> stage0 = {
-        BossPhaseTag::Entrada, BossPhaseTag::Agacha, BossPhaseTag::Salto, BossPhaseTag::Pousa,
-        BossPhaseTag::Sopro,   BossPhaseTag::Agacha, BossPhaseTag::Salto, BossPhaseTag::Pousa,
-        BossPhaseTag::Fria};
+        BossPhaseTag::Entrada, BossPhaseTag::Agacha, BossPhaseTag::Salto,
+        BossPhaseTag::Pousa,   BossPhaseTag::Sopro,  BossPhaseTag::Agacha,
+        BossPhaseTag::Salto,   BossPhaseTag::Pousa,  BossPhaseTag::Fria};
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
     EXPECT_EQ(r.phases.back().tag, BossPhaseTag::Morte);

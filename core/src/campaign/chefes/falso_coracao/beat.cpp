@@ -8,6 +8,7 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/enemy_queries.hpp"
 #include "core/src/events.hpp"
@@ -39,11 +40,6 @@ const Move* first_in_stage(const BossDef& def, size_t stage) {
         if (const auto* m = std::get_if<Move>(&it->second)) return m;
     }
     return nullptr;
-}
-
-BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
-    const auto t = saturating_cast<uint16_t>(std::max<uint32_t>(ticks, 1));
-    return BossPhase{tag, t, t};
 }
 
 }  // namespace
@@ -115,7 +111,8 @@ std::vector<CellXY> falso_ring_cells(const GameState& game, const BossState& bos
         for (int32_t col = 1; col <= game.width - 2; ++col) {
             const uint8_t k = game.cell_at(col, row).kind();
             if (k != CELL_FLOOR && k != CELL_ITEM && k != CELL_GOLD) continue;
-            if (boss_body_covers(boss, col, row) || !on_shock_ring(boss, col, row, radius)) continue;
+            if (boss_body_covers(boss, col, row) || !on_shock_ring(boss, col, row, radius))
+                continue;
             if (in_heart_corridor(boss, col, row, offset, gaps)) continue;
             out.push_back({col, row});
         }
@@ -128,8 +125,9 @@ bool cell_free_of_boss(const GameState& game, const BossState& boss, int32_t col
     const uint8_t k = game.cell_at(col, row).kind();
     if (k != CELL_FLOOR && k != CELL_ITEM && k != CELL_GOLD) return false;
     if (boss_body_covers(boss, col, row)) return false;
-    if (const auto level = level_boss(game); level && !level->dying() && level->behaviour &&
-                                             level->behaviour->covers_cell(*level->record, col, row)) {
+    if (const auto level = level_boss(game);
+        level && !level->dying() && level->behaviour &&
+        level->behaviour->covers_cell(*level->record, col, row)) {
         return false;
     }
     return !enemy_kind27_at(game, col, row);
@@ -142,12 +140,14 @@ bool falso_coracao_plan_move(GameState& game, BossState& boss, const BeatParams&
     };
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const int32_t r0 = FIRST_RADII[next_u64(game.rng) % FIRST_RADII.size()];
-        const auto offset = static_cast<int32_t>(next_u64(game.rng) % std::max<uint16_t>(spacing, 1));
+        const auto offset =
+            static_cast<int32_t>(next_u64(game.rng) % std::max<uint16_t>(spacing, 1));
         std::vector<BossPiece> rings;
         std::vector<CellXY> cells;
         for (int32_t k = 0; k < p.aneis; ++k) {
             const int32_t radius = r0 + k * p.espaco * 10;
-            const std::vector<CellXY> ring = falso_ring_cells(game, boss, radius, offset, p.brechas);
+            const std::vector<CellXY> ring =
+                falso_ring_cells(game, boss, radius, offset, p.brechas);
             if (ring.size() < RING_LEAST_CELLS) continue;
             cells.insert(cells.end(), ring.begin(), ring.end());
             const auto strike = static_cast<uint8_t>(p.aviso + rings.size() * p.passo);
@@ -159,12 +159,10 @@ bool falso_coracao_plan_move(GameState& game, BossState& boss, const BeatParams&
         boss.cells = std::move(cells);
         boss.aux_c = static_cast<uint16_t>(offset);
         const uint32_t steps = p.aneis > 0 ? p.aneis - 1u : 0u;
-        boss.phase = timed(BossPhaseTag::Bate, p.aviso + steps * p.passo + BEAT_TAIL_TICKS);
+        boss.phase =
+            timed_boss_phase(BossPhaseTag::Bate, p.aviso + steps * p.passo + BEAT_TAIL_TICKS);
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
-        const std::vector<CellXY> below = heart_below_ventricle(boss);
-        const CellXY at = below.size() == 3 ? below[1] : CellXY{cell_of(boss.x), cell_of(boss.y)};
-        game.events.push_back(GameEvent::boss_cue(
-            BossKind::FalsoCoracao, static_cast<uint8_t>(HeartCue::Beat), at.x, at.y));
+        heart_cue(game, boss, HeartCue::Beat);
         return true;
     }
     return false;
@@ -179,6 +177,13 @@ RingAtCell shock_ring_at_cell(const BossState& boss, int32_t col, int32_t row) {
         return {1, static_cast<uint16_t>(e - ring.d)};
     }
     return {};
+}
+
+void heart_cue(GameState& game, const BossState& boss, HeartCue c) {
+    const std::vector<CellXY> below = heart_below_ventricle(boss);
+    const CellXY at = below.size() == 3 ? below[1] : CellXY{cell_of(boss.x), cell_of(boss.y)};
+    game.events.push_back(
+        GameEvent::boss_cue(BossKind::FalsoCoracao, static_cast<uint8_t>(c), at.x, at.y));
 }
 
 std::vector<CellXY> heart_ventricle_cells(const BossState& boss) {

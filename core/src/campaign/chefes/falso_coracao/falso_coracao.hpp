@@ -29,6 +29,9 @@ enum class HeartCue : uint8_t {
     CrateCalled = 9,
 };
 
+// Records the cue at the heart's cue cell, the one just below the middle of the body.
+void heart_cue(GameState& game, const BossState& boss, HeartCue c);
+
 // A beat move as the planner takes it; gaps and waves are at least 1.
 struct BeatParams {
     uint16_t aviso = 0;

@@ -5,6 +5,7 @@
 
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/hits.hpp"
+#include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 #include "core/src/campaign/level_state.hpp"
@@ -15,29 +16,9 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
 constexpr uint16_t NO_MOVE_TICKS = 60;
 constexpr uint16_t RETRY_TICKS = 30;
 constexpr uint16_t MOST_REFUSALS = 7;
-
-BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
-    const auto t = saturating_cast<uint16_t>(std::max<uint32_t>(ticks, 1));
-    return BossPhase{tag, t, t};
-}
-
-uint16_t scaled_pause(uint8_t difficulty, uint16_t d) {
-    if (difficulty == EASY) return static_cast<uint16_t>(d + d / 4);
-    if (difficulty == HARD) return static_cast<uint16_t>(d - static_cast<uint16_t>(d * 15u) / 100);
-    return d;
-}
-
-void cue(GameState& game, const BossState& boss, HeartCue c) {
-    const std::vector<CellXY> below = heart_below_ventricle(boss);
-    const CellXY at = below.size() == 3 ? below[1] : CellXY{cell_of(boss.x), cell_of(boss.y)};
-    game.events.push_back(
-        GameEvent::boss_cue(BossKind::FalsoCoracao, static_cast<uint8_t>(c), at.x, at.y));
-}
 
 const file::MoveDef* current_move(const BossState& boss, const BossDef& def) {
     const size_t stage = stage_for_health(boss, def);
@@ -123,18 +104,19 @@ void falso_coracao_start_move(GameState& game, BossState& boss, const BossDef& d
                               uint8_t difficulty) {
     const file::MoveDef* move = current_move(boss, def);
     if (!move) {
-        boss.phase = timed(BossPhaseTag::Pausa, NO_MOVE_TICKS);
+        boss.phase = timed_boss_phase(BossPhaseTag::Pausa, NO_MOVE_TICKS);
         boss.aux_a = 0;
         return;
     }
     if (const auto* s = std::get_if<file::Invocar>(move)) {
-        boss.phase = timed(BossPhaseTag::Invocar, s->aviso);
+        boss.phase = timed_boss_phase(BossPhaseTag::Invocar, s->aviso);
         game.events.push_back(GameEvent::unit(EventKind::BossAlert));
         boss.aux_a = 0;
         return;
     }
     if (const auto* p = std::get_if<file::Pausa>(move)) {
-        boss.phase = timed(BossPhaseTag::Pausa, scaled_pause(difficulty, p->duracao));
+        boss.phase =
+            timed_boss_phase(BossPhaseTag::Pausa, scaled_boss_pause(difficulty, p->duracao));
         boss.aux_a = 0;
         return;
     }
@@ -147,18 +129,18 @@ void falso_coracao_start_move(GameState& game, BossState& boss, const BossDef& d
                 return;
             }
         }
-        boss.phase = timed(BossPhaseTag::Pausa, RETRY_TICKS);
+        boss.phase = timed_boss_phase(BossPhaseTag::Pausa, RETRY_TICKS);
         boss.aux_a = saturating_inc(boss.aux_a);
         return;
     }
     if (const auto* v = std::get_if<file::Ventriculo>(move)) {
-        boss.phase = timed(BossPhaseTag::Abrindo, v->aviso);
+        boss.phase = timed_boss_phase(BossPhaseTag::Abrindo, v->aviso);
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
-        cue(game, boss, HeartCue::Opening);
+        heart_cue(game, boss, HeartCue::Opening);
         boss.aux_a = 0;
         return;
     }
-    boss.phase = timed(BossPhaseTag::Pausa, NO_MOVE_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, NO_MOVE_TICKS);
     boss.aux_a = 0;
 }
 
@@ -190,12 +172,12 @@ void falso_coracao_tick(GameState& game, BossState& boss, const BossDef& def, ui
             }
             const auto v = falso_stage_ventricle(def, stage);
             if (!v) {
-                phase = timed(BossPhaseTag::Pausa, 1);
+                phase = timed_boss_phase(BossPhaseTag::Pausa, 1);
                 return;
             }
-            phase = timed(BossPhaseTag::Ventriculo, v->duracao);
+            phase = timed_boss_phase(BossPhaseTag::Ventriculo, v->duracao);
             game.events.push_back(GameEvent::unit(EventKind::BossExposed));
-            cue(game, boss, HeartCue::Open);
+            heart_cue(game, boss, HeartCue::Open);
             return;
         }
         case BossPhaseTag::Ventriculo:
@@ -203,11 +185,11 @@ void falso_coracao_tick(GameState& game, BossState& boss, const BossDef& def, ui
                 --phase.ticks;
                 return;
             }
-            cue(game, boss, HeartCue::Closes);
-            phase = timed(BossPhaseTag::Pausa, 1);
+            heart_cue(game, boss, HeartCue::Closes);
+            phase = timed_boss_phase(BossPhaseTag::Pausa, 1);
             return;
         default:
-            phase = timed(BossPhaseTag::Pausa, 1);
+            phase = timed_boss_phase(BossPhaseTag::Pausa, 1);
             return;
     }
 }

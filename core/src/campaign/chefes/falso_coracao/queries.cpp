@@ -30,13 +30,6 @@ bool on_ventricle(const BossState& boss, int32_t col, int32_t row) {
     return std::ranges::find(v, CellXY{col, row}) != v.end();
 }
 
-void heart_cue(GameState& game, const BossState& boss, HeartCue c) {
-    const std::vector<CellXY> below = heart_below_ventricle(boss);
-    const CellXY at = below.size() == 3 ? below[1] : CellXY{cell_of(boss.x), cell_of(boss.y)};
-    game.events.push_back(
-        GameEvent::boss_cue(BossKind::FalsoCoracao, static_cast<uint8_t>(c), at.x, at.y));
-}
-
 std::optional<WarningCells> rings_warned(const GameState& game, const BossState& boss) {
     if (boss.phase.tag != BossPhaseTag::Bate || boss.pieces.empty()) return std::nullopt;
     const int32_t e = elapsed(boss);
@@ -167,8 +160,8 @@ class FalsoCoracao final : public BossBehaviour {
         if (stage < def->stages.size() && !def->stages[stage].ciclo.empty()) {
             const std::vector<std::string>& ciclo = def->stages[stage].ciclo;
             const auto it = def->moves.find(ciclo[(size_t{boss.cycle} + 1) % ciclo.size()]);
-            next_opens = it != def->moves.end() &&
-                         std::holds_alternative<file::Ventriculo>(it->second);
+            next_opens =
+                it != def->moves.end() && std::holds_alternative<file::Ventriculo>(it->second);
         }
         if (tag == BossPhaseTag::Abrindo || tag == BossPhaseTag::Ventriculo ||
             (tag == BossPhaseTag::Pausa && next_opens)) {

@@ -7,6 +7,7 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/hits.hpp"
+#include "core/src/campaign/boss/timed_phase.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
@@ -18,8 +19,6 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint8_t EASY = 0;
-constexpr uint8_t HARD = 2;
 constexpr uint16_t NO_MOVE_TICKS = 60;
 constexpr uint16_t RETRY_TICKS = 30;
 // After the eighth refusal the cycle moves on.
@@ -33,11 +32,6 @@ constexpr uint16_t FALLBACK_FIRE = 30;
 constexpr uint32_t FALLBACK_PERIOD = 480;
 constexpr uint8_t CYCLE_BEFORE_FIRST = 255;
 constexpr size_t LEAST_STEAM_CELLS = 3;
-
-BossPhase timed(BossPhaseTag tag, uint32_t ticks) {
-    const auto t = saturating_cast<uint16_t>(std::max<uint32_t>(ticks, 1));
-    return BossPhase{tag, t, t};
-}
 
 CellXY centre_cell(const BossState& boss) {
     return {cell_of(boss.x), cell_of(boss.y)};
@@ -57,12 +51,6 @@ bool fair(const GameState& game, const BossState& boss, std::span<const CellXY> 
     return boss_move_escape_check(game, PlannedMove{cells, warning}, body);
 }
 
-uint16_t scaled_pause(uint8_t difficulty, uint16_t d) {
-    if (difficulty == EASY) return static_cast<uint16_t>(d + d / 4);
-    if (difficulty == HARD) return static_cast<uint16_t>(d - static_cast<uint16_t>(d * 15u) / 100);
-    return d;
-}
-
 bool place_leap(GameState& game, BossState& boss, const BossDef& def, const file::Salto& s) {
     const std::vector<SalamandraPost> posts = salamandra_posts(game_map_def(game), def);
     if (posts.size() < 2) return false;
@@ -77,7 +65,7 @@ bool place_leap(GameState& game, BossState& boss, const BossDef& def, const file
     }
     boss.point = posts[next].centre;
     boss.flag_a = 0;
-    boss.phase = timed(BossPhaseTag::Agacha, s.aviso);
+    boss.phase = timed_boss_phase(BossPhaseTag::Agacha, s.aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
     return true;
 }
@@ -89,7 +77,7 @@ bool place_breath(GameState& game, BossState& boss, const file::Sopro& s) {
     boss.cells = std::move(strip);
     boss.aux_d = 0;
     boss.flag_a = 1;
-    boss.phase = timed(BossPhaseTag::Sopro, static_cast<uint16_t>(s.aviso + s.sopro));
+    boss.phase = timed_boss_phase(BossPhaseTag::Sopro, static_cast<uint16_t>(s.aviso + s.sopro));
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
     cue(game, SalamandraCue::Warns, centre_cell(boss));
     return true;
@@ -142,9 +130,8 @@ bool place_steam(GameState& game, BossState& boss, const file::Bolas& b) {
     for (const PlayerState& p : game.players) {
         if (p.standing() && boss_touchable(p)) targets.push_back({cell_of(p.x), cell_of(p.y)});
     }
-    std::ranges::stable_partition(candidates, [&](CellXY c) {
-        return std::ranges::find(targets, c) != targets.end();
-    });
+    std::ranges::stable_partition(
+        candidates, [&](CellXY c) { return std::ranges::find(targets, c) != targets.end(); });
     std::vector<CellXY> chosen;
     for (const CellXY c : candidates) {
         if (chosen.size() >= b.celulas) break;
@@ -157,7 +144,7 @@ bool place_steam(GameState& game, BossState& boss, const file::Bolas& b) {
     boss.cells = std::move(chosen);
     boss.aux_d = 0;
     boss.flag_a = 1;
-    boss.phase = timed(BossPhaseTag::Bolas, b.aviso);
+    boss.phase = timed_boss_phase(BossPhaseTag::Bolas, b.aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossAlert));
     cue(game, SalamandraCue::Warns, centre_cell(boss));
     return true;
@@ -165,7 +152,7 @@ bool place_steam(GameState& game, BossState& boss, const file::Bolas& b) {
 
 void no_move(BossState& boss) {
     boss.flag_a = 0;
-    boss.phase = timed(BossPhaseTag::Pausa, NO_MOVE_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, NO_MOVE_TICKS);
     boss.aux_c = 0;
 }
 
@@ -207,14 +194,15 @@ void landing(GameState& game, BossState& boss, const BossDef& def) {
     }
     boss.point.reset();
     boss.flag_a = 0;
-    boss.phase = timed(BossPhaseTag::Pousa, recovery);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pousa, recovery);
 }
 
 void breath_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     const auto* s = current<file::Sopro>(boss, def);
     const uint16_t fire = s ? s->sopro : FALLBACK_FIRE;
     if (boss.phase.ticks == fire) {
-        const CellXY at = boss.cells.empty() ? centre_cell(boss) : boss.cells[boss.cells.size() / 2];
+        const CellXY at =
+            boss.cells.empty() ? centre_cell(boss) : boss.cells[boss.cells.size() / 2];
         cue(game, SalamandraCue::Fire, at);
     }
     if (boss.phase.ticks <= fire) salamandra_strike_cells(game, boss.cells);
@@ -257,7 +245,8 @@ void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
     bool placed = false;
     if (const auto* p = std::get_if<file::Pausa>(move)) {
         boss.flag_a = 0;
-        boss.phase = timed(BossPhaseTag::Pausa, scaled_pause(difficulty, p->duracao));
+        boss.phase =
+            timed_boss_phase(BossPhaseTag::Pausa, scaled_boss_pause(difficulty, p->duracao));
         placed = true;
     } else if (const auto* s = std::get_if<file::Salto>(move)) {
         placed = place_leap(game, boss, def, *s);
@@ -267,7 +256,7 @@ void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
         placed = place_steam(game, boss, *steam);
     } else if (const auto* cold = std::get_if<file::Esfria>(move)) {
         boss.flag_a = 0;
-        boss.phase = timed(BossPhaseTag::Fria, cold->duracao);
+        boss.phase = timed_boss_phase(BossPhaseTag::Fria, cold->duracao);
         game.events.push_back(GameEvent::unit(EventKind::BossExposed));
         cue(game, SalamandraCue::Cools, centre_cell(boss));
         placed = true;
@@ -280,7 +269,7 @@ void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
         return;
     }
     boss.flag_a = 0;
-    boss.phase = timed(BossPhaseTag::Pausa, RETRY_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Pausa, RETRY_TICKS);
     boss.aux_c = saturating_inc(boss.aux_c);
 }
 
@@ -306,7 +295,7 @@ void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8
             const auto* s = current<file::Salto>(boss, def);
             cue(game, SalamandraCue::TakesOff, centre_cell(boss));
             boss.flag_a = 0;
-            phase = timed(BossPhaseTag::Salto, s ? s->voo : FALLBACK_FLIGHT);
+            phase = timed_boss_phase(BossPhaseTag::Salto, s ? s->voo : FALLBACK_FLIGHT);
             return;
         }
         case BossPhaseTag::Salto:
@@ -320,7 +309,7 @@ void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8
             if (counting_down(phase)) return;
             cue(game, SalamandraCue::Warns, centre_cell(boss));
             boss.flag_a = 1;
-            phase = timed(BossPhaseTag::Esquenta, COOLED_HEAT_TICKS);
+            phase = timed_boss_phase(BossPhaseTag::Esquenta, COOLED_HEAT_TICKS);
             return;
         case BossPhaseTag::Sopro:
             breath_step(game, boss, def, difficulty);
@@ -337,7 +326,7 @@ void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8
 
 void salamandra_hurt(GameState& game, BossState& boss, const BossDef& def) {
     boss.flag_a = 1;
-    boss.phase = timed(BossPhaseTag::Esquenta, HURT_HEAT_TICKS);
+    boss.phase = timed_boss_phase(BossPhaseTag::Esquenta, HURT_HEAT_TICKS);
     boss.aux_c = 0;
     cue(game, SalamandraCue::Hurt, centre_cell(boss));
     const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));

@@ -104,7 +104,8 @@ void danger_of(const GameState& game, const BossState& boss, std::vector<DangerW
     const BossPhase& p = boss.phase;
     if (airborne_or_crouching(boss)) {
         if (const auto w = landing_warning(game, boss, *def)) {
-            for (const CellXY c : w->cells) out.push_back({c.x, c.y, w->ticks, w->ticks + LANDING_TAIL});
+            for (const CellXY c : w->cells)
+                out.push_back({c.x, c.y, w->ticks, w->ticks + LANDING_TAIL});
         }
         return;
     }
@@ -156,9 +157,8 @@ BotAdvice go(CellXY c) {
 
 BotAdvice hint_for(const GameState& game, const BossState& boss, const BossDef& def,
                    uint8_t player) {
-    const auto first_bot = std::ranges::find_if(game.players, [](const PlayerState& p) {
-        return p.alive && !p.is_human();
-    });
+    const auto first_bot = std::ranges::find_if(
+        game.players, [](const PlayerState& p) { return p.alive && !p.is_human(); });
     if (first_bot == game.players.end() ||
         static_cast<size_t>(first_bot - game.players.begin()) != player) {
         return {};

@@ -73,8 +73,7 @@ void salamandra_strike_cells(GameState& game, std::span<const CellXY> cells);
 
 // Turns the cycle's current move into the boss's phase; a move that cannot be placed fairly is
 // put off 30 ticks (`aux_c` counts the attempts).
-void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def,
-                          uint8_t difficulty);
+void salamandra_plan_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty);
 // The salamander's tick in every phase but the intro and its death.
 void salamandra_tick(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty);
 // A hit it survives: it heats up, and may change stage.
