@@ -9,6 +9,7 @@
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/level_state.hpp"
@@ -77,6 +78,27 @@ void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
 BENCHMARK_CAPTURE(BM_BossTapeTicks, perfuratriz, "perfuratriz")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, mao_do_poco, "mao-do-poco")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, salamandra, "salamandra")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, falso_coracao, "falso-coracao")->Unit(benchmark::kMillisecond);
+
+// One beat of the false heart placed on its level: rings, corridors and the escape check.
+void BM_HeartBeatPlacement(benchmark::State& state) {
+    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    std::optional<GameState> g = tape_game(new_attempt("falso-coracao", run, 1, 0, 7));
+    if (!g || !std::get<LevelState>(g->mode_state).boss) {
+        state.SkipWithError("no heart");
+        return;
+    }
+    const BossState start = *std::get<LevelState>(g->mode_state).boss;
+    const BeatParams beat{75, 30, 3, 3, 3, 1};
+    for (auto _ : state) {
+        BossState boss = start;
+        const bool placed = falso_coracao_plan_move(*g, boss, beat);
+        g->events.clear();
+        benchmark::DoNotOptimize(placed);
+    }
+}
+BENCHMARK(BM_HeartBeatPlacement)->Unit(benchmark::kMicrosecond);
 
 // The final hall with its four players unshielded, the boss out of its intro.
 GameState kovarna_hall() {

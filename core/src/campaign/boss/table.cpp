@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
+#include "core/src/campaign/chefes/salamandra/salamandra.hpp"
 
 namespace dunavrel_core {
 
@@ -36,6 +38,10 @@ const BossBehaviour* built_in(BossKind kind) {
             return &mao_do_poco_behaviour();
         case BossKind::MariaFumaca:
             return &maria_fumaca_behaviour();
+        case BossKind::Salamandra:
+            return &salamandra_behaviour();
+        case BossKind::FalsoCoracao:
+            return &falso_coracao_behaviour();
         default:
             return nullptr;
     }

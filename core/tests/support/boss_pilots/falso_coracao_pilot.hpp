@@ -1,0 +1,15 @@
+// The false heart's pilot: keeps out of the warned rings, and while the ventricle is open lays a
+// stick just under it, then takes cover.
+#pragma once
+
+#include "core/tests/support/boss_pilots/pilot.hpp"
+
+namespace dunavrel_core::testing {
+
+// The tape the pilot plays from: the heart's level, one person on Normal, this seed.
+[[nodiscard]] Tape falso_coracao_pilot_tape(uint64_t seed);
+
+// The brain for slot 1.
+[[nodiscard]] PilotBrain falso_coracao_pilot();
+
+}  // namespace dunavrel_core::testing
