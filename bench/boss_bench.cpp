@@ -72,5 +72,6 @@ void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
 BENCHMARK_CAPTURE(BM_BossTapeTicks, perfuratriz, "perfuratriz")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, mao_do_poco, "mao-do-poco")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, mandibula, "mandibula")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
@@ -36,6 +37,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &mao_do_poco_behaviour();
         case BossKind::MariaFumaca:
             return &maria_fumaca_behaviour();
+        case BossKind::Mandibula:
+            return &mandibula_behaviour();
         default:
             return nullptr;
     }
