@@ -1,8 +1,6 @@
 // The jaw's pilot: dodging the bites, feeding the belts.
 #include "core/tests/support/boss_pilots/mandibula_pilot.hpp"
 
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 
 namespace dunavrel_core::testing {
@@ -21,18 +19,15 @@ bool feeds_the_throat(const GameState& game, const BossState& b, const BossDef& 
 }  // namespace
 
 Tape mandibula_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("mandibula", run, 1, 0, seed);
+    return boss_pilot_tape("mandibula", seed);
 }
 
 PilotBrain mandibula_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying() || !boss->active()) return 0;
-        const BossState& b = *boss->record;
-        const BossDef* def = boss->def();
+        const std::optional<PilotFoe> foe = pilot_foe(game);
+        if (!foe) return 0;
+        const BossState& b = *foe->record;
+        const BossDef* def = foe->def;
         const DangerGrid danger = seen_danger(game, false);
         const CellXY at = pilot_cell(game, 0);
         const bool watching = b.stage >= 1 && b.stage_ticks < WATCH_THE_LEVERS_TICKS;
