@@ -40,41 +40,37 @@ const file::MoveDef* move_at(const BossState& boss, const BossDef& def, uint8_t 
     return it != def.moves.end() ? &it->second : nullptr;
 }
 
-void fail_move(BossState& boss) {
-    boss.phase = BossPhase{BossPhaseTag::Pausa, JAW_RETRY_TICKS};
-    jaw_failed_moves(boss) = saturating_inc(jaw_failed_moves(boss));
-}
-
-void start_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+// The cycle's entry at `cycle` as the jaw's phase; false when it cannot start now.
+bool begin_entry(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     const file::MoveDef* move = move_at(boss, def, boss.cycle);
-    const JawMouth m = jaw_mouth(boss);
     if (move && std::holds_alternative<file::Pausa>(*move)) {
         boss.phase = BossPhase{BossPhaseTag::Pausa,
                                scaled(difficulty, std::get<file::Pausa>(*move).duracao)};
-        jaw_failed_moves(boss) = 0;
     } else if (move && std::holds_alternative<file::Abrir>(*move)) {
         const file::Abrir* open = jaw_stage_move<file::Abrir>(boss, def);
         const auto* belts = trick_slot<BeltsState>(game);
-        if (jaw_lever_ticks(boss) != 0 || (belts && belts->reversed != 0)) {
-            fail_move(boss);
-            return;
-        }
+        if (jaw_lever_ticks(boss) != 0 || (belts && belts->reversed != 0)) return false;
         boss.phase = BossPhase{BossPhaseTag::Abre, open->aviso, open->aviso};
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
-        push_jaw_cue(game, JawCue::Opening, m.point());
-        jaw_failed_moves(boss) = 0;
+        push_jaw_cue(game, JawCue::Opening, jaw_mouth(boss).point());
     } else if (move && std::holds_alternative<file::Mordida>(*move)) {
         const file::Mordida* bite = jaw_stage_move<file::Mordida>(boss, def);
-        if (!mandibula_plan_move(game, boss, *bite)) {
-            fail_move(boss);
-            return;
-        }
+        if (!mandibula_plan_move(game, boss, *bite)) return false;
         boss.phase = BossPhase{BossPhaseTag::Mordida, bite->aviso, bite->aviso};
-        jaw_failed_moves(boss) = 0;
     } else {
         boss.phase = BossPhase{BossPhaseTag::Pausa, JAW_NO_MOVE_TICKS};
-        jaw_failed_moves(boss) = 0;
     }
+    return true;
+}
+
+// A move that cannot start is tried again after a short pause.
+void start_move(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
+    if (begin_entry(game, boss, def, difficulty)) {
+        jaw_failed_moves(boss) = 0;
+        return;
+    }
+    boss.phase = BossPhase{BossPhaseTag::Pausa, JAW_RETRY_TICKS};
+    jaw_failed_moves(boss) = saturating_inc(jaw_failed_moves(boss));
 }
 
 void next_entry(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
