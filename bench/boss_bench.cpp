@@ -80,6 +80,7 @@ BENCHMARK_CAPTURE(BM_BossTapeTicks, mao_do_poco, "mao-do-poco")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, salamandra, "salamandra")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, falso_coracao, "falso-coracao")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, mandibula, "mandibula")->Unit(benchmark::kMillisecond);
 
 // One beat of the false heart placed on its level: rings, corridors and the escape check.
 void BM_HeartBeatPlacement(benchmark::State& state) {

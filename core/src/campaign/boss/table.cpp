@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
+#include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
@@ -42,6 +43,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &salamandra_behaviour();
         case BossKind::FalsoCoracao:
             return &falso_coracao_behaviour();
+        case BossKind::Mandibula:
+            return &mandibula_behaviour();
         default:
             return nullptr;
     }

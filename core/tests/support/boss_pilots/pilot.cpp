@@ -13,6 +13,7 @@
 #include "core/src/campaign/boss/body.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/players.hpp"
@@ -164,6 +165,18 @@ PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
     run.tape = std::move(tape);
     run.end = std::move(g);
     return run;
+}
+
+Tape boss_pilot_tape(std::string_view level, uint64_t seed) {
+    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    return new_attempt(level, run, 1, 0, seed);
+}
+
+std::optional<PilotFoe> pilot_foe(const GameState& game) {
+    if (game.players.empty() || !game.players[0].standing()) return std::nullopt;
+    const std::optional<LevelBoss> boss = level_boss(game);
+    if (!boss || !boss->active()) return std::nullopt;
+    return PilotFoe{boss->record, boss->def()};
 }
 
 std::string boss_tape_text(const std::string& name) {

@@ -8,8 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/src/campaign/boss/def.hpp"
+#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
@@ -73,6 +76,17 @@ struct PilotRun {
 // `max_steps` steps or until the match is over, recording its inputs into the tape, then plays
 // on as a replay does after the last input.
 [[nodiscard]] PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps);
+
+// A boss level's tape for a pilot to fly: one person on Normal, this seed, no inputs yet.
+[[nodiscard]] Tape boss_pilot_tape(std::string_view level, uint64_t seed);
+
+// The boss the person in slot 1 faces, with its definition: none while that player is not
+// standing or the boss is in its intro or dying.
+struct PilotFoe {
+    const BossState* record = nullptr;
+    const BossDef* def = nullptr;
+};
+[[nodiscard]] std::optional<PilotFoe> pilot_foe(const GameState& game);
 
 // The committed tape of a boss pilot, tests/data/bosses/<name>.tape; empty when missing.
 [[nodiscard]] std::string boss_tape_text(const std::string& name);
