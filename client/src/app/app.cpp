@@ -23,6 +23,7 @@
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
@@ -126,7 +127,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
                     &menu_screen::plugin, &mobile::plugin,
-                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
+                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &results::plugin,
+                    &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
     // The menu rows open their text fields through the text-input module above the menu.

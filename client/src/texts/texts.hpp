@@ -13,6 +13,7 @@
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
+#include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
@@ -36,6 +37,7 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view menu_text(Language lang, MenuText key);
 [[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
+[[nodiscard]] std::string_view results_text(Language lang, ResultsText key);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;

@@ -15,6 +15,7 @@
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
 #include "client/src/texts/texts.hpp"
@@ -29,7 +30,7 @@ struct Table {
     std::span<const TextRow> rows;
 };
 
-const std::array<Table, 11> TABLES = {{
+const std::array<Table, 12> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -41,10 +42,11 @@ const std::array<Table, 11> TABLES = {{
     {"league", LEAGUE_ROWS},
     {"arena", ARENA_ROWS},
     {"colour", SLOT_COLOUR_ROWS},
+    {"results", RESULTS_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 12> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 13> expected = {{
         {"base", 120},
         {"online", 87},
         {"menu", 120},
@@ -57,6 +59,7 @@ TEST(TextTables, RowCounts) {
         {"arena", 9},
         {"colour", 4},
         {"bot names", 32},
+        {"results", 11},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
