@@ -78,10 +78,10 @@ struct RunName {
     std::string_view name;
 };
 
-// The first run of each creature page, the boss pages that are one run, the region tiles and
-// the lobby heroes.
+// The first run of each creature page, the boss pages that are one run, the region tiles, the
+// lobby heroes and the UI icons.
 inline constexpr std::array RUN_NAMES = {
-    RunName{2497, "CREATURES_6"},
+    RunName{149, "UI_ICONS"},          RunName{2497, "CREATURES_6"},
     RunName{2543, "CREATURES_0"},      RunName{2625, "CREATURES_1"},
     RunName{2702, "BOSS_PERFURATRIZ"}, RunName{2756, "CREATURES_2"},
     RunName{2866, "CREATURES_3"},      RunName{2982, "CREATURES_4"},
