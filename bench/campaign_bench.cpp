@@ -137,3 +137,29 @@ void BM_StepMatchLevel21x13(benchmark::State& state) {
 BENCHMARK(BM_StepMatchLevel21x13)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include "core/src/campaign/check/check_layout.hpp"
+#include "core/src/campaign/check/check_play.hpp"
+
+namespace {
+
+// Both stages of the level checker on a 21 x 13 escape level with 24 enemies and crates: the
+// play stage's reach fill, escape and blast tests, cheapest path and route on a one-player game.
+void BM_CheckLevel21x13Fuga24(benchmark::State& state) {
+    testing::LevelScene scene("fuga_cheia.toml", 1, 3, 0xC4EC);
+    if (std::get<LevelState>(scene.game.mode_state).enemies.size() != 24) {
+        state.SkipWithError("the fixture level should hold 24 enemies");
+        return;
+    }
+    std::vector<LevelIssue> issues;
+    for (auto _ : state) {
+        issues.clear();
+        check_level_layout(scene.def(), issues);
+        check_level_play(scene.def(), &scene.game, issues);
+        benchmark::DoNotOptimize(issues.data());
+    }
+    state.counters["issues"] = static_cast<double>(issues.size());
+}
+BENCHMARK(BM_CheckLevel21x13Fuga24)->Unit(benchmark::kMillisecond);
+
+}  // namespace

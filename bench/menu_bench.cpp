@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "client/src/common/common.hpp"
+#include "client/src/match_screen/match_screen.hpp"
+#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/results/results.hpp"
@@ -38,6 +40,8 @@ struct MenuApp {
         w.insert_resource(settings);
         w.insert_resource(client::session::MatchSetup{});
         app.add_plugins<&client::menu::plugin, &client::menu_screen::plugin>();
+        app.add_plugins<&client::match_screen::plugin>();
+        app.add_plugins<&client::home_screen::plugin>();
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();

@@ -1,5 +1,7 @@
-// Decoding whole match states as the snapshot store receives them. Goal: under 20 µs each (the
-// store's budget for decoding and applying one state).
+// Decoding whole match states as the snapshot store receives them, and the online sync's own
+// work. Goals: decoding and applying a full state under 20 µs; applying one tick's delta under
+// 5 µs (mostly the decoder: the patched bytes are decoded whole); rebuilding a prediction 20
+// ticks ahead under 100 µs.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,7 +10,11 @@
 #include "core/src/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"
+#include "protocol/src/sync/prediction.hpp"
+#include "protocol/src/sync/snapshot_store.hpp"
+#include "protocol/tests/support/patch_writer.hpp"
 #include "protocol/tests/support/state_encoder.hpp"
+#include "protocol/tests/support/sync_scenes.hpp"
 
 namespace {
 
@@ -76,5 +82,79 @@ void BM_DecodeBossLevelState(benchmark::State& state) {
     decode(state, wire_of(boss_level()));
 }
 BENCHMARK(BM_DecodeBossLevelState)->Unit(benchmark::kMicrosecond);
+
+using dunavrel_protocol::ServerMsg;
+using dunavrel_protocol::SyncState;
+
+// A new tick each time, so the store runs full and drops its oldest as in a match.
+void BM_ApplyFullSnapshot(benchmark::State& state) {
+    ServerMsg::FullState msg{0, 0, {}, wire_of(classic_mid_round())};
+    SyncState sync = dunavrel_protocol::new_sync_state(0);
+    for (auto _ : state) {
+        ++msg.tick;
+        auto got = dunavrel_protocol::apply_full_snapshot(sync, msg, msg.tick);
+        benchmark::DoNotOptimize(got);
+    }
+    state.counters["bytes"] = static_cast<double>(msg.state.size());
+}
+BENCHMARK(BM_ApplyFullSnapshot)->Unit(benchmark::kMicrosecond);
+
+// One tick of a campaign level there and back: each delta's base is the one before it.
+void BM_ApplyDeltaSnapshot(benchmark::State& state) {
+    using dunavrel_protocol::testing::state_bytes;
+    const dunavrel_protocol::testing::CampaignRoom room(3);
+    GameState a = room.game();
+    dunavrel_protocol::testing::step_for(a, 240, INPUT_RIGHT);
+    GameState b = a;
+    dunavrel_protocol::testing::step_for(b, 1, INPUT_RIGHT);
+    const std::vector<uint8_t> wire_a = state_bytes(a);
+    const std::vector<uint8_t> wire_b = state_bytes(b);
+    ServerMsg::Delta deltas[2] = {
+        {0,
+         0,
+         {},
+         0,
+         dunavrel_protocol::fnv1a_32(wire_b),
+         dunavrel_protocol::testing::write_state_patch(wire_a, wire_b)},
+        {0,
+         0,
+         {},
+         0,
+         dunavrel_protocol::fnv1a_32(wire_a),
+         dunavrel_protocol::testing::write_state_patch(wire_b, wire_a)},
+    };
+    SyncState sync = dunavrel_protocol::new_sync_state(0);
+    (void)dunavrel_protocol::apply_full_snapshot(sync, {1, 0, {}, wire_a}, 0.0);
+    uint32_t tick = 1;
+    for (auto _ : state) {
+        ServerMsg::Delta& d = deltas[tick % 2 == 1 ? 0 : 1];
+        d.base_tick = tick;
+        d.tick = ++tick;
+        auto request = dunavrel_protocol::apply_delta_snapshot(sync, d, tick);
+        if (request) state.SkipWithError("the delta did not apply");
+    }
+    state.counters["patch bytes"] = static_cast<double>(deltas[0].patch.size());
+    state.counters["state bytes"] = static_cast<double>(wire_b.size());
+}
+BENCHMARK(BM_ApplyDeltaSnapshot)->Unit(benchmark::kMicrosecond);
+
+// A four-player round re-stepped from a confirmed state to the 20 ticks it was ahead.
+void BM_RebuildPrediction20(benchmark::State& state) {
+    const GameState g = classic_mid_round();
+    SyncState sync = dunavrel_protocol::new_sync_state(0);
+    dunavrel_protocol::push_snapshot(sync, {g, {}, g.steps, false}, 0.0);
+    dunavrel_protocol::rebuild_prediction(sync);
+    for (uint32_t i = 0; i < 20; ++i) {
+        sync.input_log.push_back({g.steps + 1 + i, static_cast<uint8_t>(i / 5 % 2 ? INPUT_UP : 0)});
+        dunavrel_core::step_match(*sync.predicted);
+    }
+    for (auto _ : state) {
+        sync.dirty = true;
+        dunavrel_protocol::rebuild_prediction(sync);
+        benchmark::DoNotOptimize(sync.predicted);
+    }
+    if (sync.predicted->steps != g.steps + 20) state.SkipWithError("the prediction moved");
+}
+BENCHMARK(BM_RebuildPrediction20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

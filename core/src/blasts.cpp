@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
@@ -93,15 +93,6 @@ void flame_cell(GameState& g, int32_t x, int32_t y, const Dynamite& stick, uint8
     if (g.mode == Mode::Paint) paint_blast_cell(g, x, y, stick.owner);
 }
 
-const BossBehaviour* level_boss(const GameState& g, const BossDef*& def) {
-    const auto* level = std::get_if<LevelState>(&g.mode_state);
-    if (!level || !level->boss) return nullptr;
-    const CampaignLevel* level_def = game_level_def(g);
-    if (!level_def || !level_def->boss) return nullptr;
-    def = &*level_def->boss;
-    return boss_behaviour(level->boss->kind);
-}
-
 bool layout_target_at(const GameState& g, int32_t x, int32_t y) {
     const Layout& layout = game_map_def(g);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return false;
@@ -117,21 +108,22 @@ void break_crate(GameState& g, int32_t x, int32_t y, const Dynamite& stick) {
 }
 
 uint8_t creature_hit_source(const GameState& g, const Dynamite& stick) {
-    if (stick.barrel != 0) return 1;
-    const BossDef* def = nullptr;
-    if (const BossBehaviour* b = level_boss(g, def)) {
-        const auto& boss = *std::get<LevelState>(g.mode_state).boss;
-        if (b->special_blast_at(g, boss, stick)) return 3;
+    if (stick.barrel != 0) return HIT_CHARGE;
+    const std::optional<LevelBoss> boss = level_boss(g);
+    if (boss && boss->behaviour && boss->def() &&
+        boss->behaviour->special_blast_at(g, *boss->record, stick)) {
+        return HIT_SPECIAL;
     }
-    return 0;
+    return HIT_BLAST;
 }
 
 void explode(GameState& g, const Dynamite& stick, std::vector<int32_t>& stack) {
     const CellXY c{cell_of(stick.x), cell_of(stick.y)};
     g.events.push_back(GameEvent::at(EventKind::Explosion, c.x, c.y));
-    const BossDef* def = nullptr;
-    if (const BossBehaviour* b = level_boss(g, def)) {
-        b->on_explosion(*std::get<LevelState>(g.mode_state).boss, *def, c.x, c.y, stick.owner);
+    if (const std::optional<LevelBossMut> boss = level_boss_mut(g); boss && boss->behaviour) {
+        if (const BossDef* def = boss->def()) {
+            boss->behaviour->on_explosion(*boss->record, *def, c.x, c.y, stick.owner);
+        }
     }
     flame_cell(g, c.x, c.y, stick, FLAME_SHAPE_CENTRE);
 

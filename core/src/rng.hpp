@@ -22,9 +22,11 @@ constexpr uint64_t next_u64(uint64_t& state) {
     return splitmix_mix(state);
 }
 
-// A draw modulo n (n > 0); one draw whatever n is.
+// A draw modulo n; one draw whatever n is. n = 0 (an empty list built from data that came over
+// the network, say) answers 0 instead of dividing by zero.
 constexpr uint64_t below(uint64_t& state, uint64_t n) {
-    return next_u64(state) % n;
+    const uint64_t draw = next_u64(state);
+    return n == 0 ? 0 : draw % n;
 }
 
 // Fisher-Yates from the last entry down: entry i swaps with entry below(i + 1).

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/src/campaign/boss_derived.hpp"
+#include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/catalog_source.hpp"
 #include "core/src/campaign/level_grid.hpp"

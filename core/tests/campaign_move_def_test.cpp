@@ -99,6 +99,16 @@ TEST(MoveDefRead, KeyFaults) {
          "missing field `longe`"},
         {"{ tipo = 'bote', aviso = 1, esmagado = 1, velocidade = 1 }", "missing field `subida`"},
         {"{ tipo = 'agarrao', aviso = 1, recuo = 1 }", "missing field `descanso`"},
+        // The final fight's and the false heart's records.
+        {"{ tipo = 'carrinhos', voltas = 256 }", "invalid value: integer `256`, expected u8"},
+        {"{ tipo = 'troca_modulo', aviso = 60, duracao = 1 }",
+         "unknown field `duracao`, expected `aviso`"},
+        {"{ tipo = 'ventriculo', aviso = 60 }", "missing field `duracao`"},
+        {"{ tipo = 'transforma' }", "missing field `duracao`"},
+        {"{ tipo = 'barris_caem', celulas = 256, aviso = 60 }",
+         "invalid value: integer `256`, expected u8"},
+        {"{ tipo = 'nucleo', aviso = 60, duracao = 240, golpe_em = 65536 }",
+         "invalid value: integer `65536`, expected u16"},
     };
     for (const auto& c : cases) EXPECT_EQ(move_error(c.value), c.message) << c.value;
 }
@@ -127,6 +137,10 @@ TEST(MoveDefRead, ValuesAsWritten) {
         {"{ tipo = 'batida', aviso = 75, aneis = 3, espaco = 3, passo = 30, brechas = 3 }",
          Batida{75, 3, 3, 30, 3, 1}},
         {"{ tipo = 'nucleo', aviso = 60, duracao = 240 }", Nucleo{60, 240, 0}},
+        {"{ tipo = 'nucleo', aviso = 60, duracao = 240, golpe_em = 45 }", Nucleo{60, 240, 45}},
+        {"{ tipo = 'carrinhos', voltas = 255 }", Carrinhos{255}},
+        {"{ tipo = 'barris_caem', celulas = 4, aviso = 90 }", BarrisCaem{4, 90}},
+        {"{ tipo = 'troca_modulo', aviso = 0 }", TrocaModulo{0}},
         {"{ tipo = 'agarrao', aviso = 75, descanso = 60, recuo = 0, maos = 2 }",
          Agarrao{75, 60, 0, 2}},
         {"{ tipo = 'onda', aviso = 75, largura = 2, silencio = 0 }", Onda{75, 2, 0}},

@@ -36,6 +36,16 @@ TEST(SplitMix64, DrawsBetweenCountsSteps) {
     }
 }
 
+TEST(SplitMix64, BelowZeroAnswersZeroAfterOneDraw) {
+    // A count built from data that came over the network may be 0: no division by zero.
+    uint64_t s = 77;
+    EXPECT_EQ(below(s, 0), 0u);
+    EXPECT_EQ(draws_between(77, s), 1u);
+    uint64_t t = 77;
+    EXPECT_EQ(below(t, 1), 0u);
+    EXPECT_EQ(s, t) << "the same one draw as any other count";
+}
+
 TEST(SplitMix64, ShuffleDrawsLengthMinusOne) {
     struct Case {
         size_t len;

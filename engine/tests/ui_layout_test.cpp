@@ -394,6 +394,30 @@ TEST(UiLayout, ScrolledClippedColumnReportsItsContentSize) {
     EXPECT_FLOAT_EQ(u.rect(rows[4]).y, 1 + 40 - 22);
 }
 
+TEST(UiLayout, ARowScrolledAcrossMovesItsChildrenLeftAndClampsTheOffset) {
+    UiApp u;
+    Node strip = sized(30, 20);
+    strip.overflow = Overflow{OverflowAxis::Scroll, OverflowAxis::Clip};
+    const Entity row = u.node(strip);
+    u.world().insert(row, ScrollPosition{0, 12});
+    std::vector<Entity> cells;
+    for (int i = 0; i < 5; ++i) {
+        Node cell = sized(10, 20);
+        cell.flex_shrink = 0;
+        cells.push_back(u.node(cell, row));
+    }
+    u.app.update();
+    const ComputedNode& c = u.computed(row);
+    EXPECT_FLOAT_EQ(c.content_size.width, 50.0f);
+    EXPECT_FLOAT_EQ(c.max_scroll_x(), 20.0f);
+    EXPECT_FLOAT_EQ(u.rect(cells[2]).x, 20 - 12);
+
+    u.world().insert(row, ScrollPosition{0, 100});
+    u.app.update();
+    EXPECT_FLOAT_EQ(u.world().get<ScrollPosition>(row)->x, 20.0f);  // clamped
+    EXPECT_FLOAT_EQ(u.rect(cells[4]).x, 40 - 20);
+}
+
 TEST(UiLayout, TextNodesWrapAtTheirParentsWidth) {
     UiApp u;
     Node col;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "protocol/src/catalogue/cosmetic_names.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_protocol {
@@ -192,6 +193,42 @@ TEST(Cosmetics, MapTags) {
         EXPECT_EQ(find_map_tag(c.tag, c.kind), c.applies) << c.tag << " " << c.kind;
     EXPECT_EQ(MAP_TAGS.front().id, "labirinto");
     EXPECT_EQ(MAP_TAGS.back().id, "bom_em_grupo");
+}
+
+// Every row has a name in each language that a player can read: not blank, no stray spaces
+// at its ends; the characters of each language are told apart by their names.
+TEST(CosmeticNames, NoRowIsBlankAndTheSkinsDiffer) {
+    for (size_t row = 0; row < COSMETIC_COUNT; ++row)
+        for (size_t lang = 0; lang < 3; ++lang) {
+            const std::string_view name = COSMETIC_NAMES[row][lang];
+            SCOPED_TRACE(std::string(COSMETICS[row].id) + " in language " + std::to_string(lang));
+            ASSERT_FALSE(name.empty());
+            EXPECT_NE(name.front(), ' ');
+            EXPECT_NE(name.back(), ' ');
+        }
+    for (size_t lang = 0; lang < 3; ++lang) {
+        std::set<std::string_view> skins;
+        for (size_t row = 0; row < COSMETIC_COUNT; ++row)
+            if (COSMETICS[row].kind == SKIN) {
+                EXPECT_TRUE(skins.insert(COSMETIC_NAMES[row][lang]).second)
+                    << COSMETIC_NAMES[row][lang];
+            }
+    }
+}
+
+TEST(CosmeticNames, LookupByIdAndLanguage) {
+    struct Case {
+        std::string_view id;
+        size_t lang;
+        std::optional<std::string_view> name;
+    };
+    const Case cases[] = {
+        {"caramelo", 0, "Caramelo"},   {"capivara", 1, "Capybara"},
+        {"lobisomem", 2, "Hombre Lobo"}, {"lobisomem", 9, "Hombre Lobo"},
+        {"explorador_trilha", 1, "Road Explorer"}, {"nao_existe", 0, std::nullopt},
+        {"Caramelo", 0, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cosmetic_name(c.id, c.lang), c.name) << c.id;
 }
 
 }  // namespace

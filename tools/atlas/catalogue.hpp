@@ -95,6 +95,11 @@ enum class Kind : uint8_t {
     Logo,        // the game's title lettering on its hanging sign
     Pedestal,    // the menu hero's pedestal
     SlotMiner,   // the miners of the four player colours, a sheet of body frames each
+    ModeIcon,    // a play mode's emblem, told apart by its sprite index
+    PadIcon,     // a phone held as a game pad
+    HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
+    LeagueEmblem,  // the ranked card's league crests, one per league
+    TouchControl,  // the on-screen stick and buttons of a touch screen, idle and held
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -106,13 +111,16 @@ constexpr std::optional<PictureSize> own_size(Kind k) {
     if (k == Kind::Logo) return PictureSize{480, 232};
     if (k == Kind::SlotMiner) return PictureSize{64, 96};
     if (k == Kind::Pedestal) return PictureSize{256, 80};
+    if (k == Kind::TouchControl) return PictureSize{128, 128};
     return std::nullopt;
 }
 
 // The interface's small icons are square whatever the cell size of their page.
 constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
-           k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate;
+           k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
+           k == Kind::ModeIcon || k == Kind::PadIcon ||
+           k == Kind::HomeIcon || k == Kind::LeagueEmblem;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

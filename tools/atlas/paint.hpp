@@ -22,6 +22,9 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 bool paint_emotes(Canvas& c, Picture pic, uint32_t index);
 bool paint_stage(Canvas& c, Picture pic, uint32_t index);
 bool paint_podium(Canvas& c, Picture pic, uint32_t index);
+bool paint_setup(Canvas& c, Picture pic, uint32_t index);
+bool paint_home(Canvas& c, Picture pic, uint32_t index);
+bool paint_touch(Canvas& c, Picture pic, uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.
 void paint_lobby(Canvas& c, uint32_t seed);
 

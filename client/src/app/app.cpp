@@ -12,9 +12,11 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
 #include "client/src/fx/fx.hpp"
+#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
@@ -29,6 +31,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -126,7 +129,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
                     &menu_scene::plugin, &looks::plugin,
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
-                    &menu_screen::plugin, &mobile::plugin,
+                    &menu_screen::plugin, &home_screen::plugin, &match_screen::plugin,
+                    &mobile::plugin, &touch::plugin,
                     &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &results::plugin,
                     &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,

@@ -42,6 +42,8 @@ void plugin(dunavrel_engine::App& app) {
     if (!shot) return;
     app.insert_resource(std::move(*shot));
     app.insert_resource(common::NoSave{});
+    // A slow renderer (software GL under a virtual display) must not lower the picture mid-run.
+    app.insert_resource(common::FixedQuality{});
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&run_autoshot_timeline>());
 }
 

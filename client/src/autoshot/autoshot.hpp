@@ -35,8 +35,8 @@ struct Autoshot {
 void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx);
 
 // The last module plugin. With KOVARN_AUTOSHOT (read from the shared environment): inserts
-// `Autoshot` and `common::NoSave`, so that the run never changes the player's files, and adds
-// the timeline. Without it: nothing.
+// `Autoshot`, `common::NoSave`, so that the run never changes the player's files, and
+// `common::FixedQuality`, so that it keeps its picture; and adds the timeline. Without it: nothing.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::autoshot

@@ -69,7 +69,10 @@ void plugin(dunavrel_engine::App& app) {
     app.init_resource<TouchPad>();
     // The systems read the phone-pad session before its own module has run.
     app.init_resource<remote_pad::RemotePads>();
-    app.init_resource<ui_kit::TouchLayout>();
+    // The touch layout starts as the initial mode says, so a run started in touch mode lays its
+    // screens and its stage out for touch from the first frame.
+    if (!app.world().contains_resource<ui_kit::TouchLayout>())
+        app.insert_resource(ui_kit::TouchLayout{initial == InputMode::Touch});
     app.insert_resource(initial);
     app.add_systems(engine::PreUpdate, engine::group(engine::system<&update_menu_nav>(),
                                                      engine::system<&update_input_mode>(),

@@ -38,11 +38,19 @@ struct TrophyRoadView {
     friend bool operator==(const TrophyRoadView&, const TrophyRoadView&) = default;
 };
 
+// One mode's rating of the account: its points (negative after losses) and games played.
+struct ModeRating {
+    int32_t points = 0;
+    uint32_t games = 0;
+    friend bool operator==(const ModeRating&, const ModeRating&) = default;
+};
+
 // The signed-in account as last received.
 struct AccountRecord {
     std::string nickname;
     uint32_t all_time_peak = 0;
     std::vector<uint32_t> mode_peaks;  // `peak_points` of each mode entry
+    std::vector<ModeRating> mode_ratings;
     uint32_t pending_crates = 0;
     std::optional<uint16_t> birth_year;
 };

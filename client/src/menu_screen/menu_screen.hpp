@@ -15,6 +15,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -34,6 +35,8 @@ namespace dunavrel_client::menu_screen {
 
 using Lang = settings::Language;
 using menu::MenuRow;
+// The menu's scroll offset and the drag that moves it, the touch module's.
+using touch::ScrollDrag;
 using ui_kit::ChildCommands;
 
 inline constexpr uint8_t DEVICE_KEYBOARD = 0;
@@ -381,7 +384,7 @@ struct SlideIn {
 // screen built anew.
 void rebuild_menu_screen(dunavrel_engine::World& world);
 
-// Inserts the builders, the drag-scroll stand-in and the system's state, and hands the screen
+// Inserts the builders, the drag-scroll state (unless the touch plugin did) and the system's state, and hands the screen
 // system to the menu's chain. Added after the menu's plugin.
 void plugin(dunavrel_engine::App& app);
 

@@ -1,6 +1,6 @@
-// Records of the modules the menu screens read that are not built yet: the touch module's drag
-// scroll, the map thumbnails, the arena pictures and the shop's layout. Each is the plain, empty
-// answer until its module lands and replaces it. Included through menu_screen.hpp.
+// Records of the modules the menu screens read that are not built yet: the map thumbnails, the
+// arena pictures and the shop's layout. Each is the plain, empty answer until its module lands
+// and replaces it. Included through menu_screen.hpp.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +9,6 @@
 #include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::menu_screen {
-
-// Stands in for `touch::ScrollDrag`: the menu's scroll offset and the drag that moves it.
-struct ScrollDrag {
-    float offset = 0.0f;  // pixels, never below 0
-    uint8_t gesture = 0;  // 0 none, 1 pressed, 2 dragging
-    bool request = false;  // asks the next rebuild to bring the focused item into view
-    float fling = 0.0f;    // pixels per second left of a released drag
-    friend bool operator==(const ScrollDrag&, const ScrollDrag&) = default;
-};
 
 // Stands in for `map_thumb::MapThumbs`: every map shows the same blank picture.
 struct MapThumbs {

@@ -148,8 +148,9 @@ void rebuild_menu_screen(engine::World& world) {
             local->transition = state.screen;
             local->transition_start = now;
             auto scroll = world.resource_mut<ScrollDrag>();
-            const bool request = scroll.get().request;
-            scroll.set_if_neq(ScrollDrag{0.0f, 0, request, 0.0f});
+            ScrollDrag reset = scroll.get();
+            touch::reset_drag(reset);
+            scroll.set_if_neq(reset);
         }
     }
     std::vector<engine::Entity> old;

@@ -18,6 +18,7 @@
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/key_code.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::options_screen::inputs {
@@ -76,6 +77,12 @@ inline bool large_layout(const dunavrel_engine::World& world) {
 inline bool view_taller_than_wide(const dunavrel_engine::World& world) {
     const auto* window = world.get_resource<dunavrel_engine::window::Window>();
     return window != nullptr && window->height > window->width;
+}
+
+// The menu view's width in UI pixels: the UI surface's, else the smallest view's.
+inline float view_width(const dunavrel_engine::World& world) {
+    const auto* surface = world.get_resource<dunavrel_engine::ui::UiSurface>();
+    return surface != nullptr ? surface->size.width : 480.0f;
 }
 
 // The rows of the current screen, as the screen shows them.

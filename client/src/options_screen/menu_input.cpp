@@ -34,6 +34,13 @@ void move_focus(engine::World& world, uint64_t focus) {
     inputs::play_sfx(world, SOUND_MOVE);
 }
 
+// The item toggles' moves: the focus and sound 17, the screen left to notice the new focus.
+void move_focus_quietly(engine::World& world, uint64_t focus) {
+    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+    inputs::play_sfx(world, SOUND_MOVE);
+}
+
 bool input_gated(const engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     return state.capture.has_value() || state.text_edit.has_value() ||
@@ -185,6 +192,8 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool home = screen == screen_number(ScreenKind::HomeScreen);
     const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
     const bool compact = inputs::large_layout(world) && inputs::view_taller_than_wide(world);
+    const bool rules = screen == screen_number(ScreenKind::RulesScreen);
+    const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
     for (const NavAction code : input::read_menu_nav(world)) {
         if (code == NavAction::Back) {
             if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
@@ -192,7 +201,16 @@ void run_options_input(engine::SystemCtx& ctx) {
         }
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
-        const NavOutcome outcome = home   ? home_focus_step(rows, focus, code, compact)
+        const std::optional<NavOutcome> item =
+            rules ? item_toggle_step(rows, focus, code, item_cols) : std::nullopt;
+        if (item) {
+            if (const auto* move = std::get_if<MoveFocus>(&*item)) {
+                move_focus_quietly(world, move->focus);
+                continue;
+            }
+        }
+        const NavOutcome outcome = item ? *item
+                                   : home   ? home_focus_step(rows, focus, code, compact)
                                    : clan ? clan_focus_step(rows, focus, code, compact)
                                           : list_focus_step(rows, focus, code);
         if (const auto* move = std::get_if<MoveFocus>(&outcome)) {

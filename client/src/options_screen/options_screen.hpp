@@ -70,6 +70,14 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 // regular layout, or the compact one.
 [[nodiscard]] NavOutcome clan_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code, bool compact);
+// The item toggles of the rules page, `columns` tiles to a grid row: none when the code goes on
+// to the list rule.
+[[nodiscard]] std::optional<NavOutcome> item_toggle_step(std::span<const MenuRow> rows,
+                                                         uint64_t focus, NavAction code,
+                                                         uint64_t columns);
+// The rules page's tiles to a grid row for the menu view's width and the input device.
+[[nodiscard]] uint64_t item_columns(float view_width, bool touch);
+
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code);

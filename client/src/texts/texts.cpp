@@ -7,6 +7,7 @@
 
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
+#include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
@@ -68,6 +69,10 @@ std::string_view shop_text(Language lang, ShopText key) {
 
 std::string_view results_text(Language lang, ResultsText key) {
     return row_text(RESULTS_ROWS, lang, key);
+}
+
+std::string_view home_text(Language lang, HomeText key) {
+    return row_text(HOME_ROWS, lang, key);
 }
 
 std::string_view action_name(Language lang, uint8_t action) {

@@ -10,10 +10,12 @@
 #include <utility>
 
 #include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
 #include "client/src/texts/results_keys.hpp"
+#include "client/src/texts/setup_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
@@ -38,6 +40,14 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
 [[nodiscard]] std::string_view results_text(Language lang, ResultsText key);
+[[nodiscard]] std::string_view setup_text(Language lang, SetupText key);
+
+// The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as
+// classic), its two lines split by a newline (modes 0-5) and a built-in arena's play.
+[[nodiscard]] std::string_view mode_line(Language lang, dunavrel_core::Mode mode);
+[[nodiscard]] std::string_view mode_description(Language lang, dunavrel_core::Mode mode);
+[[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
+[[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;

@@ -50,6 +50,7 @@ struct Opened {
 Opened run_program_app(std::map<std::string, std::string> vars, App& app) {
     app.add_plugins<&dunavrel_engine::manual_time_plugin>();
     build_app(app, dunavrel_core::env::Environment::from_table(std::move(vars)));
+    app.insert_resource(common::FixedQuality{});
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&exit_after_five_frames>());
     EXPECT_EQ(app.run(), 0);
 

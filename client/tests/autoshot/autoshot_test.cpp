@@ -136,7 +136,7 @@ TEST(AutoshotTimeline, ShootsASettledScreenAfterTheDelayAndEndsAfterTheLinger) {
     }
 }
 
-TEST(AutoshotPlugin, AnAutomatedRunSavesNoFiles) {
+TEST(AutoshotPlugin, AnAutomatedRunSavesNoFilesAndKeepsItsQuality) {
     for (const bool automated : {false, true}) {
         dunavrel_engine::App app;
         Vars vars;
@@ -145,6 +145,7 @@ TEST(AutoshotPlugin, AnAutomatedRunSavesNoFiles) {
         app.add_plugins<&plugin>();
         EXPECT_EQ(app.world().contains_resource<Autoshot>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::NoSave>(), automated);
+        EXPECT_EQ(app.world().contains_resource<common::FixedQuality>(), automated);
     }
 }
 

@@ -54,6 +54,7 @@ void shoot(const std::string& size, const std::filesystem::path& path) {
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, dunavrel_core::env::Environment::from_table(
                             {{"KOVARN_WINDOW", size}, {"KOVARN_SEED", "7"}}));
+    app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(ShotPlan{path.string()});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());

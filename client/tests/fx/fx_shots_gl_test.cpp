@@ -80,6 +80,7 @@ void shoot(ShotPlan plan) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}}));
+    app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(std::move(plan));
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>().before<&spawn_callouts>());

@@ -31,6 +31,9 @@ TEST(InputMode, StartsFromTheTouchSwitch) {
         if (c.value) vars["KOVARN_TOUCH"] = *c.value;
         InputRig rig(vars);
         EXPECT_EQ(rig.mode(), c.mode) << c.name;
+        // The touch layout starts with the mode, before any input changes it.
+        EXPECT_EQ(rig.world().resource<ui_kit::TouchLayout>().on, c.mode == InputMode::Touch)
+            << c.name;
     }
     // The DUNAVREL_ name is read first.
     InputRig renamed({{"DUNAVREL_TOUCH", "0"}, {"KOVARN_TOUCH", "1"}});

@@ -388,5 +388,55 @@ TEST(RunOptionsInput, HomeHasNoListRule) {
     EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
 }
 
+
+TEST(ItemToggleRule, WalksTheGridByRowsAndColumns) {
+    // The rules page: item list, 13 toggles, then the arsenal row; 5 columns.
+    std::vector<menu::MenuRow> rows = {menu::row_of(K::ItemAmount), menu::row_of(K::ItemPreset)};
+    for (uint8_t k = 0; k < 13; ++k) rows.push_back(menu::row_of(K::Item, k));
+    rows.push_back(menu::row_of(K::Arsenal));
+    constexpr uint64_t g = 2, cols = 5;
+    struct Case {
+        std::string name;
+        uint64_t focus;
+        NavAction code;
+        std::optional<NavOutcome> out;
+    };
+    const Case cases[] = {
+        {"down from the item list enters the grid", 1, NavAction::Down, MoveFocus{g}},
+        {"confirm on the item list enters it too", 1, NavAction::Confirm, MoveFocus{g}},
+        {"up on the item list is the list rule's", 1, NavAction::Up, std::nullopt},
+        {"down a row", g + 2, NavAction::Down, MoveFocus{g + 7}},
+        {"down from 9 to the run's last toggle", g + 9, NavAction::Down, MoveFocus{g + 12}},
+        {"down from the last row leaves the run", g + 12, NavAction::Down, MoveFocus{g + 13}},
+        {"up a row", g + 7, NavAction::Up, MoveFocus{g + 2}},
+        {"up from the first row to the item list", g + 3, NavAction::Up, MoveFocus{g - 1}},
+        {"left", g + 3, NavAction::Left, MoveFocus{g + 2}},
+        {"left on the first toggle stays", g, NavAction::Left, NavOutcome{DoNothing{}}},
+        {"right on the last toggle stays", g + 12, NavAction::Right, NavOutcome{DoNothing{}}},
+        {"confirm flips the toggle", g + 4, NavAction::Confirm, NavOutcome{ActivateRow{}}},
+        {"up from the arsenal row to the last row's first toggle", g + 13, NavAction::Up,
+         MoveFocus{g + 10}},
+        {"down from the arsenal row is the list rule's", g + 13, NavAction::Down, std::nullopt},
+        {"the amount row is the list rule's", 0, NavAction::Right, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(item_toggle_step(rows, c.focus, c.code, cols), c.out);
+    }
+    EXPECT_EQ(item_columns(480, false), 9u);
+    EXPECT_EQ(item_columns(399, false), 15u);
+    EXPECT_EQ(item_columns(480, true), 7u);
+}
+
+TEST(ItemToggleRule, MovesInTheGridPlayTheMoveSound) {
+    InputRig rig;
+    rig.on(ScreenKind::RulesScreen, {0, 1});
+    rig.state().focus = rig.first(K::ItemPreset);
+    rig.codes({input::NavAction::Down});
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, rig.first(K::Item));
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+}
+
 }  // namespace
 }  // namespace dunavrel_client::options_screen

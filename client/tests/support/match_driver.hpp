@@ -23,6 +23,7 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
+#include "engine/src/input/touch.hpp"
 #include "engine/src/render/screenshot.hpp"
 
 namespace dunavrel_client::testing {
@@ -54,6 +55,8 @@ class MatchDriver {
         if (options.window) {
             app.add_plugins<&engine::manual_time_plugin>();
             app::build_app(app, env);
+            // Software GL under a virtual display must not lower the picture mid-test.
+            app.insert_resource(common::FixedQuality{});
         } else {
             app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
             app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
@@ -91,6 +94,12 @@ class MatchDriver {
         frame();
         release(key);
         frame();
+    }
+
+    // A finger event for the next frame, in logical window pixels, as the window would deliver
+    // it.
+    void touch(dunavrel_engine::input::TouchPhase phase, uint64_t id, float x, float y) {
+        world().send(dunavrel_engine::input::TouchInput{phase, {x, y}, id});
     }
 
     // Enters the match state as the menu's confirm does; the match is built in that frame.

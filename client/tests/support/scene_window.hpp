@@ -23,6 +23,7 @@ inline bool open_scene_window(dunavrel_engine::App& app) {
                     &dunavrel_engine::render::render_plugin>();
     if (!app.world().contains_resource<dunavrel_engine::render::RendererState>()) return false;
     app.init_state(common::AppState::Menu);
+    app.insert_resource(common::FixedQuality{});
     assets::start_game_assets(app.world());
     assets::finish_page_loading(app.world());
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
@@ -43,6 +44,7 @@ const std::array<Table, 12> TABLES = {{
     {"arena", ARENA_ROWS},
     {"colour", SLOT_COLOUR_ROWS},
     {"results", RESULTS_ROWS},
+    {"home", HOME_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
@@ -60,6 +62,7 @@ TEST(TextTables, RowCounts) {
         {"colour", 4},
         {"bot names", 32},
         {"results", 11},
+        {"home", 12},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -290,6 +293,7 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
         return std::string(map_display_name(lang, choice));
     }
     if (table == "colour") return player_display_name(MatchNames{}, lang, k);
+    if (table == "home") return std::string(home_text(lang, static_cast<HomeText>(k)));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }

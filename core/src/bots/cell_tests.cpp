@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/src/bots/bot_targets.hpp"
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/escape_gas.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_queries.hpp"

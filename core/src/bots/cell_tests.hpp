@@ -10,7 +10,7 @@
 
 #include "core/src/bots/bot_route.hpp"
 #include "core/src/bots/threat_map.hpp"
-#include "core/src/campaign/boss_behaviour.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/modes/mode_state.hpp"
 

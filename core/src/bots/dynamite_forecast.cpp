@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"

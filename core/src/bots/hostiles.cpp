@@ -1,7 +1,7 @@
 // Rivals and campaign enemies a bot treats as hostile.
 #include "core/src/bots/hostiles.hpp"
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 #include "core/src/campaign/enemy_states.hpp"

@@ -6,7 +6,7 @@
 
 #include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/enemy_threats.hpp"
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/src/campaign/boss_derived.hpp"
+#include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
@@ -15,16 +15,10 @@
 #include "core/src/maps/custom/ground.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/text_join.hpp"
 
 namespace dunavrel_core {
 namespace {
-
-// Joins the parts of a message; chained operator+ trips a false -Wrestrict in GCC 12.
-std::string cat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (const std::string_view p : parts) out += p;
-    return out;
-}
 
 using Fault = std::unexpected<std::string>;
 
@@ -33,7 +27,7 @@ std::string num(int64_t v) {
 }
 
 std::string cell_text(CellXY c) {
-    return cat({"(", num(c.x), ", ", num(c.y), ")"});
+    return join_text({"(", num(c.x), ", ", num(c.y), ")"});
 }
 
 bool inside(const Layout& layout, CellXY c) {
@@ -51,22 +45,24 @@ uint32_t last_ring_tick(const file::Batida& b) {
 // it, a move whose numbers would divide by zero or overflow its counters.
 std::optional<std::string> unplayable(const file::ArenaFile& f, const Layout& layout,
                                       const BossDef& boss) {
-    if (!inside(layout, f.inicio)) return cat({"inicio ", cell_text(f.inicio), " fora da arena"});
+    if (!inside(layout, f.inicio))
+        return join_text({"inicio ", cell_text(f.inicio), " fora da arena"});
     const BodyRange r = boss_body_bounds(cell_centre(f.inicio.x), cell_centre(f.inicio.y),
                                          f.corpo.width, f.corpo.height);
     if (f.corpo.width < 1 || f.corpo.height < 1 || r.col_min < 0 || r.row_min < 0 ||
         r.col_max >= layout.width || r.row_max >= layout.height) {
-        return cat({"corpo ", num(f.corpo.width), "×", num(f.corpo.height), " não cabe na arena"});
+        return join_text(
+            {"corpo ", num(f.corpo.width), "×", num(f.corpo.height), " não cabe na arena"});
     }
     for (const CellXY& p : f.postos) {
-        if (!inside(layout, p)) return cat({"posto ", cell_text(p), " fora da arena"});
+        if (!inside(layout, p)) return join_text({"posto ", cell_text(p), " fora da arena"});
     }
     for (const auto& [id, move] : boss.moves) {
         if (const auto* e = std::get_if<file::Esfria>(&move); e && e->periodo == 0) {
-            return cat({"golpe ", id, ": periodo 0"});
+            return join_text({"golpe ", id, ": periodo 0"});
         }
         if (const auto* b = std::get_if<file::Batida>(&move); b && last_ring_tick(*b) > 255) {
-            return cat({"golpe ", id, ": a batida passa de 255 tiques"});
+            return join_text({"golpe ", id, ": a batida passa de 255 tiques"});
         }
     }
     return std::nullopt;
@@ -94,7 +90,7 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
     level.layout = std::move(*layout);
 
     for (size_t i = 0; i < f.variantes.size(); ++i) {
-        const std::string prefix = cat({"variante ", num(static_cast<int64_t>(i + 1)), ": "});
+        const std::string prefix = join_text({"variante ", num(static_cast<int64_t>(i + 1)), ": "});
         auto variant = parse_map_text(f.variantes[i]);
         if (!variant) return Fault(prefix + variant.error());
         if (auto diff = same_ground_as(level.layout, *variant)) return Fault(prefix + *diff);
@@ -106,7 +102,7 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
     for (size_t s = 0; s < f.etapa.size(); ++s) {
         // The fight takes each move at its counter modulo the cycle's length.
         if (f.etapa[s].ciclo.empty()) {
-            return Fault(cat({"etapa ", num(static_cast<int64_t>(s + 1)), " sem golpes"}));
+            return Fault(join_text({"etapa ", num(static_cast<int64_t>(s + 1)), " sem golpes"}));
         }
         for (const std::string& id : f.etapa[s].ciclo) {
             const file::MoveDef* move = take_move(library, boss, id);
@@ -125,7 +121,7 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
         if (!trick) return Fault("truque desconhecido: " + m.truque);
         if (m.variante > level.variants.size()) {
             return Fault(
-                cat({"módulo ", m.truque, ": a variante ", num(m.variante), " não existe"}));
+                join_text({"módulo ", m.truque, ": a variante ", num(m.variante), " não existe"}));
         }
         for (const std::string& id : m.ciclo) {
             if (!take_move(library, boss, id)) return Fault("golpe desconhecido: " + id);
@@ -176,8 +172,8 @@ LevelBuild build_catalog_level(const CampaignCatalog& catalog, const LevelEntry&
                            ? build_boss_level(catalog, entry)
                            : build_level(entry.text(), *catalog.enemies);
     if (built && built->id != entry.id()) {
-        return Fault(cat({"o id ", data::quoted(built->id), " não bate com o nome do arquivo ",
-                          data::quoted(entry.name())}));
+        return Fault(join_text({"o id ", data::quoted(built->id),
+                                " não bate com o nome do arquivo ", data::quoted(entry.name())}));
     }
     return built;
 }
@@ -191,7 +187,7 @@ std::expected<const CampaignLevel*, std::string> campaign_level(const CampaignCa
         if (!built) return std::unexpected(built.error());
         return &*built;
     }
-    return std::unexpected(cat({"fase ", id, " não existe"}));
+    return std::unexpected(join_text({"fase ", id, " não existe"}));
 }
 
 std::expected<const MineMap*, std::string> campaign_map_or_error(const CampaignCatalog& catalog) {

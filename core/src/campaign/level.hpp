@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"

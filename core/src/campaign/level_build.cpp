@@ -11,17 +11,11 @@
 #include "core/src/data/read_error.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/text_join.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_core {
 namespace {
-
-// Joins the parts of a message; chained operator+ trips a false -Wrestrict in GCC 12.
-std::string cat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (const std::string_view p : parts) out += p;
-    return out;
-}
 
 // Index = item kind; the kinds no data file can name (9 Roller, 17 Sample, 18 Key) stay empty.
 constexpr std::array<std::string_view, 17> ITEM_NAMES = {
@@ -42,7 +36,8 @@ std::optional<uint8_t> enemy_kind(const EnemyTable& enemies, std::string_view id
 }
 
 std::string fmt_actor_rows(size_t found, int32_t height) {
-    return cat({"atores: ", std::to_string(found), " fileiras, esperava ", std::to_string(height)});
+    return join_text(
+        {"atores: ", std::to_string(found), " fileiras, esperava ", std::to_string(height)});
 }
 
 bool inside(const Layout& layout, CellXY c) {
@@ -50,7 +45,7 @@ bool inside(const Layout& layout, CellXY c) {
 }
 
 std::string cell_text(CellXY c) {
-    return cat({"(", std::to_string(c.x), ", ", std::to_string(c.y), ")"});
+    return join_text({"(", std::to_string(c.x), ", ", std::to_string(c.y), ")"});
 }
 
 bool blank_line(std::string_view line) {
@@ -87,9 +82,9 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
     for (size_t y = 0; y < rows.size(); ++y) {
         const std::vector<char32_t> chars = decode_utf8_text(rows[y]);
         if (chars.size() != static_cast<size_t>(layout.width)) {
-            return std::unexpected(
-                cat({"atores: fileira ", std::to_string(y), " tem ", std::to_string(chars.size()),
-                     " colunas, esperava ", std::to_string(layout.width)}));
+            return std::unexpected(join_text({"atores: fileira ", std::to_string(y), " tem ",
+                                              std::to_string(chars.size()), " colunas, esperava ",
+                                              std::to_string(layout.width)}));
         }
         for (size_t x = 0; x < chars.size(); ++x) {
             if (chars[x] == U'.') continue;
@@ -97,8 +92,9 @@ std::expected<std::vector<Actor>, std::string> build_actors(const file::LevelFil
             append_utf8(letter, chars[x]);
             const auto entry = f.legenda.find(letter);
             if (entry == f.legenda.end()) {
-                return std::unexpected(cat({"atores: letra ", letter, " em (", std::to_string(x),
-                                            ", ", std::to_string(y), ") não está na legenda"}));
+                return std::unexpected(
+                    join_text({"atores: letra ", letter, " em (", std::to_string(x), ", ",
+                               std::to_string(y), ") não está na legenda"}));
             }
             const std::optional<uint8_t> kind = enemy_kind(enemies, entry->second.tipo);
             if (!kind) return std::unexpected("inimigo desconhecido: " + entry->second.tipo);
@@ -175,12 +171,12 @@ Built build_level(std::string_view text, const EnemyTable& enemies) {
         // The grid builder writes into these cells: one off the map would reach past the grid.
         if (!inside(level.layout, item.em)) {
             return std::unexpected(
-                cat({"item ", item.item, " em ", cell_text(item.em), " fora do mapa"}));
+                join_text({"item ", item.item, " em ", cell_text(item.em), " fora do mapa"}));
         }
         level.itens_fixos.push_back(FixedItem{kind, item.em});
     }
     if (f.amostra && !inside(level.layout, *f.amostra)) {
-        return std::unexpected(cat({"amostra ", cell_text(*f.amostra), " fora do mapa"}));
+        return std::unexpected(join_text({"amostra ", cell_text(*f.amostra), " fora do mapa"}));
     }
     for (const auto& [name, weight] : f.sorteio) {
         const uint8_t kind = item_kind_by_name(name);

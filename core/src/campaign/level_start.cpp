@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/game.hpp"

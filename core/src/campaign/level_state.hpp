@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/src/campaign/boss_state.hpp"
+#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/tick.hpp"
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/enemy_pass.hpp"
 #include "core/src/campaign/level.hpp"
@@ -39,11 +39,6 @@ CellXY cell_of_player(const PlayerState& p) {
 
 bool boss_dying(const LevelState& level) {
     return level.boss && level.boss->phase.tag == BossPhaseTag::Morte;
-}
-
-// On the ground, or riding a cage lift that has started its ride: where a touch reaches him.
-bool touchable(const PlayerState& p) {
-    return p.standing() && p.shield_ticks == 0 && hittable(p);
 }
 
 void revive(GameState& game, LevelState& level, size_t i, CellXY cell, uint8_t by) {
@@ -86,69 +81,6 @@ void drop_nuggets(GameState& game, CellXY from, uint32_t units) {
 
 bool is_level_player(const LevelState& level, const PlayerState& p, size_t index) {
     return index < level.level_players && (level.any_player_counts != 0 || p.is_human());
-}
-
-void boss_phase_step(GameState& game) {
-    LevelState* level = level_of(game);
-    if (!level || !level->boss) return;
-    const CampaignLevel* def = game_level_def(game);
-    if (!def || !def->boss) return;
-    // A boss kind without an implementation stands still.
-    const BossBehaviour* behaviour = boss_behaviour(def->boss->kind);
-    if (!behaviour) return;
-    BossState boss = std::move(*level->boss);
-    level->boss.reset();
-    boss.invulnerable = boss.invulnerable > 0 ? static_cast<uint16_t>(boss.invulnerable - 1) : 0;
-    boss.stage_ticks = saturating_inc(boss.stage_ticks);
-    const uint8_t difficulty = level->difficulty;
-    BossPhase& phase = boss.phase;
-    if (phase.tag == BossPhaseTag::Entrada) {
-        if (phase.ticks >= 2) {
-            behaviour->intro_tick(game, boss, *def->boss, phase.ticks);
-            --phase.ticks;
-        } else {
-            game.events.push_back(GameEvent::boss_stage(0));
-            phase = behaviour->begin_fight(game, boss, *def->boss, difficulty);
-        }
-    } else if (phase.tag == BossPhaseTag::Morte) {
-        if (phase.ticks >= 2) {
-            --phase.ticks;
-        } else {
-            phase.ticks = 0;
-            LevelState* now = level_of(game);
-            if (now && now->outcome == LevelOutcome::None) {
-                now->sample_taken = 1;
-                now->outcome = LevelOutcome::Won;
-            }
-        }
-    } else {
-        behaviour->tick_boss(game, boss, *def->boss, difficulty);
-    }
-    // Whatever the operations left in the level's boss slot meanwhile is replaced.
-    if (LevelState* now = level_of(game)) now->boss = std::move(boss);
-}
-
-void boss_contact(GameState& game) {
-    LevelState* level = level_of(game);
-    if (!level || !level->boss) return;
-    const BossState& boss = *level->boss;
-    if (boss.phase.tag == BossPhaseTag::Entrada || boss.phase.tag == BossPhaseTag::Morte) return;
-    const BossBehaviour* behaviour = boss_behaviour(boss.kind);
-    if (!behaviour || !behaviour->contact_kills(boss)) return;
-    const int32_t half_w = (boss.width * CELL_UNITS) / 2;
-    const int32_t half_h = (boss.height * CELL_UNITS) / 2;
-    const int32_t bx = boss.x;
-    const int32_t by = boss.y;
-    for (size_t i = 0; i < game.players.size(); ++i) {
-        const PlayerState& p = game.players[i];
-        if (!touchable(p)) continue;
-        const bool inside =
-            bx - half_w <= p.x && p.x < bx + half_w && by - half_h <= p.y && p.y < by + half_h;
-        if (!inside) continue;
-        if (!helmet_takes_hit(game, i)) {
-            down_or_kill_player(game, p.slot, DeathCauseKind::BossMove, NO_KILLER);
-        }
-    }
 }
 
 void revive_markers_step(GameState& game) {

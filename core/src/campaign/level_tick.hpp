@@ -30,9 +30,7 @@ void campaign_objectives_stage(GameState& game);
 // Stage 20: waves and the elevator, the objective and the exits, the win, the failure check.
 void level_end_stage(GameState& game);
 
-// The parts of those stages that tests drive one at a time.
-void boss_phase_step(GameState& game);
-void boss_contact(GameState& game);
+// The parts of those stages that tests drive one at a time (the boss's are in boss/tick.hpp).
 void revive_markers_step(GameState& game);
 void open_exits_when_done(GameState& game);
 void exit_countdown_step(GameState& game);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/src/campaign/boss_behaviour.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
 
 namespace dunavrel_core {
 

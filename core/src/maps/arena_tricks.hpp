@@ -74,6 +74,8 @@ void belt_push_player(GameState& game, size_t player);
 // "escorada": props hit by blasts bring the ceiling down and may come back.
 inline constexpr uint16_t PROP_FALL_TICKS = 66;
 inline constexpr int32_t PROP_REBUILD_TICKS = 2700;
+// On a campaign level whose boss keeps its fallen props, they return sooner.
+inline constexpr int32_t PROP_BOSS_REBUILD_TICKS = 1800;
 void prop_hit(GameState& game, int32_t x, int32_t y, uint8_t owner);
 // The cells a collapsing prop at (x, y) brings the ceiling down on.
 [[nodiscard]] std::vector<CellXY> collapse_area(const GameState& game, int32_t x, int32_t y);

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/src/blasts.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/campaign.hpp"
 #include "core/src/modes/mode_traits.hpp"
 #include "core/src/teams.hpp"
 
@@ -18,7 +20,16 @@ bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
     const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
     if (!open || blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
     if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
-    return !living_boss_covers(game, x, y);
+    if (living_boss_covers(game, x, y)) return false;
+    const std::optional<LevelBoss> boss = level_boss(game);
+    return !(boss && boss->behaviour && boss->behaviour->blocks_cell(*boss->record, x, y));
+}
+
+// The boss of a campaign level with a boss definition, which a collapse is told about.
+std::optional<LevelBoss> collapse_boss(const GameState& game) {
+    std::optional<LevelBoss> boss = level_boss(game);
+    if (!boss || !boss->behaviour || !boss->def()) return std::nullopt;
+    return boss;
 }
 
 bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t owner) {
@@ -60,6 +71,15 @@ void collapse(GameState& game, const HitProp& prop) {
         game.events.push_back(GameEvent::multi_kill(prop.owner, rivals_killed));
     }
 
+    const std::optional<LevelBoss> boss = campaign ? collapse_boss(game) : std::nullopt;
+    if (boss) {
+        // The collapse area is the blast the boss is told of; the cell it names takes the hit
+        // the prop's owner dealt.
+        if (const auto hit = boss->behaviour->blast_hit_cell(*boss->record, area)) {
+            hit_enemy_at(game, hit->x, hit->y, prop.owner, HIT_LOCATED);
+        }
+    }
+
     std::vector<int32_t> buried;
     for (const Dynamite& d : game.dynamite) {
         if (is_blocking_dynamite(d) && in_area(area, cell_of(d.x), cell_of(d.y))) {
@@ -88,8 +108,12 @@ void collapse(GameState& game, const HitProp& prop) {
         if (props) props->set_rubble(index, true);
     }
 
-    if (mode_traits(game.mode).props_rebuild && props) {
+    if (!props) return;
+    if (mode_traits(game.mode).props_rebuild) {
         props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
+    } else if (const std::optional<LevelBoss> now = campaign ? collapse_boss(game) : std::nullopt;
+               now && now->behaviour->records_blasts()) {
+        props->rebuild.push_back({prop.x, prop.y, PROP_BOSS_REBUILD_TICKS});
     }
 }
 

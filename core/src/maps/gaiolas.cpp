@@ -1,6 +1,7 @@
 // "gaiolas": cage lifts carry a player or a stick from one end cell to the other.
 #include <cstdlib>
 
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
@@ -17,9 +18,9 @@ uint32_t slot_bit(uint8_t slot) {
 
 // Two bosses hold the lifts shut on their levels.
 bool lifts_closed_by_boss(const GameState& game) {
-    const auto* level = std::get_if<LevelState>(&game.mode_state);
-    return level && level->boss &&
-           (level->boss->kind == BossKind::MaoDoPoco || level->boss->kind == BossKind::MaeKovarna);
+    const std::optional<LevelBoss> boss = level_boss(game);
+    return boss && (boss->record->kind == BossKind::MaoDoPoco ||
+                    boss->record->kind == BossKind::MaeKovarna);
 }
 
 const CellXY* end_at(const CageLift& lift, int32_t x, int32_t y) {

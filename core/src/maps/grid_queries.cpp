@@ -5,8 +5,7 @@
 #include <cstdlib>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss_behaviour.hpp"
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -45,12 +44,10 @@ bool blocking_dynamite_at(const GameState& game, int32_t x, int32_t y) {
 }
 
 bool living_boss_covers(const GameState& game, int32_t x, int32_t y) {
-    const auto* level = std::get_if<LevelState>(&game.mode_state);
-    if (!level || !level->boss || level->boss->phase.tag == BossPhaseTag::Morte) return false;
-    const BossState& boss = *level->boss;
-    if (const BossBehaviour* b = boss_behaviour(boss.kind)) return b->covers_cell(boss, x, y);
-    const BodyRange r = boss_body_range(boss);
-    return x >= r.col_min && x <= r.col_max && y >= r.row_min && y <= r.row_max;
+    const std::optional<LevelBoss> boss = level_boss(game);
+    if (!boss || boss->dying()) return false;
+    if (boss->behaviour) return boss->behaviour->covers_cell(*boss->record, x, y);
+    return boss_body_covers(*boss->record, x, y);
 }
 
 bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y) {
@@ -267,12 +264,9 @@ int32_t player_speed_at(const GameState& game, const PlayerState& p) {
 }
 
 VentCycle vent_cycle(const GameState& game) {
-    const auto* level = std::get_if<LevelState>(&game.mode_state);
-    if (level && level->boss) {
-        const CampaignLevel* def = game_level_def(game);
-        const BossBehaviour* b = boss_behaviour(level->boss->kind);
-        if (def && def->boss && b) {
-            if (const auto cycle = b->boss_spawn_cycle(*level->boss, *def->boss)) {
+    if (const std::optional<LevelBoss> boss = level_boss(game); boss && boss->behaviour) {
+        if (const BossDef* def = boss->def()) {
+            if (const auto cycle = boss->behaviour->boss_spawn_cycle(*boss->record, *def)) {
                 return {cycle->period, cycle->offset};
             }
         }

@@ -42,7 +42,7 @@ const std::array<ModeTraits, MODE_COUNT> MODE_TRAITS = {{
      .fire_cap = FIRE_CAP_BATTLE_ROYALE,
      .no_bomb_ticks = BATTLE_ROYALE_NO_BOMB_TICKS,
      .end_check = battle_royale_end_check},
-    // Campaign: a boss is never asked about rebuilding props, so on its levels they stay down.
+    // Campaign: fallen props come back only on a boss level whose boss keeps them.
     {.respawns = true,
      .drops_power_ups = true,
      .sudden_death = true,

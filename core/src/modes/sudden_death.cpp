@@ -1,6 +1,7 @@
 // Sudden death in the tick: its start when time runs out and the walls that fall in a spiral.
 #include <vector>
 
+#include "core/src/campaign/check/route.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
@@ -85,7 +86,13 @@ void sudden_death(GameState& game) {
     if (game.phase.tag == MatchPhaseTag::Settling) return;
     const uint32_t start = sudden_death_start(game);
     if (game.tick < start) return;
-    if (game.tick == start) game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));
+    if (game.tick == start) {
+        game.events.push_back(GameEvent::unit(EventKind::SuddenDeathStarted));
+        // The falling walls leave the level's route open, so the level can still be finished.
+        if (auto* level = std::get_if<LevelState>(&game.mode_state)) {
+            level->spared_cells = route_cells(game);
+        }
+    }
     if ((game.tick - start) % WALL_DROP_EVERY != 0) return;
     const ZoneRect r = wall_rect(game);
     const std::vector<CellXY> spiral = spiral_cells(r.x, r.y, r.w, r.h);

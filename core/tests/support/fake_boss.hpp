@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/table.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -60,13 +60,18 @@ struct ComputedNode {
     float max_scroll_y() const {
         return std::max(content_size.height - (size.height - border.top - border.bottom), 0.0f);
     }
+    // How far a horizontal scroll can go.
+    float max_scroll_x() const {
+        return std::max(content_size.width - (size.width - border.left - border.right), 0.0f);
+    }
     friend bool operator==(const ComputedNode&, const ComputedNode&) = default;
 };
 
-// The vertical scroll offset of a node whose overflow scrolls (pixels, clamped by layout to
-// 0 ..max_scroll_y).
+// The scroll offsets of a node whose overflow scrolls on that axis (pixels, clamped by layout
+// to 0 ..max_scroll_y and 0 ..max_scroll_x).
 struct ScrollPosition {
     float y = 0.0f;
+    float x = 0.0f;
     friend bool operator==(const ScrollPosition&, const ScrollPosition&) = default;
 };
 

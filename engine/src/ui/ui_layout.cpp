@@ -58,13 +58,21 @@ struct Walk {
         const Node& style = *tree.styles[n];
         const LayoutBox& box = state.boxes[n];
         float scroll = 0.0f;
-        if (style.overflow.y == OverflowAxis::Scroll)
-            if (const ScrollPosition* sp = world.get<ScrollPosition>(state.entities[n]))
+        float scroll_x = 0.0f;
+        if (const ScrollPosition* sp = world.get<ScrollPosition>(state.entities[n])) {
+            if (style.overflow.y == OverflowAxis::Scroll)
                 scroll =
                     std::clamp(sp->y, 0.0f,
                                std::max(box.content.height -
                                             (box.size.height - box.border.top - box.border.bottom),
                                         0.0f));
+            if (style.overflow.x == OverflowAxis::Scroll)
+                scroll_x =
+                    std::clamp(sp->x, 0.0f,
+                               std::max(box.content.width -
+                                            (box.size.width - box.border.left - box.border.right),
+                                        0.0f));
+        }
         std::optional<Rect> child_clip = clips[n];
         if (style.overflow.clips_x() || style.overflow.clips_y()) {
             const float big = 1e9f;
@@ -78,7 +86,7 @@ struct Walk {
         for (uint32_t c : kids) {
             if (tree.styles[c]->display == Display::None) continue;
             const LayoutBox& cb = state.boxes[c];
-            positions[c] = {positions[n].x + cb.x, positions[n].y + cb.y - scroll};
+            positions[c] = {positions[n].x + cb.x - scroll_x, positions[n].y + cb.y - scroll};
             clips[c] = child_clip;
             visible[c] =
                 transform::shown(world.get<transform::Visibility>(state.entities[c]), visible[n]);
@@ -233,8 +241,9 @@ void ui_layout(SystemCtx& ctx) {
         }
         computed.set_if_neq(value);
         if (Mut<ScrollPosition> scroll = world.get_mut<ScrollPosition>(e)) {
-            const float clamped = std::clamp(scroll.get().y, 0.0f, value.max_scroll_y());
-            if (clamped != scroll.get().y) scroll.set_if_neq({clamped});
+            const ScrollPosition clamped{std::clamp(scroll.get().y, 0.0f, value.max_scroll_y()),
+                                         std::clamp(scroll.get().x, 0.0f, value.max_scroll_x())};
+            scroll.set_if_neq(clamped);
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "core/src/campaign/boss_state.hpp"
+#include "core/src/campaign/boss/state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

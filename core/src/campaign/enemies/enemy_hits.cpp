@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/enemies/enemy_common.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
@@ -19,7 +20,7 @@ namespace {
 constexpr uint16_t HURT_FLASH_TICKS = 40;
 
 BossDamage& boss_damage() {
-    static BossDamage damage = nullptr;
+    static BossDamage damage = &damage_boss_at_cell;
     return damage;
 }
 
@@ -86,7 +87,7 @@ bool disguised_mimic_at(const GameState& game, int32_t col, int32_t row) {
 }
 
 void set_boss_damage(BossDamage damage) {
-    boss_damage() = damage;
+    boss_damage() = damage ? damage : &damage_boss_at_cell;
 }
 
 void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t hit_kind) {
@@ -120,7 +121,7 @@ void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t
     }
     const CampaignLevel* def = game_level_def(game);
     const BossDamage damage = boss_damage();
-    if (!def || !def->boss || !level->boss || !damage) return;
+    if (!def || !def->boss || !level->boss) return;
     BossState boss = std::move(*level->boss);
     level->boss.reset();
     damage(game, boss, *def->boss, level->difficulty, col, row, by, hit_kind);

@@ -1,7 +1,7 @@
 // Where enemies may step, and the boss's advice to the bots.
 #include "core/src/campaign/enemies/enemy_rules.hpp"
 
-#include "core/src/campaign/boss_table.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -44,15 +44,11 @@ bool enemy_can_enter_cell(const GameState& game, bool objects_block, uint8_t cls
 }
 
 BotAdvice boss_bot_hint(const GameState& game, uint8_t player) {
-    const auto* level = std::get_if<LevelState>(&game.mode_state);
-    if (!level || !level->boss) return {};
-    const CampaignLevel* def = game_level_def(game);
-    if (!def || !def->boss) return {};
-    const BossPhaseTag tag = level->boss->phase.tag;
-    if (tag == BossPhaseTag::Entrada || tag == BossPhaseTag::Morte) return {};
-    const BossBehaviour* behaviour = boss_behaviour(level->boss->kind);
-    if (!behaviour) return {};
-    return behaviour->bot_hint(game, *level->boss, *def->boss, player);
+    const std::optional<LevelBoss> boss = level_boss(game);
+    if (!boss || !boss->behaviour || !boss->active()) return {};
+    const BossDef* def = boss->def();
+    if (!def) return {};
+    return boss->behaviour->bot_hint(game, *boss->record, *def, player);
 }
 
 }  // namespace dunavrel_core

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/src/campaign/boss_behaviour.hpp"
+#include "core/src/campaign/boss/behaviour.hpp"
 
 namespace dunavrel_core {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/campaign/boss_def.hpp"
+#include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/files/level_records.hpp"
 #include "core/src/data/read_error.hpp"

@@ -1,0 +1,129 @@
+// What the match setup reads of other modules, in one place: the atlas pictures and their
+// sizes, the texts, the menu's records and commands, the sounds, the picture animations, the
+// cosmetic catalogue and the core's maps; and the seams of the modules not built yet (the arena
+// pictures and map thumbnails, which hand out a blank image).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/editor/editor.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "client/src/wide_kit/wide_kit.hpp"
+#include "core/src/maps/builtin.hpp"
+#include "core/src/maps/custom/ground.hpp"
+#include "core/src/maps/custom/registry.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+
+namespace dunavrel_client::match_screen::inputs {
+
+namespace ui = dunavrel_engine::ui;
+
+// ---- Pictures of the atlas.
+
+inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];        // 138
+inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
+inline constexpr uint64_t ARROW = assets::ARROW[0];                // 147
+inline constexpr uint64_t CALL_FRAME = assets::UI_FRAMES_2[0];        // 2465
+inline constexpr uint64_t CALL_FRAME_FOCUS = assets::UI_FRAMES_2[1];  // 2466
+inline constexpr uint64_t MODE_CARD = assets::UI_FRAMES_2[3];           // 2468
+inline constexpr uint64_t MODE_CARD_SELECTED = assets::UI_FRAMES_2[4];  // 2469
+inline constexpr uint64_t SWITCH_OFF = assets::FLASH_ICONS[0];  // 2471
+inline constexpr uint64_t SWITCH_ON = assets::FLASH_ICONS[1];   // 2472
+inline constexpr uint64_t PHONE_PADS = assets::PHONE_PAD_ICON[0];  // 2479
+inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];      // 2483-2487
+inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];  // 2731
+inline constexpr uint64_t ITEM_ICONS = assets::ITEM_ICONS[0];             // 41-50
+inline constexpr uint64_t MINE_ITEM_ICONS = assets::MINE_ITEM_ICONS[0];   // 2406-2410
+inline constexpr uint64_t CAMPAIGN_ITEM_ICONS = assets::CAMPAIGN_ITEM_ICONS[0];  // 2660-2663
+inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // 2324
+inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // 9587
+inline constexpr uint64_t SKIN_MINERS = 4963;  // the skin sheets, 68 frames each
+inline constexpr uint64_t SKIN_SHEET = 68;
+// The legend's feature icons.
+inline constexpr uint64_t BARREL = assets::BARRELS[0];         // 2418
+inline constexpr uint64_t CRYSTAL = assets::CRYSTAL_CELLS[0];  // 2421
+inline constexpr uint64_t BELT = assets::BELTS[0];             // 2437
+inline constexpr uint64_t LEVER = assets::LEVERS[0];           // 2425
+inline constexpr uint64_t PROP = assets::PROPS[0];             // 2427
+inline constexpr uint64_t CART = assets::TROLLEYS[0];          // 2432
+inline constexpr uint64_t WATER = assets::WATER[0];            // 2452
+inline constexpr uint64_t VENT = assets::VENTS[0];             // 2454
+inline constexpr uint64_t CAGE = assets::CAGE_FLOORS[0];       // 2458
+inline constexpr uint64_t TRACK = assets::TRACKS[0];           // 2445
+inline constexpr uint64_t CRATE = assets::CRATES[0];           // 28
+
+inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
+    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+}
+inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
+                                   const dunavrel_engine::render::LinearColor& colour,
+                                   float border) {
+    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
+                                   border);
+}
+inline std::pair<float, float> sprite_size(uint64_t index) {
+    return assets::sprite_world_size(index);
+}
+
+// An editor icon image by number; none while the editor holds none.
+inline std::optional<ui::ImageNode> icon_image(const editor::icons::Icons* icons, uint8_t key) {
+    if (icons == nullptr) return std::nullopt;
+    const auto found = icons->images.find(key);
+    if (found == icons->images.end()) return std::nullopt;
+    ui::ImageNode image;
+    image.image = found->second;
+    return image;
+}
+
+// ---- The cosmetic catalogue: the figure index of a worn skin id, when it is a skin.
+inline std::optional<uint64_t> skin_figure(const std::optional<std::string>& id) {
+    if (!id) return std::nullopt;
+    const auto row = dunavrel_protocol::cosmetic_index(*id);
+    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
+        return std::nullopt;
+    return dunavrel_protocol::kind_slot(*row);
+}
+inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
+    if (!id) return std::nullopt;
+    const auto row = dunavrel_protocol::cosmetic_index(*id);
+    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
+        return std::nullopt;
+    return *row;
+}
+
+// ---- Seams of the modules not built yet: every map thumbnail and arena picture is blank.
+inline ui::ImageNode map_thumb_image(const menu_screen::MapThumbs* thumbs,
+                                     dunavrel_core::ArenaIndex) {
+    ui::ImageNode image;
+    if (thumbs != nullptr) image.image = thumbs->blank;
+    return image;
+}
+template <class Request>
+ui::ImageNode arena_picture(const menu_screen::ArenaPictures* pictures, const Request&) {
+    ui::ImageNode image;
+    if (pictures != nullptr) image.image = pictures->blank;
+    return image;
+}
+
+// ---- The menu's state and commands.
+
+inline bool setup_guarded(const dunavrel_engine::World& world) {
+    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
+    return state.text_edit.has_value() || state.capture.has_value();
+}
+inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
+    menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+}
+inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+
+}  // namespace dunavrel_client::match_screen::inputs

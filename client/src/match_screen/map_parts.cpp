@@ -1,0 +1,227 @@
+// What the map section shows of the chosen entry: the entry itself, the dots, the preview's
+// title and lines, the card's accent, the arena picture's key and the feature legend.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "client/src/match_screen/inputs.hpp"
+#include "client/src/match_screen/match_screen.hpp"
+#include "client/src/match_screen/parts.hpp"
+
+namespace dunavrel_client::match_screen {
+namespace {
+
+namespace core = dunavrel_core;
+using core::LayoutKind;
+using core::MapChoiceTag;
+using texts::SetupText;
+
+LinearColor grey_violet() {
+    return LinearColor::srgb(150 / 255.0f, 144 / 255.0f, 170 / 255.0f);
+}
+
+// The side of the generated battle-royale mine for the field.
+uint32_t generated_side(uint8_t slots) {
+    if (slots < 9) return 31;
+    if (slots < 17) return 45;
+    if (slots < 25) return 55;
+    return 63;
+}
+
+const core::Layout* layout_of(const core::MapChoice& choice) {
+    switch (choice.tag) {
+        case MapChoiceTag::Fixed: {
+            const auto i = static_cast<std::size_t>(choice.builtin);
+            return i < core::ARENA_COUNT ? &core::builtin_arenas()[i].layout : nullptr;
+        }
+        case MapChoiceTag::Random:
+            return nullptr;
+        case MapChoiceTag::Custom: {
+            const core::CustomMap* map = core::find_custom_map(choice.custom);
+            return map != nullptr ? &map->layout : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string fill_numbers(std::string_view pattern, std::initializer_list<int64_t> values) {
+    std::string out;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 2) == "{}" && next != values.end()) {
+            out += std::to_string(*next++);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+menu::MapListEntry shown_map_entry(const menu::MapList& list, std::size_t index) {
+    if (index < list.size()) return list[index];
+    return menu::MapListEntry{core::MapChoice{}, true};
+}
+
+std::vector<DotLook> map_dots(const menu::MapList& list, std::size_t index) {
+    // Past the end the community entry, always last, is the current one.
+    const std::size_t current = std::min(index, list.empty() ? 0 : list.size() - 1);
+    std::vector<DotLook> dots;
+    dots.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i == current)
+            dots.push_back(DotLook::Current);
+        else if (list[i].community)
+            dots.push_back(DotLook::Community);
+        else if (list[i].choice.tag == MapChoiceTag::Custom)
+            dots.push_back(DotLook::Custom);
+        else
+            dots.push_back(DotLook::Map);
+    }
+    return dots;
+}
+
+PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, uint8_t slots,
+                         bool touch) {
+    const auto text = [&](SetupText key) { return std::string(texts::setup_text(lang, key)); };
+    const LinearColor muted = colours::muted();
+    PreviewText p;
+    if (entry.community) {
+        p.title = text(SetupText::Community);
+        p.lines.push_back({text(touch ? SetupText::TapCommunity : SetupText::EnterCommunity), muted});
+        return p;
+    }
+    const core::MapChoice& choice = entry.choice;
+    if (mode == Mode::BattleRoyale) {
+        if (choice.tag == MapChoiceTag::Custom) {
+            p.title = std::string(texts::map_display_name(lang, choice));
+            p.lines.push_back({text(SetupText::BrCommunityMap), muted});
+        } else {
+            const auto side = static_cast<int64_t>(generated_side(slots));
+            p.title = text(SetupText::Generated);
+            p.lines.push_back({text(SetupText::NewMapEveryMatch), muted});
+            p.lines.push_back({fill_numbers(texts::setup_text(lang, SetupText::MineSize), {side, side}),
+                               mode_accent(Mode::BattleRoyale)});
+        }
+        return p;
+    }
+    p.title = std::string(texts::map_display_name(lang, choice));
+    switch (choice.tag) {
+        case MapChoiceTag::Fixed:
+            p.lines.push_back({std::string(texts::arena_line(lang, choice.builtin)), muted});
+            break;
+        case MapChoiceTag::Random:
+            p.lines.push_back({text(SetupText::RandomLine), muted});
+            break;
+        case MapChoiceTag::Custom:
+            p.lines.push_back({text(SetupText::PlayerMapLine), muted});
+            break;
+    }
+    return p;
+}
+
+LinearColor card_accent(Mode mode, const menu::MapListEntry& entry) {
+    if (entry.community) return LinearColor::srgb(0.5f, 0.9f, 1.0f);
+    const core::MapChoice& choice = entry.choice;
+    if (mode == Mode::BattleRoyale && choice.tag != MapChoiceTag::Custom)
+        return mode_accent(Mode::BattleRoyale);
+    switch (choice.tag) {
+        case MapChoiceTag::Fixed:
+            return arena_accent(choice.builtin);
+        case MapChoiceTag::Random:
+            return grey_violet();
+        case MapChoiceTag::Custom:
+            break;
+    }
+    const core::CustomMap* map = core::find_custom_map(choice.custom);
+    if (map == nullptr) return grey_violet();
+    const auto theme = static_cast<int8_t>(map->theme);
+    if (theme == -1) return arena_accent(core::ArenaIndex::Galeria);
+    if (theme >= 0 && theme <= 7) return arena_accent(static_cast<core::ArenaIndex>(theme + 1));
+    if (theme == 8) return LinearColor::srgb(160 / 255.0f, 132 / 255.0f, 190 / 255.0f);
+    return grey_violet();
+}
+
+uint8_t stored_team_size(const session::MatchSetup& options) {
+    const auto found = options.rules.find(Mode::BattleRoyale);
+    if (found == options.rules.end()) return 1;
+    const uint8_t t = found->second.team_size;
+    if (t <= 1) return 1;
+    if (t <= 3) return 2;
+    return 4;
+}
+
+ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
+                                          const session::MatchSetup& options,
+                                          const menu::MapListEntry& entry) {
+    ArenaPictureRequest r;
+    const core::MapChoice& choice = entry.choice;
+    r.look = static_cast<uint8_t>(settings.looks.race);
+    if (choice.tag == MapChoiceTag::Random) {
+        r.source = 1;
+        return r;
+    }
+    if (const auto row = inputs::skin_row(settings.looks.skin)) {
+        r.worn_skin = true;
+        r.skin_index = *row;
+    }
+    const bool custom = choice.tag == MapChoiceTag::Custom;
+    r.source = custom ? 2 : 0;
+    if (custom)
+        r.map = choice.custom.bytes;
+    else
+        r.map[0] = static_cast<uint8_t>(choice.builtin);
+    if (options.mode == Mode::BattleRoyale) {
+        if (!custom) r.map[0] = 0;
+        r.mode = static_cast<uint8_t>(Mode::BattleRoyale);
+        r.humans = 1;
+        const uint8_t slots = menu::mode_slots(options);
+        r.bots = slots > 0 ? static_cast<uint8_t>(slots - 1) : 0;
+        r.team_size = stored_team_size(options);
+    } else {
+        r.mode = static_cast<uint8_t>(options.mode);
+        r.humans = options.humans;
+        r.bots = options.bots;
+        r.team_size = 1;
+    }
+    return r;
+}
+
+std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice) {
+    const core::Layout* layout = layout_of(choice);
+    if (layout == nullptr) return {};
+    std::array<bool, core::LAYOUT_KIND_COUNT> present{};
+    for (const core::LayoutCell& cell : layout->cells)
+        present[static_cast<std::size_t>(cell.kind)] = true;
+    const auto has = [&](LayoutKind k) { return present[static_cast<std::size_t>(k)]; };
+    std::vector<FeatureEntry> out;
+    const auto add = [&](LayoutKind k, uint64_t sprite, uint32_t code) {
+        if (has(k)) out.push_back({sprite, code});
+    };
+    add(LayoutKind::Barrel, inputs::BARREL, U'o');
+    add(LayoutKind::Crystal, inputs::CRYSTAL, U'/');
+    add(LayoutKind::Belt, inputs::BELT, U'>');
+    add(LayoutKind::Lever, inputs::LEVER, U'L');
+    add(LayoutKind::Prop, inputs::PROP, U'E');
+    add(LayoutKind::Cart, inputs::CART, CARTS_CODE);
+    add(LayoutKind::Water, inputs::WATER, U'~');
+    add(LayoutKind::Vent, inputs::VENT, U'n');
+    add(LayoutKind::Cage, inputs::CAGE, U'A');
+    if ((has(LayoutKind::Rail) || has(LayoutKind::Station)) && !has(LayoutKind::Cart))
+        out.push_back({inputs::TRACK, U'='});
+    add(LayoutKind::Random, inputs::CRATE, CRATES_CODE);
+    return out;
+}
+
+std::vector<FeatureEntry> legend_entries(Mode mode, const menu::MapListEntry& entry,
+                                         bool show_legend, bool centred) {
+    if (!show_legend || entry.community || mode == Mode::BattleRoyale) return {};
+    std::vector<FeatureEntry> entries = map_feature_icons(entry.choice);
+    if (centred)
+        std::erase_if(entries, [](const FeatureEntry& e) { return e.code == CRATES_CODE; });
+    return entries;
+}
+
+}  // namespace dunavrel_client::match_screen

@@ -1,0 +1,29 @@
+// The lobby's room-map entry command: the focus moves to the row and the row is performed, but
+// not while a text field is open.
+#include <gtest/gtest.h>
+
+#include "client/src/lobby_screen/lobby_screen.hpp"
+#include "client/tests/menu/menu_rig.hpp"
+
+namespace dunavrel_client::lobby_screen {
+namespace {
+
+using menu::testing::MenuRig;
+
+TEST(RoomMapEntry, FocusesTheRowUnlessATextFieldIsOpen) {
+    {
+        MenuRig rig;
+        press_room_map_entry(rig.world, 3, 1);
+        EXPECT_EQ(rig.state().focus, 3u);
+    }
+    {
+        MenuRig rig;
+        rig.state().text_edit = menu::TextEdit{};
+        press_room_map_entry(rig.world, 3, 1);
+        EXPECT_EQ(rig.state().focus, 0u);
+        EXPECT_TRUE(rig.sounds().empty());
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::lobby_screen

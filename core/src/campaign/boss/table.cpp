@@ -1,0 +1,57 @@
+// The table of boss implementations.
+#include "core/src/campaign/boss/table.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
+
+namespace dunavrel_core {
+
+namespace {
+
+struct Replacement {
+    const BossBehaviour* behaviour = nullptr;
+    TrainMover mover = nullptr;
+};
+
+std::array<Replacement, BOSS_KIND_COUNT>& replacements() {
+    static std::array<Replacement, BOSS_KIND_COUNT> table{};
+    return table;
+}
+
+const Replacement* replacement_of(BossKind kind) {
+    const auto i = static_cast<size_t>(kind);
+    return i < BOSS_KIND_COUNT ? &replacements()[i] : nullptr;
+}
+
+// The bosses the game plays; a kind without one stands still in its arena.
+const BossBehaviour* built_in(BossKind kind) {
+    switch (kind) {
+        case BossKind::Perfuratriz:
+            return &perfuratriz_behaviour();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+const BossBehaviour* boss_behaviour(BossKind kind) {
+    const Replacement* r = replacement_of(kind);
+    if (r && r->behaviour) return r->behaviour;
+    return built_in(kind);
+}
+
+TrainMover boss_train_mover(BossKind kind) {
+    const Replacement* r = replacement_of(kind);
+    return r ? r->mover : nullptr;
+}
+
+void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {
+    const auto i = static_cast<size_t>(kind);
+    if (i >= BOSS_KIND_COUNT) return;
+    replacements()[i] = {behaviour, mover};
+}
+
+}  // namespace dunavrel_core

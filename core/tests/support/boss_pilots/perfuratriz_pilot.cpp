@@ -1,0 +1,93 @@
+// The Drill's pilot: dodging the lanes and the rain, bombing the rear edge while it rests.
+#include "core/tests/support/boss_pilots/perfuratriz_pilot.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/src/campaign/boss/body.hpp"
+#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/campaign_run.hpp"
+#include "core/src/dynamite.hpp"
+#include "core/src/maps/grid_queries.hpp"
+
+namespace dunavrel_core::testing {
+
+namespace {
+
+// A stick laid with this many rest ticks left still goes off before the rest ends.
+constexpr uint16_t BOMB_BEFORE_REST_ENDS = FUSE_TICKS + 8;
+constexpr uint32_t TICKS_PER_CELL = 24;
+
+// The cells in line with the rear edge, up to the player's fire away, from which a stick's arm
+// runs into the edge over open floor.
+std::vector<CellXY> attack_cells(const GameState& game, const BossState& boss) {
+    std::vector<CellXY> out;
+    const Direction rear = boss.phase.rear;
+    BossState turned = boss;
+    turned.heading = opposite(rear);  // the back cells of a boss heading away from its rear
+    const int32_t fire = std::max<int32_t>(game.players[0].fire, 1);
+    for (const CellXY edge : boss_back_cells(turned)) {
+        CellXY c = edge;
+        for (int32_t k = 1; k <= fire; ++k) {
+            c = {c.x + dir_dx(rear), c.y + dir_dy(rear)};
+            if (!game.in_grid(c.x, c.y) || !is_open_ground(game.cell_at(c.x, c.y))) break;
+            if (living_boss_covers(game, c.x, c.y)) break;
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool own_stick_lying(const GameState& game) {
+    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
+}
+
+bool in(const std::vector<CellXY>& cells, CellXY c) {
+    return std::ranges::find(cells, c) != cells.end();
+}
+
+// Out of every danger, through warned cells if need be but never through fire.
+uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
+    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
+    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
+    const Walk w = walk_to(
+        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
+    return w.found ? w.input : 0;
+}
+
+}  // namespace
+
+Tape perfuratriz_pilot_tape(uint64_t seed) {
+    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    return new_attempt("perfuratriz", run, 1, 0, seed);
+}
+
+PilotBrain perfuratriz_pilot() {
+    return [](const GameState& game) -> uint8_t {
+        const PlayerState& me = game.players[0];
+        if (!me.standing()) return 0;
+        const std::optional<LevelBoss> boss = level_boss(game);
+        if (!boss || boss->dying()) return 0;
+        const BossState& b = *boss->record;
+        const bool resting = b.phase.tag == BossPhaseTag::Atordoada;
+        const bool moving = b.phase.tag == BossPhaseTag::Entrada ||
+                            b.phase.tag == BossPhaseTag::Mira ||
+                            b.phase.tag == BossPhaseTag::Investida;
+        const DangerGrid danger = seen_danger(game, moving);
+        const CellXY at = pilot_cell(game, 0);
+        if (resting && b.invulnerable == 0 && !own_stick_lying(game) &&
+            b.phase.ticks > BOMB_BEFORE_REST_ENDS) {
+            const std::vector<CellXY> spots = attack_cells(game, b);
+            const Walk w = walk_to(
+                game, 0, [&](CellXY c) { return in(spots, c); }, danger);
+            if (w.found && w.reached) return INPUT_ACTION;
+            if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * TICKS_PER_CELL) {
+                return w.input;
+            }
+        }
+        if (danger.at(game, at)) return take_cover(game, danger);
+        return 0;
+    };
+}
+
+}  // namespace dunavrel_core::testing

@@ -1,0 +1,113 @@
+// The store's rules: one snapshot per tick in increasing order, the delta base that only a
+// campaign full state starts and each applied delta moves on, and one full-state request per
+// loss of step.
+#include "protocol/src/sync/snapshot_store.hpp"
+
+#include <iterator>
+#include <utility>
+
+#include "protocol/src/state/game_state.hpp"
+
+namespace dunavrel_protocol {
+
+namespace {
+
+using dunavrel_core::GameEvent;
+using dunavrel_core::GameState;
+
+void append_events(std::vector<GameEvent>& to, std::vector<GameEvent>&& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// The oldest snapshot leaves; what the smoothing has not handed out yet goes to the next one,
+// in front of its own.
+void drop_oldest(SyncState& sync) {
+    StoredSnapshot& oldest = sync.snapshots.front();
+    if (!oldest.events_taken && !oldest.events.empty() && sync.snapshots.size() > 1) {
+        StoredSnapshot& next = sync.snapshots[1];
+        append_events(oldest.events, std::move(next.events));
+        next.events = std::move(oldest.events);
+        next.events_taken = false;
+    }
+    sync.snapshots.pop_front();
+}
+
+StoredSnapshot snapshot_of(const SyncState& sync, GameState game,
+                           const std::vector<GameEvent>& events, uint32_t tick) {
+    return StoredSnapshot{std::move(game), events, tick, sync.snapshots.empty()};
+}
+
+}  // namespace
+
+void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
+    if (!sync.snapshots.empty()) {
+        StoredSnapshot& newest = sync.snapshots.back();
+        if (newest.tick == snapshot.tick) {
+            append_events(newest.events, std::move(snapshot.events));
+            newest.game = std::move(snapshot.game);
+            if (!newest.events.empty()) newest.events_taken = false;
+            sync.arrival_time = now;
+            sync.dirty = true;
+            return;
+        }
+        if (newest.tick > snapshot.tick) return;
+    }
+    if (sync.snapshots.size() >= SNAPSHOTS_MAX) drop_oldest(sync);
+    sync.snapshots.push_back(std::move(snapshot));
+    sync.arrival_time = now;
+    sync.dirty = true;
+}
+
+std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
+                                                     const ServerMsg::FullState& msg, double now) {
+    auto game = decode_server_state(msg.state);
+    if (!game) return std::unexpected(game.error());
+    if (game->mode == dunavrel_core::Mode::Campaign) {
+        sync.base_bytes = msg.state;
+        sync.base_tick = msg.tick;
+        sync.full_state_requested = false;
+    }
+    push_snapshot(sync, snapshot_of(sync, std::move(*game), msg.events, msg.tick), now);
+    return {};
+}
+
+std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8_t> base_bytes,
+                                                           const ServerMsg::Delta& msg) {
+    auto bytes = apply_state_patch(base_bytes, msg.patch);
+    if (!bytes)
+        return std::unexpected(
+            DeltaError{.kind = DeltaErrorKind::BadPatch, .patch = bytes.error()});
+    const uint32_t hash = fnv1a_32(*bytes);
+    if (hash != msg.hash)
+        return std::unexpected(DeltaError{.kind = DeltaErrorKind::HashMismatch, .hash = hash});
+    auto game = decode_server_state(*bytes);
+    if (!game)
+        return std::unexpected(DeltaError{.kind = DeltaErrorKind::BadState, .state = game.error()});
+    return DecodedDelta{std::move(*bytes), std::move(*game)};
+}
+
+std::optional<ClientMsg> apply_delta_snapshot(SyncState& sync, const ServerMsg::Delta& msg,
+                                              double now) {
+    if (sync.base_bytes && sync.base_tick == msg.base_tick) {
+        auto decoded = decode_delta_state(*sync.base_bytes, msg);
+        if (decoded) {
+            sync.base_bytes = std::move(decoded->bytes);
+            sync.base_tick = msg.tick;
+            push_snapshot(sync, snapshot_of(sync, std::move(decoded->game), msg.events, msg.tick),
+                          now);
+            return std::nullopt;
+        }
+    }
+    if (sync.full_state_requested) return std::nullopt;
+    sync.full_state_requested = true;
+    return ClientMsg{ClientMsg::RequestFullState{}};
+}
+
+void apply_partial_update(SyncState& sync, const ServerMsg::Update& msg, double now) {
+    if (sync.snapshots.empty()) return;
+    GameState copy = sync.snapshots.back().game;
+    merge_event_update(msg, copy);
+    push_snapshot(sync, StoredSnapshot{std::move(copy), msg.events, msg.tick, false}, now);
+}
+
+}  // namespace dunavrel_protocol
