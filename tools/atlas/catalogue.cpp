@@ -44,8 +44,6 @@ Picture picture_of(uint32_t index, uint32_t page) {
         // The miner runs repeat one sheet of frames.
         if (run.kind == Kind::MinerBody)
             return {Kind::MinerBody, (index - run.first) % SKIN_FRAMES};
-        // The colour sheets count on from one run to the next.
-        if (run.kind == Kind::SlotMiner) return {Kind::SlotMiner, index - SLOT_MINER_FIRST};
         return {run.kind, index - run.first};
     }
     if (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS)

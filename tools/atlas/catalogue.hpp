@@ -94,7 +94,6 @@ enum class Kind : uint8_t {
     EmoteBalloon,  // an emote's balloon, two frames per emote
     Logo,        // the game's title lettering on its hanging sign
     Pedestal,    // the menu hero's pedestal
-    SlotMiner,   // the miners of the four player colours, a sheet of body frames each
     ModeIcon,    // a play mode's emblem, told apart by its sprite index
     PadIcon,     // a phone held as a game pad
     HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
@@ -109,7 +108,6 @@ struct PictureSize {
 };
 constexpr std::optional<PictureSize> own_size(Kind k) {
     if (k == Kind::Logo) return PictureSize{480, 232};
-    if (k == Kind::SlotMiner) return PictureSize{64, 96};
     if (k == Kind::Pedestal) return PictureSize{256, 80};
     if (k == Kind::TouchControl) return PictureSize{128, 128};
     return std::nullopt;
@@ -147,10 +145,6 @@ Picture picture_of(uint32_t index, uint32_t page);
 // Whether the game names what index `index` shows (a kind run, a skin or a race sheet), rather
 // than it showing a picture of its page's kind.
 bool named_picture(uint32_t index);
-
-// The miners in the four player colours: one sheet of SKIN_FRAMES frames per colour from
-// SLOT_MINER_FIRST, of which the game draws the standing loop and the cheer.
-inline constexpr uint32_t SLOT_MINER_FIRST = 148;
 
 // The skin sheets: SKIN_SHEETS miner sheets of SKIN_FRAMES frames each, from SKIN_FIRST.
 inline constexpr uint32_t SKIN_FIRST = 4963;

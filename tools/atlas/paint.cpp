@@ -8,8 +8,7 @@ void paint_picture(Canvas& c, Picture pic, uint32_t index) {
         paint_world(c, pic, index) || paint_people(c, pic, index) ||
         paint_creatures(c, pic, index) || paint_ui(c, pic, index) ||
         paint_markers(c, pic, index) || paint_stage(c, pic, index) ||
-        paint_setup(c, pic, index) || paint_touch(c, pic, index) ||
-        paint_podium(c, pic, index))
+        paint_setup(c, pic, index) || paint_touch(c, pic, index))
         return;
     paint_world(c, Picture{Kind::Prop, index}, index);
 }

@@ -21,7 +21,6 @@ bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 bool paint_emotes(Canvas& c, Picture pic, uint32_t index);
 bool paint_stage(Canvas& c, Picture pic, uint32_t index);
-bool paint_podium(Canvas& c, Picture pic, uint32_t index);
 bool paint_setup(Canvas& c, Picture pic, uint32_t index);
 bool paint_home(Canvas& c, Picture pic, uint32_t index);
 bool paint_touch(Canvas& c, Picture pic, uint32_t index);

@@ -100,6 +100,12 @@ void animate_results_podium(engine::SystemCtx& ctx) {
                 assets::set_atlas_image(pages, *image, pose.sprite);
             turn.set_if_neq(ui::UiTransform{{0.0f, pose.offset}, 0.0f, {1.0f, 1.0f}});
         });
+    world.query<const PodiumOutfit, ui::ImageNode>().each(
+        [&](const PodiumOutfit& outfit, Mut<ui::ImageNode> image) {
+            const uint64_t sprite = podium_miner_pose(outfit.set, t).sprite;
+            if (assets::atlas_image_stale(pages, image.get(), sprite))
+                assets::set_atlas_image(pages, *image, sprite);
+        });
 
     const emote::Balloons* balloons = inputs::balloons(world);
     world.query<const PodiumBalloon, ui::ImageNode, Visibility, ui::UiTransform>().each(

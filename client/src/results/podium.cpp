@@ -32,12 +32,25 @@ bool is_winner(const core::GameState& game, uint8_t slot) {
     return game.phase.winner.has_value() && game.phase.winner.slot == slot;
 }
 
-// The first picture of a miner's set: its look's sheet, else its slot's colour set.
+// The first picture of a miner's set: its look's sheet, else the plain miner, whose overalls
+// the slot's colour paints as in the match.
 uint64_t miner_first_frame(const Build& b, uint8_t slot) {
     const auto outfit = parts::outfit_of(b, slot);
-    if (!outfit) return assets::MINER_BODY[0] + assets::SKIN_FRAMES * std::min<uint8_t>(slot, 3);
+    if (!outfit) return assets::MINER_SETS[0];
     const auto look = parts::look_index(outfit);
     return assets::SKINS[assets::SKIN_FRAMES * std::min(look.value_or(0), LAST_LOOK_SHEET)];
+}
+
+// The slot colour's overalls over a plain miner, the match's own outfit pictures tinted.
+void spawn_colour_outfit(ChildCommands& over, const Build& b, uint8_t slot, bool winner) {
+    const uint64_t first = assets::RACE_OUTFITS[0][0];
+    ui::Node node = parts::sized_node(32.0f, 48.0f);
+    node.position_type = ui::PositionType::Absolute;
+    node.left = ui::Val::px(0.0f);
+    node.top = ui::Val::px(0.0f);
+    ui::ImageNode image = assets::atlas_image(parts::pages(b), first);
+    image.color = parts::srgb(parts::slot_colour(slot));
+    over.spawn(node, std::move(image), PodiumOutfit{{first, winner}}, ui::Pickable::ignore());
 }
 
 uint64_t head_sprite(const Build& b, uint8_t slot) {
@@ -74,6 +87,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
                                  assets::atlas_image(parts::pages(b), first), ui::UiTransform{},
                                  PodiumMiner{first, winner}, ui::Pickable::ignore());
         miner.with_children([&](ChildCommands& over) {
+            if (!parts::outfit_of(b, r.slot)) spawn_colour_outfit(over, b, r.slot, winner);
             const auto celebration = looks::worn_by(b.worn != nullptr ? *b.worn : looks::Worn{},
                                                     dunavrel_protocol::CELEBRATION, r.slot);
             if (winner && celebration) {
@@ -215,7 +229,7 @@ void build_podium_results(engine::Commands& commands, const Build& b) {
 
     const engine::Entity content = spawn_results_root(commands, b, true);
     commands.entity(content).with_children([&](ChildCommands& panel) {
-        spawn_results_title(panel, b, mode_line(b.lang, game.mode), headline, colour);
+        spawn_results_title(panel, b, final_mode_line(b.lang, game.mode), headline, colour);
         ui::Node body;
         body.flex_direction = wide(b) ? ui::FlexDirection::Row : ui::FlexDirection::Column;
         body.align_items = wide(b) ? ui::AlignItems::Start : ui::AlignItems::Center;

@@ -70,6 +70,11 @@ struct PodiumMiner {
     uint64_t first_frame = 0;
     bool celebrating = false;
 };
+// The player colour's overalls over a podium miner without a look, frame for frame with it (the
+// miner's node carries the hop).
+struct PodiumOutfit {
+    PodiumMiner set;
+};
 // The emote balloon over one podium miner, showing player `slot`'s emote.
 struct PodiumBalloon {
     uint64_t slot = 0;
@@ -152,7 +157,7 @@ struct Neighbours {
 [[nodiscard]] std::string results_headline_text(texts::Language lang, uint8_t place,
                                                 std::size_t total);
 // "{} - {}": the mode's name and the end word; an unknown mode byte reads as deathmatch.
-[[nodiscard]] std::string mode_line(texts::Language lang, dunavrel_core::Mode mode);
+[[nodiscard]] std::string final_mode_line(texts::Language lang, dunavrel_core::Mode mode);
 // Minutes and seconds of a count of ticks: 3659 gives "1:00", 119 "0:01".
 [[nodiscard]] std::string survival_time(uint32_t ticks);
 // A colour moved the fraction `p` of the way to white (`toward_white`) or black, in sRGB.

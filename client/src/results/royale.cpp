@@ -165,7 +165,7 @@ void build_solo(engine::Commands& commands, const Build& b, const Panel& p) {
         if (p.viewer == p.results[i].slot) viewer_at = i;
     const engine::Entity content = spawn_results_root(commands, b, true);
     commands.entity(content).with_children([&](ChildCommands& panel) {
-        spawn_results_title(panel, b, mode_line(b.lang, p.game.mode), headline, colour);
+        spawn_results_title(panel, b, final_mode_line(b.lang, p.game.mode), headline, colour);
         // The viewer's own place, unless the viewer's own slot took the match.
         if (viewer_at && !(won && p.game.phase.winner.slot == *p.viewer))
             spawn_placing(panel, b,
@@ -207,7 +207,7 @@ void build_teams(engine::Commands& commands, const Build& b, const Panel& p) {
     const bool ranked = b.match->online && b.online.ranked;
     const engine::Entity content = spawn_results_root(commands, b, true);
     commands.entity(content).with_children([&](ChildCommands& panel) {
-        spawn_results_title(panel, b, mode_line(b.lang, p.game.mode), headline, colour);
+        spawn_results_title(panel, b, final_mode_line(b.lang, p.game.mode), headline, colour);
         if (viewer_at && !viewer_won)
             spawn_placing(
                 panel, b,

@@ -46,7 +46,7 @@ std::string results_headline_text(texts::Language lang, uint8_t place, std::size
     return fmt::format(fmt::runtime(YOU_PLACED.in(lang)), ordinal_place(lang, place), total);
 }
 
-std::string mode_line(texts::Language lang, core::Mode mode) {
+std::string final_mode_line(texts::Language lang, core::Mode mode) {
     const auto index = static_cast<std::size_t>(mode);
     const ResultsText name = index < MODE_NAMES.size() ? MODE_NAMES[index] : MODE_NAMES[1];
     return fmt::format(fmt::runtime(MODE_LINE.in(lang)), texts::results_text(lang, name),

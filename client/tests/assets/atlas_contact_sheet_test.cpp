@@ -159,7 +159,8 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     // Frames and panels, icons and effects.
     std::vector<uint64_t> ui = run(UI_FRAMES);
     for (uint64_t i : run(UI_FRAMES_2)) ui.push_back(i);
-    for (uint64_t i : {UI_FRAMES_3[4], UI_FRAMES_3[5], UI_FRAMES_3[9], BALLOON[0], TOMBSTONES[0]})
+    for (uint64_t i : {UI_FRAMES_3[4], UI_FRAMES_3[5], UI_FRAMES_3[9], UI_ICONS[1], UI_ICONS[11],
+                       UI_ICONS[21], BALLOON[0], TOMBSTONES[0]})
         ui.push_back(i);
     row(top - 108.0f, ui);
     // Creatures at twice the density, and the first boss portrait.

@@ -1,7 +1,7 @@
-// What the results podium shows of the atlas: each player colour's set of miner frames (the
-// standing loop and the cheer) and each look's sheet, the celebrations, the emote pictures and
-// their balloons are painted as what they stand for, the miners at a miner's size, one picture
-// per frame.
+// What the results podium shows of the atlas: the plain miner's sets (the standing loop and
+// the cheer) with the match's outfit layer that the player colour tints over them, each look's
+// sheet, the celebrations, the emote pictures and their balloons are painted as what they stand
+// for, the miners at a miner's size, one picture per frame.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -34,9 +34,14 @@ TEST(AtlasPodium, ColourSetsAndLookSheetsStandAndCheer) {
         Kind kind;
         uint32_t variant;  // of its frame 0
     };
+    // The plain miner's sets follow its first picture a sheet apart, and show one set of
+    // pictures.
     std::vector<Set> sets;
-    for (uint32_t k = 0; k < 4; ++k)
-        sets.push_back({MINER_BODY[0] + SKIN_FRAMES * k, Kind::SlotMiner, SKIN_FRAMES * k});
+    for (uint32_t k = 0; k < MINER_SETS.count / SKIN_FRAMES; ++k) {
+        EXPECT_EQ((MINER_SETS[SKIN_FRAMES * k] - MINER_BODY[0]) % SKIN_FRAMES, 0u);
+        sets.push_back({MINER_SETS[SKIN_FRAMES * k], Kind::MinerBody, 0});
+    }
+    sets.push_back({RACE_OUTFITS[0][0], Kind::RaceOutfit, 0});
     for (const uint32_t sheet : {0u, 1u, 30u, SKIN_SHEETS - 1})
         sets.push_back({SKINS[SKIN_FRAMES * sheet], Kind::SkinMiner, SKIN_FRAMES * sheet});
     for (const Set& set : sets) {

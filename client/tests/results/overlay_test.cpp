@@ -89,6 +89,19 @@ TEST(ResultsPodium, WinnerDrawAndLonePlayer) {
         rig.driver.world().query<const PodiumMiner>().each(
             [&](const PodiumMiner& m) { cheering += m.celebrating ? 1 : 0; });
         EXPECT_EQ(cheering, c.winner ? 1u : 0u) << "only the winner cheers";
+        // Nobody wears a look: every miner is the plain one in its colour's overalls, which
+        // step with it.
+        EXPECT_EQ(rig.count<PodiumOutfit>(), c.miners);
+        rig.driver.world().query<const PodiumMiner, const ui::ImageNode>().each(
+            [&](const PodiumMiner& m, const ui::ImageNode& image) {
+                EXPECT_EQ(m.first_frame, assets::MINER_SETS[0]);
+                EXPECT_EQ(image.color, ui::LinearColor::white());
+            });
+        rig.driver.world().query<const PodiumOutfit, const ui::ImageNode>().each(
+            [&](const PodiumOutfit& o, const ui::ImageNode& image) {
+                EXPECT_EQ(o.set.first_frame, assets::RACE_OUTFITS[0][0]);
+                EXPECT_NE(image.color, ui::LinearColor::white());
+            });
         EXPECT_EQ(rig.count<PodiumBalloon>(), c.miners);
         EXPECT_EQ(rig.count<CountUp>(), c.miners) << "one row per player";
         EXPECT_EQ(rig.count<ui::Button>(), 2u + (c.emotes ? 4u : 0u))

@@ -30,10 +30,10 @@ TEST(ResultsWords, EnglishOrdinalsAndPlacingSentences) {
 }
 
 TEST(ResultsWords, ModeLinesAndSurvivalTimes) {
-    EXPECT_EQ(mode_line(Language::En, core::Mode::GoldRush), "Gold Rush - final");
-    EXPECT_EQ(mode_line(Language::Pt, core::Mode::BattleRoyale), "Battle Royale - fim");
-    EXPECT_EQ(mode_line(Language::Es, core::Mode::Campaign), "Campaña - fin");
-    EXPECT_EQ(mode_line(Language::En, static_cast<core::Mode>(9)), "Deathmatch - final");
+    EXPECT_EQ(final_mode_line(Language::En, core::Mode::GoldRush), "Gold Rush - final");
+    EXPECT_EQ(final_mode_line(Language::Pt, core::Mode::BattleRoyale), "Battle Royale - fim");
+    EXPECT_EQ(final_mode_line(Language::Es, core::Mode::Campaign), "Campaña - fin");
+    EXPECT_EQ(final_mode_line(Language::En, static_cast<core::Mode>(9)), "Deathmatch - final");
     const std::vector<std::pair<uint32_t, std::string>> times = {{3659, "1:00"}, {3600, "1:00"},
                                                                  {119, "0:01"},  {0, "0:00"},
                                                                  {7199, "1:59"}, {36000, "10:00"}};

@@ -31,7 +31,7 @@ struct Table {
     std::span<const TextRow> rows;
 };
 
-const std::array<Table, 12> TABLES = {{
+const std::array<Table, 13> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -48,7 +48,7 @@ const std::array<Table, 12> TABLES = {{
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 13> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 14> expected = {{
         {"base", 120},
         {"online", 87},
         {"menu", 120},
