@@ -1,8 +1,6 @@
 // The program's start: the switches it reads, the app it builds and the order of the modules.
 #include "client/src/app/app.hpp"
 
-#include <algorithm>
-
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
@@ -33,7 +31,6 @@
 #include "client/src/tombstone/tombstone.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
-#include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
@@ -56,15 +53,6 @@ void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {
     world.query<const dunavrel_engine::ui::UiCamera>().each(
         [&](const dunavrel_engine::ui::UiCamera&) { found = true; });
     if (!found) dunavrel_engine::ui::spawn_ui_camera(world);
-}
-
-void start_stored_match(dunavrel_engine::SystemCtx& ctx) {
-    dunavrel_engine::World& world = ctx.world();
-    const auto actions = input::read_menu_nav(world);
-    if (std::find(actions.begin(), actions.end(), input::NavAction::Confirm) == actions.end())
-        return;
-    world.resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(
-        common::AppState::InMatch);
 }
 
 std::optional<WindowSize> parse_window_size(std::string_view text) {
@@ -140,11 +128,6 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());
-
-    // Until the main menu exists, confirm in the menu starts the stored setup's match.
-    app.add_systems(dunavrel_engine::Update,
-                    dunavrel_engine::system<&start_stored_match>().run_if(
-                        dunavrel_engine::in_state(common::AppState::Menu)));
 }
 
 int run() {
