@@ -84,8 +84,8 @@ inline void one_win_rules(dunavrel_engine::World& world, const Press& press) {
     press(NavAction::Confirm);
     ASSERT_EQ(menu_screen(world), menu::screen_number(ScreenKind::RulesScreen));
     ASSERT_EQ(focused_kind(world), MenuRowKind::WinsToMatch);
-    ASSERT_TRUE(step_until(press, NavAction::Left,
-                           [&] { return rules_now(world).wins_to_match == 1; }));
+    ASSERT_TRUE(
+        step_until(press, NavAction::Left, [&] { return rules_now(world).wins_to_match == 1; }));
 }
 
 // Back from the rules page onto Start, and the match begins.

@@ -123,8 +123,7 @@ TEST(ResultsRoad, HomeToAMatchAndBackWithAPadAndThePointer) {
     ASSERT_TRUE(play.has_value());
     ASSERT_EQ(testing::menu_rows(world)[0].kind, menu::MenuRowKind::Play);
     road.click(*play);
-    ASSERT_EQ(testing::menu_screen(world),
-              menu::screen_number(menu::ScreenKind::NewMatchScreen));
+    ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::NewMatchScreen));
 
     testing::two_players_no_bots(world, press);
     testing::one_win_rules(world, press);

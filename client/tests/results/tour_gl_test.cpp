@@ -19,8 +19,8 @@ namespace {
 
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
-using engine::input::KeyCode;
 using dunavrel_client::testing::MatchDriver;
+using engine::input::KeyCode;
 using testing::NavAction;
 
 std::filesystem::path shots_folder() {
@@ -31,8 +31,7 @@ std::filesystem::path shots_folder() {
 // The driver whose window draws only when asked to.
 class Tour {
   public:
-    Tour()
-        : driver_({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt}) {
+    Tour() : driver_({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt}) {
         driver_.frame();
         // English, whatever the machine's language.
         driver_.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
@@ -71,7 +70,6 @@ class Tour {
     }
 
   private:
-
     MatchDriver driver_;
     std::unique_ptr<engine::render::RendererState> renderer_;
 };
