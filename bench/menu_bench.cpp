@@ -8,8 +8,10 @@
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/text/text_plugin.hpp"
@@ -83,3 +85,55 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 
 }  // namespace
+
+// The results overlay over a finished four-player classic match, at the same UI size: its build
+// with the layout and text shaping that follow, and a steady frame of its animations (miners,
+// count-ups, headline and the confetti's moves, which lay the overlay out again).
+struct ResultsApp {
+    engine::App app;
+
+    ResultsApp() {
+        app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                        &engine::ui::ui_plugin>();
+        app.init_state(client::common::AppState::InMatch);
+        engine::World& w = app.world();
+        w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+        client::settings::Settings settings;
+        settings.lang = client::settings::Language::Pt;
+        w.insert_resource(settings);
+        dunavrel_core::MatchSetup setup;
+        setup.mode = dunavrel_core::Mode::Classic;
+        setup.players = 4;
+        setup.bots = 3;
+        client::session::Match match{dunavrel_core::new_game(setup, 7), {0}, std::nullopt};
+        match.game.phase = dunavrel_core::MatchPhase::match_over(dunavrel_core::OptSlot::some(2));
+        w.insert_resource(std::move(match));
+        app.add_plugins<&client::results::plugin>();
+        for (int i = 0; i < 3; ++i) app.update();
+    }
+    std::vector<engine::Entity> roots() {
+        std::vector<engine::Entity> out;
+        app.world().query<const client::results::ResultsOverlay>().each(
+            [&](engine::Entity e, const client::results::ResultsOverlay&) { out.push_back(e); });
+        return out;
+    }
+};
+
+void BM_ResultsOverlayBuild(benchmark::State& st) {
+    ResultsApp results;
+    engine::World& w = results.app.world();
+    for (auto _ : st) {
+        st.PauseTiming();
+        for (const engine::Entity e : results.roots()) w.despawn(e);
+        st.ResumeTiming();
+        results.app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_ResultsOverlayBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_ResultsSteadyFrame(benchmark::State& st) {
+    ResultsApp results;
+    for (auto _ : st) results.app.update();
+}
+BENCHMARK(BM_ResultsSteadyFrame)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,6 @@
 // The program's start: the switches it reads, the app it builds and the order of the modules.
 #include "client/src/app/app.hpp"
 
-#include <algorithm>
-
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
@@ -25,6 +23,7 @@
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
@@ -32,7 +31,6 @@
 #include "client/src/tombstone/tombstone.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
-#include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
@@ -55,15 +53,6 @@ void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {
     world.query<const dunavrel_engine::ui::UiCamera>().each(
         [&](const dunavrel_engine::ui::UiCamera&) { found = true; });
     if (!found) dunavrel_engine::ui::spawn_ui_camera(world);
-}
-
-void start_stored_match(dunavrel_engine::SystemCtx& ctx) {
-    dunavrel_engine::World& world = ctx.world();
-    const auto actions = input::read_menu_nav(world);
-    if (std::find(actions.begin(), actions.end(), input::NavAction::Confirm) == actions.end())
-        return;
-    world.resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(
-        common::AppState::InMatch);
 }
 
 std::optional<WindowSize> parse_window_size(std::string_view text) {
@@ -130,7 +119,8 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
                     &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
                     &menu_screen::plugin, &home_screen::plugin, &match_screen::plugin,
                     &mobile::plugin, &touch::plugin,
-                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &sprites::plugin,
+                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &results::plugin,
+                    &sprites::plugin,
                     &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
                     &autoshot::plugin>();
     // The menu rows open their text fields through the text-input module above the menu.
@@ -138,11 +128,6 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());
-
-    // Until the main menu exists, confirm in the menu starts the stored setup's match.
-    app.add_systems(dunavrel_engine::Update,
-                    dunavrel_engine::system<&start_stored_match>().run_if(
-                        dunavrel_engine::in_state(common::AppState::Menu)));
 }
 
 int run() {

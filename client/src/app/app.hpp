@@ -38,10 +38,6 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
 // Startup: the window's UI camera, unless one exists.
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx);
 
-// Update in the menu, until the main menu exists: the confirm action starts the match of the
-// stored setup.
-void start_stored_match(dunavrel_engine::SystemCtx& ctx);
-
 // The program: builds the app and runs it until the main window closes. Returns the loop's
 // exit code: 0 when the window was closed, non-zero when no window could be opened.
 int run();

@@ -118,21 +118,6 @@ void read_pause_input(SystemCtx& ctx) {
     }
 }
 
-void highlight_option_frames(SystemCtx& ctx) {
-    dunavrel_engine::World& world = ctx.world();
-    const auto* game_assets = world.get_resource<assets::GameAssets>();
-    const assets::GameAssets none;
-    const assets::GameAssets& pages = game_assets != nullptr ? *game_assets : none;
-    const uint64_t selected = world.resource<PauseState>().selected;
-    world.query<const PauseFrame, dunavrel_engine::ui::ImageNode>().each(
-        [&](const PauseFrame& frame, dunavrel_engine::Mut<dunavrel_engine::ui::ImageNode> image) {
-            const uint64_t sprite =
-                frame.index == selected ? assets::UI_FRAMES[3] : assets::UI_FRAMES[2];
-            if (assets::atlas_image_stale(pages, image.get(), sprite))
-                assets::set_atlas_image(pages, *image, sprite);
-        });
-}
-
 void handle_pause_press_local(SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const auto pressed =
@@ -160,7 +145,7 @@ void plugin(dunavrel_engine::App& app) {
         engine::Update,
         engine::chain(system<&show_pause_overlay>(),
                       system<&read_pause_input>().run_if(&session::tutorial_allows_pause),
-                      system<&highlight_option_frames>())
+                      system<&highlight_option_frames<PauseFrame, PauseState>>())
             .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
                                    &session::match_exists)));
     app.add_systems(engine::Update,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
@@ -101,7 +102,25 @@ void spawn_pip_meter(ui_kit::ChildCommands& parent, uint32_t lit, bool white);
 // Update, the pause chain: show, read the navigation, highlight the focused frame.
 void show_pause_overlay(dunavrel_engine::SystemCtx& ctx);
 void read_pause_input(dunavrel_engine::SystemCtx& ctx);
-void highlight_option_frames(dunavrel_engine::SystemCtx& ctx);
+
+// Update, one registration per menu of framed options (the pause rows, the results options):
+// every `Frame` whose `index` is the `selected` of the `State` resource shows the lit frame,
+// every other one the plain frame; an image is rewritten only when it shows another picture.
+template <class Frame, class State>
+void highlight_option_frames(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const auto* game_assets = world.get_resource<assets::GameAssets>();
+    const assets::GameAssets none;
+    const assets::GameAssets& pages = game_assets != nullptr ? *game_assets : none;
+    const uint64_t selected = world.resource<State>().selected;
+    world.query<const Frame, dunavrel_engine::ui::ImageNode>().each(
+        [&](const Frame& frame, dunavrel_engine::Mut<dunavrel_engine::ui::ImageNode> image) {
+            const uint64_t sprite =
+                frame.index == selected ? assets::UI_FRAMES[3] : assets::UI_FRAMES[2];
+            if (assets::atlas_image_stale(pages, image.get(), sprite))
+                assets::set_atlas_image(pages, *image, sprite);
+        });
+}
 // Update, local matches: a local player's pause control pauses, resumes or leaves settings.
 void handle_pause_press_local(dunavrel_engine::SystemCtx& ctx);
 

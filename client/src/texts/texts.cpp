@@ -11,6 +11,7 @@
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
 #include "core/src/check.hpp"
@@ -64,6 +65,10 @@ std::string_view maps_text(Language lang, MapsText key) {
 
 std::string_view shop_text(Language lang, ShopText key) {
     return row_text(SHOP_ROWS, lang, key);
+}
+
+std::string_view results_text(Language lang, ResultsText key) {
+    return row_text(RESULTS_ROWS, lang, key);
 }
 
 std::string_view home_text(Language lang, HomeText key) {

@@ -14,6 +14,7 @@
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
+#include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/setup_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
 #include "core/src/kinds.hpp"
@@ -38,6 +39,7 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view menu_text(Language lang, MenuText key);
 [[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
+[[nodiscard]] std::string_view results_text(Language lang, ResultsText key);
 [[nodiscard]] std::string_view setup_text(Language lang, SetupText key);
 
 // The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as

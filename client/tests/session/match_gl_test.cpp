@@ -125,28 +125,3 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
 
 }  // namespace
 }  // namespace dunavrel_client::session
-
-namespace dunavrel_client::session {
-namespace {
-
-// Until the main menu exists, confirm in the menu starts the stored setup's match.
-TEST(LocalMatchGl, ConfirmInTheMenuStartsTheStoredSetupsMatch) {
-    MatchSetup setup;
-    setup.mode = Mode::Paint;
-    setup.humans = 2;
-    setup.bots = 1;
-    MatchDriver driver({{{"KOVARN_WINDOW", "320x180"}}, true, setup});
-    driver.frames(3);
-    EXPECT_EQ(driver.state(), common::AppState::Menu);
-    EXPECT_EQ(driver.match(), nullptr);
-    driver.tap(KeyCode::Enter);
-    driver.frame();
-    EXPECT_EQ(driver.state(), common::AppState::InMatch);
-    ASSERT_NE(driver.match(), nullptr);
-    EXPECT_EQ(driver.match()->game.mode, Mode::Paint);
-    EXPECT_EQ(driver.match()->game.player_count, 3);
-    EXPECT_EQ(driver.match()->local_players.size(), 2u);
-}
-
-}  // namespace
-}  // namespace dunavrel_client::session

@@ -16,6 +16,7 @@
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
 #include "client/src/texts/texts.hpp"
@@ -30,7 +31,7 @@ struct Table {
     std::span<const TextRow> rows;
 };
 
-const std::array<Table, 12> TABLES = {{
+const std::array<Table, 13> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -42,11 +43,12 @@ const std::array<Table, 12> TABLES = {{
     {"league", LEAGUE_ROWS},
     {"arena", ARENA_ROWS},
     {"colour", SLOT_COLOUR_ROWS},
+    {"results", RESULTS_ROWS},
     {"home", HOME_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 13> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 14> expected = {{
         {"base", 120},
         {"online", 87},
         {"menu", 120},
@@ -59,6 +61,7 @@ TEST(TextTables, RowCounts) {
         {"arena", 9},
         {"colour", 4},
         {"bot names", 32},
+        {"results", 11},
         {"home", 12},
     }};
     for (const auto& [name, count] : expected) {

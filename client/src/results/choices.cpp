@@ -1,0 +1,243 @@
+// Taking a results option: what each option does by the kind of match, the guard second of the
+// pointer, the keys and pads over the options, and the calls into the seam of the modules not
+// built yet.
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "client/src/results/inputs.hpp"
+#include "client/src/results/results.hpp"
+#include "client/src/results/seam.hpp"
+#include "core/src/new_game.hpp"
+#include "engine/src/ecs/check.hpp"
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_client::results {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using engine::World;
+
+// The seam's operations, by bit of `Neighbours::unbuilt_logged`.
+enum class Op : uint8_t {
+    RestartMatch = 0,
+    LeaveOnlineMatch,
+    BackToGroup,
+    LeaveRoom,
+    JoinRankedQueue,
+    DropOnlineSync,
+    BackToEditor,
+    StartMapMatch,
+    SendCampaignOnlineMsg,
+    StartCampaignRush,
+    SpendRushContinue,
+    ContinueCampaign,
+    RecordCampaignLevel,
+    RequestAdvert,
+    RateAfterOnlineMatch,
+    RateAfterLocalMatch,
+};
+constexpr std::array<std::string_view, 16> OP_NAMES = {
+    "restart_match",
+    "leave_online_match",
+    "back_to_group",
+    "leave_room",
+    "join_ranked_queue",
+    "drop_online_sync",
+    "back_to_editor",
+    "start_map_match",
+    "send_campaign_online_msg",
+    "start_campaign_rush",
+    "spend_rush_continue",
+    "continue_campaign_after_result",
+    "record_campaign_level_result",
+    "request_advert",
+    "rate_after_online_match",
+    "rate_after_local_match",
+};
+
+constexpr uint8_t RUSH_NEXT = 0, RUSH_RETRY = 1, RUSH_LEAVE = 2, RUSH_END = 3;
+constexpr uint8_t COOP_AGAIN = 3, COOP_ON = 4;
+constexpr std::array<uint8_t, 3> BASE_LIVES = {5, 3, 2};
+const std::vector<uint8_t> DEFAULT_RANKED_MODES = {0, 1, 2, 3};
+
+const Neighbours& seam(const World& world) {
+    const Neighbours* n = world.get_resource<Neighbours>();
+    DUNAVREL_ENGINE_CHECK(n != nullptr, "the resource results::Neighbours is missing");
+    return *n;
+}
+
+// The installed operation, run; or a line logged once that its module is not built.
+template <class F, class... Args>
+void call(World& world, F Neighbours::*member, Op op, Args&&... args) {
+    const F fn = seam(world).*member;
+    if (fn) return fn(world, std::forward<Args>(args)...);
+    auto n = world.resource_mut<Neighbours>();
+    const uint32_t bit = 1u << std::to_underlying(op);
+    if ((n.get().unbuilt_logged & bit) != 0) return;
+    n.bypass().unbuilt_logged |= bit;
+    engine::logger("dunavrel_client::results")
+        ->info("{}: its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)]);
+}
+
+template <class R, class F>
+R ask(const World& world, F Neighbours::*member, R neutral) {
+    const F& fn = seam(world).*member;
+    return fn ? fn(world) : neutral;
+}
+
+void request(World& world, common::AppState state) {
+    inputs::request_state(world, state);
+}
+
+// An online ranked match: queue again (option 0), the advert (option 2), else leave.
+void ranked_choice(World& world, uint64_t index, bool group) {
+    if (index == 2) return call(world, &Neighbours::request_advert, Op::RequestAdvert);
+    if (index != 0) return call(world, &Neighbours::leave_online_match, Op::LeaveOnlineMatch);
+    if (group) return call(world, &Neighbours::back_to_group, Op::BackToGroup);
+    std::vector<uint8_t> modes = ask(world, &Neighbours::ranked_modes, std::vector<uint8_t>{});
+    if (modes.empty()) modes = DEFAULT_RANKED_MODES;
+    call(world, &Neighbours::leave_room, Op::LeaveRoom);
+    call(world, &Neighbours::join_ranked_queue, Op::JoinRankedQueue, modes);
+    call(world, &Neighbours::drop_online_sync, Op::DropOnlineSync);
+    request(world, common::AppState::Menu);
+}
+
+void rush_choice(World& world, uint64_t index, const CampaignView& campaign) {
+    const auto& choices = seam(world).rush_choices;
+    const std::vector<uint8_t> codes = choices ? choices(world, campaign.last_level_won)
+                                               : std::vector<uint8_t>{RUSH_RETRY, RUSH_LEAVE};
+    if (index >= codes.size()) return;
+    switch (codes[index]) {
+        case RUSH_NEXT:
+            return call(world, &Neighbours::start_campaign_rush, Op::StartCampaignRush);
+        case RUSH_RETRY:
+            call(world, &Neighbours::spend_rush_continue, Op::SpendRushContinue,
+                 rush_refill_lives(campaign.rush_players, campaign.difficulty));
+            return call(world, &Neighbours::start_campaign_rush, Op::StartCampaignRush);
+        case RUSH_LEAVE:
+        case RUSH_END:
+            return request(world, common::AppState::CampaignMap);
+        default:
+            return;
+    }
+}
+
+void level_choice(World& world, uint64_t index, bool online) {
+    const core::GameState& game = world.resource<session::Match>().game;
+    const std::optional<core::LevelEnd> end = core::level_end_kits(game);
+    const bool won = end && end->won;
+    const bool leave = index != 0 || won;
+    const CampaignView campaign = ask(world, &Neighbours::campaign, CampaignView{});
+    if (!online && ask(world, &Neighbours::map_play, false)) {
+        if (leave) return call(world, &Neighbours::back_to_editor, Op::BackToEditor);
+        return call(world, &Neighbours::start_map_match, Op::StartMapMatch);
+    }
+    if (campaign.coop_link)
+        return call(world, &Neighbours::send_campaign_online_msg, Op::SendCampaignOnlineMsg,
+                    leave ? COOP_ON : COOP_AGAIN);
+    if (campaign.rush) return rush_choice(world, index, campaign);
+    if (won) return request(world, common::AppState::CampaignMap);
+    if (index == 0)
+        return call(world, &Neighbours::continue_campaign_after_result, Op::ContinueCampaign);
+    call(world, &Neighbours::record_campaign_level_result, Op::RecordCampaignLevel);
+    request(world, common::AppState::CampaignMap);
+}
+
+}  // namespace
+
+uint64_t navigate_focus(uint64_t selected, uint64_t n, input::NavAction action) {
+    n = std::max<uint64_t>(n, 1);
+    switch (action) {
+        case input::NavAction::Up:
+        case input::NavAction::Left:
+            return (selected % n + n - 1) % n;
+        case input::NavAction::Down:
+        case input::NavAction::Right:
+            return (selected % n + 1) % n;
+        default:
+            return selected;
+    }
+}
+
+uint8_t rush_refill_lives(uint8_t players, uint8_t difficulty) {
+    const uint32_t extra = players > 1 ? players - 1u : 0u;
+    const uint32_t lives = 2u * extra + BASE_LIVES[std::min<uint8_t>(difficulty, 2)];
+    return static_cast<uint8_t>(std::min<uint32_t>(lives, UINT8_MAX));
+}
+
+uint8_t results_context(bool online, const OnlineView& view) {
+    if (!online) return 0;
+    if (!view.ranked) return 1;
+    return view.group ? 3 : 2;
+}
+
+void apply_results_choice(World& world, uint64_t index) {
+    const session::Match* match = world.get_resource<session::Match>();
+    if (match == nullptr) return;
+    const bool online = match->online.has_value();
+    const bool level = core::on_campaign_level(match->game);
+    const CampaignView campaign = ask(world, &Neighbours::campaign, CampaignView{});
+    if (level && (!online || campaign.coop_link)) return level_choice(world, index, online);
+    if (online) {
+        const OnlineView view = ask(world, &Neighbours::online, OnlineView{});
+        if (view.ranked) return ranked_choice(world, index, view.group);
+        if (index == 0) return request(world, common::AppState::Menu);
+        return call(world, &Neighbours::leave_online_match, Op::LeaveOnlineMatch);
+    }
+    if (index == 0) return call(world, &Neighbours::restart_match, Op::RestartMatch);
+    if (ask(world, &Neighbours::test_run, false))
+        return call(world, &Neighbours::back_to_editor, Op::BackToEditor);
+    request(world, common::AppState::Menu);
+}
+
+void results_press_command(World& world, uint64_t index) {
+    const float since = inputs::real_secs(world) - world.resource<ResultsState>().opened_at;
+    if (since < CHOICE_GUARD_SECS) return;
+    apply_results_choice(world, index);
+}
+
+void navigate_results_options(engine::SystemCtx& ctx) {
+    World& world = ctx.world();
+    const session::Match& match = world.resource<session::Match>();
+    if (match.game.phase.tag != core::MatchPhaseTag::MatchOver) return;
+    const float since = inputs::real_secs(world) - world.resource<ResultsState>().opened_at;
+    if (since < CHOICE_GUARD_SECS) return;
+    if (inputs::rating_question_up(world) || inputs::crate_overlay_open(world) ||
+        inputs::pad_pairing_open(world) || inputs::serving_as_pad(world))
+        return;
+    const std::vector<input::NavAction> actions = inputs::menu_nav(world);
+    if (actions.empty()) return;
+    uint64_t n = 0;
+    world.query<const ResultsOption>().each([&](const ResultsOption&) { ++n; });
+    auto state = world.resource_mut<ResultsState>();
+    for (const input::NavAction action : actions) {
+        if (action == input::NavAction::Confirm) {
+            const uint64_t focused = state.get().selected;
+            ctx.commands().add([focused](World& w) { apply_results_choice(w, focused); });
+        } else if (action == input::NavAction::Back) {
+            ctx.commands().add([](World& w) { apply_results_choice(w, 1); });
+        } else {
+            state.set_if_neq(&ResultsState::selected,
+                             navigate_focus(state.get().selected, n, action));
+        }
+    }
+}
+
+bool rush_waits_for_booking(const World& world) {
+    const CampaignView campaign = ask(world, &Neighbours::campaign, CampaignView{});
+    return campaign.rush && !campaign.level_booked;
+}
+OnlineView online_view(const World& world) {
+    return ask(world, &Neighbours::online, OnlineView{});
+}
+uint8_t map_play_origin(const World& world) {
+    return ask(world, &Neighbours::map_play_origin, uint8_t{0});
+}
+void rate_after_match(World& world, bool online) {
+    if (online) call(world, &Neighbours::rate_after_online_match, Op::RateAfterOnlineMatch);
+    call(world, &Neighbours::rate_after_local_match, Op::RateAfterLocalMatch);
+}
+
+}  // namespace dunavrel_client::results

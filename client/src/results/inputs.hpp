@@ -1,0 +1,103 @@
+// What the results read and write of other modules, in one place: the match, the settings and
+// texts, the assets and UI kit, the looks, the emotes, the menu navigation, the real-time clock,
+// the application state, the pause menu's frame highlight, and the modules not built yet
+// (rating question, crate opening, this device as a pad of another game), one seam each.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/emote/emote.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/looks/looks.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/pause/pause.hpp"
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/transform/transform.hpp"
+#include "engine/src/ui/components.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+
+namespace dunavrel_client::results::inputs {
+
+inline texts::Language language(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->lang : texts::Language::En;
+}
+
+// The local player's worn emotes (the settings' looks).
+inline std::vector<std::string> own_emotes(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->looks.emotes : std::vector<std::string>{};
+}
+
+inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
+    return world.get_resource<assets::GameAssets>();
+}
+
+inline float real_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::RealTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+inline float real_delta(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::RealTime>();
+    return t != nullptr ? t->delta_secs() : 0.0f;
+}
+
+// The canvas is at least as wide as high (the UI surface; landscape without one).
+inline bool landscape(const dunavrel_engine::World& world) {
+    const auto* surface = world.get_resource<dunavrel_engine::ui::UiSurface>();
+    return surface == nullptr || surface->size.width >= surface->size.height;
+}
+
+inline std::vector<input::NavAction> menu_nav(const dunavrel_engine::World& world) {
+    return input::read_menu_nav(world);
+}
+
+// Plays the running local match again with its rules (the session's).
+inline void restart_match(dunavrel_engine::World& world) {
+    session::restart_match(world);
+}
+
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set(state);
+}
+
+// The emote balloons of the match; none before the emote module has inserted them.
+inline const emote::Balloons* balloons(const dunavrel_engine::World& world) {
+    return world.get_resource<emote::Balloons>();
+}
+// The emote buttons' action: the local player's quick emote at that position.
+inline void send_emote_at(dunavrel_engine::World& world, std::size_t position) {
+    if (!world.contains_resource<emote::Wheels>()) return;
+    emote::send_emote(world, position);
+}
+
+// The phone-pad pairing dialog holds the menu navigation while it shows.
+inline bool pad_pairing_open(const dunavrel_engine::World& world) {
+    const auto* pads = world.get_resource<remote_pad::RemotePads>();
+    return pads != nullptr && pads->modal_open;
+}
+// The map-rating question, the crate opening and this device used as a pad of another game
+// are not built yet: none of them holds the navigation.
+inline bool rating_question_up(const dunavrel_engine::World&) {
+    return false;
+}
+inline bool crate_overlay_open(const dunavrel_engine::World&) {
+    return false;
+}
+inline bool serving_as_pad(const dunavrel_engine::World&) {
+    return false;
+}
+
+}  // namespace dunavrel_client::results::inputs

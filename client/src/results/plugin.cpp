@@ -1,0 +1,75 @@
+// The results plugin and the overlay's life: built in the first frame that sees the match over,
+// left alone while it stands, removed when a restart leaves that phase.
+#include "client/src/results/inputs.hpp"
+#include "client/src/results/results.hpp"
+#include "client/src/results/seam.hpp"
+#include "engine/src/app/condition.hpp"
+#include "engine/src/app/state.hpp"
+
+namespace dunavrel_client::results {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+
+Build gather(const engine::World& world, const session::Match& match) {
+    Build b;
+    b.match = &match;
+    b.lang = inputs::language(world);
+    b.kit = ui_kit::kit_of(world);
+    b.outfits = world.get_resource<looks::Outfits>();
+    b.worn = world.get_resource<looks::Worn>();
+    b.own_emotes = inputs::own_emotes(world);
+    b.online = online_view(world);
+    b.map_play_origin = map_play_origin(world);
+    b.landscape = inputs::landscape(world);
+    return b;
+}
+
+}  // namespace
+
+void show_results_overlay(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    std::size_t roots = 0;
+    engine::Entity root{};
+    world.query<const ResultsOverlay>().each([&](engine::Entity e, const ResultsOverlay&) {
+        ++roots;
+        root = e;
+    });
+    const session::Match& match = world.resource<session::Match>();
+    if (match.game.phase.tag != core::MatchPhaseTag::MatchOver) {
+        if (roots == 1) ctx.commands().entity(root).despawn();
+        return;
+    }
+    if (roots == 1 || rush_waits_for_booking(world)) return;
+    world.resource_mut<ResultsState>().set_if_neq(ResultsState{0, inputs::real_secs(world)});
+
+    const Build b = gather(world, match);
+    engine::Commands commands = ctx.commands();
+    // The level panel of the campaign is not built yet: its levels get the podium.
+    if (match.game.mode == core::Mode::BattleRoyale)
+        build_match_results(commands, b);
+    else
+        build_podium_results(commands, b);
+    const bool online = match.online.has_value();
+    commands.add([online](engine::World& w) { rate_after_match(w, online); });
+}
+
+void plugin(engine::App& app) {
+    using engine::system;
+    app.insert_resource(ResultsState{});
+    if (!app.world().contains_resource<Neighbours>()) {
+        Neighbours seam;
+        seam.restart_match = &inputs::restart_match;
+        app.insert_resource(std::move(seam));
+    }
+    app.add_systems(
+        engine::Update,
+        engine::chain(system<&show_results_overlay>(), system<&navigate_results_options>(),
+                      system<&pause::highlight_option_frames<OptionFrame, ResultsState>>(),
+                      system<&animate_results_podium>())
+            .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
+                                   &session::match_exists)));
+}
+
+}  // namespace dunavrel_client::results

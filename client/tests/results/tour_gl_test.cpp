@@ -1,0 +1,149 @@
+// The tour of the game's own window with the keyboard: home, Play, two players and no bots, one
+// win in the rules, Start; player 1 lays dynamite and waits, so player 2 wins; the results
+// come, Quit to menu gives the setup screen back, and back again is home. Each stop is saved as
+// tour-1-home.png ... tour-7-home.png in DUNAVREL_TOUR_SHOTS, else in the build's screenshots
+// folder. The window draws only for the few frames before each picture: the others step the
+// game and the menu alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "client/tests/results/road.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "engine/src/render/render_plugin.hpp"
+
+namespace dunavrel_client::results {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using dunavrel_client::testing::MatchDriver;
+using engine::input::KeyCode;
+using testing::NavAction;
+
+std::filesystem::path shots_folder() {
+    if (const char* dir = std::getenv("DUNAVREL_TOUR_SHOTS")) return dir;
+    return DUNAVREL_SCREENSHOT_DIR;
+}
+
+// The driver whose window draws only when asked to.
+class Tour {
+  public:
+    Tour() : driver_({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt}) {
+        driver_.frame();
+        // English, whatever the machine's language.
+        driver_.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
+        if (const auto* r = driver_.world().get_resource<engine::render::RendererState>())
+            renderer_ = std::make_unique<engine::render::RendererState>(*r);
+        drawing(false);
+    }
+
+    MatchDriver& driver() { return driver_; }
+    engine::World& world() { return driver_.world(); }
+
+    void press(NavAction action) {
+        constexpr KeyCode KEYS[] = {KeyCode::ArrowUp,    KeyCode::ArrowDown, KeyCode::ArrowLeft,
+                                    KeyCode::ArrowRight, KeyCode::Enter,     KeyCode::Escape};
+        driver_.tap(KEYS[static_cast<std::size_t>(action)]);
+        driver_.frames(2);
+    }
+    testing::Press presser() {
+        return [this](NavAction a) { press(a); };
+    }
+
+    void drawing(bool on) {
+        if (!on)
+            world().remove_resource<engine::render::RendererState>();
+        else if (renderer_)
+            world().insert_resource(*renderer_);
+    }
+    // A few frames drawn (the map card's picture among them), then the window is saved.
+    void picture(const std::string& name) {
+        drawing(true);
+        driver_.frames(4);
+        const std::filesystem::path path = shots_folder() / name;
+        driver_.save_window(path);
+        drawing(false);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+
+  private:
+    MatchDriver driver_;
+    std::unique_ptr<engine::render::RendererState> renderer_;
+};
+
+const core::GameState& game(Tour& tour) {
+    return tour.world().resource<session::Match>().game;
+}
+
+TEST(TourGl, FromHomeToAMatchAndItsResultsAndBack) {
+    std::filesystem::create_directories(shots_folder());
+    Tour tour;
+    engine::World& world = tour.world();
+    const testing::Press press = tour.presser();
+    tour.driver().frames(60);
+    ASSERT_EQ(tour.driver().state(), common::AppState::Menu);
+    ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::HomeScreen));
+    ASSERT_EQ(testing::focused_kind(world), menu::MenuRowKind::Play);
+    tour.picture("tour-1-home.png");
+
+    press(NavAction::Confirm);
+    testing::two_players_no_bots(world, press);
+    tour.driver().frames(20);
+    tour.picture("tour-2-setup.png");
+    testing::one_win_rules(world, press);
+    tour.driver().frames(20);
+    tour.picture("tour-3-rules.png");
+    testing::start_from_setup(world, press);
+    tour.driver().frame();
+    ASSERT_EQ(tour.driver().state(), common::AppState::InMatch);
+    ASSERT_NE(tour.driver().match(), nullptr);
+    EXPECT_EQ(game(tour).player_count, 2);
+    EXPECT_EQ(tour.driver().match()->local_players.size(), 2u);
+
+    // Player 1 lays dynamite as soon as play starts, and stands on it; the picture shows the
+    // blast.
+    for (int f = 0; f < 600 && game(tour).phase.tag != core::MatchPhaseTag::Playing; ++f)
+        tour.driver().frame();
+    ASSERT_EQ(game(tour).phase.tag, core::MatchPhaseTag::Playing);
+    tour.driver().frames(10);
+    tour.driver().tap(KeyCode::Space);
+    ASSERT_EQ(game(tour).dynamite.size(), 1u) << "player 1's dynamite";
+    for (int f = 0; f < 600 && !game(tour).dynamite.empty(); ++f) tour.driver().frame();
+    tour.picture("tour-4-match.png");
+
+    for (int f = 0; f < 1800 && game(tour).phase.tag != core::MatchPhaseTag::MatchOver; ++f)
+        tour.driver().frame();
+    ASSERT_EQ(game(tour).phase.tag, core::MatchPhaseTag::MatchOver);
+    ASSERT_TRUE(game(tour).phase.winner.has_value());
+    EXPECT_EQ(game(tour).phase.winner.slot, 1) << "player 2 wins";
+    tour.driver().frame();
+    std::size_t overlays = 0;
+    world.query<const ResultsOverlay>().each([&](const ResultsOverlay&) { ++overlays; });
+    ASSERT_EQ(overlays, 1u);
+    // Past the options' guard, with the miners cheering and the confetti falling.
+    tour.driver().frames(90);
+    tour.picture("tour-5-results.png");
+
+    press(NavAction::Down);
+    EXPECT_EQ(world.resource<ResultsState>().selected, 1u);
+    press(NavAction::Confirm);
+    ASSERT_EQ(tour.driver().state(), common::AppState::Menu);
+    EXPECT_EQ(tour.driver().match(), nullptr);
+    ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::NewMatchScreen))
+        << "the setup screen the match was started from";
+    EXPECT_EQ(world.resource<session::MatchSetup>().humans, 2);
+    EXPECT_EQ(testing::rules_now(world).wins_to_match, 1);
+    tour.driver().frames(30);
+    tour.picture("tour-6-setup-again.png");
+
+    press(NavAction::Back);
+    ASSERT_EQ(testing::menu_screen(world), menu::screen_number(menu::ScreenKind::HomeScreen));
+    tour.driver().frames(30);
+    tour.picture("tour-7-home.png");
+}
+
+}  // namespace
+}  // namespace dunavrel_client::results
