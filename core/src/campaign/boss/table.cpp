@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/drusa/drusa.hpp"
+#include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
@@ -30,6 +32,10 @@ const BossBehaviour* built_in(BossKind kind) {
     switch (kind) {
         case BossKind::Perfuratriz:
             return &perfuratriz_behaviour();
+        case BossKind::Estopim:
+            return &estopim_behaviour();
+        case BossKind::Drusa:
+            return &drusa_behaviour();
         default:
             return nullptr;
     }

@@ -1,0 +1,53 @@
+// The bombing pilots' shared moves.
+#include "core/tests/support/boss_pilots/pilot_cover.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+
+#include "core/src/players.hpp"
+
+namespace dunavrel_core::testing {
+
+bool cell_listed(const std::vector<CellXY>& cells, CellXY c) {
+    return std::ranges::find(cells, c) != cells.end();
+}
+
+bool own_stick_lying(const GameState& game) {
+    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
+}
+
+uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
+    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
+    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
+    const Walk w = walk_to(
+        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
+    return w.found ? w.input : 0;
+}
+
+bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
+                const std::vector<CellXY>& reach, uint32_t steps) {
+    constexpr uint32_t UNSEEN = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> depth(game.cells.size(), UNSEEN);
+    std::deque<CellXY> queue{from};
+    depth[cell_index(from.x, from.y, game.width)] = 0;
+    while (!queue.empty()) {
+        const CellXY c = queue.front();
+        queue.pop_front();
+        const uint32_t k = depth[cell_index(c.x, c.y, game.width)];
+        if (!cell_listed(reach, c) && !avoid.at(game, c)) return true;
+        if (k >= steps) continue;
+        for (const Direction d : DIRECTIONS) {
+            const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
+            if (!game.in_grid(n.x, n.y) || depth[cell_index(n.x, n.y, game.width)] != UNSEEN) {
+                continue;
+            }
+            if (!player_can_enter(game, 0, n.x, n.y)) continue;
+            depth[cell_index(n.x, n.y, game.width)] = k + 1;
+            queue.push_back(n);
+        }
+    }
+    return false;
+}
+
+}  // namespace dunavrel_core::testing
