@@ -45,15 +45,18 @@ BossReplay replay_boss_tape(const Tape& tape) {
     return r;
 }
 
-LevelOutcome idle_players_outcome(const std::string& level, uint32_t max_steps) {
+IdleRun idle_players(const std::string& level, uint32_t max_steps) {
+    IdleRun r;
     CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
     std::optional<GameState> g = start_campaign_level(run, level, 4, 0, 3);
-    if (!g) return LevelOutcome::None;
+    if (!g) return r;
     for (uint32_t s = 0; s < max_steps && g->phase.tag != MatchPhaseTag::MatchOver; ++s) {
         step_match(*g);
+        r.events.insert(r.events.end(), g->events.begin(), g->events.end());
         g->events.clear();
     }
-    return std::get<LevelState>(g->mode_state).outcome;
+    r.outcome = std::get<LevelState>(g->mode_state).outcome;
+    return r;
 }
 
 std::vector<std::string> bots_standing_still(const std::string& level, uint32_t ticks,

@@ -25,8 +25,12 @@ struct BossReplay {
 [[nodiscard]] BossReplay replay_boss_tape(const Tape& tape);
 
 // The level with four people on Hard, nobody pressing anything, to the match's end (or
-// `max_steps`); the level's outcome.
-[[nodiscard]] LevelOutcome idle_players_outcome(const std::string& level, uint32_t max_steps);
+// `max_steps`): the level's outcome and every event.
+struct IdleRun {
+    LevelOutcome outcome = LevelOutcome::None;
+    std::vector<GameEvent> events;
+};
+[[nodiscard]] IdleRun idle_players(const std::string& level, uint32_t max_steps);
 
 // Four bots play the level for `ticks`; the windows of `window` ticks in which a living bot never
 // left its cell, as "bot N by tick T" lines.
