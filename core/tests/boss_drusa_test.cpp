@@ -129,8 +129,8 @@ TEST(Druse, TurnsAfterTwentyTicksOffAxisAndIsUnhurtableWhileTurning) {
     EXPECT_EQ(s.boss().aux_a, 0);
     // Its back is now its left column.
     EXPECT_TRUE(s.druse().hit_test(s.boss(), s.def(), 7, 5, HIT_BLAST));
-    EXPECT_FALSE(s.druse().hit_test(s.boss(), s.def(), back_before[1].x, back_before[1].y,
-                                    HIT_BLAST));
+    EXPECT_FALSE(
+        s.druse().hit_test(s.boss(), s.def(), back_before[1].x, back_before[1].y, HIT_BLAST));
 }
 
 TEST(Druse, StrafesToTheNearestLane) {
@@ -262,8 +262,8 @@ TEST(Druse, CrystalsGoUnderThePlayerAndKeepAWayOut) {
     for (const CellXY c : cells) {
         const bool out = std::ranges::any_of(DIRECTIONS, [&](Direction d) {
             const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
-            const bool body = n.x >= r.col_min && n.x <= r.col_max && n.y >= r.row_min &&
-                              n.y <= r.row_max;
+            const bool body =
+                n.x >= r.col_min && n.x <= r.col_max && n.y >= r.row_min && n.y <= r.row_max;
             return s.game.cell_at(n.x, n.y).kind() == CELL_FLOOR && !body &&
                    std::ranges::find(cells, n) == cells.end();
         });
@@ -379,9 +379,9 @@ TEST(Druse, Reports) {
         size_t attack;
     };
     const Case cases[] = {
-        {BossPhaseTag::Anda, false, 0, 0},     {BossPhaseTag::Garra, true, 7, 3},
-        {BossPhaseTag::Golpe, false, 7, 3},    {BossPhaseTag::Janela, false, 0, 3},
-        {BossPhaseTag::Cristais, true, 2, 0},  {BossPhaseTag::Giro, true, 16, 0},
+        {BossPhaseTag::Anda, false, 0, 0},    {BossPhaseTag::Garra, true, 7, 3},
+        {BossPhaseTag::Golpe, false, 7, 3},   {BossPhaseTag::Janela, false, 0, 3},
+        {BossPhaseTag::Cristais, true, 2, 0}, {BossPhaseTag::Giro, true, 16, 0},
         {BossPhaseTag::Gira, true, 16, 0},
     };
     for (const Case& c : cases) {
@@ -433,8 +433,9 @@ TEST(DruseFight, TheTapeBeatsDrusa) {
     // Stage 0 as the fight opens: walk, crystals, walk, then the claw's warning, strike and
     // window, each with its length.
     const std::vector<BossPhase> opening = {
-        {BossPhaseTag::Anda},        {BossPhaseTag::Cristais, 60, 60}, {BossPhaseTag::Anda},
-        {BossPhaseTag::Garra, 80, 80}, {BossPhaseTag::Golpe, 16},      {BossPhaseTag::Janela, 240, 240}};
+        {BossPhaseTag::Anda},      {BossPhaseTag::Cristais, 60, 60},
+        {BossPhaseTag::Anda},      {BossPhaseTag::Garra, 80, 80},
+        {BossPhaseTag::Golpe, 16}, {BossPhaseTag::Janela, 240, 240}};
     ASSERT_GE(r.phases.size(), opening.size() + 1);
     EXPECT_EQ(r.phases[0].tag, BossPhaseTag::Entrada);
     for (size_t i = 0; i < opening.size(); ++i) {
@@ -444,7 +445,8 @@ TEST(DruseFight, TheTapeBeatsDrusa) {
             EXPECT_EQ(r.phases[i + 1].ticks, opening[i].ticks);
         }
     }
-    EXPECT_GE(r.phase_ticks[2] - r.phase_ticks[1], 210u) << "the first walk, a step may end it later";
+    EXPECT_GE(r.phase_ticks[2] - r.phase_ticks[1], 210u)
+        << "the first walk, a step may end it later";
     // Stage 1 spins: 80 of warning, 120 of spin, a window of 210.
     const auto spin = std::ranges::find(r.phases, BossPhaseTag::Gira, &BossPhase::tag);
     ASSERT_NE(spin, r.phases.end());

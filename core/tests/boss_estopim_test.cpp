@@ -198,7 +198,8 @@ TEST(Fuse, PlantsOnlyWithFewerThanTwoLive) {
         FuseScene s;
         s.put_boss(7, 2);
         s.put(0, 7, 6);  // four below: the blast of 3 reaches the cell above it
-        for (size_t i = 0; i < live; ++i) s.stick(1 + static_cast<int32_t>(i) * 12, 11, 400, ESTOPIM_OWNER);
+        for (size_t i = 0; i < live; ++i)
+            s.stick(1 + static_cast<int32_t>(i) * 12, 11, 400, ESTOPIM_OWNER);
         s.tick();
         EXPECT_EQ(s.boss().phase.tag == BossPhaseTag::Planta, live < 2);
     }
@@ -322,7 +323,7 @@ TEST(Fuse, WithNobodyToAimAtItReturnsWhereItVanished) {
 TEST(Fuse, BarrelReturn) {
     struct Case {
         const char* name;
-        CellXY gone;        // a barrel of the drawing blown away
+        CellXY gone;  // a barrel of the drawing blown away
         CellXY player;
         bool returns;
     };
@@ -335,7 +336,8 @@ TEST(Fuse, BarrelReturn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FuseScene s;
-        if (c.gone.x != 0) s.game.cells[cell_index(c.gone.x, c.gone.y, s.game.width)] = Cell::floor();
+        if (c.gone.x != 0)
+            s.game.cells[cell_index(c.gone.x, c.gone.y, s.game.width)] = Cell::floor();
         if (c.gone.x == 10) s.put_boss(9, 3);
         s.put(0, c.player.x, c.player.y);
         s.boss().aux_c = 1;

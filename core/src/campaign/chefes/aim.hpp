@@ -1,10 +1,11 @@
-// What the hand-coded bosses share: the way they turn to face a cell, and how the difficulty
-// stretches or shortens their timings.
+// What the hand-coded bosses share: the way they turn to face a cell, how the difficulty
+// stretches or shortens their timings, and their timed phases.
 #pragma once
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/src/campaign/boss/state.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
@@ -26,6 +27,15 @@ namespace dunavrel_core {
     if (difficulty == 0) return static_cast<uint16_t>(ticks + ticks / 4);
     if (difficulty == 2) return static_cast<uint16_t>(ticks - (ticks * 15u) / 100u);
     return ticks;
+}
+
+// A phase of `ticks` whose full length is the same.
+[[nodiscard]] constexpr BossPhase timed_phase(BossPhaseTag tag, uint16_t ticks) {
+    BossPhase p;
+    p.tag = tag;
+    p.ticks = ticks;
+    p.total = ticks;
+    return p;
 }
 
 }  // namespace dunavrel_core

@@ -37,7 +37,8 @@ uint32_t still_for(const BossState& b) {
 }
 
 // The cells from which the pilot's stick reaches the back edge, with a way out near.
-std::vector<CellXY> back_spots(const GameState& game, const BossState& b, const DangerGrid& danger) {
+std::vector<CellXY> back_spots(const GameState& game, const BossState& b,
+                               const DangerGrid& danger) {
     const std::vector<CellXY> back = boss_back_cells(b);
     const uint8_t fire = std::max<uint8_t>(game.players[0].fire, 1);
     std::vector<CellXY> out;
@@ -46,8 +47,8 @@ std::vector<CellXY> back_spots(const GameState& game, const BossState& b, const 
             const CellXY c{col, row};
             if (!is_open_ground(game.cell_at(col, row)) || danger.at(game, c)) continue;
             const BlastCells blast = blast_cells(game, col, row, fire, false);
-            const bool hits = std::ranges::any_of(
-                blast.cells, [&](CellXY x) { return cell_listed(back, x); });
+            const bool hits =
+                std::ranges::any_of(blast.cells, [&](CellXY x) { return cell_listed(back, x); });
             if (hits && cover_near(game, c, danger, blast.cells, COVER_STEPS)) out.push_back(c);
         }
     }
@@ -62,34 +63,28 @@ Tape drusa_pilot_tape(uint64_t seed) {
 }
 
 PilotBrain drusa_pilot() {
-    return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
-        const DangerGrid danger = seen_danger(game, false);
-        const CellXY at = pilot_cell(game, 0);
-        if (danger.at(game, at)) return take_cover(game, danger);
-        const uint32_t still = still_for(b);
-        if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
-            const std::vector<CellXY> spots = back_spots(game, b, danger);
+    const SeenDanger seen = [](const GameState& game) { return seen_danger(game, false); };
+    return bombing_pilot(
+        seen, [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
+            const uint32_t still = still_for(b);
+            if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
+                const std::vector<CellXY> spots = back_spots(game, b, danger);
+                const Walk w = walk_to(
+                    game, 0, [&](CellXY c) { return cell_listed(spots, c); }, danger);
+                const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
+                if (w.found && w.reached && still > FUSE_TICKS + BOMB_MARGIN) return INPUT_ACTION;
+                if (w.found && still > need) return w.input;
+            }
+            if (own_stick_lying(game)) return 0;
             const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return cell_listed(spots, c); }, danger);
-            const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
-            if (w.found && w.reached && still > FUSE_TICKS + BOMB_MARGIN) return INPUT_ACTION;
-            if (w.found && still > need) return w.input;
-        }
-        if (own_stick_lying(game)) return 0;
-        const Walk w = walk_to(
-            game, 0,
-            [&](CellXY c) {
-                return std::ranges::find(WAIT_CELLS, c) != std::end(WAIT_CELLS) &&
-                       !danger.at(game, c);
-            },
-            danger);
-        return w.found && !w.reached ? w.input : 0;
-    };
+                game, 0,
+                [&](CellXY c) {
+                    return std::ranges::find(WAIT_CELLS, c) != std::end(WAIT_CELLS) &&
+                           !danger.at(game, c);
+                },
+                danger);
+            return w.found && !w.reached ? w.input : 0;
+        });
 }
 
 }  // namespace dunavrel_core::testing

@@ -41,7 +41,8 @@ std::vector<CellXY> barrel_spots(const GameState& game, CellXY boss, const Dange
         for (int32_t col = 0; col < game.width; ++col) {
             if (game.cell_at(col, row).kind() != CELL_BARREL) continue;
             const CellXY b{col, row};
-            if (!cell_listed(blast_cells(game, b.x, b.y, BARREL_POWER, false).cells, boss)) continue;
+            if (!cell_listed(blast_cells(game, b.x, b.y, BARREL_POWER, false).cells, boss))
+                continue;
             for (const Direction d : DIRECTIONS) {
                 CellXY c = b;
                 for (int32_t k = 1; k <= fire; ++k) {
@@ -84,27 +85,19 @@ Tape estopim_pilot_tape(uint64_t seed) {
 }
 
 PilotBrain estopim_pilot() {
-    return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
-        const DangerGrid danger = danger_with_barrels(game);
-        const CellXY at = pilot_cell(game, 0);
-        if (danger.at(game, at)) return take_cover(game, danger);
-        const bool open = b.phase.tag != BossPhaseTag::Entrada && !b.hidden &&
-                          b.phase.tag != BossPhaseTag::Tonto && b.invulnerable == 0;
-        if (open && !own_stick_lying(game)) {
+    return bombing_pilot(
+        danger_with_barrels,
+        [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
+            const bool open = b.phase.tag != BossPhaseTag::Entrada && !b.hidden &&
+                              b.phase.tag != BossPhaseTag::Tonto && b.invulnerable == 0;
+            if (!open || own_stick_lying(game)) return 0;
             const std::vector<CellXY> spots =
                 barrel_spots(game, {cell_of(b.x), cell_of(b.y)}, danger);
             const Walk w = walk_to(
                 game, 0, [&](CellXY c) { return cell_listed(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
-            if (w.found) return w.input;
-        }
-        return 0;
-    };
+            return w.found ? w.input : 0;
+        });
 }
 
 }  // namespace dunavrel_core::testing

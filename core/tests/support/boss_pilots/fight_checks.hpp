@@ -17,7 +17,7 @@ struct BossReplay {
     GameState end;
     std::vector<GameEvent> events;
     std::vector<uint32_t> event_ticks;  // the game tick of each event
-    std::vector<BossPhase> phases;  // the boss's phase each time its tag changes
+    std::vector<BossPhase> phases;      // the boss's phase each time its tag changes
     std::vector<uint32_t> phase_ticks;  // the game tick each of those began
 };
 
@@ -34,7 +34,7 @@ struct IdleRun {
 
 // Four bots play the level for `ticks`; the windows of `window` ticks in which a living bot never
 // left its cell, as "bot N by tick T" lines.
-[[nodiscard]] std::vector<std::string> bots_standing_still(const std::string& level,
-                                                           uint32_t ticks, uint32_t window);
+[[nodiscard]] std::vector<std::string> bots_standing_still(const std::string& level, uint32_t ticks,
+                                                           uint32_t window);
 
 }  // namespace dunavrel_core::testing

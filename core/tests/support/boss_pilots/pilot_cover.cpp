@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/players.hpp"
 
 namespace dunavrel_core::testing {
@@ -48,6 +49,17 @@ bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
         }
     }
     return false;
+}
+
+PilotBrain bombing_pilot(SeenDanger seen, BossMove move) {
+    return [seen = std::move(seen), move = std::move(move)](const GameState& game) -> uint8_t {
+        if (!game.players[0].standing()) return 0;
+        const std::optional<LevelBoss> boss = level_boss(game);
+        if (!boss || boss->dying()) return 0;
+        const DangerGrid danger = seen(game);
+        if (danger.at(game, pilot_cell(game, 0))) return take_cover(game, danger);
+        return move(game, *boss->record, danger);
+    };
 }
 
 }  // namespace dunavrel_core::testing

@@ -94,8 +94,7 @@ void drusa_plan_move(GameState& game, BossState& boss, const BossDef& def, uint8
 void drusa_danger_cells(const GameState& game, const BossState& boss,
                         std::vector<DangerWindow>& out);
 void drusa_attack_cells(const BossState& boss, std::vector<CellXY>& out);
-[[nodiscard]] int32_t drusa_attack_bonus(const BossState& boss,
-                                         std::span<const CellXY> bomb_cells);
+[[nodiscard]] int32_t drusa_attack_bonus(const BossState& boss, std::span<const CellXY> bomb_cells);
 inline constexpr int32_t DRUSA_BACK_BONUS = 240;
 
 }  // namespace dunavrel_core

@@ -30,14 +30,6 @@ void cue(GameState& game, const BossState& boss, uint8_t which) {
     game.events.push_back(GameEvent::boss_cue(BossKind::Drusa, which, c.x, c.y));
 }
 
-BossPhase timed(BossPhaseTag tag, uint16_t ticks) {
-    BossPhase p;
-    p.tag = tag;
-    p.ticks = ticks;
-    p.total = ticks;
-    return p;
-}
-
 bool excluded_kind(uint8_t k) {
     return k == CELL_WALL || k == CELL_CART || k == CELL_CRYSTAL || k == CELL_LEVER ||
            k == CELL_SWITCH || k == CELL_DOOR;
@@ -174,8 +166,8 @@ void end_spin(GameState& game, BossState& boss, const BossDef& def, size_t stage
     cue(game, boss, DRUSA_CUE_SPIN_END);
     game.events.push_back(GameEvent::unit(EventKind::BossExposed));
     const auto timings = drusa_spin_timings(def, stage);
-    boss.phase = timed(BossPhaseTag::Janela,
-                       timings ? std::max<uint16_t>(timings->second, 1) : DEFAULT_SPIN_REST);
+    boss.phase = timed_phase(BossPhaseTag::Janela,
+                             timings ? std::max<uint16_t>(timings->second, 1) : DEFAULT_SPIN_REST);
 }
 
 class Drusa final : public BossBehaviour {
@@ -216,8 +208,9 @@ class Drusa final : public BossBehaviour {
             case BossPhaseTag::Golpe: {
                 if (!ends(p)) return;
                 const auto* claw = drusa_first_move<file::Garra>(def, stage);
-                boss.phase = timed(BossPhaseTag::Janela,
-                                   claw ? std::max<uint16_t>(claw->recuperacao, 1) : DEFAULT_REST);
+                boss.phase =
+                    timed_phase(BossPhaseTag::Janela,
+                                claw ? std::max<uint16_t>(claw->recuperacao, 1) : DEFAULT_REST);
                 game.events.push_back(GameEvent::unit(EventKind::BossExposed));
                 return;
             }
@@ -243,8 +236,9 @@ class Drusa final : public BossBehaviour {
                 const auto timings = drusa_spin_timings(def, stage);
                 drusa_hit_cells(game, drusa_ring_cells(game, boss));
                 cue(game, boss, DRUSA_CUE_SPIN);
-                boss.phase = timed(BossPhaseTag::Gira, timings ? std::max<uint16_t>(timings->first, 1)
-                                                               : DEFAULT_SPIN);
+                boss.phase =
+                    timed_phase(BossPhaseTag::Gira,
+                                timings ? std::max<uint16_t>(timings->first, 1) : DEFAULT_SPIN);
                 return;
             }
             case BossPhaseTag::Gira:
@@ -285,8 +279,7 @@ class Drusa final : public BossBehaviour {
         return weak_spot_at(boss, def, col, row);
     }
 
-    void on_damaged(GameState& game, BossState& boss, const BossDef& def,
-                    uint8_t) const override {
+    void on_damaged(GameState& game, BossState& boss, const BossDef& def, uint8_t) const override {
         switch (boss.phase.tag) {
             case BossPhaseTag::Garra:
             case BossPhaseTag::Golpe:

@@ -17,14 +17,6 @@ namespace {
 constexpr uint16_t MIN_WALK = 30;
 constexpr size_t MIN_CRYSTALS = 3;
 
-BossPhase timed(BossPhaseTag tag, uint16_t ticks) {
-    BossPhase p;
-    p.tag = tag;
-    p.ticks = ticks;
-    p.total = ticks;
-    return p;
-}
-
 void fallback(BossState& boss) {
     boss.phase = BossPhase{BossPhaseTag::Anda};
     boss.aux_c = DRUSA_RETRY_WALK;
@@ -73,7 +65,7 @@ void plan_claw(GameState& game, BossState& boss, const BossDef& def, size_t stag
     }
     const std::vector<CellXY> strip = drusa_claw_cells(game, boss, claw->largura, claw->alcance);
     if (strip.empty() || !fair(game, boss, strip, claw->aviso)) return fallback(boss);
-    boss.phase = timed(BossPhaseTag::Garra, claw->aviso);
+    boss.phase = timed_phase(BossPhaseTag::Garra, claw->aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
     boss.aux_e = 0;
 }
@@ -83,7 +75,7 @@ void plan_spin(GameState& game, BossState& boss, const BossDef& def, size_t stag
     if (!spin || !still(boss)) return fallback(boss);
     const std::vector<CellXY> ring = drusa_ring_cells(game, boss);
     if (!fair(game, boss, ring, spin->aviso)) return fallback(boss);
-    boss.phase = timed(BossPhaseTag::Giro, spin->aviso);
+    boss.phase = timed_phase(BossPhaseTag::Giro, spin->aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossWarning));
     boss.aux_e = 0;
 }
@@ -108,16 +100,15 @@ void plan_crystals(GameState& game, BossState& boss, const BossDef& def, size_t 
         for (const DrusaTarget& t : drusa_targets(game)) {
             if (t.exposed) exposed.push_back(t.cell);
         }
-        std::ranges::stable_partition(candidates, [&](CellXY c) {
-            return std::ranges::find(exposed, c) != exposed.end();
-        });
+        std::ranges::stable_partition(
+            candidates, [&](CellXY c) { return std::ranges::find(exposed, c) != exposed.end(); });
     }
     std::vector<CellXY> picked;
     for (const CellXY c : candidates) {
         if (picked.size() >= crystals->celulas) break;
         picked.push_back(c);
-        const bool open = std::ranges::all_of(
-            picked, [&](CellXY p) { return has_way_out(game, r, picked, p); });
+        const bool open =
+            std::ranges::all_of(picked, [&](CellXY p) { return has_way_out(game, r, picked, p); });
         if (!open) picked.pop_back();
     }
     if (picked.size() < MIN_CRYSTALS || !fair(game, boss, picked, crystals->aviso)) {
@@ -125,7 +116,7 @@ void plan_crystals(GameState& game, BossState& boss, const BossDef& def, size_t 
     }
     boss.cells = std::move(picked);
     boss.aux_f = 0;
-    boss.phase = timed(BossPhaseTag::Cristais, crystals->aviso);
+    boss.phase = timed_phase(BossPhaseTag::Cristais, crystals->aviso);
     game.events.push_back(GameEvent::unit(EventKind::BossAlert));
     boss.aux_e = 0;
 }

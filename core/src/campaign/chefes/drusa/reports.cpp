@@ -24,8 +24,8 @@ std::vector<CellXY> claw_strip(const GameState& game, const BossState& boss, con
 // Standing exposed with its back edge still: when the bots are sent at it.
 bool open_to_bots(const BossState& boss) {
     const BossPhaseTag t = boss.phase.tag;
-    const bool window = t == BossPhaseTag::Garra || t == BossPhaseTag::Golpe ||
-                        t == BossPhaseTag::Janela;
+    const bool window =
+        t == BossPhaseTag::Garra || t == BossPhaseTag::Golpe || t == BossPhaseTag::Janela;
     return window && boss.invulnerable == 0 && !boss.hidden && boss.aux_a == 0;
 }
 

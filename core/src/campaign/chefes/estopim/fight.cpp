@@ -10,13 +10,13 @@
 #include "core/src/campaign/chefes/aim.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/estopim/searches.hpp"
+#include "core/src/campaign/level.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/campaign/level.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {
@@ -43,14 +43,6 @@ uint16_t count_down(uint16_t v) {
 
 void cue(GameState& game, uint8_t which, CellXY c) {
     game.events.push_back(GameEvent::boss_cue(BossKind::Estopim, which, c.x, c.y));
-}
-
-BossPhase phase_of(BossPhaseTag tag, uint16_t ticks = 0, uint16_t total = 0) {
-    BossPhase p;
-    p.tag = tag;
-    p.ticks = ticks;
-    p.total = total;
-    return p;
 }
 
 size_t live_dynamite(const GameState& game) {
@@ -97,7 +89,8 @@ void continue_step(BossState& boss, int32_t speed) {
 void barrel_return(GameState& game, BossState& boss, const EstopimMoves& moves) {
     std::vector<CellXY> avoid;
     if (moves.vanish) {
-        if (auto cells = return_blast_cells(game, boss, moves.vanish->fogo)) avoid = std::move(*cells);
+        if (auto cells = return_blast_cells(game, boss, moves.vanish->fogo))
+            avoid = std::move(*cells);
     }
     const DangerView view = build_danger_view(game, ESTOPIM_RETURN_SPEED);
     const CellXY here = boss_cell(boss);
@@ -125,13 +118,12 @@ void barrel_return(GameState& game, BossState& boss, const EstopimMoves& moves) 
     boss.aux_c = moves.barrels->cada;
 }
 
-void plant_phase(GameState& game, BossState& boss, const file::Plantar& plant,
-                 uint16_t interval) {
+void plant_phase(GameState& game, BossState& boss, const file::Plantar& plant, uint16_t interval) {
     if (boss.phase.ticks > 1) {
         --boss.phase.ticks;
         return;
     }
-    boss.phase = phase_of(BossPhaseTag::Anda);
+    boss.phase = BossPhase{BossPhaseTag::Anda};
     const DangerView view = build_danger_view(game, plant.velocidade);
     const CellXY here = boss_cell(boss);
     if (!plan_dynamite_at(view, here, plant.fogo, plant.vesko)) {
@@ -188,7 +180,7 @@ void reappear(GameState& game, BossState& boss, const file::Sumir& vanish) {
     boss.aux_b = vanish.visivel;
     boss.aux_a = std::max(boss.aux_a, AFTER_RETURN_PLANT_TICKS);
     boss.aux_d = 1;
-    boss.phase = phase_of(BossPhaseTag::Anda);
+    boss.phase = BossPhase{BossPhaseTag::Anda};
     if (!view.players.empty()) boss.heading = direction_toward(*at, view.players.front().cell);
     cue(game, ESTOPIM_CUE_RETURN, *at);
 }
@@ -196,7 +188,7 @@ void reappear(GameState& game, BossState& boss, const file::Sumir& vanish) {
 void vanish_phase(GameState& game, BossState& boss, const EstopimMoves& moves) {
     if (!moves.vanish) {
         boss.hidden = false;
-        boss.phase = phase_of(BossPhaseTag::Anda);
+        boss.phase = BossPhase{BossPhaseTag::Anda};
         return;
     }
     const file::Sumir& vanish = *moves.vanish;
@@ -287,7 +279,8 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
                 return;
             }
         } else {
-            if (const auto d = latest_blast_step(view, here)) start_step(boss, *d, plant.velocidade);
+            if (const auto d = latest_blast_step(view, here))
+                start_step(boss, *d, plant.velocidade);
             boss.aux_e = 0;
             return;
         }
@@ -299,14 +292,14 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
         boss.aux_f = 0;
         boss.aux_d = 0;
         boss.aux_e = 0;
-        boss.phase = phase_of(BossPhaseTag::Sumido, moves.vanish->duracao, moves.vanish->duracao);
+        boss.phase = timed_phase(BossPhaseTag::Sumido, moves.vanish->duracao);
         cue(game, ESTOPIM_CUE_VANISH, here);
         return;
     }
     if (e == NO_BLAST && boss.aux_d == 1) {
         boss.aux_d = 0;
         const uint16_t laugh = std::max<uint16_t>(plant.riso, 1);
-        boss.phase = phase_of(BossPhaseTag::Ri, laugh);
+        boss.phase = BossPhase{BossPhaseTag::Ri, laugh};
         cue(game, ESTOPIM_CUE_LAUGH, here);
         return;
     }
@@ -315,7 +308,7 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
     if (boss.aux_a == 0 && d <= plant.longe + 1 && live_dynamite(game) < MAX_LIVE_DYNAMITE) {
         const auto blast = plan_dynamite_at(view, here, plant.fogo, plant.vesko);
         if (blast && blast_catches(*target, *blast) && d > 1) {
-            boss.phase = phase_of(BossPhaseTag::Planta, ESTOPIM_PLANT_TICKS);
+            boss.phase = BossPhase{BossPhaseTag::Planta, ESTOPIM_PLANT_TICKS};
             return;
         }
         const uint8_t step = find_plant_step(view, here, *target, plant);
@@ -328,7 +321,7 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
 }
 
 void roam(GameState& game, BossState& boss, const EstopimMoves& moves) {
-    boss.phase = phase_of(BossPhaseTag::Anda);
+    boss.phase = BossPhase{BossPhaseTag::Anda};
     if (!on_centre_line(boss.x) || !on_centre_line(boss.y)) {
         continue_step(boss, moves.plant->velocidade);
         return;
@@ -345,7 +338,7 @@ class Estopim final : public BossBehaviour {
                                             FIRST_PLANT_TICKS)
                                  : NO_PLANT_MOVE_TICKS;
         boss.aux_c = moves.barrels ? moves.barrels->cada : 0;
-        return phase_of(BossPhaseTag::Anda);
+        return BossPhase{BossPhaseTag::Anda};
     }
 
     void tick_boss(GameState& game, BossState& boss, const BossDef& def,
@@ -357,7 +350,7 @@ class Estopim final : public BossBehaviour {
         boss.aux_e = count_down(boss.aux_e);
         const EstopimMoves moves = estopim_moves(boss, def);
         if (!moves.plant) {
-            boss.phase = phase_of(BossPhaseTag::Anda);
+            boss.phase = BossPhase{BossPhaseTag::Anda};
             return;
         }
         if (moves.barrels && old_barrels <= 1) barrel_return(game, boss, moves);
@@ -371,7 +364,7 @@ class Estopim final : public BossBehaviour {
                 if (boss.phase.ticks > 1 && view.safe(boss_cell(boss))) {
                     --boss.phase.ticks;
                 } else {
-                    boss.phase = phase_of(BossPhaseTag::Anda);
+                    boss.phase = BossPhase{BossPhaseTag::Anda};
                 }
                 return;
             }
@@ -379,7 +372,7 @@ class Estopim final : public BossBehaviour {
                 if (boss.phase.ticks >= 2) {
                     --boss.phase.ticks;
                 } else {
-                    boss.phase = phase_of(BossPhaseTag::Anda);
+                    boss.phase = BossPhase{BossPhaseTag::Anda};
                 }
                 return;
             case BossPhaseTag::Sumido:
@@ -412,8 +405,7 @@ class Estopim final : public BossBehaviour {
 
     bool hurt_by_source(BlastSource source) const override { return source != ESTOPIM_OWNER; }
 
-    void on_damaged(GameState& game, BossState& boss, const BossDef& def,
-                    uint8_t) const override {
+    void on_damaged(GameState& game, BossState& boss, const BossDef& def, uint8_t) const override {
         const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
         if (stage != boss.stage) {
             boss.stage = stage;
@@ -428,7 +420,7 @@ class Estopim final : public BossBehaviour {
         const EstopimMoves moves = estopim_moves(boss, def);
         const uint16_t dizzy =
             moves.plant ? std::max<uint16_t>(moves.plant->tonto, 1) : NO_DIZZY_MOVE_TICKS;
-        boss.phase = phase_of(BossPhaseTag::Tonto, dizzy);
+        boss.phase = BossPhase{BossPhaseTag::Tonto, dizzy};
     }
 
     void on_defeated(GameState& game, BossState&) const override {

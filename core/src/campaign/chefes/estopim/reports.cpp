@@ -52,7 +52,8 @@ void estopim_danger_cells(const GameState& game, const BossState& boss,
                           std::vector<DangerWindow>& out) {
     const auto w = estopim_warning_cells(game, boss);
     if (!w) return;
-    for (const CellXY c : w->cells) out.push_back({c.x, c.y, w->ticks, w->ticks + DANGER_TAIL_TICKS});
+    for (const CellXY c : w->cells)
+        out.push_back({c.x, c.y, w->ticks, w->ticks + DANGER_TAIL_TICKS});
 }
 
 void estopim_attack_cells(const BossState& boss, std::vector<CellXY>& out) {
@@ -75,8 +76,8 @@ int32_t estopim_attack_bonus(const GameState& game, const BossState& boss,
             barrels.push_back(c);
         }
     }
-    const bool chain = std::ranges::any_of(
-        barrels, [&](CellXY b) { return reaches(game, b, BARREL_POWER, s); });
+    const bool chain =
+        std::ranges::any_of(barrels, [&](CellXY b) { return reaches(game, b, BARREL_POWER, s); });
     if (!chain) return 0;
     const bool standing = tag == BossPhaseTag::Planta || tag == BossPhaseTag::Ri ||
                           (on_centre_line(boss.x) && on_centre_line(boss.y) && boss.aux_e > 0);

@@ -138,8 +138,8 @@ bool blast_overlaps_pending(const DangerView& view, std::span<const CellXY> cell
     });
 }
 
-std::optional<std::vector<CellXY>> plan_dynamite_at(const DangerView& view, CellXY c,
-                                                    uint8_t power, uint16_t fuse) {
+std::optional<std::vector<CellXY>> plan_dynamite_at(const DangerView& view, CellXY c, uint8_t power,
+                                                    uint16_t fuse) {
     if (!takes_a_stick(*view.game, c)) return std::nullopt;
     BlastCells blast = blast_cells(*view.game, c.x, c.y, power, false);
     if (!blast.special.empty()) return std::nullopt;
@@ -247,12 +247,13 @@ ReturnChoice choose_return_cell(GameState& game, const BossState& boss, const fi
     const int32_t best =
         std::ranges::min(candidates, {}, [](const Candidate& c) { return c.score; }).score;
     std::erase_if(candidates, [&](const Candidate& c) { return c.score != best; });
-    const auto pick = static_cast<size_t>(below(game.rng, static_cast<uint32_t>(candidates.size())));
+    const auto pick =
+        static_cast<size_t>(below(game.rng, static_cast<uint32_t>(candidates.size())));
     return std::move(candidates[pick].choice);
 }
 
-std::optional<std::vector<CellXY>> return_blast_cells(const GameState& game,
-                                                      const BossState& boss, uint8_t power) {
+std::optional<std::vector<CellXY>> return_blast_cells(const GameState& game, const BossState& boss,
+                                                      uint8_t power) {
     if (!boss.point) return std::nullopt;
     std::vector<CellXY> out = blast_cells(game, boss.point->x, boss.point->y, power, false).cells;
     for (const BossPiece& p : boss.pieces) {

@@ -35,7 +35,7 @@ struct ViewPlayer {
 // One decision's snapshot of the arena.
 struct DangerView {
     const GameState* game = nullptr;
-    std::vector<uint16_t> danger;  // ticks until a pending blast reaches each cell; NO_BLAST
+    std::vector<uint16_t> danger;     // ticks until a pending blast reaches each cell; NO_BLAST
     std::vector<ViewPlayer> players;  // alive and not down, in player order: they block cells
     std::vector<CellXY> targets;      // of those, the unshielded ones
     int32_t ticks_per_cell = 0;
@@ -104,8 +104,7 @@ struct ReturnChoice {
 [[nodiscard]] std::vector<Direction> safe_steps(const DangerView& view, CellXY boss);
 // Steps keeping the distance to the target within [near, far] that bring a barrel nearer.
 [[nodiscard]] std::vector<Direction> steps_toward_barrels(const DangerView& view, CellXY boss,
-                                                          CellXY target, int32_t near,
-                                                          int32_t far,
+                                                          CellXY target, int32_t near, int32_t far,
                                                           std::span<const CellXY> barrels);
 
 // 99 for an empty list.
