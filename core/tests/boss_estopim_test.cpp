@@ -423,8 +423,12 @@ TEST(FuseFight, TheTapeBeatsEstopim) {
     // Stage 0 roams, plants and laughs.
     const auto first_stage_end = std::ranges::find(r.events, GameEvent::boss_stage(1));
     ASSERT_NE(first_stage_end, r.events.end());
+    const uint32_t stage1_at =
+        r.event_ticks[static_cast<size_t>(first_stage_end - r.events.begin())];
     std::vector<BossPhaseTag> seen;
-    for (const BossPhase& p : r.phases) seen.push_back(p.tag);
+    for (size_t i = 0; i < r.phases.size() && r.phase_ticks[i] < stage1_at; ++i) {
+        seen.push_back(r.phases[i].tag);
+    }
     for (const BossPhaseTag t : {BossPhaseTag::Anda, BossPhaseTag::Planta, BossPhaseTag::Ri}) {
         EXPECT_NE(std::ranges::find(seen, t), seen.end()) << boss_phase_name(t);
     }
