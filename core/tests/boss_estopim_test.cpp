@@ -225,6 +225,26 @@ TEST(Fuse, PlantsOnlyWithFewerThanTwoLive) {
     EXPECT_EQ(s.game.events.back(), GameEvent::at(EventKind::EnemyPlanted, 7, 2));
 }
 
+TEST(Fuse, FleesABlastOnlyWhenItMustAndNeverLaughsInOne) {
+    struct Case {
+        uint16_t fuse;  // of a stick two cells below, whose blast covers the boss
+        bool steps;
+    };
+    // One step gets it out: it leaves once (1 + 1) * 22 + 20 = 64 ticks or fewer are left.
+    for (const Case c : {Case{64, true}, Case{65, false}, Case{40, true}}) {
+        SCOPED_TRACE(c.fuse);
+        FuseScene s;
+        s.boss().aux_d = 1;    // a laugh pending
+        s.boss().aux_a = 500;  // no plant
+        s.boss().aux_e = 500;  // no loitering
+        s.stick(7, 5, c.fuse);
+        s.tick();
+        EXPECT_NE(s.boss().phase.tag, BossPhaseTag::Ri);
+        EXPECT_EQ(s.boss().aux_d, 1);
+        EXPECT_EQ(s.boss().x != cell_centre(7) || s.boss().y != cell_centre(3), c.steps);
+    }
+}
+
 TEST(Fuse, ItsOwnDynamiteNeverHurtsItAndDefeatClearsIt) {
     FuseScene s;
     EXPECT_FALSE(s.fuse().hurt_by_source(ESTOPIM_OWNER));
