@@ -283,6 +283,24 @@ TEST(Druse, CrystalsGoUnderThePlayerAndKeepAWayOut) {
     EXPECT_TRUE(s.boss().cells.empty());
 }
 
+TEST(Druse, AStageChangeDuringTheCrystalsLetsThemStrikeFirst) {
+    DruseScene s;
+    s.boss().health = 3;
+    s.plan(FIRST_CRYSTALS);
+    ASSERT_EQ(s.boss().phase.tag, BossPhaseTag::Cristais);
+    s.boss().phase.ticks = 1;
+    s.boss().aux_a = 0;
+    damage_boss_at_cell(s.game, s.boss(), s.def(), 1, 7, 4, 0, HIT_BLAST);
+    EXPECT_EQ(s.boss().stage, 1);
+    EXPECT_EQ(s.boss().phase.tag, BossPhaseTag::Cristais) << "not broken off";
+    EXPECT_EQ(s.cues(5), 1u);
+    s.tick();
+    EXPECT_EQ(s.cues(2), 1u) << "the crystals struck";
+    EXPECT_EQ(s.boss().cycle, 0) << "the new stage from its first move";
+    EXPECT_EQ(s.boss().phase.tag, BossPhaseTag::Anda);
+    EXPECT_EQ(s.boss().aux_c, 140);
+}
+
 TEST(Druse, RejectedMovesRetryEightTimesThenSkip) {
     DruseScene s;
     // Every floor cell but the border row 11 holds a crystal... no: a grid with fewer than three
