@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/drusa/drusa.hpp"
+#include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
@@ -45,6 +47,10 @@ const BossBehaviour* built_in(BossKind kind) {
             return &falso_coracao_behaviour();
         case BossKind::Mandibula:
             return &mandibula_behaviour();
+        case BossKind::Estopim:
+            return &estopim_behaviour();
+        case BossKind::Drusa:
+            return &drusa_behaviour();
         default:
             return nullptr;
     }

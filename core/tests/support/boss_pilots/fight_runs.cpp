@@ -61,8 +61,12 @@ BossReplay replay_boss_tape(const Tape& tape) {
     std::optional<BossPhaseTag> last;
     TapeFight fight = replay_tape_fight(tape, [&](const GameState& g) {
         const auto boss = level_boss(g);
+        r.event_ticks.insert(r.event_ticks.end(), g.events.size(), g.tick);
         if (!boss) return;
-        if (last != boss->record->phase.tag) r.phases.push_back(boss->record->phase);
+        if (last != boss->record->phase.tag) {
+            r.phases.push_back(boss->record->phase);
+            r.phase_ticks.push_back(g.tick);
+        }
         last = boss->record->phase.tag;
         for (const GameEvent& e : g.events) {
             if (e.kind != EventKind::BossStage) continue;
@@ -75,16 +79,24 @@ BossReplay replay_boss_tape(const Tape& tape) {
     return r;
 }
 
-LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty, uint8_t people,
-                                uint64_t seed, uint32_t max_steps) {
+IdleRun idle_fight(std::string_view level, Difficulty difficulty, uint8_t people, uint64_t seed,
+                   uint32_t max_steps) {
     CampaignRun run = new_campaign_run(difficulty, false, people);
     std::optional<GameState> g = start_campaign_level(run, level, people, 0, seed);
     if (!g) throw std::runtime_error("no game for " + std::string(level));
+    IdleRun r;
     for (uint32_t s = 0; s < max_steps && g->phase.tag != MatchPhaseTag::MatchOver; ++s) {
         step_match(*g);
+        r.events.insert(r.events.end(), g->events.begin(), g->events.end());
         g->events.clear();
     }
-    return std::get<LevelState>(g->mode_state).outcome;
+    r.outcome = std::get<LevelState>(g->mode_state).outcome;
+    return r;
+}
+
+LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty, uint8_t people,
+                                uint64_t seed, uint32_t max_steps) {
+    return idle_fight(level, difficulty, people, seed, max_steps).outcome;
 }
 
 BotFight watch_bots(std::string_view level, uint64_t seed, uint32_t ticks, uint32_t window) {

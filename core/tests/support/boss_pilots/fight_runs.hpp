@@ -34,7 +34,9 @@ struct TapeFight {
 struct BossReplay {
     GameState end;
     std::vector<GameEvent> events;
+    std::vector<uint32_t> event_ticks;     // the game tick of each event
     std::vector<BossPhase> phases;         // the boss's phase each time its tag changes
+    std::vector<uint32_t> phase_ticks;     // the game tick each of those began
     std::vector<uint8_t> health_at_stage;  // health percentage when each BossStage came
     [[nodiscard]] std::vector<BossPhaseTag> tags() const;
 };
@@ -42,7 +44,14 @@ struct BossReplay {
 // The tape replayed as above, with what the boss went through on the way.
 [[nodiscard]] BossReplay replay_boss_tape(const Tape& tape);
 
-// The outcome of the level played with nobody touching a key, after at most `max_steps`.
+// The level played with nobody touching a key, after at most `max_steps`: its outcome and every
+// event.
+struct IdleRun {
+    LevelOutcome outcome = LevelOutcome::None;
+    std::vector<GameEvent> events;
+};
+[[nodiscard]] IdleRun idle_fight(std::string_view level, Difficulty difficulty, uint8_t people,
+                                 uint64_t seed, uint32_t max_steps);
 [[nodiscard]] LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty,
                                               uint8_t people, uint64_t seed, uint32_t max_steps);
 

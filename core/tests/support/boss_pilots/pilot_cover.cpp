@@ -1,0 +1,49 @@
+// The bombing pilots' shared moves.
+#include "core/tests/support/boss_pilots/pilot_cover.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+
+#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/players.hpp"
+
+namespace dunavrel_core::testing {
+
+bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
+                const std::vector<CellXY>& reach, uint32_t steps) {
+    constexpr uint32_t UNSEEN = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> depth(game.cells.size(), UNSEEN);
+    std::deque<CellXY> queue{from};
+    depth[cell_index(from.x, from.y, game.width)] = 0;
+    while (!queue.empty()) {
+        const CellXY c = queue.front();
+        queue.pop_front();
+        const uint32_t k = depth[cell_index(c.x, c.y, game.width)];
+        if (!among(reach, c) && !avoid.at(game, c)) return true;
+        if (k >= steps) continue;
+        for (const Direction d : DIRECTIONS) {
+            const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
+            if (!game.in_grid(n.x, n.y) || depth[cell_index(n.x, n.y, game.width)] != UNSEEN) {
+                continue;
+            }
+            if (!player_can_enter(game, 0, n.x, n.y)) continue;
+            depth[cell_index(n.x, n.y, game.width)] = k + 1;
+            queue.push_back(n);
+        }
+    }
+    return false;
+}
+
+PilotBrain bombing_pilot(SeenDanger seen, BossMove move) {
+    return [seen = std::move(seen), move = std::move(move)](const GameState& game) -> uint8_t {
+        if (!game.players[0].standing()) return 0;
+        const std::optional<LevelBoss> boss = level_boss(game);
+        if (!boss || boss->dying()) return 0;
+        const DangerGrid danger = seen(game);
+        if (danger.at(game, pilot_cell(game, 0))) return take_cover(game, danger);
+        return move(game, *boss->record, danger);
+    };
+}
+
+}  // namespace dunavrel_core::testing

@@ -1,0 +1,27 @@
+// What the pilots that bomb a boss share: whether a cell leaves a way out of a stick's reach, and
+// the brain that takes cover before it bombs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/src/campaign/boss/state.hpp"
+
+#include "core/tests/support/boss_pilots/pilot.hpp"
+
+namespace dunavrel_core::testing {
+
+// Whether from `from` the pilot reaches, within `steps` cells, a cell off `avoid` and `reach`.
+[[nodiscard]] bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
+                              const std::vector<CellXY>& reach, uint32_t steps);
+
+// What a bombing pilot sees as dangerous, and what it does about its boss once out of danger.
+using SeenDanger = std::function<DangerGrid(const GameState&)>;
+using BossMove = std::function<uint8_t(const GameState&, const BossState&, const DangerGrid&)>;
+
+// A brain that stands still while down, without a boss or while it dies; takes cover out of
+// what `seen` marks; and otherwise plays `move`.
+[[nodiscard]] PilotBrain bombing_pilot(SeenDanger seen, BossMove move);
+
+}  // namespace dunavrel_core::testing
