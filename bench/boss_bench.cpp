@@ -71,3 +71,45 @@ void BM_DrillTapeTicks(benchmark::State& state) {
 BENCHMARK(BM_DrillTapeTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+using namespace dunavrel_core;
+
+// The ticks of a boss fight as its pilot's tape plays it, each timed on its own: the median and
+// the slowest step of the last replay, in microseconds.
+void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
+    const auto tape = check_tape(testing::boss_tape_text(boss));
+    if (!tape) {
+        state.SkipWithError(tape.error().c_str());
+        return;
+    }
+    std::vector<double> step_us;
+    for (auto _ : state) {
+        std::optional<GameState> g = tape_game(*tape);
+        if (!g) {
+            state.SkipWithError("no game");
+            return;
+        }
+        step_us.clear();
+        for (const TapeRun& run : tape->botoes) {
+            for (uint32_t i = 0; i < run.count; ++i) {
+                g->players[0].input = run.inputs[0];
+                const auto t0 = std::chrono::steady_clock::now();
+                step_match(*g);
+                const auto t1 = std::chrono::steady_clock::now();
+                g->events.clear();
+                step_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            }
+        }
+        benchmark::DoNotOptimize(g->tick);
+    }
+    std::ranges::sort(step_us);
+    if (step_us.empty()) return;
+    state.counters["steps"] = static_cast<double>(step_us.size());
+    state.counters["median_step_us"] = step_us[step_us.size() / 2];
+    state.counters["slowest_step_us"] = step_us.back();
+}
+BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
@@ -30,6 +31,8 @@ const BossBehaviour* built_in(BossKind kind) {
     switch (kind) {
         case BossKind::Perfuratriz:
             return &perfuratriz_behaviour();
+        case BossKind::Bagre:
+            return &bagre_behaviour();
         default:
             return nullptr;
     }
