@@ -686,8 +686,8 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(std::vector<BossPhaseTag>(r.phases.begin(), r.phases.begin() + 8), opening);
     EXPECT_NE(std::ranges::find(r.phases, BossPhaseTag::Enche), r.phases.end());
     EXPECT_EQ(r.end.layout_variant, 1);
-    EXPECT_EQ(testing::state_hash(r.end), 0x0u);
-    EXPECT_EQ(testing::events_hash(r.events), 0x0u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x598973d8aba46ec4u);
+    EXPECT_EQ(testing::events_hash(r.events), 0x095b8c205df41abbu);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
@@ -718,15 +718,16 @@ TEST(BagreFight, FourBotsKeepMovingAndTheFirstTakesTheBait) {
     constexpr uint32_t WINDOW = 600;
     std::vector<std::vector<CellXY>> seen(g.players.size());
     bool baited = false;
+    std::optional<CellXY> bait;
     for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
         step_match(g);
         g.events.clear();
-        if (const auto boss = level_boss(g); boss && !baited) {
-            const BossState& b = *boss->record;
-            const auto bait = bagre_bait_cell(g, b.hits_taken, b.stage);
-            baited = bait && std::ranges::any_of(g.dynamite, [&](const Dynamite& d) {
-                         return d.owner == 0 && CellXY{cell_of(d.x), cell_of(d.y)} == *bait;
-                     });
+        // A stick takes the bait cell off the list, so the cell is the one of the tick before.
+        baited = baited || (bait && std::ranges::any_of(g.dynamite, [&](const Dynamite& d) {
+                                return d.owner == 0 && CellXY{cell_of(d.x), cell_of(d.y)} == *bait;
+                            }));
+        if (const auto boss = level_boss(g)) {
+            bait = bagre_bait_cell(g, boss->record->hits_taken, boss->record->stage);
         }
         for (size_t i = 0; i < g.players.size(); ++i) {
             seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
