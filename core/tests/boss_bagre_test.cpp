@@ -219,6 +219,44 @@ TEST(Bagre, ALandBlastWithNoFairZoneOnlySendsItToTheNearestWater) {
     EXPECT_EQ(s.boss().pieces[BAGRE_LANDING].c, 0);
 }
 
+TEST(Bagre, AZoneSpoiledOnTheWayIsPlannedAgainOrGivenUp) {
+    struct Case {
+        const char* name;
+        std::vector<CellXY> crates;
+        uint16_t failed_before;
+        bool jumps;
+        uint16_t failed_after;
+    };
+    const Case cases[] = {
+        {"a crate in it: the next zone around its centre", {{2, 1}}, 3, true, 0},
+        {"no zone left around it", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 3,
+         false, 4},
+        {"the sixth failure counts from 0 again", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2},
+                                                    {6, 2}, {7, 2}},
+         5, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LakeScene s;
+        for (const CellXY k : c.crates) {
+            s.game.cells[cell_index(k.x, k.y, s.game.width)] = Cell::empty_crate();
+        }
+        s.boss().pieces[BAGRE_LANDING] = {2, 1, 1, 0};
+        s.boss().point = CellXY{7, 6};  // arrived
+        bagre_intent(s.boss()) = INTENT_JUMP;
+        bagre_jumps_left(s.boss()) = 1;
+        bagre_failed_jumps(s.boss()) = c.failed_before;
+        s.tick();
+        EXPECT_EQ(s.boss().phase.tag == BossPhaseTag::Emerge, c.jumps);
+        EXPECT_EQ(bagre_failed_jumps(s.boss()), c.failed_after);
+        if (!c.jumps) {
+            EXPECT_EQ(bagre_idle(s.boss()), 40);
+            EXPECT_FALSE(s.boss().point.has_value());
+            EXPECT_EQ(bagre_jumps_left(s.boss()), 0);
+        }
+    }
+}
+
 TEST(Bagre, TheLandingSpotSort) {
     struct Case {
         const char* name;
