@@ -121,11 +121,11 @@ TEST(Bagre, ABlastIsHeardOnlyWhenNotDeafAndSwimmingOrListening) {
         bool heard;
     };
     const Case cases[] = {
-        {BossPhaseTag::Nada, 0, true},      {BossPhaseTag::Escuta, 0, true},
-        {BossPhaseTag::Nada, 1, false},     {BossPhaseTag::Escuta, 5, false},
-        {BossPhaseTag::Emerge, 0, false},   {BossPhaseTag::Pulo, 0, false},
-        {BossPhaseTag::Encalha, 0, false},  {BossPhaseTag::Mergulha, 0, false},
-        {BossPhaseTag::Onda, 0, false},     {BossPhaseTag::Enche, 0, false},
+        {BossPhaseTag::Nada, 0, true},     {BossPhaseTag::Escuta, 0, true},
+        {BossPhaseTag::Nada, 1, false},    {BossPhaseTag::Escuta, 5, false},
+        {BossPhaseTag::Emerge, 0, false},  {BossPhaseTag::Pulo, 0, false},
+        {BossPhaseTag::Encalha, 0, false}, {BossPhaseTag::Mergulha, 0, false},
+        {BossPhaseTag::Onda, 0, false},    {BossPhaseTag::Enche, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(boss_phase_name(c.phase));
@@ -169,7 +169,6 @@ TEST(Bagre, ABlastOnWaterIsListenedToAndSwumToWithoutAJump) {
     EXPECT_EQ(bagre_idle(s.boss()), 50);
     EXPECT_TRUE(s.boss().cells.empty()) << "no landing zone was marked";
 }
-
 
 // The phases of a fight as they follow each other, with the length each one started with.
 struct PhaseRun {
@@ -229,11 +228,16 @@ TEST(Bagre, AZoneSpoiledOnTheWayIsPlannedAgainOrGivenUp) {
     };
     const Case cases[] = {
         {"a crate in it: the next zone around its centre", {{2, 1}}, 3, true, 0},
-        {"no zone left around it", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 3,
-         false, 4},
-        {"the sixth failure counts from 0 again", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2},
-                                                    {6, 2}, {7, 2}},
-         5, false, 0},
+        {"no zone left around it",
+         {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}},
+         3,
+         false,
+         4},
+        {"the sixth failure counts from 0 again",
+         {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}},
+         5,
+         false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,15 +269,22 @@ TEST(Bagre, TheLandingSpotSort) {
         std::optional<CellXY> spot;
     };
     const Case cases[] = {
-        {"a corner: the nearest centre leaves no way out in time, the next does", {2, 2}, {},
+        {"a corner: the nearest centre leaves no way out in time, the next does",
+         {2, 2},
+         {},
          CellXY{2, 1}},
         {"above the lake: no water before a nearer centre", {7, 3}, {}, CellXY{5, 1}},
-        {"a crate in the best zone; the next leaves (7, 1) 3 steps from a way out", {7, 3},
-         {{5, 1}}, CellXY{7, 1}},
-        {"beside the spawns: dry rows 9-11, the tie to the smaller column", {7, 10}, {},
+        {"a crate in the best zone; the next leaves (7, 1) 3 steps from a way out",
+         {7, 3},
+         {{5, 1}},
+         CellXY{7, 1}},
+        {"beside the spawns: dry rows 9-11, the tie to the smaller column",
+         {7, 10},
+         {},
          CellXY{5, 9}},
-        {"walled in by crates: nothing", {2, 2}, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 1},
-                                                  {5, 2}, {5, 3}},
+        {"walled in by crates: nothing",
+         {2, 2},
+         {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 1}, {5, 2}, {5, 3}},
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -321,13 +332,24 @@ TEST(Bagre, TheWaveBand) {
         CellXY first;
     };
     const Case cases[] = {
-        {"down: its lane and the one to the right", {7, 6}, {7, 10}, 2, {}, Direction::Down, 12,
+        {"down: its lane and the one to the right",
+         {7, 6},
+         {7, 10},
+         2,
+         {},
+         Direction::Down,
+         12,
          {7, 6}},
         {"on the fish itself: right", {7, 6}, {7, 6}, 2, {}, Direction::Right, 14, {7, 6}},
         {"one lane", {7, 6}, {12, 7}, 0, {}, Direction::Right, 7, {7, 7}},
-        {"its lanes 0 and 1 leave no way out in time: -1 and 0", {7, 6}, {13, 9}, 2,
+        {"its lanes 0 and 1 leave no way out in time: -1 and 0",
+         {7, 6},
+         {13, 9},
+         2,
          {{7, 11}, {8, 11}, {9, 11}, {10, 11}, {11, 11}, {12, 11}, {13, 11}},
-         Direction::Right, 14, {7, 8}},
+         Direction::Right,
+         14,
+         {7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,11 +429,10 @@ TEST(Bagre, TheLandingStrikesAndSetsOffTheSticksUnderIt) {
         s.game.dynamite.push_back(stick);
         s.tick();
         EXPECT_TRUE(s.game.dynamite.empty()) << "the stick went off at the landing";
-        EXPECT_NE(std::ranges::find_if(s.game.events,
-                                       [](const GameEvent& e) {
-                                           return e.kind == EventKind::Explosion;
-                                       }),
-                  s.game.events.end());
+        EXPECT_NE(
+            std::ranges::find_if(s.game.events,
+                                 [](const GameEvent& e) { return e.kind == EventKind::Explosion; }),
+            s.game.events.end());
         const PlayerState& p = s.game.players[0];
         if (c.helmet) {
             EXPECT_TRUE(p.standing());
@@ -441,13 +462,12 @@ TEST(Bagre, ThePounceFlight) {
     const std::vector<std::pair<int32_t, int32_t>> expected = {
         {1916, 1625}, {1911, 1586}, {1906, 1546}, {1901, 1507}, {1896, 1468}, {1891, 1428},
         {1886, 1389}, {1881, 1349}, {1876, 1310}, {1871, 1271}, {1866, 1231}, {1861, 1192},
-        {1856, 1152}, {1852, 1113}, {1847, 1074}, {1842, 1034}, {1837, 995}, {1832, 956},
-        {1827, 916}, {1822, 877}, {1817, 837}, {1812, 798}, {1807, 759}, {1802, 719},
-        {1797, 680}, {1792, 640}};
+        {1856, 1152}, {1852, 1113}, {1847, 1074}, {1842, 1034}, {1837, 995},  {1832, 956},
+        {1827, 916},  {1822, 877},  {1817, 837},  {1812, 798},  {1807, 759},  {1802, 719},
+        {1797, 680},  {1792, 640}};
     EXPECT_EQ(path, expected);
     EXPECT_EQ(bagre_glide(0, 100, 0, 0), 200) << "a phase past its end overshoots, no crash";
 }
-
 
 // Stranded on the bank below the lake, where blasts can reach it.
 void strand(LakeScene& s) {
@@ -649,7 +669,6 @@ TEST(BagreQueries, AttackTheStrandedBodyOnlyWithTimeToSpare) {
     }
 }
 
-
 }  // namespace
 }  // namespace dunavrel_core
 
@@ -659,39 +678,6 @@ namespace {
 constexpr uint64_t PILOT_SEED = 11;
 // Ten minutes: the pilot wins well inside it.
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
-
-struct Replay {
-    GameState end;
-    std::vector<GameEvent> events;
-    std::vector<BossPhaseTag> phases;  // each time the tag changes
-};
-
-Replay replay(const Tape& tape) {
-    Replay r;
-    r.end = *tape_game(tape);
-    GameState& g = r.end;
-    std::optional<BossPhaseTag> last;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < 4; ++i) g.players[i].input = inputs[i];
-        step_match(g);
-        if (const auto boss = level_boss(g)) {
-            if (last != boss->record->phase.tag) r.phases.push_back(boss->record->phase.tag);
-            last = boss->record->phase.tag;
-        }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
-    return r;
-}
 
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::bagre_pilot_tape(PILOT_SEED),
@@ -712,14 +698,13 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(tape->fase, "bagre");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    const Replay r = replay(*tape);
+    const testing::BossReplay r = testing::replay_boss_tape(*tape);
     EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
     EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     // The intro, the sinking where it starts, then its first leap from a blast on the bank.
     const std::vector<BossPhaseTag> opening = {
-        BossPhaseTag::Entrada, BossPhaseTag::Mergulha, BossPhaseTag::Nada,
-        BossPhaseTag::Escuta,  BossPhaseTag::Nada,     BossPhaseTag::Emerge,
-        BossPhaseTag::Pulo,    BossPhaseTag::Encalha};
+        BossPhaseTag::Entrada, BossPhaseTag::Mergulha, BossPhaseTag::Nada, BossPhaseTag::Escuta,
+        BossPhaseTag::Nada,    BossPhaseTag::Emerge,   BossPhaseTag::Pulo, BossPhaseTag::Encalha};
     ASSERT_GE(r.phases.size(), opening.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(r.phases.begin(), r.phases.begin() + 8), opening);
     EXPECT_NE(std::ranges::find(r.phases, BossPhaseTag::Enche), r.phases.end());

@@ -50,14 +50,6 @@ bool beside_body(const GameState& game, const BossState& b, CellXY c) {
     });
 }
 
-uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
-    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
-    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
-    return w.found ? w.input : 0;
-}
-
 }  // namespace
 
 Tape bagre_pilot_tape(uint64_t seed) {
@@ -96,7 +88,7 @@ PilotBrain bagre_pilot() {
                 if (w.found) return w.input;
             }
         }
-        if (danger.at(game, at)) return take_cover(game, danger);
+        if (danger.at(game, at)) return walk_out_of_danger(game, 0, danger);
         return 0;
     };
 }

@@ -9,6 +9,7 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/derived.hpp"
+#include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
 #include "core/src/campaign/level.hpp"
@@ -304,9 +305,8 @@ void pounce(GameState& game, BossState& boss, const BossDef& def, uint8_t diffic
 bool plan_next_jump(const GameState& game, BossState& boss, const BagreJump& jump) {
     std::vector<CellXY> targets;
     const uint8_t owner = boss.pieces[BAGRE_NOISE].d;
-    const auto heard_player = std::ranges::find_if(game.players, [&](const PlayerState& p) {
-        return p.slot == owner && bagre_exposed(p);
-    });
+    const auto heard_player = std::ranges::find_if(
+        game.players, [&](const PlayerState& p) { return p.slot == owner && bagre_exposed(p); });
     if (heard_player != game.players.end()) {
         targets.push_back({cell_of(heard_player->x), cell_of(heard_player->y)});
     } else if (const auto t = nearest_player_on_land(game, bagre_centre_cell(boss))) {
@@ -476,8 +476,8 @@ size_t bagre_stage_index(const BossState& boss, const BossDef& def) {
 std::optional<BagreJump> bagre_stage_jump(const BossDef& def, size_t stage) {
     const auto* p = stage_move<file::Pulo>(def, stage);
     if (!p) return std::nullopt;
-    return BagreJump{std::max(p->velocidade, 1), p->aviso,   p->voo,
-                     p->encalhe,                 p->surdez, std::max<uint8_t>(p->seguidos, 1)};
+    return BagreJump{std::max(p->velocidade, 1),       p->aviso, p->voo, p->encalhe, p->surdez,
+                     std::max<uint8_t>(p->seguidos, 1)};
 }
 
 std::optional<BagreWave> bagre_stage_wave(const BossDef& def, size_t stage) {
@@ -514,8 +514,8 @@ CellXY bagre_centre_cell(const BossState& boss) {
 }
 
 int32_t bagre_glide(int32_t start, int32_t target, uint16_t ticks, uint16_t total) {
-    const float p = 1.0f - static_cast<float>(ticks - 1) /
-                               static_cast<float>(std::max<uint16_t>(total, 1));
+    const float p =
+        1.0f - static_cast<float>(ticks - 1) / static_cast<float>(std::max<uint16_t>(total, 1));
     const float step = static_cast<float>(target - start) * p;
     int64_t moved = 0;
     if (std::isnan(step)) {
@@ -527,9 +527,8 @@ int32_t bagre_glide(int32_t start, int32_t target, uint16_t ticks, uint16_t tota
     } else {
         moved = static_cast<int32_t>(std::trunc(step));
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(start + moved,
-                                                    std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        start + moved, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void bagre_init(BossState& boss) {
@@ -607,13 +606,7 @@ void bagre_on_damaged(GameState& game, BossState& boss, const BossDef& def, uint
     const CellXY c = bagre_centre_cell(boss);
     cue(game, CUE_HURT, c);
     const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
-    if (stage != boss.stage) {
-        boss.stage = stage;
-        boss.cycle = 0;
-        boss.stage_ticks = 0;
-        game.events.push_back(GameEvent::boss_stage(stage));
-        cue(game, CUE_NEW_STAGE, c);
-    }
+    if (enter_boss_stage(game, boss, stage)) cue(game, CUE_NEW_STAGE, c);
     if (whole(boss)) bagre_dive(game, boss, def, difficulty);
 }
 

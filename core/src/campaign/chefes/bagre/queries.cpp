@@ -98,8 +98,7 @@ std::optional<WarningCells> bagre_warning_cells(const GameState& game, const Bos
             return WarningCells{boss.cells, p.ticks, jump->aviso};
         case BossPhaseTag::Onda:
             return WarningCells{
-                boss.cells,
-                static_cast<uint16_t>(std::max<int32_t>(p.ticks - BAGRE_ROLL_TICKS, 1)),
+                boss.cells, static_cast<uint16_t>(std::max<int32_t>(p.ticks - BAGRE_ROLL_TICKS, 1)),
                 static_cast<uint16_t>(std::max<int32_t>(p.total - BAGRE_ROLL_TICKS, 1))};
         case BossPhaseTag::Enche:
             return WarningCells{boss.cells, p.ticks, p.total};
@@ -187,8 +186,8 @@ CellXY bagre_retreat_cell(const GameState& game, const BossState& boss, CellXY b
     int32_t best_d = 0;
     each_inner_cell(game, [&](CellXY c) {
         if (!plain_bank(game, c) || boss_body_covers(boss, c.x, c.y)) return;
-        if (std::ranges::any_of(body,
-                                [&](CellXY b) { return chebyshev(b, c) < RETREAT_BODY_CHEBYSHEV; })) {
+        if (std::ranges::any_of(
+                body, [&](CellXY b) { return chebyshev(b, c) < RETREAT_BODY_CHEBYSHEV; })) {
             return;
         }
         const bool in_line = std::ranges::any_of(sticks, [&](CellXY e) {
@@ -228,7 +227,8 @@ BotAdvice bagre_bot_hint(const GameState& game, const BossState& boss, const Bos
         const CellXY wait = bagre_safe_cell(game, boss, *k, b);
         if (striking(tag)) return go_to(wait);
         if (!mine.empty()) return go_to(bagre_safe_cell(game, boss, mine.front(), b));
-        if (bagre_intent(boss) != INTENT_NONE || boss.pieces[BAGRE_NOISE].c == 1) return go_to(wait);
+        if (bagre_intent(boss) != INTENT_NONE || boss.pieces[BAGRE_NOISE].c == 1)
+            return go_to(wait);
         if (b != *k) {
             const int32_t travel = manhattan(*k, b) * BAGRE_CELL_TICKS;
             return travel + BAIT_LEAD_TICKS >= bagre_deaf(boss) ? go_to(*k) : go_to(wait);
@@ -239,8 +239,8 @@ BotAdvice bagre_bot_hint(const GameState& game, const BossState& boss, const Bos
     if (!mine.empty()) return go_to(bagre_retreat_cell(game, boss, b, mine));
     const std::optional<AttackCell> a = bagre_attack_cell(game, boss, b);
     if (!a) return {};
-    const int32_t travel = a->cell == b ? 0 : manhattan(a->cell, b) * BAGRE_CELL_TICKS +
-                                                  ATTACK_LAY_TICKS;
+    const int32_t travel =
+        a->cell == b ? 0 : manhattan(a->cell, b) * BAGRE_CELL_TICKS + ATTACK_LAY_TICKS;
     const int32_t needed = travel + (a->water ? ATTACK_WATER_TICKS : ATTACK_DRY_TICKS);
     if (boss.phase.ticks < needed) return {};
     return a->cell == b ? lay_at(b) : go_to(a->cell);
