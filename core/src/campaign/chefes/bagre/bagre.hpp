@@ -22,6 +22,11 @@ inline constexpr size_t BAGRE_NOISE = 0;
 inline constexpr size_t BAGRE_LANDING = 1;
 inline constexpr size_t BAGRE_ORIGIN = 2;
 inline constexpr size_t BAGRE_PIECES = 3;
+// A record with any other number of pieces (one from the network, say) keeps still and
+// answers nothing.
+[[nodiscard]] inline bool bagre_record_whole(const BossState& b) {
+    return b.pieces.size() == BAGRE_PIECES;
+}
 
 // What the counters hold.
 [[nodiscard]] inline uint16_t& bagre_deaf(BossState& b) {

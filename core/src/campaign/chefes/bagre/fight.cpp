@@ -38,10 +38,6 @@ const Move* stage_move(const BossDef& def, size_t stage) {
     return nullptr;
 }
 
-bool whole(const BossState& boss) {
-    return boss.pieces.size() == BAGRE_PIECES;
-}
-
 void cue(GameState& game, uint8_t code, CellXY at) {
     game.events.push_back(GameEvent::boss_cue(BossKind::Bagre, code, at.x, at.y));
 }
@@ -153,11 +149,7 @@ void heard(GameState& game, BossState& boss, const BagreJump& jump) {
 
 void arrive_for_jump(GameState& game, BossState& boss, const BagreJump& jump) {
     CellXY l = piece_cell(boss.pieces[BAGRE_LANDING]);
-    const std::vector<CellXY> zone = bagre_footprint(l.x, l.y);
-    const bool walkable = !zone.empty() && std::ranges::all_of(zone, [&](CellXY c) {
-        return game.in_grid(c.x, c.y) && is_open_ground(game.cell_at(c.x, c.y));
-    });
-    if (!walkable || !bagre_jump_is_fair(game, l, jump.aviso)) {
+    if (!bagre_zone_walkable(game, l) || !bagre_jump_is_fair(game, l, jump.aviso)) {
         const std::optional<CellXY> again =
             bagre_landing_spot(game, bagre_footprint_centre_cell(l), jump.aviso);
         if (!again) {
@@ -548,7 +540,7 @@ BossPhase bagre_begin_fight(GameState&, BossState& boss, const BossDef& def, uin
 }
 
 void bagre_tick(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
-    if (!whole(boss)) return;
+    if (!bagre_record_whole(boss)) return;
     const uint16_t deaf_before = bagre_deaf(boss);
     bagre_deaf(boss) = deaf_before > 0 ? static_cast<uint16_t>(deaf_before - 1) : 0;
     BossPhase& phase = boss.phase;
@@ -596,7 +588,7 @@ void bagre_intro_tick(GameState& game, BossState& boss, uint16_t ticks_left) {
 }
 
 void bagre_on_explosion(BossState& boss, int32_t col, int32_t row, BlastSource owner) {
-    if (!whole(boss) || bagre_deaf(boss) != 0) return;
+    if (!bagre_record_whole(boss) || bagre_deaf(boss) != 0) return;
     if (boss.phase.tag != BossPhaseTag::Nada && boss.phase.tag != BossPhaseTag::Escuta) return;
     boss.pieces[BAGRE_NOISE] = {col, row, 1, owner};
     bagre_silence(boss) = 0;
@@ -607,7 +599,7 @@ void bagre_on_damaged(GameState& game, BossState& boss, const BossDef& def, uint
     cue(game, CUE_HURT, c);
     const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
     if (enter_boss_stage(game, boss, stage)) cue(game, CUE_NEW_STAGE, c);
-    if (whole(boss)) bagre_dive(game, boss, def, difficulty);
+    if (bagre_record_whole(boss)) bagre_dive(game, boss, def, difficulty);
 }
 
 void bagre_on_defeated(GameState& game, BossState& boss) {

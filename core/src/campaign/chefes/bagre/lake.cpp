@@ -35,10 +35,6 @@ bool walkable(const GameState& game, CellXY c) {
     return game.in_grid(c.x, c.y) && is_open_ground(game.cell_at(c.x, c.y));
 }
 
-bool zone_walkable(const GameState& game, const std::vector<CellXY>& zone) {
-    return !zone.empty() && std::ranges::all_of(zone, [&](CellXY c) { return walkable(game, c); });
-}
-
 bool no_cell(int32_t, int32_t) {
     return false;
 }
@@ -144,6 +140,11 @@ CellXY bagre_footprint_centre_cell(CellXY top_left) {
     return {top_left.x + 2, top_left.y + 1};
 }
 
+bool bagre_zone_walkable(const GameState& game, CellXY top_left) {
+    const std::vector<CellXY> zone = bagre_footprint(top_left.x, top_left.y);
+    return !zone.empty() && std::ranges::all_of(zone, [&](CellXY c) { return walkable(game, c); });
+}
+
 bool bagre_jump_is_fair(const GameState& game, CellXY top_left, uint16_t aviso) {
     const std::vector<CellXY> zone = bagre_footprint(top_left.x, top_left.y);
     return fair(game, zone, aviso);
@@ -162,8 +163,8 @@ std::optional<CellXY> bagre_landing_spot(const GameState& game, CellXY over, uin
             if (y <= 0 || y + ZONE_H > game.height - 1 || x <= 0 || x + ZONE_W > game.width - 1) {
                 continue;
             }
+            if (!bagre_zone_walkable(game, {x, y})) continue;
             const std::vector<CellXY> zone = bagre_footprint(x, y);
-            if (!zone_walkable(game, zone)) continue;
             const auto w = royale ? 0
                                   : static_cast<int32_t>(std::ranges::count_if(
                                         zone, [&](CellXY c) { return is_water_cell(game, c); }));

@@ -33,6 +33,8 @@ namespace dunavrel_core {
 // The zone's centre point, fixed point, and its centre cell.
 [[nodiscard]] CellXY bagre_footprint_centre(CellXY top_left);
 [[nodiscard]] CellXY bagre_footprint_centre_cell(CellXY top_left);
+// Whether every cell of the zone is walkable.
+[[nodiscard]] bool bagre_zone_walkable(const GameState& game, CellXY top_left);
 // Whether every player on the zone can walk off it within the warning.
 [[nodiscard]] bool bagre_jump_is_fair(const GameState& game, CellXY top_left, uint16_t aviso);
 // The top-left cell of the fairest zone over (col, row), off the border and on walkable cells:

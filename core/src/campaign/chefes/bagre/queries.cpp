@@ -62,10 +62,6 @@ BotAdvice lay_at(CellXY c) {
     return {1, Direction::Up, c.x, c.y};
 }
 
-bool bagre_whole(const BossState& boss) {
-    return boss.pieces.size() == BAGRE_PIECES;
-}
-
 bool striking(BossPhaseTag tag) {
     return tag == BossPhaseTag::Emerge || tag == BossPhaseTag::Pulo || tag == BossPhaseTag::Onda ||
            tag == BossPhaseTag::Enche;
@@ -79,13 +75,13 @@ bool under_water(BossPhaseTag tag) {
 }  // namespace
 
 bool bagre_weak_spot_at(const BossState& boss, int32_t col, int32_t row) {
-    return bagre_whole(boss) && boss.phase.tag == BossPhaseTag::Encalha &&
+    return bagre_record_whole(boss) && boss.phase.tag == BossPhaseTag::Encalha &&
            boss_body_covers(boss, col, row);
 }
 
 std::optional<WarningCells> bagre_warning_cells(const GameState& game, const BossState& boss) {
     const BossDef* def = level_boss_def(game);
-    if (!def || !bagre_whole(boss)) return std::nullopt;
+    if (!def || !bagre_record_whole(boss)) return std::nullopt;
     const BossPhase& p = boss.phase;
     const std::optional<BagreJump> jump = bagre_stage_jump(*def, bagre_stage_index(boss, *def));
     switch (p.tag) {
@@ -109,7 +105,7 @@ std::optional<WarningCells> bagre_warning_cells(const GameState& game, const Bos
 
 void bagre_add_danger_cells(const GameState& game, const BossState& boss,
                             std::vector<DangerWindow>& out) {
-    if (!bagre_whole(boss)) return;
+    if (!bagre_record_whole(boss)) return;
     const BossPhase& p = boss.phase;
     if (p.tag == BossPhaseTag::Onda) {
         const int32_t first = std::max<int32_t>(p.ticks - BAGRE_ROLL_TICKS, 0);
@@ -206,7 +202,7 @@ CellXY bagre_retreat_cell(const GameState& game, const BossState& boss, CellXY b
 
 BotAdvice bagre_bot_hint(const GameState& game, const BossState& boss, const BossDef& def,
                          uint8_t player) {
-    if (!bagre_whole(boss)) return {};
+    if (!bagre_record_whole(boss)) return {};
     const auto advisee = std::ranges::find_if(
         game.players, [](const PlayerState& p) { return p.alive && !p.is_human(); });
     if (advisee == game.players.end() ||
