@@ -114,6 +114,28 @@ TEST(Bagre, DeafTimeByDifficulty) {
     EXPECT_EQ(bagre_deaf_ticks(150, 2), 150 - 22 + 32);
 }
 
+TEST(Bagre, TheWaveGoesForPlayersOnLandFirst) {
+    struct Case {
+        const char* name;
+        std::vector<CellXY> players;
+        std::optional<CellXY> target;
+    };
+    const Case cases[] = {
+        {"one in the water beside it, one far on land", {{7, 7}, {13, 11}}, CellXY{13, 11}},
+        {"all in the water: the nearest", {{5, 5}, {8, 6}}, CellXY{8, 6}},
+        {"a tie: the smaller row", {{3, 6}, {7, 2}}, CellXY{7, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LakeScene s(2);
+        for (size_t i = 0; i < c.players.size(); ++i) s.put(i, c.players[i].x, c.players[i].y);
+        EXPECT_EQ(nearest_player_on_land(s.game, {7, 6}), c.target);
+    }
+    LakeScene s;
+    s.game.players[0].shield_ticks = 10;
+    EXPECT_FALSE(nearest_player_on_land(s.game, {7, 6}).has_value()) << "a shielded player";
+}
+
 TEST(Bagre, ABlastIsHeardOnlyWhenNotDeafAndSwimmingOrListening) {
     struct Case {
         BossPhaseTag phase;
