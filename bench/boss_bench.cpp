@@ -70,16 +70,10 @@ void BM_DrillTapeTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_DrillTapeTicks)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
-using namespace dunavrel_core;
-
-// The ticks of a boss fight as its pilot's tape plays it, each timed on its own: the median and
-// the slowest step of the last replay, in microseconds.
-void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
-    const auto tape = check_tape(testing::boss_tape_text(boss));
+// The same for any boss tape: one whole replay per iteration, the median and slowest steps of
+// the last replay as counters (microseconds).
+void replay_tape_steps(benchmark::State& state, const char* name) {
+    const auto tape = check_tape(testing::boss_tape_text(name));
     if (!tape) {
         state.SkipWithError(tape.error().c_str());
         return;
@@ -110,6 +104,18 @@ void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
     state.counters["median_step_us"] = step_us[step_us.size() / 2];
     state.counters["slowest_step_us"] = step_us.back();
 }
-BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);
+
+// The hand in the well's fight: grabs, the eye, the cage swaps and the sweep.
+void BM_PitHandTapeTicks(benchmark::State& state) {
+    replay_tape_steps(state, "mao-do-poco");
+}
+BENCHMARK(BM_PitHandTapeTicks)->Unit(benchmark::kMillisecond);
+
+// The blind catfish's fight: swims, leaps onto the bank with their escape checks, waves and the
+// risen lake.
+void BM_BagreTapeTicks(benchmark::State& state) {
+    replay_tape_steps(state, "bagre");
+}
+BENCHMARK(BM_BagreTapeTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/tick.hpp"
 #include "core/tests/support/boss_pilots/bagre_pilot.hpp"
+#include "core/tests/support/boss_pilots/fight_runs.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -704,13 +704,7 @@ constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::bagre_pilot_tape(PILOT_SEED),
                                                      testing::bagre_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("bagre")) {
-        const std::string path = ::testing::TempDir() + "bagre.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
+    EXPECT_EQ(testing::new_pilot_tape_note("bagre", run.tape, ::testing::TempDir()), "");
     EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
 }
 
@@ -720,16 +714,22 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(tape->fase, "bagre");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
+    std::vector<BossPhaseTag> phases;  // each time the tag changes
+    const testing::TapeFight r = testing::replay_tape_fight(*tape, [&](const GameState& g) {
+        const auto boss = level_boss(g);
+        if (boss && (phases.empty() || phases.back() != boss->record->phase.tag)) {
+            phases.push_back(boss->record->phase.tag);
+        }
+    });
     EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
     EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     // The intro, the sinking where it starts, then its first leap from a blast on the bank.
     const std::vector<BossPhaseTag> opening = {
         BossPhaseTag::Entrada, BossPhaseTag::Mergulha, BossPhaseTag::Nada, BossPhaseTag::Escuta,
         BossPhaseTag::Nada,    BossPhaseTag::Emerge,   BossPhaseTag::Pulo, BossPhaseTag::Encalha};
-    ASSERT_GE(r.phases.size(), opening.size());
-    EXPECT_EQ(std::vector<BossPhaseTag>(r.phases.begin(), r.phases.begin() + 8), opening);
-    EXPECT_NE(std::ranges::find(r.phases, BossPhaseTag::Enche), r.phases.end());
+    ASSERT_GE(phases.size(), opening.size());
+    EXPECT_EQ(std::vector<BossPhaseTag>(phases.begin(), phases.begin() + 8), opening);
+    EXPECT_NE(std::ranges::find(phases, BossPhaseTag::Enche), phases.end());
     EXPECT_EQ(r.end.layout_variant, 1);
     EXPECT_EQ(testing::state_hash(r.end), 0x598973d8aba46ec4u);
     EXPECT_EQ(testing::events_hash(r.events), 0x095b8c205df41abbu);
@@ -741,53 +741,34 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
 }
 
 TEST(BagreFight, FourIdlePlayersOnHardLose) {
-    CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(run, "bagre", 4, 0, 3);
-    ASSERT_TRUE(g.has_value());
-    uint32_t steps = 0;
-    while (g->phase.tag != MatchPhaseTag::MatchOver && steps < 60'000) {
-        step_match(*g);
-        g->events.clear();
-        ++steps;
-    }
-    EXPECT_EQ(std::get<LevelState>(g->mode_state).outcome, LevelOutcome::Failed);
+    EXPECT_EQ(testing::idle_fight_outcome("bagre", Difficulty::Hard, 4, 3, 60'000),
+              LevelOutcome::Failed);
 }
 
-TEST(BagreFight, FourBotsKeepMovingAndTheFirstTakesTheBait) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, "bagre", 1, 3, 5);
-    ASSERT_TRUE(started.has_value());
-    GameState& g = *started;
-    g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too
-    std::get<LevelState>(g.mode_state).any_player_counts = 1;
-    constexpr uint32_t WINDOW = 600;
-    std::vector<std::vector<CellXY>> seen(g.players.size());
+TEST(BagreFight, FourBotsKeepMoving) {
+    const testing::BotFight run = testing::watch_bots("bagre", 5, 3 * 60 * 60, 600);
+    EXPECT_EQ(run.stalls, std::vector<std::string>{});
+    EXPECT_NE(std::ranges::find(run.events, GameEvent::unit(EventKind::BossExposed)),
+              run.events.end())
+        << "the bots lured it onto the bank";
+}
+
+TEST(BagreFight, TheAdvisedBotLaysItsStickOnTheBait) {
+    BotLake s;
+    s.boss().phase = {BossPhaseTag::Mergulha, 2, 32};
     bool baited = false;
     std::optional<CellXY> bait;
-    for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
-        step_match(g);
-        g.events.clear();
-        // A stick takes the bait cell off the list, so the cell is the one of the tick before.
-        baited = baited || (bait && std::ranges::any_of(g.dynamite, [&](const Dynamite& d) {
-                                return d.owner == 0 && CellXY{cell_of(d.x), cell_of(d.y)} == *bait;
-                            }));
-        if (const auto boss = level_boss(g)) {
-            bait = bagre_bait_cell(g, boss->record->hits_taken, boss->record->stage);
-        }
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
-        }
-        if (t % WINDOW != 0 || g.phase.tag != MatchPhaseTag::Playing) continue;
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            const bool moved =
-                std::ranges::any_of(seen[i], [&](CellXY c) { return c != seen[i][0]; });
-            if (g.players[i].alive) {
-                EXPECT_TRUE(moved) << "bot " << i << " by tick " << t;
-            }
-            seen[i].clear();
-        }
+    for (int t = 0; t < 60 * 60 && !baited; ++t) {
+        const BossState& b = s.boss();
+        bait = bagre_bait_cell(s.game, b.hits_taken, b.stage);
+        step_match(s.game);
+        s.game.events.clear();
+        // The stick takes the bait cell off the list: the cell is the one before the step.
+        baited = bait && std::ranges::any_of(s.game.dynamite, [&](const Dynamite& d) {
+                     return d.owner == 1 && CellXY{cell_of(d.x), cell_of(d.y)} == *bait;
+                 });
     }
-    EXPECT_TRUE(baited) << "the advised bot laid a stick on the bait cell";
+    EXPECT_TRUE(baited);
 }
 
 }  // namespace

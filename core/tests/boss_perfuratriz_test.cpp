@@ -18,6 +18,7 @@
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
+#include "core/tests/support/boss_pilots/fight_runs.hpp"
 #include "core/tests/support/boss_pilots/perfuratriz_pilot.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -301,54 +302,32 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 struct Replay {
-    GameState end;
-    std::vector<GameEvent> events;
+    testing::TapeFight fight;
     std::vector<BossPhaseTag> moves;       // the boss's phases, each time it changes tag
     std::vector<uint8_t> health_at_stage;  // health percentage when each BossStage came
 };
 
 Replay replay(const Tape& tape) {
     Replay r;
-    r.end = *tape_game(tape);
-    GameState& g = r.end;
     std::optional<BossPhaseTag> last;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < 4; ++i) g.players[i].input = inputs[i];
-        step_match(g);
-        if (const auto boss = level_boss(g)) {
-            if (last != boss->record->phase.tag) r.moves.push_back(boss->record->phase.tag);
-            last = boss->record->phase.tag;
-            for (const GameEvent& e : g.events) {
-                if (e.kind != EventKind::BossStage) continue;
-                r.health_at_stage.push_back(static_cast<uint8_t>(
-                    boss->record->health * 100 / std::max<uint8_t>(boss->record->max_health, 1)));
-            }
+    r.fight = testing::replay_tape_fight(tape, [&](const GameState& g) {
+        const auto boss = level_boss(g);
+        if (!boss) return;
+        if (last != boss->record->phase.tag) r.moves.push_back(boss->record->phase.tag);
+        last = boss->record->phase.tag;
+        for (const GameEvent& e : g.events) {
+            if (e.kind != EventKind::BossStage) continue;
+            r.health_at_stage.push_back(static_cast<uint8_t>(
+                boss->record->health * 100 / std::max<uint8_t>(boss->record->max_health, 1)));
         }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
+    });
     return r;
 }
 
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::perfuratriz_pilot_tape(PILOT_SEED),
                                                      testing::perfuratriz_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("perfuratriz")) {
-        const std::string path = ::testing::TempDir() + "perfuratriz.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
+    EXPECT_EQ(testing::new_pilot_tape_note("perfuratriz", run.tape, ::testing::TempDir()), "");
     EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
 }
 
@@ -359,9 +338,9 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
     const Replay r = replay(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    const auto died = std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied));
-    EXPECT_NE(died, r.events.end());
+    EXPECT_EQ(std::get<LevelState>(r.fight.end.mode_state).outcome, LevelOutcome::Won);
+    const auto died = std::ranges::find(r.fight.events, GameEvent::unit(EventKind::BossDied));
+    EXPECT_NE(died, r.fight.events.end());
     // Stage 0's cycle as the fight shows it, after the intro.
     const std::vector<BossPhaseTag> first_cycle = {
         BossPhaseTag::Entrada,   BossPhaseTag::Mira,  BossPhaseTag::Aviso, BossPhaseTag::Investida,
@@ -370,13 +349,13 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(std::vector<BossPhaseTag>(r.moves.begin(), r.moves.begin() + 8), first_cycle);
     // The intro's BossStage 0, then stage 1 at half health.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
-    EXPECT_EQ(testing::state_hash(r.end), 0xdbbe63fd31c853ceu);
-    EXPECT_EQ(testing::events_hash(r.events), 0xf4ceb78f3d477b73u);
+    EXPECT_EQ(testing::state_hash(r.fight.end), 0xdbbe63fd31c853ceu);
+    EXPECT_EQ(testing::events_hash(r.fight.events), 0xf4ceb78f3d477b73u);
     // The game's own replay agrees.
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
+    EXPECT_EQ(report.tick, r.fight.end.tick);
     EXPECT_FALSE(report.content_changed);
 }
 
@@ -385,40 +364,13 @@ TEST(DrillFight, FourIdlePlayersOnHardLose) {
     std::optional<GameState> g = start_campaign_level(run, "perfuratriz", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(std::get<LevelState>(g->mode_state).boss->health, 9);
-    uint32_t steps = 0;
-    while (g->phase.tag != MatchPhaseTag::MatchOver && steps < 60'000) {
-        step_match(*g);
-        g->events.clear();
-        ++steps;
-    }
-    EXPECT_EQ(std::get<LevelState>(g->mode_state).outcome, LevelOutcome::Failed);
+    EXPECT_EQ(testing::idle_fight_outcome("perfuratriz", Difficulty::Hard, 4, 3, 60'000),
+              LevelOutcome::Failed);
 }
 
 TEST(DrillFight, FourBotsKeepMoving) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, "perfuratriz", 1, 3, 5);
-    ASSERT_TRUE(started.has_value());
-    GameState& g = *started;
-    g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too
-    std::get<LevelState>(g.mode_state).any_player_counts = 1;
-    constexpr uint32_t WINDOW = 600;
-    std::vector<std::vector<CellXY>> seen(g.players.size());
-    for (uint32_t t = 1; t <= 3 * 60 * 60 && g.phase.tag != MatchPhaseTag::MatchOver; ++t) {
-        step_match(g);
-        g.events.clear();
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            seen[i].push_back({cell_of(g.players[i].x), cell_of(g.players[i].y)});
-        }
-        if (t % WINDOW != 0 || g.phase.tag != MatchPhaseTag::Playing) continue;
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            const bool moved =
-                std::ranges::any_of(seen[i], [&](CellXY c) { return c != seen[i][0]; });
-            if (g.players[i].alive) {
-                EXPECT_TRUE(moved) << "bot " << i << " by tick " << t;
-            }
-            seen[i].clear();
-        }
-    }
+    const testing::BotFight run = testing::watch_bots("perfuratriz", 5, 3 * 60 * 60, 600);
+    EXPECT_EQ(run.stalls, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
+#include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
@@ -31,6 +32,8 @@ const BossBehaviour* built_in(BossKind kind) {
     switch (kind) {
         case BossKind::Perfuratriz:
             return &perfuratriz_behaviour();
+        case BossKind::MaoDoPoco:
+            return &mao_do_poco_behaviour();
         case BossKind::Bagre:
             return &bagre_behaviour();
         default:

@@ -88,7 +88,7 @@ PilotBrain bagre_pilot() {
                 if (w.found) return w.input;
             }
         }
-        if (danger.at(game, at)) return walk_out_of_danger(game, 0, danger);
+        if (danger.at(game, at)) return take_cover(game, danger);
         return 0;
     };
 }

@@ -46,15 +46,6 @@ bool in(const std::vector<CellXY>& cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
-// Out of every danger, through warned cells if need be but never through fire.
-uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
-    DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
-    for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
-    return w.found ? w.input : 0;
-}
-
 }  // namespace
 
 Tape perfuratriz_pilot_tape(uint64_t seed) {

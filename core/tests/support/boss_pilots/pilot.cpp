@@ -2,7 +2,6 @@
 // pilot's inputs into a tape.
 #include "core/tests/support/boss_pilots/pilot.hpp"
 
-#include <array>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -128,11 +127,11 @@ Walk walk_to(const GameState& game, size_t slot, const std::function<bool(CellXY
     return w;
 }
 
-uint8_t walk_out_of_danger(const GameState& game, size_t slot, const DangerGrid& danger) {
+uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
     DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
     for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
     const Walk w = walk_to(
-        game, slot, [&](CellXY c) { return !danger.at(game, c); }, fire);
+        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
     return w.found ? w.input : 0;
 }
 
@@ -161,37 +160,6 @@ PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
     run.tape = std::move(tape);
     run.end = std::move(g);
     return run;
-}
-
-BossReplay replay_boss_tape(const Tape& tape) {
-    std::optional<GameState> started = tape_game(tape);
-    if (!started) throw std::runtime_error("no game for " + tape.fase);
-    BossReplay r;
-    r.end = std::move(*started);
-    GameState& g = r.end;
-    std::optional<BossPhaseTag> last;
-    const auto step = [&](const std::array<uint8_t, 4>& inputs) {
-        for (size_t i = 0; i < g.players.size() && i < inputs.size(); ++i) {
-            g.players[i].input = inputs[i];
-        }
-        step_match(g);
-        if (const auto boss = level_boss(g)) {
-            if (last != boss->record->phase.tag) r.phases.push_back(boss->record->phase.tag);
-            last = boss->record->phase.tag;
-        }
-        r.events.insert(r.events.end(), g.events.begin(), g.events.end());
-        g.events.clear();
-    };
-    std::array<uint8_t, 4> held{};
-    for (const TapeRun& run : tape.botoes) {
-        for (uint32_t i = 0; i < run.count; ++i) step(run.inputs);
-        held = run.inputs;
-    }
-    for (uint32_t s = 0; s < TAPE_REPLAY_TAIL_STEPS && g.phase.tag != MatchPhaseTag::MatchOver;
-         ++s) {
-        step(held);
-    }
-    return r;
 }
 
 std::string boss_tape_text(const std::string& name) {

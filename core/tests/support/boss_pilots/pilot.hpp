@@ -48,10 +48,9 @@ struct Walk {
 [[nodiscard]] Walk walk_to(const GameState& game, size_t slot,
                            const std::function<bool(CellXY)>& goal, const DangerGrid& avoid);
 
-// The input that walks the player out of every danger, through warned cells if need be but
-// never through fire; 0 when no safe cell is reachable.
-[[nodiscard]] uint8_t walk_out_of_danger(const GameState& game, size_t slot,
-                                         const DangerGrid& danger);
+// The input that walks the player (slot 1) to the nearest cell out of `danger`, through danger
+// if need be but never through fire; 0 when there is none.
+[[nodiscard]] uint8_t take_cover(const GameState& game, const DangerGrid& danger);
 
 // A pilot's choice of input for its player each step, from the state alone.
 using PilotBrain = std::function<uint8_t(const GameState&)>;
@@ -66,15 +65,6 @@ struct PilotRun {
 // `max_steps` steps or until the match is over, recording its inputs into the tape, then plays
 // on as a replay does after the last input.
 [[nodiscard]] PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps);
-
-// A tape played again as the game replays it, inputs held past their end: the end state, every
-// event, and the boss's phase tags each time the tag changed.
-struct BossReplay {
-    GameState end;
-    std::vector<GameEvent> events;
-    std::vector<BossPhaseTag> phases;
-};
-[[nodiscard]] BossReplay replay_boss_tape(const Tape& tape);
 
 // The committed tape of a boss pilot, tests/data/bosses/<name>.tape; empty when missing.
 [[nodiscard]] std::string boss_tape_text(const std::string& name);

@@ -1,0 +1,47 @@
+// Whole boss fights the tests play from a level: a tape replayed to its end, idle players left
+// to lose, and bots watched for standing still.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/tape.hpp"
+#include "core/src/events.hpp"
+#include "core/src/game.hpp"
+
+namespace dunavrel_core::testing {
+
+// Compares a pilot's fresh tape with the committed one: "" when they agree, else a note saying
+// where the new tape was written (`folder`, ending in a slash).
+[[nodiscard]] std::string new_pilot_tape_note(const std::string& name, const Tape& flown,
+                                              const std::string& folder);
+
+struct TapeFight {
+    GameState end;
+    std::vector<GameEvent> events;  // every event of the game
+};
+
+// Plays the tape's inputs, then holds the last ones as a replay does until the match is over;
+// `after_step` sees the game after each step, its events still in it.
+[[nodiscard]] TapeFight replay_tape_fight(const Tape& tape,
+                                          const std::function<void(const GameState&)>& after_step);
+
+// The outcome of the level played with nobody touching a key, after at most `max_steps`.
+[[nodiscard]] LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty,
+                                              uint8_t people, uint64_t seed, uint32_t max_steps);
+
+struct BotFight {
+    std::vector<std::string> stalls;  // "bot i by tick t": a living bot kept its cell a window long
+    std::vector<GameEvent> events;
+};
+
+// One person's seat and three more played by bots for `ticks`; every `window` ticks in play each
+// living bot must have changed cell since the last check.
+[[nodiscard]] BotFight watch_bots(std::string_view level, uint64_t seed, uint32_t ticks,
+                                  uint32_t window);
+
+}  // namespace dunavrel_core::testing

@@ -1,0 +1,97 @@
+// The hand in the well's pilot: dodging the hands, sending sticks up the eye's cage.
+#include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
+
+#include <algorithm>
+
+#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
+#include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
+#include "core/src/dynamite.hpp"
+
+namespace dunavrel_core::testing {
+
+namespace {
+
+// What the screen shows besides the warnings: the band of a sweep under way.
+DangerGrid hand_danger(const GameState& game, const BossState& boss) {
+    DangerGrid d = seen_danger(game, false);
+    if (poco_has_hands(boss) && boss.pieces[POCO_SWEEP_HAND].c != SWEEP_IDLE) {
+        for (const CellXY c : boss.cells) d.mark(game, c);
+    }
+    return d;
+}
+
+const Dynamite* own_stick(const GameState& game) {
+    const auto it =
+        std::ranges::find_if(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
+    return it != game.dynamite.end() ? &*it : nullptr;
+}
+
+bool sending_time(const BossState& b) {
+    if (b.invulnerable != 0) return false;
+    return b.phase.tag == BossPhaseTag::Desperta ||
+           (b.phase.tag == BossPhaseTag::Olho && b.phase.ticks > POCO_OPEN_SEND_TICKS);
+}
+
+uint8_t input_towards(Direction d) {
+    switch (d) {
+        case Direction::Up:
+            return INPUT_UP;
+        case Direction::Down:
+            return INPUT_DOWN;
+        case Direction::Left:
+            return INPUT_LEFT;
+        default:
+            return INPUT_RIGHT;
+    }
+}
+
+}  // namespace
+
+Tape mao_do_poco_pilot_tape(uint64_t seed) {
+    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    return new_attempt("mao-do-poco", run, 1, 0, seed);
+}
+
+PilotBrain mao_do_poco_pilot() {
+    return [](const GameState& game) -> uint8_t {
+        const PlayerState& me = game.players[0];
+        if (!me.standing()) return 0;
+        const std::optional<LevelBoss> boss = level_boss(game);
+        if (!boss || boss->dying()) return 0;
+        const BossState& b = *boss->record;
+        const DangerGrid danger = hand_danger(game, b);
+        const CellXY at = pilot_cell(game, 0);
+        const std::optional<CellXY> cage = poco_target_cage(game, b);
+        if (!cage) return danger.at(game, at) ? take_cover(game, danger) : 0;
+        std::optional<KickSpot> spot;
+        for (const KickSpot& s : poco_next_free_cell(game, b, *cage)) {
+            const bool clear = !poco_hand_covers_cell(b, s.first.x, s.first.y) &&
+                               !poco_hand_covers_cell(b, s.second.x, s.second.y);
+            if (clear) {
+                spot = s;
+                break;
+            }
+        }
+        if (!spot) return danger.at(game, at) ? take_cover(game, danger) : 0;
+        if (const Dynamite* stick = own_stick(game)) {
+            const bool beside = stick->kind == DynamiteKind::AtRest &&
+                                CellXY{cell_of(stick->x), cell_of(stick->y)} == spot->first;
+            if (beside && stick->fuse > 30) {
+                const Walk w = walk_to(
+                    game, 0, [&](CellXY c) { return c == spot->second; }, danger);
+                if (w.found && w.reached) return input_towards(spot->dir);
+                if (w.found) return w.input;
+            }
+            return danger.at(game, at) ? take_cover(game, danger) : 0;
+        }
+        const Walk w = walk_to(
+            game, 0, [&](CellXY c) { return c == spot->first; }, danger);
+        if (w.found && w.reached && sending_time(b)) return INPUT_ACTION;
+        if (danger.at(game, at)) return take_cover(game, danger);
+        return w.found && !w.reached ? w.input : 0;
+    };
+}
+
+}  // namespace dunavrel_core::testing

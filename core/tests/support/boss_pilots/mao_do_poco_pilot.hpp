@@ -1,0 +1,15 @@
+// The hand in the well's pilot: keeps out of the shadows and the sweep, and while the eye stirs
+// or has just opened lays a stick beside the cage that leads up to it and kicks it in.
+#pragma once
+
+#include "core/tests/support/boss_pilots/pilot.hpp"
+
+namespace dunavrel_core::testing {
+
+// The tape the pilot plays from: the hand's level, one person on Normal, this seed.
+[[nodiscard]] Tape mao_do_poco_pilot_tape(uint64_t seed);
+
+// The brain for slot 1.
+[[nodiscard]] PilotBrain mao_do_poco_pilot();
+
+}  // namespace dunavrel_core::testing
