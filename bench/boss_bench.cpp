@@ -1,5 +1,5 @@
 // The boss framework: the fair-warning check of a 3-cell-wide charge lane across a 15 x 13 arena,
-// and the ticks of the Drill's fight as its pilot's tape plays it.
+// and the ticks of each boss's fight as its pilot's tape plays it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,10 +34,11 @@ void BM_EscapeCheckThreeWideStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_EscapeCheckThreeWideStrip)->Unit(benchmark::kMicrosecond);
 
-// One whole replay per iteration; each step is timed on its own, and the median and slowest
-// steps of the last replay are reported as counters (microseconds).
-void BM_DrillTapeTicks(benchmark::State& state) {
-    const auto tape = check_tape(testing::boss_tape_text("perfuratriz"));
+// A boss's fight as its pilot's tape plays it: one whole replay per iteration, each step timed
+// on its own, and the median and slowest steps of the last replay reported as counters
+// (microseconds).
+void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
+    const auto tape = check_tape(testing::boss_tape_text(boss));
     if (!tape) {
         state.SkipWithError(tape.error().c_str());
         return;
@@ -68,54 +69,9 @@ void BM_DrillTapeTicks(benchmark::State& state) {
     state.counters["median_step_us"] = step_us[step_us.size() / 2];
     state.counters["slowest_step_us"] = step_us.back();
 }
-BENCHMARK(BM_DrillTapeTicks)->Unit(benchmark::kMillisecond);
-
-// The same for any boss tape: one whole replay per iteration, the median and slowest steps of
-// the last replay as counters (microseconds).
-void replay_tape_steps(benchmark::State& state, const char* name) {
-    const auto tape = check_tape(testing::boss_tape_text(name));
-    if (!tape) {
-        state.SkipWithError(tape.error().c_str());
-        return;
-    }
-    std::vector<double> step_us;
-    for (auto _ : state) {
-        std::optional<GameState> g = tape_game(*tape);
-        if (!g) {
-            state.SkipWithError("no game");
-            return;
-        }
-        step_us.clear();
-        for (const TapeRun& run : tape->botoes) {
-            for (uint32_t i = 0; i < run.count; ++i) {
-                g->players[0].input = run.inputs[0];
-                const auto t0 = std::chrono::steady_clock::now();
-                step_match(*g);
-                const auto t1 = std::chrono::steady_clock::now();
-                g->events.clear();
-                step_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            }
-        }
-        benchmark::DoNotOptimize(g->tick);
-    }
-    std::ranges::sort(step_us);
-    if (step_us.empty()) return;
-    state.counters["steps"] = static_cast<double>(step_us.size());
-    state.counters["median_step_us"] = step_us[step_us.size() / 2];
-    state.counters["slowest_step_us"] = step_us.back();
-}
-
-// The hand in the well's fight: grabs, the eye, the cage swaps and the sweep.
-void BM_PitHandTapeTicks(benchmark::State& state) {
-    replay_tape_steps(state, "mao-do-poco");
-}
-BENCHMARK(BM_PitHandTapeTicks)->Unit(benchmark::kMillisecond);
-
-// The blind catfish's fight: swims, leaps onto the bank with their escape checks, waves and the
-// risen lake.
-void BM_BagreTapeTicks(benchmark::State& state) {
-    replay_tape_steps(state, "bagre");
-}
-BENCHMARK(BM_BagreTapeTicks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, perfuratriz, "perfuratriz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, mao_do_poco, "mao-do-poco")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -714,13 +714,8 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(tape->fase, "bagre");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    std::vector<BossPhaseTag> phases;  // each time the tag changes
-    const testing::TapeFight r = testing::replay_tape_fight(*tape, [&](const GameState& g) {
-        const auto boss = level_boss(g);
-        if (boss && (phases.empty() || phases.back() != boss->record->phase.tag)) {
-            phases.push_back(boss->record->phase.tag);
-        }
-    });
+    const testing::BossReplay r = testing::replay_boss_tape(*tape);
+    const std::vector<BossPhaseTag> phases = r.tags();
     EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
     EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     // The intro, the sinking where it starts, then its first leap from a blast on the bank.
@@ -731,6 +726,8 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(std::vector<BossPhaseTag>(phases.begin(), phases.begin() + 8), opening);
     EXPECT_NE(std::ranges::find(phases, BossPhaseTag::Enche), phases.end());
     EXPECT_EQ(r.end.layout_variant, 1);
+    // The intro's stage 0, then stage 1 at 4 of 7 and stage 2 at 2 of 7.
+    EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 57, 28}));
     EXPECT_EQ(testing::state_hash(r.end), 0x598973d8aba46ec4u);
     EXPECT_EQ(testing::events_hash(r.events), 0x095b8c205df41abbu);
     ReplayWatch watch;

@@ -301,29 +301,6 @@ constexpr uint64_t PILOT_SEED = 11;
 // Ten minutes: the pilot wins well inside it.
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
-struct Replay {
-    testing::TapeFight fight;
-    std::vector<BossPhaseTag> moves;       // the boss's phases, each time it changes tag
-    std::vector<uint8_t> health_at_stage;  // health percentage when each BossStage came
-};
-
-Replay replay(const Tape& tape) {
-    Replay r;
-    std::optional<BossPhaseTag> last;
-    r.fight = testing::replay_tape_fight(tape, [&](const GameState& g) {
-        const auto boss = level_boss(g);
-        if (!boss) return;
-        if (last != boss->record->phase.tag) r.moves.push_back(boss->record->phase.tag);
-        last = boss->record->phase.tag;
-        for (const GameEvent& e : g.events) {
-            if (e.kind != EventKind::BossStage) continue;
-            r.health_at_stage.push_back(static_cast<uint8_t>(
-                boss->record->health * 100 / std::max<uint8_t>(boss->record->max_health, 1)));
-        }
-    });
-    return r;
-}
-
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     const testing::PilotRun run = testing::fly_pilot(testing::perfuratriz_pilot_tape(PILOT_SEED),
                                                      testing::perfuratriz_pilot(), PILOT_MAX_STEPS);
@@ -337,25 +314,26 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(tape->fase, "perfuratriz");
     EXPECT_EQ(tape->pessoas, 1);
     EXPECT_EQ(tape->dificuldade, 1);
-    const Replay r = replay(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.fight.end.mode_state).outcome, LevelOutcome::Won);
-    const auto died = std::ranges::find(r.fight.events, GameEvent::unit(EventKind::BossDied));
-    EXPECT_NE(died, r.fight.events.end());
+    const testing::BossReplay r = testing::replay_boss_tape(*tape);
+    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
+    const auto died = std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied));
+    EXPECT_NE(died, r.events.end());
     // Stage 0's cycle as the fight shows it, after the intro.
     const std::vector<BossPhaseTag> first_cycle = {
         BossPhaseTag::Entrada,   BossPhaseTag::Mira,  BossPhaseTag::Aviso, BossPhaseTag::Investida,
         BossPhaseTag::Atordoada, BossPhaseTag::Pausa, BossPhaseTag::Chuva, BossPhaseTag::Pausa};
-    ASSERT_GE(r.moves.size(), first_cycle.size());
-    EXPECT_EQ(std::vector<BossPhaseTag>(r.moves.begin(), r.moves.begin() + 8), first_cycle);
+    const std::vector<BossPhaseTag> tags = r.tags();
+    ASSERT_GE(tags.size(), first_cycle.size());
+    EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + 8), first_cycle);
     // The intro's BossStage 0, then stage 1 at half health.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
-    EXPECT_EQ(testing::state_hash(r.fight.end), 0xdbbe63fd31c853ceu);
-    EXPECT_EQ(testing::events_hash(r.fight.events), 0xf4ceb78f3d477b73u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xdbbe63fd31c853ceu);
+    EXPECT_EQ(testing::events_hash(r.events), 0xf4ceb78f3d477b73u);
     // The game's own replay agrees.
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.fight.end.tick);
+    EXPECT_EQ(report.tick, r.end.tick);
     EXPECT_FALSE(report.content_changed);
 }
 

@@ -12,7 +12,6 @@
 #include "client/src/menu/inputs.hpp"
 #include "client/src/menu/list_notes.hpp"
 #include "client/src/menu/menu.hpp"
-#include "client/src/texts/texts.hpp"
 
 namespace dunavrel_client::menu {
 namespace {

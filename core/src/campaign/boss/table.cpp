@@ -6,6 +6,7 @@
 
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
+#include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 
 namespace dunavrel_core {
@@ -34,11 +35,18 @@ const BossBehaviour* built_in(BossKind kind) {
             return &perfuratriz_behaviour();
         case BossKind::MaoDoPoco:
             return &mao_do_poco_behaviour();
+        case BossKind::MariaFumaca:
+            return &maria_fumaca_behaviour();
         case BossKind::Bagre:
             return &bagre_behaviour();
         default:
             return nullptr;
     }
+}
+
+// The bosses whose train carries what it picks up, for the dynamite forecast.
+TrainMover built_in_mover(BossKind kind) {
+    return kind == BossKind::MariaFumaca ? &maria_fumaca_train_mover : nullptr;
 }
 
 }  // namespace
@@ -51,7 +59,8 @@ const BossBehaviour* boss_behaviour(BossKind kind) {
 
 TrainMover boss_train_mover(BossKind kind) {
     const Replacement* r = replacement_of(kind);
-    return r ? r->mover : nullptr;
+    if (r && (r->behaviour || r->mover)) return r->mover;
+    return built_in_mover(kind);
 }
 
 void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {

@@ -23,10 +23,6 @@ constexpr uint16_t BOMB_BEFORE_DIVE = FUSE_TICKS + 20;
 constexpr int32_t ZONE_REACH_X = 3;
 constexpr int32_t ZONE_REACH_Y = 2;
 
-bool own_stick_lying(const GameState& game) {
-    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
-}
-
 // Where the fish may come down on an own stick's blast, marked as danger.
 void mark_landing_reach(const GameState& game, DangerGrid& danger) {
     for (const Dynamite& d : game.dynamite) {

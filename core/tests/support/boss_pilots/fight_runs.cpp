@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/tick.hpp"
@@ -46,6 +47,31 @@ TapeFight replay_tape_fight(const Tape& tape,
          ++s) {
         step(held);
     }
+    return r;
+}
+
+std::vector<BossPhaseTag> BossReplay::tags() const {
+    std::vector<BossPhaseTag> out;
+    for (const BossPhase& p : phases) out.push_back(p.tag);
+    return out;
+}
+
+BossReplay replay_boss_tape(const Tape& tape) {
+    BossReplay r;
+    std::optional<BossPhaseTag> last;
+    TapeFight fight = replay_tape_fight(tape, [&](const GameState& g) {
+        const auto boss = level_boss(g);
+        if (!boss) return;
+        if (last != boss->record->phase.tag) r.phases.push_back(boss->record->phase);
+        last = boss->record->phase.tag;
+        for (const GameEvent& e : g.events) {
+            if (e.kind != EventKind::BossStage) continue;
+            r.health_at_stage.push_back(static_cast<uint8_t>(
+                boss->record->health * 100 / std::max<uint8_t>(boss->record->max_health, 1)));
+        }
+    });
+    r.end = std::move(fight.end);
+    r.events = std::move(fight.events);
     return r;
 }
 

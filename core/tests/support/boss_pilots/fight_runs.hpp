@@ -1,5 +1,5 @@
-// Whole boss fights the tests play from a level: a tape replayed to its end, idle players left
-// to lose, and bots watched for standing still.
+// Whole boss fights the tests play from a level: a tape replayed to its end (with the boss's
+// phases and stages on the way), idle players left to lose, and bots watched for standing still.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/events.hpp"
@@ -29,6 +30,17 @@ struct TapeFight {
 // `after_step` sees the game after each step, its events still in it.
 [[nodiscard]] TapeFight replay_tape_fight(const Tape& tape,
                                           const std::function<void(const GameState&)>& after_step);
+
+struct BossReplay {
+    GameState end;
+    std::vector<GameEvent> events;
+    std::vector<BossPhase> phases;         // the boss's phase each time its tag changes
+    std::vector<uint8_t> health_at_stage;  // health percentage when each BossStage came
+    [[nodiscard]] std::vector<BossPhaseTag> tags() const;
+};
+
+// The tape replayed as above, with what the boss went through on the way.
+[[nodiscard]] BossReplay replay_boss_tape(const Tape& tape);
 
 // The outcome of the level played with nobody touching a key, after at most `max_steps`.
 [[nodiscard]] LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty,

@@ -38,14 +38,6 @@ std::vector<CellXY> attack_cells(const GameState& game, const BossState& boss) {
     return out;
 }
 
-bool own_stick_lying(const GameState& game) {
-    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
-}
-
-bool in(const std::vector<CellXY>& cells, CellXY c) {
-    return std::ranges::find(cells, c) != cells.end();
-}
-
 }  // namespace
 
 Tape perfuratriz_pilot_tape(uint64_t seed) {
@@ -70,7 +62,7 @@ PilotBrain perfuratriz_pilot() {
             b.phase.ticks > BOMB_BEFORE_REST_ENDS) {
             const std::vector<CellXY> spots = attack_cells(game, b);
             const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return in(spots, c); }, danger);
+                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
             if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * TICKS_PER_CELL) {
                 return w.input;

@@ -135,6 +135,10 @@ uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
     return w.found ? w.input : 0;
 }
 
+bool own_stick_lying(const GameState& game) {
+    return std::ranges::any_of(game.dynamite, [](const Dynamite& d) { return d.owner == 0; });
+}
+
 PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
     std::optional<GameState> started = tape_game(tape);
     if (!started) throw std::runtime_error("no game for " + tape.fase);

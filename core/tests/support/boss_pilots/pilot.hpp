@@ -3,6 +3,7 @@
 // and its inputs become the level's tape. Each boss's pilot is a brain over these helpers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,9 +49,16 @@ struct Walk {
 [[nodiscard]] Walk walk_to(const GameState& game, size_t slot,
                            const std::function<bool(CellXY)>& goal, const DangerGrid& avoid);
 
-// The input that walks the player (slot 1) to the nearest cell out of `danger`, through danger
-// if need be but never through fire; 0 when there is none.
+// The way out of every danger for the player in slot 1, through warned cells if need be but
+// never through fire; 0 when there is none.
 [[nodiscard]] uint8_t take_cover(const GameState& game, const DangerGrid& danger);
+
+// Whether a stick of the player in slot 1 lies in the arena.
+[[nodiscard]] bool own_stick_lying(const GameState& game);
+
+[[nodiscard]] inline bool among(const std::vector<CellXY>& cells, CellXY c) {
+    return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
 
 // A pilot's choice of input for its player each step, from the state alone.
 using PilotBrain = std::function<uint8_t(const GameState&)>;
