@@ -83,6 +83,7 @@ BENCHMARK_CAPTURE(BM_BossTapeTicks, falso_coracao, "falso-coracao")->Unit(benchm
 BENCHMARK_CAPTURE(BM_BossTapeTicks, mandibula, "mandibula")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, estopim, "estopim")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, drusa, "drusa")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);
 
 // One beat of the false heart placed on its level: rings, corridors and the escape check.
 void BM_HeartBeatPlacement(benchmark::State& state) {

@@ -66,15 +66,19 @@ void damage_boss_at_cell(GameState& game, BossState& boss, const BossDef& def, u
     }
 }
 
+bool enter_boss_stage(GameState& game, BossState& boss, uint8_t stage) {
+    if (stage == boss.stage) return false;
+    boss.stage = stage;
+    boss.cycle = 0;
+    boss.stage_ticks = 0;
+    game.events.push_back(GameEvent::boss_stage(stage));
+    return true;
+}
+
 BossPhase start_next_boss_move(GameState& game, BossState& boss, const BossDef& def,
                                uint8_t difficulty, bool restart) {
     const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
-    if (stage != boss.stage) {
-        boss.stage = stage;
-        boss.cycle = 0;
-        boss.stage_ticks = 0;
-        game.events.push_back(GameEvent::boss_stage(stage));
-    } else if (!restart) {
+    if (!enter_boss_stage(game, boss, stage) && !restart) {
         boss.cycle = static_cast<uint8_t>(boss.cycle + 1);
     }
     const file::MoveDef* move = nullptr;

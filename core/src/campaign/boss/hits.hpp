@@ -26,6 +26,10 @@ inline constexpr uint16_t BOSS_AIM_TICKS = 240;
 void damage_boss_at_cell(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty,
                          int32_t col, int32_t row, BlastSource source, HitKind kind);
 
+// Puts the boss in `stage` when it is in another: its cycle and stage clock start again and
+// BossStage is said. Whether the stage changed.
+bool enter_boss_stage(GameState& game, BossState& boss, uint8_t stage);
+
 // Moves the cycle on (not on the fight's first move, `restart`) or to the new stage's start, and
 // starts its move: the phase it begins with. A cycle entry that names no move of the five
 // data-driven kinds gives a 30-tick pause.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
@@ -51,6 +52,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &estopim_behaviour();
         case BossKind::Drusa:
             return &drusa_behaviour();
+        case BossKind::Bagre:
+            return &bagre_behaviour();
         default:
             return nullptr;
     }
