@@ -12,6 +12,53 @@ set(DUNAVREL_CAMPAIGN_FILES
     chefes/maria-fumaca.toml
     chefes/perfuratriz.toml
     chefes/salamandra.toml
+    fases/teste/teste-demolicao.toml
+    fases/teste/teste-fuga.toml
+    fases/teste/teste-ouro.toml
+    fases/teste/teste-resgate.toml
+    fases/teste/teste-sobreviver.toml
+    fases/teste/truque-alagada-largo.toml
+    fases/teste/truque-alagada.toml
+    fases/teste/truque-britagem-largo.toml
+    fases/teste/truque-britagem.toml
+    fases/teste/truque-cristal-largo.toml
+    fases/teste/truque-cristal.toml
+    fases/teste/truque-duplo-a.toml
+    fases/teste/truque-duplo-b.toml
+    fases/teste/truque-duplo-c.toml
+    fases/teste/truque-duplo-d.toml
+    fases/teste/truque-escorada-largo.toml
+    fases/teste/truque-escorada.toml
+    fases/teste/truque-gaiolas-largo.toml
+    fases/teste/truque-gaiolas.toml
+    fases/teste/truque-paiol-largo.toml
+    fases/teste/truque-paiol.toml
+    fases/teste/truque-ramal-largo.toml
+    fases/teste/truque-ramal.toml
+    fases/teste/truque-termal-largo.toml
+    fases/teste/truque-termal.toml
+    fases/teste/zoo-alma.toml
+    fases/teste/zoo-aranha.toml
+    fases/teste/zoo-cabo.toml
+    fases/teste/zoo-cao.toml
+    fases/teste/zoo-clandestino.toml
+    fases/teste/zoo-coracao-largo.toml
+    fases/teste/zoo-cupim.toml
+    fases/teste/zoo-eco.toml
+    fases/teste/zoo-enguia.toml
+    fases/teste/zoo-falso.toml
+    fases/teste/zoo-freio.toml
+    fases/teste/zoo-lasca.toml
+    fases/teste/zoo-lasquinha.toml
+    fases/teste/zoo-lesma.toml
+    fases/teste/zoo-ninho.toml
+    fases/teste/zoo-nuvem.toml
+    fases/teste/zoo-olho.toml
+    fases/teste/zoo-roda.toml
+    fases/teste/zoo-salamandrinha.toml
+    fases/teste/zoo-sapador.toml
+    fases/teste/zoo-sapo.toml
+    fases/teste/zoo-vagalume.toml
     golpes.toml
     inimigos.toml
 )
