@@ -427,6 +427,188 @@ def objective_tests():
     return levels
 
 
+# Where each objective's things stand, as (column, row) on a 15-column map; on a wide map the
+# columns right of the middle move right by the six extra columns.
+OBJECTIVE_CELLS = {
+    "chaves": [(7, 3), (5, 9)],
+    "interruptores": [(6, 4), (8, 8)],
+    "demolicao": [(7, 3), (5, 7), (9, 9)],
+    "resgate": [(7, 3), (5, 9)],
+}
+OBJECTIVE_CHARS = {"chaves": "K", "interruptores": "S", "demolicao": "T", "resgate": "R"}
+SAMPLE_CELLS = [(5, 5), (9, 3), (3, 9), (11, 9), (5, 3), (9, 7), (3, 3), (11, 3), (7, 9)]
+
+
+def widen(grid, x):
+    return x + (grid.width - NARROW) if x > NARROW // 2 else x
+
+
+def campaign_level(folder, level_id, title, kind, kinds, width=NARROW, region=None, **opts):
+    """A campaign level: the region's trick, the objective's things, the enemies in the middle,
+    the sample in a crate."""
+    grid = Grid(width)
+    objective = opts.get("objective", "{ tipo = %s }" % quote(kind))
+    if kind == "fuga":
+        grid.set(width - 2, 5, "X")
+    elif kind == "sobreviver":
+        grid.set(width // 2, 5, "X")
+    else:
+        place_exit(grid)
+    if region:
+        add_trick(grid, region, width == WIDE)
+    for x, y in opts.get("cells", OBJECTIVE_CELLS.get(kind, [])):
+        grid.put(widen(grid, x), y, OBJECTIVE_CHARS[kind])
+    if opts.get("alt_exit"):
+        grid.set(width - 2, 5, "Y")
+    note = opts.get("note", "%s: %s." % (level_id, kind))
+    level = Level(folder, level_id, title, grid, objective, note)
+    free = [(x, y) for x, y in middle_cells(grid) if grid.rows[y][x] in "._"]
+    keys = "abcdefghijklmnopqrstuvwxyz"
+    used = {}
+    for n, enemy_kind in enumerate(kinds):
+        key = used.setdefault(enemy_kind, keys[len(used)])
+        x, y = free[n]
+        grid.actor(x, y, key)
+        level.legend[key] = enemy(enemy_kind)
+    for x, y in SAMPLE_CELLS:
+        x = widen(grid, x)
+        if grid.rows[y][x] == ".":
+            level.sample = (x, y)
+            break
+    level.base = region or "galeria"
+    if region:
+        level.tricks = [region]
+        level.music = region
+    for key in ("tempo", "alvo", "crates", "seed"):
+        if key in opts:
+            setattr(level, key, opts[key])
+    return level
+
+
+def depth_one():
+    f = "1"
+    wide = WIDE
+    return [
+        campaign_level(f, "1-1", ("Boca da Mina", "Mine Mouth", "Boca de la Mina"), "cacada",
+                       ["rato", "rato"], seed=11, crates=20,
+                       note="1-1: two rats at the mouth of the mine; the first lesson."),
+        campaign_level(f, "1-2", ("Primeiros Túneis", "First Tunnels", "Primeros Túneles"),
+                       "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25),
+        campaign_level(f, "1-3", ("Chaves Perdidas", "Lost Keys", "Llaves Perdidas"), "chaves",
+                       ["rato", "toupeira", "rato"], seed=13),
+        campaign_level(f, "1-4", ("Luzes da Galeria", "Gallery Lights", "Luces de la Galería"),
+                       "interruptores", ["rato", "besouro", "toupeira"], seed=14),
+        campaign_level(f, "1-5", ("Entulho", "Rubble", "Escombros"), "demolicao",
+                       ["rato", "besouro", "morcego"], seed=15),
+        campaign_level(f, "1-6", ("Luzes que Apagam", "Fading Lights", "Luces que se Apagan"),
+                       "interruptores", ["rato", "besouro", "morcego", "toupeira"],
+                       cells=[(6, 2), (8, 10)],
+                       objective="{ tipo = \"interruptores\", voltam = [[6, 2], [8, 10]], "
+                       "segundos = 20 }", seed=16),
+        campaign_level(f, "1-7", ("Mineiros Presos", "Trapped Miners", "Mineros Atrapados"),
+                       "resgate", ["rato", "besouro", "lesma", "toupeira"], wide, seed=17),
+        campaign_level(f, "1-8", ("Elevador Lento", "Slow Lift", "Ascensor Lento"), "sobreviver",
+                       ["morcego"], wide, tempo=75, alvo=75,
+                       objective="{ tipo = \"sobreviver\", ondas = [{ em = 6, inimigos = "
+                       "[[\"rato\", 2]] }, { em = 24, inimigos = [[\"besouro\", 1], "
+                       "[\"toupeira\", 1]] }, { em = 44, inimigos = [[\"rato\", 1], "
+                       "[\"sapo\", 1]] }] }", seed=18),
+        campaign_level(f, "1-9", ("Gás no Poço", "Gas in the Shaft", "Gas en el Pozo"), "fuga",
+                       ["toupeira", "rato", "rato", "besouro", "toupeira"], wide, crates=15,
+                       objective="{ tipo = \"fuga\", lado = \"esquerda\", atraso = 15, "
+                       "passos_por_coluna = 60 }", seed=19),
+        campaign_level(f, "1-10", ("Bifurcação", "The Fork", "La Bifurcación"), "cacada",
+                       ["rato", "besouro", "sapo", "lesma", "morcego"], wide, alt_exit=True,
+                       seed=20,
+                       note="1-10: a hunt with a second exit (Y) that leads to 1-12."),
+        campaign_level(f, "1-11", ("Veio Principal", "Main Vein", "Veta Principal"), "chaves",
+                       ["rato", "besouro", "sapo", "aranha", "toupeira"], wide, seed=21),
+        campaign_level(f, "1-12", ("Atalho Escuro", "Dark Shortcut", "Atajo Oscuro"), "cacada",
+                       ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], wide, seed=22),
+    ]
+
+
+def depth_two(folder, region, names_list, enemies_list, seed):
+    """A branch of depth 2: nine levels in the region's trick."""
+    kinds = ["cacada", "cacada", "demolicao", "chaves", "cacada", "resgate", "sobreviver",
+             "fuga", "cacada"]
+    levels = []
+    for n in range(9):
+        kind = kinds[n]
+        opts = {"seed": seed + n}
+        if kind == "sobreviver":
+            waves = enemies_list[n]
+            opts["objective"] = ("{ tipo = \"sobreviver\", ondas = [" + ", ".join(
+                "{ em = %d, inimigos = [%s] }" % (em, ", ".join("[%s, %d]" % (quote(k), c)
+                                                               for k, c in pack))
+                for em, pack in waves) + "] }")
+            opts["tempo"] = 80
+            opts["alvo"] = 80
+            actors = ["toupeira", "rato"]
+        else:
+            actors = enemies_list[n]
+        if kind == "fuga":
+            opts["objective"] = ("{ tipo = \"fuga\", lado = \"esquerda\", atraso = 14, "
+                                 "passos_por_coluna = 50 }")
+            opts["crates"] = 15
+        level = campaign_level(folder, "%s-%d" % (folder, n + 1), names_list[n], kind, actors,
+                               WIDE, region, **opts)
+        levels.append(level)
+    return levels
+
+
+def depth_two_a():
+    names_list = [
+        ("Paiol Velho", "Old Powder Store", "Polvorín Viejo"),
+        ("Barris Rolando", "Rolling Barrels", "Barriles Rodando"),
+        ("Pólvora Úmida", "Damp Powder", "Pólvora Húmeda"),
+        ("Cofre do Paiol", "Powder Vault", "Bóveda del Polvorín"),
+        ("Sapadores", "Sappers", "Zapadores"),
+        ("Turno da Noite", "Night Shift", "Turno de Noche"),
+        ("Cerco no Paiol", "Siege of the Store", "Asedio al Polvorín"),
+        ("Pavio Curto", "Short Fuse", "Mecha Corta"),
+        ("Porta do Estopim", "Fuse Gate", "Puerta de la Mecha"),
+    ]
+    enemies_list = [
+        ["rato", "besouro", "sapador", "rato"],
+        ["sapador", "besouro", "sapo", "rato"],
+        ["sapador", "lesma", "besouro", "rato"],
+        ["sapador", "sapo", "morcego", "rato", "toupeira"],
+        ["sapador", "sapador", "rato", "besouro"],
+        ["sapador", "besouro", "aranha", "rato"],
+        [(6, [("rato", 2)]), (24, [("sapador", 1), ("rato", 1)]), (44, [("besouro", 2)])],
+        ["toupeira", "rato", "besouro", "sapo", "toupeira"],
+        ["sapador", "sapador", "aranha", "besouro", "rato"],
+    ]
+    return depth_two("2a", "paiol", names_list, enemies_list, 31)
+
+
+def depth_two_b():
+    names_list = [
+        ("Gruta de Cristal", "Crystal Grotto", "Gruta de Cristal"),
+        ("Reflexos", "Reflections", "Reflejos"),
+        ("Drusas Partidas", "Broken Geodes", "Geodas Rotas"),
+        ("Chave de Quartzo", "Quartz Key", "Llave de Cuarzo"),
+        ("Olhos na Parede", "Eyes in the Wall", "Ojos en la Pared"),
+        ("Presos no Brilho", "Trapped in the Glow", "Atrapados en el Brillo"),
+        ("Lascas ao Vento", "Shards on the Wind", "Esquirlas al Viento"),
+        ("Fuga Cintilante", "Glittering Escape", "Huida Centelleante"),
+        ("Salão da Drusa", "Geode Hall", "Salón de la Geoda"),
+    ]
+    enemies_list = [
+        ["lasca", "rato", "besouro", "rato"],
+        ["lasca", "olho", "besouro", "rato"],
+        ["lasca", "lasca", "sapo", "rato"],
+        ["olho", "lasca", "morcego", "rato", "toupeira"],
+        ["olho", "olho", "lasca", "besouro"],
+        ["lasca", "besouro", "aranha", "rato"],
+        [(6, [("lasca", 1), ("rato", 1)]), (24, [("besouro", 2)]), (44, [("lasca", 2)])],
+        ["toupeira", "rato", "besouro", "sapo", "toupeira"],
+        ["olho", "lasca", "aranha", "besouro", "lasca"],
+    ]
+    return depth_two("2b", "cristal", names_list, enemies_list, 51)
+
+
 def write(root, levels):
     for level in levels:
         path = root / "campanha" / level.path()
@@ -450,7 +632,7 @@ def write_file_list(root):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    levels = test_levels()
+    levels = test_levels() + depth_one() + depth_two_a() + depth_two_b()
     write(root, levels)
     write_file_list(root)
 

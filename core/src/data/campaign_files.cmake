@@ -12,6 +12,36 @@ set(DUNAVREL_CAMPAIGN_FILES
     chefes/maria-fumaca.toml
     chefes/perfuratriz.toml
     chefes/salamandra.toml
+    fases/1/1-1.toml
+    fases/1/1-10.toml
+    fases/1/1-11.toml
+    fases/1/1-12.toml
+    fases/1/1-2.toml
+    fases/1/1-3.toml
+    fases/1/1-4.toml
+    fases/1/1-5.toml
+    fases/1/1-6.toml
+    fases/1/1-7.toml
+    fases/1/1-8.toml
+    fases/1/1-9.toml
+    fases/2a/2a-1.toml
+    fases/2a/2a-2.toml
+    fases/2a/2a-3.toml
+    fases/2a/2a-4.toml
+    fases/2a/2a-5.toml
+    fases/2a/2a-6.toml
+    fases/2a/2a-7.toml
+    fases/2a/2a-8.toml
+    fases/2a/2a-9.toml
+    fases/2b/2b-1.toml
+    fases/2b/2b-2.toml
+    fases/2b/2b-3.toml
+    fases/2b/2b-4.toml
+    fases/2b/2b-5.toml
+    fases/2b/2b-6.toml
+    fases/2b/2b-7.toml
+    fases/2b/2b-8.toml
+    fases/2b/2b-9.toml
     fases/teste/teste-demolicao.toml
     fases/teste/teste-fuga.toml
     fases/teste/teste-ouro.toml
