@@ -5,48 +5,26 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
-#include "core/src/campaign/check/check_layout.hpp"
-#include "core/src/campaign/check/check_play.hpp"
+#include "core/src/campaign/check/check_catalog_level.hpp"
 #include "core/src/campaign/check/level_issue.hpp"
-#include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/validate.hpp"
 #include "core/src/utf8.hpp"
+#include "core/tests/support/campaign_content.hpp"
 
 namespace dunavrel_core {
 namespace {
 
-constexpr std::string_view TEST_FOLDER = "fases/teste/";
-constexpr std::string_view LEVEL_FOLDER = "fases/";
-
-// The level files of the built-in catalogue, test levels and campaign levels apart.
-std::vector<std::string> level_ids(bool tests) {
-    std::vector<std::string> ids;
-    for (const LevelEntry& entry : campaign_catalog().levels) {
-        const std::string_view name = entry.name();
-        if (!name.starts_with(LEVEL_FOLDER)) continue;
-        if (name.starts_with(TEST_FOLDER) == tests) ids.push_back(entry.id());
-    }
-    return ids;
-}
-
-std::vector<std::string> all_level_ids() {
-    std::vector<std::string> ids = level_ids(true);
-    const std::vector<std::string> campaign = level_ids(false);
-    ids.insert(ids.end(), campaign.begin(), campaign.end());
-    return ids;
-}
+using testing::all_content_level_ids;
+using testing::content_level_ids;
 
 const MineMap& built_in_map() {
     const CampaignCatalog& catalog = campaign_catalog();
@@ -88,14 +66,6 @@ uint32_t solo_threat(const CampaignLevel& level) {
     return sum;
 }
 
-std::string tape_file_text(const std::string& id) {
-    std::ifstream in(std::string(DUNAVREL_CAMPAIGN_SOURCE_DIR) + "/fitas/" + id + ".fita",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool blank(const Names& names) {
     return trim_unicode_space(names.pt).empty() || trim_unicode_space(names.en).empty() ||
            trim_unicode_space(names.es).empty();
@@ -109,13 +79,9 @@ TEST_P(LevelContent, BuildsChecksCleanFitsItsNodeAndItsTapeWins) {
     ASSERT_TRUE(built.has_value()) << built.error();
     const CampaignLevel& level = **built;
 
-    const std::optional<GameState> game = start_campaign_level(
-        new_campaign_run(Difficulty::Normal, false, 1), id, 1, 0, level.semente);
-    ASSERT_TRUE(game.has_value());
-    std::vector<LevelIssue> issues;
-    check_level_layout(level, issues);
-    check_level_play(level, &*game, issues);
-    for (const LevelIssue& issue : issues) ADD_FAILURE() << issue.code << ": " << issue.message;
+    const auto issues = check_catalog_level(id);
+    ASSERT_TRUE(issues.has_value()) << issues.error();
+    for (const LevelIssue& issue : *issues) ADD_FAILURE() << issue.code << ": " << issue.message;
 
     EXPECT_TRUE(known_music_track(level.musica)) << level.musica;
     if (const Node* node = node_of_level(id)) {
@@ -126,7 +92,7 @@ TEST_P(LevelContent, BuildsChecksCleanFitsItsNodeAndItsTapeWins) {
         EXPECT_TRUE(level.amostra.has_value());
     }
 
-    const auto tape = check_tape(tape_file_text(id));
+    const auto tape = check_tape(testing::content_tape_text(id));
     ASSERT_TRUE(tape.has_value()) << tape.error();
     EXPECT_EQ(tape->fase, id);
     EXPECT_EQ(tape->pessoas, 1);
@@ -142,7 +108,7 @@ TEST_P(LevelContent, BuildsChecksCleanFitsItsNodeAndItsTapeWins) {
     EXPECT_FALSE(report.content_changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fases, LevelContent, ::testing::ValuesIn(all_level_ids()),
+INSTANTIATE_TEST_SUITE_P(Fases, LevelContent, ::testing::ValuesIn(all_content_level_ids()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              std::ranges::replace(name, '-', '_');
@@ -150,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Fases, LevelContent, ::testing::ValuesIn(all_level_ids(
                          });
 
 TEST(CampaignContent, CountsOfThisPartOfTheMine) {
-    EXPECT_EQ(level_ids(true).size(), 47u);
-    EXPECT_EQ(level_ids(false).size(), 30u);
+    EXPECT_EQ(content_level_ids(true).size(), 47u);
+    EXPECT_EQ(content_level_ids(false).size(), 30u);
     EXPECT_EQ(built_in_map().profundidade.size(), 3u);
     EXPECT_EQ(built_in_map().no.size(), 33u);
 }

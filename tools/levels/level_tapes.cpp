@@ -30,7 +30,7 @@ std::optional<Attempt> bot_attempt(std::string_view id, uint64_t seed) {
     GameState& game = *started;
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (level == nullptr || game.players.empty()) return std::nullopt;
-    game.players[0].bot_memory.goal.kind = GOAL_NONE;
+    game.players[0].bot_memory = BotMemory{};  // a fresh bot in the person's seat
     level->any_player_counts = 1;
     for (uint32_t step = 0; step < TAPE_REPLAY_MAX_STEPS; ++step) {
         if (game.phase.tag == MatchPhaseTag::MatchOver) break;

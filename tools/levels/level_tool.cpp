@@ -13,13 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/campaign/catalog_levels.hpp"
-#include "core/src/campaign/check/check_layout.hpp"
-#include "core/src/campaign/check/check_play.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/game.hpp"
+#include "core/src/campaign/check/check_catalog_level.hpp"
 #include "tools/levels/level_tapes.hpp"
 
 namespace {
@@ -44,20 +39,13 @@ void print_issue(std::string_view id, const LevelIssue& issue) {
 
 // The issues of one level; false when it has any.
 bool check_one(std::string_view id) {
-    const std::expected<const CampaignLevel*, std::string> built =
-        campaign_level(campaign_catalog(), id);
-    if (!built) {
-        std::printf("%.*s  %s\n", static_cast<int>(id.size()), id.data(), built.error().c_str());
+    const auto issues = check_catalog_level(id);
+    if (!issues) {
+        std::printf("%.*s  %s\n", static_cast<int>(id.size()), id.data(), issues.error().c_str());
         return false;
     }
-    const CampaignLevel& level = **built;
-    const std::optional<GameState> game = start_campaign_level(
-        new_campaign_run(Difficulty::Normal, false, 1), id, 1, 0, level.semente);
-    std::vector<LevelIssue> issues;
-    check_level_layout(level, issues);
-    check_level_play(level, game ? &*game : nullptr, issues);
-    for (const LevelIssue& issue : issues) print_issue(id, issue);
-    return issues.empty();
+    for (const LevelIssue& issue : *issues) print_issue(id, issue);
+    return issues->empty();
 }
 
 int check(const std::vector<std::string>& ids) {

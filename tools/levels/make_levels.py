@@ -436,7 +436,47 @@ OBJECTIVE_CELLS = {
     "resgate": [(7, 3), (5, 9)],
 }
 OBJECTIVE_CHARS = {"chaves": "K", "interruptores": "S", "demolicao": "T", "resgate": "R"}
+OBJECTIVE_NOTES = {
+    "cacada": "a hunt",
+    "chaves": "keys to find",
+    "interruptores": "switches to light",
+    "demolicao": "targets to blow up",
+    "resgate": "miners to free",
+    "sobreviver": "waves to outlast",
+    "fuga": "a run before the gas",
+}
 SAMPLE_CELLS = [(5, 5), (9, 3), (3, 9), (11, 9), (5, 3), (9, 7), (3, 3), (11, 3), (7, 9)]
+
+
+def shape_rooms(grid):
+    """Two walls across the map, at rows 4 and 8, each broken by three doorways."""
+    w = grid.width
+    doors = {3, w // 2, w - 4}
+    for y in (4, 8):
+        for x in range(1, w - 1):
+            if x not in doors and grid.rows[y][x] == ".":
+                grid.put(x, y, "#")
+
+
+def shape_hall(grid):
+    """The middle pillars taken away: an open hall where the enemies stand."""
+    cx = grid.width // 2
+    for y in (4, 6, 8):
+        for x in range(cx - 2, cx + 3):
+            if x % 2 == 0:
+                grid.rows[y][x] = "."
+
+
+def shape_columns(grid):
+    """Pillars doubled into short walls down the map, every second one."""
+    w = grid.width
+    for x in range(4, w - 4, 4):
+        for y in (3, 9):
+            if grid.rows[y][x] == ".":
+                grid.put(x, y, "#")
+
+
+SHAPES = {"pilares": None, "salas": shape_rooms, "salao": shape_hall, "colunas": shape_columns}
 
 
 def widen(grid, x):
@@ -447,6 +487,9 @@ def campaign_level(folder, level_id, title, kind, kinds, width=NARROW, region=No
     """A campaign level: the region's trick, the objective's things, the enemies in the middle,
     the sample in a crate."""
     grid = Grid(width)
+    shape = SHAPES[opts.get("shape", "pilares")]
+    if shape:
+        shape(grid)
     objective = opts.get("objective", "{ tipo = %s }" % quote(kind))
     if kind == "fuga":
         grid.set(width - 2, 5, "X")
@@ -460,7 +503,8 @@ def campaign_level(folder, level_id, title, kind, kinds, width=NARROW, region=No
         grid.put(widen(grid, x), y, OBJECTIVE_CHARS[kind])
     if opts.get("alt_exit"):
         grid.set(width - 2, 5, "Y")
-    note = opts.get("note", "%s: %s." % (level_id, kind))
+    note = opts.get("note", "%s: %s against %s." % (level_id, OBJECTIVE_NOTES[kind],
+                                                   ", ".join(kinds) or "nothing standing"))
     level = Level(folder, level_id, title, grid, objective, note)
     free = [(x, y) for x, y in middle_cells(grid) if grid.rows[y][x] in "._"]
     keys = "abcdefghijklmnopqrstuvwxyz"
@@ -470,6 +514,15 @@ def campaign_level(folder, level_id, title, kind, kinds, width=NARROW, region=No
         x, y = free[n]
         grid.actor(x, y, key)
         level.legend[key] = enemy(enemy_kind)
+    # A bigger crew meets more: one more enemy from two players, another from three, and a
+    # bat that only comes on Hard.
+    extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
+              ("r", "morcego", ", so_dificil = true")]
+    spare = free[len(kinds):]
+    if kind != "fuga" and opts.get("extras", True):
+        for (key, extra_kind, extra), (x, y) in zip(extras, spare):
+            grid.actor(x, y, key)
+            level.legend[key] = enemy(extra_kind, extra)
     for x, y in SAMPLE_CELLS:
         x = widen(grid, x)
         if grid.rows[y][x] == ".":
@@ -495,47 +548,47 @@ def depth_one():
         campaign_level(f, "1-2", ("Primeiros Túneis", "First Tunnels", "Primeros Túneles"),
                        "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25),
         campaign_level(f, "1-3", ("Chaves Perdidas", "Lost Keys", "Llaves Perdidas"), "chaves",
-                       ["rato", "toupeira", "rato"], seed=13),
+                       ["rato", "toupeira", "rato"], seed=13, shape="salas"),
         campaign_level(f, "1-4", ("Luzes da Galeria", "Gallery Lights", "Luces de la Galería"),
-                       "interruptores", ["rato", "besouro", "toupeira"], seed=14),
+                       "interruptores", ["rato", "besouro", "toupeira"], seed=14, shape="salao"),
         campaign_level(f, "1-5", ("Entulho", "Rubble", "Escombros"), "demolicao",
-                       ["rato", "besouro", "morcego"], seed=15),
+                       ["rato", "besouro", "morcego"], seed=15, shape="colunas"),
         campaign_level(f, "1-6", ("Luzes que Apagam", "Fading Lights", "Luces que se Apagan"),
                        "interruptores", ["rato", "besouro", "morcego", "toupeira"],
                        cells=[(6, 2), (8, 10)],
                        objective="{ tipo = \"interruptores\", voltam = [[6, 2], [8, 10]], "
                        "segundos = 20 }", seed=16),
         campaign_level(f, "1-7", ("Mineiros Presos", "Trapped Miners", "Mineros Atrapados"),
-                       "resgate", ["rato", "besouro", "lesma", "toupeira"], wide, seed=17),
+                       "resgate", ["rato", "besouro", "lesma", "toupeira"], wide, seed=17, shape="salas"),
         campaign_level(f, "1-8", ("Elevador Lento", "Slow Lift", "Ascensor Lento"), "sobreviver",
                        ["morcego"], wide, tempo=75, alvo=75,
                        objective="{ tipo = \"sobreviver\", ondas = [{ em = 6, inimigos = "
                        "[[\"rato\", 2]] }, { em = 24, inimigos = [[\"besouro\", 1], "
                        "[\"toupeira\", 1]] }, { em = 44, inimigos = [[\"rato\", 1], "
-                       "[\"sapo\", 1]] }] }", seed=18),
+                       "[\"sapo\", 1]] }] }", seed=18, shape="salao"),
         campaign_level(f, "1-9", ("Gás no Poço", "Gas in the Shaft", "Gas en el Pozo"), "fuga",
                        ["toupeira", "rato", "rato", "besouro", "toupeira"], wide, crates=15,
                        objective="{ tipo = \"fuga\", lado = \"esquerda\", atraso = 15, "
                        "passos_por_coluna = 60 }", seed=19),
         campaign_level(f, "1-10", ("Bifurcação", "The Fork", "La Bifurcación"), "cacada",
                        ["rato", "besouro", "sapo", "lesma", "morcego"], wide, alt_exit=True,
-                       seed=20,
+                       seed=20, shape="colunas",
                        note="1-10: a hunt with a second exit (Y) that leads to 1-12."),
         campaign_level(f, "1-11", ("Veio Principal", "Main Vein", "Veta Principal"), "chaves",
-                       ["rato", "besouro", "sapo", "aranha", "toupeira"], wide, seed=21),
+                       ["rato", "besouro", "sapo", "aranha", "toupeira"], wide, seed=21, shape="salas"),
         campaign_level(f, "1-12", ("Atalho Escuro", "Dark Shortcut", "Atajo Oscuro"), "cacada",
-                       ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], wide, seed=22),
+                       ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], wide, seed=22, shape="salao"),
     ]
 
 
-def depth_two(folder, region, names_list, enemies_list, seed):
+def depth_two(folder, region, names_list, enemies_list, seed, shapes):
     """A branch of depth 2: nine levels in the region's trick."""
     kinds = ["cacada", "cacada", "demolicao", "chaves", "cacada", "resgate", "sobreviver",
              "fuga", "cacada"]
     levels = []
     for n in range(9):
         kind = kinds[n]
-        opts = {"seed": seed + n}
+        opts = {"seed": seed + n, "shape": shapes[n]}
         if kind == "sobreviver":
             waves = enemies_list[n]
             opts["objective"] = ("{ tipo = \"sobreviver\", ondas = [" + ", ".join(
@@ -580,7 +633,9 @@ def depth_two_a():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["sapador", "sapador", "aranha", "besouro", "rato"],
     ]
-    return depth_two("2a", "paiol", names_list, enemies_list, 31)
+    shapes = ["pilares", "salas", "colunas", "salao", "salas", "pilares", "salao", "pilares",
+              "colunas"]
+    return depth_two("2a", "paiol", names_list, enemies_list, 31, shapes)
 
 
 def depth_two_b():
@@ -606,7 +661,9 @@ def depth_two_b():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["olho", "lasca", "aranha", "besouro", "lasca"],
     ]
-    return depth_two("2b", "cristal", names_list, enemies_list, 51)
+    shapes = ["salao", "pilares", "salas", "colunas", "salao", "salas", "pilares", "pilares",
+              "salas"]
+    return depth_two("2b", "cristal", names_list, enemies_list, 51, shapes)
 
 
 def write(root, levels):
