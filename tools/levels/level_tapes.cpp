@@ -22,23 +22,21 @@ std::filesystem::path tape_folder() {
 }
 
 std::optional<Attempt> bot_attempt(std::string_view id, uint64_t seed) {
-    Attempt out;
-    Tape& tape = out.tape;
-    tape = new_attempt(id, new_campaign_run(Difficulty::Normal, false, 1), 1, 0, seed);
-    std::optional<GameState> started = tape_game(tape);
-    if (!started) return std::nullopt;
+    Attempt out{new_attempt(id, new_campaign_run(Difficulty::Normal, false, 1), 1, 0, seed)};
+    std::optional<GameState> started = tape_game(out.tape);
+    if (!started || started->players.empty()) return std::nullopt;
     GameState& game = *started;
     auto* level = std::get_if<LevelState>(&game.mode_state);
-    if (level == nullptr || game.players.empty()) return std::nullopt;
+    if (level == nullptr) return std::nullopt;
     game.players[0].bot_memory = BotMemory{};  // a fresh bot in the person's seat
     level->any_player_counts = 1;
     for (uint32_t step = 0; step < TAPE_REPLAY_MAX_STEPS; ++step) {
         if (game.phase.tag == MatchPhaseTag::MatchOver) break;
         step_match(game);
         game.events.clear();
-        push_tape_input(tape, {game.players[0].input, 0, 0, 0});
+        push_tape_input(out.tape, {game.players[0].input, 0, 0, 0});
     }
-    out.outcome = level->outcome;
+    if (const auto* end = std::get_if<LevelState>(&game.mode_state)) out.outcome = end->outcome;
     return out;
 }
 
