@@ -102,8 +102,10 @@ class Level:
         self.base = None
         self.tricks = []
         self.theme = None
-        self.tempo = 180
-        self.alvo = 90
+        # A wide map takes longer to clear.
+        wide = grid.width == WIDE
+        self.tempo = 240 if wide else 180
+        self.alvo = 120 if wide else 90
         self.seed = 11
         self.crates = 30
         self.sample = None
