@@ -200,7 +200,8 @@ void BM_CheckAndReplayContent(benchmark::State& state) {
                 slowest_id = ids[i];
             }
             ReplayWatch watch;
-            if (run_tape(tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome == LevelOutcome::Won) ++won;
+            if (run_tape(tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome == LevelOutcome::Won)
+                ++won;
         }
     }
     state.counters["levels"] = static_cast<double>(ids.size());

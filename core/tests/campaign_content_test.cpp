@@ -168,9 +168,8 @@ TEST(CampaignContent, NoNameIsBlank) {
 
 TEST(CampaignContent, ANewGameOpensOnThePrologue) {
     const MineMap& map = built_in_map();
-    const auto prologue = std::ranges::find_if(map.historia, [](const Story& s) {
-        return s.id == "prologo" && s.quando == "novo-jogo";
-    });
+    const auto prologue = std::ranges::find_if(
+        map.historia, [](const Story& s) { return s.id == "prologo" && s.quando == "novo-jogo"; });
     EXPECT_NE(prologue, map.historia.end());
 }
 

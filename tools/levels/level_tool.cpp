@@ -66,9 +66,12 @@ int check(const std::vector<std::string>& ids) {
 
 std::string_view outcome_name(LevelOutcome outcome) {
     switch (outcome) {
-        case LevelOutcome::Won: return "vitória";
-        case LevelOutcome::Failed: return "derrota";
-        default: return "sem fim";
+        case LevelOutcome::Won:
+            return "vitória";
+        case LevelOutcome::Failed:
+            return "derrota";
+        default:
+            return "sem fim";
     }
 }
 
@@ -127,10 +130,8 @@ int replay(const std::vector<std::string>& ids) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::string_view command = args.empty() ? "" : std::string_view(args.front());
-    const std::vector<std::string> rest = args.empty()
-                                              ? std::vector<std::string>{}
-                                              : std::vector<std::string>(args.begin() + 1, args.end());
+    const std::string command = args.empty() ? "" : args.front();
+    const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
     if (command == "check") return check(rest);
     if ((command == "record" || command == "replay") && !rest.empty()) {
         return command == "record" ? record(rest) : replay(rest);
