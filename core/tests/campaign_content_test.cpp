@@ -148,7 +148,7 @@ TEST(CampaignContent, EnemiesNameOnlyEnemies) {
     }
 }
 
-TEST(CampaignContent, NoNameIsBlank) {
+TEST(CampaignContent, NoNameIsBlankAndEveryTrackExists) {
     const MineMap& map = built_in_map();
     for (const Depth& depth : map.profundidade) EXPECT_FALSE(blank(depth.nome)) << depth.id;
     for (const Story& story : map.historia) {
@@ -163,6 +163,8 @@ TEST(CampaignContent, NoNameIsBlank) {
         const auto built = campaign_level(campaign_catalog(), entry.id());
         ASSERT_TRUE(built.has_value()) << entry.id() << ": " << built.error();
         EXPECT_FALSE(blank((*built)->nome)) << entry.id();
+        const std::string& track = (*built)->musica;
+        EXPECT_TRUE(track.empty() || known_music_track(track)) << entry.id() << ": " << track;
     }
 }
 
