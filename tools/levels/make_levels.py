@@ -13,7 +13,7 @@ HEIGHT = 13
 NARROW = 15
 WIDE = 21
 
-# Layout characters of each trick's elements.
+# The eight tricks, in the order of their region numbers.
 TRICK_NAMES = ["paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"]
 
 TRICK_TITLES = {
@@ -206,9 +206,7 @@ ZOO = {
     "vagalume": ("Vagalume", "Firefly", "Luciérnaga"),
 }
 
-# The zoo levels that try an enemy with no trick of its own.
-ZOO_PLAIN = ["alma", "aranha", "cao", "eco", "falso", "lasquinha", "lesma", "sapo"]
-# The others stand in the region they belong to.
+# The zoo levels of enemies that belong to a region stand in it; the others have no trick.
 ZOO_REGION = {
     "cabo": "escorada",
     "clandestino": "ramal",
