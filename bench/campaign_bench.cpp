@@ -163,3 +163,52 @@ void BM_CheckLevel21x13Fuga24(benchmark::State& state) {
 BENCHMARK(BM_CheckLevel21x13Fuga24)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include <chrono>
+
+#include "core/src/campaign/check/check_catalog_level.hpp"
+#include "core/src/campaign/tape_replay.hpp"
+#include "core/tests/support/campaign_content.hpp"
+
+namespace {
+
+// Every built-in level file checked and its victory tape replayed, one pass over all of them;
+// the slowest level's checker is reported beside it, in milliseconds.
+void BM_CheckAndReplayContent(benchmark::State& state) {
+    const std::vector<std::string> ids = testing::all_content_level_ids();
+    std::vector<Tape> tapes;
+    for (const std::string& id : ids) {
+        auto tape = check_tape(testing::content_tape_text(id));
+        if (!tape) {
+            state.SkipWithError((id + ": " + tape.error()).c_str());
+            return;
+        }
+        tapes.push_back(std::move(*tape));
+    }
+    double slowest = 0;
+    std::string slowest_id;
+    size_t won = 0;
+    for (auto _ : state) {
+        won = 0;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(check_catalog_level(ids[i]));
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            if (took.count() > slowest) {
+                slowest = took.count();
+                slowest_id = ids[i];
+            }
+            ReplayWatch watch;
+            if (run_tape(tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome == LevelOutcome::Won)
+                ++won;
+        }
+    }
+    state.counters["levels"] = static_cast<double>(ids.size());
+    state.counters["won"] = static_cast<double>(won);
+    state.counters["slowest_check_ms"] = slowest;
+    state.SetLabel("slowest check: " + slowest_id);
+}
+BENCHMARK(BM_CheckAndReplayContent)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace

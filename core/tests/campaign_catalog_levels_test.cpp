@@ -78,8 +78,10 @@ std::string without_stages(const std::string& text) {
 
 TEST(CatalogLevels, ShippedBossesBuild) {
     const CampaignCatalog& c = campaign_catalog();
-    ASSERT_EQ(c.levels.size(), 11u);
+    size_t bosses = 0;
     for (const LevelEntry& e : c.levels) {
+        if (!e.name().starts_with("chefes/")) continue;
+        ++bosses;
         auto level = campaign_level(c, e.id());
         ASSERT_TRUE(level) << e.id() << ": " << level.error();
         EXPECT_TRUE((*level)->boss) << e.id();
@@ -87,6 +89,7 @@ TEST(CatalogLevels, ShippedBossesBuild) {
         EXPECT_EQ((*level)->text_hash, fnv1a64(e.text())) << e.id();
         EXPECT_EQ(static_cast<size_t>((*level)->boss->kind), boss_kind_of(e.id())) << e.id();
     }
+    EXPECT_EQ(bosses, 11u);
 
     auto drill = campaign_level(c, "perfuratriz");
     ASSERT_TRUE(drill);

@@ -241,8 +241,12 @@ TEST(ValidateCustomMap, ExactCopiesOfOfficialMapsPlayButAreFlagged) {
     // A challenge that repeats a campaign level's grid, whatever its objective and time.
     const CampaignSource& source = campaign_source();
     ASSERT_TRUE(source.loaded());
-    ASSERT_GT(source.level_count(), 0U);
-    const CampaignLevel* level = source.level(0);
+    // The first level that places no actors, so that its grid is the whole of it.
+    const CampaignLevel* level = nullptr;
+    for (uint16_t i = 0; i < source.level_count() && level == nullptr; ++i) {
+        const CampaignLevel* candidate = source.level(i);
+        if (candidate != nullptr && candidate->atores.empty()) level = candidate;
+    }
     ASSERT_NE(level, nullptr);
     CustomMapDoc copy =
         new_blank_custom_map(CustomMapKind::Desafio, level->layout.width, level->layout.height);

@@ -272,8 +272,7 @@ struct Validator {
                                                              " s, o limite é " +
                                                              to_string(MAX_CHALLENGE_SECS) + " s"));
         }
-        if (!level.musica.empty() &&
-            std::ranges::find(CHALLENGE_TRACKS, level.musica) == std::end(CHALLENGE_TRACKS)) {
+        if (!level.musica.empty() && !known_music_track(level.musica)) {
             out.push_back(MapIssue::coded(
                 "musica_desconhecida", "`musica` " + data::quoted(level.musica) + " não existe"));
         }
@@ -397,6 +396,10 @@ struct Validator {
 };
 
 }  // namespace
+
+bool known_music_track(std::string_view name) {
+    return std::ranges::find(CHALLENGE_TRACKS, name) != std::end(CHALLENGE_TRACKS);
+}
 
 std::vector<CellXY> cells_with_char(const CustomMapDoc& doc, char32_t c) {
     std::vector<CellXY> out;

@@ -1,6 +1,7 @@
 // The problems of a compiled custom map, as the editor lists them, in a fixed order.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/src/maps/custom/issue.hpp"
@@ -17,6 +18,9 @@ inline constexpr size_t MAX_CHALLENGE_ENEMIES = 24;
 // rush; for a challenge its level's checks (a game of it is started on this thread when nothing
 // so far is an error); for battle royale its wells and final zones. Changes nothing.
 [[nodiscard]] std::vector<MapIssue> validate_custom_map(const CustomMap& map);
+
+// Whether a map or level may name the music track.
+[[nodiscard]] bool known_music_track(std::string_view name);
 
 // The cells of the document's grid holding `c`, row by row from the top, each from the left.
 [[nodiscard]] std::vector<CellXY> cells_with_char(const CustomMapDoc& doc, char32_t c);
