@@ -49,8 +49,7 @@ bool beside_body(const GameState& game, const BossState& b, CellXY c) {
 }  // namespace
 
 Tape bagre_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("bagre", run, 1, 0, seed);
+    return boss_pilot_tape("bagre", seed);
 }
 
 PilotBrain bagre_pilot() {

@@ -58,8 +58,7 @@ std::vector<CellXY> back_spots(const GameState& game, const BossState& b,
 }  // namespace
 
 Tape drusa_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("drusa", run, 1, 0, seed);
+    return boss_pilot_tape("drusa", seed);
 }
 
 PilotBrain drusa_pilot() {

@@ -79,8 +79,7 @@ DangerGrid danger_with_barrels(const GameState& game) {
 }
 
 Tape estopim_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("estopim", run, 1, 0, seed);
+    return boss_pilot_tape("estopim", seed);
 }
 
 PilotBrain estopim_pilot() {

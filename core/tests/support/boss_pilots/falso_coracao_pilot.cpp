@@ -16,8 +16,7 @@ constexpr uint16_t BOMB_BEFORE_CLOSE = FUSE_TICKS + 20;
 }  // namespace
 
 Tape falso_coracao_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("falso-coracao", run, 1, 0, seed);
+    return boss_pilot_tape("falso-coracao", seed);
 }
 
 PilotBrain falso_coracao_pilot() {

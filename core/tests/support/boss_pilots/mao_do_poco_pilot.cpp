@@ -50,8 +50,7 @@ uint8_t input_towards(Direction d) {
 }  // namespace
 
 Tape mao_do_poco_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("mao-do-poco", run, 1, 0, seed);
+    return boss_pilot_tape("mao-do-poco", seed);
 }
 
 PilotBrain mao_do_poco_pilot() {

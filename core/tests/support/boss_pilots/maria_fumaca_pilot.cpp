@@ -69,8 +69,7 @@ int32_t still_ticks(const BossState& b) {
 }  // namespace
 
 Tape maria_fumaca_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("maria-fumaca", run, 1, 0, seed);
+    return boss_pilot_tape("maria-fumaca", seed);
 }
 
 PilotBrain maria_fumaca_pilot() {

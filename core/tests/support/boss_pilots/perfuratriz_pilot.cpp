@@ -41,8 +41,7 @@ std::vector<CellXY> attack_cells(const GameState& game, const BossState& boss) {
 }  // namespace
 
 Tape perfuratriz_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("perfuratriz", run, 1, 0, seed);
+    return boss_pilot_tape("perfuratriz", seed);
 }
 
 PilotBrain perfuratriz_pilot() {

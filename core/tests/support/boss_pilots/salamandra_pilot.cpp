@@ -8,8 +8,7 @@
 namespace dunavrel_core::testing {
 
 Tape salamandra_pilot_tape(uint64_t seed) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt("salamandra", run, 1, 0, seed);
+    return boss_pilot_tape("salamandra", seed);
 }
 
 PilotBrain salamandra_pilot() {

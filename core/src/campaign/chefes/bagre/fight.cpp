@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/src/blasts.hpp"
+#include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
@@ -26,17 +27,6 @@ constexpr uint16_t RETRY_TICKS = 40;
 constexpr uint16_t REST_TICKS = 50;
 constexpr uint16_t MAX_FAILED_JUMPS = 6;
 constexpr uint16_t WAVE_RETRY_SILENCE = 40;
-
-template <class Move>
-const Move* stage_move(const BossDef& def, size_t stage) {
-    if (stage >= def.stages.size()) return nullptr;
-    for (const std::string& id : def.stages[stage].ciclo) {
-        const auto it = def.moves.find(id);
-        if (it == def.moves.end()) continue;
-        if (const auto* m = std::get_if<Move>(&it->second)) return m;
-    }
-    return nullptr;
-}
 
 void cue(GameState& game, uint8_t code, CellXY at) {
     game.events.push_back(GameEvent::boss_cue(BossKind::Bagre, code, at.x, at.y));
@@ -466,20 +456,20 @@ size_t bagre_stage_index(const BossState& boss, const BossDef& def) {
 }
 
 std::optional<BagreJump> bagre_stage_jump(const BossDef& def, size_t stage) {
-    const auto* p = stage_move<file::Pulo>(def, stage);
+    const auto* p = first_cycle_move<file::Pulo>(def, stage);
     if (!p) return std::nullopt;
     return BagreJump{std::max(p->velocidade, 1),       p->aviso, p->voo, p->encalhe, p->surdez,
                      std::max<uint8_t>(p->seguidos, 1)};
 }
 
 std::optional<BagreWave> bagre_stage_wave(const BossDef& def, size_t stage) {
-    const auto* o = stage_move<file::Onda>(def, stage);
+    const auto* o = first_cycle_move<file::Onda>(def, stage);
     if (!o) return std::nullopt;
     return BagreWave{o->aviso, o->silencio, std::max<uint8_t>(o->largura, 1)};
 }
 
 std::optional<uint16_t> bagre_stage_flood(const BossDef& def, size_t stage) {
-    const auto* a = stage_move<file::AguaSobe>(def, stage);
+    const auto* a = first_cycle_move<file::AguaSobe>(def, stage);
     if (!a) return std::nullopt;
     return a->aviso;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss/behaviour.hpp"
+#include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/boss/derived.hpp"
 
 namespace dunavrel_core {
@@ -64,22 +65,6 @@ void drusa_hit_cells(GameState& game, std::span<const CellXY> cells);
                                                    uint8_t width, uint8_t depth);
 // The ring of cells around the body, row by row.
 [[nodiscard]] std::vector<CellXY> drusa_ring_cells(const GameState& game, const BossState& boss);
-
-// The first move of a kind in the stage's cycle.
-template <class Move>
-[[nodiscard]] const Move* drusa_first_move(const BossDef& def, size_t stage) {
-    if (stage >= def.stages.size()) return nullptr;
-    for (const std::string& id : def.stages[stage].ciclo) {
-        const auto it = def.moves.find(id);
-        if (it == def.moves.end()) continue;
-        if (const Move* m = std::get_if<Move>(&it->second)) return m;
-    }
-    return nullptr;
-}
-template <class Move>
-[[nodiscard]] const Move* drusa_first_move(const BossState& boss, const BossDef& def) {
-    return drusa_first_move<Move>(def, stage_for_health(boss, def));
-}
 
 // (`duracao`, `janela`) of the stage's first spin.
 [[nodiscard]] std::optional<std::pair<uint16_t, uint16_t>> drusa_spin_timings(const BossDef& def,

@@ -60,7 +60,7 @@ void track_nearest(GameState& game, BossState& boss) {
 }
 
 int32_t walk_speed(const BossState& boss, const BossDef& def) {
-    const auto* walk = drusa_first_move<file::Andar>(boss, def);
+    const auto* walk = first_cycle_move<file::Andar>(boss, def);
     return walk ? std::clamp(walk->velocidade, 1, CELL_UNITS) : DEFAULT_SPEED;
 }
 
@@ -193,7 +193,7 @@ class Drusa final : public BossBehaviour {
                 return;
             case BossPhaseTag::Garra:
                 if (!ends(p)) return;
-                if (const auto* claw = drusa_first_move<file::Garra>(def, stage)) {
+                if (const auto* claw = first_cycle_move<file::Garra>(def, stage)) {
                     const std::vector<CellXY> strip =
                         drusa_claw_cells(game, boss, claw->largura, claw->alcance);
                     drusa_hit_cells(game, strip);
@@ -207,7 +207,7 @@ class Drusa final : public BossBehaviour {
                 return;
             case BossPhaseTag::Golpe: {
                 if (!ends(p)) return;
-                const auto* claw = drusa_first_move<file::Garra>(def, stage);
+                const auto* claw = first_cycle_move<file::Garra>(def, stage);
                 boss.phase =
                     timed_phase(BossPhaseTag::Janela,
                                 claw ? std::max<uint16_t>(claw->recuperacao, 1) : DEFAULT_REST);
@@ -416,7 +416,7 @@ std::vector<CellXY> drusa_ring_cells(const GameState& game, const BossState& bos
 }
 
 std::optional<std::pair<uint16_t, uint16_t>> drusa_spin_timings(const BossDef& def, size_t stage) {
-    const auto* spin = drusa_first_move<file::Giro>(def, stage);
+    const auto* spin = first_cycle_move<file::Giro>(def, stage);
     if (!spin) return std::nullopt;
     return std::pair{spin->duracao, spin->janela};
 }

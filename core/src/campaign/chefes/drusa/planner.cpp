@@ -54,7 +54,7 @@ bool has_way_out(const GameState& game, const BodyRange& r, const std::vector<Ce
 }
 
 void plan_claw(GameState& game, BossState& boss, const BossDef& def, size_t stage) {
-    const auto* claw = drusa_first_move<file::Garra>(def, stage);
+    const auto* claw = first_cycle_move<file::Garra>(def, stage);
     if (!claw || !still(boss)) return fallback(boss);
     const auto t = drusa_nearest_target(game, boss.x, boss.y, true);
     if (!t) return fallback(boss);
@@ -71,7 +71,7 @@ void plan_claw(GameState& game, BossState& boss, const BossDef& def, size_t stag
 }
 
 void plan_spin(GameState& game, BossState& boss, const BossDef& def, size_t stage) {
-    const auto* spin = drusa_first_move<file::Giro>(def, stage);
+    const auto* spin = first_cycle_move<file::Giro>(def, stage);
     if (!spin || !still(boss)) return fallback(boss);
     const std::vector<CellXY> ring = drusa_ring_cells(game, boss);
     if (!fair(game, boss, ring, spin->aviso)) return fallback(boss);
@@ -81,7 +81,7 @@ void plan_spin(GameState& game, BossState& boss, const BossDef& def, size_t stag
 }
 
 void plan_crystals(GameState& game, BossState& boss, const BossDef& def, size_t stage) {
-    const auto* crystals = drusa_first_move<file::Cristais>(def, stage);
+    const auto* crystals = first_cycle_move<file::Cristais>(def, stage);
     if (!crystals) return fallback(boss);
     const BodyRange r = boss_body_range(boss);
     std::vector<CellXY> candidates;

@@ -16,7 +16,7 @@ constexpr int32_t CRYSTAL_TAIL = 12;
 constexpr int32_t DEFAULT_SPIN = 120;
 
 std::vector<CellXY> claw_strip(const GameState& game, const BossState& boss, const BossDef& def) {
-    const auto* claw = drusa_first_move<file::Garra>(boss, def);
+    const auto* claw = first_cycle_move<file::Garra>(boss, def);
     if (!claw) return {};
     return drusa_claw_cells(game, boss, claw->largura, claw->alcance);
 }
@@ -37,7 +37,7 @@ std::optional<WarningCells> drusa_warning_cells(const GameState& game, const Bos
     const BossPhase& p = boss.phase;
     switch (p.tag) {
         case BossPhaseTag::Garra: {
-            if (!drusa_first_move<file::Garra>(boss, *def)) return std::nullopt;
+            if (!first_cycle_move<file::Garra>(boss, *def)) return std::nullopt;
             return WarningCells{claw_strip(game, boss, *def), p.ticks, p.total};
         }
         case BossPhaseTag::Cristais:

@@ -5,6 +5,7 @@
 #include <array>
 #include <variant>
 
+#include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
@@ -31,21 +32,10 @@ constexpr int64_t TENTH_UNITS = 256;
 constexpr int64_t FIXED_SCALE = 10;
 constexpr int64_t HALF_CELL_UNITS = 1280;
 
-template <class Move>
-const Move* first_in_stage(const BossDef& def, size_t stage) {
-    if (stage >= def.stages.size()) return nullptr;
-    for (const std::string& id : def.stages[stage].ciclo) {
-        const auto it = def.moves.find(id);
-        if (it == def.moves.end()) continue;
-        if (const auto* m = std::get_if<Move>(&it->second)) return m;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<BeatParams> falso_stage_beat(const BossDef& def, size_t stage) {
-    const auto* b = first_in_stage<file::Batida>(def, stage);
+    const auto* b = first_cycle_move<file::Batida>(def, stage);
     if (!b) return std::nullopt;
     return BeatParams{b->aviso,
                       b->passo,
@@ -56,7 +46,7 @@ std::optional<BeatParams> falso_stage_beat(const BossDef& def, size_t stage) {
 }
 
 std::optional<VentricleTimes> falso_stage_ventricle(const BossDef& def, size_t stage) {
-    const auto* v = first_in_stage<file::Ventriculo>(def, stage);
+    const auto* v = first_cycle_move<file::Ventriculo>(def, stage);
     if (!v) return std::nullopt;
     return VentricleTimes{v->aviso, v->duracao};
 }

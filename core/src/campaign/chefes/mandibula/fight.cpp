@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mandibula/planner.hpp"
@@ -32,29 +33,21 @@ uint16_t scaled(uint8_t difficulty, uint16_t d) {
     return std::max<uint16_t>(t, 1);
 }
 
-const file::MoveDef* move_at(const BossState& boss, const BossDef& def, uint8_t cycle) {
-    const size_t stage = stage_for_health(boss, def);
-    if (stage >= def.stages.size() || def.stages[stage].ciclo.empty()) return nullptr;
-    const std::vector<std::string>& ciclo = def.stages[stage].ciclo;
-    const auto it = def.moves.find(ciclo[cycle % ciclo.size()]);
-    return it != def.moves.end() ? &it->second : nullptr;
-}
-
 // The cycle's entry at `cycle` as the jaw's phase; false when it cannot start now.
 bool begin_entry(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
-    const file::MoveDef* move = move_at(boss, def, boss.cycle);
+    const file::MoveDef* move = cycle_move_at(boss, def, boss.cycle);
     if (move && std::holds_alternative<file::Pausa>(*move)) {
         boss.phase = BossPhase{BossPhaseTag::Pausa,
                                scaled(difficulty, std::get<file::Pausa>(*move).duracao)};
     } else if (move && std::holds_alternative<file::Abrir>(*move)) {
-        const file::Abrir* open = jaw_stage_move<file::Abrir>(boss, def);
+        const file::Abrir* open = first_cycle_move<file::Abrir>(boss, def);
         const auto* belts = trick_slot<BeltsState>(game);
         if (jaw_lever_ticks(boss) != 0 || (belts && belts->reversed != 0)) return false;
         boss.phase = BossPhase{BossPhaseTag::Abre, open->aviso, open->aviso};
         game.events.push_back(GameEvent::unit(EventKind::BossWarning));
         push_jaw_cue(game, JawCue::Opening, jaw_mouth(boss).point());
     } else if (move && std::holds_alternative<file::Mordida>(*move)) {
-        const file::Mordida* bite = jaw_stage_move<file::Mordida>(boss, def);
+        const file::Mordida* bite = first_cycle_move<file::Mordida>(boss, def);
         if (!mandibula_plan_move(game, boss, *bite)) return false;
         boss.phase = BossPhase{BossPhaseTag::Mordida, bite->aviso, bite->aviso};
     } else {
@@ -166,7 +159,7 @@ void maw_step(GameState& game, BossState& boss, const BossDef& def) {
     const JawMouth m = jaw_mouth(boss);
     if (boss.invulnerable == 0 && swallow(game, boss, m)) return;
     const auto elapsed = static_cast<uint16_t>(boss.phase.total - boss.phase.ticks);
-    if (const file::Abrir* open = jaw_stage_move<file::Abrir>(boss, def)) {
+    if (const file::Abrir* open = first_cycle_move<file::Abrir>(boss, def)) {
         if (open->inverte_em != 0 && elapsed == open->inverte_em) {
             mandibula_move_lever(game, boss, LEVERS_REVERSED);
         }
@@ -174,7 +167,7 @@ void maw_step(GameState& game, BossState& boss, const BossDef& def) {
                                  elapsed < open->morde_em + JAW_RETRY_TICKS;
         if (biting_time && jaw_bite_ticks(boss) == 0 && jaw_marks_ticks(boss) == 0 &&
             jaw_lever_ticks(boss) == 0) {
-            if (const file::Mordida* bite = jaw_stage_move<file::Mordida>(boss, def)) {
+            if (const file::Mordida* bite = first_cycle_move<file::Mordida>(boss, def)) {
                 (void)mandibula_plan_move(game, boss, *bite);
             }
         }
@@ -208,7 +201,7 @@ void phase_step(GameState& game, BossState& boss, const BossDef& def, uint8_t di
                 --phase.ticks;
                 return;
             }
-            const file::Abrir* open = jaw_stage_move<file::Abrir>(boss, def);
+            const file::Abrir* open = first_cycle_move<file::Abrir>(boss, def);
             if (!open) {
                 phase = BossPhase{BossPhaseTag::Pausa, 1};
                 return;
@@ -344,7 +337,7 @@ std::optional<CellXY> jaw_first_lever(const GameState& game) {
 }
 
 const file::MoveDef* mandibula_next_move(const BossState& boss, const BossDef& def) {
-    return move_at(boss, def, static_cast<uint8_t>(boss.cycle + 1));
+    return cycle_move_at(boss, def, static_cast<uint8_t>(boss.cycle + 1));
 }
 
 }  // namespace dunavrel_core

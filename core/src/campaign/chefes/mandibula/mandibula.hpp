@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss/behaviour.hpp"
+#include "core/src/campaign/boss/cycle_moves.hpp"
 #include "core/src/campaign/files/move_def.hpp"
 
 namespace dunavrel_core {
@@ -108,19 +109,6 @@ struct JawMouth {
 
 // The first lever of the layout in force, row by row; none without levers.
 [[nodiscard]] std::optional<CellXY> jaw_first_lever(const GameState& game);
-
-// The first move of `Kind` in the cycle of the stage the health gives; none without one.
-template <class Kind>
-[[nodiscard]] const Kind* jaw_stage_move(const BossState& boss, const BossDef& def) {
-    const size_t stage = stage_for_health(boss, def);
-    if (stage >= def.stages.size()) return nullptr;
-    for (const std::string& id : def.stages[stage].ciclo) {
-        const auto it = def.moves.find(id);
-        if (it == def.moves.end()) continue;
-        if (const auto* m = std::get_if<Kind>(&it->second)) return m;
-    }
-    return nullptr;
-}
 
 // The move at the cycle's position one on from `cycle` (it wraps at 256) of the stage the
 // health gives; none when the id is missing.

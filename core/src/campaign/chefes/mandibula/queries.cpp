@@ -52,7 +52,7 @@ std::optional<WarningCells> mandibula_warning_cells(const GameState& game, const
     if (!std::holds_alternative<LevelState>(game.mode_state)) return std::nullopt;
     uint16_t total = bite;
     if (const BossDef* def = level_boss_def(game)) {
-        if (const file::Mordida* m = jaw_stage_move<file::Mordida>(boss, *def)) {
+        if (const file::Mordida* m = first_cycle_move<file::Mordida>(boss, *def)) {
             total = std::max(bite, m->aviso);
         }
     }
@@ -70,7 +70,7 @@ int32_t mandibula_bot_cell_score(const GameState& game, const BossState& boss, c
     if (boss.invulnerable != 0 || !boss.pieces.empty()) return 0;
     const std::optional<uint16_t> ride = ride_ticks(game, jaw_mouth(boss), col, row);
     if (!ride) return 0;
-    const file::Abrir* open = jaw_stage_move<file::Abrir>(boss, def);
+    const file::Abrir* open = first_cycle_move<file::Abrir>(boss, def);
     if (!open) return 0;
     uint16_t opens_in = 0;  // E: ticks until the mouth is open
     uint16_t open_for = 0;  // D: the window's ticks from then

@@ -1,6 +1,7 @@
 // The hand in the well's fight: the tick's hand steps and phase machine, its hits and its
 // stages.
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
+#include "core/src/campaign/boss/cycle_moves.hpp"
 
 #include <algorithm>
 #include <string>
@@ -22,14 +23,6 @@ namespace {
 // The intro cue comes with this many intro ticks left.
 constexpr uint16_t INTRO_CUE_TICKS = 100;
 constexpr uint8_t CYCLE_BEFORE_FIRST = 255;
-
-const file::MoveDef* move_at(const BossState& boss, const BossDef& def, uint8_t cycle) {
-    const size_t stage = stage_for_health(boss, def);
-    if (stage >= def.stages.size() || def.stages[stage].ciclo.empty()) return nullptr;
-    const std::vector<std::string>& ciclo = def.stages[stage].ciclo;
-    const auto it = def.moves.find(ciclo[cycle % ciclo.size()]);
-    return it != def.moves.end() ? &it->second : nullptr;
-}
 
 // The grab the eye's hand borrows: the stage's first, else the move map's first.
 const file::Agarrao* eye_grab(const BossState& boss, const BossDef& def) {
@@ -224,11 +217,11 @@ const BossBehaviour& mao_do_poco_behaviour() {
 }
 
 const file::MoveDef* poco_current_move(const BossState& boss, const BossDef& def) {
-    return move_at(boss, def, boss.cycle);
+    return cycle_move_at(boss, def, boss.cycle);
 }
 
 const file::MoveDef* poco_next_move(const BossState& boss, const BossDef& def) {
-    return move_at(boss, def, static_cast<uint8_t>(boss.cycle + 1));
+    return cycle_move_at(boss, def, static_cast<uint8_t>(boss.cycle + 1));
 }
 
 }  // namespace dunavrel_core
