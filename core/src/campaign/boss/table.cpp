@@ -8,6 +8,7 @@
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
+#include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
@@ -54,6 +55,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &drusa_behaviour();
         case BossKind::Bagre:
             return &bagre_behaviour();
+        case BossKind::MaeKovarna:
+            return &mae_kovarna_behaviour();
         default:
             return nullptr;
     }
