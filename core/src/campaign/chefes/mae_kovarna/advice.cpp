@@ -307,8 +307,14 @@ BotAdvice kovarna_bot_hint(const GameState& game, const BossState& boss, const B
         static_cast<size_t>(advisee - game.players.begin()) != player) {
         return BotAdvice{};
     }
+    return kovarna_player_advice(game, boss, def, player);
+}
+
+BotAdvice kovarna_player_advice(const GameState& game, const BossState& boss, const BossDef& def,
+                                uint8_t player) {
+    if (player >= game.players.size()) return {};
     if (boss.invulnerable > 0 || boss.phase.tag == Molt || boss.phase.tag == Dying) return {};
-    const PlayerState& me = *advisee;
+    const PlayerState& me = game.players[player];
     const uint16_t raw = boss.phase.tag == Shift ? boss.aux_f : boss.aux_a;
     const TrickNumber t =
         raw <= static_cast<uint16_t>(TrickNumber::Alagada) ? static_cast<TrickNumber>(raw)

@@ -87,6 +87,9 @@ void kovarna_add_danger_cells(const BossState& boss, std::vector<DangerWindow>& 
 // One piece of advice, for the first standing bot only.
 [[nodiscard]] BotAdvice kovarna_bot_hint(const GameState& game, const BossState& boss,
                                          const BossDef& def, uint8_t player);
+// The same advice for any player, whoever the boss would advise.
+[[nodiscard]] BotAdvice kovarna_player_advice(const GameState& game, const BossState& boss,
+                                              const BossDef& def, uint8_t player);
 
 // The ticks until the core opens and the ticks it stays open, as far as the visit can tell.
 struct CoreForecast {
