@@ -84,6 +84,7 @@ BENCHMARK_CAPTURE(BM_BossTapeTicks, mandibula, "mandibula")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_BossTapeTicks, estopim, "estopim")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, drusa, "drusa")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, mae_kovarna, "mae-kovarna")->Unit(benchmark::kMillisecond);
 
 // One beat of the false heart placed on its level: rings, corridors and the escape check.
 void BM_HeartBeatPlacement(benchmark::State& state) {

@@ -87,14 +87,13 @@ struct MotherScene {
             std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
     }
     bool cue(uint8_t c, CellXY where) const {
-        return std::ranges::find(game.events,
-                                 GameEvent::boss_cue(BossKind::MaeKovarna, c, where.x,
-                                                     where.y)) != game.events.end();
+        return std::ranges::find(game.events, GameEvent::boss_cue(BossKind::MaeKovarna, c, where.x,
+                                                                  where.y)) != game.events.end();
     }
     size_t pieces(KovarnaPieceKind kind) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            std::get<LevelState>(game.mode_state).boss->pieces,
-            [&](const BossPiece& p) { return piece_is(p, kind); }));
+        return static_cast<size_t>(
+            std::ranges::count_if(std::get<LevelState>(game.mode_state).boss->pieces,
+                                  [&](const BossPiece& p) { return piece_is(p, kind); }));
     }
     GameState game;
 };
@@ -177,7 +176,7 @@ TEST(KovarnaHits, SpecialBlastsOfTheCartTheCageAndTheGeyser) {
     // The hot springs track every stick seen in flight, until it is gone.
     s.install(T::Termal);
     const int32_t flying = s.stick(7, 9, DynamiteKind::FlyUp).id;
-    const int32_t lying = s.stick(3, 9).id;
+    s.stick(3, 9);
     s.tick();
     EXPECT_EQ(s.pieces(KovarnaPieceKind::TrackedCharge), 1u);
     s.game.dynamite[0].kind = DynamiteKind::AtRest;
@@ -193,7 +192,6 @@ TEST(KovarnaHits, SpecialBlastsOfTheCartTheCageAndTheGeyser) {
     s.tick();
     EXPECT_EQ(s.pieces(KovarnaPieceKind::TrackedCharge), 0u);
     EXPECT_FALSE(kovarna_special_blast_at(s.game, s.boss(), s.game.dynamite.back()));
-    (void)lying;
 }
 
 TEST(KovarnaHits, ThePropsReportTheLeftmostCoreCellOnce) {
@@ -235,8 +233,7 @@ TEST(KovarnaHits, FormsChangeAtSixtySixAndThirtyThreePercentThroughTheMolt) {
         uint8_t health_before, stage_before, health_after, stage_after;
     };
     for (const Case c : {Case{8, 0, 7, 0}, Case{7, 0, 6, 1}, Case{4, 1, 3, 2}, Case{5, 1, 4, 1}}) {
-        SCOPED_TRACE(::testing::Message() << int(c.health_before) << " to "
-                                          << int(c.health_after));
+        SCOPED_TRACE(::testing::Message() << int(c.health_before) << " to " << int(c.health_after));
         MotherScene s;
         s.boss().stage = c.stage_before;
         s.install(c.stage_before == 0 ? T::Cristal : T::Britagem);
@@ -352,7 +349,8 @@ TEST(KovarnaTick, AHandRestingSixtyTicksLiftsOnTheSixtieth) {
     EXPECT_TRUE(s.cue(12, {2, 9}));
     EXPECT_TRUE(s.cue(44, {3, 9}));
     EXPECT_EQ(s.boss().pieces[0], boss_piece_of({2, 9, 60, KovarnaPieceKind::Hand}));
-    EXPECT_EQ(s.game.dynamite[*find_dynamite(s.game, lit)].fuse, 0) << "a stick under a hand goes off";
+    EXPECT_EQ(s.game.dynamite[*find_dynamite(s.game, lit)].fuse, 0)
+        << "a stick under a hand goes off";
     s.game.events.clear();
     s.ticks(59);
     EXPECT_EQ(s.pieces(KovarnaPieceKind::Hand), 2u);
@@ -539,8 +537,7 @@ TEST(KovarnaAdvice, ADropNeedsSixteenTicksOfWindowAtEitherEnd) {
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(f->open, c.ticks + 60u);
         EXPECT_EQ(f->lasts, 240u);
-        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), T::Paiol, {7, 9}), c.drop)
-            << c.ticks;
+        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), T::Paiol, {7, 9}), c.drop) << c.ticks;
     }
     // Late in the window too little is left.
     s.open_core(240, 230);
@@ -600,7 +597,8 @@ TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
     for (const int32_t col : {6, 7, 8}) EXPECT_FALSE(bot_row10_cell_free(s.boss(), s.game, col));
 }
 
-// --- The whole fight ------------------------------------------------------------------------------
+// --- The whole fight
+// ------------------------------------------------------------------------------
 
 constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 40'000;
@@ -628,8 +626,8 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
         if (trick != 0 && (installed.empty() || installed.back() != trick)) {
             installed.push_back(trick);
         }
-        if (died == 0 && std::ranges::find(g.events, GameEvent::unit(EventKind::BossDied)) !=
-                             g.events.end()) {
+        if (died == 0 &&
+            std::ranges::find(g.events, GameEvent::unit(EventKind::BossDied)) != g.events.end()) {
             died = g.tick;
         }
     });
@@ -655,9 +653,11 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50, 30}));
     const std::vector<BossPhaseTag> tags = r.tags();
     EXPECT_EQ(std::ranges::count(tags, Molt), 2);
-    const std::vector<BossPhase> first = {
-        {BossPhaseTag::Entrada, 150}, {Shift, 120, 120}, {Kegs, 95, 95}, {Crack, 60, 60},
-        {Core, 240, 240}};
+    const std::vector<BossPhase> first = {{BossPhaseTag::Entrada, 150},
+                                          {Shift, 120, 120},
+                                          {Kegs, 95, 95},
+                                          {Crack, 60, 60},
+                                          {Core, 240, 240}};
     ASSERT_GE(r.phases.size(), first.size());
     for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(r.phases[i], first[i]) << i;
     EXPECT_EQ(testing::state_hash(r.end), 0x706e54a834ac0a38u);
@@ -678,8 +678,8 @@ TEST(KovarnaFight, FourIdlePlayersOnHardLose) {
 TEST(KovarnaFight, FourBotsKeepMovingAndReachTheCore) {
     const testing::BotFight run = testing::watch_bots("mae-kovarna", 5, 3 * 60 * 60, 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
-    EXPECT_GE(std::ranges::count_if(run.events,
-                                    [](const GameEvent& e) { return e.kind == EventKind::BossHit; }),
+    EXPECT_GE(std::ranges::count_if(
+                  run.events, [](const GameEvent& e) { return e.kind == EventKind::BossHit; }),
               1);
 }
 

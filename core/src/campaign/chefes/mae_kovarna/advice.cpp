@@ -316,16 +316,14 @@ BotAdvice kovarna_player_advice(const GameState& game, const BossState& boss, co
     if (boss.invulnerable > 0 || boss.phase.tag == Molt || boss.phase.tag == Dying) return {};
     const PlayerState& me = game.players[player];
     const uint16_t raw = boss.phase.tag == Shift ? boss.aux_f : boss.aux_a;
-    const TrickNumber t =
-        raw <= static_cast<uint16_t>(TrickNumber::Alagada) ? static_cast<TrickNumber>(raw)
-                                                           : TrickNumber::None;
+    const TrickNumber t = raw <= static_cast<uint16_t>(TrickNumber::Alagada)
+                              ? static_cast<TrickNumber>(raw)
+                              : TrickNumber::None;
     if (t == TrickNumber::None) return {};
     const CellXY at{cell_of(me.x), cell_of(me.y)};
-    const CellXY side{at.x < MIDDLE_COLUMN ? spots::LEFT_SIDE : spots::RIGHT_SIDE,
-                      spots::SIDE_ROW};
-    const bool own = std::ranges::any_of(game.dynamite, [&](const Dynamite& d) {
-        return d.owner == me.slot && d.barrel == 0;
-    });
+    const CellXY side{at.x < MIDDLE_COLUMN ? spots::LEFT_SIDE : spots::RIGHT_SIDE, spots::SIDE_ROW};
+    const bool own = std::ranges::any_of(
+        game.dynamite, [&](const Dynamite& d) { return d.owner == me.slot && d.barrel == 0; });
     if (own) {
         if (t == TrickNumber::Gaiolas) return cages_kick(game, me, at, side);
         if (t == TrickNumber::Ramal) {

@@ -1,6 +1,9 @@
 // The mother's fight: the per-tick phase machine with its impacts, the core window and its
 // tentacles, the arm sweep, and the behaviour the boss table holds.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <span>
 #include <variant>
 
 #include "core/src/campaign/boss/body.hpp"
@@ -45,10 +48,6 @@ bool contains(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
-void push_cue_at(GameState& game, uint8_t cue, CellXY at) {
-    push_kovarna_cue(game, cue, at);
-}
-
 // An impact's cues: its own at the first cell, the other cells' cue at the rest (every third
 // for the moves that cover whole lines).
 void push_impact_cues(GameState& game, BossPhaseTag tag, std::span<const CellXY> cells) {
@@ -57,11 +56,11 @@ void push_impact_cues(GameState& game, BossPhaseTag tag, std::span<const CellXY>
     const bool sparse = tag == Swell || tag == Jet || tag == Shots;
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i == 0) {
-            push_cue_at(game, static_cast<uint8_t>(*cue), cells[i]);
+            push_kovarna_cue(game, static_cast<uint8_t>(*cue), cells[i]);
         } else if (!sparse || i % 3 == 0) {
-            push_cue_at(game, static_cast<uint8_t>(static_cast<uint8_t>(*cue) +
-                                                   KOVARNA_OTHER_CELLS_CUE),
-                        cells[i]);
+            push_kovarna_cue(
+                game, static_cast<uint8_t>(static_cast<uint8_t>(*cue) + KOVARNA_OTHER_CELLS_CUE),
+                cells[i]);
         }
     }
 }
@@ -367,8 +366,7 @@ class MaeKovarna final : public BossBehaviour {
                                          std::span<const CellXY> cells) const override {
         return kovarna_blast_hit_cell(boss, cells);
     }
-    void on_damaged(GameState& game, BossState& boss, const BossDef& def,
-                    uint8_t) const override {
+    void on_damaged(GameState& game, BossState& boss, const BossDef& def, uint8_t) const override {
         kovarna_on_damaged(game, boss, def);
     }
     void on_defeated(GameState& game, BossState& boss) const override {
@@ -381,8 +379,7 @@ class MaeKovarna final : public BossBehaviour {
     bool covers_cell(const BossState& boss, int32_t col, int32_t row) const override {
         return kovarna_covers_cell(boss, col, row);
     }
-    bool intercepts_hit(GameState& game, BossState& boss, int32_t col,
-                        int32_t row) const override {
+    bool intercepts_hit(GameState& game, BossState& boss, int32_t col, int32_t row) const override {
         return kovarna_intercepts_hit(game, boss, col, row);
     }
     std::optional<WarningCells> warning_cells(const GameState&,

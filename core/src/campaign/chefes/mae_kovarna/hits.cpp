@@ -66,8 +66,7 @@ bool kovarna_hit_test(const BossState& boss, int32_t col, int32_t row, HitKind k
     }
 }
 
-std::optional<CellXY> kovarna_blast_hit_cell(const BossState& boss,
-                                             std::span<const CellXY> cells) {
+std::optional<CellXY> kovarna_blast_hit_cell(const BossState& boss, std::span<const CellXY> cells) {
     if (installed_trick(boss) != TrickNumber::Escorada || cells.empty()) return std::nullopt;
     for (const CellXY c : kovarna_core_cells(boss)) {
         if (std::ranges::find(cells, c) != cells.end()) return c;

@@ -59,8 +59,7 @@ void kovarna_hurt_players(GameState& game, std::span<const CellXY> cells);
 [[nodiscard]] std::array<CellXY, 3> kovarna_core_cells(const BossState& boss);
 [[nodiscard]] bool kovarna_weak_spot_at(const BossState& boss, int32_t col, int32_t row);
 // Whether a hit of `kind` on the open core counts with the installed module.
-[[nodiscard]] bool kovarna_hit_test(const BossState& boss, int32_t col, int32_t row,
-                                    HitKind kind);
+[[nodiscard]] bool kovarna_hit_test(const BossState& boss, int32_t col, int32_t row, HitKind kind);
 // With the propped-mine module in: the first core cell the blast reaches, from the left.
 [[nodiscard]] std::optional<CellXY> kovarna_blast_hit_cell(const BossState& boss,
                                                            std::span<const CellXY> cells);
@@ -104,8 +103,8 @@ struct CoreForecast {
 [[nodiscard]] bool bot_should_place(const GameState& game, const BossState& boss,
                                     const BossDef& def, TrickNumber trick, CellXY bomb);
 // Whether walking from `at` to `bomb` and dropping there would land inside the window.
-[[nodiscard]] bool bot_should_walk(const GameState& game, const BossState& boss,
-                                   const BossDef& def, TrickNumber trick, CellXY at, CellXY bomb);
+[[nodiscard]] bool bot_should_walk(const GameState& game, const BossState& boss, const BossDef& def,
+                                   TrickNumber trick, CellXY at, CellXY bomb);
 
 struct BombSpot {
     CellXY wait;
@@ -114,8 +113,7 @@ struct BombSpot {
 };
 // The first usable spot, replaced by each later one whose wait cell is strictly nearer.
 [[nodiscard]] std::optional<BombSpot> pick_bomb_spot(std::span<const BombSpot> spots, CellXY at,
-                                                     const GameState& game,
-                                                     const BossState& boss);
+                                                     const GameState& game, const BossState& boss);
 // Whether (col, 10) is free of hands, warned cells and sticks, and no geyser there is about to
 // blow.
 [[nodiscard]] bool bot_row10_cell_free(const BossState& boss, const GameState& game, int32_t col);

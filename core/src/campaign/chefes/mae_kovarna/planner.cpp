@@ -12,6 +12,7 @@
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/table.hpp"
+#include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/enemy_queries.hpp"
 #include "core/src/campaign/level_state.hpp"
@@ -33,13 +34,6 @@ bool walkable(const GameState& game, int32_t col, int32_t row) {
 
 bool contains(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
-}
-
-bool hand_covers(const BossState& boss, int32_t col, int32_t row) {
-    return std::ranges::any_of(boss.pieces, [&](const BossPiece& p) {
-        return piece_is(p, KovarnaPieceKind::Hand) && (col == p.a || col == p.a + 1) &&
-               (row == p.b || row == p.b + 1);
-    });
 }
 
 // Whether every picked cell still has a way off that is not itself picked.
@@ -73,7 +67,7 @@ std::optional<std::vector<CellXY>> accepted(const GameState& game, const BossSta
 
 bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t col, int32_t row) {
     if (boss_body_covers(boss, col, row)) return true;
-    if (hand_covers(boss, col, row)) return true;
+    if (kovarna_hand_covers(boss, col, row)) return true;
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return false;
     if (level->boss && level->boss->phase.tag != kovarna_phase::Dying) {
