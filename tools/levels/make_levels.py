@@ -711,7 +711,7 @@ def waves_text(waves):
 
 def deep_level(folder, level_id, title, kind, kinds, tricks, seed, threat, **opts):
     """A level of depths 3 to 6 on 21 columns: its tricks (a branch's region, or one or two of the
-    heart's pairs), the objective's things, the enemies from the middle outwards (rail riders on
+    heart's pairs), the objective's things, the second exit (Y) when asked, the enemies from the middle outwards (rail riders on
     the rails, eels in the water), the sample in a crate, and the extras of a bigger crew."""
     width = WIDE
     grid = Grid(width)
@@ -740,6 +740,8 @@ def deep_level(folder, level_id, title, kind, kinds, tricks, seed, threat, **opt
                 ch = shift.rows[y][x]
                 if ch not in "#._1234" and grid.rows[y][width - 1 - x] in "._":
                     grid.set(width - 1 - x, y, mirror(ch))
+    if opts.get("alt_exit"):
+        grid.set(width - 2, 5, "Y")
     for x, y in OBJECTIVE_CELLS.get(kind, []):
         # Beside a trick's element rather than on it.
         x = next(widen(grid, x) + dx for dx in (0, 2, -2, 4)
@@ -1020,7 +1022,7 @@ HEART = [
      (26, 34), {"shape": "colunas"}),
     ("6-9", ("Antessala", "The Antechamber", "La Antesala"), "cacada", ["ramal", "termal"],
      ["freio", "salamandrinha", "nuvem", "alma", "eco", "cao", "falso", "rato", "besouro",
-      "aranha"], (28, 36), {}),
+      "aranha"], (28, 36), {"alt_exit": True}),
     ("6-10", ("Fuga do Coração", "Flight from the Heart", "Huida del Corazón"), "fuga",
      ["gaiolas", "termal"],
      ["vagalume", "salamandrinha", "alma", "eco", "rato", "besouro", "aranha", "falso"],
