@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the level files of campanha/fases/ (the test levels and the six depths of the mine)
-and the list of built-in campaign files. The output is committed: run it again after changing a level
-here, then record the changed levels' tapes with `level_tool record`.
+and the list of built-in campaign files. The output is committed: run it again after changing a
+level here, then record the changed levels' tapes with `level_tool record`. The levels of depths
+3a to 6 are checked against their map nodes' threat ranges in campanha.toml as they are made.
 
 usage: tools/levels/make_levels.py [repo folder]
 """
 
 import pathlib
 import sys
+import tomllib
 
 HEIGHT = 13
 NARROW = 15
@@ -673,14 +675,22 @@ def depth_two_b():
     return depth_two("2b", "cristal", names_list, enemies_list, 51, shapes)
 
 
-# The threat each enemy brings, as the enemy file gives it: a level's solo threat must lie in
-# its map node's range.
-THREAT = {
-    "alma": 4, "aranha": 3, "besouro": 2, "cabo": 3, "cao": 5, "clandestino": 3, "cupim": 3,
-    "eco": 4, "enguia": 3, "falso": 3, "freio": 3, "lasca": 2, "lasquinha": 0, "lesma": 2,
-    "morcego": 2, "ninho": 4, "nuvem": 3, "olho": 3, "rato": 2, "roda": 3, "salamandrinha": 3,
-    "sapador": 4, "sapo": 2, "toupeira": 1, "vagalume": 3,
-}
+def enemy_threats(root):
+    """The threat each enemy brings, from the enemy file: a level's solo threat must lie in its
+    map node's range."""
+    with open(root / "campanha" / "inimigos.toml", "rb") as f:
+        return {kind: record["ameaca"] for kind, record in tomllib.load(f).items()}
+
+
+def node_threats(root):
+    """Each map node's threat range, by the level it plays."""
+    with open(root / "campanha" / "campanha.toml", "rb") as f:
+        return {n["fase"]: tuple(n["ameaca"]) for n in tomllib.load(f)["no"] if "fase" in n}
+
+
+# Both read when the generator starts.
+THREAT = {}
+NODE_THREAT = {}
 # Enemies that only move on their trick's cells: the rail riders and the eel.
 ON_TRICK_CELLS = {"freio": "=", "clandestino": "=", "enguia": "~"}
 # The power-ups that lie in the deepest levels' crates from the start, in turn.
@@ -709,7 +719,7 @@ def waves_text(waves):
         for em, pack in waves) + "]"
 
 
-def deep_level(folder, level_id, title, kind, kinds, tricks, seed, threat, **opts):
+def deep_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
     """A level of depths 3 to 6 on 21 columns: its tricks (a branch's region, or one or two of the
     heart's pairs), the objective's things, the second exit (Y) when asked, the enemies from the middle outwards (rail riders on
     the rails, eels in the water), the sample in a crate, and the extras of a bigger crew."""
@@ -748,6 +758,7 @@ def deep_level(folder, level_id, title, kind, kinds, tricks, seed, threat, **opt
                  if grid.rows[y][widen(grid, x) + dx] in "._#")
         grid.put(x, y, OBJECTIVE_CHARS[kind])
     got = solo_threat(kinds, waves)
+    threat = NODE_THREAT.get(level_id, (0, 0))
     if not threat[0] <= got <= threat[1]:
         raise SystemExit("%s: threat %d outside %s" % (level_id, got, threat))
     note = "%s: %s against %s (threat %d)." % (level_id, OBJECTIVE_NOTES[kind],
@@ -803,18 +814,11 @@ def deep_level(folder, level_id, title, kind, kinds, tricks, seed, threat, **opt
 
 # The nine levels of a branch of depths 3 to 5, in map order: what each one is.
 BRANCH_ROLES = ["cacada", "cacada", None, None, "cacada", "cacada", "sobreviver", "fuga", "cacada"]
-# Each branch level's threat range rises from the branch's first value.
-BRANCH_THREAT = [(0, 7), (1, 7), (1, 8), (1, 8), (2, 8), (2, 8), (3, 8), (-1, 8), (4, 8)]
 BRANCH_SHAPES = ["pilares", "salas", "colunas", "salao", "salas", "pilares", "salao", "pilares",
                  "colunas"]
 
 
-def branch_threat(low, n):
-    start, span = BRANCH_THREAT[n]
-    return (low + start, low + start + span)
-
-
-def branch(folder, region, low, seed, levels):
+def branch(folder, region, seed, levels):
     """A branch of depths 3 to 5: nine levels in the region's trick. Each entry of `levels` is
     (names, objective, enemies, options)."""
     out = []
@@ -822,7 +826,7 @@ def branch(folder, region, low, seed, levels):
         opts = dict(opts)
         opts.setdefault("shape", BRANCH_SHAPES[n])
         out.append(deep_level(folder, "%s-%d" % (folder, n + 1), title, kind, kinds, [region],
-                              seed + n, branch_threat(low, n), **opts))
+                              seed + n, **opts))
     return out
 
 
@@ -830,7 +834,7 @@ SURVIVE_ACTORS = ["toupeira", "rato"]
 
 
 def depth_three_a():
-    return branch("3a", "britagem", 13, 301, [
+    return branch("3a", "britagem", 301, [
         (("Esteiras", "Conveyor Belts", "Cintas"), "cacada",
          ["roda", "rato", "besouro", "rato", "sapo", "roda"], {}),
         (("Moinho de Pedra", "Stone Mill", "Molino de Piedra"), "cacada",
@@ -854,7 +858,7 @@ def depth_three_a():
 
 
 def depth_three_b():
-    return branch("3b", "escorada", 13, 321, [
+    return branch("3b", "escorada", 321, [
         (("Escoras", "Props", "Puntales"), "cacada",
          ["cupim", "rato", "besouro", "rato", "cabo", "sapo"], {}),
         (("Madeira Podre", "Rotten Timber", "Madera Podrida"), "cacada",
@@ -879,7 +883,7 @@ def depth_three_b():
 
 
 def depth_four_a():
-    return branch("4a", "ramal", 17, 401, [
+    return branch("4a", "ramal", 401, [
         (("Trilhos", "Rails", "Rieles"), "cacada",
          ["freio", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Vagonete Perdido", "Runaway Cart", "Vagoneta Perdida"), "cacada",
@@ -904,7 +908,7 @@ def depth_four_a():
 
 
 def depth_four_b():
-    return branch("4b", "gaiolas", 17, 421, [
+    return branch("4b", "gaiolas", 421, [
         (("Gaiolas", "Lift Cages", "Jaulas"), "cacada",
          ["vagalume", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
         (("Poço Fundo", "Deep Shaft", "Pozo Hondo"), "cacada",
@@ -929,7 +933,7 @@ def depth_four_b():
 
 
 def depth_five_a():
-    return branch("5a", "termal", 21, 501, [
+    return branch("5a", "termal", 501, [
         (("Vapor", "Steam", "Vapor"), "cacada",
          ["salamandrinha", "nuvem", "rato", "besouro", "aranha", "sapo", "cupim", "lesma",
           "toupeira"], {}),
@@ -964,7 +968,7 @@ def depth_five_a():
 
 
 def depth_five_b():
-    return branch("5b", "alagada", 21, 521, [
+    return branch("5b", "alagada", 521, [
         (("Água Parada", "Still Water", "Agua Estancada"), "cacada",
          ["enguia", "rato", "besouro", "aranha", "sapo", "cupim", "lesma", "vagalume",
           "toupeira"], {}),
@@ -996,56 +1000,55 @@ def depth_five_b():
     ])
 
 
-# The heart's twelve levels: id, names, objective, tricks, enemies, threat range, options.
+# The heart's twelve levels: id, names, objective, tricks, enemies, options.
 HEART = [
     ("6-1", ("Veias de Pólvora", "Powder Veins", "Venas de Pólvora"), "cacada", ["paiol"],
-     ["alma", "sapador", "rato", "besouro", "aranha", "sapo", "olho", "eco"], (24, 32), {}),
+     ["alma", "sapador", "rato", "besouro", "aranha", "sapo", "olho", "eco"], {}),
     ("6-2", ("Coração de Vidro", "Glass Heart", "Corazón de Cristal"), "cacada", ["cristal"],
-     ["alma", "lasca", "lasca", "olho", "rato", "besouro", "aranha", "eco", "falso"], (24, 32),
+     ["alma", "lasca", "lasca", "olho", "rato", "besouro", "aranha", "eco", "falso"],
      {"shape": "salao"}),
     ("6-3", ("Pulso", "The Pulse", "El Pulso"), "fuga", ["britagem"],
      ["roda", "rato", "besouro", "sapo", "aranha", "rato", "alma", "falso", "toupeira"],
-     (22, 30), {}),
+     {}),
     ("6-4", ("Costelas", "The Ribs", "Las Costillas"), "cacada", ["escorada"],
-     ["cupim", "cabo", "alma", "eco", "rato", "besouro", "aranha", "falso", "sapo"], (25, 33),
+     ["cupim", "cabo", "alma", "eco", "rato", "besouro", "aranha", "falso", "sapo"],
      {"shape": "colunas"}),
     ("6-5", ("Artérias", "Arteries", "Arterias"), "cacada", ["ramal"],
-     ["freio", "clandestino", "alma", "eco", "cao", "rato", "besouro", "aranha"], (26, 34),
+     ["freio", "clandestino", "alma", "eco", "cao", "rato", "besouro", "aranha"],
      {"shape": "salas"}),
     ("6-6", ("Câmaras", "Chambers", "Cámaras"), "cacada", ["gaiolas"],
-     ["vagalume", "vagalume", "alma", "eco", "cao", "rato", "besouro", "aranha"], (26, 34), {}),
+     ["vagalume", "vagalume", "alma", "eco", "cao", "rato", "besouro", "aranha"], {}),
     ("6-7", ("Febre", "Fever", "Fiebre"), "cacada", ["termal"],
-     ["salamandrinha", "nuvem", "alma", "eco", "cao", "rato", "besouro", "aranha"], (26, 34),
+     ["salamandrinha", "nuvem", "alma", "eco", "cao", "rato", "besouro", "aranha"],
      {"shape": "salao"}),
     ("6-8", ("Lágrimas da Mina", "Tears of the Mine", "Lágrimas de la Mina"), "cacada",
      ["alagada"], ["enguia", "enguia", "alma", "eco", "cao", "rato", "besouro", "aranha"],
-     (26, 34), {"shape": "colunas"}),
+     {"shape": "colunas"}),
     ("6-9", ("Antessala", "The Antechamber", "La Antesala"), "cacada", ["ramal", "termal"],
      ["freio", "salamandrinha", "nuvem", "alma", "eco", "cao", "falso", "rato", "besouro",
-      "aranha"], (28, 36), {"alt_exit": True}),
+      "aranha"], {"alt_exit": True}),
     ("6-10", ("Fuga do Coração", "Flight from the Heart", "Huida del Corazón"), "fuga",
      ["gaiolas", "termal"],
      ["vagalume", "salamandrinha", "alma", "eco", "rato", "besouro", "aranha", "falso"],
-     (24, 32), {"side": "direita", "delay": 10, "steps": 40}),
+     {"side": "direita", "delay": 10, "steps": 40}),
     ("6-11", ("Águas Profundas", "Deep Waters", "Aguas Profundas"), "cacada",
      ["ramal", "alagada"],
-     ["freio", "enguia", "alma", "eco", "cao", "falso", "rato", "besouro", "aranha"], (27, 35),
+     ["freio", "enguia", "alma", "eco", "cao", "falso", "rato", "besouro", "aranha"],
      {"shape": "salas"}),
     ("6-12", ("Brilho Falso", "False Glitter", "Brillo Falso"), "cacada",
      ["cristal", "britagem"],
-     ["lasca", "roda", "alma", "eco", "cao", "falso", "olho", "rato", "besouro"], (27, 35),
+     ["lasca", "roda", "alma", "eco", "cao", "falso", "olho", "rato", "besouro"],
      {"shape": "salao"}),
 ]
 
 
 def depth_six():
     levels = []
-    for n, (level_id, title, kind, tricks, kinds, threat, opts) in enumerate(HEART):
+    for n, (level_id, title, kind, tricks, kinds, opts) in enumerate(HEART):
         opts = dict(opts)
         opts.setdefault("fixed", FIXED_ITEMS[n % len(FIXED_ITEMS)])
         opts.setdefault("tempo", 240)
-        levels.append(deep_level("6", level_id, title, kind, kinds, tricks, 601 + n, threat,
-                                 **opts))
+        levels.append(deep_level("6", level_id, title, kind, kinds, tricks, 601 + n, **opts))
     return levels
 
 
@@ -1077,6 +1080,8 @@ def write_file_list(root):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    THREAT.update(enemy_threats(root))
+    NODE_THREAT.update(node_threats(root))
     levels = (test_levels() + depth_one() + depth_two_a() + depth_two_b() + deep_levels())
     write(root, levels)
     write_file_list(root)
