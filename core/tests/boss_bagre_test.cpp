@@ -728,7 +728,7 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(r.end.layout_variant, 1);
     // The intro's stage 0, then stage 1 at 4 of 7 and stage 2 at 2 of 7.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 57, 28}));
-    EXPECT_EQ(testing::state_hash(r.end), 0xc4d94d73a65ecc26u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xcb4f755846622c64u);
     EXPECT_EQ(testing::events_hash(r.events), 0x095b8c205df41abbu);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

@@ -475,7 +475,7 @@ TEST(DruseFight, TheTapeBeatsDrusa) {
     ASSERT_LT(i + 1, r.phases.size());
     EXPECT_EQ(r.phases[i + 1].tag, BossPhaseTag::Janela);
     EXPECT_EQ(r.phases[i + 1].ticks, 210);
-    EXPECT_EQ(testing::state_hash(r.end), 0x1a84cb1e6fd94400u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x9e1be51a17d49b7eu);
     EXPECT_EQ(testing::events_hash(r.events), 0xbb42045e29e5eb56u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

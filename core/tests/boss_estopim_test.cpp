@@ -468,7 +468,7 @@ TEST(FuseFight, TheTapeBeatsEstopim) {
     // Shown on the 61st tick of 120, so it stands 60 ticks counting the return's own.
     EXPECT_EQ(at[1] - at[0], 61u);
     EXPECT_GE(at[2] - at[1], 59u);
-    EXPECT_EQ(testing::state_hash(r.end), 0x087fe7dc6ba3fef9u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xf3c96d19afa0a65fu);
     EXPECT_EQ(testing::events_hash(r.events), 0xa7136c6e0bd0bccbu);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

@@ -281,7 +281,7 @@ TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {
         BossPhaseTag::Pausa,   BossPhaseTag::Abrindo, BossPhaseTag::Ventriculo};
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
-    EXPECT_EQ(testing::state_hash(r.end), 0x344278aa3ea92474u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x5aae1591b27a3a22u);
     EXPECT_EQ(testing::events_hash(r.events), 0x2553bc406d5657b5u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

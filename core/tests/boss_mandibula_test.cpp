@@ -395,7 +395,7 @@ TEST(JawFight, TheTapeBeatsTheJaw) {
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 60, 20}));
     // From stage 1 the jaw flips the belts itself, 80 ticks into its windows.
     EXPECT_GE(std::ranges::count(r.events, GameEvent::at(EventKind::BeltsReversed, 1, 6)), 2);
-    EXPECT_EQ(testing::state_hash(r.end), 0x9e9d08ac5d1ae65eu);
+    EXPECT_EQ(testing::state_hash(r.end), 0x8a21a2691dfe8d0cu);
     EXPECT_EQ(testing::events_hash(r.events), 0x8300ec417e8fa66fu);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

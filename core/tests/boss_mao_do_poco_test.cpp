@@ -663,7 +663,7 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_GE(cues(PocoCue::CagesSwapped), 2);
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
-    EXPECT_EQ(testing::state_hash(r.fight.end), 0x204ddeaf7a42240cu);
+    EXPECT_EQ(testing::state_hash(r.fight.end), 0xace73a39d81c7996u);
     EXPECT_EQ(testing::events_hash(r.fight.events), 0xd9c4f9814af358f4u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

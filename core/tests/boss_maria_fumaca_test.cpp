@@ -584,7 +584,7 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     EXPECT_EQ(cues(11), 1);
     EXPECT_EQ(cues(12), 1);
     EXPECT_EQ(cues(4), 4) << "every car destroyed";
-    EXPECT_EQ(testing::state_hash(r.end), 0x0c144407f7c9f69au);
+    EXPECT_EQ(testing::state_hash(r.end), 0xa2bbe7e5e43dbc44u);
     EXPECT_EQ(testing::events_hash(r.events), 0xe302b8e596e79196u);
     // The game's own replay agrees.
     ReplayWatch watch;

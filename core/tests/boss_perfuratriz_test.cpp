@@ -327,7 +327,7 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + 8), first_cycle);
     // The intro's BossStage 0, then stage 1 at half health.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
-    EXPECT_EQ(testing::state_hash(r.end), 0xfa30fea5500fe3d0u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xad4dcf220d72adeeu);
     EXPECT_EQ(testing::events_hash(r.events), 0xf4ceb78f3d477b73u);
     // The game's own replay agrees.
     ReplayWatch watch;

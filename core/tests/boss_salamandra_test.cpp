@@ -293,7 +293,7 @@ TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
     EXPECT_EQ(r.phases.back().tag, BossPhaseTag::Morte);
-    EXPECT_EQ(testing::state_hash(r.end), 0xfe660e28591d9877u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xfa97f23661bbcd89u);
     EXPECT_EQ(testing::events_hash(r.events), 0xbd44e5fe98a24c64u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the level files of campanha/fases/ (the test levels and depths 1, 2a and 2b) and the
-list of built-in campaign files. The output is committed: run it again after changing a level
-here, then record the changed levels' tapes with `level_tool record`.
+"""Writes the level files of campanha/fases/ (the test levels and the six depths of the mine)
+and the list of built-in campaign files. The output is committed: run it again after changing a
+level here, then record the changed levels' tapes with `level_tool record`. The levels of depths
+3a to 6 are checked against their map nodes' threat ranges in campanha.toml as they are made.
 
 usage: tools/levels/make_levels.py [repo folder]
 """
 
 import pathlib
 import sys
+import tomllib
 
 HEIGHT = 13
 NARROW = 15
@@ -113,6 +115,7 @@ class Level:
         self.legend = {}
         self.draw = [["bomba", 2], ["fogo", 2], ["velocidade", 1]]
         self.floor = None
+        self.fixed = []
         self.with_actors = True
 
     def text(self):
@@ -132,6 +135,9 @@ class Level:
         out.append("caixotes = %d" % self.crates)
         if self.floor:
             out.append("piso = " + self.floor)
+        if self.fixed:
+            out.append("itens_fixos = [%s]" % ", ".join(
+                "{ item = %s, em = [%d, %d] }" % (quote(item), x, y) for item, (x, y) in self.fixed))
         if self.draw:
             out.append("sorteio = [%s]" % ", ".join("[%s, %d]" % (quote(n), w) for n, w in self.draw))
         if self.sample:
@@ -306,6 +312,9 @@ def test_levels():
     level = hunt("zoo-coracao-largo", "teste", ("Zoo: Coração", "Zoo: Heart", "Zoo: Corazón"),
                  "Zoo: the heart's hall, 21 columns, a mixed pack.",
                  ["besouro", "morcego", "rato"], WIDE)
+    # The heart is never without a trick of the regions above it.
+    add_trick(level.grid, "paiol", True)
+    level.tricks = ["paiol"]
     level.theme = "coracao"
     level.music = "coracao"
     level.seed = 70
@@ -666,6 +675,388 @@ def depth_two_b():
     return depth_two("2b", "cristal", names_list, enemies_list, 51, shapes)
 
 
+def enemy_threats(root):
+    """The threat each enemy brings, from the enemy file: a level's solo threat must lie in its
+    map node's range."""
+    with open(root / "campanha" / "inimigos.toml", "rb") as f:
+        return {kind: record["ameaca"] for kind, record in tomllib.load(f).items()}
+
+
+def node_threats(root):
+    """Each map node's threat range, by the level it plays."""
+    with open(root / "campanha" / "campanha.toml", "rb") as f:
+        return {n["fase"]: tuple(n["ameaca"]) for n in tomllib.load(f)["no"] if "fase" in n}
+
+
+# Both read when the generator starts.
+THREAT = {}
+NODE_THREAT = {}
+# Enemies that only move on their trick's cells: the rail riders and the eel.
+ON_TRICK_CELLS = {"freio": "=", "clandestino": "=", "enguia": "~"}
+# The power-ups that lie in the deepest levels' crates from the start, in turn.
+FIXED_ITEMS = ["vida", "fogo_total", "chute", "detonador"]
+FIXED_CELLS = [(7, 1), (7, 11), (1, 7), (13, 5), (9, 1), (5, 11)]
+
+
+def enemy_cells(grid):
+    """The middle cells first, then every other free cell far from the starts, nearest the
+    middle first."""
+    cells = [c for c in middle_cells(grid) if grid.rows[c[1]][c[0]] in "._"]
+    cx, cy = grid.width // 2, HEIGHT // 2
+    rest = [(x, y) for y in range(2, HEIGHT - 2) for x in range(2, grid.width - 2)
+            if grid.rows[y][x] in "._" and grid.far(x, y) and (x, y) not in cells]
+    rest.sort(key=lambda c: (abs(c[0] - cx) + abs(c[1] - cy), c[1], c[0]))
+    return cells + rest
+
+
+def solo_threat(kinds, waves):
+    return sum(THREAT[k] for k in kinds) + sum(THREAT[k] * n for _, pack in waves for k, n in pack)
+
+
+def waves_text(waves):
+    return "ondas = [" + ", ".join(
+        "{ em = %d, inimigos = [%s] }" % (em, ", ".join("[%s, %d]" % (quote(k), c) for k, c in pack))
+        for em, pack in waves) + "]"
+
+
+def deep_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
+    """A level of depths 3 to 6 on 21 columns: its tricks (a branch's region, or one or two of the
+    heart's pairs), the objective's things, the second exit (Y) when asked, the enemies from the middle outwards (rail riders on
+    the rails, eels in the water), the sample in a crate, and the extras of a bigger crew."""
+    width = WIDE
+    grid = Grid(width)
+    shape = SHAPES[opts.get("shape", "pilares")]
+    if shape:
+        shape(grid)
+    waves = opts.get("waves", [])
+    side = opts.get("side", "esquerda")
+    if kind == "fuga":
+        objective = ("{ tipo = \"fuga\", lado = %s, atraso = %d, passos_por_coluna = %d }"
+                     % (quote(side), opts.get("delay", 14), opts.get("steps", 50)))
+        grid.set(width - 2 if side == "esquerda" else 1, 5, "X")
+    elif kind == "sobreviver":
+        objective = "{ tipo = \"sobreviver\", %s }" % waves_text(waves)
+        grid.set(width // 2, 5, "X")
+    else:
+        objective = "{ tipo = %s }" % quote(kind)
+        place_exit(grid)
+    add_trick(grid, tricks[0], True)
+    if len(tricks) > 1:
+        # The second trick mirrored, on the cells the first left free.
+        shift = Grid(width)
+        add_trick(shift, tricks[1], True)
+        for y in range(HEIGHT):
+            for x in range(width):
+                ch = shift.rows[y][x]
+                if ch not in "#._1234" and grid.rows[y][width - 1 - x] in "._":
+                    grid.set(width - 1 - x, y, mirror(ch))
+    if opts.get("alt_exit"):
+        grid.set(width - 2, 5, "Y")
+    for x, y in OBJECTIVE_CELLS.get(kind, []):
+        # Beside a trick's element rather than on it.
+        x = next(widen(grid, x) + dx for dx in (0, 2, -2, 4)
+                 if grid.rows[y][widen(grid, x) + dx] in "._#")
+        grid.put(x, y, OBJECTIVE_CHARS[kind])
+    got = solo_threat(kinds, waves)
+    threat = NODE_THREAT.get(level_id, (0, 0))
+    if not threat[0] <= got <= threat[1]:
+        raise SystemExit("%s: threat %d outside %s" % (level_id, got, threat))
+    note = "%s: %s against %s (threat %d)." % (level_id, OBJECTIVE_NOTES[kind],
+                                               ", ".join(kinds), got)
+    level = Level(folder, level_id, title, grid, objective, note)
+    keys = "abcdefghijklmnopqrstuvwxyz"
+    used = {}
+    free = enemy_cells(grid)
+    for enemy_kind in kinds:
+        key = used.setdefault(enemy_kind, keys[len(used)])
+        level.legend[key] = enemy(enemy_kind)
+        mark = ON_TRICK_CELLS.get(enemy_kind)
+        if mark:
+            spot = next((x, y) for y in range(HEIGHT) for x in range(width)
+                        if grid.rows[y][x] == mark and grid.actors[y][x] == ".")
+            grid.actors[spot[1]][spot[0]] = key
+        else:
+            x, y = free.pop(0)
+            grid.actor(x, y, key)
+    extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
+              ("r", "morcego", ", so_dificil = true")]
+    if kind != "fuga":
+        for (key, extra_kind, extra), (x, y) in zip(extras, free):
+            grid.actor(x, y, key)
+            level.legend[key] = enemy(extra_kind, extra)
+    for x, y in SAMPLE_CELLS:
+        x = widen(grid, x)
+        if grid.rows[y][x] == ".":
+            level.sample = (x, y)
+            break
+    if opts.get("fixed"):
+        item = opts["fixed"]
+        for x, y in FIXED_CELLS:
+            x = widen(grid, x)
+            if grid.rows[y][x] == "." and (x, y) != level.sample:
+                level.fixed = [(item, (x, y))]
+                break
+    if folder == "6":
+        level.theme = "coracao"
+        level.music = "coracao"
+    else:
+        level.base = tricks[0]
+        level.music = tricks[0]
+    level.tricks = list(tricks)
+    level.seed = seed
+    level.crates = opts.get("crates", 15 if kind == "fuga" else 30)
+    if kind == "sobreviver":
+        level.tempo = level.alvo = opts.get("tempo", 80)
+    level.tempo = opts.get("tempo", level.tempo)
+    level.alvo = opts.get("alvo", level.alvo)
+    return level
+
+
+# The nine levels of a branch of depths 3 to 5, in map order: what each one is.
+BRANCH_ROLES = ["cacada", "cacada", None, None, "cacada", "cacada", "sobreviver", "fuga", "cacada"]
+BRANCH_SHAPES = ["pilares", "salas", "colunas", "salao", "salas", "pilares", "salao", "pilares",
+                 "colunas"]
+
+
+def branch(folder, region, seed, levels):
+    """A branch of depths 3 to 5: nine levels in the region's trick. Each entry of `levels` is
+    (names, objective, enemies, options)."""
+    out = []
+    for n, (title, kind, kinds, opts) in enumerate(levels):
+        opts = dict(opts)
+        opts.setdefault("shape", BRANCH_SHAPES[n])
+        out.append(deep_level(folder, "%s-%d" % (folder, n + 1), title, kind, kinds, [region],
+                              seed + n, **opts))
+    return out
+
+
+SURVIVE_ACTORS = ["toupeira", "rato"]
+
+
+def depth_three_a():
+    return branch("3a", "britagem", 301, [
+        (("Esteiras", "Conveyor Belts", "Cintas"), "cacada",
+         ["roda", "rato", "besouro", "rato", "sapo", "roda"], {}),
+        (("Moinho de Pedra", "Stone Mill", "Molino de Piedra"), "cacada",
+         ["roda", "besouro", "aranha", "rato", "sapo", "lesma"], {}),
+        (("Britador Velho", "Old Crusher", "Trituradora Vieja"), "demolicao",
+         ["roda", "roda", "rato", "besouro", "morcego", "lesma"], {}),
+        (("Alavancas", "Levers", "Palancas"), "interruptores",
+         ["roda", "aranha", "rato", "besouro", "sapo", "toupeira", "toupeira"], {}),
+        (("Rodas Soltas", "Loose Wheels", "Ruedas Sueltas"), "cacada",
+         ["roda", "roda", "sapador", "rato", "besouro", "sapo"], {}),
+        (("Pó de Brita", "Gravel Dust", "Polvo de Grava"), "cacada",
+         ["roda", "lasca", "olho", "rato", "besouro", "aranha"], {}),
+        (("Turno Dobrado", "Double Shift", "Turno Doble"), "sobreviver", SURVIVE_ACTORS,
+         {"waves": [(6, [("rato", 2)]), (24, [("roda", 1), ("besouro", 1)]),
+                    (44, [("rato", 1), ("sapo", 1)]), (62, [("roda", 1), ("rato", 1)])]}),
+        (("Correia Partida", "Snapped Belt", "Correa Rota"), "fuga",
+         ["toupeira", "rato", "besouro", "sapo", "roda", "rato"], {}),
+        (("Boca do Britador", "Crusher's Mouth", "Boca de la Trituradora"), "cacada",
+         ["roda", "roda", "sapador", "aranha", "besouro", "rato", "sapo"], {}),
+    ])
+
+
+def depth_three_b():
+    return branch("3b", "escorada", 321, [
+        (("Escoras", "Props", "Puntales"), "cacada",
+         ["cupim", "rato", "besouro", "rato", "cabo", "sapo"], {}),
+        (("Madeira Podre", "Rotten Timber", "Madera Podrida"), "cacada",
+         ["cupim", "cabo", "aranha", "rato", "besouro", "lesma"], {}),
+        (("Chaves do Carpinteiro", "Carpenter's Keys", "Llaves del Carpintero"), "chaves",
+         ["cupim", "cupim", "rato", "besouro", "morcego", "toupeira", "toupeira"], {}),
+        (("Soterrados", "Buried Alive", "Sepultados"), "resgate",
+         ["cabo", "aranha", "rato", "besouro", "sapo", "lesma"], {}),
+        (("Teto Baixo", "Low Roof", "Techo Bajo"), "cacada",
+         ["cupim", "cabo", "sapador", "rato", "besouro", "sapo"], {}),
+        (("Cabos Soltos", "Loose Cables", "Cables Sueltos"), "cacada",
+         ["cupim", "cupim", "olho", "rato", "besouro", "aranha"], {}),
+        (("Cupinzeiro", "Termite Mound", "Termitero"), "sobreviver", SURVIVE_ACTORS,
+         {"waves": [(6, [("rato", 2)]), (24, [("cupim", 1), ("besouro", 1)]),
+                    (44, [("cabo", 1), ("rato", 1)]), (62, [("rato", 1), ("sapo", 1)])]}),
+        (("Desabamento", "Cave-In", "Derrumbe"), "fuga",
+         ["toupeira", "rato", "besouro", "sapo", "cupim", "rato"],
+         {"delay": 18, "steps": 40}),
+        (("Galeria Torta", "Crooked Gallery", "Galería Torcida"), "cacada",
+         ["cupim", "cabo", "sapador", "aranha", "besouro", "rato", "sapo"], {}),
+    ])
+
+
+def depth_four_a():
+    return branch("4a", "ramal", 401, [
+        (("Trilhos", "Rails", "Rieles"), "cacada",
+         ["freio", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
+        (("Vagonete Perdido", "Runaway Cart", "Vagoneta Perdida"), "cacada",
+         ["freio", "clandestino", "rato", "besouro", "aranha", "sapo", "olho"], {}),
+        (("Estação Velha", "Old Station", "Estación Vieja"), "demolicao",
+         ["freio", "sapador", "rato", "besouro", "morcego", "aranha", "sapo"], {}),
+        (("Sinais", "Signals", "Señales"), "interruptores",
+         ["clandestino", "aranha", "rato", "besouro", "sapo", "roda", "lesma", "toupeira"], {}),
+        (("Desvio", "The Siding", "El Desvío"), "cacada",
+         ["freio", "clandestino", "sapador", "rato", "besouro", "sapo", "aranha"], {}),
+        (("Carga Roubada", "Stolen Load", "Carga Robada"), "cacada",
+         ["freio", "cupim", "olho", "rato", "besouro", "aranha", "roda"], {}),
+        (("Plataforma", "The Platform", "El Andén"), "sobreviver", SURVIVE_ACTORS,
+         {"waves": [(6, [("rato", 2)]), (24, [("besouro", 1), ("aranha", 1)]),
+                    (44, [("rato", 1), ("roda", 1)]),
+                    (62, [("sapo", 1), ("besouro", 1), ("rato", 1)])]}),
+        (("Último Trem", "Last Train", "Último Tren"), "fuga",
+         ["rato", "rato", "besouro", "sapo", "aranha", "rato", "roda"], {}),
+        (("Pátio de Manobras", "Shunting Yard", "Patio de Maniobras"), "cacada",
+         ["freio", "clandestino", "sapador", "aranha", "besouro", "rato", "sapo", "roda"], {}),
+    ])
+
+
+def depth_four_b():
+    return branch("4b", "gaiolas", 421, [
+        (("Gaiolas", "Lift Cages", "Jaulas"), "cacada",
+         ["vagalume", "rato", "besouro", "aranha", "sapo", "cupim", "lesma"], {}),
+        (("Poço Fundo", "Deep Shaft", "Pozo Hondo"), "cacada",
+         ["vagalume", "vagalume", "rato", "besouro", "aranha", "sapo", "olho"], {}),
+        (("Chaves do Guincho", "Winch Keys", "Llaves del Torno"), "chaves",
+         ["vagalume", "sapador", "rato", "besouro", "morcego", "aranha", "sapo"], {}),
+        (("Cabine Presa", "Stuck Cage", "Cabina Atascada"), "resgate",
+         ["vagalume", "aranha", "rato", "besouro", "sapo", "roda", "lesma", "toupeira"], {}),
+        (("Luzes no Escuro", "Lights in the Dark", "Luces en la Oscuridad"), "cacada",
+         ["vagalume", "vagalume", "sapador", "rato", "besouro", "sapo", "aranha"], {}),
+        (("Contrapeso", "Counterweight", "Contrapeso"), "cacada",
+         ["vagalume", "cabo", "olho", "rato", "besouro", "aranha", "roda"], {}),
+        (("Sobe e Desce", "Up and Down", "Sube y Baja"), "sobreviver", SURVIVE_ACTORS,
+         {"waves": [(6, [("rato", 2)]), (24, [("vagalume", 1), ("besouro", 1)]),
+                    (44, [("rato", 1), ("aranha", 1)]),
+                    (62, [("sapo", 1), ("vagalume", 1), ("rato", 1)])]}),
+        (("Cabo Partido", "Broken Cable", "Cable Roto"), "fuga",
+         ["rato", "rato", "besouro", "sapo", "aranha", "rato", "vagalume"], {}),
+        (("Casa das Máquinas", "Engine House", "Casa de Máquinas"), "cacada",
+         ["vagalume", "vagalume", "sapador", "aranha", "besouro", "rato", "sapo", "cabo"], {}),
+    ])
+
+
+def depth_five_a():
+    return branch("5a", "termal", 501, [
+        (("Vapor", "Steam", "Vapor"), "cacada",
+         ["salamandrinha", "nuvem", "rato", "besouro", "aranha", "sapo", "cupim", "lesma",
+          "toupeira"], {}),
+        (("Gêiseres", "Geysers", "Géiseres"), "cacada",
+         ["salamandrinha", "nuvem", "rato", "besouro", "aranha", "sapo", "olho", "roda",
+          "toupeira"], {}),
+        (("Rocha Quente", "Hot Rock", "Roca Caliente"), "demolicao",
+         ["salamandrinha", "salamandrinha", "sapador", "rato", "besouro", "morcego", "aranha",
+          "sapo", "toupeira"], {}),
+        (("Nuvens de Enxofre", "Sulphur Clouds", "Nubes de Azufre"), "sobreviver", ["toupeira"],
+         {"waves": [(9, [("rato", 3)]), (28, [("nuvem", 2), ("rato", 2)]),
+                    (47, [("salamandrinha", 1), ("toupeira", 1)]),
+                    (65, [("besouro", 1), ("toupeira", 1)]),
+                    (84, [("rato", 1), ("toupeira", 1)]), (107, [("besouro", 1)])],
+          "tempo": 125}),
+        (("Fontes Termais", "Hot Springs", "Aguas Termales"), "cacada",
+         ["salamandrinha", "nuvem", "sapador", "rato", "besouro", "sapo", "aranha", "olho",
+          "toupeira"], {}),
+        (("Ninho Quente", "Warm Nest", "Nido Caliente"), "cacada",
+         ["salamandrinha", "nuvem", "cupim", "olho", "rato", "besouro", "aranha", "roda",
+          "toupeira"], {}),
+        (("Válvulas", "Valves", "Válvulas"), "interruptores",
+         ["salamandrinha", "nuvem", "sapador", "rato", "besouro", "aranha", "sapo", "lesma",
+          "rato", "toupeira"], {}),
+        (("Panela de Pressão", "Pressure Cooker", "Olla a Presión"), "fuga",
+         ["rato", "rato", "besouro", "sapo", "aranha", "rato", "salamandrinha", "nuvem",
+          "toupeira"], {}),
+        (("Câmara de Fogo", "Fire Chamber", "Cámara de Fuego"), "cacada",
+         ["salamandrinha", "nuvem", "sapador", "aranha", "besouro", "rato", "sapo", "roda",
+          "olho"], {"fixed": "fogo_total"}),
+    ])
+
+
+def depth_five_b():
+    return branch("5b", "alagada", 521, [
+        (("Água Parada", "Still Water", "Agua Estancada"), "cacada",
+         ["enguia", "rato", "besouro", "aranha", "sapo", "cupim", "lesma", "vagalume",
+          "toupeira"], {}),
+        (("Botas Molhadas", "Wet Boots", "Botas Mojadas"), "cacada",
+         ["enguia", "enguia", "rato", "besouro", "aranha", "sapo", "olho", "lesma",
+          "rato"], {}),
+        (("Chaves Afundadas", "Sunken Keys", "Llaves Hundidas"), "chaves",
+         ["enguia", "sapador", "rato", "besouro", "morcego", "aranha", "sapo", "olho",
+          "toupeira"], {}),
+        (("Comportas", "Floodgates", "Compuertas"), "demolicao",
+         ["enguia", "aranha", "rato", "besouro", "sapo", "roda", "lesma", "vagalume",
+          "rato"], {}),
+        (("Pavio Molhado", "Wet Fuse", "Mecha Mojada"), "cacada",
+         ["enguia", "enguia", "sapador", "rato", "besouro", "sapo", "aranha", "toupeira",
+          "olho"], {}),
+        (("Correnteza", "The Current", "La Corriente"), "cacada",
+         ["enguia", "cabo", "olho", "rato", "besouro", "aranha", "roda", "salamandrinha",
+          "toupeira"], {}),
+        (("Maré Subindo", "Rising Tide", "Marea Creciente"), "sobreviver", SURVIVE_ACTORS,
+         {"waves": [(6, [("rato", 2)]), (24, [("besouro", 1), ("aranha", 1)]),
+                    (44, [("rato", 1), ("sapo", 1), ("besouro", 1)]),
+                    (62, [("aranha", 1), ("rato", 1), ("toupeira", 1)])]}),
+        (("Enchente", "The Flood", "La Riada"), "fuga",
+         ["rato", "rato", "besouro", "sapo", "aranha", "rato", "enguia", "toupeira", "lesma",
+          "toupeira"], {}),
+        (("Poço do Bagre", "Catfish Pool", "Pozo del Bagre"), "cacada",
+         ["enguia", "enguia", "sapador", "aranha", "besouro", "rato", "sapo", "roda", "olho"],
+         {"fixed": "vida"}),
+    ])
+
+
+# The heart's twelve levels: id, names, objective, tricks, enemies, options.
+HEART = [
+    ("6-1", ("Veias de Pólvora", "Powder Veins", "Venas de Pólvora"), "cacada", ["paiol"],
+     ["alma", "sapador", "rato", "besouro", "aranha", "sapo", "olho", "eco"], {}),
+    ("6-2", ("Coração de Vidro", "Glass Heart", "Corazón de Cristal"), "cacada", ["cristal"],
+     ["alma", "lasca", "lasca", "olho", "rato", "besouro", "aranha", "eco", "falso"],
+     {"shape": "salao"}),
+    ("6-3", ("Pulso", "The Pulse", "El Pulso"), "fuga", ["britagem"],
+     ["roda", "rato", "besouro", "sapo", "aranha", "rato", "alma", "falso", "toupeira"],
+     {}),
+    ("6-4", ("Costelas", "The Ribs", "Las Costillas"), "cacada", ["escorada"],
+     ["cupim", "cabo", "alma", "eco", "rato", "besouro", "aranha", "falso", "sapo"],
+     {"shape": "colunas"}),
+    ("6-5", ("Artérias", "Arteries", "Arterias"), "cacada", ["ramal"],
+     ["freio", "clandestino", "alma", "eco", "cao", "rato", "besouro", "aranha"],
+     {"shape": "salas"}),
+    ("6-6", ("Câmaras", "Chambers", "Cámaras"), "cacada", ["gaiolas"],
+     ["vagalume", "vagalume", "alma", "eco", "cao", "rato", "besouro", "aranha"], {}),
+    ("6-7", ("Febre", "Fever", "Fiebre"), "cacada", ["termal"],
+     ["salamandrinha", "nuvem", "alma", "eco", "cao", "rato", "besouro", "aranha"],
+     {"shape": "salao"}),
+    ("6-8", ("Lágrimas da Mina", "Tears of the Mine", "Lágrimas de la Mina"), "cacada",
+     ["alagada"], ["enguia", "enguia", "alma", "eco", "cao", "rato", "besouro", "aranha"],
+     {"shape": "colunas"}),
+    ("6-9", ("Antessala", "The Antechamber", "La Antesala"), "cacada", ["ramal", "termal"],
+     ["freio", "salamandrinha", "nuvem", "alma", "eco", "cao", "falso", "rato", "besouro",
+      "aranha"], {"alt_exit": True}),
+    ("6-10", ("Fuga do Coração", "Flight from the Heart", "Huida del Corazón"), "fuga",
+     ["gaiolas", "termal"],
+     ["vagalume", "salamandrinha", "alma", "eco", "rato", "besouro", "aranha", "falso"],
+     {"side": "direita", "delay": 10, "steps": 40}),
+    ("6-11", ("Águas Profundas", "Deep Waters", "Aguas Profundas"), "cacada",
+     ["ramal", "alagada"],
+     ["freio", "enguia", "alma", "eco", "cao", "falso", "rato", "besouro", "aranha"],
+     {"shape": "salas"}),
+    ("6-12", ("Brilho Falso", "False Glitter", "Brillo Falso"), "cacada",
+     ["cristal", "britagem"],
+     ["lasca", "roda", "alma", "eco", "cao", "falso", "olho", "rato", "besouro"],
+     {"shape": "salao"}),
+]
+
+
+def depth_six():
+    levels = []
+    for n, (level_id, title, kind, tricks, kinds, opts) in enumerate(HEART):
+        opts = dict(opts)
+        opts.setdefault("fixed", FIXED_ITEMS[n % len(FIXED_ITEMS)])
+        opts.setdefault("tempo", 240)
+        levels.append(deep_level("6", level_id, title, kind, kinds, tricks, 601 + n, **opts))
+    return levels
+
+
+def deep_levels():
+    return (depth_three_a() + depth_three_b() + depth_four_a() + depth_four_b() +
+            depth_five_a() + depth_five_b() + depth_six())
+
+
 def write(root, levels):
     for level in levels:
         path = root / "campanha" / level.path()
@@ -689,7 +1080,9 @@ def write_file_list(root):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    levels = test_levels() + depth_one() + depth_two_a() + depth_two_b()
+    THREAT.update(enemy_threats(root))
+    NODE_THREAT.update(node_threats(root))
+    levels = (test_levels() + depth_one() + depth_two_a() + depth_two_b() + deep_levels())
     write(root, levels)
     write_file_list(root)
 

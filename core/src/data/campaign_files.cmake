@@ -42,6 +42,72 @@ set(DUNAVREL_CAMPAIGN_FILES
     fases/2b/2b-7.toml
     fases/2b/2b-8.toml
     fases/2b/2b-9.toml
+    fases/3a/3a-1.toml
+    fases/3a/3a-2.toml
+    fases/3a/3a-3.toml
+    fases/3a/3a-4.toml
+    fases/3a/3a-5.toml
+    fases/3a/3a-6.toml
+    fases/3a/3a-7.toml
+    fases/3a/3a-8.toml
+    fases/3a/3a-9.toml
+    fases/3b/3b-1.toml
+    fases/3b/3b-2.toml
+    fases/3b/3b-3.toml
+    fases/3b/3b-4.toml
+    fases/3b/3b-5.toml
+    fases/3b/3b-6.toml
+    fases/3b/3b-7.toml
+    fases/3b/3b-8.toml
+    fases/3b/3b-9.toml
+    fases/4a/4a-1.toml
+    fases/4a/4a-2.toml
+    fases/4a/4a-3.toml
+    fases/4a/4a-4.toml
+    fases/4a/4a-5.toml
+    fases/4a/4a-6.toml
+    fases/4a/4a-7.toml
+    fases/4a/4a-8.toml
+    fases/4a/4a-9.toml
+    fases/4b/4b-1.toml
+    fases/4b/4b-2.toml
+    fases/4b/4b-3.toml
+    fases/4b/4b-4.toml
+    fases/4b/4b-5.toml
+    fases/4b/4b-6.toml
+    fases/4b/4b-7.toml
+    fases/4b/4b-8.toml
+    fases/4b/4b-9.toml
+    fases/5a/5a-1.toml
+    fases/5a/5a-2.toml
+    fases/5a/5a-3.toml
+    fases/5a/5a-4.toml
+    fases/5a/5a-5.toml
+    fases/5a/5a-6.toml
+    fases/5a/5a-7.toml
+    fases/5a/5a-8.toml
+    fases/5a/5a-9.toml
+    fases/5b/5b-1.toml
+    fases/5b/5b-2.toml
+    fases/5b/5b-3.toml
+    fases/5b/5b-4.toml
+    fases/5b/5b-5.toml
+    fases/5b/5b-6.toml
+    fases/5b/5b-7.toml
+    fases/5b/5b-8.toml
+    fases/5b/5b-9.toml
+    fases/6/6-1.toml
+    fases/6/6-10.toml
+    fases/6/6-11.toml
+    fases/6/6-12.toml
+    fases/6/6-2.toml
+    fases/6/6-3.toml
+    fases/6/6-4.toml
+    fases/6/6-5.toml
+    fases/6/6-6.toml
+    fases/6/6-7.toml
+    fases/6/6-8.toml
+    fases/6/6-9.toml
     fases/teste/teste-demolicao.toml
     fases/teste/teste-fuga.toml
     fases/teste/teste-ouro.toml
