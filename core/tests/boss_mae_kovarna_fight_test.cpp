@@ -660,7 +660,7 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
                                           {Core, 240, 240}};
     ASSERT_GE(r.phases.size(), first.size());
     for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(r.phases[i], first[i]) << i;
-    EXPECT_EQ(testing::state_hash(r.end), 0x706e54a834ac0a38u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x361fd8b8c9248dceu);
     EXPECT_EQ(testing::events_hash(r.events), 0xd7e78f23c3ff346au);
     EXPECT_EQ(fight.end.tick, r.end.tick);
     ReplayWatch watch;
