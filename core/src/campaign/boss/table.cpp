@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
+#include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
@@ -54,6 +55,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &drusa_behaviour();
         case BossKind::Bagre:
             return &bagre_behaviour();
+        case BossKind::CupimRei:
+            return &cupim_rei_behaviour();
         default:
             return nullptr;
     }
