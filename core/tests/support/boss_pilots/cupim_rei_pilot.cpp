@@ -20,6 +20,8 @@ constexpr uint32_t TICKS_PER_CELL = 24;
 constexpr uint32_t TRAP_COVER_STEPS = 3;
 constexpr uint32_t BOMB_COVER_STEPS = 4;
 constexpr uint32_t BOMB_MARGIN = 10;
+// Once the king eats, the pilot lets its first strikes of that stage go by, to watch a meal.
+constexpr uint16_t WATCH_THE_MEAL_TICKS = 1500;
 
 std::vector<CellXY> around(CellXY c) {
     std::vector<CellXY> out;
@@ -33,9 +35,19 @@ bool prop_at(const GameState& game, CellXY c) {
     return game.cell_at(c.x, c.y).kind() == CELL_PROP && !king_prop_pending(game, c);
 }
 
-// What the screen shows, and the ceiling around every cracked prop.
-DangerGrid king_danger(const GameState& game) {
-    DangerGrid d = seen_danger(game, false);
+// What the screen shows (no body while the king is under the floor), and the ceiling around
+// every cracked prop.
+DangerGrid king_danger(const GameState& game, const BossState& b) {
+    DangerGrid d;
+    if (b.hidden) {
+        GameState unseen = game;
+        BossState& record = *std::get<LevelState>(unseen.mode_state).boss;
+        record.width = 0;
+        record.height = 0;
+        d = seen_danger(unseen, false);
+    } else {
+        d = seen_danger(game, false);
+    }
     if (const auto* props = trick_slot<PropsState>(game)) {
         for (const HitProp& h : props->hit) {
             for (const CellXY c : around({h.x, h.y})) d.mark(game, c);
@@ -117,9 +129,11 @@ PilotBrain cupim_rei_pilot() {
         const std::optional<PilotFoe> foe = pilot_foe(game);
         if (!foe) return 0;
         const BossState& b = *foe->record;
-        const DangerGrid danger = king_danger(game);
+        const DangerGrid danger = king_danger(game, b);
         const CellXY at = pilot_cell(game, 0);
-        if (b.phase.tag == BossPhaseTag::Bote && !own_stick_lying(game) && among(b.cells, at)) {
+        const bool watching = b.stage == 1 && b.stage_ticks < WATCH_THE_MEAL_TICKS;
+        if (b.phase.tag == BossPhaseTag::Bote && !watching && !own_stick_lying(game) &&
+            among(b.cells, at)) {
             if (const auto reach = trap_reach(game, b, at);
                 reach && cover_near(game, at, danger, *reach, TRAP_COVER_STEPS)) {
                 const Walk w = walk_to(
@@ -143,7 +157,8 @@ PilotBrain cupim_rei_pilot() {
         // Wait beside a prop; step one further out while the king sits right under the pilot.
         const bool under = b.hidden && king_centre_cell(b) == at;
         const Walk w = walk_to(
-            game, 0, [&](CellXY c) { return lure_cell(game, c, under); }, danger);
+            game, 0, [&](CellXY c) { return !danger.at(game, c) && lure_cell(game, c, under); },
+            danger);
         return w.found && !w.reached ? w.input : 0;
     };
 }

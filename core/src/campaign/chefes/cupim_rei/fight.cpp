@@ -330,9 +330,9 @@ void burrow_step(GameState& game, BossState& boss, const BossDef& def, uint16_t 
         tx = boss.x;
         ty = boss.y;
         if (std::abs(dx) >= std::abs(dy)) {
-            tx += (dx >= 0 ? 1 : -1) * ESCAPE_CELLS * CELL_UNITS;
+            tx = cell_centre(at.x + (dx >= 0 ? 1 : -1) * ESCAPE_CELLS);
         } else {
-            ty += (dy >= 0 ? 1 : -1) * ESCAPE_CELLS * CELL_UNITS;
+            ty = cell_centre(at.y + (dy >= 0 ? 1 : -1) * ESCAPE_CELLS);
         }
     }
     const int32_t old_x = boss.x;
