@@ -311,21 +311,29 @@ TEST(King, NoCratesFallWhenTwelveStand) {
     EXPECT_EQ(crates, 12);
 }
 
-TEST(King, AMealWhosePropIsGoneReplans) {
-    KingScene s;
-    s.at_health(3);
-    s.bury(7, 9);
-    s.put(0, 2, 10);
-    s.boss().cycle = MEAL_ENTRY - 1;
-    king_plan_next_move(s.game, s.boss(), s.def());
-    ASSERT_EQ(king_meal(s.boss()), KING_MEAL);
-    const CellXY prop{s.boss().pieces[0].a, s.boss().pieces[0].b};
-    s.set(prop, Cell::floor());
-    s.tick();
-    EXPECT_EQ(king_meal(s.boss()), KING_STRIKE) << "the cycle moved on, to a strike";
-    EXPECT_EQ(s.boss().cycle, MEAL_ENTRY + 1);
-    EXPECT_FALSE(s.boss().point.has_value());
-    EXPECT_TRUE(s.boss().pieces.empty());
+TEST(King, AMealWhosePropIsGoneOrThatTakesTooLongReplans) {
+    for (const uint16_t buried : {uint16_t{0}, uint16_t{899}, uint16_t{900}}) {
+        SCOPED_TRACE(buried);
+        KingScene s;
+        s.at_health(3);
+        s.bury(7, 9);
+        s.put(0, 2, 10);
+        s.boss().cycle = MEAL_ENTRY - 1;
+        king_plan_next_move(s.game, s.boss(), s.def());
+        ASSERT_EQ(king_meal(s.boss()), KING_MEAL);
+        const CellXY prop{s.boss().pieces[0].a, s.boss().pieces[0].b};
+        if (buried == 0) s.set(prop, Cell::floor());
+        king_buried_ticks(s.boss()) = buried;
+        s.tick();
+        if (buried == 899) {
+            EXPECT_EQ(king_meal(s.boss()), KING_MEAL) << "900 ticks under the floor are allowed";
+            continue;
+        }
+        EXPECT_EQ(king_meal(s.boss()), KING_STRIKE) << "the cycle moved on, to a strike";
+        EXPECT_EQ(s.boss().cycle, MEAL_ENTRY + 1);
+        EXPECT_FALSE(s.boss().point.has_value());
+        EXPECT_TRUE(s.boss().pieces.empty());
+    }
 }
 
 TEST(King, WithNoPropToEatTheKingStrikes) {
@@ -599,4 +607,3 @@ TEST(KingFight, FourBotsKeepMoving) {
 
 }  // namespace
 }  // namespace dunavrel_core
-

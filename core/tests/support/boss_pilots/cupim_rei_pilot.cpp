@@ -115,7 +115,8 @@ bool lure_cell(const GameState& game, CellXY c, bool far) {
 }
 
 bool weak(const BossState& b) {
-    return !b.hidden && (b.phase.tag == BossPhaseTag::Esmagado || b.phase.tag == BossPhaseTag::Come);
+    return !b.hidden &&
+           (b.phase.tag == BossPhaseTag::Esmagado || b.phase.tag == BossPhaseTag::Come);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ inline constexpr uint16_t KING_SURFACE_TICKS = 16;  // the first rise, and after
 inline constexpr uint16_t KING_REST_TICKS = 60;     // after surfacing, on Normal
 inline constexpr uint16_t KING_RETREAT_TICKS = 420;
 inline constexpr uint16_t KING_MEAL_GIVE_UP_TICKS = 900;
-inline constexpr uint16_t KING_HIT_PHASE_TICKS = 40;  // what a hit leaves of a crushed or eating phase
+inline constexpr uint16_t KING_HIT_PHASE_TICKS =
+    40;  // what a hit leaves of a crushed or eating phase
 inline constexpr uint16_t KING_DIG_CUE_TICKS = 84;
 inline constexpr uint16_t KING_DANGER_TAIL_TICKS = 12;
 // Used when the stage's cycle lacks a strike or a meal.

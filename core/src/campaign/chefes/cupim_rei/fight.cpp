@@ -271,14 +271,14 @@ void rise(GameState& game, BossState& boss, const BossDef& def) {
         }
         boss.point.reset();
         const file::Comer* meal = king_meal_move(boss, def);
-        boss.phase = timed_phase(BossPhaseTag::Come, meal ? meal->duracao : KING_DEFAULT_GNAW_TICKS);
+        boss.phase =
+            timed_phase(BossPhaseTag::Come, meal ? meal->duracao : KING_DEFAULT_GNAW_TICKS);
         king_retreat(boss) = KING_RETREAT_TICKS;
         game.events.push_back(GameEvent::unit(EventKind::BossExposed));
         return;
     }
     const file::Bote* strike = king_strike(boss, def);
-    boss.phase =
-        timed_phase(BossPhaseTag::Sobe, strike ? strike->subida : KING_DEFAULT_RISE_TICKS);
+    boss.phase = timed_phase(BossPhaseTag::Sobe, strike ? strike->subida : KING_DEFAULT_RISE_TICKS);
 }
 
 void burrow_step(GameState& game, BossState& boss, const BossDef& def, uint16_t rest_before) {
@@ -294,8 +294,7 @@ void burrow_step(GameState& game, BossState& boss, const BossDef& def, uint16_t 
     const file::Bote* bote = meal ? nullptr : king_strike(boss, def);
     if (meal) {
         const BossPiece* prop = boss_piece(boss, 0);
-        if (!comer || !boss.point || !prop ||
-            game.cell_at(prop->a, prop->b).kind() != CELL_PROP ||
+        if (!comer || !boss.point || !prop || game.cell_at(prop->a, prop->b).kind() != CELL_PROP ||
             king_buried_ticks(boss) > KING_MEAL_GIVE_UP_TICKS) {
             king_plan_next_move(game, boss, def);
             return;
@@ -366,7 +365,8 @@ void burrow_step(GameState& game, BossState& boss, const BossDef& def, uint16_t 
 
 void surface_step(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     BossPhase& phase = boss.phase;
-    if (phase.ticks == KING_SURFACE_TICKS) push_cue(game, KingCue::GoesUnder, king_centre_cell(boss));
+    if (phase.ticks == KING_SURFACE_TICKS)
+        push_cue(game, KingCue::GoesUnder, king_centre_cell(boss));
     if (phase.ticks > KING_SURFACE_TICKS) face_nearest(game, boss);
     if (phase.ticks < 2) {
         king_rest(boss) = rest_ticks(difficulty);
@@ -395,7 +395,8 @@ class CupimRei final : public BossBehaviour {
 
     void intro_tick(GameState& game, BossState& boss, const BossDef&,
                     uint16_t ticks_left) const override {
-        if (ticks_left == KING_INTRO_CUE_TICKS) push_cue(game, KingCue::Intro, king_centre_cell(boss));
+        if (ticks_left == KING_INTRO_CUE_TICKS)
+            push_cue(game, KingCue::Intro, king_centre_cell(boss));
     }
 
     bool weak_spot_at(const BossState& boss, const BossDef&, int32_t col,
@@ -415,8 +416,7 @@ class CupimRei final : public BossBehaviour {
         return cupim_rei_blocks_cell(boss, col, row);
     }
 
-    void on_damaged(GameState& game, BossState& boss, const BossDef& def,
-                    uint8_t) const override {
+    void on_damaged(GameState& game, BossState& boss, const BossDef& def, uint8_t) const override {
         const auto stage = static_cast<uint8_t>(stage_for_health(boss, def));
         if (stage != boss.stage) {
             boss.stage = stage;
@@ -503,17 +503,15 @@ CellXY king_clamped_cell(const GameState& game, CellXY c) {
 
 bool king_prop_pending(const GameState& game, CellXY c) {
     const auto* props = trick_slot<PropsState>(game);
-    return props && std::ranges::any_of(props->hit, [&](const HitProp& h) {
-               return h.x == c.x && h.y == c.y;
-           });
+    return props && std::ranges::any_of(props->hit,
+                                        [&](const HitProp& h) { return h.x == c.x && h.y == c.y; });
 }
 
 void king_dig_step(const GameState& game, int32_t& x, int32_t& y, int32_t target_x,
                    int32_t target_y, int32_t speed) {
     const int32_t step = std::max(speed, 1);
     const int32_t max_x = std::max(KING_BORDER_UNITS, game.width * CELL_UNITS - KING_BORDER_UNITS);
-    const int32_t max_y =
-        std::max(KING_BORDER_UNITS, game.height * CELL_UNITS - KING_BORDER_UNITS);
+    const int32_t max_y = std::max(KING_BORDER_UNITS, game.height * CELL_UNITS - KING_BORDER_UNITS);
     const int32_t tx = std::clamp(target_x, KING_BORDER_UNITS, max_x);
     const int32_t ty = std::clamp(target_y, KING_BORDER_UNITS, max_y);
     const int32_t dx = tx - x;

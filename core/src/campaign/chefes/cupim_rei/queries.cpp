@@ -89,7 +89,8 @@ std::optional<WarningCells> cupim_rei_warning_cells(const BossState& boss) {
 void cupim_rei_add_danger_cells(const BossState& boss, std::vector<DangerWindow>& out) {
     if (boss.phase.tag != BossPhaseTag::Bote) return;
     const int32_t from = boss.phase.ticks;
-    for (const CellXY c : boss.cells) out.push_back({c.x, c.y, from, from + KING_DANGER_TAIL_TICKS});
+    for (const CellXY c : boss.cells)
+        out.push_back({c.x, c.y, from, from + KING_DANGER_TAIL_TICKS});
 }
 
 void cupim_rei_add_attack_cells(const BossState& boss, std::vector<CellXY>& out) {
@@ -98,8 +99,8 @@ void cupim_rei_add_attack_cells(const BossState& boss, std::vector<CellXY>& out)
     out.insert(out.end(), body.begin(), body.end());
 }
 
-int32_t cupim_rei_bot_attack_bonus(const GameState& game, const BossState& boss,
-                                   const BossDef& def, std::span<const CellXY> bomb_cells) {
+int32_t cupim_rei_bot_attack_bonus(const GameState& game, const BossState& boss, const BossDef& def,
+                                   std::span<const CellXY> bomb_cells) {
     if (open_above_ground(boss)) {
         if (!attackable(boss)) return 0;
         const bool on_body = std::ranges::any_of(
