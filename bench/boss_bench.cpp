@@ -81,6 +81,7 @@ BENCHMARK_CAPTURE(BM_BossTapeTicks, maria_fumaca, "maria-fumaca")->Unit(benchmar
 BENCHMARK_CAPTURE(BM_BossTapeTicks, salamandra, "salamandra")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, falso_coracao, "falso-coracao")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, mandibula, "mandibula")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BossTapeTicks, cupim_rei, "cupim-rei")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, estopim, "estopim")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, drusa, "drusa")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BossTapeTicks, bagre, "bagre")->Unit(benchmark::kMillisecond);

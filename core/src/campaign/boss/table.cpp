@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
+#include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
@@ -57,6 +58,8 @@ const BossBehaviour* built_in(BossKind kind) {
             return &bagre_behaviour();
         case BossKind::MaeKovarna:
             return &mae_kovarna_behaviour();
+        case BossKind::CupimRei:
+            return &cupim_rei_behaviour();
         default:
             return nullptr;
     }
