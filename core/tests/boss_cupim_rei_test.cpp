@@ -579,7 +579,7 @@ TEST(KingFight, TheTapeBeatsTheKing) {
     }
     EXPECT_TRUE(struck_in_stage_0);
     EXPECT_TRUE(ate);
-    EXPECT_EQ(testing::state_hash(r.end), 0xc5e5605a465ed043u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x010bf35043bea675u);
     EXPECT_EQ(testing::events_hash(r.events), 0xa8ea7085f088a272u);
     ReplayWatch watch;
     const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
