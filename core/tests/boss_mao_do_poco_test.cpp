@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,12 @@
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/planner.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
@@ -37,26 +35,12 @@ const BossBehaviour& hand_boss() {
 
 // The hand's level in play past its countdown, the intro over, the boss resting in a pause, the
 // players away from the arena's middle.
-struct PocoScene {
-    explicit PocoScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("mao-do-poco", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (Cell& c : game.cells) {
-            if (c.kind() == CELL_CRATE) c = Cell::floor();
-        }
+struct PocoScene : testing::BossScene {
+    explicit PocoScene(uint8_t people = 1)
+        : BossScene("mao-do-poco", {.people = people, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     BossPiece& hand(size_t h) { return boss().pieces[h]; }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     // A grab hand lying over the block whose top-left cell is (col, row).
     void lay(size_t h, int32_t col, int32_t row, uint8_t state, uint16_t countdown) {
         hand(h) = {(col + 1) * CELL_UNITS, (row + 1) * CELL_UNITS, state, 120};
@@ -77,7 +61,6 @@ struct PocoScene {
         }
         return out;
     }
-    GameState game;
 };
 
 GameEvent cue(PocoCue c, int32_t col, int32_t row) {
@@ -586,22 +569,15 @@ Replay replay(const Tape& tape) {
 }
 
 TEST(PitHandFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::mao_do_poco_pilot_tape(PILOT_SEED),
-                                                     testing::mao_do_poco_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("mao-do-poco", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("mao-do-poco", testing::mao_do_poco_pilot(),
+                                                 PILOT_SEED, PILOT_MAX_STEPS);
 }
 
 TEST(PitHandFight, TheTapeBeatsTheHand) {
-    const auto tape = check_tape(testing::boss_tape_text("mao-do-poco"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "mao-do-poco");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
+    const auto tape = testing::committed_boss_tape("mao-do-poco");
+    ASSERT_TRUE(tape.has_value());
     const Replay r = replay(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.fight.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.fight.events, GameEvent::unit(EventKind::BossDied)),
-              r.fight.events.end());
+    testing::expect_tape_beats_boss(*tape, r.fight.end, r.fight.events);
     // Stage 0 after the intro: the opening wait, two grabs, the breather, the eye.
     using T = BossPhaseTag;
     const std::vector<std::pair<BossPhaseTag, uint32_t>> first = {
@@ -665,11 +641,6 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
     EXPECT_EQ(testing::state_hash(r.fight.end), 0x204ddeaf7a42240cu);
     EXPECT_EQ(testing::events_hash(r.fight.events), 0xd9c4f9814af358f4u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.fight.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(PitHandFight, FourIdlePlayersOnHardLose) {
