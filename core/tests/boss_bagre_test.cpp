@@ -688,8 +688,8 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), PILOT_SEED,
+                                                 PILOT_MAX_STEPS);
 }
 
 TEST(BagreFight, TheTapeBeatsTheBagre) {

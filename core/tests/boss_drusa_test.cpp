@@ -411,8 +411,8 @@ constexpr uint64_t PILOT_SEED = 21;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(DruseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), PILOT_SEED,
+                                                 PILOT_MAX_STEPS);
 }
 
 TEST(DruseFight, TheTapeBeatsDrusa) {

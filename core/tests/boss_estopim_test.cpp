@@ -398,8 +398,8 @@ constexpr uint64_t PILOT_SEED = 11;
 constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(FuseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(), PILOT_SEED,
+                                                 PILOT_MAX_STEPS);
 }
 
 TEST(FuseFight, TheTapeBeatsEstopim) {

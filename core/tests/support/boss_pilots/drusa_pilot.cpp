@@ -57,14 +57,10 @@ std::vector<CellXY> back_spots(const GameState& game, const BossState& b,
 
 }  // namespace
 
-Tape drusa_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("drusa", seed);
-}
-
 PilotBrain drusa_pilot() {
-    const SeenDanger seen = [](const GameState& game) { return seen_danger(game, false); };
     return bombing_pilot(
-        seen, [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
+        seen_danger_at_rest,
+        [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
             const uint32_t still = still_for(b);
             if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
                 const std::vector<CellXY> spots = back_spots(game, b, danger);

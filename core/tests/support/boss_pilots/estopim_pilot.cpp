@@ -78,10 +78,6 @@ DangerGrid danger_with_barrels(const GameState& game) {
     return d;
 }
 
-Tape estopim_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("estopim", seed);
-}
-
 PilotBrain estopim_pilot() {
     return bombing_pilot(
         danger_with_barrels,

@@ -49,17 +49,11 @@ uint8_t input_towards(Direction d) {
 
 }  // namespace
 
-Tape mao_do_poco_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("mao-do-poco", seed);
-}
-
 PilotBrain mao_do_poco_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
+        const std::optional<PilotFoe> foe = pilot_foe(game, FoeFrom::Intro);
+        if (!foe) return 0;
+        const BossState& b = *foe->record;
         const DangerGrid danger = hand_danger(game, b);
         const CellXY at = pilot_cell(game, 0);
         const std::optional<CellXY> cage = poco_target_cage(game, b);

@@ -173,9 +173,14 @@ Tape boss_pilot_tape(std::string_view level, uint64_t seed) {
 }
 
 std::optional<PilotFoe> pilot_foe(const GameState& game) {
+    return pilot_foe(game, FoeFrom::Fight);
+}
+
+std::optional<PilotFoe> pilot_foe(const GameState& game, FoeFrom from) {
     if (game.players.empty() || !game.players[0].standing()) return std::nullopt;
     const std::optional<LevelBoss> boss = level_boss(game);
-    if (!boss || !boss->active()) return std::nullopt;
+    if (!boss || boss->dying()) return std::nullopt;
+    if (from == FoeFrom::Fight && !boss->active()) return std::nullopt;
     return PilotFoe{boss->record, boss->def()};
 }
 

@@ -88,6 +88,11 @@ struct PilotFoe {
 };
 [[nodiscard]] std::optional<PilotFoe> pilot_foe(const GameState& game);
 
+// Whether a pilot faces its boss from the boss's intro on, or once the intro is over.
+enum class FoeFrom : uint8_t { Intro, Fight };
+// As above; with FoeFrom::Intro the boss in its intro is faced too.
+[[nodiscard]] std::optional<PilotFoe> pilot_foe(const GameState& game, FoeFrom from);
+
 // The committed tape of a boss pilot, tests/data/bosses/<name>.tape; empty when missing.
 [[nodiscard]] std::string boss_tape_text(const std::string& name);
 
