@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
 #include "core/src/dynamite.hpp"

@@ -5,8 +5,6 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"

@@ -6,8 +6,6 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
 

@@ -2,8 +2,6 @@
 #include "core/tests/support/boss_pilots/falso_coracao_pilot.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/dynamite.hpp"
 

@@ -2,7 +2,6 @@
 #include "core/tests/support/boss_pilots/mae_kovarna_pilot.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
-#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 
 namespace dunavrel_core::testing {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/dynamite.hpp"

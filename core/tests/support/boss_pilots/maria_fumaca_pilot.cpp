@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/reports.hpp"
 #include "core/src/dynamite.hpp"

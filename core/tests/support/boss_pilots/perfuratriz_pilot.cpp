@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/grid_queries.hpp"
 

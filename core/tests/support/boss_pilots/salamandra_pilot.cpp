@@ -2,8 +2,6 @@
 #include "core/tests/support/boss_pilots/salamandra_pilot.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
 
 namespace dunavrel_core::testing {
