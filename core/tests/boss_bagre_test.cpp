@@ -677,19 +677,10 @@ TEST(BagreQueries, AttackTheStrandedBodyOnlyWithTimeToSpare) {
     }
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), PILOT_SEED,
-                                                 PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), PILOT_SEED);
 }
 
 TEST(BagreFight, TheTapeBeatsTheBagre) {

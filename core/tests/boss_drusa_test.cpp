@@ -401,18 +401,10 @@ TEST(Druse, Reports) {
     }
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 21;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(DruseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), PILOT_SEED,
-                                                 PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), PILOT_SEED);
 }
 
 TEST(DruseFight, TheTapeBeatsDrusa) {

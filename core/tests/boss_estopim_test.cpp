@@ -388,18 +388,10 @@ TEST(Fuse, ReportsToTheBots) {
     EXPECT_EQ(danger[0].last, 192);
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(FuseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(), PILOT_SEED,
-                                                 PILOT_MAX_STEPS);
+    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(), PILOT_SEED);
 }
 
 TEST(FuseFight, TheTapeBeatsEstopim) {

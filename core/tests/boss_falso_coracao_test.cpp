@@ -241,11 +241,10 @@ TEST(HeartBots, AStruckRingStaysWarnedTwelveTicks) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(HeartFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("falso-coracao", testing::falso_coracao_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {

@@ -581,6 +581,7 @@ TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
 // ------------------------------------------------------------------------------
 
 constexpr uint64_t PILOT_SEED = 11;
+// More than the ten minutes the other pilots get.
 constexpr uint32_t PILOT_MAX_STEPS = 40'000;
 
 TEST(KovarnaFight, ThePilotsTapeIsTheOneCommitted) {

@@ -349,11 +349,10 @@ TEST(Jaw, CellScoresForTheBots) {
 
 // The pilot's seed and the most steps it gets to win.
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(JawFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("mandibula", testing::mandibula_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(JawFight, TheTapeBeatsTheJaw) {

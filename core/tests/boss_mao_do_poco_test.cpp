@@ -528,15 +528,7 @@ TEST(PitHand, BotAdvice) {
     EXPECT_EQ(CellXY(a.col, a.row), (CellXY{2, 7}));
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 struct Replay {
     testing::TapeFight fight;
@@ -570,7 +562,7 @@ Replay replay(const Tape& tape) {
 
 TEST(PitHandFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("mao-do-poco", testing::mao_do_poco_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(PitHandFight, TheTapeBeatsTheHand) {

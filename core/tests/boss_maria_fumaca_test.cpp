@@ -513,12 +513,10 @@ TEST(TrainRecords, AnyOtherPieceCountLeavesTheTrainAlone) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(TrainFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("maria-fumaca", testing::maria_fumaca_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {

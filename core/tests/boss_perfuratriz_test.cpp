@@ -270,19 +270,11 @@ TEST(Drill, DangerForTheBotsAndTheBonus) {
     EXPECT_EQ(drill.bot_attack_bonus(s.game, s.boss(), s.def(), on_rear), 0);
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("perfuratriz", testing::perfuratriz_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(DrillFight, TheTapeBeatsTheDrill) {

@@ -246,12 +246,10 @@ TEST(SalamanderQueries, TheTimingTestWantsTheThrowAndTheBlastInTheWindow) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(SalamanderFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("salamandra", testing::salamandra_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 PILOT_SEED);
 }
 
 TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {

@@ -15,10 +15,14 @@
 
 namespace dunavrel_core::testing {
 
-// The pilot flown on its level from `seed` records the level's committed tape, and wins. A tape
-// that differs is written to the test's temporary folder and the failure says where.
+// The most steps a pilot gets to win its fight: ten minutes, well more than it needs.
+inline constexpr uint32_t BOSS_PILOT_STEPS = 36'000;
+
+// The pilot flown on its level from `seed` for at most `max_steps` records the level's committed
+// tape, and wins. A tape that differs is written to the test's temporary folder and the failure
+// says where.
 void expect_pilot_records_committed_tape(std::string_view level, const PilotBrain& pilot,
-                                         uint64_t seed, uint32_t max_steps);
+                                         uint64_t seed, uint32_t max_steps = BOSS_PILOT_STEPS);
 
 // The committed tape of the boss level: it reads, and its header is that level, one person, on
 // Normal. None, the failure recorded, when it does not read.
