@@ -12,21 +12,6 @@ constexpr uint8_t ADVICE_GO = 0;
 constexpr uint8_t ADVICE_DROP = 1;
 constexpr uint8_t ADVICE_STEP = 2;
 
-uint8_t input_towards(Direction d) {
-    switch (d) {
-        case Direction::Up:
-            return INPUT_UP;
-        case Direction::Down:
-            return INPUT_DOWN;
-        case Direction::Left:
-            return INPUT_LEFT;
-        case Direction::Right:
-            return INPUT_RIGHT;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 PilotBrain mae_kovarna_pilot() {

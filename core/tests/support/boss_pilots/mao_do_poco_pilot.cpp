@@ -32,19 +32,6 @@ bool sending_time(const BossState& b) {
            (b.phase.tag == BossPhaseTag::Olho && b.phase.ticks > POCO_OPEN_SEND_TICKS);
 }
 
-uint8_t input_towards(Direction d) {
-    switch (d) {
-        case Direction::Up:
-            return INPUT_UP;
-        case Direction::Down:
-            return INPUT_DOWN;
-        case Direction::Left:
-            return INPUT_LEFT;
-        default:
-            return INPUT_RIGHT;
-    }
-}
-
 }  // namespace
 
 PilotBrain mao_do_poco_pilot() {

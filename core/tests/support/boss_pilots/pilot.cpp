@@ -128,6 +128,21 @@ Walk walk_to(const GameState& game, size_t slot, const std::function<bool(CellXY
     return w;
 }
 
+uint8_t input_towards(Direction d) {
+    switch (d) {
+        case Direction::Up:
+            return INPUT_UP;
+        case Direction::Down:
+            return INPUT_DOWN;
+        case Direction::Left:
+            return INPUT_LEFT;
+        case Direction::Right:
+            return INPUT_RIGHT;
+        default:
+            return 0;
+    }
+}
+
 uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
     DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
     for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;

@@ -52,6 +52,9 @@ struct Walk {
 [[nodiscard]] Walk walk_to(const GameState& game, size_t slot,
                            const std::function<bool(CellXY)>& goal, const DangerGrid& avoid);
 
+// The key that walks a player towards `d`; none for Direction::None.
+[[nodiscard]] uint8_t input_towards(Direction d);
+
 // The way out of every danger for the player in slot 1, through warned cells if need be but
 // never through fire; 0 when there is none.
 [[nodiscard]] uint8_t take_cover(const GameState& game, const DangerGrid& danger);
