@@ -55,13 +55,6 @@ struct LakeScene : testing::BossScene {
         }
         return limit;
     }
-    std::vector<GameEvent> cues() const {
-        std::vector<GameEvent> out;
-        for (const GameEvent& e : game.events) {
-            if (e.kind == EventKind::BossCue) out.push_back(e);
-        }
-        return out;
-    }
 };
 
 size_t count_kind(const GameState& game, uint8_t kind) {
@@ -161,7 +154,7 @@ TEST(Bagre, ABlastOnWaterIsListenedToAndSwumToWithoutAJump) {
     EXPECT_EQ(s.boss().point, (CellXY{8, 5}));
     EXPECT_EQ(bagre_intent(s.boss()), INTENT_SWIM);
     EXPECT_EQ(s.boss().facing, Direction::Right) << "dx 1 against dy -1: horizontal";
-    EXPECT_EQ(s.cues(), std::vector{GameEvent::boss_cue(BossKind::Bagre, CUE_HEARD, 7, 6)});
+    EXPECT_EQ(s.boss_cues(), std::vector{GameEvent::boss_cue(BossKind::Bagre, CUE_HEARD, 7, 6)});
     EXPECT_EQ(s.run_phase(), 30);
     EXPECT_EQ(s.boss().phase.tag, BossPhaseTag::Nada);
     EXPECT_TRUE(s.boss().hidden);

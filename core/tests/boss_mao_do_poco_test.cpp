@@ -54,13 +54,6 @@ struct PocoScene : testing::BossScene {
         boss().cycle = cycle;
         poco_plan_move(game, boss(), def(), 1);
     }
-    std::vector<GameEvent> cues() const {
-        std::vector<GameEvent> out;
-        for (const GameEvent& e : game.events) {
-            if (e.kind == EventKind::BossCue) out.push_back(e);
-        }
-        return out;
-    }
 };
 
 GameEvent cue(PocoCue c, int32_t col, int32_t row) {
@@ -154,7 +147,7 @@ TEST(PitHand, TheSlam) {
     EXPECT_EQ(s.game.players[0].shield_ticks, 120);
     EXPECT_EQ(s.game.dynamite[0].fuse, 0) << "goes off on its next update";
     EXPECT_EQ(s.game.dynamite[1].fuse, 100);
-    EXPECT_EQ(s.cues(),
+    EXPECT_EQ(s.boss_cues(),
               (std::vector<GameEvent>{
                   cue(PocoCue::HandSlams, 5, 6), cue(PocoCue::HandSlamsAround, 6, 6),
                   cue(PocoCue::HandSlamsAround, 5, 7), cue(PocoCue::HandSlamsAround, 6, 7)}));
@@ -243,7 +236,7 @@ TEST(PitHand, DamageClosesTheEyeAndStagesBeginAnew) {
         EXPECT_EQ(s.boss().phase.tag, c.next);
         EXPECT_EQ(s.boss().cycle, changed ? 0 : 5);
         if (!changed) continue;
-        EXPECT_EQ(s.cues(), std::vector<GameEvent>{cue(PocoCue::CagesBreak, 7, 3)});
+        EXPECT_EQ(s.boss_cues(), std::vector<GameEvent>{cue(PocoCue::CagesBreak, 7, 3)});
         EXPECT_EQ(s.boss().phase.ticks, 90);
         for (const CageLift& lift : poco_cages(s.game)->lifts) EXPECT_EQ(lift.cooldown, 90);
     }
@@ -260,7 +253,7 @@ TEST(PitHand, TheCagesSwapPartners) {
     EXPECT_EQ(poco_target_cage(s.game, s.boss()), (CellXY{2, 8}));
     s.tick();
     EXPECT_EQ(s.boss().aux_d, 0);
-    EXPECT_EQ(s.cues().front(), cue(PocoCue::CagesSwapped, 7, 3));
+    EXPECT_EQ(s.boss_cues().front(), cue(PocoCue::CagesSwapped, 7, 3));
     EXPECT_EQ(poco_target_cage(s.game, s.boss()), (CellXY{12, 8}));
     EXPECT_EQ(s.boss().cycle, 1);
     // The advice follows the new partner: its spots lie right of it.
@@ -357,7 +350,7 @@ TEST(PitHand, GrabPlacement) {
     ASSERT_TRUE(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1));
     EXPECT_EQ(s.hand(1).c, HAND_SHADOW);
     EXPECT_EQ(s.hand(0).c, HAND_DOWN);
-    EXPECT_EQ(s.cues(), std::vector<GameEvent>{cue(PocoCue::HandLeaves, 12, 8)});
+    EXPECT_EQ(s.boss_cues(), std::vector<GameEvent>{cue(PocoCue::HandLeaves, 12, 8)});
     // Neither hand free: the grab fails and nothing changes.
     const BossState before = s.boss();
     EXPECT_FALSE(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1));

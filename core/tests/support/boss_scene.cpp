@@ -46,4 +46,12 @@ size_t BossScene::count(EventKind kind) const {
         std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
 }
 
+std::vector<GameEvent> BossScene::boss_cues() const {
+    std::vector<GameEvent> out;
+    for (const GameEvent& e : game.events) {
+        if (e.kind == EventKind::BossCue) out.push_back(e);
+    }
+    return out;
+}
+
 }  // namespace dunavrel_core::testing

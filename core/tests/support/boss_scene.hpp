@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/boss/state.hpp"
@@ -38,6 +39,8 @@ struct BossScene {
     [[nodiscard]] Cell at(int32_t col, int32_t row) const { return game.cell_at(col, row); }
     // The events of `kind` the game holds now.
     [[nodiscard]] size_t count(EventKind kind) const;
+    // The boss cues among them, in order.
+    [[nodiscard]] std::vector<GameEvent> boss_cues() const;
 
     GameState game;
 };
