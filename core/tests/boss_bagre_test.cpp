@@ -13,13 +13,12 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/tick.hpp"
 #include "core/tests/support/boss_pilots/bagre_pilot.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -32,28 +31,16 @@ const BossBehaviour& fish() {
 
 // The Bagre's level in play past its countdown and its intro, the fish swimming in the middle
 // of the lake and able to hear; the players off the lake, far from it.
-struct LakeScene {
-    explicit LakeScene(uint8_t people = 1, uint8_t bots = 0) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        game = *start_campaign_level(run, "bagre", people, bots, 7);
-        testing::finish_countdown(game);
+struct LakeScene : testing::BossScene {
+    explicit LakeScene(uint8_t people = 1, uint8_t bots = 0)
+        : BossScene("bagre", {.people = people, .bots = bots}) {
         BossState& b = boss();
         b.phase = BossPhase{BossPhaseTag::Nada};
         b.hidden = true;
         b.aux_a = b.aux_b = b.aux_c = b.aux_d = b.aux_e = b.aux_f = 0;
         b.point.reset();
         b.pieces.assign(BAGRE_PIECES, BossPiece{});
-        game.events.clear();
-        for (size_t i = 0; i < game.players.size(); ++i) {
-            game.players[i].shield_ticks = 0;
-            put(i, 1 + static_cast<int32_t>(i), 11);
-        }
-    }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
+        for (size_t i = 0; i < game.players.size(); ++i) put(i, 1 + static_cast<int32_t>(i), 11);
     }
     void tick() { fish().tick_boss(game, boss(), def(), 1); }
     void hear(int32_t col, int32_t row, uint8_t owner = 0) {
@@ -68,14 +55,6 @@ struct LakeScene {
         }
         return limit;
     }
-    std::vector<GameEvent> cues() const {
-        std::vector<GameEvent> out;
-        for (const GameEvent& e : game.events) {
-            if (e.kind == EventKind::BossCue) out.push_back(e);
-        }
-        return out;
-    }
-    GameState game;
 };
 
 size_t count_kind(const GameState& game, uint8_t kind) {
@@ -175,7 +154,7 @@ TEST(Bagre, ABlastOnWaterIsListenedToAndSwumToWithoutAJump) {
     EXPECT_EQ(s.boss().point, (CellXY{8, 5}));
     EXPECT_EQ(bagre_intent(s.boss()), INTENT_SWIM);
     EXPECT_EQ(s.boss().facing, Direction::Right) << "dx 1 against dy -1: horizontal";
-    EXPECT_EQ(s.cues(), std::vector{GameEvent::boss_cue(BossKind::Bagre, CUE_HEARD, 7, 6)});
+    EXPECT_EQ(s.boss_cues(), std::vector{GameEvent::boss_cue(BossKind::Bagre, CUE_HEARD, 7, 6)});
     EXPECT_EQ(s.run_phase(), 30);
     EXPECT_EQ(s.boss().phase.tag, BossPhaseTag::Nada);
     EXPECT_TRUE(s.boss().hidden);
@@ -691,33 +670,17 @@ TEST(BagreQueries, AttackTheStrandedBodyOnlyWithTimeToSpare) {
     }
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::bagre_pilot_tape(PILOT_SEED),
-                                                     testing::bagre_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("bagre", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), PILOT_SEED);
 }
 
 TEST(BagreFight, TheTapeBeatsTheBagre) {
-    const auto tape = check_tape(testing::boss_tape_text("bagre"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "bagre");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
+    const auto replay = testing::replay_committed_boss_tape("bagre");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     const std::vector<BossPhaseTag> phases = r.tags();
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
     // The intro, the sinking where it starts, then its first leap from a blast on the bank.
     const std::vector<BossPhaseTag> opening = {
         BossPhaseTag::Entrada, BossPhaseTag::Mergulha, BossPhaseTag::Nada, BossPhaseTag::Escuta,
@@ -730,11 +693,6 @@ TEST(BagreFight, TheTapeBeatsTheBagre) {
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 57, 28}));
     EXPECT_EQ(testing::state_hash(r.end), 0xcb4f755846622c64u);
     EXPECT_EQ(testing::events_hash(r.events), 0x095b8c205df41abbu);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(BagreFight, FourIdlePlayersOnHardLose) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,8 @@
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
 #include "core/tests/support/boss_pilots/drusa_pilot.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -28,33 +28,18 @@ namespace {
 
 // Drusa's level in play past its countdown and the intro: the body centred on its home (7, 5)
 // heading Down in Roam with nothing left to walk, the player at (7, 10).
-struct DruseScene {
-    explicit DruseScene(Difficulty difficulty = Difficulty::Normal) {
-        CampaignRun run = new_campaign_run(difficulty, false, 1);
-        Tape tape = new_attempt("drusa", run, 1, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (Cell& c : game.cells) {
-            if (c.kind() == CELL_CRATE) c = Cell::floor();
-        }
+struct DruseScene : testing::BossScene {
+    explicit DruseScene(Difficulty difficulty = Difficulty::Normal)
+        : BossScene("drusa", {.difficulty = difficulty, .clear_crates = true}) {
         BossState& b = boss();
         b.phase = {BossPhaseTag::Anda};
         b.aux_a = b.aux_b = b.aux_c = b.aux_d = b.aux_e = b.aux_f = 0;
         b.heading = b.facing = Direction::Down;
-        b.x = cell_centre(7);
-        b.y = cell_centre(5);
+        put_boss(7, 5);
         put(0, 7, 10);
-        game.players[0].shield_ticks = 0;
         game.players[0].helmet = 0;
-        game.events.clear();
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     const BossBehaviour& druse() { return drusa_behaviour(); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void tick() { druse().tick_boss(game, boss(), def(), 1); }
     void plan(uint8_t cycle, uint8_t difficulty = 1) {
         boss().cycle = cycle;
@@ -65,7 +50,6 @@ struct DruseScene {
             return e.kind == EventKind::BossCue && e.cue() == which;
         }));
     }
-    GameState game;
 };
 
 // Stage 0's cycle positions.
@@ -417,37 +401,16 @@ TEST(Druse, Reports) {
     }
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 21;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(DruseFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::drusa_pilot_tape(PILOT_SEED),
-                                                     testing::drusa_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("drusa")) {
-        const std::string path = ::testing::TempDir() + "drusa.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), PILOT_SEED);
 }
 
 TEST(DruseFight, TheTapeBeatsDrusa) {
-    const auto tape = check_tape(testing::boss_tape_text("drusa"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "drusa");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("drusa");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0 as the fight opens: walk, crystals, walk, then the claw's warning, strike and
     // window, each with its length.
     const std::vector<BossPhase> opening = {
@@ -477,10 +440,6 @@ TEST(DruseFight, TheTapeBeatsDrusa) {
     EXPECT_EQ(r.phases[i + 1].ticks, 210);
     EXPECT_EQ(testing::state_hash(r.end), 0x9e1be51a17d49b7eu);
     EXPECT_EQ(testing::events_hash(r.events), 0xbb42045e29e5eb56u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
 }
 
 TEST(DruseFight, FourIdlePlayersOnHardLose) {

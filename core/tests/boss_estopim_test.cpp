@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,11 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/estopim/searches.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/boss_pilots/estopim_pilot.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -26,33 +24,15 @@ namespace {
 
 // Estopim's level in play past its countdown and the intro, the boss standing on (7, 3) in
 // Roam with its countdowns at 0, the player at (7, 10).
-struct FuseScene {
-    explicit FuseScene(Difficulty difficulty = Difficulty::Normal) {
-        CampaignRun run = new_campaign_run(difficulty, false, 1);
-        Tape tape = new_attempt("estopim", run, 1, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (Cell& c : game.cells) {
-            if (c.kind() == CELL_CRATE) c = Cell::floor();
-        }
+struct FuseScene : testing::BossScene {
+    explicit FuseScene(Difficulty difficulty = Difficulty::Normal)
+        : BossScene("estopim", {.difficulty = difficulty, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Anda};
         boss().aux_a = boss().aux_b = boss().aux_c = boss().aux_d = boss().aux_e = 0;
         put_boss(7, 3);
         put(0, 7, 10);
-        game.players[0].shield_ticks = 0;
-        game.events.clear();
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     const BossBehaviour& fuse() { return estopim_behaviour(); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
-    void put_boss(int32_t col, int32_t row) {
-        boss().x = cell_centre(col);
-        boss().y = cell_centre(row);
-    }
     void wall(int32_t col, int32_t row) {
         game.cells[cell_index(col, row, game.width)] = Cell::wall();
     }
@@ -69,7 +49,6 @@ struct FuseScene {
         return static_cast<size_t>(std::ranges::count_if(
             game.dynamite, [](const Dynamite& d) { return d.owner == ESTOPIM_OWNER; }));
     }
-    GameState game;
 };
 
 const file::Plantar& plant_move(FuseScene& s) {
@@ -409,37 +388,16 @@ TEST(Fuse, ReportsToTheBots) {
     EXPECT_EQ(danger[0].last, 192);
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(FuseFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::estopim_pilot_tape(PILOT_SEED),
-                                                     testing::estopim_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("estopim")) {
-        const std::string path = ::testing::TempDir() + "estopim.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(), PILOT_SEED);
 }
 
 TEST(FuseFight, TheTapeBeatsEstopim) {
-    const auto tape = check_tape(testing::boss_tape_text("estopim"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "estopim");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("estopim");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0 roams, plants and laughs.
     const auto first_stage_end = std::ranges::find(r.events, GameEvent::boss_stage(1));
     ASSERT_NE(first_stage_end, r.events.end());
@@ -470,10 +428,6 @@ TEST(FuseFight, TheTapeBeatsEstopim) {
     EXPECT_GE(at[2] - at[1], 59u);
     EXPECT_EQ(testing::state_hash(r.end), 0xf3c96d19afa0a65fu);
     EXPECT_EQ(testing::events_hash(r.events), 0xa7136c6e0bd0bccbu);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
 }
 
 // Estopim plants where its blast reaches the nearest miner or a cell beside him, from 3 to 6

@@ -10,10 +10,10 @@
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/boss_pilots/falso_coracao_pilot.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -26,31 +26,14 @@ const BeatParams SHIPPED_BEAT{75, 30, 3, 3, 3, 1};
 
 // The heart's level in play past its countdown, the boss between moves and the player in a
 // corner.
-struct HeartScene {
-    HeartScene() {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-        Tape tape = new_attempt("falso-coracao", run, 1, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        def = *level_boss_def(game);
+struct HeartScene : testing::BossScene {
+    HeartScene() : BossScene("falso-coracao"), def(BossScene::def()) {
         boss().phase = {BossPhaseTag::Pausa, 500, 500};
         put(0, 1, 11);
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
     const BossBehaviour& heart() { return falso_coracao_behaviour(); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void tick() { falso_coracao_tick(game, boss(), def, 1); }
-    size_t count(EventKind kind) const {
-        return static_cast<size_t>(
-            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
-    }
-    GameState game;
-    BossDef def;
+    BossDef def;  // the level's, for a test to change
 };
 
 TEST(HeartRings, TheBodyHangsHalfACellLowAndTheRingTestIsExact) {
@@ -258,23 +241,16 @@ TEST(HeartBots, AStruckRingStaysWarnedTwelveTicks) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(HeartFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run =
-        testing::fly_pilot(testing::falso_coracao_pilot_tape(PILOT_SEED),
-                           testing::falso_coracao_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("falso-coracao", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("falso-coracao", testing::falso_coracao_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {
-    const auto tape = check_tape(testing::boss_tape_text("falso-coracao"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "falso-coracao");
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("falso-coracao");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     const std::vector<BossPhaseTag> tags = r.tags();
     const std::vector<BossPhaseTag> stage0 = {
         BossPhaseTag::Entrada, BossPhaseTag::Bate,    BossPhaseTag::Pausa,     BossPhaseTag::Bate,
@@ -283,10 +259,6 @@ TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
     EXPECT_EQ(testing::state_hash(r.end), 0x5aae1591b27a3a22u);
     EXPECT_EQ(testing::events_hash(r.events), 0x2553bc406d5657b5u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
 }
 
 TEST(HeartFightFromItsLevel, FourIdlePlayersOnHardLose) {

@@ -16,11 +16,11 @@
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/mae_kovarna_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -36,22 +36,9 @@ const BossBehaviour& mother() {
 
 // The final hall past its countdown, the boss resting in a pause in the neutral hall, the
 // players unshielded at their starts.
-struct MotherScene {
-    explicit MotherScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("mae-kovarna", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
+struct MotherScene : testing::BossScene {
+    explicit MotherScene(uint8_t people = 1) : BossScene("mae-kovarna", {.people = people}) {
         boss().phase = {Pause, 100, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
-    }
-    LevelState& level() { return std::get<LevelState>(game.mode_state); }
-    BossState& boss() { return *level().boss; }
-    const BossDef& def() { return *level_boss_def(game); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
     }
     void install(TrickNumber trick) {
         const ModuleDef* m = module_of(def(), trick);
@@ -80,12 +67,6 @@ struct MotherScene {
         game.dynamite.push_back(d);
         return game.dynamite.back();
     }
-    void set(int32_t col, int32_t row, Cell c) { game.cells[cell_index(col, row, game.width)] = c; }
-    Cell at(int32_t col, int32_t row) const { return game.cell_at(col, row); }
-    size_t count(EventKind kind) const {
-        return static_cast<size_t>(
-            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
-    }
     bool cue(uint8_t c, CellXY where) const {
         return std::ranges::find(game.events, GameEvent::boss_cue(BossKind::MaeKovarna, c, where.x,
                                                                   where.y)) != game.events.end();
@@ -95,7 +76,6 @@ struct MotherScene {
             std::ranges::count_if(std::get<LevelState>(game.mode_state).boss->pieces,
                                   [&](const BossPiece& p) { return piece_is(p, kind); }));
     }
-    GameState game;
 };
 
 constexpr CellXY CORE_LEFT{6, 5};
@@ -601,21 +581,17 @@ TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
 // ------------------------------------------------------------------------------
 
 constexpr uint64_t PILOT_SEED = 11;
+// More than the ten minutes the other pilots get.
 constexpr uint32_t PILOT_MAX_STEPS = 40'000;
 
 TEST(KovarnaFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::mae_kovarna_pilot_tape(PILOT_SEED),
-                                                     testing::mae_kovarna_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("mae-kovarna", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("mae-kovarna", testing::mae_kovarna_pilot(),
+                                                 PILOT_SEED, PILOT_MAX_STEPS);
 }
 
 TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
-    const auto tape = check_tape(testing::boss_tape_text("mae-kovarna"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "mae-kovarna");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
+    const auto tape = testing::committed_boss_tape("mae-kovarna");
+    ASSERT_TRUE(tape.has_value());
     // The modules as they go in, and the tick of the boss's death and of the win.
     std::vector<uint16_t> installed;
     uint32_t died = 0;
@@ -632,7 +608,7 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
         }
     });
     const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_tape_beats_boss(*tape, r.end, r.events);
     ASSERT_NE(died, 0u);
     const auto dying = std::ranges::find(r.phases, Dying, &BossPhase::tag);
     ASSERT_NE(dying, r.phases.end());
@@ -663,11 +639,6 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
     EXPECT_EQ(testing::state_hash(r.end), 0x361fd8b8c9248dceu);
     EXPECT_EQ(testing::events_hash(r.events), 0xd7e78f23c3ff346au);
     EXPECT_EQ(fight.end.tick, r.end.tick);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(KovarnaFight, FourIdlePlayersOnHardLose) {

@@ -20,6 +20,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core {
@@ -29,29 +30,15 @@ using namespace kovarna_phase;
 
 // The final hall in play past its countdown, the boss resting in a pause in the neutral hall,
 // the players unshielded at their starts.
-struct KovarnaScene {
-    explicit KovarnaScene(uint8_t people = 1, uint64_t seed = 7) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("mae-kovarna", run, people, 0, seed);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
+struct KovarnaScene : testing::BossScene {
+    explicit KovarnaScene(uint8_t people = 1, uint64_t seed = 7)
+        : BossScene("mae-kovarna", {.people = people, .seed = seed}) {
         boss().phase = {Pause, 100, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
-    }
-    LevelState& level() { return std::get<LevelState>(game.mode_state); }
-    BossState& boss() { return *level().boss; }
-    const BossDef& def() { return *level_boss_def(game); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
     }
     void install(TrickNumber trick) {
         const ModuleDef* m = module_of(def(), trick);
         install_module(game, boss(), trick, m ? m->variant : 0);
     }
-    void set(int32_t col, int32_t row, Cell c) { game.cells[cell_index(col, row, game.width)] = c; }
-    Cell at(int32_t col, int32_t row) const { return game.cell_at(col, row); }
     // Starts the entry at `cycle` of the visit to the installed module in `form`.
     void move(uint8_t cycle, uint8_t form = 0, uint8_t difficulty = 1) {
         boss().stage = form;
@@ -64,7 +51,6 @@ struct KovarnaScene {
         for (const GameEvent& e : game.events) out.push_back(e.kind);
         return out;
     }
-    GameState game;
 };
 
 const file::MoveDef& move_named(const BossDef& def, const std::string& id) {

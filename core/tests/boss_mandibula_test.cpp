@@ -12,13 +12,12 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
 #include "core/src/campaign/chefes/mandibula/planner.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/mandibula_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -36,23 +35,11 @@ constexpr uint8_t OPENING = 5;
 
 // The jaw's level in play past its countdown, the intro over, the jaw resting in a pause, the
 // player on its spawn.
-struct JawScene {
-    explicit JawScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("mandibula", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
+struct JawScene : testing::BossScene {
+    explicit JawScene(uint8_t people = 1) : BossScene("mandibula", {.people = people}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     BeltsState& belts() { return *trick_slot<BeltsState>(game); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void tick() { jaw().tick_boss(game, boss(), def(), 1); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) tick();
@@ -82,11 +69,6 @@ struct JawScene {
         game.dynamite.push_back(d);
         return game.dynamite.back();
     }
-    size_t count(EventKind kind) const {
-        return static_cast<size_t>(
-            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
-    }
-    GameState game;
 };
 
 TEST(Jaw, ArenaBodyAndMouth) {
@@ -367,24 +349,16 @@ TEST(Jaw, CellScoresForTheBots) {
 
 // The pilot's seed and the most steps it gets to win.
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(JawFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::mandibula_pilot_tape(PILOT_SEED),
-                                                     testing::mandibula_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("mandibula", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("mandibula", testing::mandibula_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(JawFight, TheTapeBeatsTheJaw) {
-    const auto tape = check_tape(testing::boss_tape_text("mandibula"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "mandibula");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("mandibula");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0 after the intro: short pause, bite, short pause, bite, pause, opening.
     using T = BossPhaseTag;
     const std::vector<BossPhase> first = {
@@ -397,11 +371,6 @@ TEST(JawFight, TheTapeBeatsTheJaw) {
     EXPECT_GE(std::ranges::count(r.events, GameEvent::at(EventKind::BeltsReversed, 1, 6)), 2);
     EXPECT_EQ(testing::state_hash(r.end), 0x8a21a2691dfe8d0cu);
     EXPECT_EQ(testing::events_hash(r.events), 0x8300ec417e8fa66fu);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(JawFight, FourIdlePlayersOnHardLose) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,12 @@
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/planner.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/mao_do_poco_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
@@ -37,26 +35,12 @@ const BossBehaviour& hand_boss() {
 
 // The hand's level in play past its countdown, the intro over, the boss resting in a pause, the
 // players away from the arena's middle.
-struct PocoScene {
-    explicit PocoScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("mao-do-poco", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (Cell& c : game.cells) {
-            if (c.kind() == CELL_CRATE) c = Cell::floor();
-        }
+struct PocoScene : testing::BossScene {
+    explicit PocoScene(uint8_t people = 1)
+        : BossScene("mao-do-poco", {.people = people, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     BossPiece& hand(size_t h) { return boss().pieces[h]; }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     // A grab hand lying over the block whose top-left cell is (col, row).
     void lay(size_t h, int32_t col, int32_t row, uint8_t state, uint16_t countdown) {
         hand(h) = {(col + 1) * CELL_UNITS, (row + 1) * CELL_UNITS, state, 120};
@@ -70,14 +54,6 @@ struct PocoScene {
         boss().cycle = cycle;
         poco_plan_move(game, boss(), def(), 1);
     }
-    std::vector<GameEvent> cues() const {
-        std::vector<GameEvent> out;
-        for (const GameEvent& e : game.events) {
-            if (e.kind == EventKind::BossCue) out.push_back(e);
-        }
-        return out;
-    }
-    GameState game;
 };
 
 GameEvent cue(PocoCue c, int32_t col, int32_t row) {
@@ -171,7 +147,7 @@ TEST(PitHand, TheSlam) {
     EXPECT_EQ(s.game.players[0].shield_ticks, 120);
     EXPECT_EQ(s.game.dynamite[0].fuse, 0) << "goes off on its next update";
     EXPECT_EQ(s.game.dynamite[1].fuse, 100);
-    EXPECT_EQ(s.cues(),
+    EXPECT_EQ(s.boss_cues(),
               (std::vector<GameEvent>{
                   cue(PocoCue::HandSlams, 5, 6), cue(PocoCue::HandSlamsAround, 6, 6),
                   cue(PocoCue::HandSlamsAround, 5, 7), cue(PocoCue::HandSlamsAround, 6, 7)}));
@@ -260,7 +236,7 @@ TEST(PitHand, DamageClosesTheEyeAndStagesBeginAnew) {
         EXPECT_EQ(s.boss().phase.tag, c.next);
         EXPECT_EQ(s.boss().cycle, changed ? 0 : 5);
         if (!changed) continue;
-        EXPECT_EQ(s.cues(), std::vector<GameEvent>{cue(PocoCue::CagesBreak, 7, 3)});
+        EXPECT_EQ(s.boss_cues(), std::vector<GameEvent>{cue(PocoCue::CagesBreak, 7, 3)});
         EXPECT_EQ(s.boss().phase.ticks, 90);
         for (const CageLift& lift : poco_cages(s.game)->lifts) EXPECT_EQ(lift.cooldown, 90);
     }
@@ -277,7 +253,7 @@ TEST(PitHand, TheCagesSwapPartners) {
     EXPECT_EQ(poco_target_cage(s.game, s.boss()), (CellXY{2, 8}));
     s.tick();
     EXPECT_EQ(s.boss().aux_d, 0);
-    EXPECT_EQ(s.cues().front(), cue(PocoCue::CagesSwapped, 7, 3));
+    EXPECT_EQ(s.boss_cues().front(), cue(PocoCue::CagesSwapped, 7, 3));
     EXPECT_EQ(poco_target_cage(s.game, s.boss()), (CellXY{12, 8}));
     EXPECT_EQ(s.boss().cycle, 1);
     // The advice follows the new partner: its spots lie right of it.
@@ -374,7 +350,7 @@ TEST(PitHand, GrabPlacement) {
     ASSERT_TRUE(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1));
     EXPECT_EQ(s.hand(1).c, HAND_SHADOW);
     EXPECT_EQ(s.hand(0).c, HAND_DOWN);
-    EXPECT_EQ(s.cues(), std::vector<GameEvent>{cue(PocoCue::HandLeaves, 12, 8)});
+    EXPECT_EQ(s.boss_cues(), std::vector<GameEvent>{cue(PocoCue::HandLeaves, 12, 8)});
     // Neither hand free: the grab fails and nothing changes.
     const BossState before = s.boss();
     EXPECT_FALSE(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1));
@@ -545,15 +521,7 @@ TEST(PitHand, BotAdvice) {
     EXPECT_EQ(CellXY(a.col, a.row), (CellXY{2, 7}));
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 struct Replay {
     testing::TapeFight fight;
@@ -586,22 +554,15 @@ Replay replay(const Tape& tape) {
 }
 
 TEST(PitHandFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::mao_do_poco_pilot_tape(PILOT_SEED),
-                                                     testing::mao_do_poco_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("mao-do-poco", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("mao-do-poco", testing::mao_do_poco_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(PitHandFight, TheTapeBeatsTheHand) {
-    const auto tape = check_tape(testing::boss_tape_text("mao-do-poco"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "mao-do-poco");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
+    const auto tape = testing::committed_boss_tape("mao-do-poco");
+    ASSERT_TRUE(tape.has_value());
     const Replay r = replay(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.fight.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.fight.events, GameEvent::unit(EventKind::BossDied)),
-              r.fight.events.end());
+    testing::expect_tape_beats_boss(*tape, r.fight.end, r.fight.events);
     // Stage 0 after the intro: the opening wait, two grabs, the breather, the eye.
     using T = BossPhaseTag;
     const std::vector<std::pair<BossPhaseTag, uint32_t>> first = {
@@ -665,11 +626,6 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
     EXPECT_EQ(testing::state_hash(r.fight.end), 0xace73a39d81c7996u);
     EXPECT_EQ(testing::events_hash(r.fight.events), 0xd9c4f9814af358f4u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.fight.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(PitHandFight, FourIdlePlayersOnHardLose) {

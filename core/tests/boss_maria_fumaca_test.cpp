@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,12 @@
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/planner.hpp"
 #include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/maria_fumaca_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
@@ -34,23 +33,11 @@ using testing::add_stick;
 
 // The train's level in play past its countdown and the boss's intro, the train standing at its
 // start station with a long stop ahead.
-struct TrainScene {
-    explicit TrainScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("maria-fumaca", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
+struct TrainScene : testing::BossScene {
+    explicit TrainScene(uint8_t people = 1) : BossScene("maria-fumaca", {.people = people}) {
         boss().phase = {BossPhaseTag::Para, 500, 500};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     const BossBehaviour& train() { return maria_fumaca_behaviour(); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void tick() { maria_fumaca_tick(game, boss(), def(), 1); }
     void plan(uint8_t difficulty = 1) { maria_fumaca_plan_move(game, boss(), def(), difficulty); }
     void wall(int32_t col, int32_t row) {
@@ -67,7 +54,6 @@ struct TrainScene {
         }
         return out;
     }
-    GameState game;
 };
 
 const V START_ROUTE = {{6, 8}, {7, 8}, {8, 8}, {9, 8}};
@@ -527,32 +513,16 @@ TEST(TrainRecords, AnyOtherPieceCountLeavesTheTrainAlone) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(TrainFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run =
-        testing::fly_pilot(testing::maria_fumaca_pilot_tape(PILOT_SEED),
-                           testing::maria_fumaca_pilot(), PILOT_MAX_STEPS);
-    const std::string text = tape_text(run.tape);
-    if (text != testing::boss_tape_text("maria-fumaca")) {
-        const std::string path = ::testing::TempDir() + "maria-fumaca.tape";
-        std::ofstream(path, std::ios::binary) << text;
-        ADD_FAILURE() << "the pilot plays differently now; its new tape is in " << path
-                      << ", for core/tests/data/bosses/ once it wins";
-    }
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("maria-fumaca", testing::maria_fumaca_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
-    const auto tape = check_tape(testing::boss_tape_text("maria-fumaca"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "maria-fumaca");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("maria-fumaca");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0's loop as the fight shows it, after the intro.
     ASSERT_GE(r.phases.size(), 5u);
     EXPECT_EQ(r.phases[0].tag, BossPhaseTag::Entrada);
@@ -586,12 +556,6 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     EXPECT_EQ(cues(4), 4) << "every car destroyed";
     EXPECT_EQ(testing::state_hash(r.end), 0xa2bbe7e5e43dbc44u);
     EXPECT_EQ(testing::events_hash(r.events), 0xe302b8e596e79196u);
-    // The game's own replay agrees.
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {

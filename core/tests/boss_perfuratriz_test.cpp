@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,11 @@
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/tick.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/perfuratriz_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -28,32 +27,12 @@ namespace {
 
 // The Drill's level in play past its countdown, the boss's intro over (its first move not yet
 // started), the floor emptied of the arena's random crates.
-struct DrillScene {
-    explicit DrillScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("perfuratriz", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (Cell& c : game.cells) {
-            if (c.kind() == CELL_CRATE) c = Cell::floor();
-        }
+struct DrillScene : testing::BossScene {
+    explicit DrillScene(uint8_t people = 1)
+        : BossScene("perfuratriz", {.people = people, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
-    }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    LevelState& level() { return std::get<LevelState>(game.mode_state); }
-    const BossDef& def() { return *level_boss_def(game); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
-    void put_boss(int32_t col, int32_t row) {
-        boss().x = cell_centre(col);
-        boss().y = cell_centre(row);
     }
     void tick() { boss_behaviour(BossKind::Perfuratriz)->tick_boss(game, boss(), def(), 1); }
-    GameState game;
 };
 
 TEST(Drill, ItsDataAndTable) {
@@ -291,33 +270,17 @@ TEST(Drill, DangerForTheBotsAndTheBonus) {
     EXPECT_EQ(drill.bot_attack_bonus(s.game, s.boss(), s.def(), on_rear), 0);
 }
 
-}  // namespace
-}  // namespace dunavrel_core
-
-namespace dunavrel_core {
-namespace {
-
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::perfuratriz_pilot_tape(PILOT_SEED),
-                                                     testing::perfuratriz_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("perfuratriz", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("perfuratriz", testing::perfuratriz_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(DrillFight, TheTapeBeatsTheDrill) {
-    const auto tape = check_tape(testing::boss_tape_text("perfuratriz"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "perfuratriz");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    const auto died = std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied));
-    EXPECT_NE(died, r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("perfuratriz");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0's cycle as the fight shows it, after the intro.
     const std::vector<BossPhaseTag> first_cycle = {
         BossPhaseTag::Entrada,   BossPhaseTag::Mira,  BossPhaseTag::Aviso, BossPhaseTag::Investida,
@@ -329,12 +292,6 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
     EXPECT_EQ(testing::state_hash(r.end), 0xad4dcf220d72adeeu);
     EXPECT_EQ(testing::events_hash(r.events), 0xf4ceb78f3d477b73u);
-    // The game's own replay agrees.
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 TEST(DrillFight, FourIdlePlayersOnHardLose) {

@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/salamandra/salamandra.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/tick.hpp"
-#include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/salamandra_pilot.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -29,24 +27,12 @@ using V = std::vector<CellXY>;
 
 // The salamander's level in play past its countdown, the boss on its first post between moves
 // and the player out of every strip.
-struct SalamanderScene {
-    SalamanderScene() {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-        Tape tape = new_attempt("salamandra", run, 1, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        def = *level_boss_def(game);
+struct SalamanderScene : testing::BossScene {
+    SalamanderScene() : BossScene("salamandra"), def(BossScene::def()) {
         boss().phase = {BossPhaseTag::Pausa, 500, 500};
         put(0, 1, 10);
-        game.events.clear();
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
     const BossBehaviour& salamander() { return salamandra_behaviour(); }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void stand_at(CellXY post, Direction facing) {
         boss().x = cell_centre(post.x);
         boss().y = cell_centre(post.y);
@@ -60,12 +46,7 @@ struct SalamanderScene {
         def.moves["ours"] = std::move(move);
         boss().cycle = static_cast<uint8_t>(at);
     }
-    size_t count(EventKind kind) const {
-        return static_cast<size_t>(
-            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == kind; }));
-    }
-    GameState game;
-    BossDef def;
+    BossDef def;  // the level's, for a test to change
 };
 
 TEST(SalamanderGeometry, TheShippedPostsFaceTheirVents) {
@@ -265,25 +246,16 @@ TEST(SalamanderQueries, TheTimingTestWantsTheThrowAndTheBlastInTheWindow) {
 }
 
 constexpr uint64_t PILOT_SEED = 11;
-// Ten minutes: the pilot wins well inside it.
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(SalamanderFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::salamandra_pilot_tape(PILOT_SEED),
-                                                     testing::salamandra_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("salamandra", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("salamandra", testing::salamandra_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {
-    const auto tape = check_tape(testing::boss_tape_text("salamandra"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "salamandra");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("salamandra");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Stage 0: leap, breath, leap, cold.
     const std::vector<BossPhaseTag> tags = r.tags();
     const std::vector<BossPhaseTag> stage0 = {
@@ -295,11 +267,6 @@ TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {
     EXPECT_EQ(r.phases.back().tag, BossPhaseTag::Morte);
     EXPECT_EQ(testing::state_hash(r.end), 0xfa97f23661bbcd89u);
     EXPECT_EQ(testing::events_hash(r.events), 0xbd44e5fe98a24c64u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 // Stage 0 strikes only the landing blocks and the strips before the posts, none of which reach

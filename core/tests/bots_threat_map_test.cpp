@@ -7,6 +7,7 @@
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/modes/shared_rules.hpp"
+#include "core/tests/support/threat_text.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;
@@ -29,14 +30,6 @@ ThreatMap map_for(const GameState& g, const BotProfile& profile, size_t player =
 
 const BotProfile& normal() {
     return profile_of(BotLevel::Normal);
-}
-
-std::string window_text(const ThreatMap& m, CellXY c) {
-    const uint32_t from = danger_from_at(m, c);
-    if (from == THREAT_NONE) return "none";
-    const uint32_t until = m.danger_until[*m.index_of(c)];
-    return std::to_string(from) + "-" +
-           (until == THREAT_FOR_GOOD ? std::string("good") : std::to_string(until));
 }
 
 }  // namespace
@@ -120,7 +113,7 @@ TEST(ThreatMap, WhatEachProfileSees) {
         g.dynamite.back().age = c.age;
         g.dynamite.back().remote = c.remote ? 1 : 0;
         const ThreatMap m = map_for(g, profile_of(c.level));
-        EXPECT_EQ(window_text(m, c.probe), c.window) << c.name;
+        EXPECT_EQ(threat_window_text(m, c.probe), c.window) << c.name;
     }
 }
 
@@ -138,7 +131,7 @@ TEST(ThreatMap, ChainsOnlyForChainAwareProfiles) {
         add_stick(g, 5, 1, 0, 2, 150);
         const ThreatMap m = map_for(g, profile_of(c.level));
         // Cell 7 is in the late stick's blast only; a chain brings its end forward too.
-        EXPECT_EQ(window_text(m, {7, 1}), c.window) << c.name;
+        EXPECT_EQ(threat_window_text(m, {7, 1}), c.window) << c.name;
     }
 }
 
@@ -148,8 +141,8 @@ TEST(ThreatMap, BarrelHitAtFortyReadsFromSixtyOneForEveryProfile) {
         g.cells[cell_index(5, 1, g.width)] = Cell::barrel();
         add_stick(g, 3, 1, 0, 2, 40);
         const ThreatMap m = map_for(g, profile_of(level));
-        EXPECT_EQ(window_text(m, {4, 1}), "40-93");  // both blasts
-        EXPECT_EQ(window_text(m, {8, 1}), "61-93");
+        EXPECT_EQ(threat_window_text(m, {4, 1}), "40-93");  // both blasts
+        EXPECT_EQ(threat_window_text(m, {8, 1}), "61-93");
     }
 }
 
@@ -173,16 +166,16 @@ TEST(ThreatMap, PropCollapseWindowAfterTheBlast) {
     add_stick(g, 5, 6, 0, 2, 40);
     const ThreatMap m = map_for(g, normal());
     // The blast reaches the prop at 40; the ceiling comes down over its 3 x 3 block.
-    EXPECT_EQ(window_text(m, {6, 5}), "106-110");
-    EXPECT_EQ(window_text(m, {8, 7}), "106-110");
-    EXPECT_EQ(window_text(m, {4, 6}), "40-72");
-    EXPECT_EQ(window_text(m, {9, 6}), "none");
+    EXPECT_EQ(threat_window_text(m, {6, 5}), "106-110");
+    EXPECT_EQ(threat_window_text(m, {8, 7}), "106-110");
+    EXPECT_EQ(threat_window_text(m, {4, 6}), "40-72");
+    EXPECT_EQ(threat_window_text(m, {9, 6}), "none");
 }
 
 TEST(ThreatMap, FlamesBurnFromNow) {
     GameState g = open_row();
     g.flames[cell_index(4, 1, g.width)].burn = 17;
-    EXPECT_EQ(window_text(map_for(g, normal()), {4, 1}), "0-17");
+    EXPECT_EQ(threat_window_text(map_for(g, normal()), {4, 1}), "0-17");
 }
 
 TEST(ThreatMap, SuddenDeathDropsEveryTenTicksForGood) {
@@ -193,16 +186,16 @@ TEST(ThreatMap, SuddenDeathDropsEveryTenTicksForGood) {
     ASSERT_EQ(drops.size(), 8u);
     const ThreatMap m = map_for(g, normal());
     for (size_t i = 0; i < drops.size(); ++i)
-        EXPECT_EQ(window_text(m, drops[i]), std::to_string(10 * i) + "-good") << i;
+        EXPECT_EQ(threat_window_text(m, drops[i]), std::to_string(10 * i) + "-good") << i;
 }
 
 TEST(ThreatMap, WindowPastTheGridHoldsNothingOutside) {
     GameState g = open_row();
     add_stick(g, 1, 1, 0, 3, 30);
     const ThreatMap m = build_threat_map(g, 0, std::nullopt, {-2, -2, 6, 6}, normal());
-    EXPECT_EQ(window_text(m, {0, 1}), "none");
-    EXPECT_EQ(window_text(m, {-1, 1}), "none");
-    EXPECT_EQ(window_text(m, {2, 1}), "30-62");
+    EXPECT_EQ(threat_window_text(m, {0, 1}), "none");
+    EXPECT_EQ(threat_window_text(m, {-1, 1}), "none");
+    EXPECT_EQ(threat_window_text(m, {2, 1}), "30-62");
     for (const uint8_t b : m.blocked) EXPECT_EQ(b, 0);
 }
 
@@ -210,10 +203,10 @@ TEST(ThreatMap, PlannedStickUsesTheBotsOwnFuse) {
     GameState g = open_row();
     const ThreatMap plain =
         build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole(g), normal());
-    EXPECT_EQ(window_text(plain, {6, 1}), "150-182");
+    EXPECT_EQ(threat_window_text(plain, {6, 1}), "150-182");
     g.players[0].curse = CurseKind::ShortFuse;
     g.players[0].powder = 1;
     const ThreatMap cursed =
         build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole(g), normal());
-    EXPECT_EQ(window_text(cursed, {6, 1}), "60-140");
+    EXPECT_EQ(threat_window_text(cursed, {6, 1}), "60-140");
 }

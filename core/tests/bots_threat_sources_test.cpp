@@ -19,6 +19,7 @@
 #include "core/src/rng.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 #include "core/tests/support/fake_boss.hpp"
+#include "core/tests/support/threat_text.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
@@ -31,14 +32,6 @@ ThreatWindow whole(const GameState& g) {
 
 ThreatMap map_for(const GameState& g, size_t player = 0) {
     return build_threat_map(g, player, std::nullopt, whole(g), profile_of(BotLevel::Hard));
-}
-
-std::string window_text(const ThreatMap& m, CellXY c) {
-    const uint32_t from = danger_from_at(m, c);
-    if (from == THREAT_NONE) return "none";
-    const uint32_t until = m.danger_until[*m.index_of(c)];
-    return std::to_string(from) + "-" +
-           (until == THREAT_FOR_GOOD ? std::string("good") : std::to_string(until));
 }
 
 // The enemy kinds of the tests, by index.
@@ -423,7 +416,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
         scene.play_level(level);
         const ThreatMap m = map_for(g);
         for (const Probe& p : c.probes)
-            EXPECT_EQ(window_text(m, p.cell), p.window)
+            EXPECT_EQ(threat_window_text(m, p.cell), p.window)
                 << c.name << " at " << p.cell.x << "," << p.cell.y;
     }
 }
@@ -448,11 +441,11 @@ TEST(EnemyThreats, AnEchoWalksItsPlayersTrail) {
         {{12, 3}, "28-44"}, {{5, 9}, "0-24"},  {{5, 10}, "0-30"},
     };
     for (const auto& [cell, window] : probes)
-        EXPECT_EQ(window_text(m, cell), window) << cell.x << "," << cell.y;
+        EXPECT_EQ(threat_window_text(m, cell), window) << cell.x << "," << cell.y;
 
     // A target that names no player's ring gives no trail.
     std::get<LevelState>(g.mode_state).enemies[0].target = -1;
-    EXPECT_EQ(window_text(map_for(g), {6, 3}), "none");
+    EXPECT_EQ(threat_window_text(map_for(g), {6, 3}), "none");
 }
 
 TEST(TrickThreats, TrolleysCoverEveryCellTheyRunOver) {
@@ -477,7 +470,7 @@ TEST(TrickThreats, TrolleysCoverEveryCellTheyRunOver) {
         }
     }
     EXPECT_GT(checked, 100);
-    EXPECT_EQ(window_text(m, {1, 1}), "none");
+    EXPECT_EQ(threat_window_text(m, {1, 1}), "none");
     // The first cell the moving trolley stands on is marked from tick 1, padded back to 0.
     EXPECT_EQ(danger_from_at(m, {cell_of(trolleys[0].x), cell_of(trolleys[0].y)}), 0u);
 
@@ -496,9 +489,9 @@ TEST(TrickThreats, ACagedStickGoesOffAtTheFarEnd) {
     ASSERT_EQ(g.dynamite[*find_dynamite(g, id)].kind, DynamiteKind::InCage);
     const ThreatMap m = map_for(g);
     // 45 + 15 ride ticks, one more as the ride starts this tick, then the fuse's 39.
-    EXPECT_EQ(window_text(m, {7, 10}), "100-132");
-    EXPECT_EQ(window_text(m, {7, 8}), "100-132");
-    EXPECT_EQ(window_text(m, {7, 4}), "none");
+    EXPECT_EQ(threat_window_text(m, {7, 10}), "100-132");
+    EXPECT_EQ(threat_window_text(m, {7, 8}), "100-132");
+    EXPECT_EQ(threat_window_text(m, {7, 4}), "none");
     EXPECT_EQ(m.blocked[*m.index_of({7, 2})], 1);
     EXPECT_EQ(m.blocked[*m.index_of({7, 10})], 1);
     EXPECT_EQ(m.blocked[*m.index_of({7, 3})], 0);
@@ -506,7 +499,7 @@ TEST(TrickThreats, ACagedStickGoesOffAtTheFarEnd) {
     // A tick later, as the bots see it, the forecast tick is the one the match sets it off in.
     step_match(g);
     const ThreatMap next = map_for(g);
-    EXPECT_EQ(window_text(next, {7, 10}), "98-130");
+    EXPECT_EQ(threat_window_text(next, {7, 10}), "98-130");
     uint32_t went_off = 0;
     for (uint32_t k = 1; k <= 200 && went_off == 0; ++k) {
         g.events.clear();
@@ -523,10 +516,10 @@ TEST(TrickThreats, VentsThrowAtTheirNextEruption) {
     g.tick = 200;
     const ThreatMap m = map_for(g);
     // Phase 0 erupts at 240, phase 1 at 480.
-    EXPECT_EQ(window_text(m, {6, 2}), "41-42");
-    EXPECT_EQ(window_text(m, {8, 10}), "41-42");
-    EXPECT_EQ(window_text(m, {7, 4}), "281-282");
-    EXPECT_EQ(window_text(m, {7, 5}), "none");
+    EXPECT_EQ(threat_window_text(m, {6, 2}), "41-42");
+    EXPECT_EQ(threat_window_text(m, {8, 10}), "41-42");
+    EXPECT_EQ(threat_window_text(m, {7, 4}), "281-282");
+    EXPECT_EQ(threat_window_text(m, {7, 5}), "none");
 }
 
 TEST(BossThreats, AFakeBossesCellsMergeInWhileItLives) {
@@ -545,11 +538,11 @@ TEST(BossThreats, AFakeBossesCellsMergeInWhileItLives) {
     level.boss = boss;
     scene.play_level(level);
     const ThreatMap m = map_for(g);
-    EXPECT_EQ(window_text(m, {4, 4}), "5-40");
-    EXPECT_EQ(window_text(m, {9, 3}), "0-12");
-    EXPECT_EQ(window_text(m, {5, 4}), "none");
+    EXPECT_EQ(threat_window_text(m, {4, 4}), "5-40");
+    EXPECT_EQ(threat_window_text(m, {9, 3}), "0-12");
+    EXPECT_EQ(threat_window_text(m, {5, 4}), "none");
     std::get<LevelState>(g.mode_state).boss->phase.tag = BossPhaseTag::Morte;
-    EXPECT_EQ(window_text(map_for(g), {4, 4}), "none");
+    EXPECT_EQ(threat_window_text(map_for(g), {4, 4}), "none");
 }
 
 TEST(BossThreats, BombValueAsksTheBossOnBeltsTracksAndBlasts) {
@@ -649,8 +642,8 @@ TEST(BossThreats, TheForecastAsksTheBossForItsTrainMover) {
         // Pulled at ticks 16 and 32 of the 40 ahead.
         EXPECT_EQ(train_danger_for_bot(g, 0, 40), (CellXY{4, 6}));
         const ThreatMap m = map_for(g);
-        EXPECT_EQ(window_text(m, {5, 6}), "40-72");
-        EXPECT_EQ(window_text(m, {2, 6}), "none");
+        EXPECT_EQ(threat_window_text(m, {5, 6}), "40-72");
+        EXPECT_EQ(threat_window_text(m, {2, 6}), "none");
     }
     // Another boss's mover is not asked.
     InstalledBoss other(BossKind::Drusa, &fake, pull_right);

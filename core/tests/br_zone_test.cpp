@@ -25,6 +25,19 @@ GameState zoned_state(size_t rect_count = 5) {
     return g;
 }
 
+// Each zone of the chain lies within the one before it.
+void expect_nested(const std::vector<ZoneRect>& chain) {
+    for (size_t i = 1; i < chain.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ZoneRect& outer = chain[i - 1];
+        const ZoneRect& inner = chain[i];
+        EXPECT_GE(inner.x, outer.x);
+        EXPECT_GE(inner.y, outer.y);
+        EXPECT_LE(inner.x + inner.w, outer.x + outer.w);
+        EXPECT_LE(inner.y + inner.h, outer.y + outer.h);
+    }
+}
+
 TEST(ZoneSchedule, ZoneSizesShrinkToTwentyOneOrLess) {
     const std::pair<int32_t, std::vector<int32_t>> cases[] = {
         {63, {63, 45, 31, 21}}, {45, {45, 31, 21}}, {31, {31, 21}},
@@ -106,14 +119,7 @@ TEST(ZoneChain, OutwardChainNestsSquaresAndFindsAnOpenFinalZone) {
         ASSERT_EQ(chain.size(), 5u);
         // On open floor the first final window is taken: two draws per square, two for it.
         EXPECT_EQ(draws_between(seed, rng), 8u);
-        for (size_t i = 1; i < chain.size(); ++i) {
-            const ZoneRect& outer = chain[i - 1];
-            const ZoneRect& inner = chain[i];
-            EXPECT_GE(inner.x, outer.x);
-            EXPECT_GE(inner.y, outer.y);
-            EXPECT_LE(inner.x + inner.w, outer.x + outer.w);
-            EXPECT_LE(inner.y + inner.h, outer.y + outer.h);
-        }
+        expect_nested(chain);
         EXPECT_EQ(chain.back().w, 15);
         EXPECT_EQ(chain.back().h, 13);
     }
@@ -173,14 +179,7 @@ TEST(ZoneChain, InwardChainStartsWholeAndContainsEachInnerRectangle) {
         EXPECT_EQ(draws_between(seed, rng), 1u + 2u * 2u) << "one pick, two per square";
         ASSERT_EQ(chain.size(), 4u);
         EXPECT_EQ(chain.front(), (ZoneRect{0, 0, 45, 45}));
-        for (size_t i = 1; i < chain.size(); ++i) {
-            const ZoneRect& outer = chain[i - 1];
-            const ZoneRect& inner = chain[i];
-            EXPECT_GE(inner.x, outer.x);
-            EXPECT_GE(inner.y, outer.y);
-            EXPECT_LE(inner.x + inner.w, outer.x + outer.w);
-            EXPECT_LE(inner.y + inner.h, outer.y + outer.h);
-        }
+        expect_nested(chain);
     }
     // No candidate: the final zone is drawn over the whole map, x first.
     uint64_t rng = 3;

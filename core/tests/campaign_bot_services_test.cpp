@@ -62,21 +62,9 @@ TEST(EnemyRules, OutsideTheGridNothingEnters) {
         EXPECT_FALSE(enemy_can_enter_cell(scene.game(), false, ENEMY_CLASS_FLYER, c.x, c.y));
 }
 
-class AdvisingBoss final : public BossBehaviour {
+// A boss that advises every bot to step left, its column the bot's slot.
+class AdvisingBoss final : public FakeBoss {
   public:
-    BossPhase begin_fight(GameState&, BossState& boss, const BossDef&, uint8_t) const override {
-        return boss.phase;
-    }
-    void tick_boss(GameState&, BossState&, const BossDef&, uint8_t) const override {}
-    bool weak_spot_at(const BossState&, const BossDef&, int32_t, int32_t) const override {
-        return false;
-    }
-    std::optional<WarningCells> warning_cells(const GameState&, const BossState&) const override {
-        return std::nullopt;
-    }
-    void add_danger_cells(const GameState&, const BossState&,
-                          std::vector<DangerWindow>&) const override {}
-    bool covers_cell(const BossState&, int32_t, int32_t) const override { return false; }
     BotAdvice bot_hint(const GameState&, const BossState&, const BossDef&,
                        uint8_t player) const override {
         return {2, Direction::Left, player, 0};

@@ -10,7 +10,7 @@
 
 namespace dunavrel_core::testing {
 
-class FakeBoss final : public BossBehaviour {
+class FakeBoss : public BossBehaviour {
   public:
     std::vector<DangerWindow> danger;
     int32_t attack_bonus = 0;

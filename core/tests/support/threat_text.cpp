@@ -2,6 +2,7 @@
 #include "core/tests/support/threat_text.hpp"
 
 #include <sstream>
+#include <string>
 
 namespace dunavrel_core::testing {
 
@@ -55,6 +56,14 @@ std::string threat_map_text(const GameState& game, const ThreatMap& map) {
         }
     }
     return out.str();
+}
+
+std::string threat_window_text(const ThreatMap& map, CellXY c) {
+    const uint32_t from = danger_from_at(map, c);
+    if (from == THREAT_NONE) return "none";
+    const uint32_t until = map.danger_until[*map.index_of(c)];
+    return std::to_string(from) + "-" +
+           (until == THREAT_FOR_GOOD ? std::string("good") : std::to_string(until));
 }
 
 }  // namespace dunavrel_core::testing

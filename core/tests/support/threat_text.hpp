@@ -1,5 +1,5 @@
 // A threat map as text, for golden dumps: a picture of the window, then each threatened or
-// barred cell with its window.
+// barred cell with its window; and one cell's window for the tests that check cells.
 #pragma once
 
 #include <string>
@@ -12,5 +12,8 @@ namespace dunavrel_core::testing {
 // Picture: '#' a wall, 'x' barred, '!' deadly from now (from 0), '*' deadly later, '.' safe;
 // then lines "x,y from-until" ("good" for deadly for good), with " barred" where it applies.
 [[nodiscard]] std::string threat_map_text(const GameState& game, const ThreatMap& map);
+
+// One cell's window: "from-until" ("good" for deadly for good), "none" when it is not deadly.
+[[nodiscard]] std::string threat_window_text(const ThreatMap& map, CellXY c);
 
 }  // namespace dunavrel_core::testing

@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/bagre/bagre.hpp"
 #include "core/src/campaign/chefes/bagre/lake.hpp"
 #include "core/src/dynamite.hpp"
@@ -48,17 +46,11 @@ bool beside_body(const GameState& game, const BossState& b, CellXY c) {
 
 }  // namespace
 
-Tape bagre_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("bagre", seed);
-}
-
 PilotBrain bagre_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
+        const std::optional<PilotFoe> foe = pilot_foe(game, FoeFrom::Intro);
+        if (!foe) return 0;
+        const BossState& b = *foe->record;
         DangerGrid danger = seen_danger(game, false);
         mark_landing_reach(game, danger);
         const CellXY at = pilot_cell(game, 0);

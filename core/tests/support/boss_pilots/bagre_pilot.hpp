@@ -6,9 +6,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: the Bagre's level, one person on Normal, this seed.
-[[nodiscard]] Tape bagre_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain bagre_pilot();
 

@@ -5,8 +5,6 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/tests/support/boss_pilots/pilot_cover.hpp"
@@ -57,14 +55,10 @@ std::vector<CellXY> back_spots(const GameState& game, const BossState& b,
 
 }  // namespace
 
-Tape drusa_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("drusa", seed);
-}
-
 PilotBrain drusa_pilot() {
-    const SeenDanger seen = [](const GameState& game) { return seen_danger(game, false); };
     return bombing_pilot(
-        seen, [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
+        seen_danger_at_rest,
+        [](const GameState& game, const BossState& b, const DangerGrid& danger) -> uint8_t {
             const uint32_t still = still_for(b);
             if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
                 const std::vector<CellXY> spots = back_spots(game, b, danger);

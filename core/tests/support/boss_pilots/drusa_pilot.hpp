@@ -7,9 +7,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: Drusa's level, one person on Normal, this seed.
-[[nodiscard]] Tape drusa_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain drusa_pilot();
 

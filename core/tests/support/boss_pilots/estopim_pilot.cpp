@@ -6,8 +6,6 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
 
@@ -76,10 +74,6 @@ DangerGrid danger_with_barrels(const GameState& game) {
     }
     if (const auto warned = boss_warning_cells(game)) mark_barrels(game, warned->cells, d, lit);
     return d;
-}
-
-Tape estopim_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("estopim", seed);
 }
 
 PilotBrain estopim_pilot() {

@@ -7,9 +7,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: Estopim's level, one person on Normal, this seed.
-[[nodiscard]] Tape estopim_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain estopim_pilot();
 

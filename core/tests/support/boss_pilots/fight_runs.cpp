@@ -25,6 +25,11 @@ std::string new_pilot_tape_note(const std::string& name, const Tape& flown,
            ", for core/tests/data/bosses/ once it wins";
 }
 
+PilotRun fly_boss_pilot(std::string_view level, const PilotBrain& pilot, uint64_t seed,
+                        uint32_t max_steps) {
+    return fly_pilot(boss_pilot_tape(level, seed), pilot, max_steps);
+}
+
 TapeFight replay_tape_fight(const Tape& tape,
                             const std::function<void(const GameState&)>& after_step) {
     std::optional<GameState> started = tape_game(tape);

@@ -13,6 +13,7 @@
 #include "core/src/campaign/tape.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/tests/support/boss_pilots/pilot.hpp"
 
 namespace dunavrel_core::testing {
 
@@ -20,6 +21,11 @@ namespace dunavrel_core::testing {
 // where the new tape was written (`folder`, ending in a slash).
 [[nodiscard]] std::string new_pilot_tape_note(const std::string& name, const Tape& flown,
                                               const std::string& folder);
+
+// The pilot flown on its boss level from `seed` (one person on Normal, see boss_pilot_tape) for at
+// most `max_steps`, as fly_pilot flies it.
+[[nodiscard]] PilotRun fly_boss_pilot(std::string_view level, const PilotBrain& pilot,
+                                      uint64_t seed, uint32_t max_steps);
 
 struct TapeFight {
     GameState end;

@@ -1,7 +1,7 @@
 // The mother's pilot: dodging its moves, and dropping each module's stick on time.
 #include "core/tests/support/boss_pilots/mae_kovarna_pilot.hpp"
+#include "core/tests/support/boss_pilots/pilot_cover.hpp"
 
-#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 
 namespace dunavrel_core::testing {
@@ -12,52 +12,28 @@ constexpr uint8_t ADVICE_GO = 0;
 constexpr uint8_t ADVICE_DROP = 1;
 constexpr uint8_t ADVICE_STEP = 2;
 
-uint8_t input_towards(Direction d) {
-    switch (d) {
-        case Direction::Up:
-            return INPUT_UP;
-        case Direction::Down:
-            return INPUT_DOWN;
-        case Direction::Left:
-            return INPUT_LEFT;
-        case Direction::Right:
-            return INPUT_RIGHT;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
-Tape mae_kovarna_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("mae-kovarna", seed);
-}
-
 PilotBrain mae_kovarna_pilot() {
-    return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying() || !boss->active()) return 0;
-        const BossDef* def = boss->def();
-        if (!def) return 0;
-        const DangerGrid danger = seen_danger(game, false);
-        if (danger.at(game, pilot_cell(game, 0))) return take_cover(game, danger);
-        const BotAdvice advice = kovarna_player_advice(game, *boss->record, *def, 0);
-        if (advice.kind == ADVICE_DROP) return own_stick_lying(game) ? 0 : INPUT_ACTION;
-        if (advice.kind == ADVICE_STEP) {
-            const CellXY at = pilot_cell(game, 0);
-            const CellXY next{at.x + dir_dx(advice.dir), at.y + dir_dy(advice.dir)};
-            return danger.at(game, next) ? 0 : input_towards(advice.dir);
-        }
-        if (advice.kind != ADVICE_GO) return 0;
-        const CellXY goal{advice.col, advice.row};
-        // A goal under a warning or a blast line is waited for where the pilot stands.
-        if (danger.at(game, goal)) return 0;
-        const Walk w = walk_to(
-            game, 0, [&](CellXY c) { return c == goal; }, danger);
-        return w.found && !w.reached ? w.input : 0;
-    };
+    return cover_first_pilot(
+        FoeFrom::Fight, seen_danger_at_rest,
+        [](const GameState& game, const PilotFoe& foe, const DangerGrid& danger) -> uint8_t {
+            if (!foe.def) return 0;
+            const BotAdvice advice = kovarna_player_advice(game, *foe.record, *foe.def, 0);
+            if (advice.kind == ADVICE_DROP) return own_stick_lying(game) ? 0 : INPUT_ACTION;
+            if (advice.kind == ADVICE_STEP) {
+                const CellXY at = pilot_cell(game, 0);
+                const CellXY next{at.x + dir_dx(advice.dir), at.y + dir_dy(advice.dir)};
+                return danger.at(game, next) ? 0 : input_towards(advice.dir);
+            }
+            if (advice.kind != ADVICE_GO) return 0;
+            const CellXY goal{advice.col, advice.row};
+            // A goal under a warning or a blast line is waited for where the pilot stands.
+            if (danger.at(game, goal)) return 0;
+            const Walk w = walk_to(
+                game, 0, [&](CellXY c) { return c == goal; }, danger);
+            return w.found && !w.reached ? w.input : 0;
+        });
 }
 
 }  // namespace dunavrel_core::testing

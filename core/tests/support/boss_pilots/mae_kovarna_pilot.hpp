@@ -7,9 +7,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: the final hall, one person on Normal, this seed.
-[[nodiscard]] Tape mae_kovarna_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain mae_kovarna_pilot();
 

@@ -18,10 +18,6 @@ bool feeds_the_throat(const GameState& game, const BossState& b, const BossDef& 
 
 }  // namespace
 
-Tape mandibula_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("mandibula", seed);
-}
-
 PilotBrain mandibula_pilot() {
     return [](const GameState& game) -> uint8_t {
         const std::optional<PilotFoe> foe = pilot_foe(game);

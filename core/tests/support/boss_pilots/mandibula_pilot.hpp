@@ -7,9 +7,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: the jaw's level, one person on Normal, this seed.
-[[nodiscard]] Tape mandibula_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain mandibula_pilot();
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/dynamite.hpp"
@@ -34,32 +32,13 @@ bool sending_time(const BossState& b) {
            (b.phase.tag == BossPhaseTag::Olho && b.phase.ticks > POCO_OPEN_SEND_TICKS);
 }
 
-uint8_t input_towards(Direction d) {
-    switch (d) {
-        case Direction::Up:
-            return INPUT_UP;
-        case Direction::Down:
-            return INPUT_DOWN;
-        case Direction::Left:
-            return INPUT_LEFT;
-        default:
-            return INPUT_RIGHT;
-    }
-}
-
 }  // namespace
-
-Tape mao_do_poco_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("mao-do-poco", seed);
-}
 
 PilotBrain mao_do_poco_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
+        const std::optional<PilotFoe> foe = pilot_foe(game, FoeFrom::Intro);
+        if (!foe) return 0;
+        const BossState& b = *foe->record;
         const DangerGrid danger = hand_danger(game, b);
         const CellXY at = pilot_cell(game, 0);
         const std::optional<CellXY> cage = poco_target_cage(game, b);

@@ -6,9 +6,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: the hand's level, one person on Normal, this seed.
-[[nodiscard]] Tape mao_do_poco_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain mao_do_poco_pilot();
 

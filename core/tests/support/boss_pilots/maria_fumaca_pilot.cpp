@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/reports.hpp"
 #include "core/src/dynamite.hpp"
@@ -68,19 +66,12 @@ int32_t still_ticks(const BossState& b) {
 
 }  // namespace
 
-Tape maria_fumaca_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("maria-fumaca", seed);
-}
-
 PilotBrain maria_fumaca_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying() || !boss->active()) return 0;
-        const BossState& b = *boss->record;
-        const BossDef* def = boss->def();
-        if (!def) return 0;
+        const std::optional<PilotFoe> foe = pilot_foe(game);
+        if (!foe || !foe->def) return 0;
+        const BossState& b = *foe->record;
+        const BossDef* def = foe->def;
         DangerGrid danger = seen_danger(game, false);
         mark_train(game, b, danger);
         const CellXY at = pilot_cell(game, 0);

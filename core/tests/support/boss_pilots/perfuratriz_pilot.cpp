@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "core/src/campaign/boss/body.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/grid_queries.hpp"
 
@@ -40,17 +38,11 @@ std::vector<CellXY> attack_cells(const GameState& game, const BossState& boss) {
 
 }  // namespace
 
-Tape perfuratriz_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("perfuratriz", seed);
-}
-
 PilotBrain perfuratriz_pilot() {
     return [](const GameState& game) -> uint8_t {
-        const PlayerState& me = game.players[0];
-        if (!me.standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const BossState& b = *boss->record;
+        const std::optional<PilotFoe> foe = pilot_foe(game, FoeFrom::Intro);
+        if (!foe) return 0;
+        const BossState& b = *foe->record;
         const bool resting = b.phase.tag == BossPhaseTag::Atordoada;
         const bool moving = b.phase.tag == BossPhaseTag::Entrada ||
                             b.phase.tag == BossPhaseTag::Mira ||

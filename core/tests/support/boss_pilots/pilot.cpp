@@ -128,6 +128,21 @@ Walk walk_to(const GameState& game, size_t slot, const std::function<bool(CellXY
     return w;
 }
 
+uint8_t input_towards(Direction d) {
+    switch (d) {
+        case Direction::Up:
+            return INPUT_UP;
+        case Direction::Down:
+            return INPUT_DOWN;
+        case Direction::Left:
+            return INPUT_LEFT;
+        case Direction::Right:
+            return INPUT_RIGHT;
+        default:
+            return 0;
+    }
+}
+
 uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
     DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
     for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
@@ -173,9 +188,14 @@ Tape boss_pilot_tape(std::string_view level, uint64_t seed) {
 }
 
 std::optional<PilotFoe> pilot_foe(const GameState& game) {
+    return pilot_foe(game, FoeFrom::Fight);
+}
+
+std::optional<PilotFoe> pilot_foe(const GameState& game, FoeFrom from) {
     if (game.players.empty() || !game.players[0].standing()) return std::nullopt;
     const std::optional<LevelBoss> boss = level_boss(game);
-    if (!boss || !boss->active()) return std::nullopt;
+    if (!boss || boss->dying()) return std::nullopt;
+    if (from == FoeFrom::Fight && !boss->active()) return std::nullopt;
     return PilotFoe{boss->record, boss->def()};
 }
 

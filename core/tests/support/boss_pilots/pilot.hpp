@@ -52,6 +52,9 @@ struct Walk {
 [[nodiscard]] Walk walk_to(const GameState& game, size_t slot,
                            const std::function<bool(CellXY)>& goal, const DangerGrid& avoid);
 
+// The key that walks a player towards `d`; none for Direction::None.
+[[nodiscard]] uint8_t input_towards(Direction d);
+
 // The way out of every danger for the player in slot 1, through warned cells if need be but
 // never through fire; 0 when there is none.
 [[nodiscard]] uint8_t take_cover(const GameState& game, const DangerGrid& danger);
@@ -87,6 +90,11 @@ struct PilotFoe {
     const BossDef* def = nullptr;
 };
 [[nodiscard]] std::optional<PilotFoe> pilot_foe(const GameState& game);
+
+// Whether a pilot faces its boss from the boss's intro on, or once the intro is over.
+enum class FoeFrom : uint8_t { Intro, Fight };
+// As above; with FoeFrom::Intro the boss in its intro is faced too.
+[[nodiscard]] std::optional<PilotFoe> pilot_foe(const GameState& game, FoeFrom from);
 
 // The committed tape of a boss pilot, tests/data/bosses/<name>.tape; empty when missing.
 [[nodiscard]] std::string boss_tape_text(const std::string& name);

@@ -5,7 +5,6 @@
 #include <deque>
 #include <limits>
 
-#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/players.hpp"
 
 namespace dunavrel_core::testing {
@@ -36,14 +35,22 @@ bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
 }
 
 PilotBrain bombing_pilot(SeenDanger seen, BossMove move) {
-    return [seen = std::move(seen), move = std::move(move)](const GameState& game) -> uint8_t {
-        if (!game.players[0].standing()) return 0;
-        const std::optional<LevelBoss> boss = level_boss(game);
-        if (!boss || boss->dying()) return 0;
-        const DangerGrid danger = seen(game);
-        if (danger.at(game, pilot_cell(game, 0))) return take_cover(game, danger);
-        return move(game, *boss->record, danger);
-    };
+    return cover_first_pilot(FoeFrom::Intro, std::move(seen),
+                             [move = std::move(move)](const GameState& game, const PilotFoe& foe,
+                                                      const DangerGrid& danger) {
+                                 return move(game, *foe.record, danger);
+                             });
+}
+
+PilotBrain cover_first_pilot(FoeFrom from, SeenDanger seen, FoeMove move) {
+    return
+        [from, seen = std::move(seen), move = std::move(move)](const GameState& game) -> uint8_t {
+            const std::optional<PilotFoe> foe = pilot_foe(game, from);
+            if (!foe) return 0;
+            const DangerGrid danger = seen(game);
+            if (danger.at(game, pilot_cell(game, 0))) return take_cover(game, danger);
+            return move(game, *foe, danger);
+        };
 }
 
 }  // namespace dunavrel_core::testing

@@ -1,5 +1,5 @@
 // What the pilots that bomb a boss share: whether a cell leaves a way out of a stick's reach, and
-// the brain that takes cover before it bombs.
+// the brains that take cover before they bomb.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +23,17 @@ using BossMove = std::function<uint8_t(const GameState&, const BossState&, const
 // A brain that stands still while down, without a boss or while it dies; takes cover out of
 // what `seen` marks; and otherwise plays `move`.
 [[nodiscard]] PilotBrain bombing_pilot(SeenDanger seen, BossMove move);
+
+// What the screen shows as dangerous, without the reach of a boss body about to move.
+[[nodiscard]] inline DangerGrid seen_danger_at_rest(const GameState& game) {
+    return seen_danger(game, false);
+}
+
+// What a pilot does about its foe once out of danger.
+using FoeMove = std::function<uint8_t(const GameState&, const PilotFoe&, const DangerGrid&)>;
+
+// A brain that stands still without a foe (pilot_foe, faced from `from`), takes cover out of
+// what `seen` marks, and otherwise plays `move`.
+[[nodiscard]] PilotBrain cover_first_pilot(FoeFrom from, SeenDanger seen, FoeMove move);
 
 }  // namespace dunavrel_core::testing
