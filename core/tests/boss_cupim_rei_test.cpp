@@ -11,12 +11,12 @@
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/cupim_rei/cupim_rei.hpp"
-#include "core/src/campaign/level_starts.hpp"
-#include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/tests/support/boss_pilots/cupim_rei_pilot.hpp"
+#include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/fight_runs.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 
@@ -31,18 +31,10 @@ using T = BossPhaseTag;
 
 // The king's level in play past its countdown, the player on its spawn, the king buried at
 // its start without rest or retreat, in the stage of its full health.
-struct KingScene {
-    explicit KingScene(uint8_t people = 1) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, people);
-        Tape tape = new_attempt("cupim-rei", run, people, 0, 7);
-        game = *tape_game(tape);
-        testing::finish_countdown(game);
-        for (PlayerState& p : game.players) p.shield_ticks = 0;
+struct KingScene : testing::BossScene {
+    explicit KingScene(uint8_t people = 1) : BossScene("cupim-rei", {.people = people}) {
         bury(7, 6);
-        game.events.clear();
     }
-    BossState& boss() { return *std::get<LevelState>(game.mode_state).boss; }
-    const BossDef& def() { return *level_boss_def(game); }
     PropsState& props() { return *trick_slot<PropsState>(game); }
     void bury(int32_t col, int32_t row) {
         BossState& b = boss();
@@ -60,20 +52,13 @@ struct KingScene {
         boss().health = health;
         boss().stage = static_cast<uint8_t>(stage_for_health(boss(), def()));
     }
-    void put(size_t slot, int32_t col, int32_t row) {
-        game.players[slot].x = cell_centre(col);
-        game.players[slot].y = cell_centre(row);
-    }
     void tick() { king().tick_boss(game, boss(), def(), 1); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) tick();
     }
+    using BossScene::set;
     void set(CellXY c, Cell cell) { game.cells[cell_index(c.x, c.y, game.width)] = cell; }
     uint8_t kind(CellXY c) const { return game.cell_at(c.x, c.y).kind(); }
-    size_t count(EventKind k) const {
-        return static_cast<size_t>(
-            std::ranges::count_if(game.events, [&](const GameEvent& e) { return e.kind == k; }));
-    }
     bool has(const GameEvent& e) const {
         return std::ranges::find(game.events, e) != game.events.end();
     }
@@ -85,7 +70,6 @@ struct KingScene {
         props().hit.push_back({prop.x, prop.y, 0, 0});
         collapse_stage(game);
     }
-    GameState game;
 };
 
 TEST(King, TheArenaAndTheFirstRise) {
@@ -538,24 +522,16 @@ TEST(King, BotsAimAtTheBodyOnlyWhileItLastsAndAtPropsAheadOfIt) {
 
 // The pilot's seed and the most steps it gets to win.
 constexpr uint64_t PILOT_SEED = 11;
-constexpr uint32_t PILOT_MAX_STEPS = 36'000;
 
 TEST(KingFight, ThePilotsTapeIsTheOneCommitted) {
-    const testing::PilotRun run = testing::fly_pilot(testing::cupim_rei_pilot_tape(PILOT_SEED),
-                                                     testing::cupim_rei_pilot(), PILOT_MAX_STEPS);
-    EXPECT_EQ(testing::new_pilot_tape_note("cupim-rei", run.tape, ::testing::TempDir()), "");
-    EXPECT_EQ(std::get<LevelState>(run.end.mode_state).outcome, LevelOutcome::Won);
+    testing::expect_pilot_records_committed_tape("cupim-rei", testing::cupim_rei_pilot(),
+                                                 PILOT_SEED);
 }
 
 TEST(KingFight, TheTapeBeatsTheKing) {
-    const auto tape = check_tape(testing::boss_tape_text("cupim-rei"));
-    ASSERT_TRUE(tape.has_value()) << tape.error();
-    EXPECT_EQ(tape->fase, "cupim-rei");
-    EXPECT_EQ(tape->pessoas, 1);
-    EXPECT_EQ(tape->dificuldade, 1);
-    const testing::BossReplay r = testing::replay_boss_tape(*tape);
-    EXPECT_EQ(std::get<LevelState>(r.end.mode_state).outcome, LevelOutcome::Won);
-    EXPECT_NE(std::ranges::find(r.events, GameEvent::unit(EventKind::BossDied)), r.events.end());
+    const auto replay = testing::replay_committed_boss_tape("cupim-rei");
+    ASSERT_TRUE(replay.has_value());
+    const testing::BossReplay& r = *replay;
     // Out of the intro it shows itself 16 ticks, then digs, then warns its first strike.
     ASSERT_GE(r.phases.size(), 4u);
     EXPECT_EQ(r.phases[1], (BossPhase{T::Sobe, 16, 16}));
@@ -581,11 +557,6 @@ TEST(KingFight, TheTapeBeatsTheKing) {
     EXPECT_TRUE(ate);
     EXPECT_EQ(testing::state_hash(r.end), 0x010bf35043bea675u);
     EXPECT_EQ(testing::events_hash(r.events), 0xa8ea7085f088a272u);
-    ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
-    EXPECT_EQ(report.outcome, LevelOutcome::Won);
-    EXPECT_EQ(report.tick, r.end.tick);
-    EXPECT_FALSE(report.content_changed);
 }
 
 // Idle players are struck where the king can come up under them, but the bottom-left corner

@@ -121,10 +121,6 @@ bool weak(const BossState& b) {
 
 }  // namespace
 
-Tape cupim_rei_pilot_tape(uint64_t seed) {
-    return boss_pilot_tape("cupim-rei", seed);
-}
-
 PilotBrain cupim_rei_pilot() {
     return [](const GameState& game) -> uint8_t {
         const std::optional<PilotFoe> foe = pilot_foe(game);

@@ -8,9 +8,6 @@
 
 namespace dunavrel_core::testing {
 
-// The tape the pilot plays from: the king's level, one person on Normal, this seed.
-[[nodiscard]] Tape cupim_rei_pilot_tape(uint64_t seed);
-
 // The brain for slot 1.
 [[nodiscard]] PilotBrain cupim_rei_pilot();
 
