@@ -37,20 +37,7 @@ uint32_t still_for(const BossState& b) {
 // The cells from which the pilot's stick reaches the back edge, with a way out near.
 std::vector<CellXY> back_spots(const GameState& game, const BossState& b,
                                const DangerGrid& danger) {
-    const std::vector<CellXY> back = boss_back_cells(b);
-    const uint8_t fire = std::max<uint8_t>(game.players[0].fire, 1);
-    std::vector<CellXY> out;
-    for (int32_t row = 1; row < game.height - 1; ++row) {
-        for (int32_t col = 1; col < game.width - 1; ++col) {
-            const CellXY c{col, row};
-            if (!is_open_ground(game.cell_at(col, row)) || danger.at(game, c)) continue;
-            const BlastCells blast = blast_cells(game, col, row, fire, false);
-            const bool hits =
-                std::ranges::any_of(blast.cells, [&](CellXY x) { return among(back, x); });
-            if (hits && cover_near(game, c, danger, blast.cells, COVER_STEPS)) out.push_back(c);
-        }
-    }
-    return out;
+    return stick_spots_reaching(game, boss_back_cells(b), danger, COVER_STEPS);
 }
 
 }  // namespace

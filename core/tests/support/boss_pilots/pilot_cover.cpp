@@ -5,6 +5,8 @@
 #include <deque>
 #include <limits>
 
+#include "core/src/blasts.hpp"
+#include "core/src/maps/grid_queries.hpp"
 #include "core/src/players.hpp"
 
 namespace dunavrel_core::testing {
@@ -32,6 +34,24 @@ bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
         }
     }
     return false;
+}
+
+std::vector<CellXY> stick_spots_reaching(const GameState& game,
+                                         const std::vector<CellXY>& targets,
+                                         const DangerGrid& danger, uint32_t steps) {
+    const uint8_t fire = std::max<uint8_t>(game.players[0].fire, 1);
+    std::vector<CellXY> out;
+    for (int32_t row = 1; row < game.height - 1; ++row) {
+        for (int32_t col = 1; col < game.width - 1; ++col) {
+            const CellXY c{col, row};
+            if (!is_open_ground(game.cell_at(col, row)) || danger.at(game, c)) continue;
+            const BlastCells blast = blast_cells(game, col, row, fire, false);
+            const bool hits =
+                std::ranges::any_of(blast.cells, [&](CellXY x) { return among(targets, x); });
+            if (hits && cover_near(game, c, danger, blast.cells, steps)) out.push_back(c);
+        }
+    }
+    return out;
 }
 
 PilotBrain bombing_pilot(SeenDanger seen, BossMove move) {

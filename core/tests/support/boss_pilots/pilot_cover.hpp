@@ -16,6 +16,12 @@ namespace dunavrel_core::testing {
 [[nodiscard]] bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
                               const std::vector<CellXY>& reach, uint32_t steps);
 
+// The open cells out of `danger` from which slot 0's stick (its fire, no piercing) reaches one of
+// `targets`, with cover within `steps` cells, in row-major order.
+[[nodiscard]] std::vector<CellXY> stick_spots_reaching(const GameState& game,
+                                                       const std::vector<CellXY>& targets,
+                                                       const DangerGrid& danger, uint32_t steps);
+
 // What a bombing pilot sees as dangerous, and what it does about its boss once out of danger.
 using SeenDanger = std::function<DangerGrid(const GameState&)>;
 using BossMove = std::function<uint8_t(const GameState&, const BossState&, const DangerGrid&)>;
