@@ -184,7 +184,9 @@ TEST(EnemyFile, BuiltInKinds) {
          1,
          6,
          3,
-         [](const file::EnemyDef& d) { return d.aviso == 60 && d.alcance == 4 && d.recarga == 120; }},
+         [](const file::EnemyDef& d) {
+             return d.aviso == 60 && d.alcance == 4 && d.recarga == 120;
+         }},
         {"besouro",
          {"Besouro", "Beetle", "Escarabajo"},
          EnemyBrain::Vagueia,
@@ -235,7 +237,9 @@ TEST(EnemyFile, BuiltInKinds) {
          1,
          5,
          3,
-         [](const file::EnemyDef& d) { return d.aviso == 45 && d.disparo == 20 && d.recarga == 150; }},
+         [](const file::EnemyDef& d) {
+             return d.aviso == 45 && d.disparo == 20 && d.recarga == 150;
+         }},
         {"falso",
          {"Falso Caixote", "Fake Crate", "Falso Cajón"},
          EnemyBrain::Imita,

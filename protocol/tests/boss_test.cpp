@@ -48,7 +48,7 @@ BossState defeated_bagre() {
 }
 
 std::expected<std::optional<BossState>, DecodeError> decode_boss(const Bytes& wire,
-                                                            size_t* used = nullptr) {
+                                                                 size_t* used = nullptr) {
     WireReader r(wire);
     auto b = decode_boss_state(r);
     if (used) *used = r.position();

@@ -18,7 +18,8 @@ namespace {
 
 using Kind = DecodeErrorKind;
 
-std::expected<Dynamite, DecodeError> decode_one_dynamite(const Bytes& wire, size_t* used = nullptr) {
+std::expected<Dynamite, DecodeError> decode_one_dynamite(const Bytes& wire,
+                                                         size_t* used = nullptr) {
     WireReader r(wire);
     auto d = decode_entity(r);
     if (used) *used = r.position();

@@ -204,8 +204,8 @@ TEST(WireRooms, ARoomDecodesToItselfAndTheClientSendsItsSettings) {
     EXPECT_EQ(bytes_of(no_run, encode_room_settings).back(), 0) << "tag 0 ends the record";
 
     const QueueStatus q{{Mode::Classic, Mode::BattleRoyale}, 75, 12};
-    const auto queued = decode_all_rooms(bytes_of(std::optional<QueueStatus>(q), encode_queue_status),
-                                   decode_queue_status);
+    const auto queued = decode_all_rooms(
+        bytes_of(std::optional<QueueStatus>(q), encode_queue_status), decode_queue_status);
     ASSERT_TRUE(queued.has_value() && queued->has_value());
     EXPECT_EQ(**queued, q);
 }

@@ -110,7 +110,8 @@ TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
     EXPECT_EQ(assets().sheet, assets().pages[MAIN_SHEET].image);
     EXPECT_EQ(assets().sheet_layout, assets().pages[MAIN_SHEET].layout);
     // The resource alone serves the lookups that retarget UI images.
-    EXPECT_FALSE(atlas_image_stale(assets(), atlas_image(assets(), PLUGIN_CREATURE), PLUGIN_CREATURE));
+    EXPECT_FALSE(
+        atlas_image_stale(assets(), atlas_image(assets(), PLUGIN_CREATURE), PLUGIN_CREATURE));
     EXPECT_TRUE(atlas_image_stale(assets(), ui::ImageNode{}, PLUGIN_CREATURE));
 }
 
