@@ -80,13 +80,22 @@ function(dunavrel_precompile_headers)
     add_library(${lib_anchor} OBJECT ${anchor_source})
     target_link_libraries(${lib_anchor} PRIVATE ${PCH_LINK})
     target_precompile_headers(${lib_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${PCH_HEADERS})
-    add_library(${test_anchor} OBJECT ${anchor_source})
-    target_link_libraries(${test_anchor} PRIVATE ${PCH_LINK} GTest::gtest)
-    target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS} ${PCH_HEADERS}
-                              <gtest/gtest.h>)
     if(DUNAVREL_CCACHE)
         target_compile_options(${lib_anchor} PRIVATE -fpch-preprocess)
-        target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
+    endif()
+    # The fuzz build has no tests.
+    if(TARGET GTest::gtest)
+        add_library(${test_anchor} OBJECT ${anchor_source})
+        target_link_libraries(${test_anchor} PRIVATE ${PCH_LINK} GTest::gtest)
+        target_precompile_headers(${test_anchor} PRIVATE ${DUNAVREL_PCH_STD_HEADERS}
+                                  ${PCH_HEADERS} <gtest/gtest.h>)
+        # Compiled as the test files are (cmake/build_speed.cmake).
+        if(DUNAVREL_TEST_OPTIMISATION)
+            target_compile_options(${test_anchor} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
+        endif()
+        if(DUNAVREL_CCACHE)
+            target_compile_options(${test_anchor} PRIVATE -fpch-preprocess)
+        endif()
     endif()
 
     foreach(t IN LISTS all)

@@ -16,7 +16,7 @@ using namespace dunavrel_core::testing;
 namespace {
 
 // Player 0 at (1, 1), player 1 at (9, 1), an open row between.
-GameState open_row() {
+GameState open_threat_row() {
     return playing_on({"###########", "#0.......1#", "###########"});
 }
 
@@ -35,7 +35,7 @@ const BotProfile& normal() {
 }  // namespace
 
 TEST(ThreatMap, NothingThreatensAnEmptyArena) {
-    const GameState g = open_row();
+    const GameState g = open_threat_row();
     const ThreatMap m = map_for(g, normal());
     for (size_t i = 0; i < m.danger_from.size(); ++i) {
         EXPECT_EQ(m.danger_from[i], THREAT_NONE);
@@ -52,7 +52,7 @@ TEST(ThreatMap, ArrivalMargins) {
     };
     const Case cases[] = {{"plain", false, 90}, {"black powder", true, 138}};
     for (const Case& c : cases) {
-        GameState g = open_row();
+        GameState g = open_threat_row();
         add_stick(g, 5, 1, 0, 2, 50);
         g.dynamite.back().powder = c.powder ? 1 : 0;
         const ThreatMap m = map_for(g, normal());
@@ -108,7 +108,7 @@ TEST(ThreatMap, WhatEachProfileSees) {
         {"own remote: 120", 0, 2, 40, true, BotLevel::Normal, {5, 1}, "120-good"},
     };
     for (const Case& c : cases) {
-        GameState g = open_row();
+        GameState g = open_threat_row();
         add_stick(g, 5, 1, c.owner, c.power, 100);
         g.dynamite.back().age = c.age;
         g.dynamite.back().remote = c.remote ? 1 : 0;
@@ -126,7 +126,7 @@ TEST(ThreatMap, ChainsOnlyForChainAwareProfiles) {
     const Case cases[] = {{"normal", BotLevel::Normal, "20-52"},
                           {"rookie", BotLevel::Rookie, "150-182"}};
     for (const Case& c : cases) {
-        GameState g = open_row();
+        GameState g = open_threat_row();
         add_stick(g, 3, 1, 0, 2, 20);
         add_stick(g, 5, 1, 0, 2, 150);
         const ThreatMap m = map_for(g, profile_of(c.level));
@@ -173,7 +173,7 @@ TEST(ThreatMap, PropCollapseWindowAfterTheBlast) {
 }
 
 TEST(ThreatMap, FlamesBurnFromNow) {
-    GameState g = open_row();
+    GameState g = open_threat_row();
     g.flames[cell_index(4, 1, g.width)].burn = 17;
     EXPECT_EQ(threat_window_text(map_for(g, normal()), {4, 1}), "0-17");
 }
@@ -190,7 +190,7 @@ TEST(ThreatMap, SuddenDeathDropsEveryTenTicksForGood) {
 }
 
 TEST(ThreatMap, WindowPastTheGridHoldsNothingOutside) {
-    GameState g = open_row();
+    GameState g = open_threat_row();
     add_stick(g, 1, 1, 0, 3, 30);
     const ThreatMap m = build_threat_map(g, 0, std::nullopt, {-2, -2, 6, 6}, normal());
     EXPECT_EQ(threat_window_text(m, {0, 1}), "none");
@@ -200,7 +200,7 @@ TEST(ThreatMap, WindowPastTheGridHoldsNothingOutside) {
 }
 
 TEST(ThreatMap, PlannedStickUsesTheBotsOwnFuse) {
-    GameState g = open_row();
+    GameState g = open_threat_row();
     const ThreatMap plain =
         build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole(g), normal());
     EXPECT_EQ(threat_window_text(plain, {6, 1}), "150-182");

@@ -253,7 +253,7 @@ TEST(BrGenerate, WallAllowedKeepsWaysOpen) {
     EXPECT_FALSE(wall_allowed(cells, corridor, none, w, w, 1, 4)) << "too near the border";
     corridor[static_cast<size_t>(4 + 4 * w)] = 1;
     EXPECT_FALSE(wall_allowed(cells, corridor, none, w, w, 4, 4)) << "corridor";
-    corridor.assign(cells.size(), 0);
+    corridor = std::vector<uint8_t>(cells.size(), 0);
     const std::vector<ZoneRect> room{{3, 3, 3, 3}};
     EXPECT_FALSE(wall_allowed(cells, corridor, room, w, w, 4, 4)) << "room";
     cells[static_cast<size_t>(3 + 3 * w)] = Cell::wall();

@@ -20,7 +20,7 @@ namespace {
 
 // The required top-level keys of a boss file, in order, each with a value that reads; the
 // stages follow them.
-const std::vector<std::pair<std::string, std::string>> REQUIRED = {
+const std::vector<std::pair<std::string, std::string>> BOSS_REQUIRED = {
     {"id", "'drusa'"},    {"nome", "{ pt = 'Drusa', en = 'Druse', es = 'Drusa' }"},
     {"vida", "5"},        {"corpo", "[3, 3]"},
     {"inicio", "[7, 5]"}, {"semente", "21"},
@@ -31,7 +31,7 @@ const std::string STAGES = "[[etapa]]\nvida_ate = 100\nciclo = ['drusa_anda']\n"
 // A boss file of the required keys with `changes` applied (a key given none is left out),
 // then `tables`.
 std::string boss_text(const testing::KeyChanges& changes = {}, const std::string& tables = STAGES) {
-    return testing::key_text(REQUIRED, changes) + tables;
+    return testing::key_text(BOSS_REQUIRED, changes) + tables;
 }
 
 data::ReadResult<ArenaFile> read_boss(const std::string& text) {

@@ -17,8 +17,8 @@ using namespace dunavrel_core::testing;
 namespace {
 
 // A 15 x 13 level, open but for its walls, row 6 as given.
-struct Scene {
-    explicit Scene(std::string_view row6) : s(layout_with_row(row6), TrickNumber::None) {}
+struct ServiceScene {
+    explicit ServiceScene(std::string_view row6) : s(layout_with_row(row6), TrickNumber::None) {}
     GameState& game() { return s.arena.game; }
     CampaignScene s;
 };
@@ -46,7 +46,7 @@ TEST(EnemyRules, WhoMayStepWhere) {
         {"an eel out of water", Cell::floor(), false, ENEMY_CLASS_SWIMMER, false, false},
     };
     for (const Case& c : cases) {
-        Scene scene("#_____________#");
+        ServiceScene scene("#_____________#");
         scene.s.play_level(LevelState{});
         GameState& g = scene.game();
         g.cells[cell_index(5, 6, g.width)] = c.cell;
@@ -56,7 +56,7 @@ TEST(EnemyRules, WhoMayStepWhere) {
 }
 
 TEST(EnemyRules, OutsideTheGridNothingEnters) {
-    Scene scene("#_____________#");
+    ServiceScene scene("#_____________#");
     scene.s.play_level(LevelState{});
     for (const CellXY c : {CellXY{-1, 3}, CellXY{15, 3}, CellXY{3, 13}})
         EXPECT_FALSE(enemy_can_enter_cell(scene.game(), false, ENEMY_CLASS_FLYER, c.x, c.y));
@@ -87,7 +87,7 @@ TEST(EnemyRules, TheBossAdvisesOnlyOnceItsFightIsOn) {
     const AdvisingBoss boss;
     const InstalledBoss installed(BossKind::Drusa, &boss);
     for (const Case& c : cases) {
-        Scene scene("#_____________#");
+        ServiceScene scene("#_____________#");
         if (c.level_names_boss) scene.s.give_level_a_boss(BossKind::Drusa);
         LevelState level;
         level.boss = BossState{};
@@ -113,7 +113,7 @@ TEST(EscapeGas, FrontGrowsAColumnAtATime) {
     const Case cases[] = {{599, 50, 0},   {600, 50, 1},   {649, 50, 1}, {650, 50, 2},
                           {1600, 50, 21}, {5000, 50, 21}, {605, 0, 6}};
     for (const Case& c : cases) {
-        Scene scene("#_____________#");
+        ServiceScene scene("#_____________#");
         scene.s.campaign.levels[0].objective = ObjFuga{0, 10, c.steps};
         scene.s.play_level(LevelState{});
         GameState& g = scene.game();
@@ -126,10 +126,10 @@ TEST(EscapeGas, FrontGrowsAColumnAtATime) {
 }
 
 TEST(EscapeGas, NoFrontOutsideAnEscapeLevel) {
-    Scene other("#_____________#");
+    ServiceScene other("#_____________#");
     other.s.play_level(LevelState{});
     EXPECT_FALSE(escape_front(other.game()).has_value()) << "another objective";
-    Scene arena("#_____________#");
+    ServiceScene arena("#_____________#");
     EXPECT_FALSE(escape_front(arena.game()).has_value()) << "not a campaign level";
 }
 
@@ -145,14 +145,14 @@ TEST(LevelQueries, ExitIsTheFirstPlainExitInRowOrder) {
         {"no exit", "#_____________#", std::nullopt},
     };
     for (const Case& c : cases) {
-        Scene scene(c.row6);
+        ServiceScene scene(c.row6);
         scene.s.play_level(LevelState{});
         EXPECT_EQ(exit_cells(scene.game()), c.exit) << c.name;
     }
 }
 
 TEST(LevelQueries, CartCellsAreTheOpenCellsBesideTheCartsEachOnce) {
-    Scene scene("#__C_C_______C#");
+    ServiceScene scene("#__C_C_______C#");
     scene.s.play_level(LevelState{});
     GameState& g = scene.game();
     for (const int32_t x : {3, 5, 13}) g.cells[cell_index(x, 6, g.width)] = Cell::cart();

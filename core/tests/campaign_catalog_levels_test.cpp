@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string builtin_text(std::string_view name) {
+std::string builtin_file_text(std::string_view name) {
     for (const data::BuiltinFile& f : data::builtin_campaign_files()) {
         if (f.name == name) return std::string(f.text);
     }
@@ -45,9 +45,9 @@ const std::string EXTRA_MOVES =
 CampaignCatalog catalogue_of(std::vector<std::pair<std::string, std::string>> levels) {
     std::vector<CampaignFile> files;
     files.push_back(
-        {"golpes.toml", CampaignText::owned(builtin_text("golpes.toml") + EXTRA_MOVES)});
-    files.push_back({"inimigos.toml", CampaignText::owned(builtin_text("inimigos.toml"))});
-    files.push_back({"campanha.toml", CampaignText::owned(builtin_text("campanha.toml"))});
+        {"golpes.toml", CampaignText::owned(builtin_file_text("golpes.toml") + EXTRA_MOVES)});
+    files.push_back({"inimigos.toml", CampaignText::owned(builtin_file_text("inimigos.toml"))});
+    files.push_back({"campanha.toml", CampaignText::owned(builtin_file_text("campanha.toml"))});
     for (auto& [name, text] : levels) files.push_back({name, CampaignText::owned(std::move(text))});
     return parse_campaign_catalog(std::move(files), "teste");
 }
@@ -133,8 +133,8 @@ TEST(CatalogLevels, ShippedBossesBuild) {
 }
 
 TEST(CatalogLevels, BossFaultsInBuildOrder) {
-    const std::string drill = builtin_text("chefes/perfuratriz.toml");
-    const std::string mother = builtin_text("chefes/mae-kovarna.toml");
+    const std::string drill = builtin_file_text("chefes/perfuratriz.toml");
+    const std::string mother = builtin_file_text("chefes/mae-kovarna.toml");
     const std::string moved_spawns = replaced(drill, "layout = '''",
                                               "variantes = ['''\n###############\n"
                                               "#_____________#\n#_____________#\n"
@@ -213,9 +213,9 @@ TEST(CatalogLevels, BossFaultsInBuildOrder) {
 }
 
 TEST(CatalogLevels, CentralFaultsAndLookup) {
-    const std::string drill = builtin_text("chefes/perfuratriz.toml");
+    const std::string drill = builtin_file_text("chefes/perfuratriz.toml");
     std::vector<CampaignFile> files;
-    files.push_back({"inimigos.toml", CampaignText::owned(builtin_text("inimigos.toml"))});
+    files.push_back({"inimigos.toml", CampaignText::owned(builtin_file_text("inimigos.toml"))});
     files.push_back({"chefes/perfuratriz.toml", CampaignText::owned(drill)});
     files.push_back({"fases/t/teste-1.toml",
                      CampaignText::owned(testing::level_text("", testing::fixture_layout_15()))});
@@ -238,7 +238,7 @@ TEST(CatalogLevels, CentralFaultsAndLookup) {
 
 TEST(CatalogLevels, OneBuildForConcurrentCallers) {
     const CampaignCatalog c =
-        catalogue_of({{"chefes/perfuratriz.toml", builtin_text("chefes/perfuratriz.toml")},
+        catalogue_of({{"chefes/perfuratriz.toml", builtin_file_text("chefes/perfuratriz.toml")},
                       {"fases/t/teste-1.toml", testing::level_text("tema = 'x'")}});
     std::vector<const CampaignLevel*> seen(8, nullptr);
     std::vector<std::thread> threads;
@@ -354,7 +354,7 @@ class LevelFolder : public ::testing::Test {
                 ("dunavrel-levels-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         for (const char* name : {"golpes.toml", "inimigos.toml", "campanha.toml"}) {
-            write(name, builtin_text(name));
+            write(name, builtin_file_text(name));
         }
     }
     void TearDown() override { fs::remove_all(root_); }

@@ -12,8 +12,8 @@ namespace {
 
 using namespace testing;
 
-LevelIssue issue(std::string_view code, std::string message,
-                 std::optional<CellXY> cell = std::nullopt) {
+LevelIssue play_issue(std::string_view code, std::string message,
+                      std::optional<CellXY> cell = std::nullopt) {
     return {std::move(message), code, cell, IssueStage::Play};
 }
 
@@ -48,11 +48,11 @@ TEST_F(CheckLevelPlay, TheCleanFixtureHasNoIssue) {
 
 TEST_F(CheckLevelPlay, AWalledPocketGivesOneIssuePerCellInCellOrder) {
     // Row 9 columns 5-7 walled in; (10, 9) behind two crates stays reachable.
-    EXPECT_EQ(
-        with_code(play(clean_level(pocket_layout())), "chao_inalcancavel"),
-        (std::vector<LevelIssue>{issue("chao_inalcancavel", "chão inalcançável", CellXY{5, 9}),
-                                 issue("chao_inalcancavel", "chão inalcançável", CellXY{6, 9}),
-                                 issue("chao_inalcancavel", "chão inalcançável", CellXY{7, 9})}));
+    EXPECT_EQ(with_code(play(clean_level(pocket_layout())), "chao_inalcancavel"),
+              (std::vector<LevelIssue>{
+                  play_issue("chao_inalcancavel", "chão inalcançável", CellXY{5, 9}),
+                  play_issue("chao_inalcancavel", "chão inalcançável", CellXY{6, 9}),
+                  play_issue("chao_inalcancavel", "chão inalcançável", CellXY{7, 9})}));
 }
 
 TEST_F(CheckLevelPlay, OnlyABossThatRelaxesTheRuleSparesItsCutOffFloor) {
@@ -96,13 +96,13 @@ TEST_F(CheckLevelPlay, EnemiesCloserThanFiveCellsToAStart) {
     const Case cases[] = {
         {{5, 1},
          false,
-         {issue("inimigo_perto_da_largada", "inimigo a 4 células da largada (mínimo 5)",
-                CellXY{5, 1})}},
+         {play_issue("inimigo_perto_da_largada", "inimigo a 4 células da largada (mínimo 5)",
+                     CellXY{5, 1})}},
         {{6, 1}, false, {}},
         {{1, 5},
          true,
-         {issue("inimigo_perto_da_largada", "inimigo a 4 células da largada (mínimo 5)",
-                CellXY{1, 5})}},
+         {play_issue("inimigo_perto_da_largada", "inimigo a 4 células da largada (mínimo 5)",
+                     CellXY{1, 5})}},
         {{1, 6}, true, {}},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(CheckLevelPlay, EnemyKindsAndTheirNeeds) {
         {"a walled-in tower",
          edited_15({{7, 9, '#'}, {7, 11, '#'}}),
          {{{7, 10}, Torre, 1, 0}},
-         {issue("inimigo_inalcancavel", "torre que nenhuma explosão alcança", CellXY{7, 10})}},
+         {play_issue("inimigo_inalcancavel", "torre que nenhuma explosão alcança", CellXY{7, 10})}},
         {"a nest with one floor neighbour",
          edited_15({{9, 9, 'N'}, {8, 9, '#'}, {10, 9, '#'}, {9, 8, '#'}}),
          {},
@@ -136,21 +136,22 @@ TEST_F(CheckLevelPlay, EnemyKindsAndTheirNeeds) {
         {"two rail guards without track",
          test_layout(fixture_layout_15()),
          {{{9, 5}, Guarda, 1, 0}, {{11, 5}, Guarda, 1, 0}},
-         {issue("guarda_freio_sem_trilho", "Guarda-Freio numa fase sem trilho (`=`)",
-                CellXY{9, 5})}},
+         {play_issue("guarda_freio_sem_trilho", "Guarda-Freio numa fase sem trilho (`=`)",
+                     CellXY{9, 5})}},
         {"an eel with no water",
          test_layout(fixture_layout_15()),
          {{{9, 5}, Enguia, 1, 0}},
-         {issue("enguia_sem_agua", "Enguia numa fase sem água (`~`)", CellXY{9, 5})}},
+         {play_issue("enguia_sem_agua", "Enguia numa fase sem água (`~`)", CellXY{9, 5})}},
         {"an eel beside its pool",
          edited_15({{9, 9, '~'}}),
          {{{9, 5}, Enguia, 1, 0}},
-         {issue("enguia_fora_dagua", "Enguia fora d'água: ela só anda em `~`", CellXY{9, 5})}},
+         {play_issue("enguia_fora_dagua", "Enguia fora d'água: ela só anda em `~`", CellXY{9, 5})}},
         {"a one-cell pool in walls",
          edited_15({{9, 9, '~'}, {8, 9, '#'}, {10, 9, '#'}, {9, 8, '#'}, {9, 10, '#'}}),
          {{{9, 9}, Enguia, 1, 0}},
-         {issue("enguia_sem_margem",
-                "Enguia que nenhuma explosão alcança: a água dela não tem margem", CellXY{9, 9})}},
+         {play_issue("enguia_sem_margem",
+                     "Enguia que nenhuma explosão alcança: a água dela não tem margem",
+                     CellXY{9, 9})}},
         {"a pool with one plain bank",
          edited_15({{9, 9, '~'}, {8, 9, '#'}, {10, 9, '#'}, {9, 8, '#'}}),
          {{{9, 9}, Enguia, 1, 0}},
@@ -159,8 +160,9 @@ TEST_F(CheckLevelPlay, EnemyKindsAndTheirNeeds) {
          edited_15(
              {{9, 9, '~'}, {10, 9, '~'}, {8, 9, 'o'}, {11, 9, 'E'}, {9, 8, 'o'}, {9, 10, 'E'}}),
          {{{9, 9}, Enguia, 1, 0}},
-         {issue("enguia_sem_margem",
-                "Enguia que nenhuma explosão alcança: a água dela não tem margem", CellXY{9, 9})}},
+         {play_issue("enguia_sem_margem",
+                     "Enguia que nenhuma explosão alcança: a água dela não tem margem",
+                     CellXY{9, 9})}},
     };
     for (const Case& c : cases) {
         CampaignLevel level = clean_level(c.layout);
@@ -184,12 +186,13 @@ TEST_F(CheckLevelPlay, SpawnListsNameEnemiesThatExistAndMove) {
     level.atores.push_back({{11, 5}, Gerador, 1, 0});
     EXPECT_EQ(with_code(play(level), "gera_parado"),
               std::vector<LevelIssue>{
-                  issue("gera_parado", "gerador: `gera` cita ninho, que fica parado")});
+                  play_issue("gera_parado", "gerador: `gera` cita ninho, que fica parado")});
     EXPECT_EQ(with_code(play(level), "gera_inexistente"),
               std::vector<LevelIssue>{
-                  issue("gera_inexistente", "gerador: `gera` cita fantasma, que não existe")});
-    EXPECT_EQ(with_code(play(level), "gera_vazia"),
-              std::vector<LevelIssue>{issue("gera_vazia", "ninho: a lista `gera` está vazia")});
+                  play_issue("gera_inexistente", "gerador: `gera` cita fantasma, que não existe")});
+    EXPECT_EQ(
+        with_code(play(level), "gera_vazia"),
+        std::vector<LevelIssue>{play_issue("gera_vazia", "ninho: a lista `gera` está vazia")});
 
     // Without a spawner or a nest the lists are not looked at.
     EXPECT_TRUE(with_code(play(clean_level()), "gera_vazia").empty());
@@ -203,9 +206,9 @@ TEST_F(CheckLevelPlay, AWalledInCartHasNoSideToBankAt) {
         {{9, 9, 'C'}, {8, 9, '#'}, {10, 9, '#'}, {9, 8, '#'}, {9, 10, '#'}, {3, 5, 'G'}}));
     level.objective = ObjOuro{1};
     EXPECT_EQ(with_code(play(level), "vagonete_sem_lado"),
-              std::vector<LevelIssue>{
-                  issue("vagonete_sem_lado",
-                        "o vagonete não tem nenhuma célula livre ao lado para guardar o ouro")});
+              std::vector<LevelIssue>{play_issue(
+                  "vagonete_sem_lado",
+                  "o vagonete não tem nenhuma célula livre ao lado para guardar o ouro")});
 }
 
 // An escape level with the gas from the left after 10 s at 60 ticks a column: it reaches the
@@ -218,10 +221,10 @@ TEST_F(CheckLevelPlay, TheGasAtTheExitAgainstTheBestPathWithThePilotsSlack) {
     const Case cases[] = {
         {3, {}},
         {2,
-         {issue("gas_na_saida",
-                "o gás chega à saída em 23 s, mas o melhor caminho leva 12 s (pede 23 s com a "
-                "folga do piloto)",
-                CellXY{13, 2})}},
+         {play_issue("gas_na_saida",
+                     "o gás chega à saída em 23 s, mas o melhor caminho leva 12 s (pede 23 s com a "
+                     "folga do piloto)",
+                     CellXY{13, 2})}},
     };
     for (const Case& c : cases) {
         CampaignLevel level = clean_level(edited_15({{7, 7, '.'}, {13, c.exit_row, 'X'}}));
@@ -255,8 +258,9 @@ TEST_F(CheckLevelPlay, TheBestPathPaysForTheCratesItClears) {
 
 TEST_F(CheckLevelPlay, StartsTheGasReachesWithinTenSeconds) {
     const auto at = [](int n, CellXY cell) {
-        return issue("gas_na_largada",
-                     "o gás alcança a largada " + std::to_string(n) + " em menos de 10 s", cell);
+        return play_issue("gas_na_largada",
+                          "o gás alcança a largada " + std::to_string(n) + " em menos de 10 s",
+                          cell);
     };
     // 300 ticks of delay and 30 a column: column 9 is gassed at 570, column 10 at 600.
     const std::pair<int32_t, std::vector<LevelIssue>> cases[] = {
@@ -279,7 +283,7 @@ TEST_F(CheckLevelPlay, AStartBoxedInByCratesHasNoEscapeEvenWithFireOne) {
     scene.set(2, 1, Cell::empty_crate());
     scene.set(1, 2, Cell::empty_crate());
     EXPECT_EQ(with_code(play(scene), "largada_sem_fuga"),
-              std::vector<LevelIssue>{issue(
+              std::vector<LevelIssue>{play_issue(
                   "largada_sem_fuga", "largada 1 sem rota de fuga com fogo 1", CellXY{1, 1})});
 }
 
@@ -290,9 +294,9 @@ TEST_F(CheckLevelPlay, WithoutAGameOnlyTheFirstRulesRunAndTheLevelDoesNotBuild) 
     std::vector<LevelIssue> issues;
     check_level_play(level, nullptr, issues);
     EXPECT_EQ(issues, (std::vector<LevelIssue>{
-                          issue("inimigo_perto_da_largada",
-                                "inimigo a 1 células da largada (mínimo 5)", CellXY{2, 1}),
-                          issue("fase_nao_monta", "não deu para montar a fase")}));
+                          play_issue("inimigo_perto_da_largada",
+                                     "inimigo a 1 células da largada (mínimo 5)", CellXY{2, 1}),
+                          play_issue("fase_nao_monta", "não deu para montar a fase")}));
 }
 
 TEST_F(CheckLevelPlay, ALevelWithoutStartsGetsOneIssueAndSkipsTheStartRules) {
@@ -303,9 +307,9 @@ TEST_F(CheckLevelPlay, ALevelWithoutStartsGetsOneIssueAndSkipsTheStartRules) {
     }
     std::vector<LevelIssue> issues;
     check_level_play(level, nullptr, issues);
-    EXPECT_EQ(issues,
-              (std::vector<LevelIssue>{issue("sem_largada", "a fase não tem largada"),
-                                       issue("fase_nao_monta", "não deu para montar a fase")}));
+    EXPECT_EQ(issues, (std::vector<LevelIssue>{
+                          play_issue("sem_largada", "a fase não tem largada"),
+                          play_issue("fase_nao_monta", "não deu para montar a fase")}));
 }
 
 TEST_F(CheckLevelPlay, TheRouteMustReachTheExitAndEveryObjective) {
@@ -320,15 +324,15 @@ TEST_F(CheckLevelPlay, TheRouteMustReachTheExitAndEveryObjective) {
         scene.set(c.x, c.y, Cell::wall());
     }
     EXPECT_EQ(with_code(play(scene), "corredor_sem_objetivo"),
-              std::vector<LevelIssue>{issue("corredor_sem_objetivo",
-                                            "o corredor da reta final não chega neste objetivo",
-                                            CellXY{9, 9})});
+              std::vector<LevelIssue>{
+                  play_issue("corredor_sem_objetivo",
+                             "o corredor da reta final não chega neste objetivo", CellXY{9, 9})});
     for (const CellXY c : {CellXY{7, 6}, CellXY{6, 7}, CellXY{8, 7}, CellXY{7, 8}}) {
         scene.set(c.x, c.y, Cell::wall());
     }
     EXPECT_EQ(
         with_code(play(scene), "corredor_sem_saida"),
-        std::vector<LevelIssue>{issue(
+        std::vector<LevelIssue>{play_issue(
             "corredor_sem_saida", "o corredor da reta final não chega na saída", CellXY{7, 7})});
 }
 

@@ -13,11 +13,9 @@
 namespace dunavrel_core {
 namespace {
 
-using file::EnemyDef;
-
 const std::string BASE = "nome = { pt = 'Rato' }\nvida = 1\nvelocidade = 6\nameaca = 2\n";
 
-data::ReadResult<EnemyDef> read_value_text(const std::string& value) {
+data::ReadResult<file::EnemyDef> read_value_text(const std::string& value) {
     const std::string text = "v = " + value;
     auto doc = data::Document::parse(text);
     EXPECT_TRUE(doc.has_value()) << text;
@@ -44,7 +42,7 @@ TEST(EnemyDefRead, FourKeysMakeAWanderer) {
     ASSERT_TRUE(doc.has_value());
     auto def = file::read_enemy_def(doc->root());
     ASSERT_TRUE(def.has_value()) << def.error().message;
-    EnemyDef expected;
+    file::EnemyDef expected;
     expected.nome = Names{"Rato", "", ""};
     expected.vida = 1;
     expected.velocidade = 6;
@@ -163,7 +161,7 @@ TEST(EnemyFile, BuiltInKinds) {
     auto table = parse_enemy_file(builtin_text("inimigos.toml"));
     ASSERT_TRUE(table.has_value()) << table.error();
 
-    using Check = std::function<bool(const EnemyDef&)>;
+    using Check = std::function<bool(const file::EnemyDef&)>;
     const struct {
         const char* id;
         Names nome;
@@ -179,35 +177,37 @@ TEST(EnemyFile, BuiltInKinds) {
          1,
          5,
          4,
-         [](const EnemyDef& d) { return d.recarga == 480 && d.ausencia == 180; }},
+         [](const file::EnemyDef& d) { return d.recarga == 480 && d.ausencia == 180; }},
         {"aranha",
          {"Aranha", "Spider", "Araña"},
          EnemyBrain::CaiDoTeto,
          1,
          6,
          3,
-         [](const EnemyDef& d) { return d.aviso == 60 && d.alcance == 4 && d.recarga == 120; }},
+         [](const file::EnemyDef& d) {
+             return d.aviso == 60 && d.alcance == 4 && d.recarga == 120;
+         }},
         {"besouro",
          {"Besouro", "Beetle", "Escarabajo"},
          EnemyBrain::Vagueia,
          2,
          5,
          2,
-         [](const EnemyDef& d) { return d.velocidade_ferido == 10; }},
+         [](const file::EnemyDef& d) { return d.velocidade_ferido == 10; }},
         {"cabo",
          {"Cabo Solto", "Loose Cable", "Cable Suelto"},
          EnemyBrain::Torre,
          1,
          0,
          3,
-         [](const EnemyDef& d) { return d.disparo == 20 && d.recarga == 200 && d.reto; }},
+         [](const file::EnemyDef& d) { return d.disparo == 20 && d.recarga == 200 && d.reto; }},
         {"cao",
          {"Cão de Kovarna", "Kovarn Hound", "Perro de Kovarna"},
          EnemyBrain::Caca,
          2,
          4,
          5,
-         [](const EnemyDef& d) {
+         [](const file::EnemyDef& d) {
              return d.velocidade_max == 10 && d.aviso == 30 && d.rampa == 180 && d.recalcula == 15;
          }},
         {"clandestino",
@@ -216,77 +216,79 @@ TEST(EnemyFile, BuiltInKinds) {
          1,
          6,
          3,
-         [](const EnemyDef& d) { return d.carona && d.recarga == 300 && d.pausa == 8; }},
+         [](const file::EnemyDef& d) { return d.carona && d.recarga == 300 && d.pausa == 8; }},
         {"cupim",
          {"Cupim", "Termite", "Termita"},
          EnemyBrain::Vagueia,
          1,
          5,
          3,
-         [](const EnemyDef& d) { return d.come == 90 && d.pausa == 6; }},
+         [](const file::EnemyDef& d) { return d.come == 90 && d.pausa == 6; }},
         {"eco",
          {"Eco", "Echo", "Eco"},
          EnemyBrain::Copia,
          1,
          11,
          4,
-         [](const EnemyDef& d) { return d.atraso == 120; }},
+         [](const file::EnemyDef& d) { return d.atraso == 120; }},
         {"enguia",
          {"Enguia", "Eel", "Anguila"},
          EnemyBrain::Nada,
          1,
          5,
          3,
-         [](const EnemyDef& d) { return d.aviso == 45 && d.disparo == 20 && d.recarga == 150; }},
+         [](const file::EnemyDef& d) {
+             return d.aviso == 45 && d.disparo == 20 && d.recarga == 150;
+         }},
         {"falso",
          {"Falso Caixote", "Fake Crate", "Falso Cajón"},
          EnemyBrain::Imita,
          2,
          5,
          3,
-         [](const EnemyDef& d) { return d.aviso == 30 && d.alcance == 2; }},
+         [](const file::EnemyDef& d) { return d.aviso == 30 && d.alcance == 2; }},
         {"freio",
          {"Guarda-Freio", "Brakeman", "Guardafrenos"},
          EnemyBrain::AndaNoTrilho,
          1,
          6,
          3,
-         [](const EnemyDef& d) { return d.velocidade_ataque == 8 && d.persegue == 240; }},
+         [](const file::EnemyDef& d) { return d.velocidade_ataque == 8 && d.persegue == 240; }},
         {"lasca",
          {"Lasca", "Shard", "Esquirla"},
          EnemyBrain::Vagueia,
          1,
          5,
          2,
-         [](const EnemyDef& d) { return d.ao_morrer == "lasquinha" && d.ao_morrer_n == 2; }},
+         [](const file::EnemyDef& d) { return d.ao_morrer == "lasquinha" && d.ao_morrer_n == 2; }},
         {"lasquinha",
          {"Lasquinha", "Little Shard", "Esquirlita"},
          EnemyBrain::Vagueia,
          1,
          11,
          0,
-         [](const EnemyDef& d) { return d.pausa == 0 && d.pausa_passos == 0; }},
+         [](const file::EnemyDef& d) { return d.pausa == 0 && d.pausa_passos == 0; }},
         {"lesma",
          {"Lesma de Graxa", "Grease Slug", "Babosa de Grasa"},
          EnemyBrain::Vagueia,
          1,
          3,
          2,
-         [](const EnemyDef& d) { return d.rastro == 480 && d.rastro_max == 12; }},
+         [](const file::EnemyDef& d) { return d.rastro == 480 && d.rastro_max == 12; }},
         {"morcego",
          {"Morcego", "Bat", "Murciélago"},
          EnemyBrain::Sobrevoa,
          1,
          7,
          2,
-         [](const EnemyDef& d) { return d.dinamite_segura && !d.acende; }},
+         [](const file::EnemyDef& d) { return d.dinamite_segura && !d.acende; }},
         {"ninho",
          {"Ninho", "Nest", "Nido"},
          EnemyBrain::Gera,
          3,
          0,
          4,
-         [](const EnemyDef& d) {
+         [](const file::EnemyDef& d) {
              return d.recarga == 420 && d.gera == std::vector<std::string>{"toupeira", "rato"} &&
                     d.max_gerados == 3;
          }},
@@ -296,67 +298,67 @@ TEST(EnemyFile, BuiltInKinds) {
          1,
          5,
          3,
-         [](const EnemyDef& d) { return d.escalda == 90 && d.pausa == 12 && d.aviso == 60; }},
+         [](const file::EnemyDef& d) { return d.escalda == 90 && d.pausa == 12 && d.aviso == 60; }},
         {"olho",
          {"Olho de Quartzo", "Quartz Eye", "Ojo de Cuarzo"},
          EnemyBrain::Torre,
          1,
          0,
          3,
-         [](const EnemyDef& d) { return d.aviso == 70 && d.alcance == 10 && !d.reto; }},
+         [](const file::EnemyDef& d) { return d.aviso == 70 && d.alcance == 10 && !d.reto; }},
         {"rato",
          {"Rato", "Rat", "Rata"},
          EnemyBrain::Investe,
          1,
          6,
          2,
-         [](const EnemyDef& d) { return d.velocidade_ataque == 16 && d.alcance == 6; }},
+         [](const file::EnemyDef& d) { return d.velocidade_ataque == 16 && d.alcance == 6; }},
         {"roda",
          {"Roda Dentada", "Cogwheel", "Rueda Dentada"},
          EnemyBrain::Patrulha,
          2,
          6,
          3,
-         [](const EnemyDef& d) { return d.velocidade_ferido == 9; }},
+         [](const file::EnemyDef& d) { return d.velocidade_ferido == 9; }},
         {"salamandrinha",
          {"Salamandrinha", "Little Salamander", "Salamandrita"},
          EnemyBrain::Investe,
          1,
          6,
          3,
-         [](const EnemyDef& d) { return d.quente == 240; }},
+         [](const file::EnemyDef& d) { return d.quente == 240; }},
         {"sapador",
          {"Sapador", "Sapper", "Zapador"},
          EnemyBrain::Bombardeia,
          1,
          6,
          4,
-         [](const EnemyDef& d) { return d.velocidade_ataque == 9 && d.fogo == 2; }},
+         [](const file::EnemyDef& d) { return d.velocidade_ataque == 9 && d.fogo == 2; }},
         {"sapo",
          {"Sapo", "Toad", "Sapo"},
          EnemyBrain::Salta,
          1,
          6,
          2,
-         [](const EnemyDef& d) { return d.salto == 32 && d.pausa_passos == 60; }},
+         [](const file::EnemyDef& d) { return d.salto == 32 && d.pausa_passos == 60; }},
         {"toupeira",
          {"Toupeira", "Mole", "Topo"},
          EnemyBrain::Vagueia,
          1,
          5,
          1,
-         [](const EnemyDef& d) { return d.pausa == 12 && d.pausa_passos == 45; }},
+         [](const file::EnemyDef& d) { return d.pausa == 12 && d.pausa_passos == 45; }},
         {"vagalume",
          {"Vagalume", "Firefly", "Luciérnaga"},
          EnemyBrain::Sobrevoa,
          1,
          6,
          3,
-         [](const EnemyDef& d) { return d.acende && !d.dinamite_segura; }},
+         [](const file::EnemyDef& d) { return d.acende && !d.dinamite_segura; }},
     };
     ASSERT_EQ(table->size(), std::size(kinds));
     for (size_t i = 0; i < std::size(kinds); ++i) {
-        const EnemyDef& d = (*table)[i];
+        const file::EnemyDef& d = (*table)[i];
         const auto& k = kinds[i];
         EXPECT_EQ(d.id, k.id) << "kind " << i;
         EXPECT_EQ(d.nome, k.nome) << k.id;

@@ -11,10 +11,10 @@
 namespace dunavrel_core {
 namespace {
 
-const ChallengeEnemies ENEMIES = EnemyTable{};
+const ChallengeEnemies TRICK_ENEMIES = EnemyTable{};
 
 Layout compiled(const CustomMapDoc& doc) {
-    auto map = build_custom_map(doc, ENEMIES);
+    auto map = build_custom_map(doc, TRICK_ENEMIES);
     EXPECT_TRUE(map) << (map ? "" : map.error().front().message);
     return map ? map->layout : Layout{};
 }
@@ -69,7 +69,7 @@ TEST(CustomMapTricks, GoldRushCentre) {
         if (ch == U'.') ch = U'_';
     }
     EXPECT_EQ(gold_rush_centre(compiled(bare)), (GoldRushCentre{std::nullopt, false}));
-    const auto map = build_custom_map(bare, ENEMIES);
+    const auto map = build_custom_map(bare, TRICK_ENEMIES);
     ASSERT_TRUE(map);
     EXPECT_FALSE(map->gold_rush);
 }
@@ -77,7 +77,7 @@ TEST(CustomMapTricks, GoldRushCentre) {
 TEST(CustomMapTricks, VentCountdown) {
     // (3, 3) is a vent of group 0, (3, 4) of group 1.
     CustomMapDoc doc = galeria_with({{{3, 3}, U'n'}, {{3, 4}, U'e'}});
-    auto built = build_custom_map(doc, ENEMIES);
+    auto built = build_custom_map(doc, TRICK_ENEMIES);
     ASSERT_TRUE(built);
     const CustomMap& map = register_custom_map(std::move(*built));
     MatchSetup setup;

@@ -28,17 +28,17 @@ void fixed_step(SystemCtx& c) {
 void fixed_post(SystemCtx& c) {
     c.world().resource_mut<Steps>()->order.push_back("post");
 }
-void update(SystemCtx& c) {
+void time_update(SystemCtx& c) {
     c.world().resource_mut<Steps>()->order.push_back("update");
 }
 
-void setup(App& app) {
+void time_setup(App& app) {
     app.add_plugins<&headless_plugins>();
     app.init_resource<Steps>();
     app.add_systems(FixedPreUpdate, system<&fixed_pre>());
     app.add_systems(FixedUpdate, system<&fixed_step>());
     app.add_systems(FixedPostUpdate, system<&fixed_post>());
-    app.add_systems(Update, system<&update>());
+    app.add_systems(Update, system<&time_update>());
 }
 
 constexpr int64_t STEP = 16'666'667;
@@ -61,7 +61,7 @@ TEST(AppTime, FixedLoopRunsOneStepPerWholeTimestep) {
     };
     for (const Case& c : cases) {
         App app;
-        setup(app);
+        time_setup(app);
         std::vector<int> steps;
         for (const int64_t d : c.deltas_ns) {
             const int before = app.world().resource<Steps>().count;
@@ -75,7 +75,7 @@ TEST(AppTime, FixedLoopRunsOneStepPerWholeTimestep) {
 
 TEST(AppTime, FixedSchedulesRunInOrderWithTheStepsElapsedTime) {
     App app;
-    setup(app);
+    time_setup(app);
     update_by(app, Duration{2 * STEP + 3});
     const Steps& s = app.world().resource<Steps>();
     EXPECT_EQ(s.order,
@@ -87,7 +87,7 @@ TEST(AppTime, FixedSchedulesRunInOrderWithTheStepsElapsedTime) {
 
 TEST(AppTime, PausingStopsFrameAndFixedTimeButNotRealTime) {
     App app;
-    setup(app);
+    time_setup(app);
     update_by(app, Duration{STEP});
     app.world().resource_mut<FrameTime>()->paused = true;
     update_by(app, Duration{5 * STEP});

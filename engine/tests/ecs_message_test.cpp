@@ -75,28 +75,28 @@ TEST(EcsMessages, RegisteringAgainKeepsTheOneQueue) {
 void send_once(SystemCtx& ctx) {
     if (++ctx.local<int>() == 1) ctx.send(Chat{7});
 }
-struct Counts {
+struct MessageCounts {
     std::vector<size_t> every, from_frame_2, from_frame_3;
 };
 void every_frame(SystemCtx& ctx) {
-    ctx.resource_mut<Counts>()->every.push_back(ctx.read<Chat>().size());
+    ctx.resource_mut<MessageCounts>()->every.push_back(ctx.read<Chat>().size());
 }
 void from_frame_2(SystemCtx& ctx) {
     if (++ctx.local<int>() >= 2)
-        ctx.resource_mut<Counts>()->from_frame_2.push_back(ctx.read<Chat>().size());
+        ctx.resource_mut<MessageCounts>()->from_frame_2.push_back(ctx.read<Chat>().size());
 }
 void from_frame_3(SystemCtx& ctx) {
     if (++ctx.local<int>() >= 3)
-        ctx.resource_mut<Counts>()->from_frame_3.push_back(ctx.read<Chat>().size());
+        ctx.resource_mut<MessageCounts>()->from_frame_3.push_back(ctx.read<Chat>().size());
 }
 
 TEST(EcsMessages, AMessageLivesForTwoFramesOfTheApp) {
     App app;
-    app.add_message<Chat>().init_resource<Counts>();
+    app.add_message<Chat>().init_resource<MessageCounts>();
     app.add_systems(Update, chain(system<&send_once>(), system<&every_frame>(),
                                   system<&from_frame_2>(), system<&from_frame_3>()));
     for (int i = 0; i < 4; ++i) app.update();
-    const Counts& c = app.world().resource<Counts>();
+    const MessageCounts& c = app.world().resource<MessageCounts>();
     EXPECT_EQ(c.every, (std::vector<size_t>{1, 0, 0, 0}));
     EXPECT_EQ(c.from_frame_2, (std::vector<size_t>{1, 0, 0}));
     EXPECT_EQ(c.from_frame_3, (std::vector<size_t>{0, 0}));

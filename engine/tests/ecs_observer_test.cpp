@@ -14,7 +14,7 @@ namespace {
 using test_support::Log;
 using test_support::note;
 
-struct Ping {
+struct ObservedPing {
     int n = 0;
 };
 struct Click {
@@ -29,19 +29,19 @@ TEST(EcsObserver, EntityObserversThenGlobalOnesInRegistrationOrder) {
     World w;
     w.init_resource<Log>();
     w.add_observer(
-        [](Trigger<Ping>& t, SystemCtx& c) { note(c, fmt::format("g1 {}", t.event().n)); });
-    w.add_observer([](Trigger<Ping>&, SystemCtx& c) { note(c, "g2"); });
+        [](Trigger<ObservedPing>& t, SystemCtx& c) { note(c, fmt::format("g1 {}", t.event().n)); });
+    w.add_observer([](Trigger<ObservedPing>&, SystemCtx& c) { note(c, "g2"); });
     const Entity e = w.spawn().id();
-    w.observe(e, [](Trigger<Ping>& t, SystemCtx& c) {
+    w.observe(e, [](Trigger<ObservedPing>& t, SystemCtx& c) {
         note(c, fmt::format("e1 target={}", t.target() == t.original_target()));
     });
-    w.observe(e, [](Trigger<Ping>&, SystemCtx& c) { note(c, "e2"); });
-    w.add_observer([](Trigger<Ping>&, SystemCtx& c) { note(c, "g3"); });
+    w.observe(e, [](Trigger<ObservedPing>&, SystemCtx& c) { note(c, "e2"); });
+    w.add_observer([](Trigger<ObservedPing>&, SystemCtx& c) { note(c, "g3"); });
 
-    w.trigger(Ping{4});
+    w.trigger(ObservedPing{4});
     EXPECT_EQ(w.resource<Log>().lines, (std::vector<std::string>{"g1 4", "g2", "g3"}));
     w.resource_mut<Log>()->lines.clear();
-    w.trigger(e, Ping{5});
+    w.trigger(e, ObservedPing{5});
     EXPECT_EQ(w.resource<Log>().lines,
               (std::vector<std::string>{"e1 target=true", "e2", "g1 5", "g2", "g3"}));
 }
@@ -150,13 +150,13 @@ TEST(EcsObserver, EntityObserversDieWithTheirEntity) {
     World w;
     w.init_resource<Log>();
     const Entity e = w.spawn().id();
-    w.observe(e, [](Trigger<Ping>&, SystemCtx& c) { note(c, "old"); });
+    w.observe(e, [](Trigger<ObservedPing>&, SystemCtx& c) { note(c, "old"); });
     w.observe(e, [](Trigger<OnDespawn>&, SystemCtx& c) { note(c, "dying"); });
     w.despawn(e);
     const Entity reused = w.spawn().id();
     ASSERT_EQ(reused.index, e.index);
-    w.trigger(reused, Ping{});
-    w.trigger(e, Ping{});
+    w.trigger(reused, ObservedPing{});
+    w.trigger(e, ObservedPing{});
     EXPECT_EQ(w.resource<Log>().lines, (std::vector<std::string>{"dying"}));
 }
 
@@ -174,7 +174,7 @@ TEST(EcsObserver, BubblingEventsClimbTheParentsUntilStopped) {
             note(c, fmt::format("{} from {}", named(e), named(t.original_target())));
             if (e == panel && c.world().contains_resource<Tag>()) t.propagate(false);
         });
-        w.observe(e, [&, e](Trigger<Ping>&, SystemCtx& c) { note(c, named(e)); });
+        w.observe(e, [&, e](Trigger<ObservedPing>&, SystemCtx& c) { note(c, named(e)); });
     }
 
     w.trigger(button, Click{});
@@ -184,7 +184,7 @@ TEST(EcsObserver, BubblingEventsClimbTheParentsUntilStopped) {
     w.resource_mut<Log>()->lines.clear();
     w.insert_resource(Tag{});
     w.trigger(button, Click{});
-    w.trigger(button, Ping{});  // does not bubble
+    w.trigger(button, ObservedPing{});  // does not bubble
     EXPECT_EQ(w.resource<Log>().lines,
               (std::vector<std::string>{"button from button", "panel from button", "button"}));
 }

@@ -148,11 +148,11 @@ void writer(SystemCtx& ctx) {
     const int v = ctx.resource<Plan>().write_value;
     if (v >= 0) ctx.world().get_mut<Pos>(first_entity).set_if_neq(Pos{v});
 }
-bool odd_frames(SystemCtx& ctx) {
+bool odd_query_frames(SystemCtx& ctx) {
     return ++ctx.local<int>() % 2 == 1;
 }
 
-std::vector<std::string> frame(App& app) {
+std::vector<std::string> query_frame(App& app) {
     app.world().resource_mut<Seen>()->log.clear();
     app.update();
     return app.world().resource<Seen>().log;
@@ -166,32 +166,32 @@ TEST(EcsChangeDetection, RelativeToEachSystemsLastRun) {
     app.world().spawn(Pos{1});
     app.world().spawn(Pos{2});
     app.add_systems(Update, chain(system<&reader>(), system<&writer>()),
-                    system<&slow_reader>().run_if(&odd_frames).after<&writer>());
+                    system<&slow_reader>().run_if(&odd_query_frames).after<&writer>());
 
     // A first run sees everything as added and changed.
-    EXPECT_EQ(frame(app), (Log{"reader c3 a3", "slow c3 a3"}));
-    EXPECT_EQ(frame(app), (Log{"reader c0 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c3 a3", "slow c3 a3"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c0 a0"}));
 
     // Writing an equal value marks nothing; plain access through Mut does.
     app.world().get_mut<Pos>(first_entity).set_if_neq(Pos{0});
-    EXPECT_EQ(frame(app), (Log{"reader c0 a0", "slow c0 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c0 a0", "slow c0 a0"}));
     app.world().get_mut<Pos>(first_entity).bypass().x = 5;
-    EXPECT_EQ(frame(app), (Log{"reader c0 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c0 a0"}));
     (void)app.world().get_mut<Pos>(first_entity)->x;
-    EXPECT_EQ(frame(app), (Log{"reader c1 a0", "slow c1 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c1 a0", "slow c1 a0"}));
 
     // The writer runs after the reader: the reader sees the write on its next run; the slow
     // reader, which skipped a frame, still sees it on its next run.
     app.world().resource_mut<Plan>()->write_value = 7;
-    EXPECT_EQ(frame(app), (Log{"reader c0 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c0 a0"}));
     app.world().resource_mut<Plan>()->write_value = -1;
-    EXPECT_EQ(frame(app), (Log{"reader c1 a0", "slow c1 a0"}));
-    EXPECT_EQ(frame(app), (Log{"reader c0 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c1 a0", "slow c1 a0"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c0 a0"}));
 
     // A removed and re-inserted component counts as added again.
     app.world().remove<Pos>(first_entity);
     app.world().insert(first_entity, Pos{9});
-    EXPECT_EQ(frame(app), (Log{"reader c1 a1", "slow c1 a1"}));
+    EXPECT_EQ(query_frame(app), (Log{"reader c1 a1", "slow c1 a1"}));
 }
 
 // set_if_neq on one member, read by a changed<> query in a system.

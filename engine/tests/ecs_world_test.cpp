@@ -9,13 +9,13 @@
 namespace dunavrel_engine {
 namespace {
 
-struct Pos {
+struct WorldPos {
     int x = 0;
 };
 struct Name {
     std::string text;
 };
-struct Score {
+struct WorldScore {
     int points = 0;
 };
 
@@ -35,76 +35,76 @@ TEST(EcsEntities, StaleHandlesStayDeadAfterTheIndexIsReused) {
 
 TEST(EcsComponents, InsertReplaceRemoveAndSwapRemoval) {
     World w;
-    const Entity a = w.spawn(Pos{1}, Name{"a"}).id();
-    const Entity b = w.spawn(Pos{2}).id();
-    const Entity c = w.spawn(Pos{3}).id();
-    w.insert(a, Pos{10});
-    EXPECT_EQ(w.get<Pos>(a)->x, 10);
-    EXPECT_TRUE(w.remove<Pos>(a));
-    EXPECT_FALSE(w.remove<Pos>(a));
-    EXPECT_FALSE(w.has<Pos>(a));
+    const Entity a = w.spawn(WorldPos{1}, Name{"a"}).id();
+    const Entity b = w.spawn(WorldPos{2}).id();
+    const Entity c = w.spawn(WorldPos{3}).id();
+    w.insert(a, WorldPos{10});
+    EXPECT_EQ(w.get<WorldPos>(a)->x, 10);
+    EXPECT_TRUE(w.remove<WorldPos>(a));
+    EXPECT_FALSE(w.remove<WorldPos>(a));
+    EXPECT_FALSE(w.has<WorldPos>(a));
     EXPECT_EQ(w.get<Name>(a)->text, "a");
     // The last slot moved into the hole: the other values must still be found.
-    EXPECT_EQ(w.get<Pos>(b)->x, 2);
-    EXPECT_EQ(w.get<Pos>(c)->x, 3);
-    EXPECT_EQ(w.get<Score>(a), nullptr);
-    EXPECT_FALSE(w.get_mut<Score>(a));
+    EXPECT_EQ(w.get<WorldPos>(b)->x, 2);
+    EXPECT_EQ(w.get<WorldPos>(c)->x, 3);
+    EXPECT_EQ(w.get<WorldScore>(a), nullptr);
+    EXPECT_FALSE(w.get_mut<WorldScore>(a));
     // Components of a despawned entity are gone, even once its index is reused.
     w.despawn(b);
     const Entity d = w.spawn().id();
     EXPECT_EQ(d.index, b.index);
-    EXPECT_FALSE(w.has<Pos>(d));
-    EXPECT_EQ(w.get<Pos>(b), nullptr);
+    EXPECT_FALSE(w.has<WorldPos>(d));
+    EXPECT_EQ(w.get<WorldPos>(b), nullptr);
 }
 
 TEST(EcsResources, InsertReplacesInitOnlyWhenAbsent) {
     World w;
-    EXPECT_FALSE(w.contains_resource<Score>());
-    EXPECT_EQ(w.get_resource<Score>(), nullptr);
-    w.init_resource<Score>();
-    EXPECT_EQ(w.resource<Score>().points, 0);
-    w.resource_mut<Score>()->points = 5;
-    w.init_resource<Score>();
-    EXPECT_EQ(w.resource<Score>().points, 5);
-    w.insert_resource(Score{7});
-    EXPECT_EQ(w.resource<Score>().points, 7);
-    EXPECT_TRUE(w.remove_resource<Score>());
-    EXPECT_FALSE(w.remove_resource<Score>());
-    EXPECT_FALSE(w.get_resource_mut<Score>());
+    EXPECT_FALSE(w.contains_resource<WorldScore>());
+    EXPECT_EQ(w.get_resource<WorldScore>(), nullptr);
+    w.init_resource<WorldScore>();
+    EXPECT_EQ(w.resource<WorldScore>().points, 0);
+    w.resource_mut<WorldScore>()->points = 5;
+    w.init_resource<WorldScore>();
+    EXPECT_EQ(w.resource<WorldScore>().points, 5);
+    w.insert_resource(WorldScore{7});
+    EXPECT_EQ(w.resource<WorldScore>().points, 7);
+    EXPECT_TRUE(w.remove_resource<WorldScore>());
+    EXPECT_FALSE(w.remove_resource<WorldScore>());
+    EXPECT_FALSE(w.get_resource_mut<WorldScore>());
 }
 
 TEST(EcsResourcesDeathTest, MissingResourceAbortsWithItsName) {
     World w;
-    EXPECT_DEATH((void)w.resource<Score>(), "resource .*Score is missing");
+    EXPECT_DEATH((void)w.resource<WorldScore>(), "resource .*Score is missing");
 }
 
 TEST(EcsCommands, ApplyInOrderOnFlushAndReserveIdsAtOnce) {
     World w;
-    const Entity target = w.spawn(Pos{1}).id();
+    const Entity target = w.spawn(WorldPos{1}).id();
     Commands cmd = w.commands();
-    const Entity made = cmd.spawn(Pos{5}, Name{"made"}).id();
+    const Entity made = cmd.spawn(WorldPos{5}, Name{"made"}).id();
     EXPECT_TRUE(w.alive(made));
-    EXPECT_FALSE(w.has<Pos>(made));
-    cmd.entity(target).insert(Pos{2}).insert(Pos{3});
-    cmd.insert_resource(Score{1});
-    cmd.add([](World& world) { world.resource_mut<Score>()->points += 10; });
+    EXPECT_FALSE(w.has<WorldPos>(made));
+    cmd.entity(target).insert(WorldPos{2}).insert(WorldPos{3});
+    cmd.insert_resource(WorldScore{1});
+    cmd.add([](World& world) { world.resource_mut<WorldScore>()->points += 10; });
     cmd.entity(target).despawn();
     cmd.entity(target).insert(Name{"too late"});  // skipped: the target is gone
     w.flush();
-    EXPECT_EQ(w.get<Pos>(made)->x, 5);
+    EXPECT_EQ(w.get<WorldPos>(made)->x, 5);
     EXPECT_EQ(w.get<Name>(made)->text, "made");
-    EXPECT_EQ(w.resource<Score>().points, 11);
+    EXPECT_EQ(w.resource<WorldScore>().points, 11);
     EXPECT_FALSE(w.alive(target));
 }
 
 TEST(EcsQueryDeathTest, StructuralChangeWhileIteratingAborts) {
     World w;
-    const Entity e = w.spawn(Pos{1}).id();
-    EXPECT_DEATH(w.query<const Pos>().each([&](const Pos&) { w.insert(e, Name{}); }),
+    const Entity e = w.spawn(WorldPos{1}).id();
+    EXPECT_DEATH(w.query<const WorldPos>().each([&](const WorldPos&) { w.insert(e, Name{}); }),
                  "insert while a query iterates");
     EXPECT_DEATH(
         {
-            for (auto [entity, pos] : w.query<const Pos>()) w.despawn(entity);
+            for (auto [entity, pos] : w.query<const WorldPos>()) w.despawn(entity);
         },
         "despawn while a query iterates");
 }
@@ -112,7 +112,7 @@ TEST(EcsQueryDeathTest, StructuralChangeWhileIteratingAborts) {
 // One-shot systems keep their locals between runs; one cannot run inside its own run.
 void count_runs(SystemCtx& ctx) {
     const int n = ++ctx.local<int>();
-    ctx.commands().insert_resource(Score{n});
+    ctx.commands().insert_resource(WorldScore{n});
     if (n == 2) {
         EXPECT_EQ(ctx.world().run_system_cached<&count_runs>().error(),
                   RunSystemError::AlreadyRunning);
@@ -122,13 +122,13 @@ void count_runs(SystemCtx& ctx) {
 TEST(EcsOneShot, CachedSystemsKeepStateAndRefuseReentry) {
     World w;
     ASSERT_TRUE(w.run_system_cached<&count_runs>());
-    EXPECT_EQ(w.resource<Score>().points, 1);  // its commands applied before returning
+    EXPECT_EQ(w.resource<WorldScore>().points, 1);  // its commands applied before returning
     w.commands().run_system_cached<&count_runs>();
     w.flush();
-    EXPECT_EQ(w.resource<Score>().points, 2);
+    EXPECT_EQ(w.resource<WorldScore>().points, 2);
     const SystemId fresh = w.register_system<&count_runs>();  // a new registration: new state
     ASSERT_TRUE(w.run_system(fresh));
-    EXPECT_EQ(w.resource<Score>().points, 1);
+    EXPECT_EQ(w.resource<WorldScore>().points, 1);
 }
 
 std::vector<Entity> children_of(World& w, Entity e) {
@@ -142,7 +142,7 @@ TEST(EcsHierarchy, ChildrenFollowChildOf) {
     const Entity q = w.spawn().id();
     Entity a, b, c;
     w.entity(p).with_children([&](ChildSpawner& s) {
-        a = s.spawn(Pos{1}).id();
+        a = s.spawn(WorldPos{1}).id();
         b = s.spawn().id();
         c = s.spawn().id();
     });

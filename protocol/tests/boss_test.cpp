@@ -47,8 +47,8 @@ BossState defeated_bagre() {
     return b;
 }
 
-std::expected<std::optional<BossState>, DecodeError> decode(const Bytes& wire,
-                                                            size_t* used = nullptr) {
+std::expected<std::optional<BossState>, DecodeError> decode_boss(const Bytes& wire,
+                                                                 size_t* used = nullptr) {
     WireReader r(wire);
     auto b = decode_boss_state(r);
     if (used) *used = r.position();
@@ -60,13 +60,13 @@ TEST(WireBoss, TheDefeatedBagreIsThirtyTwoBytes) {
     EXPECT_EQ(bytes_of(std::optional<BossState>(defeated_bagre()), encode_boss_state),
               DEFEATED_BAGRE);
     size_t used = 0;
-    const auto got = decode(DEFEATED_BAGRE, &used);
+    const auto got = decode_boss(DEFEATED_BAGRE, &used);
     ASSERT_TRUE(got.has_value());
     ASSERT_TRUE(got->has_value());
     EXPECT_EQ(**got, defeated_bagre());
     EXPECT_EQ(used, 32u);
     for (size_t n = 0; n < DEFEATED_BAGRE.size(); ++n) {
-        const auto cut = decode(Bytes(DEFEATED_BAGRE.begin(), DEFEATED_BAGRE.begin() + n));
+        const auto cut = decode_boss(Bytes(DEFEATED_BAGRE.begin(), DEFEATED_BAGRE.begin() + n));
         ASSERT_FALSE(cut.has_value());
         EXPECT_EQ(cut.error(), (DecodeError{Kind::EndOfInput, n}));
     }
@@ -74,7 +74,7 @@ TEST(WireBoss, TheDefeatedBagreIsThirtyTwoBytes) {
 
 TEST(WireBoss, NoBossIsOneByte) {
     size_t used = 0;
-    const auto got = decode(bytes({0x00, 0x2A}), &used);
+    const auto got = decode_boss(bytes({0x00, 0x2A}), &used);
     ASSERT_TRUE(got.has_value());
     EXPECT_FALSE(got->has_value());
     EXPECT_EQ(used, 1u);
@@ -123,7 +123,7 @@ TEST(WireBoss, RefusalsNameTheirKindAndOffset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto got = decode(c.wire);
+        const auto got = decode_boss(c.wire);
         if (!c.error) {
             EXPECT_TRUE(got.has_value());
             continue;
@@ -139,7 +139,7 @@ TEST(WireBoss, UnitPhasesAreFollowedByTheStage) {
         Bytes wire = DEFEATED_BAGRE;
         wire[9] = index;
         wire.erase(wire.begin() + 10, wire.begin() + 12);  // no ticks
-        const auto got = decode(wire);
+        const auto got = decode_boss(wire);
         ASSERT_TRUE(got.has_value());
         EXPECT_EQ((*got)->phase, (BossPhase{static_cast<BossPhaseTag>(index)}));
         EXPECT_EQ((*got)->stage, 2u);

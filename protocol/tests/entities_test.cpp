@@ -18,7 +18,8 @@ namespace {
 
 using Kind = DecodeErrorKind;
 
-std::expected<Dynamite, DecodeError> decode_one(const Bytes& wire, size_t* used = nullptr) {
+std::expected<Dynamite, DecodeError> decode_one_dynamite(const Bytes& wire,
+                                                         size_t* used = nullptr) {
     WireReader r(wire);
     auto d = decode_entity(r);
     if (used) *used = r.position();
@@ -53,12 +54,12 @@ TEST(WireEntities, ExampleSizesByKind) {
         wire[9] = c.wire_kind;
         EXPECT_EQ(bytes_of(of_kind(c.kind), encode_entity), wire);
         size_t used = 0;
-        const auto got = decode_one(wire, &used);
+        const auto got = decode_one_dynamite(wire, &used);
         ASSERT_TRUE(got.has_value());
         EXPECT_EQ(*got, of_kind(c.kind));
         EXPECT_EQ(used, c.size);
         for (size_t n = 0; n < wire.size(); ++n) {
-            const auto cut = decode_one(Bytes(wire.begin(), wire.begin() + n));
+            const auto cut = decode_one_dynamite(Bytes(wire.begin(), wire.begin() + n));
             ASSERT_FALSE(cut.has_value());
             EXPECT_EQ(cut.error(), (DecodeError{Kind::EndOfInput, n}));
         }
@@ -91,7 +92,7 @@ TEST(WireEntities, RefusalsNameTheirKindAndOffset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto got = decode_one(c.wire);
+        const auto got = decode_one_dynamite(c.wire);
         ASSERT_FALSE(got.has_value());
         EXPECT_EQ(got.error(), c.error);
     }

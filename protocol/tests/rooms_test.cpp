@@ -18,7 +18,7 @@ using Kind = DecodeErrorKind;
 namespace {
 
 template <class Decode>
-auto decode_all(const Bytes& wire, Decode decode) {
+auto decode_all_rooms(const Bytes& wire, Decode decode) {
     WireReader r(wire);
     return decode(r);
 }
@@ -43,7 +43,7 @@ TEST(WireCampaignRun, AFreshRunIsSixtySevenBytes) {
     ASSERT_EQ(wire.size(), 67u);
     EXPECT_EQ(bytes_of(fresh_run(), encode_campaign_run), wire);
     EXPECT_EQ(bytes_of(fresh_run(), encode_run), wire);
-    const auto got = decode_all(wire, decode_campaign_run);
+    const auto got = decode_all_rooms(wire, decode_campaign_run);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, fresh_run());
 }
@@ -56,7 +56,7 @@ TEST(WireCampaignRun, SetsAndMapsReadEntryByEntry) {
     wire =
         concat(wire, bytes({0,    4,    1,    1, 'k', 9,   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                             0xFF, 0xFF, 0x01, 1, 1,   'k', 1,    'v',  0,    2,    1,    0}));
-    const auto got = decode_all(wire, decode_campaign_run);
+    const auto got = decode_all_rooms(wire, decode_campaign_run);
     ASSERT_TRUE(got.has_value()) << got.error().offset;
     EXPECT_EQ(got->difficulty, Difficulty::Hard);
     EXPECT_TRUE(got->friendly_fire);
@@ -70,7 +70,7 @@ TEST(WireCampaignRun, SetsAndMapsReadEntryByEntry) {
 
     // Written back in key order, each key once.
     const Bytes back = bytes_of(*got, encode_campaign_run);
-    const auto again = decode_all(back, decode_campaign_run);
+    const auto again = decode_all_rooms(back, decode_campaign_run);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(*again, *got);
     EXPECT_EQ(bytes_of(*got, encode_run), back);
@@ -100,7 +100,7 @@ TEST(WireCampaignRun, Refusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto got = decode_all(c.wire, decode_campaign_run);
+        const auto got = decode_all_rooms(c.wire, decode_campaign_run);
         ASSERT_FALSE(got.has_value());
         EXPECT_EQ(got.error(), c.error);
     }
@@ -113,16 +113,16 @@ TEST(WireRooms, SmallRecordsHaveTheirBytes) {
     alagada.builtin = ArenaIndex::Alagada;
     EXPECT_EQ(bytes_of(random, encode_map_choice), bytes({1}));
     EXPECT_EQ(bytes_of(alagada, encode_map_choice), bytes({0, 8}));
-    EXPECT_EQ(decode_all(bytes({0, 8}), decode_map_choice), alagada);
+    EXPECT_EQ(decode_all_rooms(bytes({0, 8}), decode_map_choice), alagada);
     EXPECT_EQ(bytes_of(Looks{}, encode_looks), Bytes(7, 0));
-    EXPECT_EQ(decode_all(Bytes(7, 0), decode_looks), Looks{});
+    EXPECT_EQ(decode_all_rooms(Bytes(7, 0), decode_looks), Looks{});
 
     Rules rules;
     rules.time_secs = 300;
     const Bytes wire = bytes_of(rules, encode_rules);
     EXPECT_EQ(wire[1], 172);
     EXPECT_EQ(wire[2], 2);
-    EXPECT_EQ(decode_all(wire, decode_rules), rules);
+    EXPECT_EQ(decode_all_rooms(wire, decode_rules), rules);
 }
 
 TEST(WireRooms, Refusals) {
@@ -185,18 +185,18 @@ TEST(WireRooms, ARoomDecodesToItselfAndTheClientSendsItsSettings) {
     room.host = 1;
     room.you = 5;  // not checked against the members
     const Bytes wire = bytes_of(room, encode_room_view);
-    const auto got = decode_all(wire, decode_room_view);
+    const auto got = decode_all_rooms(wire, decode_room_view);
     ASSERT_TRUE(got.has_value()) << got.error().offset;
     EXPECT_EQ(*got, room);
     for (size_t n = 0; n < wire.size(); ++n) {
-        const auto cut = decode_all(Bytes(wire.begin(), wire.begin() + n), decode_room_view);
+        const auto cut = decode_all_rooms(Bytes(wire.begin(), wire.begin() + n), decode_room_view);
         ASSERT_FALSE(cut.has_value());
         ASSERT_EQ(cut.error(), (DecodeError{Kind::EndOfInput, n}));
     }
 
     // What the client sends is what a server reads as the room's settings.
     const Bytes sent = bytes_of(room.settings, encode_room_settings);
-    const auto read = decode_all(sent, decode_room_settings);
+    const auto read = decode_all_rooms(sent, decode_room_settings);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, room.settings);
     RoomSettings no_run = room.settings;
@@ -204,8 +204,8 @@ TEST(WireRooms, ARoomDecodesToItselfAndTheClientSendsItsSettings) {
     EXPECT_EQ(bytes_of(no_run, encode_room_settings).back(), 0) << "tag 0 ends the record";
 
     const QueueStatus q{{Mode::Classic, Mode::BattleRoyale}, 75, 12};
-    const auto queued = decode_all(bytes_of(std::optional<QueueStatus>(q), encode_queue_status),
-                                   decode_queue_status);
+    const auto queued = decode_all_rooms(
+        bytes_of(std::optional<QueueStatus>(q), encode_queue_status), decode_queue_status);
     ASSERT_TRUE(queued.has_value() && queued->has_value());
     EXPECT_EQ(**queued, q);
 }

@@ -19,7 +19,7 @@ namespace {
 
 namespace text = dunavrel_engine::text;
 using dunavrel_engine::App;
-constexpr uint32_t CREATURE = CREATURES_6[0];  // a sprite on the half-scale enemy page
+constexpr uint32_t PLUGIN_CREATURE = CREATURES_6[0];  // a sprite on the half-scale enemy page
 
 void base_plugins(App& app) {
     app.add_plugins<&dunavrel_engine::headless_plugins, &render::render_plugin,
@@ -110,8 +110,9 @@ TEST_F(AssetsPlugin, DecodesEveryPageWithItsLayout) {
     EXPECT_EQ(assets().sheet, assets().pages[MAIN_SHEET].image);
     EXPECT_EQ(assets().sheet_layout, assets().pages[MAIN_SHEET].layout);
     // The resource alone serves the lookups that retarget UI images.
-    EXPECT_FALSE(atlas_image_stale(assets(), atlas_image(assets(), CREATURE), CREATURE));
-    EXPECT_TRUE(atlas_image_stale(assets(), ui::ImageNode{}, CREATURE));
+    EXPECT_FALSE(
+        atlas_image_stale(assets(), atlas_image(assets(), PLUGIN_CREATURE), PLUGIN_CREATURE));
+    EXPECT_TRUE(atlas_image_stale(assets(), ui::ImageNode{}, PLUGIN_CREATURE));
 }
 
 TEST_F(AssetsPlugin, PicturesAreDrawnInsideTheirRectangles) {

@@ -20,7 +20,7 @@ namespace {
 
 using dunavrel_sound::Family;
 
-constexpr int RATE = 44100;
+constexpr int DESIGN_RATE = 44100;
 
 std::vector<float> decoded(const sound_data::Stream& s) {
     const auto pcm = decode_pcm(s.bytes());
@@ -50,7 +50,7 @@ TEST(SoundLevels, EveryClipSitsAtItsFamilysLoudness) {
     for (const Table& t : tables()) {
         const float target = dunavrel_sound::loudness_target_db(t.family);
         for (size_t i = 0; i < t.streams.size(); ++i)
-            EXPECT_NEAR(dunavrel_sound::loudness_db(decoded(t.streams[i]), RATE), target,
+            EXPECT_NEAR(dunavrel_sound::loudness_db(decoded(t.streams[i]), DESIGN_RATE), target,
                         dunavrel_sound::LOUDNESS_TOLERANCE_DB)
                 << t.name << " " << i;
     }
@@ -60,7 +60,7 @@ TEST(SoundLevels, EveryClipSitsAtItsFamilysLoudness) {
 // near silence.
 TEST(SoundLevels, EveryClipStartsAndEndsQuietly) {
     constexpr double QUIET_DB = -40.0;  // RMS over the millisecond, dB of full scale
-    constexpr size_t MS = RATE / 1000;
+    constexpr size_t MS = DESIGN_RATE / 1000;
     const auto level = [](std::span<const float> part) {
         double sum = 0.0;
         for (const float x : part) sum += static_cast<double>(x) * x;
@@ -77,7 +77,7 @@ TEST(SoundLevels, EveryClipStartsAndEndsQuietly) {
 }
 
 dunavrel_sound::Profile profile_of(Sfx s) {
-    return dunavrel_sound::profile(decoded(sound_data::sfx()[std::to_underlying(s)]), RATE);
+    return dunavrel_sound::profile(decoded(sound_data::sfx()[std::to_underlying(s)]), DESIGN_RATE);
 }
 
 // The ways two sounds can clearly differ; a sound made from another's recipe with only its

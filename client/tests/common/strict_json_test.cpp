@@ -70,7 +70,7 @@ TEST(StrictJson, RefusesMalformedText) {
     for (const Case& c : cases) {
         const auto doc = parse(c.text);
         ASSERT_FALSE(doc.has_value()) << c.name;
-        const ReadError e = to_read_error(c.text, doc.error());
+        const dunavrel_client::common::json::ReadError e = to_read_error(c.text, doc.error());
         EXPECT_FALSE(e.message.empty()) << c.name;
         EXPECT_EQ(e.position.line, c.line) << c.name << ": " << e.text();
         EXPECT_EQ(e.position.column, c.column) << c.name << ": " << e.text();

@@ -88,7 +88,7 @@ TEST_F(FxApp, ShakeStrengthFollowsTheSettingsInEveryState) {
                          {2, 0, 0.0f},
                          {1, 10, 1.0f},
                          {0, 10, 0.0f}}) {
-        SCOPED_TRACE(testing::Message() << int(c.effects) << " " << int(c.shake));
+        SCOPED_TRACE(::testing::Message() << int(c.effects) << " " << int(c.shake));
         effects(c.effects);
         world().resource_mut<settings::Settings>()->shake = c.shake;
         app.update();  // in the menu

@@ -185,7 +185,7 @@ TEST(MenuTextsLint, EveryRowTextHintAndSoundNameIsWrittenInThreeLanguages) {
         if (k == K::OnlineOption || k == K::ClanOption || k == K::FriendEntry || k == K::ShopOption)
             continue;
         for (const Language lang : LANGS) {
-            SCOPED_TRACE(testing::Message() << "kind " << int{kind} << " language " << int(lang));
+            SCOPED_TRACE(::testing::Message() << "kind " << int{kind} << " language " << int(lang));
             const RowTexts texts = rig.texts(row_of(k), lang);
             EXPECT_FALSE(texts.label.empty());
             EXPECT_NE(texts.label, "?");

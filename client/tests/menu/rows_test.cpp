@@ -19,7 +19,7 @@ using K = MenuRowKind;
 using settings::Language;
 
 // The state the rows read, signed out and offline unless a case changes it.
-struct Rig {
+struct RowsRig {
     Net net;
     OnlineUi online;
     settings::Settings settings;
@@ -59,7 +59,7 @@ TEST(MenuScreenRows, HomeFollowsTheCampaignSwitchTheAccountAndTheCrates) {
     EXPECT_TRUE(env({{"KOVARN_CAMPAIGN_ON", "0"}, {"KOVARN_CAMPAIGN", ""}}));
     EXPECT_TRUE(env({}));
 
-    Rig rig;
+    RowsRig rig;
     const std::vector<K> tail = {K::Shop,        K::TrophyRoad, K::Clan,   K::Friends,
                                  K::Leaderboard, K::Maps,       K::SignIn, K::Race,
                                  K::Options,     K::PhonePads,  K::Quit};
@@ -86,45 +86,45 @@ TEST(MenuScreenRows, HomeFollowsTheCampaignSwitchTheAccountAndTheCrates) {
 TEST(MenuScreenRows, EachScreenKindListsItsRows) {
     struct Case {
         std::string name;
-        void (*setup)(Rig&);
+        void (*setup)(RowsRig&);
         ScreenKind screen;
         core::Mode mode;
         std::vector<K> rows;
     };
     const std::vector<Case> cases = {
         {"new match",
-         [](Rig&) {},
+         [](RowsRig&) {},
          ScreenKind::NewMatchScreen,
          core::Mode::Classic,
          {K::Mode, K::Map, K::Players, K::Bots, K::Rules, K::StartMatch}},
         {"new battle royale",
-         [](Rig&) {},
+         [](RowsRig&) {},
          ScreenKind::NewMatchScreen,
          core::Mode::BattleRoyale,
          {K::Mode, K::Map, K::Slots, K::Teams, K::Rules, K::StartMatch}},
         {"new match on touch drops Players",
-         [](Rig& r) { r.touch = true; },
+         [](RowsRig& r) { r.touch = true; },
          ScreenKind::NewMatchScreen,
          core::Mode::Classic,
          {K::Mode, K::Map, K::Bots, K::Rules, K::StartMatch}},
         {"friends, signed out",
-         [](Rig&) {},
+         [](RowsRig&) {},
          ScreenKind::PlayWithFriendsScreen,
          core::Mode::Classic,
          {K::CreateRoom, K::RoomCodeField, K::NameField, K::SignIn}},
         {"friends, signed in",
-         [](Rig& r) { r.signed_in = true; },
+         [](RowsRig& r) { r.signed_in = true; },
          ScreenKind::PlayWithFriendsScreen,
          core::Mode::Classic,
          {K::CreateRoom, K::RoomCodeField, K::Friends}},
         {"lobby host",
-         [](Rig& r) { r.net.room = room_as(true); },
+         [](RowsRig& r) { r.net.room = room_as(true); },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::ShareInvite, K::RoomMode, K::RoomMap, K::RoomBots, K::Rules, K::StartRoomMatch,
           K::LeaveRoom}},
         {"lobby host of a squads royale, signed in",
-         [](Rig& r) {
+         [](RowsRig& r) {
              r.signed_in = true;
              r.net.room = room_as(true, core::Mode::BattleRoyale, 4);
          },
@@ -133,12 +133,12 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
          {K::ShareInvite, K::InviteFriends, K::RoomMode, K::RoomMap, K::RoomSlots, K::RoomTeams,
           K::RoomTeamChoice, K::Rules, K::RoomSearch, K::StartRoomMatch, K::LeaveRoom}},
         {"lobby guest",
-         [](Rig& r) { r.net.room = room_as(false); },
+         [](RowsRig& r) { r.net.room = room_as(false); },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::Ready, K::ShareInvite, K::NameField, K::Rules, K::LeaveRoom}},
         {"ranked room",
-         [](Rig& r) {
+         [](RowsRig& r) {
              r.net.room = room_as(true);
              r.net.room->ranked = true;
          },
@@ -146,7 +146,7 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
          core::Mode::Classic,
          {K::LeaveRoom}},
         {"searching room",
-         [](Rig& r) {
+         [](RowsRig& r) {
              r.net.room = room_as(false);
              r.net.room->searching = true;
          },
@@ -154,7 +154,7 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
          core::Mode::Classic,
          {K::RoomSearch, K::LeaveRoom}},
         {"controls",
-         [](Rig&) {},
+         [](RowsRig&) {},
          ScreenKind::ControlsScreen,
          core::Mode::Classic,
          {K::PlayerControls, K::PlayerControls, K::PlayerControls, K::PlayerControls,
@@ -162,14 +162,14 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig;
+        RowsRig rig;
         c.setup(rig);
         EXPECT_EQ(rig.kinds(c.screen, c.mode), c.rows);
     }
 }
 
 TEST(MenuScreenRows, RulesByModeAndWhoMayRestoreThem) {
-    Rig rig;
+    RowsRig rig;
     const std::vector<K> royale = rig.kinds(ScreenKind::RulesScreen, core::Mode::BattleRoyale);
     EXPECT_EQ(royale.front(), K::BotLevel);
     const std::vector<K> paint = rig.kinds(ScreenKind::RulesScreen, core::Mode::Paint);
@@ -187,7 +187,7 @@ TEST(MenuScreenRows, RulesByModeAndWhoMayRestoreThem) {
 }
 
 TEST(MenuScreenRows, OptionsOnTouchShowResolutionAndNoControls) {
-    Rig rig;
+    RowsRig rig;
     const std::vector<K> desk = rig.kinds(ScreenKind::OptionsScreen);
     EXPECT_EQ(std::count(desk.begin(), desk.end(), K::Controls), 1);
     EXPECT_EQ(std::count(desk.begin(), desk.end(), K::Resolution), 0);
@@ -199,7 +199,7 @@ TEST(MenuScreenRows, OptionsOnTouchShowResolutionAndNoControls) {
 }
 
 TEST(MenuScreenRows, PlayerControlsAndTheSoundTest) {
-    Rig rig;
+    RowsRig rig;
     const RowContext ctx{rig.net, rig.online, rig.settings, rig.edit};
     const auto rows = menu_screen_rows(17, 2, core::Mode::Classic, ctx, false);
     ASSERT_EQ(rows.size(), 13u);

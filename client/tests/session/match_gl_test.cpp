@@ -56,6 +56,9 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     setup.rules[Mode::Classic] = rules;
     MatchDriver driver({{{"KOVARN_SEED", "4242"}, {"KOVARN_WINDOW", "480x270"}}, true, setup});
     ASSERT_TRUE(driver.world().contains_resource<dunavrel_engine::render::Screenshots>());
+    // The coarsest scene scale the game renders at: what this test checks is the state, and
+    // software GL draws the finest one slowly, thousands of frames over.
+    driver.world().resource_mut<camera::WorldRenderScale>()->level = 2;
     driver.frame();
 
     core::GameState alone = core::new_game(local_match_config(setup).config, 4242);

@@ -59,8 +59,6 @@ class SettingsPluginTest : public ::testing::Test {
     App app;
 };
 
-}  // namespace
-
 TEST_F(SettingsPluginTest, LoadsRepairsAndOverridesWhileBuilding) {
     const std::string text = R"({"player_name": "Guardado", "video_defaults": 0, "shake": 9})";
     put(text);
@@ -125,3 +123,5 @@ TEST_F(SettingsPluginTest, NoSaveMarkerAndResetSwitchKeepTheFileUntouched) {
     save_settings(other.world());
     EXPECT_TRUE(std::filesystem::exists(file()));
 }
+
+}  // namespace

@@ -10,12 +10,6 @@
 
 namespace dunavrel_core::testing {
 
-inline constexpr uint8_t INPUT_UP = 1;
-inline constexpr uint8_t INPUT_DOWN = 2;
-inline constexpr uint8_t INPUT_LEFT = 4;
-inline constexpr uint8_t INPUT_RIGHT = 8;
-inline constexpr uint8_t INPUT_ACTION = 16;
-
 // The input byte that walks a player toward a cell, the longer axis first.
 inline uint8_t walk_toward(const PlayerState& p, CellXY target) {
     const int32_t dx = cell_centre(target.x) - p.x;

@@ -1,0 +1,64 @@
+# What keeps a clean build quick on a machine with few cores.
+#
+# The linker: lld (Debian package lld) when present, which links the big test binaries in a
+# fraction of the time of ld.bfd. Off with -DDUNAVREL_LLD=OFF.
+#
+# The test binaries (executables linking GoogleTest), through dunavrel_speed_up_tests():
+# - Unity builds: CMake compiles a test binary's sources in batches of DUNAVREL_UNITY_BATCH
+#   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
+#   headers are parsed and their templates instantiated once a batch rather than once a file.
+#   A new test file listed in a target joins a batch by itself; its helpers in anonymous
+#   namespaces then share the batch with those of the other files, so their names must differ.
+#   The boss fights' tests (boss_*_test.cpp) are compiled alone, since each new boss brings one
+#   written after the same pattern. Off with -DDUNAVREL_UNITY=OFF (the build each file must also
+#   pass alone).
+# - Their own sources are compiled at DUNAVREL_TEST_OPTIMISATION, -O1 by default, while the
+#   libraries and the tests' support libraries, where the matches, fights and bots run, keep
+#   the build type's flags. Code generation at -O3 was a third of a test file's compile time.
+#   The tests' precompiled header is compiled the same way (a header precompiled at another
+#   optimisation is refused, or worse).
+# The libraries' own sources are not batched: their helpers share many names.
+
+option(DUNAVREL_LLD "Link with lld when it is installed" ON)
+if(DUNAVREL_LLD AND NOT DUNAVREL_FUZZ)
+    find_program(DUNAVREL_LLD_PROGRAM ld.lld)
+    if(DUNAVREL_LLD_PROGRAM)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
+set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch")
+set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
+    "Optimisation of the test binaries' own sources (empty: the build type's)")
+if(DUNAVREL_FUZZ)
+    set(DUNAVREL_TEST_OPTIMISATION "")
+endif()
+
+# Batches and optimises every test binary defined in `dir` and below.
+function(dunavrel_speed_up_tests dir)
+    dunavrel_collect_targets(targets ${dir})
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        get_target_property(links ${t} LINK_LIBRARIES)
+        if(NOT type STREQUAL "EXECUTABLE" OR NOT links MATCHES "GTest::")
+            continue()
+        endif()
+        if(DUNAVREL_TEST_OPTIMISATION)
+            target_compile_options(${t} PRIVATE ${DUNAVREL_TEST_OPTIMISATION})
+        endif()
+        if(DUNAVREL_UNITY)
+            set_target_properties(${t} PROPERTIES UNITY_BUILD ON
+                                  UNITY_BUILD_BATCH_SIZE ${DUNAVREL_UNITY_BATCH})
+            get_target_property(sources ${t} SOURCES)
+            get_target_property(source_dir ${t} SOURCE_DIR)
+            foreach(source IN LISTS sources)
+                if(source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
+                    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+                    set_source_files_properties(${source} TARGET_DIRECTORY ${t}
+                                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+endfunction()
