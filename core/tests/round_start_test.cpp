@@ -23,7 +23,7 @@ using setup_maps::setup_of;
 
 namespace {
 
-MapId map_id(uint8_t n) {
+MapId round_map_id(uint8_t n) {
     MapId id;
     id.bytes[0] = 0x52;  // this file's maps
     id.bytes[1] = n;
@@ -279,7 +279,7 @@ TEST(RoundStart, TrickStatesOfTheArena) {
 
 TEST(RoundStart, CustomMapCrateShareAndFallbackToItsArena) {
     CustomMap map;
-    map.id = map_id(1);
+    map.id = round_map_id(1);
     map.layout = builtin_arenas()[0].layout;
     map.spawn_cells.assign(map.layout.spawns.begin(), map.layout.spawns.end());
     map.crate_percent = 0;
@@ -298,7 +298,7 @@ TEST(RoundStart, CustomMapCrateShareAndFallbackToItsArena) {
     EXPECT_TRUE(std::holds_alternative<BeltsState>(g.map)) << "the base arena's trick";
 
     // A map that is not registered plays the built-in arena of the match's index.
-    g.map_choice.custom = map_id(250);
+    g.map_choice.custom = round_map_id(250);
     uint64_t rng = g.rng;
     const std::vector<ItemKind> bag = item_pool(item_tables::COMMON, g.rules);
     const std::vector<Cell> expected = build_round_grid(builtin_arenas()[3].layout, 70, rng, bag);
