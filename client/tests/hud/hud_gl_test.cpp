@@ -47,11 +47,14 @@ TEST(HudGl, TheFirstCardsFrameCoversExactlyItsPixels) {
     driver.frame();
     // Without bloom, whose glow of the frame's rim would reach a pixel or two beyond it.
     driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
+    driver.drawing(false);
     driver.start_match();
     driver.frames(240);
     // Held still, so that only the frame differs between the two pictures.
     driver.world().resource_mut<session::Match>()->game.paused = true;
-    driver.frames(60);
+    driver.frames(56);
+    driver.drawing(true);
+    driver.frames(4);
     const auto frame = slot_zero_frame(driver.world());
     ASSERT_TRUE(frame.has_value());
     const auto with_frame = driver.capture_window();

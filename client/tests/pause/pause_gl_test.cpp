@@ -43,11 +43,14 @@ std::array<int, 3> pixel(const engine::render::CapturedImage& image, uint32_t x,
 TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
     MatchDriver driver(
         {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
+    driver.frame();
+    driver.drawing(false);
     play(driver, texts::Language::En);
     // Held in place, so that only the overlay differs between the two pictures.
     driver.world().resource_mut<session::Match>()->game.paused = true;
     driver.world().resource_mut<session::Match>()->game.paused_by = 0;
-    driver.frames(3);
+    driver.drawing(true);
+    driver.frames(4);
     const auto dimmed = driver.capture_window();
     std::vector<engine::Entity> roots;
     driver.world().query<const PauseOverlay>().each(

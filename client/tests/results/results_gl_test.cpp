@@ -48,7 +48,11 @@ TEST(ResultsOverlayGl, CoversTheWindowWithItsOptions) {
     MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}},
                         true,
                         setup_of(core::Mode::Classic, 1, 3)});
+    driver.frame();
+    driver.drawing(false);
     play_to_the_end(driver, texts::Language::En, 2);
+    driver.drawing(true);
+    driver.frames(4);
     std::size_t roots = 0, options = 0;
     driver.world().query<const ResultsOverlay, const engine::ui::ComputedNode>().each(
         [&](const ResultsOverlay&, const engine::ui::ComputedNode& node) {

@@ -8,11 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "client/tests/results/road.hpp"
 #include "client/tests/support/match_driver.hpp"
-#include "engine/src/render/render_plugin.hpp"
 
 namespace dunavrel_client::results {
 namespace {
@@ -35,8 +33,6 @@ class Tour {
         driver_.frame();
         // English, whatever the machine's language.
         driver_.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
-        if (const auto* r = driver_.world().get_resource<engine::render::RendererState>())
-            renderer_ = std::make_unique<engine::render::RendererState>(*r);
         drawing(false);
     }
 
@@ -53,12 +49,7 @@ class Tour {
         return [this](NavAction a) { press(a); };
     }
 
-    void drawing(bool on) {
-        if (!on)
-            world().remove_resource<engine::render::RendererState>();
-        else if (renderer_)
-            world().insert_resource(*renderer_);
-    }
+    void drawing(bool on) { driver_.drawing(on); }
     // A few frames drawn (the map card's picture among them), then the window is saved.
     void picture(const std::string& name) {
         drawing(true);
@@ -71,7 +62,6 @@ class Tour {
 
   private:
     MatchDriver driver_;
-    std::unique_ptr<engine::render::RendererState> renderer_;
 };
 
 const core::GameState& game(Tour& tour) {

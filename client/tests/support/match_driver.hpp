@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "engine/src/input/touch.hpp"
+#include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
 
 namespace dunavrel_client::testing {
@@ -115,6 +117,21 @@ class MatchDriver {
         return world().resource<dunavrel_engine::State<common::AppState>>().value;
     }
 
+    // Whether the window draws the frames that follow (window runs only). Software GL draws a
+    // frame slowly, so a test steps the game and the menus without drawing and draws only the
+    // few frames before its pictures; the frames step the same either way.
+    void drawing(bool on) {
+        namespace render = dunavrel_engine::render;
+        if (!on) {
+            if (const auto* r = world().get_resource<render::RendererState>()) {
+                renderer_ = std::make_unique<render::RendererState>(*r);
+                world().remove_resource<render::RendererState>();
+            }
+        } else if (renderer_ && !world().get_resource<render::RendererState>()) {
+            world().insert_resource(*renderer_);
+        }
+    }
+
     // The window as drawn in the next frame (window runs only).
     dunavrel_engine::render::CapturedImage capture_window() {
         auto shots = world().resource_mut<dunavrel_engine::render::Screenshots>();
@@ -144,6 +161,7 @@ class MatchDriver {
 
     std::filesystem::path config_;
     bool started_ = false;
+    std::unique_ptr<dunavrel_engine::render::RendererState> renderer_;
 };
 
 }  // namespace dunavrel_client::testing
