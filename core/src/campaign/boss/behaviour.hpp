@@ -31,10 +31,13 @@ struct DangerWindow {
     int32_t last = 0;
 };
 
-// What a boss advises a bot: 0 go to the cell, 1 drop dynamite now, 2 step towards `dir`,
-// 255 no advice.
+// What a boss advises a bot: go to the cell, drop dynamite now, step towards `dir`, or nothing.
+inline constexpr uint8_t ADVICE_GO = 0;
+inline constexpr uint8_t ADVICE_DROP = 1;
+inline constexpr uint8_t ADVICE_STEP = 2;
+inline constexpr uint8_t ADVICE_NONE = 255;
 struct BotAdvice {
-    uint8_t kind = 255;
+    uint8_t kind = ADVICE_NONE;
     Direction dir = Direction::Up;
     int32_t col = 0;
     int32_t row = 0;

@@ -6,14 +6,6 @@
 
 namespace dunavrel_core::testing {
 
-namespace {
-
-constexpr uint8_t ADVICE_GO = 0;
-constexpr uint8_t ADVICE_DROP = 1;
-constexpr uint8_t ADVICE_STEP = 2;
-
-}  // namespace
-
 PilotBrain mae_kovarna_pilot() {
     return cover_first_pilot(
         FoeFrom::Fight, seen_danger_at_rest,

@@ -23,9 +23,6 @@ using namespace kovarna_phase;
 namespace spots = kovarna_spots;
 namespace timing = kovarna_timings;
 
-constexpr uint8_t ADVICE_GO = 0;
-constexpr uint8_t ADVICE_DROP = 1;
-constexpr uint8_t ADVICE_STEP = 2;
 constexpr uint16_t WARNING_LEAST_TOTAL = 60;
 constexpr int32_t ATTACK_DANGER_TICKS = 16;
 constexpr int32_t SWAP_DANGER_TICKS = 4;

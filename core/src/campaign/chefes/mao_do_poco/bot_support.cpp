@@ -18,9 +18,6 @@ namespace {
 
 // A grab hand's slam is dangerous this many ticks on either side of its countdown.
 constexpr int32_t SLAM_SPAN_TICKS = 8;
-constexpr uint8_t ADVICE_GO = 0;
-constexpr uint8_t ADVICE_PLANT = 1;
-constexpr uint8_t ADVICE_STEP = 2;
 
 void add_block(std::vector<CellXY>& out, const BossPiece& hand) {
     const auto cells = poco_block_cells(poco_hand_block(hand));
@@ -224,7 +221,7 @@ BotAdvice poco_bot_hint(const GameState& game, const BossState& boss, const Boss
     const CellXY goal = spot->first;
     if (hands_busy(boss)) return advice(ADVICE_GO, Direction::Up, goal);
     if (poco_cage_timing_ok(game, boss, def, cage->x, cage->y) && at == goal) {
-        return advice(ADVICE_PLANT, Direction::Up, goal);
+        return advice(ADVICE_DROP, Direction::Up, goal);
     }
     return advice(ADVICE_GO, Direction::Up, goal);
 }

@@ -34,8 +34,6 @@ constexpr int32_t BLAST_LAST = 202;
 constexpr int32_t COLD_MARGIN = 8;
 constexpr int32_t SCAN_LAST = 55;
 constexpr int32_t SIDE_STEP = 2;
-constexpr uint8_t HINT_GO = 0;
-constexpr uint8_t HINT_DROP = 1;
 
 bool airborne_or_crouching(const BossState& boss) {
     return boss.phase.tag == BossPhaseTag::Agacha || boss.phase.tag == BossPhaseTag::Salto;
@@ -149,7 +147,7 @@ CellXY player_cell(const GameState& game, size_t i) {
 
 BotAdvice go(CellXY c) {
     BotAdvice a;
-    a.kind = HINT_GO;
+    a.kind = ADVICE_GO;
     a.col = c.x;
     a.row = c.y;
     return a;
@@ -283,7 +281,7 @@ BotAdvice salamandra_vent_advice(const GameState& game, const BossState& boss, c
     }
     if (salamandra_timer_window(f, countdown, cycle.period, 0)) {
         BotAdvice drop;
-        drop.kind = HINT_DROP;
+        drop.kind = ADVICE_DROP;
         return drop;
     }
     const bool stay = salamandra_scan_next(f, countdown, cycle.period).has_value() &&
