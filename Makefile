@@ -27,9 +27,11 @@ build: configure
 game: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target dunavrel
 
-# The layering check first: it takes a moment and names the include that breaks a layer.
+# The layering and format checks first: they take a moment and name the include that breaks a
+# layer or the changed file that is not formatted.
 test: build
 	@scripts/check-layering
+	@scripts/check-format
 	@scripts/run-tests $(BUILD) $(JOBS)
 
 run: game
