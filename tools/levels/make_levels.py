@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the level files of campanha/fases/ (the test levels and the six depths of the mine)
-and the list of built-in campaign files. The output is committed: run it again after changing a
-level here, then record the changed levels' tapes with `level_tool record`. The levels of depths
-3a to 6 are checked against their map nodes' threat ranges in campanha.toml as they are made.
+and the list of built-in campaign files. The test levels are made here, each round one enemy,
+trick or objective; every campaign level is built from its own drawing in level_maps.py. The
+output is committed: run it again after changing a level, then record the changed levels' tapes
+with `level_tool record`. Every campaign level is checked against its map node's threat range
+in campanha.toml as it is made, and no item draw may serve two depths.
 
 usage: tools/levels/make_levels.py [repo folder]
 """
@@ -10,6 +12,9 @@ usage: tools/levels/make_levels.py [repo folder]
 import pathlib
 import sys
 import tomllib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import level_maps  # noqa: E402
 
 HEIGHT = 13
 NARROW = 15
@@ -436,15 +441,6 @@ def objective_tests():
     return levels
 
 
-# Where each objective's things stand, as (column, row) on a 15-column map; on a wide map the
-# columns right of the middle move right by the six extra columns.
-OBJECTIVE_CELLS = {
-    "chaves": [(7, 3), (5, 9)],
-    "interruptores": [(6, 4), (8, 8)],
-    "demolicao": [(7, 3), (5, 7), (9, 9)],
-    "resgate": [(7, 3), (5, 9)],
-}
-OBJECTIVE_CHARS = {"chaves": "K", "interruptores": "S", "demolicao": "T", "resgate": "R"}
 OBJECTIVE_NOTES = {
     "cacada": "a hunt",
     "chaves": "keys to find",
@@ -454,167 +450,256 @@ OBJECTIVE_NOTES = {
     "sobreviver": "waves to outlast",
     "fuga": "a run before the gas",
 }
-SAMPLE_CELLS = [(5, 5), (9, 3), (3, 9), (11, 9), (5, 3), (9, 7), (3, 3), (11, 3), (7, 9)]
+
+# Cells no walker enters: the builder keeps them out of the start clearing and the enemy spots.
+SOLID = set("#/\\LSC")
+# Layout characters an enemy may stand on (crates that may come are cleared under it).
+STAND = set("._")
 
 
-def shape_rooms(grid):
-    """Two walls across the map, at rows 4 and 8, each broken by three doorways."""
-    w = grid.width
-    doors = {3, w // 2, w - 4}
-    for y in (4, 8):
-        for x in range(1, w - 1):
-            if x not in doors and grid.rows[y][x] == ".":
-                grid.put(x, y, "#")
-
-
-def shape_hall(grid):
-    """The middle pillars taken away: an open hall where the enemies stand."""
-    cx = grid.width // 2
-    for y in (4, 6, 8):
-        for x in range(cx - 2, cx + 3):
-            if x % 2 == 0:
-                grid.rows[y][x] = "."
-
-
-def shape_columns(grid):
-    """Pillars doubled into short walls down the map, every second one."""
-    w = grid.width
-    for x in range(4, w - 4, 4):
-        for y in (3, 9):
-            if grid.rows[y][x] == ".":
-                grid.put(x, y, "#")
-
-
-SHAPES = {"pilares": None, "salas": shape_rooms, "salao": shape_hall, "colunas": shape_columns}
-
-
-def widen(grid, x):
-    return x + (grid.width - NARROW) if x > NARROW // 2 else x
-
-
-def campaign_level(folder, level_id, title, kind, kinds, width=NARROW, region=None, **opts):
-    """A campaign level: the region's trick, the objective's things, the enemies in the middle,
-    the sample in a crate."""
+def drawing_grid(level_id, width):
+    """The level's drawing as a grid with its border, and the spots it marks."""
+    note, text = level_maps.MAPS[level_id]
+    lines = [line for line in text.split("\n") if line]
+    if len(lines) != HEIGHT - 2 or any(len(line) != width - 2 for line in lines):
+        raise SystemExit("%s: the drawing is not %d x %d" % (level_id, width - 2, HEIGHT - 2))
     grid = Grid(width)
-    shape = SHAPES[opts.get("shape", "pilares")]
-    if shape:
-        shape(grid)
-    objective = opts.get("objective", "{ tipo = %s }" % quote(kind))
+    spots, sample, fixed = [], None, None
+    for y in range(HEIGHT):
+        for x in range(width):
+            grid.rows[y][x] = "#"
+    for y, line in enumerate(lines, 1):
+        for x, ch in enumerate(line, 1):
+            if ch == "*":
+                spots.append((x, y))
+                ch = "_"
+            elif ch == "$":
+                sample = (x, y)
+                ch = "."
+            elif ch == "+":
+                fixed = (x, y)
+                ch = "."
+            grid.rows[y][x] = ch
+    grid.starts = [next((x, y) for y in range(HEIGHT) for x in range(width)
+                        if grid.rows[y][x] == str(n)) for n in range(1, 5)]
+    return note, grid, spots, sample, fixed
+
+
+def walk(grid, start, limit):
+    """The cells a walker reaches from `start` in at most `limit` steps, with their distance."""
+    seen = {start: 0}
+    todo = [start]
+    for cell in todo:
+        if seen[cell] == limit:
+            continue
+        x, y = cell
+        for n in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
+            if n not in seen and grid.inside(*n) and grid.rows[n[1]][n[0]] not in SOLID:
+                seen[n] = seen[cell] + 1
+                todo.append(n)
+    return seen
+
+
+def clear_starts(grid, keep):
+    """No crate within three steps of a start, so the first stick always has a way out."""
+    for start in grid.starts:
+        for (x, y) in walk(grid, start, 3):
+            if grid.rows[y][x] == "." and (x, y) not in keep:
+                grid.rows[y][x] = "_"
+
+
+def start_distance(grid, x, y):
+    return min(abs(x - sx) + abs(y - sy) for sx, sy in grid.starts)
+
+
+def spread_spots(grid, taken, count, marks=STAND, keep=()):
+    """`count` more enemy spots at least five steps from the starts, each as far as can be from
+    the starts and the spots already taken (the crew spreads over the map); ties go to reading
+    order."""
+    out = []
+    cells = [(x, y) for y in range(HEIGHT) for x in range(grid.width)
+             if grid.rows[y][x] in marks and start_distance(grid, x, y) >= 5 and
+             grid.actors[y][x] == "." and (x, y) not in keep]
+    for _ in range(count):
+        free = [c for c in cells if c not in taken and c not in out]
+        if not free:
+            raise SystemExit("no room for the crew")
+        def score(c):
+            near = [abs(c[0] - t[0]) + abs(c[1] - t[1]) for t in taken + out + grid.starts]
+            return (min(near), start_distance(grid, *c))
+        best = max(free, key=score)
+        out.append(best)
+    return out
+
+
+# What each depth's crates hide: every depth has its own draw, and a level's objective moves
+# the weights (a run wants speed, a siege wants more sticks, a hunt more reach).
+DEPTH_DRAWS = {
+    "1": [("bomba", 3), ("fogo", 2), ("velocidade", 1)],
+    "2a": [("bomba", 2), ("fogo", 2), ("polvora", 1), ("chute", 1)],
+    "2b": [("bomba", 2), ("fogo", 2), ("broca", 1), ("velocidade", 1)],
+    "3a": [("bomba", 2), ("fogo", 2), ("luva", 1), ("velocidade", 1)],
+    "3b": [("bomba", 2), ("fogo", 2), ("capacete", 1), ("picareta", 1)],
+    "4a": [("bomba", 2), ("fogo", 2), ("velocidade", 2), ("chute", 1)],
+    "4b": [("bomba", 2), ("fogo", 2), ("luva", 1), ("canario", 1)],
+    "5a": [("bomba", 2), ("fogo", 3), ("botas", 1), ("capacete", 1)],
+    "5b": [("bomba", 2), ("fogo", 2), ("botas", 2), ("velocidade", 1)],
+    "6": [("bomba", 3), ("fogo", 3), ("fogo_total", 1), ("detonador", 1)],
+}
+OBJECTIVE_DRAW = {"fuga": ("velocidade", 2), "sobreviver": ("bomba", 1), "cacada": ("fogo", 1),
+                  "chaves": ("chute", 1), "resgate": ("capacete", 1), "demolicao": ("fogo", 1),
+                  "interruptores": ("velocidade", 1)}
+
+
+def item_draw(folder, kind):
+    draw = dict(DEPTH_DRAWS[folder])
+    item, more = OBJECTIVE_DRAW[kind]
+    draw[item] = draw.get(item, 0) + more
+    return [[name, min(weight, 3)] for name, weight in draw.items()]
+
+
+def drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
+    """A campaign level from its drawing: the objective, the tricks, the enemies on the drawn
+    spots and then spread over the map (rail riders on the rails, eels in the water), the
+    sample and the fixed item in their crates, the extras of a bigger crew, the depth's draw."""
+    width = NARROW if len(level_maps.MAPS[level_id][1].split("\n")[1]) == NARROW - 2 else WIDE
+    drawn_note, grid, spots, sample, fixed = drawing_grid(level_id, width)
+    waves = opts.get("waves", [])
     if kind == "fuga":
-        grid.set(width - 2, 5, "X")
+        objective = ("{ tipo = \"fuga\", lado = %s, atraso = %d, passos_por_coluna = %d }"
+                     % (quote(opts.get("side", "esquerda")), opts.get("delay", 14),
+                        opts.get("steps", 50)))
     elif kind == "sobreviver":
-        grid.set(width // 2, 5, "X")
+        objective = "{ tipo = \"sobreviver\", %s }" % waves_text(waves)
+    elif kind == "interruptores" and opts.get("back"):
+        switches = [(x, y) for y in range(HEIGHT) for x in range(width) if grid.rows[y][x] == "S"]
+        objective = ("{ tipo = \"interruptores\", voltam = [%s], segundos = %d }"
+                     % (", ".join("[%d, %d]" % c for c in switches), opts["back"]))
     else:
-        place_exit(grid)
-    if region:
-        add_trick(grid, region, width == WIDE)
-    for x, y in opts.get("cells", OBJECTIVE_CELLS.get(kind, [])):
-        grid.put(widen(grid, x), y, OBJECTIVE_CHARS[kind])
-    if opts.get("alt_exit"):
-        grid.set(width - 2, 5, "Y")
-    note = opts.get("note", "%s: %s against %s." % (level_id, OBJECTIVE_NOTES[kind],
-                                                   ", ".join(kinds) or "nothing standing"))
+        objective = "{ tipo = %s }" % quote(kind)
+    got = solo_threat(kinds, waves)
+    threat = NODE_THREAT.get(level_id, (0, 99))
+    if not threat[0] <= got <= threat[1]:
+        raise SystemExit("%s: threat %d outside %s" % (level_id, got, threat))
+    note = "%s: %s against %s (threat %d); %s." % (level_id, OBJECTIVE_NOTES[kind],
+                                                   ", ".join(kinds), got, drawn_note)
     level = Level(folder, level_id, title, grid, objective, note)
-    free = [(x, y) for x, y in middle_cells(grid) if grid.rows[y][x] in "._"]
+    clear_starts(grid, {sample, fixed})
+    for x, y in spots:
+        if start_distance(grid, x, y) < 5:
+            raise SystemExit("%s: the spot (%d, %d) is too near a start" % (level_id, x, y))
     keys = "abcdefghijklmnopqrstuvwxyz"
     used = {}
-    for n, enemy_kind in enumerate(kinds):
-        key = used.setdefault(enemy_kind, keys[len(used)])
-        x, y = free[n]
-        grid.actor(x, y, key)
-        level.legend[key] = enemy(enemy_kind)
-    # A bigger crew meets more: one more enemy from two players, another from three, and a
-    # bat that only comes on Hard.
+    free = list(spots)
+    taken = []
     extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
               ("r", "morcego", ", so_dificil = true")]
-    spare = free[len(kinds):]
+    crew = [(used.setdefault(k, keys[len(used)]), k, "") for k in kinds]
     if kind != "fuga" and opts.get("extras", True):
-        for (key, extra_kind, extra), (x, y) in zip(extras, spare):
+        crew += extras
+    for key, enemy_kind, extra in crew:
+        level.legend[key] = enemy(enemy_kind, extra)
+        mark = ON_TRICK_CELLS.get(enemy_kind)
+        if mark:
+            (x, y), = spread_spots(grid, taken, 1, {mark}, (sample, fixed))
+            grid.actors[y][x] = key
+        else:
+            if not free:
+                free = spread_spots(grid, taken, 1, keep=(sample, fixed))
+            x, y = free.pop(0)
             grid.actor(x, y, key)
-            level.legend[key] = enemy(extra_kind, extra)
-    for x, y in SAMPLE_CELLS:
-        x = widen(grid, x)
-        if grid.rows[y][x] == ".":
-            level.sample = (x, y)
-            break
-    level.base = region or "galeria"
-    if region:
-        level.tricks = [region]
-        level.music = region
-    for key in ("tempo", "alvo", "crates", "seed"):
-        if key in opts:
-            setattr(level, key, opts[key])
+        taken.append((x, y))
+    if sample is None:
+        raise SystemExit("%s: the drawing has no sample ($)" % level_id)
+    level.sample = sample
+    if opts.get("fixed"):
+        if fixed is None:
+            raise SystemExit("%s: the drawing has no fixed item (+)" % level_id)
+        level.fixed = [(opts["fixed"], fixed)]
+    if folder == "6":
+        level.theme = "coracao"
+        level.music = "coracao"
+    elif tricks:
+        level.base = tricks[0]
+        level.music = tricks[0]
+    else:
+        level.base = "galeria"
+    level.tricks = list(tricks)
+    level.seed = seed
+    level.draw = item_draw(folder, kind)
+    level.crates = opts.get("crates", 15 if kind == "fuga" else 30)
+    if kind == "sobreviver":
+        level.tempo = level.alvo = opts.get("tempo", 80)
+    level.tempo = opts.get("tempo", level.tempo)
+    level.alvo = opts.get("alvo", level.alvo)
     return level
+
+
+def campaign_level(folder, level_id, title, kind, kinds, region=None, **opts):
+    """A level of depths 1 and 2 from its drawing."""
+    return drawn_level(folder, level_id, title, kind, kinds, [region] if region else [],
+                       opts.pop("seed"), **opts)
 
 
 def depth_one():
     f = "1"
-    wide = WIDE
+    survive = [(6, [("rato", 2)]), (24, [("besouro", 1), ("toupeira", 1)]),
+               (44, [("rato", 1), ("sapo", 1)])]
     return [
         campaign_level(f, "1-1", ("Boca da Mina", "Mine Mouth", "Boca de la Mina"), "cacada",
-                       ["rato", "rato"], seed=11, crates=20,
-                       note="1-1: two rats at the mouth of the mine; the first lesson."),
+                       ["rato", "rato"], seed=11, crates=20),
         campaign_level(f, "1-2", ("Primeiros Túneis", "First Tunnels", "Primeros Túneles"),
                        "cacada", ["rato", "besouro", "toupeira"], seed=12, crates=25),
         campaign_level(f, "1-3", ("Chaves Perdidas", "Lost Keys", "Llaves Perdidas"), "chaves",
-                       ["rato", "toupeira", "rato"], seed=13, shape="salas"),
+                       ["rato", "toupeira", "rato"], seed=13),
         campaign_level(f, "1-4", ("Luzes da Galeria", "Gallery Lights", "Luces de la Galería"),
-                       "interruptores", ["rato", "besouro", "toupeira"], seed=14, shape="salao"),
+                       "interruptores", ["rato", "besouro", "toupeira"], seed=14),
         campaign_level(f, "1-5", ("Entulho", "Rubble", "Escombros"), "demolicao",
-                       ["rato", "besouro", "morcego"], seed=15, shape="colunas"),
+                       ["rato", "besouro", "morcego"], seed=15),
         campaign_level(f, "1-6", ("Luzes que Apagam", "Fading Lights", "Luces que se Apagan"),
-                       "interruptores", ["rato", "besouro", "morcego", "toupeira"],
-                       cells=[(6, 2), (8, 10)],
-                       objective="{ tipo = \"interruptores\", voltam = [[6, 2], [8, 10]], "
-                       "segundos = 20 }", seed=16),
+                       "interruptores", ["rato", "besouro", "morcego", "toupeira"], back=20,
+                       seed=16),
         campaign_level(f, "1-7", ("Mineiros Presos", "Trapped Miners", "Mineros Atrapados"),
-                       "resgate", ["rato", "besouro", "lesma", "toupeira"], wide, seed=17, shape="salas"),
+                       "resgate", ["rato", "besouro", "lesma", "toupeira"], seed=17,
+                       tempo=240, alvo=120),
         campaign_level(f, "1-8", ("Elevador Lento", "Slow Lift", "Ascensor Lento"), "sobreviver",
-                       ["morcego"], wide, tempo=75, alvo=75,
-                       objective="{ tipo = \"sobreviver\", ondas = [{ em = 6, inimigos = "
-                       "[[\"rato\", 2]] }, { em = 24, inimigos = [[\"besouro\", 1], "
-                       "[\"toupeira\", 1]] }, { em = 44, inimigos = [[\"rato\", 1], "
-                       "[\"sapo\", 1]] }] }", seed=18, shape="salao"),
+                       ["morcego"], tempo=75, waves=survive, seed=18),
         campaign_level(f, "1-9", ("Gás no Poço", "Gas in the Shaft", "Gas en el Pozo"), "fuga",
-                       ["toupeira", "rato", "rato", "besouro", "toupeira"], wide, crates=15,
-                       objective="{ tipo = \"fuga\", lado = \"esquerda\", atraso = 15, "
-                       "passos_por_coluna = 60 }", seed=19),
+                       ["toupeira", "rato", "rato", "besouro", "toupeira"], delay=15, steps=60,
+                       seed=19, tempo=240, alvo=120),
         campaign_level(f, "1-10", ("Bifurcação", "The Fork", "La Bifurcación"), "cacada",
-                       ["rato", "besouro", "sapo", "lesma", "morcego"], wide, alt_exit=True,
-                       seed=20, shape="colunas",
-                       note="1-10: a hunt with a second exit (Y) that leads to 1-12."),
+                       ["rato", "besouro", "sapo", "lesma", "morcego"], seed=20, tempo=240,
+                       alvo=120),
         campaign_level(f, "1-11", ("Veio Principal", "Main Vein", "Veta Principal"), "chaves",
-                       ["rato", "besouro", "sapo", "aranha", "toupeira"], wide, seed=21, shape="salas"),
+                       ["rato", "besouro", "sapo", "aranha", "toupeira"], seed=21, tempo=240,
+                       alvo=120),
         campaign_level(f, "1-12", ("Atalho Escuro", "Dark Shortcut", "Atajo Oscuro"), "cacada",
-                       ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], wide, seed=22, shape="salao"),
+                       ["aranha", "besouro", "sapo", "lesma", "rato", "toupeira"], seed=22,
+                       tempo=240, alvo=120),
     ]
 
 
-def depth_two(folder, region, names_list, enemies_list, seed, shapes):
-    """A branch of depth 2: nine levels in the region's trick."""
+def depth_two(folder, region, names_list, enemies_list, seed, delay=14):
+    """A branch of depth 2: nine levels in the region's trick; `delay` is the gas's in the
+    escape."""
     kinds = ["cacada", "cacada", "demolicao", "chaves", "cacada", "resgate", "sobreviver",
              "fuga", "cacada"]
     levels = []
     for n in range(9):
         kind = kinds[n]
-        opts = {"seed": seed + n, "shape": shapes[n]}
+        opts = {"seed": seed + n, "tempo": 240, "alvo": 120}
         if kind == "sobreviver":
-            waves = enemies_list[n]
-            opts["objective"] = ("{ tipo = \"sobreviver\", ondas = [" + ", ".join(
-                "{ em = %d, inimigos = [%s] }" % (em, ", ".join("[%s, %d]" % (quote(k), c)
-                                                               for k, c in pack))
-                for em, pack in waves) + "] }")
+            opts["waves"] = enemies_list[n]
             opts["tempo"] = 80
             opts["alvo"] = 80
             actors = ["toupeira", "rato"]
         else:
             actors = enemies_list[n]
         if kind == "fuga":
-            opts["objective"] = ("{ tipo = \"fuga\", lado = \"esquerda\", atraso = 14, "
-                                 "passos_por_coluna = 50 }")
-            opts["crates"] = 15
+            opts["delay"] = delay
+            opts["steps"] = 50
         level = campaign_level(folder, "%s-%d" % (folder, n + 1), names_list[n], kind, actors,
-                               WIDE, region, **opts)
+                               region, **opts)
         levels.append(level)
     return levels
 
@@ -642,9 +727,8 @@ def depth_two_a():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["sapador", "sapador", "aranha", "besouro", "rato"],
     ]
-    shapes = ["pilares", "salas", "colunas", "salao", "salas", "pilares", "salao", "pilares",
-              "colunas"]
-    return depth_two("2a", "paiol", names_list, enemies_list, 31, shapes)
+    # The powder store's escape winds through its maze: the gas waits longer.
+    return depth_two("2a", "paiol", names_list, enemies_list, 31, delay=18)
 
 
 def depth_two_b():
@@ -670,9 +754,7 @@ def depth_two_b():
         ["toupeira", "rato", "besouro", "sapo", "toupeira"],
         ["olho", "lasca", "aranha", "besouro", "lasca"],
     ]
-    shapes = ["salao", "pilares", "salas", "colunas", "salao", "salas", "pilares", "pilares",
-              "salas"]
-    return depth_two("2b", "cristal", names_list, enemies_list, 51, shapes)
+    return depth_two("2b", "cristal", names_list, enemies_list, 51)
 
 
 def enemy_threats(root):
@@ -695,20 +777,6 @@ NODE_THREAT = {}
 ON_TRICK_CELLS = {"freio": "=", "clandestino": "=", "enguia": "~"}
 # The power-ups that lie in the deepest levels' crates from the start, in turn.
 FIXED_ITEMS = ["vida", "fogo_total", "chute", "detonador"]
-FIXED_CELLS = [(7, 1), (7, 11), (1, 7), (13, 5), (9, 1), (5, 11)]
-
-
-def enemy_cells(grid):
-    """The middle cells first, then every other free cell far from the starts, nearest the
-    middle first."""
-    cells = [c for c in middle_cells(grid) if grid.rows[c[1]][c[0]] in "._"]
-    cx, cy = grid.width // 2, HEIGHT // 2
-    rest = [(x, y) for y in range(2, HEIGHT - 2) for x in range(2, grid.width - 2)
-            if grid.rows[y][x] in "._" and grid.far(x, y) and (x, y) not in cells]
-    rest.sort(key=lambda c: (abs(c[0] - cx) + abs(c[1] - cy), c[1], c[0]))
-    return cells + rest
-
-
 def solo_threat(kinds, waves):
     return sum(THREAT[k] for k in kinds) + sum(THREAT[k] * n for _, pack in waves for k, n in pack)
 
@@ -720,102 +788,14 @@ def waves_text(waves):
 
 
 def deep_level(folder, level_id, title, kind, kinds, tricks, seed, **opts):
-    """A level of depths 3 to 6 on 21 columns: its tricks (a branch's region, or one or two of the
-    heart's pairs), the objective's things, the second exit (Y) when asked, the enemies from the middle outwards (rail riders on
-    the rails, eels in the water), the sample in a crate, and the extras of a bigger crew."""
-    width = WIDE
-    grid = Grid(width)
-    shape = SHAPES[opts.get("shape", "pilares")]
-    if shape:
-        shape(grid)
-    waves = opts.get("waves", [])
-    side = opts.get("side", "esquerda")
-    if kind == "fuga":
-        objective = ("{ tipo = \"fuga\", lado = %s, atraso = %d, passos_por_coluna = %d }"
-                     % (quote(side), opts.get("delay", 14), opts.get("steps", 50)))
-        grid.set(width - 2 if side == "esquerda" else 1, 5, "X")
-    elif kind == "sobreviver":
-        objective = "{ tipo = \"sobreviver\", %s }" % waves_text(waves)
-        grid.set(width // 2, 5, "X")
-    else:
-        objective = "{ tipo = %s }" % quote(kind)
-        place_exit(grid)
-    add_trick(grid, tricks[0], True)
-    if len(tricks) > 1:
-        # The second trick mirrored, on the cells the first left free.
-        shift = Grid(width)
-        add_trick(shift, tricks[1], True)
-        for y in range(HEIGHT):
-            for x in range(width):
-                ch = shift.rows[y][x]
-                if ch not in "#._1234" and grid.rows[y][width - 1 - x] in "._":
-                    grid.set(width - 1 - x, y, mirror(ch))
-    if opts.get("alt_exit"):
-        grid.set(width - 2, 5, "Y")
-    for x, y in OBJECTIVE_CELLS.get(kind, []):
-        # Beside a trick's element rather than on it.
-        x = next(widen(grid, x) + dx for dx in (0, 2, -2, 4)
-                 if grid.rows[y][widen(grid, x) + dx] in "._#")
-        grid.put(x, y, OBJECTIVE_CHARS[kind])
-    got = solo_threat(kinds, waves)
-    threat = NODE_THREAT.get(level_id, (0, 0))
-    if not threat[0] <= got <= threat[1]:
-        raise SystemExit("%s: threat %d outside %s" % (level_id, got, threat))
-    note = "%s: %s against %s (threat %d)." % (level_id, OBJECTIVE_NOTES[kind],
-                                               ", ".join(kinds), got)
-    level = Level(folder, level_id, title, grid, objective, note)
-    keys = "abcdefghijklmnopqrstuvwxyz"
-    used = {}
-    free = enemy_cells(grid)
-    for enemy_kind in kinds:
-        key = used.setdefault(enemy_kind, keys[len(used)])
-        level.legend[key] = enemy(enemy_kind)
-        mark = ON_TRICK_CELLS.get(enemy_kind)
-        if mark:
-            spot = next((x, y) for y in range(HEIGHT) for x in range(width)
-                        if grid.rows[y][x] == mark and grid.actors[y][x] == ".")
-            grid.actors[spot[1]][spot[0]] = key
-        else:
-            x, y = free.pop(0)
-            grid.actor(x, y, key)
-    extras = [("p", "rato", ", a_partir_de = 2"), ("q", "besouro", ", a_partir_de = 3"),
-              ("r", "morcego", ", so_dificil = true")]
-    if kind != "fuga":
-        for (key, extra_kind, extra), (x, y) in zip(extras, free):
-            grid.actor(x, y, key)
-            level.legend[key] = enemy(extra_kind, extra)
-    for x, y in SAMPLE_CELLS:
-        x = widen(grid, x)
-        if grid.rows[y][x] == ".":
-            level.sample = (x, y)
-            break
-    if opts.get("fixed"):
-        item = opts["fixed"]
-        for x, y in FIXED_CELLS:
-            x = widen(grid, x)
-            if grid.rows[y][x] == "." and (x, y) != level.sample:
-                level.fixed = [(item, (x, y))]
-                break
-    if folder == "6":
-        level.theme = "coracao"
-        level.music = "coracao"
-    else:
-        level.base = tricks[0]
-        level.music = tricks[0]
-    level.tricks = list(tricks)
-    level.seed = seed
-    level.crates = opts.get("crates", 15 if kind == "fuga" else 30)
-    if kind == "sobreviver":
-        level.tempo = level.alvo = opts.get("tempo", 80)
-    level.tempo = opts.get("tempo", level.tempo)
-    level.alvo = opts.get("alvo", level.alvo)
-    return level
+    """A level of depths 3 to 6 from its drawing, 240 s unless it is a siege."""
+    opts.setdefault("tempo", 80 if kind == "sobreviver" else 240)
+    opts.setdefault("alvo", opts["tempo"] if kind == "sobreviver" else 120)
+    return drawn_level(folder, level_id, title, kind, kinds, tricks, seed, **opts)
 
 
 # The nine levels of a branch of depths 3 to 5, in map order: what each one is.
 BRANCH_ROLES = ["cacada", "cacada", None, None, "cacada", "cacada", "sobreviver", "fuga", "cacada"]
-BRANCH_SHAPES = ["pilares", "salas", "colunas", "salao", "salas", "pilares", "salao", "pilares",
-                 "colunas"]
 
 
 def branch(folder, region, seed, levels):
@@ -824,7 +804,6 @@ def branch(folder, region, seed, levels):
     out = []
     for n, (title, kind, kinds, opts) in enumerate(levels):
         opts = dict(opts)
-        opts.setdefault("shape", BRANCH_SHAPES[n])
         out.append(deep_level(folder, "%s-%d" % (folder, n + 1), title, kind, kinds, [region],
                               seed + n, **opts))
     return out
@@ -1006,27 +985,27 @@ HEART = [
      ["alma", "sapador", "rato", "besouro", "aranha", "sapo", "olho", "eco"], {}),
     ("6-2", ("Coração de Vidro", "Glass Heart", "Corazón de Cristal"), "cacada", ["cristal"],
      ["alma", "lasca", "lasca", "olho", "rato", "besouro", "aranha", "eco", "falso"],
-     {"shape": "salao"}),
+     {}),
     ("6-3", ("Pulso", "The Pulse", "El Pulso"), "fuga", ["britagem"],
      ["roda", "rato", "besouro", "sapo", "aranha", "rato", "alma", "falso", "toupeira"],
      {}),
     ("6-4", ("Costelas", "The Ribs", "Las Costillas"), "cacada", ["escorada"],
      ["cupim", "cabo", "alma", "eco", "rato", "besouro", "aranha", "falso", "sapo"],
-     {"shape": "colunas"}),
+     {}),
     ("6-5", ("Artérias", "Arteries", "Arterias"), "cacada", ["ramal"],
      ["freio", "clandestino", "alma", "eco", "cao", "rato", "besouro", "aranha"],
-     {"shape": "salas"}),
+     {}),
     ("6-6", ("Câmaras", "Chambers", "Cámaras"), "cacada", ["gaiolas"],
      ["vagalume", "vagalume", "alma", "eco", "cao", "rato", "besouro", "aranha"], {}),
     ("6-7", ("Febre", "Fever", "Fiebre"), "cacada", ["termal"],
      ["salamandrinha", "nuvem", "alma", "eco", "cao", "rato", "besouro", "aranha"],
-     {"shape": "salao"}),
+     {}),
     ("6-8", ("Lágrimas da Mina", "Tears of the Mine", "Lágrimas de la Mina"), "cacada",
      ["alagada"], ["enguia", "enguia", "alma", "eco", "cao", "rato", "besouro", "aranha"],
-     {"shape": "colunas"}),
+     {}),
     ("6-9", ("Antessala", "The Antechamber", "La Antesala"), "cacada", ["ramal", "termal"],
      ["freio", "salamandrinha", "nuvem", "alma", "eco", "cao", "falso", "rato", "besouro",
-      "aranha"], {"alt_exit": True}),
+      "aranha"], {}),
     ("6-10", ("Fuga do Coração", "Flight from the Heart", "Huida del Corazón"), "fuga",
      ["gaiolas", "termal"],
      ["vagalume", "salamandrinha", "alma", "eco", "rato", "besouro", "aranha", "falso"],
@@ -1034,11 +1013,11 @@ HEART = [
     ("6-11", ("Águas Profundas", "Deep Waters", "Aguas Profundas"), "cacada",
      ["ramal", "alagada"],
      ["freio", "enguia", "alma", "eco", "cao", "falso", "rato", "besouro", "aranha"],
-     {"shape": "salas"}),
+     {}),
     ("6-12", ("Brilho Falso", "False Glitter", "Brillo Falso"), "cacada",
      ["cristal", "britagem"],
      ["lasca", "roda", "alma", "eco", "cao", "falso", "olho", "rato", "besouro"],
-     {"shape": "salao"}),
+     {}),
 ]
 
 
@@ -1083,6 +1062,13 @@ def main():
     THREAT.update(enemy_threats(root))
     NODE_THREAT.update(node_threats(root))
     levels = (test_levels() + depth_one() + depth_two_a() + depth_two_b() + deep_levels())
+    depths_of_draw = {}
+    for level in levels:
+        if level.folder != "teste":
+            depths_of_draw.setdefault(tuple(sorted(map(tuple, level.draw))), set()).add(level.folder)
+    shared = [depths for depths in depths_of_draw.values() if len(depths) > 1]
+    if shared:
+        raise SystemExit("one item draw in depths %s" % ", ".join(sorted(shared[0])))
     write(root, levels)
     write_file_list(root)
 
