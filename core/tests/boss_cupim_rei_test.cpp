@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -349,7 +350,8 @@ TEST(King, WithNoPropToEatTheKingStrikes) {
 
 TEST(King, AFallingCeilingCrushesTheBuriedKing) {
     KingScene s;
-    s.bury(3, 8);  // under the floor beside the prop at (3, 9)
+    s.bury(3, 8);  // under the floor beside a prop at (3, 9)
+    s.set({3, 9}, Cell::prop());
     s.put(0, 12, 2);
     s.set({2, 7}, Cell::empty_crate());
     const uint8_t health = s.boss().health;
@@ -397,6 +399,7 @@ TEST(King, ACeilingWhileItEatsCounts) {
     s.boss().y = cell_centre(7);
     s.boss().hidden = false;
     s.boss().phase = {T::Come, 200, 240};
+    s.set({3, 9}, Cell::prop());
     s.drop_ceiling({3, 9});
     EXPECT_EQ(s.boss().health, 1);
     EXPECT_EQ(s.boss().stage, 2);
@@ -537,7 +540,7 @@ TEST(KingFight, TheTapeBeatsTheKing) {
     EXPECT_EQ(r.phases[1], (BossPhase{T::Sobe, 16, 16}));
     EXPECT_EQ(r.phases[2], (BossPhase{T::Cava}));
     EXPECT_EQ(r.phases[3], (BossPhase{T::Bote, 80, 80}));
-    EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50}));
+    EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50, 16}));
     // A prop the pilot brought down crushed it.
     EXPECT_GE(std::ranges::count(r.phases, BossPhase{T::Esmagado, 240, 240}), 1);
     // The king strikes in stage 0 and also eats from stage 1.
@@ -555,20 +558,22 @@ TEST(KingFight, TheTapeBeatsTheKing) {
     }
     EXPECT_TRUE(struck_in_stage_0);
     EXPECT_TRUE(ate);
-    EXPECT_EQ(testing::state_hash(r.end), 0x010bf35043bea675u);
-    EXPECT_EQ(testing::events_hash(r.events), 0xa8ea7085f088a272u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xc977c5e4bc02a222u);
+    EXPECT_EQ(testing::events_hash(r.events), 0x077f278f88960321u);
 }
 
-// Idle players are struck where the king can come up under them, but the bottom-left corner
-// they end up in after their respawns lies beside the prop at (3, 9): every square over them
-// would hold it, so the king never warns one there and the level is neither won nor lost.
-TEST(KingFight, FourIdlePlayersOnHardAreStruckUntilTheyHideByAProp) {
+// No prop stands by the bottom corners the respawned players gather in, so the king can warn a
+// square over wherever they come back: idle players are struck by it alone until they lose.
+TEST(KingFight, FourIdlePlayersOnHardAreStruckWhereverTheyComeBack) {
     const testing::IdleRun run = testing::idle_fight("cupim-rei", Difficulty::Hard, 4, 3, 60'000);
-    EXPECT_EQ(run.outcome, LevelOutcome::None);
-    EXPECT_EQ(std::ranges::count(run.events, GameEvent::unit(EventKind::BossWarning)), 3);
-    EXPECT_EQ(std::ranges::count_if(
-                  run.events, [](const GameEvent& e) { return e.kind == EventKind::PlayerDied; }),
-              4);
+    EXPECT_EQ(run.outcome, LevelOutcome::Failed);
+    std::vector<DeathCauseKind> causes;
+    for (const GameEvent& e : run.events) {
+        if (e.kind == EventKind::PlayerDied) causes.push_back(e.cause().kind);
+    }
+    EXPECT_GE(causes.size(), 4u);
+    EXPECT_EQ(std::ranges::count(causes, DeathCauseKind::BossMove),
+              static_cast<std::ptrdiff_t>(causes.size()));
 }
 
 TEST(KingFight, FourBotsKeepMoving) {

@@ -151,6 +151,39 @@ TEST(Fuse, PlantRefusals) {
     }
 }
 
+// A blast beside the miner catches him on Easy and Normal; on Hard only a blast on his cell does,
+// so that a miner who never moves is not grazed for ever.
+TEST(Fuse, OnHardOnlyABlastOnTheMinerCatchesHim) {
+    struct Case {
+        const char* name;
+        std::vector<CellXY> blast;
+        bool beside;
+        bool onto;
+    };
+    const Case cases[] = {
+        {"on his cell", {{7, 8}, {7, 9}, {7, 10}}, true, true},
+        {"beside him", {{6, 8}, {6, 9}, {6, 10}}, true, false},
+        {"two cells off", {{5, 10}, {7, 12}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(blast_catches({7, 10}, c.blast, CatchReach::Beside), c.beside);
+        EXPECT_EQ(blast_catches({7, 10}, c.blast, CatchReach::Onto), c.onto);
+    }
+    EXPECT_EQ(catch_reach(0), CatchReach::Beside);
+    EXPECT_EQ(catch_reach(1), CatchReach::Beside);
+    EXPECT_EQ(catch_reach(2), CatchReach::Onto);
+    // Standing on (6, 7), four cells from the miner on (7, 10): its own cell's blast runs down
+    // to (6, 10), beside him. Below Hard it plants there; on Hard it does not.
+    for (const Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        SCOPED_TRACE(static_cast<int>(d));
+        FuseScene s(d);
+        s.put_boss(6, 7);
+        s.fuse().tick_boss(s.game, s.boss(), s.def(), static_cast<uint8_t>(d));
+        EXPECT_EQ(s.boss().phase.tag == BossPhaseTag::Planta, d != Difficulty::Hard);
+    }
+}
+
 TEST(Fuse, DangerViewCorrections) {
     FuseScene s;
     s.stick(4, 8, 100);
@@ -426,14 +459,14 @@ TEST(FuseFight, TheTapeBeatsEstopim) {
     // Shown on the 61st tick of 120, so it stands 60 ticks counting the return's own.
     EXPECT_EQ(at[1] - at[0], 61u);
     EXPECT_GE(at[2] - at[1], 59u);
-    EXPECT_EQ(testing::state_hash(r.end), 0xf3c96d19afa0a65fu);
-    EXPECT_EQ(testing::events_hash(r.events), 0xa7136c6e0bd0bccbu);
+    EXPECT_EQ(testing::state_hash(r.end), 0x0b6bf36d61ede67bu);
+    EXPECT_EQ(testing::events_hash(r.events), 0xde87ca1b5404c076u);
 }
 
-// Estopim plants where its blast reaches the nearest miner or a cell beside him, from 3 to 6
-// cells off: a miner who never moves is grazed, never caught, and the fight goes on.
-TEST(FuseFight, FourIdlePlayersOnHardAreGrazedNotCaught) {
-    const testing::IdleRun r = testing::idle_fight("estopim", Difficulty::Hard, 4, 3, 20'000);
+// Below Hard Estopim plants where its blast reaches the nearest miner or a cell beside him, from
+// 3 to 6 cells off: a miner who never moves is grazed, never caught, and the fight goes on.
+TEST(FuseFight, FourIdlePlayersOnNormalAreGrazedNotCaught) {
+    const testing::IdleRun r = testing::idle_fight("estopim", Difficulty::Normal, 4, 3, 20'000);
     EXPECT_EQ(r.outcome, LevelOutcome::None);
     const auto planted = std::ranges::count_if(
         r.events, [](const GameEvent& e) { return e.kind == EventKind::EnemyPlanted; });

@@ -357,6 +357,36 @@ TEST(PitHand, GrabPlacement) {
     EXPECT_EQ(s.boss(), before);
 }
 
+// Items dropped by the fallen lie around a player on (7, 11) on every floor cell but his own:
+// below Hard the hands want bare floor and find no block; on Hard they come down over the items.
+TEST(PitHand, OnHardAGrabComesDownOverDroppedItems) {
+    struct Case {
+        uint8_t difficulty;
+        bool grabs;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(int{c.difficulty});
+        PocoScene s;
+        s.level().difficulty = c.difficulty;
+        s.put(0, 7, 11);
+        for (int32_t row = poco_first_arena_row(s.game, s.boss()); row < s.game.height; ++row) {
+            for (int32_t col = 0; col < s.game.width; ++col) {
+                const bool bare = s.at(col, row).kind() == CELL_FLOOR;
+                if (bare && CellXY{col, row} != CellXY{7, 11}) {
+                    s.set(col, row, Cell::item(ItemKind::BombUp));
+                }
+            }
+        }
+        ASSERT_EQ(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1), c.grabs);
+        if (c.grabs) {
+            const auto grabbing = [&](size_t h) { return s.hand(h).c == HAND_SHADOW; };
+            const size_t h = grabbing(0) ? 0 : 1;
+            ASSERT_TRUE(grabbing(h));
+            EXPECT_TRUE(poco_block_contains(s.hand(h), 7, 11));
+        }
+    }
+}
+
 TEST(PitHand, TenFailedAttemptsSkipTheMove) {
     PocoScene s;
     s.put(0, 7, 11);

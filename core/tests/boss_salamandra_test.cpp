@@ -158,7 +158,7 @@ TEST(SalamanderVents, TheAnchorMakesTheLandingVentEruptInsideTheColdWindow) {
     EXPECT_EQ(salamandra_vent_cycle(s.boss(), s.def).period, 480u);
     EXPECT_EQ(salamandra_vent_cycle(s.boss(), s.def).offset, 240u) << "no anchor yet";
     s.game.tick = 1000;
-    s.boss().cycle = 2;  // the leap before the cooling
+    s.boss().cycle = 3;  // the leap before the cooling
     s.plan();
     ASSERT_EQ(s.boss().phase.tag, BossPhaseTag::Agacha);
     const SpawnCycle c = salamandra_vent_cycle(s.boss(), s.def);
@@ -212,7 +212,7 @@ TEST(SalamanderHurt, AColdHitCrossingSixtyPercentStartsStageOneWithALeap) {
 TEST(SalamanderQueries, TheBreathIsWarnedBeforeTheFireAndDangerousDuringIt) {
     SalamanderScene s;
     s.stand_at({11, 7}, Direction::Left);
-    s.boss().cycle = 1;
+    s.boss().cycle = 2;
     s.plan();
     ASSERT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Sopro, 110, 110}));
     const auto w = s.salamander().warning_cells(s.game, s.boss());
@@ -256,24 +256,35 @@ TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {
     const auto replay = testing::replay_committed_boss_tape("salamandra");
     ASSERT_TRUE(replay.has_value());
     const testing::BossReplay& r = *replay;
-    // Stage 0: leap, breath, leap, cold.
+    // Stage 0: steam balls, leap, breath, leap, cold.
     const std::vector<BossPhaseTag> tags = r.tags();
     const std::vector<BossPhaseTag> stage0 = {
-        BossPhaseTag::Entrada, BossPhaseTag::Agacha, BossPhaseTag::Salto,
-        BossPhaseTag::Pousa,   BossPhaseTag::Sopro,  BossPhaseTag::Agacha,
-        BossPhaseTag::Salto,   BossPhaseTag::Pousa,  BossPhaseTag::Fria};
+        BossPhaseTag::Entrada, BossPhaseTag::Bolas, BossPhaseTag::Agacha, BossPhaseTag::Salto,
+        BossPhaseTag::Pousa,   BossPhaseTag::Sopro, BossPhaseTag::Agacha, BossPhaseTag::Salto,
+        BossPhaseTag::Pousa,   BossPhaseTag::Fria};
     ASSERT_GE(tags.size(), stage0.size());
     EXPECT_EQ(std::vector<BossPhaseTag>(tags.begin(), tags.begin() + stage0.size()), stage0);
     EXPECT_EQ(r.phases.back().tag, BossPhaseTag::Morte);
-    EXPECT_EQ(testing::state_hash(r.end), 0xfa97f23661bbcd89u);
-    EXPECT_EQ(testing::events_hash(r.events), 0xbd44e5fe98a24c64u);
+    EXPECT_EQ(testing::state_hash(r.end), 0x7b7d47cb9b111e4cu);
+    EXPECT_EQ(testing::events_hash(r.events), 0x972b3ae1ce1b339cu);
 }
 
-// Stage 0 strikes only the landing blocks and the strips before the posts, none of which reach
-// the spawn rows: idle players are never struck and the fight runs on unhurt.
-TEST(SalamanderFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
-    EXPECT_EQ(testing::idle_fight_outcome("salamandra", Difficulty::Hard, 4, 3, 60'000),
-              LevelOutcome::None);
+// The landing blocks and the breath strips of stage 0 never reach the spawn rows; its opening
+// steam balls fall on the players' own cells, and idle players lose to them.
+TEST(SalamanderFightFromItsLevel, FourIdlePlayersOnHardFallToTheSteamBalls) {
+    const testing::IdleRun run = testing::idle_fight("salamandra", Difficulty::Hard, 4, 3, 60'000);
+    EXPECT_EQ(run.outcome, LevelOutcome::Failed);
+    const auto first = [&](auto match) { return std::ranges::find_if(run.events, match); };
+    const auto died = first([](const GameEvent& e) { return e.kind == EventKind::PlayerDied; });
+    const auto salamander_cue = [&](SalamandraCue c) {
+        return first([c](const GameEvent& e) {
+            return e.kind == EventKind::BossCue && e.cue() == static_cast<uint8_t>(c);
+        });
+    };
+    ASSERT_NE(died, run.events.end());
+    EXPECT_LT(died, salamander_cue(SalamandraCue::Lands)) << "before the first landing";
+    EXPECT_LT(died, salamander_cue(SalamandraCue::Fire)) << "before the first breath";
+    EXPECT_LT(salamander_cue(SalamandraCue::Warns), died) << "after the steam is warned";
 }
 
 TEST(SalamanderFightFromItsLevel, FourBotsKeepMoving) {

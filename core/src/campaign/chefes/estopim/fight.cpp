@@ -260,7 +260,7 @@ void loiter(BossState& boss, const DangerView& view, const file::Plantar& plant,
                               : static_cast<uint16_t>((z >> 16) % 120 + 150);
 }
 
-void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
+void decide(GameState& game, BossState& boss, const EstopimMoves& moves, CatchReach reach) {
     const file::Plantar& plant = *moves.plant;
     const uint64_t z = next_u64(game.rng);
     const DangerView view = build_danger_view(game, plant.velocidade);
@@ -307,11 +307,11 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
     const int32_t d = manhattan(here, *target);
     if (boss.aux_a == 0 && d <= plant.longe + 1 && live_dynamite(game) < MAX_LIVE_DYNAMITE) {
         const auto blast = plan_dynamite_at(view, here, plant.fogo, plant.vesko);
-        if (blast && blast_catches(*target, *blast) && d > 1) {
+        if (blast && blast_catches(*target, *blast, reach) && d > 1) {
             boss.phase = BossPhase{BossPhaseTag::Planta, ESTOPIM_PLANT_TICKS};
             return;
         }
-        const uint8_t step = find_plant_step(view, here, *target, plant);
+        const uint8_t step = find_plant_step(view, here, *target, plant, reach);
         if (step < ROUTE_NONE) {
             start_step(boss, static_cast<Direction>(step), plant.velocidade);
             return;
@@ -320,13 +320,13 @@ void decide(GameState& game, BossState& boss, const EstopimMoves& moves) {
     if (boss.aux_e == 0) loiter(boss, view, plant, here, *target, z);
 }
 
-void roam(GameState& game, BossState& boss, const EstopimMoves& moves) {
+void roam(GameState& game, BossState& boss, const EstopimMoves& moves, CatchReach reach) {
     boss.phase = BossPhase{BossPhaseTag::Anda};
     if (!on_centre_line(boss.x) || !on_centre_line(boss.y)) {
         continue_step(boss, moves.plant->velocidade);
         return;
     }
-    decide(game, boss, moves);
+    decide(game, boss, moves, reach);
 }
 
 class Estopim final : public BossBehaviour {
@@ -379,7 +379,7 @@ class Estopim final : public BossBehaviour {
                 vanish_phase(game, boss, moves);
                 return;
             default:
-                roam(game, boss, moves);
+                roam(game, boss, moves, catch_reach(difficulty));
                 return;
         }
     }

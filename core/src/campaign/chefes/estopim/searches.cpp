@@ -18,6 +18,7 @@ namespace {
 // Nodes of this depth or less expand: routes of at most 12 cells, plant spots within 3 steps.
 constexpr int32_t ROUTE_EXPAND_DEPTH = 11;
 constexpr int32_t PLANT_EXPAND_DEPTH = 2;
+constexpr uint8_t HARD_DIFFICULTY = 2;
 // The return cell is this far from the nearest miner, 3 preferred.
 constexpr int32_t RETURN_NEAR = 2;
 constexpr int32_t RETURN_FAR = 5;
@@ -167,21 +168,26 @@ bool route_in_time(const DangerView& view, const std::optional<Route>& route, ui
     return route && route->depth * view.ticks_per_cell + ESTOPIM_ROUTE_SLACK < fuse;
 }
 
-bool blast_catches(CellXY target, std::span<const CellXY> blast) {
+CatchReach catch_reach(uint8_t difficulty) {
+    return difficulty >= HARD_DIFFICULTY ? CatchReach::Onto : CatchReach::Beside;
+}
+
+bool blast_catches(CellXY target, std::span<const CellXY> blast, CatchReach reach) {
     if (contains(blast, target)) return true;
+    if (reach == CatchReach::Onto) return false;
     return std::ranges::any_of(DIRECTIONS,
                                [&](Direction d) { return contains(blast, step_from(target, d)); });
 }
 
 uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
-                        const file::Plantar& plant) {
+                        const file::Plantar& plant, CatchReach reach) {
     const auto found = search(
         view, boss, PLANT_EXPAND_DEPTH,
         [&](const Node& n) {
             if (!view.game->in_grid(n.cell.x, n.cell.y) || !view.safe(n.cell)) return false;
             if (manhattan(n.cell, target) < plant.perto) return false;
             const auto blast = plan_dynamite_at(view, n.cell, plant.fogo, plant.vesko);
-            return blast && blast_catches(target, *blast);
+            return blast && blast_catches(target, *blast, reach);
         },
         ANY);
     return found ? found->first : ROUTE_NONE;

@@ -71,13 +71,18 @@ inline constexpr uint8_t ROUTE_NONE = 254;
 [[nodiscard]] bool route_in_time(const DangerView& view, const std::optional<Route>& route,
                                  uint16_t fuse);
 
-// Whether the blast reaches the cell or one beside it.
-[[nodiscard]] bool blast_catches(CellXY target, std::span<const CellXY> blast);
+// How near a planted blast must come to its target: onto the cell or beside it (Easy and
+// Normal), or onto the cell itself (Hard).
+enum class CatchReach : uint8_t { Beside, Onto };
+[[nodiscard]] CatchReach catch_reach(uint8_t difficulty);
+
+// Whether the blast reaches the cell, or one beside it when `reach` allows.
+[[nodiscard]] bool blast_catches(CellXY target, std::span<const CellXY> blast, CatchReach reach);
 
 // The first step towards a cell within 3 steps whose planted dynamite would catch the target;
 // ROUTE_HERE for the boss's own cell, ROUTE_NONE when there is none.
 [[nodiscard]] uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
-                                      const file::Plantar& plant);
+                                      const file::Plantar& plant, CatchReach reach);
 
 // The nearest cell with no pending blast.
 [[nodiscard]] std::optional<Route> flee_step(const DangerView& view, CellXY boss);
