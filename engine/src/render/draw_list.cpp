@@ -15,6 +15,57 @@ uint32_t order_bits(float z) {
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
+uint64_t run_key(const DrawEntry& e) {
+    return (uint64_t{order_bits(e.z)} << 32) | e.image;
+}
+
+MeshShape shape_of(const Mesh* mesh, uint64_t version) {
+    MeshShape shape;
+    shape.version = version;
+    if (mesh == nullptr || mesh->positions.empty()) return shape;
+    shape.lo = shape.hi = mesh->positions[0];
+    for (const Vec2& p : mesh->positions) {
+        shape.lo = {std::min(shape.lo.x, p.x), std::min(shape.lo.y, p.y)};
+        shape.hi = {std::max(shape.hi.x, p.x), std::max(shape.hi.y, p.y)};
+    }
+    if (mesh->positions.size() != 4 || mesh->uvs.size() != 4) return shape;
+    // Solve position = origin + u * along_u + v * along_v from three corners, then check the
+    // fourth.
+    const auto& p = mesh->positions;
+    const auto& t = mesh->uvs;
+    const float du1 = t[1].x - t[0].x, dv1 = t[1].y - t[0].y;
+    const float du2 = t[3].x - t[0].x, dv2 = t[3].y - t[0].y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-6f) return shape;
+    const Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y};
+    const Vec2 e2{p[3].x - p[0].x, p[3].y - p[0].y};
+    shape.along_u = {(e1.x * dv2 - e2.x * dv1) / det, (e1.y * dv2 - e2.y * dv1) / det};
+    shape.along_v = {(e2.x * du1 - e1.x * du2) / det, (e2.y * du1 - e1.y * du2) / det};
+    shape.origin = {p[0].x - t[0].x * shape.along_u.x - t[0].y * shape.along_v.x,
+                    p[0].y - t[0].x * shape.along_u.y - t[0].y * shape.along_v.y};
+    const Vec2 q{shape.origin.x + t[2].x * shape.along_u.x + t[2].y * shape.along_v.x,
+                 shape.origin.y + t[2].x * shape.along_u.y + t[2].y * shape.along_v.y};
+    const float size = std::max(shape.hi.x - shape.lo.x, shape.hi.y - shape.lo.y);
+    shape.linear =
+        std::fabs(q.x - p[2].x) <= 1e-4f * size && std::fabs(q.y - p[2].y) <= 1e-4f * size;
+    return shape;
+}
+
+bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
+    // The uniform bytes belong to the material's version, compared instead.
+    if (a.kind != b.kind || a.material_index != b.material_index ||
+        a.material_generation != b.material_generation ||
+        a.material_version != b.material_version || a.mesh != b.mesh ||
+        !(a.transform == b.transform) || a.layers != b.layers ||
+        a.textures.count != b.textures.count)
+        return false;
+    for (size_t t = 0; t < a.textures.count; ++t)
+        if (a.textures.items[t].image != b.textures.items[t].image ||
+            std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) != 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SpriteWindow sprite_window(const Sprite& sprite, uint32_t image_width, uint32_t image_height,
@@ -127,14 +178,21 @@ void DrawList::extract(World& world) {
         for (uint32_t k = 0; k < kinds->kinds.size(); ++k)
             kinds->kinds[k].collect(world, k, meshes_);
     }
-    for (uint32_t i = 0; i < meshes_.size(); ++i)
+    mesh_shapes_.clear();
+    const Assets<Mesh>* mesh_store = world.get_resource<Assets<Mesh>>();
+    for (uint32_t i = 0; i < meshes_.size(); ++i) {
         entries_.push_back({meshes_[i].transform.z, UINT32_MAX, i, true, meshes_[i].layers});
+        const Handle<Mesh> h = meshes_[i].mesh;
+        mesh_shapes_.push_back(mesh_store != nullptr
+                                   ? shape_of(mesh_store->get(h), mesh_store->version(h))
+                                   : MeshShape{});
+    }
 
     // Back to front; equal depths grouped by texture so that they batch, then in extraction
     // order, which keeps the sort deterministic.
     std::sort(entries_.begin(), entries_.end(), [](const DrawEntry& a, const DrawEntry& b) {
-        const uint64_t ka = (uint64_t{order_bits(a.z)} << 32) | a.image;
-        const uint64_t kb = (uint64_t{order_bits(b.z)} << 32) | b.image;
+        const uint64_t ka = run_key(a);
+        const uint64_t kb = run_key(b);
         if (ka != kb) return ka < kb;
         if (a.mesh != b.mesh) return b.mesh;
         return a.seq < b.seq;
@@ -149,23 +207,42 @@ bool DrawList::draws_as(const DrawList& other) const {
         return false;
     if (sprite_images_ != other.sprite_images_ || entries_ != other.entries_) return false;
     if (meshes_.size() != other.meshes_.size()) return false;
-    for (size_t i = 0; i < meshes_.size(); ++i) {
-        const MeshDrawItem& a = meshes_[i];
-        const MeshDrawItem& b = other.meshes_[i];
-        // The uniform bytes belong to the material's version, compared instead.
-        if (a.kind != b.kind || a.material_index != b.material_index ||
-            a.material_generation != b.material_generation ||
-            a.material_version != b.material_version || a.mesh != b.mesh ||
-            !(a.transform == b.transform) || a.layers != b.layers ||
-            a.textures.count != b.textures.count)
-            return false;
-        for (size_t t = 0; t < a.textures.count; ++t)
-            if (a.textures.items[t].image != b.textures.items[t].image ||
-                std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) !=
-                    0)
-                return false;
-    }
+    for (size_t i = 0; i < meshes_.size(); ++i)
+        if (!same_mesh_draw(meshes_[i], other.meshes_[i])) return false;
     return true;
+}
+
+void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const {
+    out.clear();
+    const auto same = [&](const DrawEntry& a, const DrawEntry& b) {
+        if (a.mesh != b.mesh || a.layers != b.layers || a.z != b.z) return false;
+        if (a.mesh)
+            return same_mesh_draw(meshes_[a.seq], old.meshes_[b.seq]) &&
+                   mesh_shapes_[a.seq].version == old.mesh_shapes_[b.seq].version;
+        return sprite_images_[a.seq] == old.sprite_images_[b.seq] &&
+               std::memcmp(&sprites_[a.seq], &old.sprites_[b.seq], sizeof(SpriteInstance)) == 0;
+    };
+    // Both lists are sorted by run key: walk them together, one run at a time.
+    size_t i = 0;
+    size_t j = 0;
+    while (i < entries_.size() || j < old.entries_.size()) {
+        const uint64_t ki = i < entries_.size() ? run_key(entries_[i]) : UINT64_MAX;
+        const uint64_t kj = j < old.entries_.size() ? run_key(old.entries_[j]) : UINT64_MAX;
+        const uint64_t key = std::min(ki, kj);
+        size_t i_end = i;
+        while (i_end < entries_.size() && run_key(entries_[i_end]) == key) ++i_end;
+        size_t j_end = j;
+        while (j_end < old.entries_.size() && run_key(old.entries_[j_end]) == key) ++j_end;
+        bool equal = i_end - i == j_end - j;
+        for (size_t k = 0; equal && k < i_end - i; ++k)
+            equal = same(entries_[i + k], old.entries_[j + k]);
+        if (!equal) {
+            for (size_t k = i; k < i_end; ++k) out.push_back({false, static_cast<uint32_t>(k)});
+            for (size_t k = j; k < j_end; ++k) out.push_back({true, static_cast<uint32_t>(k)});
+        }
+        i = i_end;
+        j = j_end;
+    }
 }
 
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,

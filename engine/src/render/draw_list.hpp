@@ -50,6 +50,26 @@ struct DrawBatch {
     uint32_t count = 0;
 };
 
+// What a frame needs of a mesh's vertices to bound what it covers: its version, its local
+// bounding box and, for a four-corner mesh whose texture coordinates map linearly onto its
+// positions, that map (position = origin + u * along_u + v * along_v).
+struct MeshShape {
+    uint64_t version = 0;
+    Vec2 lo{0.0f, 0.0f};
+    Vec2 hi{0.0f, 0.0f};
+    bool linear = false;
+    Vec2 origin{0.0f, 0.0f};
+    Vec2 along_u{0.0f, 0.0f};
+    Vec2 along_v{0.0f, 0.0f};
+};
+
+// An entry drawn differently in two lists: its index in the new list's entries or, when
+// `old`, in the older list's.
+struct ChangedEntry {
+    bool old = false;
+    uint32_t entry = 0;
+};
+
 class DrawList {
   public:
     // Rebuilds the list from the world's visible sprites and meshes, sorted back to front.
@@ -64,11 +84,21 @@ class DrawList {
     // Whether the two lists draw the same: the same sprites bit for bit, the same meshes with
     // the same versions of their materials, in the same order.
     [[nodiscard]] bool draws_as(const DrawList& other) const;
+    // The entries of this list and of `old` that draw differently. Entries of one depth and
+    // one texture are compared as a run, in order: a run that differs in any way lists all of
+    // its entries from both lists, so that a change of order within it is covered too.
+    void changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const;
+
+    const std::vector<DrawEntry>& entries() const { return entries_; }
+    const SpriteInstance& sprite(uint32_t seq) const { return sprites_[seq]; }
+    Handle<Image> sprite_image(uint32_t seq) const { return sprite_images_[seq]; }
+    const MeshShape& mesh_shape(uint32_t seq) const { return mesh_shapes_[seq]; }
 
   private:
     std::vector<SpriteInstance> sprites_;
     std::vector<Handle<Image>> sprite_images_;
     std::vector<MeshDrawItem> meshes_;
+    std::vector<MeshShape> mesh_shapes_;
     std::vector<DrawEntry> entries_;
 };
 

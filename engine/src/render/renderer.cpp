@@ -2,7 +2,12 @@
 #include "engine/src/render/renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -29,6 +34,26 @@ void main() {
 
 std::shared_ptr<spdlog::logger> log() {
     return logger("dunavrel_engine::render");
+}
+
+// Runs `pass`; while the stats ask for it, waits for the work before and after it to finish and
+// adds the time between to the pass named `name`.
+template <class F>
+void timed(RenderStats& stats, const std::string& name, F&& pass) {
+    if (!stats.time_passes) {
+        pass();
+        return;
+    }
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    glFinish();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    auto it = std::ranges::find(stats.passes, name, &PassTime::name);
+    if (it == stats.passes.end()) it = stats.passes.insert(it, PassTime{name, 0, 0});
+    it->nanos += static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+    ++it->runs;
 }
 
 }  // namespace
@@ -154,6 +179,14 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         ++stats.unchanged_frames;
         return false;
     }
+    // A frame may be drawn in part when it differs from the shown one only in what its lists
+    // draw (sprites, meshes, materials), not in its cameras, images or window.
+    FrameInputs same_but_meshes = inputs;
+    same_but_meshes.mesh_changes = shown_inputs_.mesh_changes;
+    const bool may_part =
+        shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
+        std::ranges::equal(views, shown_views_,
+                           [](const CameraView& a, const CameraView& b) { return a.sees_as(b); });
     shown_ = true;
     shown_inputs_ = inputs;
     shown_views_ = views;
@@ -167,7 +200,6 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     const bool window_hdr = std::ranges::any_of(views, [](const CameraView& v) {
         return v.camera.target.kind == RenderTarget::Kind::Window && v.hdr;
     });
-    window_drawn_ = false;
     for (CameraView& v : views) {
         if (v.camera.target.kind == RenderTarget::Kind::Window) {
             if (window_width == 0 || window_height == 0) continue;
@@ -193,22 +225,210 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
             v.view_width *= static_cast<float>(v.camera.viewport->width) / v.width;
             v.view_height *= static_cast<float>(v.camera.viewport->height) / v.height;
         }
-        draw_camera(world, v, stats);
+    }
+    const bool partial = may_part && plan_partial(views);
+    if (partial) ++stats.partial_frames;
+    window_drawn_ = false;
+    for (const CameraView& v : views) {
+        if (v.fbo == 0) continue;
+        const PixelRect* clip = nullptr;
+        if (partial) {
+            clip = damage_of(v.fbo);
+            // Nothing of this target changed: it keeps what it holds.
+            if (clip == nullptr) {
+                if (v.camera.target.kind == RenderTarget::Kind::Window) window_drawn_ = true;
+                continue;
+            }
+        }
+        timed(stats, "camera " + std::to_string(v.camera.order),
+              [&] { draw_camera(world, v, stats, clip); });
         ++stats.cameras;
         if (v.camera.target.kind == RenderTarget::Kind::Window) {
             window_drawn_ = true;
             if (v.hdr && v.bloom && v.bloom->intensity > 0.0f)
-                bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom);
+                timed(stats, "bloom",
+                      [&] { bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom); });
         }
     }
-    present(window_width, window_height);
+    timed(stats, "present", [&] { present(window_width, window_height); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
     shown_complete_ = stats.meshes_not_ready == 0;
     return true;
 }
 
-void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats) {
+namespace {
+
+// The pixel rectangle of a camera's target that covers the world points `corners`, widened
+// by two pixels for filtering and rounding, within the camera's viewport.
+Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array<float, 16>& m,
+                                 const Renderer::PixelRect& viewport) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
+    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    for (const Vec2& p : corners) {
+        const float nx = m[0] * p.x + m[4] * p.y + m[12];
+        const float ny = m[1] * p.x + m[5] * p.y + m[13];
+        const float px = static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw;
+        const float py = static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh;
+        x0 = std::min(x0, px);
+        y0 = std::min(y0, py);
+        x1 = std::max(x1, px);
+        y1 = std::max(y1, py);
+    }
+    // Bounds that are not numbers (a NaN corner) cover the whole viewport.
+    if (!(x0 <= x1 && y0 <= y1)) return viewport;
+    Renderer::PixelRect r;
+    r.x0 = static_cast<int32_t>(std::clamp(std::floor(x0) - 2.0f, -1e6f, 1e6f));
+    r.y0 = static_cast<int32_t>(std::clamp(std::floor(y0) - 2.0f, -1e6f, 1e6f));
+    r.x1 = static_cast<int32_t>(std::clamp(std::ceil(x1) + 2.0f, -1e6f, 1e6f));
+    r.y1 = static_cast<int32_t>(std::clamp(std::ceil(y1) + 2.0f, -1e6f, 1e6f));
+    return r.intersect(viewport);
+}
+
+std::array<Vec2, 4> sprite_corners(const SpriteInstance& s) {
+    const Vec2 o{s.origin[0], s.origin[1]};
+    const Vec2 ax{s.axis_x[0], s.axis_x[1]};
+    const Vec2 ay{s.axis_y[0], s.axis_y[1]};
+    return {o, Vec2{o.x + ax.x, o.y + ax.y}, Vec2{o.x + ay.x, o.y + ay.y},
+            Vec2{o.x + ax.x + ay.x, o.y + ax.y + ay.y}};
+}
+
+// The corners of the mesh's texture rectangle (u0, v0)..(u1, v1), or of its whole box when its
+// texture does not map linearly, placed in the world.
+std::array<Vec2, 4> mesh_corners(const MeshShape& shape, const GlobalTransform& t,
+                                 const std::array<float, 4>* uv) {
+    std::array<Vec2, 4> local;
+    if (uv != nullptr && shape.linear) {
+        const auto at = [&](float u, float v) {
+            return Vec2{shape.origin.x + u * shape.along_u.x + v * shape.along_v.x,
+                        shape.origin.y + u * shape.along_u.y + v * shape.along_v.y};
+        };
+        local = {at((*uv)[0], (*uv)[1]), at((*uv)[2], (*uv)[1]), at((*uv)[0], (*uv)[3]),
+                 at((*uv)[2], (*uv)[3])};
+    } else {
+        local = {shape.lo, Vec2{shape.hi.x, shape.lo.y}, Vec2{shape.lo.x, shape.hi.y}, shape.hi};
+    }
+    for (Vec2& p : local) p = t.apply(p);
+    return local;
+}
+
+}  // namespace
+
+Renderer::PixelRect Renderer::PixelRect::intersect(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return r.empty() ? PixelRect{} : r;
+}
+
+Renderer::PixelRect Renderer::PixelRect::unite(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+const Renderer::PixelRect* Renderer::damage_of(GLuint fbo) const {
+    for (const auto& [target, rect] : damage_)
+        if (target == fbo) return rect.empty() ? nullptr : &rect;
+    return nullptr;
+}
+
+void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
+    if (rect.empty()) return;
+    for (auto& [target, r] : damage_)
+        if (target == fbo) {
+            r = r.unite(rect);
+            return;
+        }
+    damage_.emplace_back(fbo, rect);
+}
+
+bool Renderer::plan_partial(const std::vector<CameraView>& views) {
+    damage_.clear();
+    // Bloom spreads every change over the window, and only the whole picture shows how far.
+    for (const CameraView& v : views)
+        if (v.fbo != 0 && v.hdr && v.bloom && v.bloom->intensity > 0.0f) return false;
+    list_.changes_since(shown_list_, changed_);
+
+    const auto viewport_of = [](const CameraView& v) {
+        if (v.camera.viewport)
+            return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
+                             static_cast<int32_t>(v.camera.viewport->y),
+                             static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
+                             static_cast<int32_t>(v.camera.viewport->y +
+                                                  v.camera.viewport->height)};
+        return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
+    };
+    // The index of the last view drawing into an image, to know its picture is complete.
+    const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
+        std::optional<size_t> last;
+        for (size_t k = 0; k < views.size(); ++k)
+            if (views[k].fbo != 0 && views[k].camera.target.kind == RenderTarget::Kind::Image &&
+                views[k].camera.target.image == image)
+                last = k;
+        return last;
+    };
+
+    for (size_t k = 0; k < views.size(); ++k) {
+        const CameraView& v = views[k];
+        if (v.fbo == 0) continue;
+        const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+        const PixelRect viewport = viewport_of(v);
+        // What changed in the lists, where this view sees it.
+        for (const ChangedEntry& c : changed_) {
+            const DrawList& from = c.old ? shown_list_ : list_;
+            const DrawEntry& e = from.entries()[c.entry];
+            if (!e.layers.intersects(v.layers)) continue;
+            if (e.mesh) {
+                const MeshDrawItem& item = from.meshes()[e.seq];
+                const auto corners = mesh_corners(from.mesh_shape(e.seq), item.transform, nullptr);
+                add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+            } else {
+                add_damage(v.fbo, pixel_bounds(sprite_corners(from.sprite(e.seq)), m, viewport));
+            }
+        }
+        // What this view draws from images that earlier views changed.
+        for (const DrawEntry& e : list_.entries()) {
+            if (!e.layers.intersects(v.layers)) continue;
+            const auto sampled = [&](Handle<Image> image) -> std::optional<PixelRect> {
+                const auto last = last_view_into(image);
+                if (!last) return std::nullopt;
+                // An image drawn after (or by) the view that reads it: no part is known.
+                if (*last >= k) return PixelRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+                const PixelRect* d = damage_of(views[*last].fbo);
+                if (d == nullptr) return std::nullopt;
+                return *d;
+            };
+            if (e.mesh) {
+                const MeshDrawItem& item = list_.meshes()[e.seq];
+                for (const MaterialTexture& t : item.textures.view()) {
+                    const auto d = sampled(t.image);
+                    if (!d) continue;
+                    if (d->x0 == INT32_MIN) return false;
+                    const GpuTexture* tex = images_.find(t.image);
+                    if (tex == nullptr || tex->width == 0 || tex->height == 0) return false;
+                    // One texel more on each side: filtering reaches into its neighbours.
+                    const float w = static_cast<float>(tex->width);
+                    const float h = static_cast<float>(tex->height);
+                    const std::array<float, 4> uv{static_cast<float>(d->x0 - 1) / w,
+                                                  static_cast<float>(d->y0 - 1) / h,
+                                                  static_cast<float>(d->x1 + 1) / w,
+                                                  static_cast<float>(d->y1 + 1) / h};
+                    const auto corners = mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
+                    add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                }
+            } else {
+                const auto d = sampled(list_.sprite_image(e.seq));
+                if (!d) continue;
+                if (d->x0 == INT32_MIN) return false;
+                add_damage(v.fbo, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+            }
+        }
+    }
+    return true;
+}
+
+void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,
+                           const PixelRect* clip) {
     glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
     GLint vx = 0;
     GLint vy = 0;
@@ -222,14 +442,17 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         vh = static_cast<GLsizei>(v.camera.viewport->height);
     }
     glViewport(vx, vy, vw, vh);
+    // A partial frame draws only within the changed rectangle; the rest keeps its pixels.
+    PixelRect scissor{vx, vy, vx + vw, vy + vh};
+    if (clip != nullptr) scissor = scissor.intersect(*clip);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
     if (v.camera.clear_color) {
         const LinearColor& c = *v.camera.clear_color;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(vx, vy, vw, vh);
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
     }
+    if (clip == nullptr) glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -265,6 +488,7 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         }
     }
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::present(uint32_t width, uint32_t height) {
@@ -274,6 +498,15 @@ void Renderer::present(uint32_t width, uint32_t height) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    if (window_buffer_.format != ImageFormat::Rgba16Float) {
+        // The buffer already holds the window's bytes: copied as they are, turned upright.
+        const auto w = static_cast<GLint>(width);
+        const auto h = static_cast<GLint>(height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, window_buffer_.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
     glUseProgram(present_.id());

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/src/ecs/world.hpp"
@@ -39,8 +40,23 @@ class Renderer {
     // sprites, meshes, material versions, images and window size) is not drawn again, unless
     // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
     // window keeps showing the last picture and the caller must not present.
+    // A frame that differs from the shown one only in its sprites, meshes or materials, with no
+    // bloom on, is drawn in part: each target within the rectangle its changes cover (those of
+    // every camera drawing into it, united), and what samples a changed image within the part
+    // of it that changed.
     bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
                 bool redraw = false);
+
+    // A rectangle of a target's pixels, x0..x1 and y0..y1 half-open, row 0 the target's first.
+    struct PixelRect {
+        int32_t x0 = 0;
+        int32_t y0 = 0;
+        int32_t x1 = 0;
+        int32_t y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        PixelRect intersect(const PixelRect& o) const;
+        PixelRect unite(const PixelRect& o) const;
+    };
 
   private:
     Renderer() = default;
@@ -56,7 +72,12 @@ class Renderer {
         friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
     };
     static std::vector<CameraView> active_views(World& world);
-    void draw_camera(World& world, const CameraView& view, RenderStats& stats);
+    void draw_camera(World& world, const CameraView& view, RenderStats& stats,
+                     const PixelRect* clip);
+    // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
+    bool plan_partial(const std::vector<CameraView>& views);
+    const PixelRect* damage_of(GLuint fbo) const;
+    void add_damage(GLuint fbo, const PixelRect& rect);
     void present(uint32_t width, uint32_t height);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
 
@@ -77,6 +98,8 @@ class Renderer {
     FrameInputs shown_inputs_;
     std::vector<CameraView> shown_views_;
     DrawList shown_list_;
+    std::vector<ChangedEntry> changed_;
+    std::vector<std::pair<GLuint, PixelRect>> damage_;  // per target of a partial frame
 };
 
 }  // namespace dunavrel_engine::render

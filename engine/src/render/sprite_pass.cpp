@@ -1,7 +1,9 @@
 // The instanced sprite shader and its draws.
 #include "engine/src/render/sprite_pass.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/src/ecs/log.hpp"
 
@@ -34,28 +36,19 @@ void main() {
 
 // Tiling repeats the frame inside its rectangle; the gradient of the untiled coordinate keeps
 // the texture unit from picking a tiny mip level at the seams. A batch samples up to eight
-// pages, so that sprites of a few pages in any depth order still draw in one call.
-const char* const SPRITE_FRAGMENT = R"(#version 330 core
+// pages, so that sprites of a few pages in any depth order still draw in one call; each count
+// of pages has its own program, since a software rasteriser samples every page a switch names
+// for every pixel.
+const char* const SPRITE_FRAGMENT_HEAD = R"(#version 330 core
 in vec2 v_local;
 flat in vec4 v_rect;
 in vec4 v_color;
 flat in vec4 v_tiles;
 flat in int v_slot;
-uniform sampler2D u_pages[8];
 out vec4 frag_color;
-// GLSL 330 indexes sampler arrays by constants only.
-vec4 page(vec2 uv, vec2 gx, vec2 gy) {
-    switch (v_slot) {
-        case 0: return textureGrad(u_pages[0], uv, gx, gy);
-        case 1: return textureGrad(u_pages[1], uv, gx, gy);
-        case 2: return textureGrad(u_pages[2], uv, gx, gy);
-        case 3: return textureGrad(u_pages[3], uv, gx, gy);
-        case 4: return textureGrad(u_pages[4], uv, gx, gy);
-        case 5: return textureGrad(u_pages[5], uv, gx, gy);
-        case 6: return textureGrad(u_pages[6], uv, gx, gy);
-        default: return textureGrad(u_pages[7], uv, gx, gy);
-    }
-}
+)";
+
+const char* const SPRITE_FRAGMENT_MAIN = R"(
 void main() {
     vec2 t = v_local;
     vec2 reps = vec2(v_tiles.x > 0.0 ? v_tiles.x : 1.0, v_tiles.y > 0.0 ? v_tiles.y : 1.0);
@@ -70,6 +63,27 @@ void main() {
 }
 )";
 
+// The fragment shader of a batch of `pages` pages (1 to 8). GLSL 330 indexes sampler arrays
+// by constants only, hence the switch.
+std::string sprite_fragment(size_t pages) {
+    std::string s = SPRITE_FRAGMENT_HEAD;
+    s += "uniform sampler2D u_pages[" + std::to_string(pages) + "];\n";
+    s += "vec4 page(vec2 uv, vec2 gx, vec2 gy) {\n";
+    if (pages == 1) {
+        s += "    return textureGrad(u_pages[0], uv, gx, gy);\n";
+    } else {
+        s += "    switch (v_slot) {\n";
+        for (size_t i = 0; i + 1 < pages; ++i)
+            s += "        case " + std::to_string(i) + ": return textureGrad(u_pages[" +
+                 std::to_string(i) + "], uv, gx, gy);\n";
+        s += "        default: return textureGrad(u_pages[" + std::to_string(pages - 1) +
+             "], uv, gx, gy);\n    }\n";
+    }
+    s += "}\n";
+    s += SPRITE_FRAGMENT_MAIN;
+    return s;
+}
+
 void attribute(GLuint index, GLint size, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance),
@@ -80,20 +94,34 @@ void attribute(GLuint index, GLint size, size_t offset) {
 }  // namespace
 
 bool SpritePass::init() {
-    auto program = link_program(SPRITE_VERTEX, SPRITE_FRAGMENT);
-    if (!program) {
-        logger("dunavrel_engine::render")->error("sprite shader: {}", program.error());
-        return false;
-    }
-    program_ = std::move(*program);
-    view_proj_loc_ = program_.uniform("u_view_proj");
-    glUseProgram(program_.id());
-    const std::array<GLint, BATCH_TEXTURES> units{0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(program_.uniform("u_pages"), static_cast<GLsizei>(units.size()), units.data());
+    // The one-page program is linked now, so that a context that cannot build it fails at
+    // start; the others are linked when a batch first needs them.
+    if (variant(1) == nullptr) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     base_instance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     return true;
+}
+
+SpritePass::Variant* SpritePass::variant(size_t pages) {
+    Variant& v = variants_[pages - 1];
+    if (v.program.id() != 0) return &v;
+    if (v.failed) return nullptr;
+    auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages));
+    if (!program) {
+        logger("dunavrel_engine::render")
+            ->error("sprite shader of {} pages: {}", pages, program.error());
+        v.failed = true;
+        return nullptr;
+    }
+    v.program = std::move(*program);
+    v.view_proj = v.program.uniform("u_view_proj");
+    glUseProgram(v.program.id());
+    const std::array<GLint, BATCH_TEXTURES> units{0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(v.program.uniform("u_pages"), static_cast<GLsizei>(pages), units.data());
+    current_ = pages;
+    v.matrix_of = 0;
+    return &v;
 }
 
 SpritePass::~SpritePass() {
@@ -113,8 +141,9 @@ void SpritePass::upload(std::span<const SpriteInstance> instances) {
 }
 
 void SpritePass::begin(const std::array<float, 16>& view_proj) {
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(view_proj_loc_, 1, GL_FALSE, view_proj.data());
+    view_proj_ = view_proj;
+    ++view_;
+    current_ = 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     bound_.fill(0);
@@ -133,6 +162,17 @@ void SpritePass::point_attributes(size_t first) {
 bool SpritePass::draw(const DrawBatch& batch, const GpuImages& images) {
     for (uint8_t i = 0; i < batch.image_count; ++i)
         if (images.find(batch.images[i]) == nullptr) return false;
+    const size_t pages = std::clamp<size_t>(batch.image_count, 1, BATCH_TEXTURES);
+    Variant* v = variant(pages);
+    if (v == nullptr) return false;
+    if (current_ != pages) {
+        glUseProgram(v->program.id());
+        current_ = pages;
+    }
+    if (v->matrix_of != view_) {
+        glUniformMatrix4fv(v->view_proj, 1, GL_FALSE, view_proj_.data());
+        v->matrix_of = view_;
+    }
     for (uint8_t i = 0; i < batch.image_count; ++i) {
         const GLuint texture = images.find(batch.images[i])->texture;
         if (bound_[i] == texture) continue;
