@@ -252,23 +252,28 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
     for (const DrawEntry& entry : entries_) {
         if (!entry.layers.intersects(layers)) continue;
         if (entry.mesh) {
-            batches.push_back({true, {}, 0, entry.seq, 1});
+            batches.push_back({true, {}, 0, entry.seq, 1, false});
             continue;
         }
         const Handle<Image> image = sprite_images_[entry.seq];
-        DrawBatch* batch = batches.empty() || batches.back().mesh ? nullptr : &batches.back();
+        SpriteInstance instance = sprites_[entry.seq];
+        // Tiled sprites draw apart from plain ones, which sample more cheaply.
+        const bool tiled = instance.tiles[0] > 0.0f || instance.tiles[1] > 0.0f;
+        DrawBatch* batch = batches.empty() || batches.back().mesh || batches.back().tiled != tiled
+                               ? nullptr
+                               : &batches.back();
         size_t slot = 0;
         if (batch != nullptr) {
             while (slot < batch->image_count && batch->images[slot] != image) ++slot;
             if (slot == BATCH_TEXTURES) batch = nullptr;
         }
         if (batch == nullptr) {
-            batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0});
+            batches.push_back(
+                {false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
             batch = &batches.back();
             slot = 0;
         }
         if (slot == batch->image_count) batch->images[batch->image_count++] = image;
-        SpriteInstance instance = sprites_[entry.seq];
         instance.slot = static_cast<float>(slot);
         instances.push_back(instance);
         ++batch->count;

@@ -48,6 +48,7 @@ struct DrawBatch {
     uint8_t image_count = 0;
     uint32_t first = 0;
     uint32_t count = 0;
+    bool tiled = false;  // a sprite of it repeats its frame
 };
 
 // What a frame needs of a mesh's vertices to bound what it covers: its version, its local

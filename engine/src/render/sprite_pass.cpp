@@ -35,10 +35,12 @@ void main() {
 )";
 
 // Tiling repeats the frame inside its rectangle; the gradient of the untiled coordinate keeps
-// the texture unit from picking a tiny mip level at the seams. A batch samples up to eight
-// pages, so that sprites of a few pages in any depth order still draw in one call; each count
-// of pages has its own program, since a software rasteriser samples every page a switch names
-// for every pixel.
+// the texture unit from picking a tiny mip level at the seams. A batch without tiled sprites
+// samples with the coordinate's own gradient, which is the same there and lets a software
+// rasteriser pick the level per block of pixels instead of per pixel. A batch samples up to
+// eight pages, so that sprites of a few pages in any depth order still draw in one call; each
+// count of pages has its own program, since a software rasteriser samples every page a switch
+// names for every pixel.
 const char* const SPRITE_FRAGMENT_HEAD = R"(#version 330 core
 in vec2 v_local;
 flat in vec4 v_rect;
@@ -48,7 +50,7 @@ flat in int v_slot;
 out vec4 frag_color;
 )";
 
-const char* const SPRITE_FRAGMENT_MAIN = R"(
+const char* const TILED_MAIN = R"(
 void main() {
     vec2 t = v_local;
     vec2 reps = vec2(v_tiles.x > 0.0 ? v_tiles.x : 1.0, v_tiles.y > 0.0 ? v_tiles.y : 1.0);
@@ -63,24 +65,36 @@ void main() {
 }
 )";
 
-// The fragment shader of a batch of `pages` pages (1 to 8). GLSL 330 indexes sampler arrays
-// by constants only, hence the switch.
-std::string sprite_fragment(size_t pages) {
+const char* const PLAIN_MAIN = R"(
+void main() {
+    vec2 t = v_local;
+    if (v_tiles.z > 0.5) t.x = 1.0 - t.x;
+    if (v_tiles.w > 0.5) t.y = 1.0 - t.y;
+    frag_color = page(mix(v_rect.xy, v_rect.zw, t)) * v_color;
+}
+)";
+
+// The fragment shader of a batch of `pages` pages (1 to 8), with tiling or without. GLSL 330
+// indexes sampler arrays by constants only, hence the switch.
+std::string sprite_fragment(size_t pages, bool tiled) {
+    const std::string args = tiled ? "uv, gx, gy" : "uv";
+    const std::string call = tiled ? "textureGrad" : "texture";
+    const auto sample = [&](size_t i) {
+        return call + "(u_pages[" + std::to_string(i) + "], " + args + ")";
+    };
     std::string s = SPRITE_FRAGMENT_HEAD;
     s += "uniform sampler2D u_pages[" + std::to_string(pages) + "];\n";
-    s += "vec4 page(vec2 uv, vec2 gx, vec2 gy) {\n";
+    s += tiled ? "vec4 page(vec2 uv, vec2 gx, vec2 gy) {\n" : "vec4 page(vec2 uv) {\n";
     if (pages == 1) {
-        s += "    return textureGrad(u_pages[0], uv, gx, gy);\n";
+        s += "    return " + sample(0) + ";\n";
     } else {
         s += "    switch (v_slot) {\n";
         for (size_t i = 0; i + 1 < pages; ++i)
-            s += "        case " + std::to_string(i) + ": return textureGrad(u_pages[" +
-                 std::to_string(i) + "], uv, gx, gy);\n";
-        s += "        default: return textureGrad(u_pages[" + std::to_string(pages - 1) +
-             "], uv, gx, gy);\n    }\n";
+            s += "        case " + std::to_string(i) + ": return " + sample(i) + ";\n";
+        s += "        default: return " + sample(pages - 1) + ";\n    }\n";
     }
     s += "}\n";
-    s += SPRITE_FRAGMENT_MAIN;
+    s += tiled ? TILED_MAIN : PLAIN_MAIN;
     return s;
 }
 
@@ -96,21 +110,23 @@ void attribute(GLuint index, GLint size, size_t offset) {
 bool SpritePass::init() {
     // The one-page program is linked now, so that a context that cannot build it fails at
     // start; the others are linked when a batch first needs them.
-    if (variant(1) == nullptr) return false;
+    if (variant(1, false) == nullptr || variant(1, true) == nullptr) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     base_instance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     return true;
 }
 
-SpritePass::Variant* SpritePass::variant(size_t pages) {
-    Variant& v = variants_[pages - 1];
+SpritePass::Variant* SpritePass::variant(size_t pages, bool tiled) {
+    const size_t index = (pages - 1) * 2 + (tiled ? 1 : 0);
+    Variant& v = variants_[index];
     if (v.program.id() != 0) return &v;
     if (v.failed) return nullptr;
-    auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages));
+    auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages, tiled));
     if (!program) {
         logger("dunavrel_engine::render")
-            ->error("sprite shader of {} pages: {}", pages, program.error());
+            ->error("sprite shader of {} pages{}: {}", pages, tiled ? ", tiled" : "",
+                    program.error());
         v.failed = true;
         return nullptr;
     }
@@ -119,7 +135,7 @@ SpritePass::Variant* SpritePass::variant(size_t pages) {
     glUseProgram(v.program.id());
     const std::array<GLint, BATCH_TEXTURES> units{0, 1, 2, 3, 4, 5, 6, 7};
     glUniform1iv(v.program.uniform("u_pages"), static_cast<GLsizei>(pages), units.data());
-    current_ = pages;
+    current_ = index + 1;
     v.matrix_of = 0;
     return &v;
 }
@@ -163,11 +179,12 @@ bool SpritePass::draw(const DrawBatch& batch, const GpuImages& images) {
     for (uint8_t i = 0; i < batch.image_count; ++i)
         if (images.find(batch.images[i]) == nullptr) return false;
     const size_t pages = std::clamp<size_t>(batch.image_count, 1, BATCH_TEXTURES);
-    Variant* v = variant(pages);
+    Variant* v = variant(pages, batch.tiled);
     if (v == nullptr) return false;
-    if (current_ != pages) {
+    const size_t index = static_cast<size_t>(v - variants_.data());
+    if (current_ != index + 1) {
         glUseProgram(v->program.id());
-        current_ = pages;
+        current_ = index + 1;
     }
     if (v->matrix_of != view_) {
         glUniformMatrix4fv(v->view_proj, 1, GL_FALSE, view_proj_.data());

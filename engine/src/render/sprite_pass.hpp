@@ -26,20 +26,20 @@ class SpritePass {
     bool draw(const DrawBatch& batch, const GpuImages& images);
 
   private:
-    // The program of batches of one page count, linked on first use.
+    // The program of batches of one page count, tiled or not, linked on first use.
     struct Variant {
         GlProgram program;
         GLint view_proj = -1;
         uint64_t matrix_of = 0;  // the run whose matrix it holds
         bool failed = false;
     };
-    Variant* variant(size_t pages);
+    Variant* variant(size_t pages, bool tiled);
     void point_attributes(size_t first);
 
-    std::array<Variant, BATCH_TEXTURES> variants_;
+    std::array<Variant, 2 * BATCH_TEXTURES> variants_;
     std::array<float, 16> view_proj_{};
     uint64_t view_ = 0;    // counts the runs begun
-    size_t current_ = 0;   // the page count of the bound program, 0 when unknown
+    size_t current_ = 0;   // 1 + the index of the bound program, 0 when unknown
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     size_t capacity_ = 0;
