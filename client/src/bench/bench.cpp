@@ -67,21 +67,23 @@ void meter_systems(dunavrel_engine::SystemCtx& ctx) {
 void log_report(const dunavrel_engine::World& world, const Meter& m) {
     auto log = dunavrel_engine::logger("dunavrel_client::bench");
     if (m.costs.frame_ms.empty()) {
-        log->info("bench: no frame measured");
+        log->info("no frame measured");
         return;
     }
     const FrameReport r = frame_report(m.costs);
     log->info(
-        "bench: {} frames in {:.1f} s: {:.1f} frames a second, 99th percentile {:.1f} ms, CPU "
+        "{} frames in {:.1f} s: {:.1f} frames a second, 99th percentile {:.1f} ms, CPU "
         "{:.2f} ms a frame ({:.2f} cores), game systems {:.2f} ms CPU a frame, {:.0f} % of the "
         "frames drawn",
         m.costs.frame_ms.size(), m.costs.wall_s, r.fps, r.p99_ms, r.cpu_ms, r.cores, r.systems_ms,
         100.0 * r.drawn_share);
     const auto* stats = world.get_resource<dunavrel_engine::render::RenderStats>();
     if (stats == nullptr) return;
+    log->info("the last frame drawn: {} cameras, {} sprites, {} meshes, {} draw calls",
+              stats->cameras, stats->sprites, stats->meshes, stats->draw_calls);
     for (const dunavrel_engine::render::PassTime& pass : stats->passes)
         if (pass.runs > 0)
-            log->info("bench: pass {}: {:.2f} ms a run, {} runs", pass.name,
+            log->info("pass {}: {:.2f} ms a run, {} runs", pass.name,
                       static_cast<double>(pass.nanos) * 1e-6 / static_cast<double>(pass.runs),
                       pass.runs);
 }
