@@ -216,6 +216,42 @@ TEST_F(DrawListApp, ChangesListEveryEntryOfARunThatDrawsDifferently) {
     }
 }
 
+TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
+    World& world = app.world();
+    const Handle<Image> glass =
+        world.resource_mut<Assets<Image>>()->add(Image::filled(8, 8, {0, 0, 255, 128}));
+    const auto sized = [&](Handle<Image> page, float x, float z, float side) {
+        const Entity e = sprite(page, z);
+        world.get_mut<Transform>(e)->translation.x = x;
+        world.get_mut<Sprite>(e)->custom_size = Vec2{side, side};
+        return e;
+    };
+    sized(page_a, 0, 5, 100);          // the opaque cover
+    sized(page_b, 10, 1, 20);          // under it: left out
+    sized(page_b, 45, 2, 20);          // half outside it: drawn
+    sized(page_b, 0, 7, 20);           // in front of it: drawn
+    sized(glass, 0, 8, 60);            // see-through: hides nothing
+    sized(page_b, 0, 3, 10);           // under the cover and the glass: left out
+    const Entity faded = sized(page_a, 0, 9, 200);
+    world.get_mut<Sprite>(faded)->color.a = 0.5f;  // not at full alpha: hides nothing
+    app.update();
+    OpaqueImages opaque;
+    list.extract(world, &opaque);
+    std::vector<SpriteInstance> instances;
+    std::vector<DrawBatch> out;
+    list.batches_for({}, instances, out);
+    std::vector<float> drawn;
+    for (const SpriteInstance& i : instances) drawn.push_back(i.origin[2]);
+    EXPECT_EQ(drawn, (std::vector<float>{2, 5, 7, 8, 9}));
+    // Within a view that cuts off its outside half, the sprite half outside goes too.
+    const std::array<float, 4> view{-50, -50, 50, 50};
+    list.batches_for({}, instances, out, &view);
+    EXPECT_EQ(instances.size(), 4u);
+    EXPECT_TRUE(list.covered({}, -50, -50, 50, 50));
+    EXPECT_FALSE(list.covered({}, -50, -50, 51, 50));
+    EXPECT_FALSE(list.covered(RenderLayers::layer(3), -10, -10, 10, 10));
+}
+
 TEST_F(DrawListApp, HiddenSpritesAndOtherLayersAreLeftOut) {
     sprite(page_a, 0);
     sprite(page_a, 1, RenderLayers::layer(2));

@@ -51,6 +51,24 @@ MeshShape shape_of(const Mesh* mesh, uint64_t version) {
     return shape;
 }
 
+struct Box {
+    float x0, y0, x1, y1;
+    bool holds(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    float area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+Box box_of(const SpriteInstance& s) {
+    const float xs[4] = {s.origin[0], s.origin[0] + s.axis_x[0], s.origin[0] + s.axis_y[0],
+                         s.origin[0] + s.axis_x[0] + s.axis_y[0]};
+    const float ys[4] = {s.origin[1], s.origin[1] + s.axis_x[1], s.origin[1] + s.axis_y[1],
+                         s.origin[1] + s.axis_x[1] + s.axis_y[1]};
+    return {std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
+}
+
+// At most this many covers are looked at a camera, the largest.
+constexpr size_t COVERS_MAX = 4;
+
 bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
     // The uniform bytes belong to the material's version, compared instead.
     if (a.kind != b.kind || a.material_index != b.material_index ||
@@ -145,9 +163,24 @@ bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const 
     return true;
 }
 
-void DrawList::extract(World& world) {
+bool OpaqueImages::opaque(Handle<Image> h, const Assets<Image>& images) {
+    const Image* image = images.get(h);
+    if (image == nullptr) return false;
+    if (known_.size() <= h.index) known_.resize(h.index + 1);
+    Known& k = known_[h.index];
+    const uint64_t version = images.version(h);
+    if (k.generation == h.generation && k.version == version) return k.opaque;
+    k.generation = h.generation;
+    k.version = version;
+    k.opaque = !image->data.empty() && image->data.size() % 4 == 0;
+    for (size_t i = 3; k.opaque && i < image->data.size(); i += 4) k.opaque = image->data[i] == 255;
+    return k.opaque;
+}
+
+void DrawList::extract(World& world, OpaqueImages* opaque) {
     sprites_.clear();
     sprite_images_.clear();
+    sprite_covers_.clear();
     meshes_.clear();
     entries_.clear();
 
@@ -169,8 +202,13 @@ void DrawList::extract(World& world) {
                 entries_.push_back({global.z, sprite.image.index,
                                     static_cast<uint32_t>(sprites_.size()), false,
                                     layers != nullptr ? *layers : RenderLayers{}});
+                // Upright and at full alpha over an opaque picture: nothing below shows.
+                const bool cover = opaque != nullptr && instance.axis_x[1] == 0.0f &&
+                                   instance.axis_y[0] == 0.0f && instance.color[3] >= 1.0f &&
+                                   opaque->opaque(sprite.image, *images);
                 sprites_.push_back(instance);
                 sprite_images_.push_back(sprite.image);
+                sprite_covers_.push_back(cover ? 1 : 0);
             });
     }
 
@@ -245,12 +283,53 @@ void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out
     }
 }
 
+bool DrawList::covered(RenderLayers layers, float x0, float y0, float x1, float y1) const {
+    const Box view{x0, y0, x1, y1};
+    for (const DrawEntry& entry : entries_)
+        if (!entry.mesh && sprite_covers_[entry.seq] != 0 && entry.layers.intersects(layers) &&
+            box_of(sprites_[entry.seq]).holds(view))
+            return true;
+    return false;
+}
+
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                           std::vector<DrawBatch>& batches) const {
+                           std::vector<DrawBatch>& batches,
+                           const std::array<float, 4>* view) const {
     instances.clear();
     batches.clear();
-    for (const DrawEntry& entry : entries_) {
+    // The largest opaque covers this camera draws, with their place in the order.
+    std::array<std::pair<size_t, Box>, COVERS_MAX> covers{};
+    size_t cover_count = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const DrawEntry& entry = entries_[i];
+        if (entry.mesh || sprite_covers_[entry.seq] == 0 || !entry.layers.intersects(layers))
+            continue;
+        const Box b = box_of(sprites_[entry.seq]);
+        if (!(b.area() > 0.0f)) continue;
+        if (cover_count < COVERS_MAX) {
+            covers[cover_count++] = {i, b};
+            continue;
+        }
+        auto smallest = std::min_element(
+            covers.begin(), covers.end(),
+            [](const auto& a, const auto& c) { return a.second.area() < c.second.area(); });
+        if (smallest->second.area() < b.area()) *smallest = {i, b};
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const DrawEntry& entry = entries_[i];
         if (!entry.layers.intersects(layers)) continue;
+        if (!entry.mesh && cover_count > 0) {
+            Box b = box_of(sprites_[entry.seq]);
+            // Only what lies in view is drawn at all.
+            if (view != nullptr)
+                b = {std::max(b.x0, (*view)[0]), std::max(b.y0, (*view)[1]),
+                     std::min(b.x1, (*view)[2]), std::min(b.y1, (*view)[3])};
+            const bool hidden = std::any_of(covers.begin(), covers.begin() + cover_count,
+                                            [&](const auto& c) {
+                                                return c.first > i && c.second.holds(b);
+                                            });
+            if (hidden) continue;
+        }
         if (entry.mesh) {
             batches.push_back({true, {}, 0, entry.seq, 1, false});
             continue;

@@ -71,13 +71,36 @@ struct ChangedEntry {
     uint32_t entry = 0;
 };
 
+// Whether images are opaque in every pixel, worked out once for each version of an image.
+class OpaqueImages {
+  public:
+    bool opaque(Handle<Image> h, const Assets<Image>& images);
+
+  private:
+    struct Known {
+        uint32_t generation = 0;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::vector<Known> known_;  // by image slot
+};
+
 class DrawList {
   public:
-    // Rebuilds the list from the world's visible sprites and meshes, sorted back to front.
-    void extract(World& world);
+    // Rebuilds the list from the world's visible sprites and meshes, sorted back to front. With
+    // `opaque`, sprites that hide what lies below them are found, so that a camera leaves out
+    // what one of them covers whole.
+    void extract(World& world, OpaqueImages* opaque = nullptr);
     // The batches a camera that sees `layers` draws, in order; instances copied for upload.
+    // Sprites that a nearer opaque sprite covers whole, within the camera's world rectangle
+    // `view` (x0, y0, x1, y1) when given, are left out.
     void batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                     std::vector<DrawBatch>& batches) const;
+                     std::vector<DrawBatch>& batches,
+                     const std::array<float, 4>* view = nullptr) const;
+    // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
+    // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
+    [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1,
+                               float y1) const;
 
     const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
     size_t sprite_count() const { return sprites_.size(); }
@@ -101,6 +124,7 @@ class DrawList {
     std::vector<MeshDrawItem> meshes_;
     std::vector<MeshShape> mesh_shapes_;
     std::vector<DrawEntry> entries_;
+    std::vector<uint8_t> sprite_covers_;  // by sprite: opaque, upright, drawn at full alpha
 };
 
 // The instance record of one sprite, or false when its image or frame does not resolve.

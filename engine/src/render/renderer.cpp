@@ -159,7 +159,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // `list_` holds what the window shows; it moves aside for the comparison and the new list
     // reuses the older one's storage.
     std::swap(list_, shown_list_);
-    list_.extract(world);
+    list_.extract(world, &opaque_);
     std::vector<CameraView> views = active_views(world);
 
     const FrameInputs inputs{window_width,
@@ -447,7 +447,11 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     if (clip != nullptr) scissor = scissor.intersect(*clip);
     glEnable(GL_SCISSOR_TEST);
     glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
-    if (v.camera.clear_color) {
+    // An opaque sprite over the whole view leaves nothing of the clear to see.
+    const float left = v.x - v.projection.viewport_origin.x * v.view_width;
+    const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
+    if (v.camera.clear_color &&
+        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height)) {
         const LinearColor& c = *v.camera.clear_color;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -457,7 +461,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
-    list_.batches_for(v.layers, instances_, batches_);
+    const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
+    list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
     const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
     bool sprites_bound = false;

@@ -98,6 +98,7 @@ class Renderer {
     FrameInputs shown_inputs_;
     std::vector<CameraView> shown_views_;
     DrawList shown_list_;
+    OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;
     std::vector<std::pair<GLuint, PixelRect>> damage_;  // per target of a partial frame
 };
