@@ -462,6 +462,9 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
 
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
+    // Pixels of the target a world unit covers, the smaller of the two ways.
+    const float px_per_unit = std::min(static_cast<float>(vw) / v.view_width,
+                                       static_cast<float>(vh) / v.view_height);
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
     const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
@@ -470,7 +473,7 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
-            if (sprites_.draw(batch, images_)) {
+            if (sprites_.draw(batch, images_, drawn_at_top_level(batch, px_per_unit))) {
                 ++stats.draw_calls;
                 stats.sprites += batch.count;
             }
@@ -494,6 +497,28 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const {
+    if (!(px_per_unit > 0.0f)) return false;
+    for (uint32_t k = batch.first; k < batch.first + batch.count; ++k) {
+        const SpriteInstance& s = instances_[k];
+        const auto slot = static_cast<size_t>(s.slot);
+        if (slot >= batch.image_count) return false;
+        const GpuTexture* page = images_.find(batch.images[slot]);
+        if (page == nullptr) return false;
+        const float reps_x = s.tiles[0] > 0.0f ? s.tiles[0] : 1.0f;
+        const float reps_y = s.tiles[1] > 0.0f ? s.tiles[1] : 1.0f;
+        const float texels_x =
+            std::fabs(s.uv_rect[2] - s.uv_rect[0]) * static_cast<float>(page->width) * reps_x;
+        const float texels_y =
+            std::fabs(s.uv_rect[3] - s.uv_rect[1]) * static_cast<float>(page->height) * reps_y;
+        const float pixels_x = std::hypot(s.axis_x[0], s.axis_x[1]) * px_per_unit;
+        const float pixels_y = std::hypot(s.axis_y[0], s.axis_y[1]) * px_per_unit;
+        // A texel to a pixel or larger, with room for rounding: no level below the top.
+        if (!(texels_x <= pixels_x * 1.001f && texels_y <= pixels_y * 1.001f)) return false;
+    }
+    return true;
 }
 
 void Renderer::present(uint32_t width, uint32_t height) {

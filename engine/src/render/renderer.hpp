@@ -74,6 +74,8 @@ class Renderer {
     static std::vector<CameraView> active_views(World& world);
     void draw_camera(World& world, const CameraView& view, RenderStats& stats,
                      const PixelRect* clip);
+    // Whether no sprite of the batch is drawn smaller than its page's texels.
+    bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
     bool plan_partial(const std::vector<CameraView>& views);
     const PixelRect* damage_of(GLuint fbo) const;

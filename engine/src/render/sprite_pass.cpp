@@ -74,11 +74,27 @@ void main() {
 }
 )";
 
-// The fragment shader of a batch of `pages` pages (1 to 8), with tiling or without. GLSL 330
-// indexes sampler arrays by constants only, hence the switch.
-std::string sprite_fragment(size_t pages, bool tiled) {
-    const std::string args = tiled ? "uv, gx, gy" : "uv";
-    const std::string call = tiled ? "textureGrad" : "texture";
+// A batch drawn no smaller than its pages' texels reads the top level of its pages: the level
+// every filter picks there, named as a constant so that a software rasteriser need not work it
+// out per pixel.
+const char* const TOP_LEVEL_MAIN = R"(
+void main() {
+    vec2 t = v_local;
+    if (v_tiles.x > 0.0) t.x = fract(t.x * v_tiles.x);
+    if (v_tiles.y > 0.0) t.y = fract(t.y * v_tiles.y);
+    if (v_tiles.z > 0.5) t.x = 1.0 - t.x;
+    if (v_tiles.w > 0.5) t.y = 1.0 - t.y;
+    frag_color = page(mix(v_rect.xy, v_rect.zw, t)) * v_color;
+}
+)";
+
+// The fragment shader of a batch of `pages` pages (1 to 8) that samples as `sampling` says.
+// GLSL 330 indexes sampler arrays by constants only, hence the switch.
+std::string sprite_fragment(size_t pages, SpritePass::Sampling sampling) {
+    const bool tiled = sampling == SpritePass::Sampling::Tiled;
+    const bool top = sampling == SpritePass::Sampling::TopLevel;
+    const std::string args = tiled ? "uv, gx, gy" : top ? "uv, 0.0" : "uv";
+    const std::string call = tiled ? "textureGrad" : top ? "textureLod" : "texture";
     const auto sample = [&](size_t i) {
         return call + "(u_pages[" + std::to_string(i) + "], " + args + ")";
     };
@@ -94,7 +110,7 @@ std::string sprite_fragment(size_t pages, bool tiled) {
         s += "        default: return " + sample(pages - 1) + ";\n    }\n";
     }
     s += "}\n";
-    s += tiled ? TILED_MAIN : PLAIN_MAIN;
+    s += tiled ? TILED_MAIN : top ? TOP_LEVEL_MAIN : PLAIN_MAIN;
     return s;
 }
 
@@ -110,23 +126,24 @@ void attribute(GLuint index, GLint size, size_t offset) {
 bool SpritePass::init() {
     // The one-page program is linked now, so that a context that cannot build it fails at
     // start; the others are linked when a batch first needs them.
-    if (variant(1, false) == nullptr || variant(1, true) == nullptr) return false;
+    for (const Sampling sampling : {Sampling::Plain, Sampling::Tiled, Sampling::TopLevel})
+        if (variant(1, sampling) == nullptr) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     base_instance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     return true;
 }
 
-SpritePass::Variant* SpritePass::variant(size_t pages, bool tiled) {
-    const size_t index = (pages - 1) * 2 + (tiled ? 1 : 0);
+SpritePass::Variant* SpritePass::variant(size_t pages, Sampling sampling) {
+    const size_t index = (pages - 1) * SAMPLINGS + static_cast<size_t>(sampling);
     Variant& v = variants_[index];
     if (v.program.id() != 0) return &v;
     if (v.failed) return nullptr;
-    auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages, tiled));
+    auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages, sampling));
     if (!program) {
         logger("dunavrel_engine::render")
-            ->error("sprite shader of {} pages{}: {}", pages, tiled ? ", tiled" : "",
-                    program.error());
+            ->error("sprite shader of {} pages, sampling {}: {}", pages,
+                    static_cast<int>(sampling), program.error());
         v.failed = true;
         return nullptr;
     }
@@ -175,11 +192,13 @@ void SpritePass::point_attributes(size_t first) {
     attribute(4, 4, base + offsetof(SpriteInstance, tiles));
 }
 
-bool SpritePass::draw(const DrawBatch& batch, const GpuImages& images) {
+bool SpritePass::draw(const DrawBatch& batch, const GpuImages& images, bool top_level) {
     for (uint8_t i = 0; i < batch.image_count; ++i)
         if (images.find(batch.images[i]) == nullptr) return false;
     const size_t pages = std::clamp<size_t>(batch.image_count, 1, BATCH_TEXTURES);
-    Variant* v = variant(pages, batch.tiled);
+    const Sampling sampling =
+        top_level ? Sampling::TopLevel : batch.tiled ? Sampling::Tiled : Sampling::Plain;
+    Variant* v = variant(pages, sampling);
     if (v == nullptr) return false;
     const size_t index = static_cast<size_t>(v - variants_.data());
     if (current_ != index + 1) {
