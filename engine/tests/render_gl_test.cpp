@@ -441,7 +441,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         EXPECT_EQ(differ, 0u) << c.what;
     }
 
-    // With bloom on, every frame is drawn whole.
+    // With bloom on the window is drawn whole, and the picture on the quad still in part.
     std::vector<Entity> window_cameras;
     world.query<const Camera>().each([&](Entity e, const Camera& cam) {
         if (cam.order == 0) window_cameras.push_back(e);
@@ -452,8 +452,12 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     app.update();
     const uint64_t partial = stats().partial_frames;
     world.get_mut<Transform>(mover)->translation.x = 6;
-    app.update();
+    world.get_mut<Transform>(inner)->translation.x = 2;
+    const CapturedImage part = capture(RenderTarget::window());
     EXPECT_EQ(stats().partial_frames, partial) << "bloom";
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const CapturedImage whole = capture(RenderTarget::window());
+    EXPECT_EQ(part.rgba, whole.rgba) << "bloom";
 }
 
 }  // namespace

@@ -227,12 +227,18 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         }
     }
     const bool partial = may_part && plan_partial(views);
-    if (partial) ++stats.partial_frames;
+    // Bloom spreads every change over the window, and only the whole picture shows how far:
+    // the window is drawn whole, the images within their changes still.
+    const bool window_whole = std::ranges::any_of(views, [](const CameraView& v) {
+        return v.fbo != 0 && v.camera.target.kind == RenderTarget::Kind::Window && v.hdr &&
+               v.bloom && v.bloom->intensity > 0.0f;
+    });
+    if (partial && !window_whole) ++stats.partial_frames;
     window_drawn_ = false;
     for (const CameraView& v : views) {
         if (v.fbo == 0) continue;
         const PixelRect* clip = nullptr;
-        if (partial) {
+        if (partial && !(window_whole && v.camera.target.kind == RenderTarget::Kind::Window)) {
             clip = damage_of(v.fbo);
             // Nothing of this target changed: it keeps what it holds.
             if (clip == nullptr) {
@@ -344,9 +350,6 @@ void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
 
 bool Renderer::plan_partial(const std::vector<CameraView>& views) {
     damage_.clear();
-    // Bloom spreads every change over the window, and only the whole picture shows how far.
-    for (const CameraView& v : views)
-        if (v.fbo != 0 && v.hdr && v.bloom && v.bloom->intensity > 0.0f) return false;
     list_.changes_since(shown_list_, changed_);
 
     const auto viewport_of = [](const CameraView& v) {

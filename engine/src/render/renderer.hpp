@@ -40,10 +40,10 @@ class Renderer {
     // sprites, meshes, material versions, images and window size) is not drawn again, unless
     // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
     // window keeps showing the last picture and the caller must not present.
-    // A frame that differs from the shown one only in its sprites, meshes or materials, with no
-    // bloom on, is drawn in part: each target within the rectangle its changes cover (those of
-    // every camera drawing into it, united), and what samples a changed image within the part
-    // of it that changed.
+    // A frame that differs from the shown one only in its sprites, meshes or materials is drawn
+    // in part: each target within the rectangle its changes cover (those of every camera
+    // drawing into it, united), and what samples a changed image within the part of it that
+    // changed; a target without changes is not drawn. With bloom on the window is drawn whole.
     bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
                 bool redraw = false);
 
