@@ -237,11 +237,11 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     window_drawn_ = false;
     for (const CameraView& v : views) {
         if (v.fbo == 0) continue;
-        const PixelRect* clip = nullptr;
+        std::span<const PixelRect> clip;
         if (partial && !(window_whole && v.camera.target.kind == RenderTarget::Kind::Window)) {
             clip = damage_of(v.fbo);
             // Nothing of this target changed: it keeps what it holds.
-            if (clip == nullptr) {
+            if (clip.empty()) {
                 if (v.camera.target.kind == RenderTarget::Kind::Window) window_drawn_ = true;
                 continue;
             }
@@ -332,20 +332,53 @@ Renderer::PixelRect Renderer::PixelRect::unite(const PixelRect& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
-const Renderer::PixelRect* Renderer::damage_of(GLuint fbo) const {
-    for (const auto& [target, rect] : damage_)
-        if (target == fbo) return rect.empty() ? nullptr : &rect;
-    return nullptr;
+std::span<const Renderer::PixelRect> Renderer::damage_of(GLuint fbo) const {
+    for (const auto& [target, rects] : damage_)
+        if (target == fbo) return rects;
+    return {};
 }
 
 void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
     if (rect.empty()) return;
-    for (auto& [target, r] : damage_)
-        if (target == fbo) {
-            r = r.unite(rect);
-            return;
-        }
-    damage_.emplace_back(fbo, rect);
+    auto it = std::ranges::find(damage_, fbo, &std::pair<GLuint, std::vector<PixelRect>>::first);
+    if (it == damage_.end()) {
+        damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
+        return;
+    }
+    std::vector<PixelRect>& rects = it->second;
+    rects.push_back(rect);
+    const auto area = [](const PixelRect& r) {
+        return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
+    };
+    // The rectangles stay apart, since a camera that blends would draw a shared pixel twice:
+    // overlapping ones are joined, and past a few the two whose union wastes least.
+    for (;;) {
+        bool joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joined; ++j)
+                if (!rects[i].intersect(rects[j]).empty()) {
+                    rects[i] = rects[i].unite(rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+        if (joined) continue;
+        if (rects.size() <= DAMAGE_RECTS) break;
+        size_t best_a = 0;
+        size_t best_b = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t waste =
+                    area(rects[i].unite(rects[j])) - area(rects[i]) - area(rects[j]);
+                if (waste < best) {
+                    best = waste;
+                    best_a = i;
+                    best_b = j;
+                }
+            }
+        rects[best_a] = rects[best_a].unite(rects[best_b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    }
 }
 
 bool Renderer::plan_partial(const std::vector<CameraView>& views) {
@@ -392,37 +425,44 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
         // What this view draws from images that earlier views changed.
         for (const DrawEntry& e : list_.entries()) {
             if (!e.layers.intersects(v.layers)) continue;
-            const auto sampled = [&](Handle<Image> image) -> std::optional<PixelRect> {
+            // The changed parts of an image an earlier view drew; none when it is no target.
+            bool unknown = false;
+            const auto sampled = [&](Handle<Image> image) -> std::vector<PixelRect> {
                 const auto last = last_view_into(image);
-                if (!last) return std::nullopt;
+                if (!last) return {};
                 // An image drawn after (or by) the view that reads it: no part is known.
-                if (*last >= k) return PixelRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-                const PixelRect* d = damage_of(views[*last].fbo);
-                if (d == nullptr) return std::nullopt;
-                return *d;
+                if (*last >= k) {
+                    unknown = true;
+                    return {};
+                }
+                const auto d = damage_of(views[*last].fbo);
+                return {d.begin(), d.end()};
             };
             if (e.mesh) {
                 const MeshDrawItem& item = list_.meshes()[e.seq];
                 for (const MaterialTexture& t : item.textures.view()) {
-                    const auto d = sampled(t.image);
-                    if (!d) continue;
-                    if (d->x0 == INT32_MIN) return false;
+                    const std::vector<PixelRect> parts = sampled(t.image);
+                    if (unknown) return false;
+                    if (parts.empty()) continue;
                     const GpuTexture* tex = images_.find(t.image);
                     if (tex == nullptr || tex->width == 0 || tex->height == 0) return false;
-                    // One texel more on each side: filtering reaches into its neighbours.
                     const float w = static_cast<float>(tex->width);
                     const float h = static_cast<float>(tex->height);
-                    const std::array<float, 4> uv{static_cast<float>(d->x0 - 1) / w,
-                                                  static_cast<float>(d->y0 - 1) / h,
-                                                  static_cast<float>(d->x1 + 1) / w,
-                                                  static_cast<float>(d->y1 + 1) / h};
-                    const auto corners = mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
-                    add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                    for (const PixelRect& d : parts) {
+                        // One texel more on each side: filtering reaches into its neighbours.
+                        const std::array<float, 4> uv{static_cast<float>(d.x0 - 1) / w,
+                                                      static_cast<float>(d.y0 - 1) / h,
+                                                      static_cast<float>(d.x1 + 1) / w,
+                                                      static_cast<float>(d.y1 + 1) / h};
+                        const auto corners =
+                            mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
+                        add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                    }
                 }
             } else {
-                const auto d = sampled(list_.sprite_image(e.seq));
-                if (!d) continue;
-                if (d->x0 == INT32_MIN) return false;
+                const std::vector<PixelRect> parts = sampled(list_.sprite_image(e.seq));
+                if (unknown) return false;
+                if (parts.empty()) continue;
                 add_damage(v.fbo, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
             }
         }
@@ -431,7 +471,7 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
 }
 
 void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,
-                           const PixelRect* clip) {
+                           std::span<const PixelRect> clip) {
     glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
     GLint vx = 0;
     GLint vy = 0;
@@ -445,24 +485,12 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         vh = static_cast<GLsizei>(v.camera.viewport->height);
     }
     glViewport(vx, vy, vw, vh);
-    // A partial frame draws only within the changed rectangle; the rest keeps its pixels.
-    PixelRect scissor{vx, vy, vx + vw, vy + vh};
-    if (clip != nullptr) scissor = scissor.intersect(*clip);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
-    // An opaque sprite over the whole view leaves nothing of the clear to see.
     const float left = v.x - v.projection.viewport_origin.x * v.view_width;
     const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
-    if (v.camera.clear_color &&
-        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height)) {
-        const LinearColor& c = *v.camera.clear_color;
-        glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    if (clip == nullptr) glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
+    // An opaque sprite over the whole view leaves nothing of the clear to see.
+    const bool clear =
+        v.camera.clear_color &&
+        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height);
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
@@ -471,6 +499,30 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
     const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
+    const PixelRect whole{vx, vy, vx + vw, vy + vh};
+    const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
+    for (const PixelRect& region : regions) {
+        const PixelRect scissor = whole.intersect(region);
+        if (scissor.empty()) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
+        if (clear) {
+            const LinearColor& c = *v.camera.clear_color;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (clip.empty()) glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        draw_batches(world, view_proj, px_per_unit, meshes, stats);
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj,
+                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats) {
     bool sprites_bound = false;
     for (const DrawBatch& batch : batches_) {
         if (!batch.mesh) {
@@ -498,8 +550,6 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
             ++stats.meshes_not_ready;
         }
     }
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -72,13 +73,16 @@ class Renderer {
         friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
     };
     static std::vector<CameraView> active_views(World& world);
+    // Draws the camera whole, or within each rectangle of `clip`.
     void draw_camera(World& world, const CameraView& view, RenderStats& stats,
-                     const PixelRect* clip);
+                     std::span<const PixelRect> clip);
+    void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
+                      const Assets<Mesh>* meshes, RenderStats& stats);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
     bool plan_partial(const std::vector<CameraView>& views);
-    const PixelRect* damage_of(GLuint fbo) const;
+    std::span<const PixelRect> damage_of(GLuint fbo) const;
     void add_damage(GLuint fbo, const PixelRect& rect);
     void present(uint32_t width, uint32_t height);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
@@ -102,7 +106,9 @@ class Renderer {
     DrawList shown_list_;
     OpaqueImages opaque_;
     std::vector<ChangedEntry> changed_;
-    std::vector<std::pair<GLuint, PixelRect>> damage_;  // per target of a partial frame
+    // The changed rectangles of each target of a partial frame, apart from one another.
+    std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
+    static constexpr size_t DAMAGE_RECTS = 6;
 };
 
 }  // namespace dunavrel_engine::render
