@@ -226,7 +226,8 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
             v.view_height *= static_cast<float>(v.camera.viewport->height) / v.height;
         }
     }
-    const bool partial = may_part && plan_partial(views);
+    // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
+    const bool partial = may_part && plan_partial(views) && !damage_.empty();
     // Bloom spreads every change over the window, and only the whole picture shows how far:
     // the window is drawn whole, the images within their changes still.
     const bool window_whole = std::ranges::any_of(views, [](const CameraView& v) {
