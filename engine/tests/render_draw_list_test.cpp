@@ -1,6 +1,9 @@
 // Sprite instance geometry and the frame's z-sorted batches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/draw_list.hpp"
 #include "engine/src/render/render_plugin.hpp"
@@ -155,6 +158,98 @@ TEST_F(DrawListApp, ANinthPageOrAMeshStartsANewBatch) {
     EXPECT_EQ(got[0].image_count, 8u);
     EXPECT_EQ(got[1].first, 8u);
     EXPECT_EQ(got[1].images[0], pages[8]);
+}
+
+TEST_F(DrawListApp, TiledSpritesBatchApartFromPlainOnes) {
+    sprite(page_a, 1);
+    const Entity tiled = sprite(page_a, 2);
+    app.world().get_mut<Sprite>(tiled)->tiled = true;
+    app.world().get_mut<Sprite>(tiled)->custom_size = Vec2{32, 8};
+    sprite(page_b, 3);
+    app.update();
+    const auto got = batches();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_FALSE(got[0].tiled);
+    EXPECT_TRUE(got[1].tiled);
+    EXPECT_FALSE(got[2].tiled);
+    EXPECT_EQ(got[2].first, 2u);
+}
+
+TEST_F(DrawListApp, ChangesListEveryEntryOfARunThatDrawsDifferently) {
+    // Runs: z 1 page a (two sprites), z 1 page b, z 4 page a.
+    const Entity first = sprite(page_a, 1);
+    const Entity second = sprite(page_a, 1);
+    const Entity other = sprite(page_b, 1);
+    const Entity back = sprite(page_a, 4);
+    app.update();
+    DrawList shown;
+    shown.extract(app.world());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        size_t new_entries;  // of this frame's list
+        size_t old_entries;  // of the shown list
+    };
+    World& world = app.world();
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0, 0},
+        {"one sprite of a run of two recoloured",
+         [&] { world.get_mut<Sprite>(second)->color.g = 0.5f; }, 2, 2},
+        {"a sprite moved to another depth",
+         [&] { world.get_mut<Transform>(back)->translation.z = 6; }, 1, 1},
+        {"a sprite gone", [&] { world.despawn(other); }, 0, 1},
+        {"a sprite added at a new depth", [&] { sprite(page_a, 4); }, 1, 0},
+        {"a sprite hidden", [&] { world.insert(first, Visibility::Hidden); }, 1, 2},
+    };
+    std::vector<ChangedEntry> changed;
+    for (const Case& c : cases) {
+        c.change();
+        app.update();
+        list.extract(world);
+        list.changes_since(shown, changed);
+        const auto count = [&](bool old) {
+            return static_cast<size_t>(std::ranges::count(changed, old, &ChangedEntry::old));
+        };
+        EXPECT_EQ(count(false), c.new_entries) << c.what;
+        EXPECT_EQ(count(true), c.old_entries) << c.what;
+        std::swap(list, shown);
+    }
+}
+
+TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
+    World& world = app.world();
+    const Handle<Image> glass =
+        world.resource_mut<Assets<Image>>()->add(Image::filled(8, 8, {0, 0, 255, 128}));
+    const auto sized = [&](Handle<Image> page, float x, float z, float side) {
+        const Entity e = sprite(page, z);
+        world.get_mut<Transform>(e)->translation.x = x;
+        world.get_mut<Sprite>(e)->custom_size = Vec2{side, side};
+        return e;
+    };
+    sized(page_a, 0, 5, 100);          // the opaque cover
+    sized(page_b, 10, 1, 20);          // under it: left out
+    sized(page_b, 45, 2, 20);          // half outside it: drawn
+    sized(page_b, 0, 7, 20);           // in front of it: drawn
+    sized(glass, 0, 8, 60);            // see-through: hides nothing
+    sized(page_b, 0, 3, 10);           // under the cover and the glass: left out
+    const Entity faded = sized(page_a, 0, 9, 200);
+    world.get_mut<Sprite>(faded)->color.a = 0.5f;  // not at full alpha: hides nothing
+    app.update();
+    OpaqueImages opaque;
+    list.extract(world, &opaque);
+    std::vector<SpriteInstance> instances;
+    std::vector<DrawBatch> out;
+    list.batches_for({}, instances, out);
+    std::vector<float> drawn;
+    for (const SpriteInstance& i : instances) drawn.push_back(i.origin[2]);
+    EXPECT_EQ(drawn, (std::vector<float>{2, 5, 7, 8, 9}));
+    // Within a view that cuts off its outside half, the sprite half outside goes too.
+    const std::array<float, 4> view{-50, -50, 50, 50};
+    list.batches_for({}, instances, out, &view);
+    EXPECT_EQ(instances.size(), 4u);
+    EXPECT_TRUE(list.covered({}, -50, -50, 50, 50));
+    EXPECT_FALSE(list.covered({}, -50, -50, 51, 50));
+    EXPECT_FALSE(list.covered(RenderLayers::layer(3), -10, -10, 10, 10));
 }
 
 TEST_F(DrawListApp, HiddenSpritesAndOtherLayersAreLeftOut) {

@@ -363,5 +363,102 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
     expect_near(at(shots[0], 40, 24), {255, 255, 0, 255}, 1, "the changed sprite");
 }
 
+TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    // Three pages, so that batches of one, two and three pages draw.
+    const Handle<Image> red = images().add(Image::filled(2, 2, {255, 40, 40, 255}));
+    const Handle<Image> green = images().add(Image::filled(2, 2, {40, 255, 40, 200}));
+    const Handle<Image> blue = images().add(Image::filled(2, 2, {40, 40, 255, 160}));
+    // A picture drawn into an image and shown on the window through a tinted quad.
+    const Handle<Image> picture = target(32, 32, ImageFormat::Rgba8Srgb);
+    Camera into;
+    into.order = -1;
+    into.target = RenderTarget::to_image(picture);
+    into.clear_color = LinearColor{0.1f, 0.1f, 0.1f, 1};
+    world.spawn(into, OrthographicProjection{}, RenderLayers::layer(2));
+    const auto on = [&](Entity e, uint8_t layer) {
+        world.insert(e, RenderLayers::layer(layer));
+        return e;
+    };
+    const Entity inner = on(sprite(green, {10, 10}, -4, 3, 1, {1, 1, 1, 1}), 2);
+    on(sprite(red, {12, 6}, 5, -6, 2, {1, 1, 1, 1}), 2);
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(24, 24));
+    const Handle<TintMaterial> tint =
+        world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(-16, 4, 0));
+    // The window: a camera with a clear colour and one above it without, like the UI's.
+    Camera below;
+    below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
+    world.spawn(below, OrthographicProjection{});
+    Camera above;
+    above.order = 5;
+    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
+    const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
+    sprite(green, {20, 3}, 8, 0, 2, {1, 1, 1, 1});
+    sprite(blue, {5, 20}, 12, 2, 2, {1, 1, 1, 1});
+    const Entity top = on(sprite(blue, {8, 8}, -20, -14, 1, {1, 1, 1, 1}), 3);
+    const Entity far_top = on(sprite(green, {4, 4}, 26, 18, 1, {1, 1, 1, 1}), 3);
+    app.update();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a sprite moved", [&] { world.get_mut<Transform>(mover)->translation.x = -2; }},
+        {"a sprite's colour", [&] { world.get_mut<Sprite>(mover)->color.b = 0.2f; }},
+        {"a sprite gone", [&] { world.despawn(gone); }},
+        {"a new sprite between two others",
+         [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
+        {"a sprite inside the picture on the quad",
+         [&] { world.get_mut<Transform>(inner)->translation.y = -5; }},
+        {"the quad's material", [&] {
+             world.resource_mut<Assets<TintMaterial>>()->get_mut(tint)->tint = {0.6f, 1, 1, 1};
+         }},
+        {"the quad's mesh", [&] {
+             *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28);
+         }},
+        {"sprites of both window cameras, far apart", [&] {
+             world.get_mut<Transform>(top)->translation.y = -10;
+             world.get_mut<Transform>(far_top)->translation.x = 24;
+             world.get_mut<Sprite>(mover)->color.r = 0.5f;
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const uint64_t partial = stats().partial_frames;
+        const CapturedImage part = capture(RenderTarget::window());
+        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
+        // A new image draws the next frame whole, though it shows nothing new.
+        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        const CapturedImage whole = capture(RenderTarget::window());
+        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn whole";
+        ASSERT_EQ(part.rgba.size(), whole.rgba.size()) << c.what;
+        size_t differ = 0;
+        for (size_t i = 0; i < part.rgba.size(); ++i) differ += part.rgba[i] != whole.rgba[i];
+        EXPECT_EQ(differ, 0u) << c.what;
+    }
+
+    // With bloom on the window is drawn whole, and the picture on the quad still in part.
+    std::vector<Entity> window_cameras;
+    world.query<const Camera>().each([&](Entity e, const Camera& cam) {
+        if (cam.order == 0) window_cameras.push_back(e);
+    });
+    ASSERT_EQ(window_cameras.size(), 1u);
+    world.insert(window_cameras[0], Hdr{});
+    world.insert(window_cameras[0], Bloom{});
+    app.update();
+    const uint64_t partial = stats().partial_frames;
+    world.get_mut<Transform>(mover)->translation.x = 6;
+    world.get_mut<Transform>(inner)->translation.x = 2;
+    const CapturedImage part = capture(RenderTarget::window());
+    EXPECT_EQ(stats().partial_frames, partial) << "bloom";
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const CapturedImage whole = capture(RenderTarget::window());
+    EXPECT_EQ(part.rgba, whole.rgba) << "bloom";
+}
+
 }  // namespace
 }  // namespace dunavrel_engine::render

@@ -1,12 +1,19 @@
 // The benchmark mode's set-up, its match start and the editor scenario's view and strokes.
 #include "client/src/bench/bench.hpp"
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "client/src/bench/inputs.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
 
 namespace dunavrel_client::bench {
 namespace {
@@ -23,7 +30,115 @@ uint32_t golden_hash(uint32_t v) {
     return (v * 2654435761u) >> 16;
 }
 
+// Start-up (the atlas, the sounds, the first screen's build) is left out of the figures.
+constexpr double WARM_UP_S = 3.0;
+
+double cpu_seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The measurement's running state: the costs so far and where the current frame started.
+struct Meter {
+    bool match_scenario = false;
+    bool measuring = false;
+    bool reported = false;
+    std::chrono::steady_clock::time_point started{};
+    std::chrono::steady_clock::time_point frame_start{};
+    double cpu_start = 0.0;
+    double thread_at_frame = 0.0;
+    uint64_t drawn_start = 0;
+    FrameCosts costs;
+};
+
+// First: the frame's start on the main thread's CPU clock.
+void meter_frame_start(dunavrel_engine::SystemCtx& ctx) {
+    ctx.resource_mut<Meter>().bypass().thread_at_frame = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// Last, before drawing: the main thread's CPU since the frame started is the systems' share.
+void meter_systems(dunavrel_engine::SystemCtx& ctx) {
+    Meter& m = ctx.resource_mut<Meter>().bypass();
+    if (m.measuring)
+        m.costs.systems_s += cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - m.thread_at_frame;
+}
+
+void log_report(const dunavrel_engine::World& world, const Meter& m) {
+    auto log = dunavrel_engine::logger("dunavrel_client::bench");
+    if (m.costs.frame_ms.empty()) {
+        log->info("no frame measured");
+        return;
+    }
+    const FrameReport r = frame_report(m.costs);
+    log->info(
+        "{} frames in {:.1f} s: {:.1f} frames a second, 99th percentile {:.1f} ms, CPU "
+        "{:.2f} ms a frame ({:.2f} cores), game systems {:.2f} ms CPU a frame, {:.0f} % of the "
+        "frames drawn",
+        m.costs.frame_ms.size(), m.costs.wall_s, r.fps, r.p99_ms, r.cpu_ms, r.cores, r.systems_ms,
+        100.0 * r.drawn_share);
+    const auto* stats = world.get_resource<dunavrel_engine::render::RenderStats>();
+    if (stats == nullptr) return;
+    log->info("the last frame drawn: {} cameras, {} sprites, {} meshes, {} draw calls",
+              stats->cameras, stats->sprites, stats->meshes, stats->draw_calls);
+    for (const dunavrel_engine::render::PassTime& pass : stats->passes)
+        if (pass.runs > 0)
+            log->info("pass {}: {:.2f} ms a run, {} runs", pass.name,
+                      static_cast<double>(pass.nanos) * 1e-6 / static_cast<double>(pass.runs),
+                      pass.runs);
+}
+
+// Last, after drawing: closes the frame, starts measuring once warm, logs at the exit.
+void meter_frame_end(dunavrel_engine::SystemCtx& ctx) {
+    namespace engine = dunavrel_engine;
+    Meter& m = ctx.resource_mut<Meter>().bypass();
+    const auto now = std::chrono::steady_clock::now();
+    const auto* stats = ctx.get_resource<engine::render::RenderStats>();
+    const uint64_t drawn = stats != nullptr ? stats->frames : 0;
+    if (m.measuring) {
+        m.costs.frame_ms.push_back(
+            std::chrono::duration<double, std::milli>(now - m.frame_start).count());
+        m.costs.wall_s = std::chrono::duration<double>(now - m.started).count();
+        m.costs.cpu_s = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) - m.cpu_start;
+        m.costs.drawn = drawn - m.drawn_start;
+    } else {
+        const auto* real = ctx.get_resource<engine::RealTime>();
+        const auto* state = ctx.get_resource<engine::State<common::AppState>>();
+        const bool ready = !m.match_scenario ||
+                           (state != nullptr && state->get() == common::AppState::InMatch);
+        if (ready && real != nullptr && real->elapsed_secs_f64() >= WARM_UP_S) {
+            m.measuring = true;
+            m.started = now;
+            m.cpu_start = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);
+            m.drawn_start = drawn;
+        }
+    }
+    m.frame_start = now;
+    if (!m.reported && !ctx.read<engine::AppExit>().empty()) {
+        m.reported = true;
+        log_report(ctx.world(), m);
+    }
+}
+
 }  // namespace
+
+FrameReport frame_report(const FrameCosts& costs) {
+    FrameReport r;
+    const auto n = static_cast<double>(costs.frame_ms.size());
+    if (costs.frame_ms.empty()) return r;
+    std::vector<double> sorted = costs.frame_ms;
+    // The frame time that 99 % of the frames stay at or under (nearest rank).
+    const auto rank = static_cast<size_t>(std::ceil(0.99 * n)) - 1;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank),
+                     sorted.end());
+    r.p99_ms = sorted[rank];
+    r.fps = costs.wall_s > 0.0 ? n / costs.wall_s : 0.0;
+    r.cpu_ms = 1000.0 * costs.cpu_s / n;
+    r.cores = costs.wall_s > 0.0 ? costs.cpu_s / costs.wall_s : 0.0;
+    r.systems_ms = 1000.0 * costs.systems_s / n;
+    r.drawn_share = static_cast<double>(costs.drawn) / n;
+    return r;
+}
 
 Scenario scenario_of(std::string_view value) {
     if (value == "editor") return Scenario::Editor;
@@ -81,8 +196,21 @@ void plugin(dunavrel_engine::App& app) {
         if (*res == "medium") inputs::set_resolution(world, settings::ResolutionPreset::Medium);
         if (*res == "low") inputs::set_resolution(world, settings::ResolutionPreset::Low);
     }
+    const Scenario scenario = scenario_of(*bench);
+    Meter meter;
+    meter.match_scenario = scenario == Scenario::Classic || scenario == Scenario::BattleRoyale;
+    app.insert_resource(std::move(meter));
+    if (core::env::read_env_var(env, "KOVARN_BENCH_PASSES")) {
+        if (auto stats = world.get_resource_mut<engine::render::RenderStats>())
+            stats.bypass().time_passes = true;
+    }
+    app.add_systems(engine::First, engine::system<&meter_frame_start>());
+    app.add_systems(engine::Last,
+                    engine::system<&meter_systems>().before<&engine::render::render_frame>());
+    app.add_systems(engine::Last,
+                    engine::system<&meter_frame_end>().after<&engine::render::render_frame>());
     const auto in_menu = engine::in_state(common::AppState::Menu);
-    switch (scenario_of(*bench)) {
+    switch (scenario) {
         case Scenario::Editor:
             // The editor does not exist yet: its draft and strokes are registered when it lands.
         case Scenario::Menu:

@@ -1,12 +1,13 @@
 // The benchmark mode (`KOVARN_BENCH`): a repeatable load without a player. The match scenarios
 // start a bot match from the menu; the editor scenario's view and strokes are worked out here and
-// driven once the editor exists.
+// driven once the editor exists. When the run ends it logs what its frames cost.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/src/env.hpp"
 #include "engine/src/app/app.hpp"
@@ -35,10 +36,32 @@ struct Stroke {
 // The stroke of frame counter `n` at `t` seconds around the centre cell, if that frame paints.
 [[nodiscard]] std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy);
 
+// What the frames of a run cost, summed from the first measured frame on.
+struct FrameCosts {
+    std::vector<double> frame_ms;  // wall time of each frame, start to start
+    double wall_s = 0.0;
+    double cpu_s = 0.0;      // the whole process, every thread
+    double systems_s = 0.0;  // the main thread before drawing: the game's own systems
+    uint64_t drawn = 0;      // frames the renderer drew (the others kept the last picture)
+};
+
+// The report's figures: frames a second, the 99th-percentile frame time, CPU a frame.
+struct FrameReport {
+    double fps = 0.0;
+    double p99_ms = 0.0;
+    double cpu_ms = 0.0;
+    double cores = 0.0;
+    double systems_ms = 0.0;
+    double drawn_share = 0.0;
+};
+[[nodiscard]] FrameReport frame_report(const FrameCosts& costs);
+
 // Update in the menu: asks for the match state the first time it runs.
 void start_match_once(dunavrel_engine::SystemCtx& ctx);
 
-// When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup.
+// When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup and the
+// frame measurement, logged when the application exits; `KOVARN_BENCH_PASSES` adds the time of
+// each drawing pass.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::bench

@@ -117,8 +117,11 @@ void dress_menu_hero(dunavrel_engine::SystemCtx& ctx) {
     Mut<render::Sprite> sprite = std::get<2>(*hero);
     sprites::set_sprite_frame(*assets, sprite, frame);
     Mut<Transform> tr = std::get<3>(*hero);
-    place(tr, x, snap_quarter(line.stage_y + d + pose.hop), 27.0f, s / std::sqrt(pose.breath),
-          s * pose.breath);
+    // The breath moves in steps of 1/128: a step a few times a second rather than a new
+    // picture every frame, which the renderer would have to draw again.
+    const float breath = std::round(pose.breath * 128.0f) / 128.0f;
+    place(tr, x, snap_quarter(line.stage_y + d + pose.hop), 27.0f, s / std::sqrt(breath),
+          s * breath);
 
     if (inputs::effects(world) == 0) return;
     lighting->lights.push_back({x, line.stage_y + 44.0f, 110.0f, 0.95f, {1.0f, 0.88f, 0.66f}, 1.0f});

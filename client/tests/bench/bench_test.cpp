@@ -143,5 +143,36 @@ TEST(BenchEditorStrokes, AlternateDirectionAndTile) {
     EXPECT_FALSE(editor_stroke(6, 7.0f, 30, 30)) << "the fourth second paints nothing";
 }
 
+TEST(BenchReport, FiguresOfTheMeasuredFrames) {
+    struct Case {
+        const char* name;
+        FrameCosts costs;
+        FrameReport want;
+    };
+    // A hundred frames of 10 ms but one of 90: the 99th percentile is the 99th frame, 10 ms;
+    // with a second slow frame it is 90.
+    std::vector<double> one_slow(100, 10.0);
+    one_slow[40] = 90.0;
+    std::vector<double> two_slow = one_slow;
+    two_slow[70] = 90.0;
+    const Case cases[] = {
+        {"nothing measured", {}, {}},
+        {"one slow frame in a hundred",
+         {one_slow, 1.08, 0.54, 0.2, 25},
+         {100 / 1.08, 10.0, 5.4, 0.5, 2.0, 0.25}},
+        {"two slow frames", {two_slow, 1.16, 2.32, 0.1, 100}, {100 / 1.16, 90.0, 23.2, 2.0, 1.0, 1.0}},
+        {"a single frame", {{33.0}, 0.033, 0.033, 0.002, 1}, {1 / 0.033, 33.0, 33.0, 1.0, 2.0, 1.0}},
+    };
+    for (const Case& c : cases) {
+        const FrameReport r = frame_report(c.costs);
+        EXPECT_NEAR(r.fps, c.want.fps, 1e-6) << c.name;
+        EXPECT_NEAR(r.p99_ms, c.want.p99_ms, 1e-9) << c.name;
+        EXPECT_NEAR(r.cpu_ms, c.want.cpu_ms, 1e-9) << c.name;
+        EXPECT_NEAR(r.cores, c.want.cores, 1e-9) << c.name;
+        EXPECT_NEAR(r.systems_ms, c.want.systems_ms, 1e-9) << c.name;
+        EXPECT_NEAR(r.drawn_share, c.want.drawn_share, 1e-9) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::bench

@@ -15,6 +15,75 @@ uint32_t order_bits(float z) {
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
+uint64_t run_key(const DrawEntry& e) {
+    return (uint64_t{order_bits(e.z)} << 32) | e.image;
+}
+
+MeshShape shape_of(const Mesh* mesh, uint64_t version) {
+    MeshShape shape;
+    shape.version = version;
+    if (mesh == nullptr || mesh->positions.empty()) return shape;
+    shape.lo = shape.hi = mesh->positions[0];
+    for (const Vec2& p : mesh->positions) {
+        shape.lo = {std::min(shape.lo.x, p.x), std::min(shape.lo.y, p.y)};
+        shape.hi = {std::max(shape.hi.x, p.x), std::max(shape.hi.y, p.y)};
+    }
+    if (mesh->positions.size() != 4 || mesh->uvs.size() != 4) return shape;
+    // Solve position = origin + u * along_u + v * along_v from three corners, then check the
+    // fourth.
+    const auto& p = mesh->positions;
+    const auto& t = mesh->uvs;
+    const float du1 = t[1].x - t[0].x, dv1 = t[1].y - t[0].y;
+    const float du2 = t[3].x - t[0].x, dv2 = t[3].y - t[0].y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-6f) return shape;
+    const Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y};
+    const Vec2 e2{p[3].x - p[0].x, p[3].y - p[0].y};
+    shape.along_u = {(e1.x * dv2 - e2.x * dv1) / det, (e1.y * dv2 - e2.y * dv1) / det};
+    shape.along_v = {(e2.x * du1 - e1.x * du2) / det, (e2.y * du1 - e1.y * du2) / det};
+    shape.origin = {p[0].x - t[0].x * shape.along_u.x - t[0].y * shape.along_v.x,
+                    p[0].y - t[0].x * shape.along_u.y - t[0].y * shape.along_v.y};
+    const Vec2 q{shape.origin.x + t[2].x * shape.along_u.x + t[2].y * shape.along_v.x,
+                 shape.origin.y + t[2].x * shape.along_u.y + t[2].y * shape.along_v.y};
+    const float size = std::max(shape.hi.x - shape.lo.x, shape.hi.y - shape.lo.y);
+    shape.linear =
+        std::fabs(q.x - p[2].x) <= 1e-4f * size && std::fabs(q.y - p[2].y) <= 1e-4f * size;
+    return shape;
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool holds(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    float area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+Box box_of(const SpriteInstance& s) {
+    const float xs[4] = {s.origin[0], s.origin[0] + s.axis_x[0], s.origin[0] + s.axis_y[0],
+                         s.origin[0] + s.axis_x[0] + s.axis_y[0]};
+    const float ys[4] = {s.origin[1], s.origin[1] + s.axis_x[1], s.origin[1] + s.axis_y[1],
+                         s.origin[1] + s.axis_x[1] + s.axis_y[1]};
+    return {std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
+}
+
+// At most this many covers are looked at a camera, the largest.
+constexpr size_t COVERS_MAX = 4;
+
+bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
+    // The uniform bytes belong to the material's version, compared instead.
+    if (a.kind != b.kind || a.material_index != b.material_index ||
+        a.material_generation != b.material_generation ||
+        a.material_version != b.material_version || a.mesh != b.mesh ||
+        !(a.transform == b.transform) || a.layers != b.layers ||
+        a.textures.count != b.textures.count)
+        return false;
+    for (size_t t = 0; t < a.textures.count; ++t)
+        if (a.textures.items[t].image != b.textures.items[t].image ||
+            std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) != 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SpriteWindow sprite_window(const Sprite& sprite, uint32_t image_width, uint32_t image_height,
@@ -94,9 +163,24 @@ bool sprite_instance(const Sprite& sprite, const GlobalTransform& global, const 
     return true;
 }
 
-void DrawList::extract(World& world) {
+bool OpaqueImages::opaque(Handle<Image> h, const Assets<Image>& images) {
+    const Image* image = images.get(h);
+    if (image == nullptr) return false;
+    if (known_.size() <= h.index) known_.resize(h.index + 1);
+    Known& k = known_[h.index];
+    const uint64_t version = images.version(h);
+    if (k.generation == h.generation && k.version == version) return k.opaque;
+    k.generation = h.generation;
+    k.version = version;
+    k.opaque = !image->data.empty() && image->data.size() % 4 == 0;
+    for (size_t i = 3; k.opaque && i < image->data.size(); i += 4) k.opaque = image->data[i] == 255;
+    return k.opaque;
+}
+
+void DrawList::extract(World& world, OpaqueImages* opaque) {
     sprites_.clear();
     sprite_images_.clear();
+    sprite_covers_.clear();
     meshes_.clear();
     entries_.clear();
 
@@ -118,8 +202,13 @@ void DrawList::extract(World& world) {
                 entries_.push_back({global.z, sprite.image.index,
                                     static_cast<uint32_t>(sprites_.size()), false,
                                     layers != nullptr ? *layers : RenderLayers{}});
+                // Upright and at full alpha over an opaque picture: nothing below shows.
+                const bool cover = opaque != nullptr && instance.axis_x[1] == 0.0f &&
+                                   instance.axis_y[0] == 0.0f && instance.color[3] >= 1.0f &&
+                                   opaque->opaque(sprite.image, *images);
                 sprites_.push_back(instance);
                 sprite_images_.push_back(sprite.image);
+                sprite_covers_.push_back(cover ? 1 : 0);
             });
     }
 
@@ -127,14 +216,21 @@ void DrawList::extract(World& world) {
         for (uint32_t k = 0; k < kinds->kinds.size(); ++k)
             kinds->kinds[k].collect(world, k, meshes_);
     }
-    for (uint32_t i = 0; i < meshes_.size(); ++i)
+    mesh_shapes_.clear();
+    const Assets<Mesh>* mesh_store = world.get_resource<Assets<Mesh>>();
+    for (uint32_t i = 0; i < meshes_.size(); ++i) {
         entries_.push_back({meshes_[i].transform.z, UINT32_MAX, i, true, meshes_[i].layers});
+        const Handle<Mesh> h = meshes_[i].mesh;
+        mesh_shapes_.push_back(mesh_store != nullptr
+                                   ? shape_of(mesh_store->get(h), mesh_store->version(h))
+                                   : MeshShape{});
+    }
 
     // Back to front; equal depths grouped by texture so that they batch, then in extraction
     // order, which keeps the sort deterministic.
     std::sort(entries_.begin(), entries_.end(), [](const DrawEntry& a, const DrawEntry& b) {
-        const uint64_t ka = (uint64_t{order_bits(a.z)} << 32) | a.image;
-        const uint64_t kb = (uint64_t{order_bits(b.z)} << 32) | b.image;
+        const uint64_t ka = run_key(a);
+        const uint64_t kb = run_key(b);
         if (ka != kb) return ka < kb;
         if (a.mesh != b.mesh) return b.mesh;
         return a.seq < b.seq;
@@ -149,49 +245,114 @@ bool DrawList::draws_as(const DrawList& other) const {
         return false;
     if (sprite_images_ != other.sprite_images_ || entries_ != other.entries_) return false;
     if (meshes_.size() != other.meshes_.size()) return false;
-    for (size_t i = 0; i < meshes_.size(); ++i) {
-        const MeshDrawItem& a = meshes_[i];
-        const MeshDrawItem& b = other.meshes_[i];
-        // The uniform bytes belong to the material's version, compared instead.
-        if (a.kind != b.kind || a.material_index != b.material_index ||
-            a.material_generation != b.material_generation ||
-            a.material_version != b.material_version || a.mesh != b.mesh ||
-            !(a.transform == b.transform) || a.layers != b.layers ||
-            a.textures.count != b.textures.count)
-            return false;
-        for (size_t t = 0; t < a.textures.count; ++t)
-            if (a.textures.items[t].image != b.textures.items[t].image ||
-                std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) !=
-                    0)
-                return false;
-    }
+    for (size_t i = 0; i < meshes_.size(); ++i)
+        if (!same_mesh_draw(meshes_[i], other.meshes_[i])) return false;
     return true;
 }
 
+void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const {
+    out.clear();
+    const auto same = [&](const DrawEntry& a, const DrawEntry& b) {
+        if (a.mesh != b.mesh || a.layers != b.layers || a.z != b.z) return false;
+        if (a.mesh)
+            return same_mesh_draw(meshes_[a.seq], old.meshes_[b.seq]) &&
+                   mesh_shapes_[a.seq].version == old.mesh_shapes_[b.seq].version;
+        return sprite_images_[a.seq] == old.sprite_images_[b.seq] &&
+               std::memcmp(&sprites_[a.seq], &old.sprites_[b.seq], sizeof(SpriteInstance)) == 0;
+    };
+    // Both lists are sorted by run key: walk them together, one run at a time.
+    size_t i = 0;
+    size_t j = 0;
+    while (i < entries_.size() || j < old.entries_.size()) {
+        const uint64_t ki = i < entries_.size() ? run_key(entries_[i]) : UINT64_MAX;
+        const uint64_t kj = j < old.entries_.size() ? run_key(old.entries_[j]) : UINT64_MAX;
+        const uint64_t key = std::min(ki, kj);
+        size_t i_end = i;
+        while (i_end < entries_.size() && run_key(entries_[i_end]) == key) ++i_end;
+        size_t j_end = j;
+        while (j_end < old.entries_.size() && run_key(old.entries_[j_end]) == key) ++j_end;
+        bool equal = i_end - i == j_end - j;
+        for (size_t k = 0; equal && k < i_end - i; ++k)
+            equal = same(entries_[i + k], old.entries_[j + k]);
+        if (!equal) {
+            for (size_t k = i; k < i_end; ++k) out.push_back({false, static_cast<uint32_t>(k)});
+            for (size_t k = j; k < j_end; ++k) out.push_back({true, static_cast<uint32_t>(k)});
+        }
+        i = i_end;
+        j = j_end;
+    }
+}
+
+bool DrawList::covered(RenderLayers layers, float x0, float y0, float x1, float y1) const {
+    const Box view{x0, y0, x1, y1};
+    for (const DrawEntry& entry : entries_)
+        if (!entry.mesh && sprite_covers_[entry.seq] != 0 && entry.layers.intersects(layers) &&
+            box_of(sprites_[entry.seq]).holds(view))
+            return true;
+    return false;
+}
+
 void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                           std::vector<DrawBatch>& batches) const {
+                           std::vector<DrawBatch>& batches,
+                           const std::array<float, 4>* view) const {
     instances.clear();
     batches.clear();
-    for (const DrawEntry& entry : entries_) {
+    // The largest opaque covers this camera draws, with their place in the order.
+    std::array<std::pair<size_t, Box>, COVERS_MAX> covers{};
+    size_t cover_count = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const DrawEntry& entry = entries_[i];
+        if (entry.mesh || sprite_covers_[entry.seq] == 0 || !entry.layers.intersects(layers))
+            continue;
+        const Box b = box_of(sprites_[entry.seq]);
+        if (!(b.area() > 0.0f)) continue;
+        if (cover_count < COVERS_MAX) {
+            covers[cover_count++] = {i, b};
+            continue;
+        }
+        auto smallest = std::min_element(
+            covers.begin(), covers.end(),
+            [](const auto& a, const auto& c) { return a.second.area() < c.second.area(); });
+        if (smallest->second.area() < b.area()) *smallest = {i, b};
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const DrawEntry& entry = entries_[i];
         if (!entry.layers.intersects(layers)) continue;
+        if (!entry.mesh && cover_count > 0) {
+            Box b = box_of(sprites_[entry.seq]);
+            // Only what lies in view is drawn at all.
+            if (view != nullptr)
+                b = {std::max(b.x0, (*view)[0]), std::max(b.y0, (*view)[1]),
+                     std::min(b.x1, (*view)[2]), std::min(b.y1, (*view)[3])};
+            const bool hidden = std::any_of(covers.begin(), covers.begin() + cover_count,
+                                            [&](const auto& c) {
+                                                return c.first > i && c.second.holds(b);
+                                            });
+            if (hidden) continue;
+        }
         if (entry.mesh) {
-            batches.push_back({true, {}, 0, entry.seq, 1});
+            batches.push_back({true, {}, 0, entry.seq, 1, false});
             continue;
         }
         const Handle<Image> image = sprite_images_[entry.seq];
-        DrawBatch* batch = batches.empty() || batches.back().mesh ? nullptr : &batches.back();
+        SpriteInstance instance = sprites_[entry.seq];
+        // Tiled sprites draw apart from plain ones, which sample more cheaply.
+        const bool tiled = instance.tiles[0] > 0.0f || instance.tiles[1] > 0.0f;
+        DrawBatch* batch = batches.empty() || batches.back().mesh || batches.back().tiled != tiled
+                               ? nullptr
+                               : &batches.back();
         size_t slot = 0;
         if (batch != nullptr) {
             while (slot < batch->image_count && batch->images[slot] != image) ++slot;
             if (slot == BATCH_TEXTURES) batch = nullptr;
         }
         if (batch == nullptr) {
-            batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0});
+            batches.push_back(
+                {false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
             batch = &batches.back();
             slot = 0;
         }
         if (slot == batch->image_count) batch->images[batch->image_count++] = image;
-        SpriteInstance instance = sprites_[entry.seq];
         instance.slot = static_cast<float>(slot);
         instances.push_back(instance);
         ++batch->count;

@@ -48,15 +48,59 @@ struct DrawBatch {
     uint8_t image_count = 0;
     uint32_t first = 0;
     uint32_t count = 0;
+    bool tiled = false;  // a sprite of it repeats its frame
+};
+
+// What a frame needs of a mesh's vertices to bound what it covers: its version, its local
+// bounding box and, for a four-corner mesh whose texture coordinates map linearly onto its
+// positions, that map (position = origin + u * along_u + v * along_v).
+struct MeshShape {
+    uint64_t version = 0;
+    Vec2 lo{0.0f, 0.0f};
+    Vec2 hi{0.0f, 0.0f};
+    bool linear = false;
+    Vec2 origin{0.0f, 0.0f};
+    Vec2 along_u{0.0f, 0.0f};
+    Vec2 along_v{0.0f, 0.0f};
+};
+
+// An entry drawn differently in two lists: its index in the new list's entries or, when
+// `old`, in the older list's.
+struct ChangedEntry {
+    bool old = false;
+    uint32_t entry = 0;
+};
+
+// Whether images are opaque in every pixel, worked out once for each version of an image.
+class OpaqueImages {
+  public:
+    bool opaque(Handle<Image> h, const Assets<Image>& images);
+
+  private:
+    struct Known {
+        uint32_t generation = 0;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::vector<Known> known_;  // by image slot
 };
 
 class DrawList {
   public:
-    // Rebuilds the list from the world's visible sprites and meshes, sorted back to front.
-    void extract(World& world);
+    // Rebuilds the list from the world's visible sprites and meshes, sorted back to front. With
+    // `opaque`, sprites that hide what lies below them are found, so that a camera leaves out
+    // what one of them covers whole.
+    void extract(World& world, OpaqueImages* opaque = nullptr);
     // The batches a camera that sees `layers` draws, in order; instances copied for upload.
+    // Sprites that a nearer opaque sprite covers whole, within the camera's world rectangle
+    // `view` (x0, y0, x1, y1) when given, are left out.
     void batches_for(RenderLayers layers, std::vector<SpriteInstance>& instances,
-                     std::vector<DrawBatch>& batches) const;
+                     std::vector<DrawBatch>& batches,
+                     const std::array<float, 4>* view = nullptr) const;
+    // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
+    // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
+    [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1,
+                               float y1) const;
 
     const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
     size_t sprite_count() const { return sprites_.size(); }
@@ -64,12 +108,23 @@ class DrawList {
     // Whether the two lists draw the same: the same sprites bit for bit, the same meshes with
     // the same versions of their materials, in the same order.
     [[nodiscard]] bool draws_as(const DrawList& other) const;
+    // The entries of this list and of `old` that draw differently. Entries of one depth and
+    // one texture are compared as a run, in order: a run that differs in any way lists all of
+    // its entries from both lists, so that a change of order within it is covered too.
+    void changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const;
+
+    const std::vector<DrawEntry>& entries() const { return entries_; }
+    const SpriteInstance& sprite(uint32_t seq) const { return sprites_[seq]; }
+    Handle<Image> sprite_image(uint32_t seq) const { return sprite_images_[seq]; }
+    const MeshShape& mesh_shape(uint32_t seq) const { return mesh_shapes_[seq]; }
 
   private:
     std::vector<SpriteInstance> sprites_;
     std::vector<Handle<Image>> sprite_images_;
     std::vector<MeshDrawItem> meshes_;
+    std::vector<MeshShape> mesh_shapes_;
     std::vector<DrawEntry> entries_;
+    std::vector<uint8_t> sprite_covers_;  // by sprite: opaque, upright, drawn at full alpha
 };
 
 // The instance record of one sprite, or false when its image or frame does not resolve.

@@ -2,8 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace dunavrel_engine::render {
+
+// The time one kind of pass took, summed over the frames that ran it.
+struct PassTime {
+    std::string name;  // "camera <order>", "bloom", "present"
+    uint64_t nanos = 0;
+    uint64_t runs = 0;
+};
 
 struct RenderStats {
     // The last frame.
@@ -16,9 +25,14 @@ struct RenderStats {
     // same picture again.
     uint64_t frames = 0;
     uint64_t unchanged_frames = 0;
+    uint64_t partial_frames = 0;  // drawn only where they changed (counted in `frames` too)
     uint64_t texture_uploads = 0;
     uint64_t target_creations = 0;
     uint64_t material_uploads = 0;
+    // While set, the renderer waits for each pass to finish and sums its time in `passes`:
+    // a measuring aid (waiting costs the overlap of the passes), off in play.
+    bool time_passes = false;
+    std::vector<PassTime> passes;
 };
 
 }  // namespace dunavrel_engine::render

@@ -2,7 +2,12 @@
 #include "engine/src/render/renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -29,6 +34,26 @@ void main() {
 
 std::shared_ptr<spdlog::logger> log() {
     return logger("dunavrel_engine::render");
+}
+
+// Runs `pass`; while the stats ask for it, waits for the work before and after it to finish and
+// adds the time between to the pass named `name`.
+template <class F>
+void timed(RenderStats& stats, const std::string& name, F&& pass) {
+    if (!stats.time_passes) {
+        pass();
+        return;
+    }
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    glFinish();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    auto it = std::ranges::find(stats.passes, name, &PassTime::name);
+    if (it == stats.passes.end()) it = stats.passes.insert(it, PassTime{name, 0, 0});
+    it->nanos += static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+    ++it->runs;
 }
 
 }  // namespace
@@ -134,7 +159,7 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     // `list_` holds what the window shows; it moves aside for the comparison and the new list
     // reuses the older one's storage.
     std::swap(list_, shown_list_);
-    list_.extract(world);
+    list_.extract(world, &opaque_);
     std::vector<CameraView> views = active_views(world);
 
     const FrameInputs inputs{window_width,
@@ -154,6 +179,14 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         ++stats.unchanged_frames;
         return false;
     }
+    // A frame may be drawn in part when it differs from the shown one only in what its lists
+    // draw (sprites, meshes, materials), not in its cameras, images or window.
+    FrameInputs same_but_meshes = inputs;
+    same_but_meshes.mesh_changes = shown_inputs_.mesh_changes;
+    const bool may_part =
+        shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
+        std::ranges::equal(views, shown_views_,
+                           [](const CameraView& a, const CameraView& b) { return a.sees_as(b); });
     shown_ = true;
     shown_inputs_ = inputs;
     shown_views_ = views;
@@ -167,7 +200,6 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     const bool window_hdr = std::ranges::any_of(views, [](const CameraView& v) {
         return v.camera.target.kind == RenderTarget::Kind::Window && v.hdr;
     });
-    window_drawn_ = false;
     for (CameraView& v : views) {
         if (v.camera.target.kind == RenderTarget::Kind::Window) {
             if (window_width == 0 || window_height == 0) continue;
@@ -193,22 +225,254 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
             v.view_width *= static_cast<float>(v.camera.viewport->width) / v.width;
             v.view_height *= static_cast<float>(v.camera.viewport->height) / v.height;
         }
-        draw_camera(world, v, stats);
+    }
+    // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
+    const bool partial = may_part && plan_partial(views) && !damage_.empty();
+    // Bloom spreads every change over the window, and only the whole picture shows how far:
+    // the window is drawn whole, the images within their changes still.
+    const bool window_whole = std::ranges::any_of(views, [](const CameraView& v) {
+        return v.fbo != 0 && v.camera.target.kind == RenderTarget::Kind::Window && v.hdr &&
+               v.bloom && v.bloom->intensity > 0.0f;
+    });
+    if (partial && !window_whole) ++stats.partial_frames;
+    window_drawn_ = false;
+    for (const CameraView& v : views) {
+        if (v.fbo == 0) continue;
+        std::span<const PixelRect> clip;
+        if (partial && !(window_whole && v.camera.target.kind == RenderTarget::Kind::Window)) {
+            clip = damage_of(v.fbo);
+            // Nothing of this target changed: it keeps what it holds.
+            if (clip.empty()) {
+                if (v.camera.target.kind == RenderTarget::Kind::Window) window_drawn_ = true;
+                continue;
+            }
+        }
+        timed(stats, "camera " + std::to_string(v.camera.order),
+              [&] { draw_camera(world, v, stats, clip); });
         ++stats.cameras;
         if (v.camera.target.kind == RenderTarget::Kind::Window) {
             window_drawn_ = true;
             if (v.hdr && v.bloom && v.bloom->intensity > 0.0f)
-                bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom);
+                timed(stats, "bloom",
+                      [&] { bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom); });
         }
     }
-    present(window_width, window_height);
+    timed(stats, "present", [&] { present(window_width, window_height); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
     shown_complete_ = stats.meshes_not_ready == 0;
     return true;
 }
 
-void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats) {
+namespace {
+
+// The pixel rectangle of a camera's target that covers the world points `corners`, widened
+// by two pixels for filtering and rounding, within the camera's viewport.
+Renderer::PixelRect pixel_bounds(std::span<const Vec2> corners, const std::array<float, 16>& m,
+                                 const Renderer::PixelRect& viewport) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
+    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    for (const Vec2& p : corners) {
+        const float nx = m[0] * p.x + m[4] * p.y + m[12];
+        const float ny = m[1] * p.x + m[5] * p.y + m[13];
+        const float px = static_cast<float>(viewport.x0) + (nx + 1.0f) * 0.5f * vw;
+        const float py = static_cast<float>(viewport.y0) + (ny + 1.0f) * 0.5f * vh;
+        x0 = std::min(x0, px);
+        y0 = std::min(y0, py);
+        x1 = std::max(x1, px);
+        y1 = std::max(y1, py);
+    }
+    // Bounds that are not numbers (a NaN corner) cover the whole viewport.
+    if (!(x0 <= x1 && y0 <= y1)) return viewport;
+    Renderer::PixelRect r;
+    r.x0 = static_cast<int32_t>(std::clamp(std::floor(x0) - 2.0f, -1e6f, 1e6f));
+    r.y0 = static_cast<int32_t>(std::clamp(std::floor(y0) - 2.0f, -1e6f, 1e6f));
+    r.x1 = static_cast<int32_t>(std::clamp(std::ceil(x1) + 2.0f, -1e6f, 1e6f));
+    r.y1 = static_cast<int32_t>(std::clamp(std::ceil(y1) + 2.0f, -1e6f, 1e6f));
+    return r.intersect(viewport);
+}
+
+std::array<Vec2, 4> sprite_corners(const SpriteInstance& s) {
+    const Vec2 o{s.origin[0], s.origin[1]};
+    const Vec2 ax{s.axis_x[0], s.axis_x[1]};
+    const Vec2 ay{s.axis_y[0], s.axis_y[1]};
+    return {o, Vec2{o.x + ax.x, o.y + ax.y}, Vec2{o.x + ay.x, o.y + ay.y},
+            Vec2{o.x + ax.x + ay.x, o.y + ax.y + ay.y}};
+}
+
+// The corners of the mesh's texture rectangle (u0, v0)..(u1, v1), or of its whole box when its
+// texture does not map linearly, placed in the world.
+std::array<Vec2, 4> mesh_corners(const MeshShape& shape, const GlobalTransform& t,
+                                 const std::array<float, 4>* uv) {
+    std::array<Vec2, 4> local;
+    if (uv != nullptr && shape.linear) {
+        const auto at = [&](float u, float v) {
+            return Vec2{shape.origin.x + u * shape.along_u.x + v * shape.along_v.x,
+                        shape.origin.y + u * shape.along_u.y + v * shape.along_v.y};
+        };
+        local = {at((*uv)[0], (*uv)[1]), at((*uv)[2], (*uv)[1]), at((*uv)[0], (*uv)[3]),
+                 at((*uv)[2], (*uv)[3])};
+    } else {
+        local = {shape.lo, Vec2{shape.hi.x, shape.lo.y}, Vec2{shape.lo.x, shape.hi.y}, shape.hi};
+    }
+    for (Vec2& p : local) p = t.apply(p);
+    return local;
+}
+
+}  // namespace
+
+Renderer::PixelRect Renderer::PixelRect::intersect(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return r.empty() ? PixelRect{} : r;
+}
+
+Renderer::PixelRect Renderer::PixelRect::unite(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+std::span<const Renderer::PixelRect> Renderer::damage_of(GLuint fbo) const {
+    for (const auto& [target, rects] : damage_)
+        if (target == fbo) return rects;
+    return {};
+}
+
+void Renderer::add_damage(GLuint fbo, const PixelRect& rect) {
+    if (rect.empty()) return;
+    auto it = std::ranges::find(damage_, fbo, &std::pair<GLuint, std::vector<PixelRect>>::first);
+    if (it == damage_.end()) {
+        damage_.emplace_back(fbo, std::vector<PixelRect>{rect});
+        return;
+    }
+    std::vector<PixelRect>& rects = it->second;
+    rects.push_back(rect);
+    const auto area = [](const PixelRect& r) {
+        return int64_t{r.x1 - r.x0} * int64_t{r.y1 - r.y0};
+    };
+    // The rectangles stay apart, since a camera that blends would draw a shared pixel twice:
+    // overlapping ones are joined, and past a few the two whose union wastes least.
+    for (;;) {
+        bool joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joined; ++j)
+                if (!rects[i].intersect(rects[j]).empty()) {
+                    rects[i] = rects[i].unite(rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+        if (joined) continue;
+        if (rects.size() <= DAMAGE_RECTS) break;
+        size_t best_a = 0;
+        size_t best_b = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t waste =
+                    area(rects[i].unite(rects[j])) - area(rects[i]) - area(rects[j]);
+                if (waste < best) {
+                    best = waste;
+                    best_a = i;
+                    best_b = j;
+                }
+            }
+        rects[best_a] = rects[best_a].unite(rects[best_b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    }
+}
+
+bool Renderer::plan_partial(const std::vector<CameraView>& views) {
+    damage_.clear();
+    list_.changes_since(shown_list_, changed_);
+
+    const auto viewport_of = [](const CameraView& v) {
+        if (v.camera.viewport)
+            return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
+                             static_cast<int32_t>(v.camera.viewport->y),
+                             static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
+                             static_cast<int32_t>(v.camera.viewport->y +
+                                                  v.camera.viewport->height)};
+        return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
+    };
+    // The index of the last view drawing into an image, to know its picture is complete.
+    const auto last_view_into = [&](Handle<Image> image) -> std::optional<size_t> {
+        std::optional<size_t> last;
+        for (size_t k = 0; k < views.size(); ++k)
+            if (views[k].fbo != 0 && views[k].camera.target.kind == RenderTarget::Kind::Image &&
+                views[k].camera.target.image == image)
+                last = k;
+        return last;
+    };
+
+    for (size_t k = 0; k < views.size(); ++k) {
+        const CameraView& v = views[k];
+        if (v.fbo == 0) continue;
+        const auto m = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
+        const PixelRect viewport = viewport_of(v);
+        // What changed in the lists, where this view sees it.
+        for (const ChangedEntry& c : changed_) {
+            const DrawList& from = c.old ? shown_list_ : list_;
+            const DrawEntry& e = from.entries()[c.entry];
+            if (!e.layers.intersects(v.layers)) continue;
+            if (e.mesh) {
+                const MeshDrawItem& item = from.meshes()[e.seq];
+                const auto corners = mesh_corners(from.mesh_shape(e.seq), item.transform, nullptr);
+                add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+            } else {
+                add_damage(v.fbo, pixel_bounds(sprite_corners(from.sprite(e.seq)), m, viewport));
+            }
+        }
+        // What this view draws from images that earlier views changed.
+        for (const DrawEntry& e : list_.entries()) {
+            if (!e.layers.intersects(v.layers)) continue;
+            // The changed parts of an image an earlier view drew; none when it is no target.
+            bool unknown = false;
+            const auto sampled = [&](Handle<Image> image) -> std::vector<PixelRect> {
+                const auto last = last_view_into(image);
+                if (!last) return {};
+                // An image drawn after (or by) the view that reads it: no part is known.
+                if (*last >= k) {
+                    unknown = true;
+                    return {};
+                }
+                const auto d = damage_of(views[*last].fbo);
+                return {d.begin(), d.end()};
+            };
+            if (e.mesh) {
+                const MeshDrawItem& item = list_.meshes()[e.seq];
+                for (const MaterialTexture& t : item.textures.view()) {
+                    const std::vector<PixelRect> parts = sampled(t.image);
+                    if (unknown) return false;
+                    if (parts.empty()) continue;
+                    const GpuTexture* tex = images_.find(t.image);
+                    if (tex == nullptr || tex->width == 0 || tex->height == 0) return false;
+                    const float w = static_cast<float>(tex->width);
+                    const float h = static_cast<float>(tex->height);
+                    for (const PixelRect& d : parts) {
+                        // One texel more on each side: filtering reaches into its neighbours.
+                        const std::array<float, 4> uv{static_cast<float>(d.x0 - 1) / w,
+                                                      static_cast<float>(d.y0 - 1) / h,
+                                                      static_cast<float>(d.x1 + 1) / w,
+                                                      static_cast<float>(d.y1 + 1) / h};
+                        const auto corners =
+                            mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
+                        add_damage(v.fbo, pixel_bounds(corners, m, viewport));
+                    }
+                }
+            } else {
+                const std::vector<PixelRect> parts = sampled(list_.sprite_image(e.seq));
+                if (unknown) return false;
+                if (parts.empty()) continue;
+                add_damage(v.fbo, pixel_bounds(sprite_corners(list_.sprite(e.seq)), m, viewport));
+            }
+        }
+    }
+    return true;
+}
+
+void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats,
+                           std::span<const PixelRect> clip) {
     glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
     GLint vx = 0;
     GLint vy = 0;
@@ -222,27 +486,50 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         vh = static_cast<GLsizei>(v.camera.viewport->height);
     }
     glViewport(vx, vy, vw, vh);
-    if (v.camera.clear_color) {
-        const LinearColor& c = *v.camera.clear_color;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(vx, vy, vw, vh);
-        glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
+    const float left = v.x - v.projection.viewport_origin.x * v.view_width;
+    const float bottom = v.y - v.projection.viewport_origin.y * v.view_height;
+    // An opaque sprite over the whole view leaves nothing of the clear to see.
+    const bool clear =
+        v.camera.clear_color &&
+        !list_.covered(v.layers, left, bottom, left + v.view_width, bottom + v.view_height);
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
-    list_.batches_for(v.layers, instances_, batches_);
+    const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
+    // Pixels of the target a world unit covers, the smaller of the two ways.
+    const float px_per_unit = std::min(static_cast<float>(vw) / v.view_width,
+                                       static_cast<float>(vh) / v.view_height);
+    list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
     const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
+    // A partial frame draws only within the changed rectangles; the rest keeps its pixels.
+    const PixelRect whole{vx, vy, vx + vw, vy + vh};
+    const std::span<const PixelRect> regions = clip.empty() ? std::span(&whole, 1) : clip;
+    for (const PixelRect& region : regions) {
+        const PixelRect scissor = whole.intersect(region);
+        if (scissor.empty()) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
+        if (clear) {
+            const LinearColor& c = *v.camera.clear_color;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (clip.empty()) glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        draw_batches(world, view_proj, px_per_unit, meshes, stats);
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj,
+                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats) {
     bool sprites_bound = false;
     for (const DrawBatch& batch : batches_) {
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
-            if (sprites_.draw(batch, images_)) {
+            if (sprites_.draw(batch, images_, drawn_at_top_level(batch, px_per_unit))) {
                 ++stats.draw_calls;
                 stats.sprites += batch.count;
             }
@@ -264,7 +551,28 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
             ++stats.meshes_not_ready;
         }
     }
-    glDisable(GL_BLEND);
+}
+
+bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const {
+    if (!(px_per_unit > 0.0f)) return false;
+    for (uint32_t k = batch.first; k < batch.first + batch.count; ++k) {
+        const SpriteInstance& s = instances_[k];
+        const auto slot = static_cast<size_t>(s.slot);
+        if (slot >= batch.image_count) return false;
+        const GpuTexture* page = images_.find(batch.images[slot]);
+        if (page == nullptr) return false;
+        const float reps_x = s.tiles[0] > 0.0f ? s.tiles[0] : 1.0f;
+        const float reps_y = s.tiles[1] > 0.0f ? s.tiles[1] : 1.0f;
+        const float texels_x =
+            std::fabs(s.uv_rect[2] - s.uv_rect[0]) * static_cast<float>(page->width) * reps_x;
+        const float texels_y =
+            std::fabs(s.uv_rect[3] - s.uv_rect[1]) * static_cast<float>(page->height) * reps_y;
+        const float pixels_x = std::hypot(s.axis_x[0], s.axis_x[1]) * px_per_unit;
+        const float pixels_y = std::hypot(s.axis_y[0], s.axis_y[1]) * px_per_unit;
+        // A texel to a pixel or larger, with room for rounding: no level below the top.
+        if (!(texels_x <= pixels_x * 1.001f && texels_y <= pixels_y * 1.001f)) return false;
+    }
+    return true;
 }
 
 void Renderer::present(uint32_t width, uint32_t height) {
@@ -274,6 +582,15 @@ void Renderer::present(uint32_t width, uint32_t height) {
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    if (window_buffer_.format != ImageFormat::Rgba16Float) {
+        // The buffer already holds the window's bytes: copied as they are, turned upright.
+        const auto w = static_cast<GLint>(width);
+        const auto h = static_cast<GLint>(height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, window_buffer_.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
     glUseProgram(present_.id());

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/src/ecs/world.hpp"
@@ -39,8 +41,23 @@ class Renderer {
     // sprites, meshes, material versions, images and window size) is not drawn again, unless
     // `redraw` asks for it (the window lost its contents) or a screenshot is pending: the
     // window keeps showing the last picture and the caller must not present.
+    // A frame that differs from the shown one only in its sprites, meshes or materials is drawn
+    // in part: each target within the rectangle its changes cover (those of every camera
+    // drawing into it, united), and what samples a changed image within the part of it that
+    // changed; a target without changes is not drawn. With bloom on the window is drawn whole.
     bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
                 bool redraw = false);
+
+    // A rectangle of a target's pixels, x0..x1 and y0..y1 half-open, row 0 the target's first.
+    struct PixelRect {
+        int32_t x0 = 0;
+        int32_t y0 = 0;
+        int32_t x1 = 0;
+        int32_t y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        PixelRect intersect(const PixelRect& o) const;
+        PixelRect unite(const PixelRect& o) const;
+    };
 
   private:
     Renderer() = default;
@@ -56,7 +73,17 @@ class Renderer {
         friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
     };
     static std::vector<CameraView> active_views(World& world);
-    void draw_camera(World& world, const CameraView& view, RenderStats& stats);
+    // Draws the camera whole, or within each rectangle of `clip`.
+    void draw_camera(World& world, const CameraView& view, RenderStats& stats,
+                     std::span<const PixelRect> clip);
+    void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
+                      const Assets<Mesh>* meshes, RenderStats& stats);
+    // Whether no sprite of the batch is drawn smaller than its page's texels.
+    bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
+    // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
+    bool plan_partial(const std::vector<CameraView>& views);
+    std::span<const PixelRect> damage_of(GLuint fbo) const;
+    void add_damage(GLuint fbo, const PixelRect& rect);
     void present(uint32_t width, uint32_t height);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
 
@@ -77,6 +104,11 @@ class Renderer {
     FrameInputs shown_inputs_;
     std::vector<CameraView> shown_views_;
     DrawList shown_list_;
+    OpaqueImages opaque_;
+    std::vector<ChangedEntry> changed_;
+    // The changed rectangles of each target of a partial frame, apart from one another.
+    std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
+    static constexpr size_t DAMAGE_RECTS = 6;
 };
 
 }  // namespace dunavrel_engine::render

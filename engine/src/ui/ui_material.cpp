@@ -3,37 +3,43 @@
 
 namespace dunavrel_engine::ui {
 
-std::string_view UiMaterial::fragment_shader() {
-    return R"(#version 330 core
-in vec2 uv;
-layout(std140) uniform Material {
-    vec4 color;
-    vec4 border_left;
-    vec4 border_right;
-    vec4 border_top;
-    vec4 border_bottom;
-    vec4 widths;
-    vec4 radii;
-    vec4 params;
-};
-uniform sampler2D tex;
-out vec4 frag_color;
+namespace {
 
+#define UI_BLOCK \
+    "#version 330 core\n" \
+    "in vec2 uv;\n" \
+    "layout(std140) uniform Material {\n" \
+    "    vec4 color;\n" \
+    "    vec4 border_left;\n" \
+    "    vec4 border_right;\n" \
+    "    vec4 border_top;\n" \
+    "    vec4 border_bottom;\n" \
+    "    vec4 widths;\n" \
+    "    vec4 radii;\n" \
+    "    vec4 params;\n" \
+    "};\n" \
+    "uniform sampler2D tex;\n" \
+    "out vec4 frag_color;\n"
+
+constexpr std::string_view IMAGE_SHADER = UI_BLOCK R"(
+void main() {
+    frag_color = texture(tex, uv) * color;
+}
+)";
+
+constexpr std::string_view GLYPH_SHADER = UI_BLOCK R"(
+void main() {
+    frag_color = vec4(color.rgb, color.a * texture(tex, uv).a);
+}
+)";
+
+constexpr std::string_view BOX_SHADER = UI_BLOCK R"(
 float rounded_box(vec2 p, vec2 half_size, float r) {
     vec2 q = abs(p) - half_size + vec2(r);
     return length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - r;
 }
 
 void main() {
-    int mode = int(params.x + 0.5);
-    if (mode == 1) {
-        frag_color = texture(tex, uv) * color;
-        return;
-    }
-    if (mode == 2) {
-        frag_color = vec4(color.rgb, color.a * texture(tex, uv).a);
-        return;
-    }
     vec2 size = params.yz;
     vec2 p = uv * size;
     vec2 c = p - size * 0.5;
@@ -67,6 +73,21 @@ void main() {
     frag_color = vec4(col.rgb, col.a * outer);
 }
 )";
+
+#undef UI_BLOCK
+
+}  // namespace
+
+std::string_view ui_fragment_shader(UiMaterial::Mode mode) {
+    switch (mode) {
+        case UiMaterial::IMAGE:
+            return IMAGE_SHADER;
+        case UiMaterial::GLYPHS:
+            return GLYPH_SHADER;
+        case UiMaterial::BOX:
+            break;
+    }
+    return BOX_SHADER;
 }
 
 }  // namespace dunavrel_engine::ui

@@ -1,4 +1,6 @@
-// The material every UI draw uses: rounded boxes with per-side borders, images and glyphs.
+// The materials of UI draws: rounded boxes with per-side borders, images and glyphs. One record
+// describes a draw; each mode draws as its own material type, whose program holds only that
+// mode's path (a software rasteriser would otherwise run every path for every pixel).
 #pragma once
 
 #include <array>
@@ -11,9 +13,7 @@
 namespace dunavrel_engine::ui {
 
 struct UiMaterial {
-    static constexpr std::string_view LABEL = "UiMaterial";
     static constexpr bool BLEND = true;
-    static std::string_view fragment_shader();
 
     enum Mode : int { BOX = 0, IMAGE = 1, GLYPHS = 2 };
 
@@ -47,5 +47,21 @@ struct UiMaterial {
     }
     friend bool operator==(const UiMaterial&, const UiMaterial&) = default;
 };
+
+// The fragment shader of one mode.
+std::string_view ui_fragment_shader(UiMaterial::Mode mode);
+
+// The registered material types, one a mode.
+template <UiMaterial::Mode M>
+struct UiMaterialOf : UiMaterial {
+    static constexpr Mode MODE = M;
+    static constexpr std::string_view LABEL = M == BOX     ? "UiBoxMaterial"
+                                              : M == IMAGE ? "UiImageMaterial"
+                                                           : "UiGlyphMaterial";
+    static std::string_view fragment_shader() { return ui_fragment_shader(M); }
+};
+using UiBoxMaterial = UiMaterialOf<UiMaterial::BOX>;
+using UiImageMaterial = UiMaterialOf<UiMaterial::IMAGE>;
+using UiGlyphMaterial = UiMaterialOf<UiMaterial::GLYPHS>;
 
 }  // namespace dunavrel_engine::ui

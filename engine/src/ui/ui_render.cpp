@@ -3,6 +3,7 @@
 #include "engine/src/ui/ui_render.hpp"
 
 #include <cmath>
+#include <type_traits>
 #include <unordered_set>
 
 #include "engine/src/render/camera.hpp"
@@ -283,6 +284,51 @@ struct Builder {
     }
 };
 
+// Calls `f` with the material type that draws a record of the record's mode.
+template <class F>
+void with_material_type(const UiMaterial& m, F&& f) {
+    switch (static_cast<int>(m.block.params[0] + 0.5f)) {
+        case UiMaterial::IMAGE:
+            f(std::type_identity<UiImageMaterial>{});
+            return;
+        case UiMaterial::GLYPHS:
+            f(std::type_identity<UiGlyphMaterial>{});
+            return;
+        default:
+            f(std::type_identity<UiBoxMaterial>{});
+    }
+}
+
+template <class M>
+void drop_material(World& world, Entity d) {
+    if (const auto* mm = world.get<render::MeshMaterial2d<M>>(d)) {
+        world.resource_mut<render::Assets<M>>().bypass().remove(mm->material);
+        world.remove<render::MeshMaterial2d<M>>(d);
+    }
+}
+
+void drop_materials(World& world, Entity d) {
+    drop_material<UiBoxMaterial>(world, d);
+    drop_material<UiImageMaterial>(world, d);
+    drop_material<UiGlyphMaterial>(world, d);
+}
+
+// Gives the draw entity `d` the record `m` as the material type of its mode, writing the asset
+// only when it changes.
+void set_material(World& world, Entity d, const UiMaterial& m) {
+    with_material_type(m, [&]<class M>(std::type_identity<M>) {
+        auto& store = world.resource_mut<render::Assets<M>>().bypass();
+        if (const auto* mm = world.get<render::MeshMaterial2d<M>>(d)) {
+            const M* old = store.get(mm->material);
+            if (old == nullptr || !(static_cast<const UiMaterial&>(*old) == m))
+                *store.get_mut(mm->material) = M{m};
+            return;
+        }
+        drop_materials(world, d);
+        world.insert(d, render::MeshMaterial2d<M>{store.add(M{m})});
+    });
+}
+
 bool same_mesh(const Mesh& a, const Mesh& b) {
     return a.positions == b.positions && a.uvs == b.uvs && a.indices == b.indices;
 }
@@ -319,7 +365,6 @@ void ui_draw(SystemCtx& ctx) {
         if (n.visible) nodes.emplace_back(e, n);
     });
     auto& meshes = world.resource_mut<render::Assets<Mesh>>().bypass();
-    auto& materials = world.resource_mut<render::Assets<UiMaterial>>().bypass();
     auto& images = world.resource_mut<render::Assets<render::Image>>().bypass();
     text::FontLibrary* library = nullptr;
     if (Mut<text::FontLibrary> lib = world.get_resource_mut<text::FontLibrary>())
@@ -346,30 +391,27 @@ void ui_draw(SystemCtx& ctx) {
             g.z = draws[i].z;
             if (i >= slots.size()) {
                 const render::Handle<Mesh> mh = meshes.add(std::move(draws[i].mesh));
-                const render::Handle<UiMaterial> ma = materials.add(draws[i].material);
-                slots.push_back(world
-                                    .spawn(render::Mesh2d{mh},
-                                           render::MeshMaterial2d<UiMaterial>{ma}, g,
-                                           transform::InheritedVisibility{true},
-                                           render::RenderLayers::layer(UI_RENDER_LAYER))
-                                    .id());
+                const Entity d = world
+                                     .spawn(render::Mesh2d{mh}, g,
+                                            transform::InheritedVisibility{true},
+                                            render::RenderLayers::layer(UI_RENDER_LAYER))
+                                     .id();
+                set_material(world, d, draws[i].material);
+                slots.push_back(d);
                 continue;
             }
             const Entity d = slots[i];
             const render::Handle<Mesh> mh = world.get<render::Mesh2d>(d)->mesh;
             if (const Mesh* old = meshes.get(mh); old == nullptr || !same_mesh(*old, draws[i].mesh))
                 *meshes.get_mut(mh) = std::move(draws[i].mesh);
-            const auto ma = world.get<render::MeshMaterial2d<UiMaterial>>(d)->material;
-            if (const UiMaterial* old = materials.get(ma);
-                old == nullptr || !(*old == draws[i].material))
-                *materials.get_mut(ma) = draws[i].material;
+            set_material(world, d, draws[i].material);
             world.get_mut<GlobalTransform>(d).set_if_neq(g);
         }
         while (slots.size() > draws.size()) {
             const Entity d = slots.back();
             slots.pop_back();
             meshes.remove(world.get<render::Mesh2d>(d)->mesh);
-            materials.remove(world.get<render::MeshMaterial2d<UiMaterial>>(d)->material);
+            drop_materials(world, d);
             world.despawn(d);
         }
     }
@@ -381,7 +423,7 @@ void ui_draw(SystemCtx& ctx) {
         for (Entity d : it->second) {
             if (!world.alive(d)) continue;
             meshes.remove(world.get<render::Mesh2d>(d)->mesh);
-            materials.remove(world.get<render::MeshMaterial2d<UiMaterial>>(d)->material);
+            drop_materials(world, d);
             world.despawn(d);
         }
         it = state.draws.erase(it);

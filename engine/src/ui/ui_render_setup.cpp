@@ -50,7 +50,9 @@ Entity spawn_ui_camera(World& world, int32_t order) {
 
 void ui_render_setup(App& app) {
     if (!app.world().contains_resource<render::Assets<Mesh>>()) return;
-    render::material2d_plugin<UiMaterial>(app);
+    render::material2d_plugin<UiBoxMaterial>(app);
+    render::material2d_plugin<UiImageMaterial>(app);
+    render::material2d_plugin<UiGlyphMaterial>(app);
     app.init_resource<UiDrawState>();
     // Removals leave no trace for change detection, so they mark the drawing as due.
     redraw_on_remove<ComputedNode>(app);
