@@ -17,6 +17,11 @@ struct PlayerState;
 // Ticks of play in one second of the rules.
 inline constexpr uint32_t TICKS_PER_SECOND = 60;
 
+// Whole seconds that `ticks` still take, a started second counting whole (the clocks' rounding).
+[[nodiscard]] constexpr uint32_t ceil_seconds(uint32_t ticks) {
+    return (ticks + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND;
+}
+
 // Fixed-point positions: CELL_UNITS units a cell, the centre HALF_CELL units in.
 inline constexpr int32_t CELL_SHIFT = 8;
 inline constexpr int32_t CELL_UNITS = 1 << CELL_SHIFT;

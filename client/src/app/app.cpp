@@ -1,6 +1,8 @@
 // The program's start: the switches it reads, the app it builds and the order of the modules.
 #include "client/src/app/app.hpp"
 
+#include <array>
+
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
@@ -45,7 +47,50 @@ constexpr std::string_view WINDOW_SWITCH = "KOVARN_WINDOW";
 constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
+// Later modules read what earlier ones inserted while they build.
+constexpr std::array<ModulePlugin, 29> MODULE_PLUGINS = {{
+    {"settings", &settings::plugin},
+    {"assets", &assets::plugin},
+    {"audio", &audio::plugin},
+    {"camera", &camera::plugin},
+    {"input", &input::plugin},
+    {"session", &session::plugin},
+    {"pause", &pause::plugin},
+    {"menu", &menu::plugin},
+    {"menu_scene", &menu_scene::plugin},
+    {"looks", &looks::plugin},
+    {"text_input", &text_input::plugin},
+    {"menu_hub", &menu_hub::plugin},
+    {"options_screen", &options_screen::plugin},
+    {"menu_screen", &menu_screen::plugin},
+    {"home_screen", &home_screen::plugin},
+    {"match_screen", &match_screen::plugin},
+    {"mobile", &mobile::plugin},
+    {"touch", &touch::plugin},
+    {"render", &render::plugin},
+    {"fx", &fx::plugin},
+    {"hud", &hud::plugin},
+    {"feed", &feed::plugin},
+    {"results", &results::plugin},
+    {"sprites", &sprites::plugin},
+    {"wide_kit", &wide_kit::plugin},
+    {"bench", &bench::plugin},
+    {"emote", &emote::plugin},
+    {"tombstone", &tombstone::plugin},
+    {"autoshot", &autoshot::plugin},
+}};
+
 }  // namespace
+
+std::span<const ModulePlugin> module_plugins() {
+    return MODULE_PLUGINS;
+}
+
+void add_module_plugins(dunavrel_engine::App& app) {
+    for (const ModulePlugin& m : MODULE_PLUGINS) app.add_plugin(m.plugin, m.module);
+    // The menu rows open their text fields through the text-input module above the menu.
+    app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
+}
 
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
@@ -111,20 +156,7 @@ void build_app(dunavrel_engine::App& app, const dunavrel_core::env::Environment&
     app.insert_resource(common::env::SharedEnv{env});
     app.insert_resource(common::env::tutorial_switches(env));
 
-    // Module plugins, in this order and each exactly once: later modules read what earlier
-    // ones inserted while they build (`settings` first, so every module finds `Settings`).
-    app.add_plugins<&settings::plugin, &assets::plugin, &audio::plugin, &camera::plugin,
-                    &input::plugin, &session::plugin, &pause::plugin, &menu::plugin,
-                    &menu_scene::plugin, &looks::plugin,
-                    &text_input::plugin, &menu_hub::plugin, &options_screen::plugin,
-                    &menu_screen::plugin, &home_screen::plugin, &match_screen::plugin,
-                    &mobile::plugin, &touch::plugin,
-                    &render::plugin, &fx::plugin, &hud::plugin, &feed::plugin, &results::plugin,
-                    &sprites::plugin,
-                    &wide_kit::plugin, &bench::plugin, &emote::plugin, &tombstone::plugin,
-                    &autoshot::plugin>();
-    // The menu rows open their text fields through the text-input module above the menu.
-    app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
+    add_module_plugins(app);
 
     // The overlays (the pause menu) are drawn over the picture by the window's UI camera.
     app.add_systems(dunavrel_engine::Startup, dunavrel_engine::system<&spawn_window_ui_camera>());

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "client/src/common/common.hpp"
@@ -27,6 +28,20 @@ struct WindowSize {
 // `DUNAVREL_AUTOSHOT_FILM` (else `KOVARN_AUTOSHOT_FILM`) is present.
 [[nodiscard]] dunavrel_engine::window::WindowConfig window_config(
     const dunavrel_core::env::Environment& env);
+
+// One module's plugin as the program adds it: the module's folder name and its plugin.
+struct ModulePlugin {
+    std::string_view module;
+    dunavrel_engine::PluginFn plugin = nullptr;
+};
+
+// Every module plugin in the order the program adds them (`settings` first, so every module
+// finds `Settings`), each once. Modules without a plugin are not listed.
+[[nodiscard]] std::span<const ModulePlugin> module_plugins();
+
+// Adds the plugins of `module_plugins()` in their order, then installs the operations the
+// modules above the menu put in its seam.
+void add_module_plugins(dunavrel_engine::App& app);
 
 // Configures `app` as the game runs it: the default plugins with the window of the switches,
 // a black clear colour, the 1/60 s fixed step, `AppState` starting at `AppState::Menu`, `env`

@@ -8,12 +8,14 @@
 #include "client/src/audio/sfx.hpp"
 #include "client/src/audio/sound_bank.hpp"
 #include "client/src/audio/synth.hpp"
+#include "client/src/common/common.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 
 namespace dunavrel_client::audio {
 
 void plugin(dunavrel_engine::App& app) {
     using namespace dunavrel_engine;
+    dunavrel_client::common::declare_seam<BossCueSound>(app, "audio");
     app.add_message<PlaySfx>();
     app.add_message<PlaySfxAt>();
     app.add_message<PlaySfxPitched>();

@@ -76,9 +76,16 @@ struct MusicDuck {
     float pause_level = 1.0f;
 };
 
-// Registers the six messages, the four music resources (kept when already present), the
-// game's PCM sounds as playable (adding the platform's audio output when missing), the sound
-// bank and its preloader, and the sound players of the audio chain in Update.
+// A seam of the campaign renderer's boss visuals, not built yet: the sound of a boss cue, 255
+// for none. Every cue is silent while it is absent.
+struct BossCueSound {
+    uint8_t (*cue)(dunavrel_core::BossKind brain, uint8_t cue) = nullptr;
+};
+
+// Declares `BossCueSound`. Registers the six messages, the four music resources (kept when
+// already present), the game's PCM sounds as playable (adding the platform's audio output when
+// missing), the sound bank and its preloader, and the sound players of the audio chain in
+// Update.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::audio

@@ -10,6 +10,7 @@
 #include "client/src/audio/music.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_client::audio {
 namespace {
@@ -285,12 +286,10 @@ Sfx enemy_hurt_sound(uint8_t kind) {
     return EnemyHurt;
 }
 
-uint32_t ceil_seconds(uint32_t ticks) {
-    return (ticks + core::TICKS_PER_SECOND - 1) / core::TICKS_PER_SECOND;
-}
+using core::ceil_seconds;
 
 bool timed_mode(core::Mode m) {
-    return m == core::Mode::Deathmatch || m == core::Mode::GoldRush || m == core::Mode::Paint;
+    return core::mode_traits(m).timed;
 }
 
 }  // namespace
@@ -497,8 +496,9 @@ void event_synth(EventSynthState& st, const core::GameState& game,
         return view.left < left + 16.0f && view.top < top + 16.0f &&
                left < view.left + view.cols * 16.0f && top < view.top + view.rows * 16.0f;
     };
+    const looks::Races listed{std::vector<uint8_t>(races.begin(), races.end())};
     const auto race = [&](uint64_t q) -> uint8_t {
-        return q < races.size() ? races[q] : static_cast<uint8_t>(q % 4);
+        return static_cast<uint8_t>(looks::drawn_look(nullptr, &listed, q).race);
     };
     const auto voice = [&](uint64_t q, VoiceLine line) { out.voices.push_back({race(q), line}); };
     const auto remark = [&](uint64_t p, int chance) {
@@ -578,7 +578,7 @@ void play_event_sounds(dunavrel_engine::SystemCtx& ctx) {
     SfxOut out;
     event_sounds(ctx.local<EventSoundState>(), inputs::match(world), inputs::frame_events(world),
                  inputs::listener_seat(world), inputs::now_secs(world),
-                 CampaignLookups{&inputs::boss_cue_sound}, out);
+                 CampaignLookups{inputs::boss_cue_sound(world)}, out);
     for (const PlaySfx& m : out.plain) ctx.send(m);
     for (const PlaySfxAt& m : out.placed) ctx.send(m);
     for (const PlaySfxPitched& m : out.pitched) ctx.send(m);

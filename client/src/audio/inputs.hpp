@@ -1,6 +1,6 @@
 // What the audio systems read of other modules, in one place: the settings, the application
-// state and clock, the match and its events, the camera's player and view, the races, and
-// the few campaign lookups.
+// state and clock, the match and its events, the camera's player and view, the looks' races,
+// and the few campaign lookups.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/catalog.hpp"
@@ -93,14 +94,22 @@ inline ViewRect view(const dunavrel_engine::World& world) {
     return {v->scroll[0], v->scroll[1], static_cast<float>(v->cols), static_cast<float>(v->rows)};
 }
 
-// The looks module does not exist yet: no races, so no voices.
-inline std::optional<std::vector<uint8_t>> races(const dunavrel_engine::World&) {
-    return std::nullopt;
+// The races of the match's players as the looks module keeps them; none without its record
+// (then no voices).
+inline std::optional<std::vector<uint8_t>> races(const dunavrel_engine::World& world) {
+    const auto* races = world.get_resource<looks::Races>();
+    if (races == nullptr) return std::nullopt;
+    return races->by_player;
 }
 
-// The campaign renderer's boss visuals do not exist yet: every boss cue is silent (255).
-inline uint8_t boss_cue_sound(dunavrel_core::BossKind, uint8_t) {
+// The boss cue lookup of `BossCueSound`; every cue silent (255) without it.
+inline uint8_t silent_boss_cue(dunavrel_core::BossKind, uint8_t) {
     return 255;
+}
+inline uint8_t (*boss_cue_sound(const dunavrel_engine::World& world))(dunavrel_core::BossKind,
+                                                                       uint8_t) {
+    const auto* seam = world.get_resource<BossCueSound>();
+    return seam != nullptr && seam->cue != nullptr ? seam->cue : &silent_boss_cue;
 }
 
 // The music name of the level the match plays: a registered challenge map's, else the

@@ -9,6 +9,9 @@
 #include "client/src/audio/inputs.hpp"
 #include "client/src/audio/sound_bank.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 #include "engine/src/ecs/log.hpp"
 
@@ -19,8 +22,6 @@ namespace core = dunavrel_core;
 namespace ea = dunavrel_engine::audio;
 
 constexpr uint32_t FINAL_SECONDS = 10;
-constexpr uint32_t GOLD_RUSH_FINAL_TICKS = 1800;
-constexpr uint32_t SUDDEN_DEATH_AFTER_ZONES_TICKS = 3000;
 constexpr float NEAR_END_SECONDS = 1.5f;
 constexpr float PAUSE_LEVEL = 0.3f;
 constexpr float PAUSE_SPEED = 4.5f;  // per second
@@ -29,7 +30,7 @@ constexpr float DUCK_UP = 1.4f;      // per second
 constexpr float MUSIC_SCALE = 0.7f;
 
 bool timed_mode(core::Mode m) {
-    return m == core::Mode::Deathmatch || m == core::Mode::GoldRush || m == core::Mode::Paint;
+    return core::mode_traits(m).timed;
 }
 
 bool is_jingle(uint8_t track) {
@@ -115,22 +116,14 @@ bool final_stretch(const core::GameState& game) {
     const bool playing = tag == core::MatchPhaseTag::Playing;
     if (timed_mode(game.mode)) {
         if (tag == core::MatchPhaseTag::Overtime) return true;
-        if (playing &&
-            (remaining + core::TICKS_PER_SECOND - 1) / core::TICKS_PER_SECOND <= FINAL_SECONDS)
-            return true;
+        if (playing && core::ceil_seconds(remaining) <= FINAL_SECONDS) return true;
     }
     if (playing && std::holds_alternative<core::GoldRushState>(game.mode_state)) {
-        const uint32_t from = limit > GOLD_RUSH_FINAL_TICKS ? limit - GOLD_RUSH_FINAL_TICKS : 0;
-        if (game.tick >= from) return true;
+        if (game.tick >= core::rush_start_tick(limit)) return true;
     }
-    if (!timed_mode(game.mode) && game.rules.sudden_death) {
-        uint32_t threshold = limit;
-        if (const auto* br = std::get_if<core::BattleRoyaleState>(&game.mode_state)) {
-            const uint32_t last = br->zone_phases.empty() ? 0 : br->zone_phases.back().end;
-            threshold = last + SUDDEN_DEATH_AFTER_ZONES_TICKS;
-        }
-        if (game.tick >= threshold) return true;
-    }
+    if (!timed_mode(game.mode) && game.rules.sudden_death &&
+        game.tick >= core::sudden_death_start(game))
+        return true;
     return false;
 }
 

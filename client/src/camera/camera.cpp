@@ -62,6 +62,7 @@ void plugin(App& app) {
     app.insert_resource(ScreenShake{0.0f, 1.0f});
     app.insert_resource(FadeClock{-10.0f, 0.0f});
 
+    common::declare_seam<RunningMatch>(app, "camera");
     app.add_systems(engine::on_enter(AppState::Menu), system<&start_fade>());
     app.add_systems(engine::on_enter(AppState::CampaignMap), system<&start_fade>());
     app.add_systems(engine::on_enter(AppState::CampaignMap), system<&reset_view>());
@@ -75,7 +76,7 @@ void plugin(App& app) {
                     chain(system<&cycle_spectate_target>(), system<&choose_view_area>(),
                           system<&follow_camera_target>())
                         .run_if(engine::all_of(engine::in_state(AppState::InMatch),
-                                               engine::resource_exists<session::Match>())));
+                                               &inputs::match_exists)));
     app.add_systems(engine::PostUpdate,
                     chain(system<&fit_camera_to_window>(), system<&update_cave_background>(),
                           system<&update_letterbox>(), system<&update_bloom>())

@@ -13,6 +13,10 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 
+namespace dunavrel_core {
+struct GameState;
+}
+
 namespace dunavrel_client::camera {
 
 namespace render = dunavrel_engine::render;
@@ -101,8 +105,19 @@ struct Letterbox {
     uint64_t index = 0;
 };
 
+// The running match as the camera sees it: its state and whether it has local players; no state
+// outside a match.
+struct MatchView {
+    const dunavrel_core::GameState* game = nullptr;
+    bool has_local_players = false;
+};
+// A seam the session writes: how to read the running match (no match while absent).
+struct RunningMatch {
+    MatchView (*read)(const dunavrel_engine::World&) = nullptr;
+};
+
 // The module's entry: embeds the shaders, adds the two materials, inserts the resources and
-// registers the camera systems.
+// registers the camera systems; declares `RunningMatch`.
 void plugin(dunavrel_engine::App& app);
 
 // Starts a fade between screens now. Other modules also run it as a cached one-shot system.

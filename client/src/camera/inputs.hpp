@@ -6,7 +6,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/camera/camera.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
@@ -51,19 +51,24 @@ inline bool touch_switch(const dunavrel_core::env::Environment& env) {
     return input::initial_input_mode(env) == input::InputMode::Touch;
 }
 
-// The running match; none outside one.
-inline const session::Match* running_match(const dunavrel_engine::World& world) {
-    return world.get_resource<session::Match>();
+// The running match through the session's `RunningMatch`; none outside one.
+inline MatchView running_match(const dunavrel_engine::World& world) {
+    const auto* seam = world.get_resource<RunningMatch>();
+    return seam != nullptr && seam->read != nullptr ? seam->read(world) : MatchView{};
 }
 
 inline bool match_running(const dunavrel_engine::World& world) {
-    return running_match(world) != nullptr;
+    return running_match(world).game != nullptr;
+}
+// The same as a run condition.
+inline bool match_exists(dunavrel_engine::SystemCtx& ctx) {
+    return match_running(ctx.world());
 }
 
 // The scenery theme of the running match (255, the default theme, without one).
 inline uint8_t match_theme(const dunavrel_engine::World& world) {
-    const session::Match* match = running_match(world);
-    return match != nullptr ? dunavrel_core::game_theme(match->game) : uint8_t{255};
+    const MatchView match = running_match(world);
+    return match.game != nullptr ? dunavrel_core::game_theme(*match.game) : uint8_t{255};
 }
 
 // Player slot 0 just pressed bomb or detonate (`input::ACTION_BOMB`, `input::ACTION_DETONATE`).

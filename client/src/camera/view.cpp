@@ -174,9 +174,9 @@ std::array<float, 4> letterbox_rect(uint64_t index, const View& view,
 
 void cycle_spectate_target(SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    if (match == nullptr) return;
-    const GameState& game = match->game;
+    const MatchView match = inputs::running_match(world);
+    if (match.game == nullptr) return;
+    const GameState& game = *match.game;
     if (game.mode != Mode::BattleRoyale) return;
     auto spectate = world.resource_mut<Spectate>();
     const uint64_t own = spectate.get().own;
@@ -187,7 +187,7 @@ void cycle_spectate_target(SystemCtx& ctx) {
         return;
     }
     std::optional<uint64_t> candidate = spectate_candidate(game, spectate.get());
-    if (!match->local_players.empty() &&
+    if (match.has_local_players &&
         game.phase.tag != dunavrel_core::MatchPhaseTag::MatchOver) {
         const bool next = inputs::spectate_step_pressed(world, input::ACTION_BOMB);
         const bool previous = inputs::spectate_step_pressed(world, input::ACTION_DETONATE);
@@ -199,13 +199,13 @@ void cycle_spectate_target(SystemCtx& ctx) {
 
 void choose_view_area(SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
+    const MatchView match = inputs::running_match(world);
     const auto* window = world.get_resource<dunavrel_engine::window::Window>();
-    if (match == nullptr || window == nullptr) return;
+    if (match.game == nullptr || window == nullptr) return;
     const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
     const float aspect = (static_cast<float>(window->physical_width) / sf) /
                          std::max(static_cast<float>(window->physical_height) / sf, 1.0f);
-    const auto cells = view_area(match->game, inputs::touch_input(world), aspect);
+    const auto cells = view_area(*match.game, inputs::touch_input(world), aspect);
     if (!cells) return;
     auto view = world.resource_mut<View>();
     if (view.get().cols != cells->cols || view.get().rows != cells->rows) {
@@ -216,13 +216,13 @@ void choose_view_area(SystemCtx& ctx) {
 
 void follow_camera_target(SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    if (match == nullptr || !view_scrolls(match->game)) return;
-    const auto p = followed_player(match->game, world.resource<Spectate>());
+    const MatchView match = inputs::running_match(world);
+    if (match.game == nullptr || !view_scrolls(*match.game)) return;
+    const auto p = followed_player(*match.game, world.resource<Spectate>());
     if (!p) return;
     const float dt = world.resource<dunavrel_engine::FrameTime>().delta_secs();
     auto view = world.resource_mut<View>();
-    const FollowStep step = follow_step(view.get(), match->game, *p, dt);
+    const FollowStep step = follow_step(view.get(), *match.game, *p, dt);
     View& v = view.bypass();
     v.follow = *p;
     v.scroll_smooth = step.smooth;

@@ -9,6 +9,8 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/emote/inputs.hpp"
 #include "core/src/game.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"
@@ -101,19 +103,18 @@ std::optional<std::array<float, 2>> emote_anchor_position(const core::GameState&
 }
 
 bool tense_moment(const core::GameState& game) {
-    const bool timed = game.mode == core::Mode::Deathmatch || game.mode == core::Mode::GoldRush ||
-                       game.mode == core::Mode::Paint;
+    const bool timed = core::mode_traits(game.mode).timed;
     const core::MatchPhaseTag phase = game.phase.tag;
     const uint32_t limit = game.time_limit_ticks();
     if (timed && phase == core::MatchPhaseTag::Overtime) return true;
     if (timed && phase == core::MatchPhaseTag::Playing) {
         const uint32_t left = limit > game.tick ? limit - game.tick : 0;
-        if ((left + 59) / 60 < 11) return true;
+        if (core::ceil_seconds(left) < 11) return true;
     }
     if (core::sudden_death_started(game)) return true;
     return phase == core::MatchPhaseTag::Playing &&
            std::holds_alternative<core::GoldRushState>(game.mode_state) &&
-           game.tick >= (limit > 1800 ? limit - 1800 : 0);
+           game.tick >= core::rush_start_tick(limit);
 }
 
 std::optional<BalloonLook> balloon_look(std::size_t emote_row, float age) {
@@ -180,7 +181,7 @@ void update_emote_balloons(engine::SystemCtx& ctx) {
             const auto anchor = emote_anchor_position(game, interp, p);
             if (!anchor) return set_visible(v, false);
             const std::vector<std::string> list =
-                online ? inputs::member_emotes(*match, p)
+                online ? inputs::member_emotes(world, p)
                        : (s == 0 ? own : std::vector<std::string>{});
             const std::vector<std::string> quick = protocol::quick_emotes(list);
             if (w.slot >= quick.size() || w.slot >= QUICK_SLOTS) return set_visible(v, false);
@@ -219,6 +220,11 @@ void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(Wheels{});
     app.insert_resource(Balloons{});
+    common::declare_seam<MemberEmotes>(app, "emote");
+    common::declare_seam<SeatNames>(app, "emote");
+    common::declare_seam<FriendNames>(app, "emote");
+    common::declare_seam<RelayedEmotes>(app, "emote");
+    common::declare_seam<SendToServer>(app, "emote");
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_emote_sprites>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_emotes>());
     const auto running = [] {

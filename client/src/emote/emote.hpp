@@ -124,8 +124,37 @@ void reset_emotes(dunavrel_engine::SystemCtx& ctx);
 // player (or the own seat online), under the first wheel's cooldown. Runs on the world.
 void send_emote(dunavrel_engine::World& world, std::size_t quick_slot);
 
+// Seams: facts and requests of the game-server link and the social screens, not built yet;
+// neutral while absent.
+// The emote list of each seat's member record in an online match, by seat; a seat past the list
+// has the empty list (the four free emotes).
+struct MemberEmotes {
+    std::vector<std::vector<std::string>> by_seat;
+};
+// The account names by seat of an online match.
+struct SeatNames {
+    std::vector<std::optional<std::string>> names;
+};
+// The friend list once it has arrived (the social screens).
+struct FriendNames {
+    std::optional<std::vector<std::string>> names;
+};
+// One emote the game server relayed: the sender's seat and the emote id.
+struct RelayedEmote {
+    uint8_t seat = 0;
+    std::string id;
+};
+// This frame's relayed emotes.
+struct RelayedEmotes {
+    std::vector<RelayedEmote> emotes;
+};
+// Sends an emote on the game-server link; without the link it is dropped with a note in the log.
+struct SendToServer {
+    void (*run)(dunavrel_engine::World&, const std::string& emote) = nullptr;
+};
+
 // The resources, the sprites on entering a match, the reset on leaving it and the input and
-// balloon systems while a match runs.
+// balloon systems while a match runs; declares the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::emote

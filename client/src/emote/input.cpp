@@ -134,7 +134,7 @@ void read_emote_input(engine::SystemCtx& ctx) {
         wheel.fired_this_hold = true;
         if (cooling_down(wheel, now)) continue;
         const std::vector<std::string> list =
-            online ? inputs::member_emotes(*match, p)
+            online ? inputs::member_emotes(world, p)
                    : (i == 0 ? s->looks.emotes : std::vector<std::string>{});
         const std::vector<std::string> quick = protocol::quick_emotes(list);
         if (*chosen >= quick.size()) continue;
@@ -158,7 +158,7 @@ void send_emote(engine::World& world, std::size_t quick_slot) {
     if (!online && match->local_players.empty()) return;
     const std::size_t seat = online ? match->online->seat : 0;
     const std::vector<std::string> list =
-        online ? inputs::member_emotes(*match, seat) : inputs::own_emotes(world);
+        online ? inputs::member_emotes(world, seat) : inputs::own_emotes(world);
     const std::vector<std::string> quick = protocol::quick_emotes(list);
     if (quick_slot >= quick.size()) return;
     const auto* r = world.get_resource<looks::Races>();
@@ -187,7 +187,7 @@ void receive_online_emotes(engine::SystemCtx& ctx) {
     filter.friends = inputs::friend_names(world);
     const std::vector<uint8_t> races = inputs::races(world);
     const float now = inputs::real_secs(world);
-    for (const inputs::RelayedEmote& e : inputs::relayed_emotes(world)) {
+    for (const RelayedEmote& e : inputs::relayed_emotes(world)) {
         if (!shows_relayed_emote(filter, e.seat)) continue;
         apply(world, local_outcome(e.id, e.seat, race_of_player(races, e.seat)), now);
     }

@@ -1,6 +1,6 @@
 // What the emotes read of other modules: the running match and its positions, the settings'
 // controls and looks, the devices, the races, the atlas and the real-time clock; and the seams
-// for the game-server link and the online records not built yet.
+// of `emote.hpp` for the game-server link and the online records not built yet.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/emote/emote.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
@@ -64,35 +65,30 @@ inline std::vector<std::string> own_emotes(const dunavrel_engine::World& world) 
     return s != nullptr ? s->looks.emotes : std::vector<std::string>{};
 }
 
-// The emote list of the own member record of an online match. Online play does not carry the
-// member records yet: the empty list (the four free emotes).
-inline std::vector<std::string> member_emotes(const session::Match&, std::size_t) {
-    return {};
+// The seams of `emote.hpp`.
+inline std::vector<std::string> member_emotes(const dunavrel_engine::World& world,
+                                              std::size_t seat) {
+    const auto* members = world.get_resource<MemberEmotes>();
+    if (members == nullptr || seat >= members->by_seat.size()) return {};
+    return members->by_seat[seat];
 }
-
-// The account names by seat of an online match, and the friend list once it has arrived. The
-// online records and the friends screen are not built yet: no names, no list.
-inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine::World&) {
-    return {};
+inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine::World& world) {
+    return common::seam_value<SeatNames>(world).names;
 }
-inline std::optional<std::vector<std::string>> friend_names(const dunavrel_engine::World&) {
-    return std::nullopt;
+inline std::optional<std::vector<std::string>> friend_names(const dunavrel_engine::World& world) {
+    return common::seam_value<FriendNames>(world).names;
 }
-
-// One emote the game server relayed: the sender's seat and the emote id.
-struct RelayedEmote {
-    uint8_t seat = 0;
-    std::string id;
-};
-// This frame's relayed emotes. The server pump is not built yet: none.
-inline std::vector<RelayedEmote> relayed_emotes(dunavrel_engine::World&) {
-    return {};
+inline std::vector<RelayedEmote> relayed_emotes(const dunavrel_engine::World& world) {
+    return common::seam_value<RelayedEmotes>(world).emotes;
 }
-
-// Sends a client message on the game-server link. The link is not built yet: the message is
-// dropped with a note in the log.
-inline void send_to_server(dunavrel_engine::World&, const dunavrel_protocol::ClientMsg::Emote& m) {
-    spdlog::debug("emote {} not sent: no game-server link", m.emote);
+inline void send_to_server(dunavrel_engine::World& world,
+                           const dunavrel_protocol::ClientMsg::Emote& m) {
+    const auto* link = world.get_resource<SendToServer>();
+    if (link == nullptr || link->run == nullptr) {
+        spdlog::debug("emote {} not sent: no game-server link", m.emote);
+        return;
+    }
+    link->run(world, m.emote);
 }
 
 }  // namespace dunavrel_client::emote::inputs

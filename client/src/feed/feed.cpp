@@ -12,6 +12,7 @@
 
 #include "client/src/feed/inputs.hpp"
 #include "client/src/feed/words.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"
@@ -51,7 +52,7 @@ LinearColor slot_colour(std::size_t slot) {
 }
 
 bool timed_mode(core::Mode m) {
-    return m == core::Mode::Deathmatch || m == core::Mode::GoldRush || m == core::Mode::Paint;
+    return core::mode_traits(m).timed;
 }
 
 // The portraits' positions of the catalogue rows past the 61 characters.

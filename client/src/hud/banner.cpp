@@ -23,7 +23,7 @@ using dunavrel_engine::render::LinearColor;
 std::string banner_text(const dunavrel_engine::World& world, const core::GameState& game,
                         inputs::Language lang) {
     if (core::on_campaign_level(game) && core::game_level_def(game) != nullptr)
-        return inputs::campaign_level_title(world, game, lang).value_or("");
+        return inputs::campaign_level_title(world).value_or("");
     if (game.map_choice.tag == core::MapChoiceTag::Custom) {
         if (auto name = inputs::custom_map_name(world, game.map_choice.custom)) return *name;
         return std::string(inputs::community_map_word(lang));

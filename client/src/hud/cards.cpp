@@ -146,10 +146,9 @@ void update_player_cards(dunavrel_engine::SystemCtx& ctx) {
             if (face.slot >= players) return;
             const core::PlayerState& p = game.players[face.slot];
             FaceLook look;
-            if (const auto worn = inputs::worn_skin(world, face.slot))
-                look.skin = inputs::skin_number(*worn, game);
-            const auto race = inputs::race_of(world, face.slot);
-            look.race = race ? *race : static_cast<uint32_t>(face.slot % 4);
+            const looks::DrawnLook drawn = inputs::drawn_look(world, face.slot);
+            look.skin = drawn.skin;
+            look.race = drawn.race;
             look.mood = face.slot > 31 ? 0 : inputs::mood(world, face.slot);
             look.alive = p.alive;
             show_sprite(pages, image, portrait_sprite(look));
@@ -203,7 +202,7 @@ void update_card_badges(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const session::Match* match = inputs::match(world);
     if (match == nullptr) return;
-    const auto ratings = match->online ? inputs::seat_ratings(*match) : std::nullopt;
+    const auto ratings = match->online ? inputs::seat_ratings(world) : std::nullopt;
     const assets::GameAssets none;
     const assets::GameAssets* found = inputs::game_assets(world);
     const assets::GameAssets& pages = found != nullptr ? *found : none;

@@ -14,6 +14,8 @@
 #include "client/src/hud/words.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/src/results.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/ui/components.hpp"
@@ -57,7 +59,7 @@ uint32_t round_ticks(const core::GameState& game) {
 }
 
 CenterView countdown(const core::GameState& game, uint8_t lang) {
-    const uint32_t secs = (game.phase.ticks + 59u) / 60u;
+    const uint32_t secs = core::ceil_seconds(game.phase.ticks);
     if (game.round >= 2)
         return {fmt::format("{} {}\n{}", ROUND_WORD.in(lang), game.round, secs), white()};
     return {std::to_string(secs), white()};
@@ -70,7 +72,7 @@ CenterView play_calls(const core::GameState& game, uint8_t lang) {
         return say(BaseText::ScoreHidden, lang, gold());
     if (t < 45) return say(BaseText::Go, lang, gold());
     const uint32_t limit = round_ticks(game);
-    const uint32_t g = limit > 1800 ? limit - 1800 : 0;
+    const uint32_t g = core::rush_start_tick(limit);
     if (std::holds_alternative<core::GoldRushState>(game.mode_state) && t >= g && t <= g + 89)
         return say(BaseText::GoldRush, lang, gold());
     return empty();
@@ -116,11 +118,15 @@ CenterView royale_message(const core::GameState& game, const core::BattleRoyaleS
     }
     if (game.phase.tag != MatchPhaseTag::Playing) return empty();
     const uint32_t t = game.tick;
-    if (t < 300)
-        return {fmt::format("{}\n{}", base(BaseText::Truce, in.lang), (359 - t) / 60), white()};
-    if (t < 345) return say(BaseText::Go, in.lang, white());
+    // The truce counts down its seconds left, then "Go!" for 45 ticks.
+    const uint32_t truce = core::mode_traits(core::Mode::BattleRoyale).no_bomb_ticks;
+    if (t < truce)
+        return {fmt::format("{}\n{}", base(BaseText::Truce, in.lang), core::ceil_seconds(truce - t)),
+                white()};
+    if (t < truce + 45) return say(BaseText::Go, in.lang, white());
     const uint32_t e = br.zone_phases.empty() ? 0 : br.zone_phases.back().end;
-    if (e + 3000 <= t && t < e + 3120) return say(BaseText::Danger, in.lang, white());
+    const uint32_t sudden = core::sudden_death_start(game);
+    if (sudden <= t && t < sudden + 120) return say(BaseText::Danger, in.lang, white());
     if (e >= 1 && e <= t && t < e + 120)
         return {fmt::format("{}!", base(BaseText::FinalZone, in.lang)), white()};
     for (const core::ZonePhase& z : br.zone_phases)

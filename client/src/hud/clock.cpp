@@ -12,6 +12,8 @@
 #include "client/src/hud/shares.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/modes/gold_rush_tick.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
@@ -54,7 +56,7 @@ ClockView clock_view(const core::GameState& game, uint8_t lang) {
         if (def != nullptr && std::holds_alternative<core::ObjFuga>(def->objective) && !counting)
             return {"", normal(), false};
         if (counting)
-            return {std::to_string((level->exit_countdown.ticks + 59u) / 60u),
+            return {std::to_string(core::ceil_seconds(level->exit_countdown.ticks)),
                     yellow_blink(game.steps), true};
     }
     const uint32_t limit = game.time_limit_ticks();
@@ -70,14 +72,12 @@ ClockView clock_view(const core::GameState& game, uint8_t lang) {
     const uint32_t s = seconds_left(game);
     ClockView view{minutes_seconds(s), normal(), false};
     const bool playing = game.phase.tag == MatchPhaseTag::Playing;
-    const uint32_t rush_from = limit > 1800 ? limit - 1800 : 0;
+    const uint32_t rush_from = core::rush_start_tick(limit);
     if (playing && std::holds_alternative<core::GoldRushState>(game.mode_state) &&
         game.tick >= rush_from) {
         view.colour = yellow_blink(game.steps);
         view.pulse = true;
-    } else if ((game.mode == core::Mode::Deathmatch || game.mode == core::Mode::GoldRush ||
-                game.mode == core::Mode::Paint) &&
-               s <= 10 && playing) {
+    } else if (core::mode_traits(game.mode).timed && s <= 10 && playing) {
         view.colour = red_blink(game.steps);
         view.pulse = true;
     }

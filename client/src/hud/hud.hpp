@@ -5,7 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core/src/map_records.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::hud {
@@ -74,7 +79,28 @@ void update_center_message(dunavrel_engine::SystemCtx& ctx);
 void update_map_banner(dunavrel_engine::SystemCtx& ctx);
 void update_paint_bar(dunavrel_engine::SystemCtx& ctx);
 
-// Registers `build_hud` and the group; no resources, messages or observers.
+// Seams: facts of modules not built yet, neutral while absent.
+// The per-seat account names of an online match (the game-server link); none: the shared
+// default names.
+struct SeatNames {
+    std::optional<std::vector<std::optional<std::string>>> names;
+};
+// The rating points of each seat of an online match, in seat order (an entry is empty for a
+// seat without a rank record; the game-server link).
+struct SeatRatings {
+    std::optional<std::vector<std::optional<int32_t>>> points;
+};
+// The display names of custom maps (the custom map metadata).
+struct CustomMapNames {
+    std::vector<std::pair<dunavrel_core::MapId, std::string>> names;
+};
+// The title of the campaign level played, in the player's language (the campaign).
+struct CampaignLevelTitle {
+    std::optional<std::string> title;
+};
+
+// Registers `build_hud` and the group and declares the seams; no resources, messages or
+// observers of its own.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::hud

@@ -1,8 +1,8 @@
 // What the HUD reads of other modules, in one place: the running match and the setup, the view
 // and the rig's canvas, the input mode, the settings' language, the touch layout's large-text
 // flag, the miners' moods, the assets and fonts, the real-time clock, the sprite names; and the
-// modules not built yet (looks, online ranks and names, custom map metadata, the campaign's
-// level titles, the results' placing line), one seam each.
+// looks worn, and the seams of `hud.hpp` for the modules not built yet (online ranks and names,
+// custom map metadata, the campaign's level titles).
 #pragma once
 
 #include <array>
@@ -16,8 +16,9 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
-#include "client/src/pause/pause.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -122,43 +123,31 @@ inline uint64_t item_icon(dunavrel_core::ItemKind kind) {
     return k < 10 ? assets::ITEM_ICONS[k] : assets::MINE_ITEM_ICONS[k - 10];
 }
 
-// The skin number (0-67) a worn catalogue index shows: the skin-sheet table, 0 past the
-// catalogue.
-inline uint32_t skin_number(uint8_t worn, const dunavrel_core::GameState& game) {
-    return static_cast<uint32_t>(pause::portrait_sprite(worn, game, 0) - SKIN_FACES);
+// The race and skin sheet of a slot's miner, as the arena draws it.
+inline looks::DrawnLook drawn_look(const dunavrel_engine::World& world, std::size_t slot) {
+    return looks::drawn_look(world.get_resource<looks::Outfits>(),
+                             world.get_resource<looks::Races>(), slot);
 }
 
-// The looks module does not exist yet: nobody wears a skin, and each slot plays race slot mod 4.
-inline std::optional<uint8_t> worn_skin(const dunavrel_engine::World&, std::size_t) {
-    return std::nullopt;
-}
-inline std::optional<uint8_t> race_of(const dunavrel_engine::World&, std::size_t) {
-    return std::nullopt;
-}
-
-// The per-seat names of an online match (none yet: the shared default names).
+// The seams of `hud.hpp`.
 inline std::optional<std::vector<std::optional<std::string>>> seat_names(
-    const dunavrel_engine::World&) {
+    const dunavrel_engine::World& world) {
+    return common::seam_value<SeatNames>(world).names;
+}
+inline std::optional<std::vector<std::optional<int32_t>>> seat_ratings(
+    const dunavrel_engine::World& world) {
+    return common::seam_value<SeatRatings>(world).points;
+}
+inline std::optional<std::string> custom_map_name(const dunavrel_engine::World& world,
+                                                  const dunavrel_core::MapId& id) {
+    const auto* maps = world.get_resource<CustomMapNames>();
+    if (maps == nullptr) return std::nullopt;
+    for (const auto& [map, name] : maps->names)
+        if (map == id) return name;
     return std::nullopt;
 }
-
-// The rating points of each seat of an online match, in seat order (an entry is empty for a
-// seat without a rank record). Online play does not carry the ranks yet: no seat list.
-inline std::optional<std::vector<std::optional<int32_t>>> seat_ratings(const session::Match&) {
-    return std::nullopt;
-}
-
-// The display name of a custom map in the custom map metadata; that module does not exist
-// yet, so no map is recorded.
-inline std::optional<std::string> custom_map_name(const dunavrel_engine::World&,
-                                                  const dunavrel_core::MapId&) {
-    return std::nullopt;
-}
-
-// The title of the campaign level played; the campaign's titles come with the campaign.
-inline std::optional<std::string> campaign_level_title(const dunavrel_engine::World&,
-                                                       const dunavrel_core::GameState&, Language) {
-    return std::nullopt;
+inline std::optional<std::string> campaign_level_title(const dunavrel_engine::World& world) {
+    return common::seam_value<CampaignLevelTitle>(world).title;
 }
 
 inline std::string_view community_map_word(Language lang) {

@@ -31,7 +31,7 @@ uint32_t time_left_ticks(const dunavrel_core::GameState& game) {
 }
 
 uint32_t seconds_left(const dunavrel_core::GameState& game) {
-    return (time_left_ticks(game) + 59) / 60;
+    return dunavrel_core::ceil_seconds(time_left_ticks(game));
 }
 
 uint32_t paint_total(const dunavrel_core::GameState& game) {

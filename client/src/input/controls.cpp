@@ -52,8 +52,8 @@ uint8_t pad_bits(const Gamepad& pad, const PlayerControls& c, uint8_t& stick_dir
     }
     stick_dirs = stick;
     bits |= stick;
-    if (pad.buttons.pressed(c.pad[BOMB_PAD])) bits |= INPUT_BOMB;
-    if (pad.buttons.pressed(c.pad[DETONATE_PAD])) bits |= INPUT_DETONATE;
+    if (pad.buttons.pressed(c.pad[BOMB_PAD])) bits |= INPUT_ACTION;
+    if (pad.buttons.pressed(c.pad[DETONATE_PAD])) bits |= INPUT_DETONATOR;
     return bits;
 }
 
@@ -107,8 +107,8 @@ std::vector<uint8_t> pack_local_inputs(std::size_t count, const ButtonInput<KeyC
             if (key_held(keys, c, action)) bits |= static_cast<uint8_t>(1u << action);
         if (const Gamepad* pad = pad_of(c, pads)) bits |= pad_bits(*pad, c, latch.stick_dirs[i]);
         if (i == 0) {
-            if (touch.bomb != 0) bits |= INPUT_BOMB;
-            if (touch.detonate != 0) bits |= INPUT_DETONATE;
+            if (touch.bomb != 0) bits |= INPUT_ACTION;
+            if (touch.detonate != 0) bits |= INPUT_DETONATOR;
             bits |= touch.dirs & INPUT_DIRECTIONS;
         }
         if (phones != nullptr) bits |= phones->slots[i].held & INPUT_BITS;
@@ -136,11 +136,11 @@ void latch_presses(dunavrel_engine::SystemCtx& ctx) {
     for (std::size_t i = 0; i < MAX_LOCAL_PLAYERS; ++i) {
         const PlayerControls& c = d.controls[i];
         uint8_t bits = 0;
-        if (key_just_pressed(*d.keys, c, ACTION_BOMB)) bits |= INPUT_BOMB;
-        if (key_just_pressed(*d.keys, c, ACTION_DETONATE)) bits |= INPUT_DETONATE;
+        if (key_just_pressed(*d.keys, c, ACTION_BOMB)) bits |= INPUT_ACTION;
+        if (key_just_pressed(*d.keys, c, ACTION_DETONATE)) bits |= INPUT_DETONATOR;
         if (const Gamepad* pad = pad_of(c, d.pads)) {
-            if (pad->buttons.just_pressed(c.pad[BOMB_PAD])) bits |= INPUT_BOMB;
-            if (pad->buttons.just_pressed(c.pad[DETONATE_PAD])) bits |= INPUT_DETONATE;
+            if (pad->buttons.just_pressed(c.pad[BOMB_PAD])) bits |= INPUT_ACTION;
+            if (pad->buttons.just_pressed(c.pad[DETONATE_PAD])) bits |= INPUT_DETONATOR;
         }
         if (phones) {
             remote_pad::PadSlot& slot = phones->slots[i];
@@ -178,7 +178,7 @@ bool action_just_pressed(const ButtonInput<KeyCode>& keys, std::span<const Gamep
                          std::span<const PlayerControls, MAX_LOCAL_PLAYERS> controls,
                          uint8_t touch_pressed, const remote_pad::RemotePads* phones,
                          uint8_t action) {
-    const uint8_t bit = action == ACTION_BOMB ? INPUT_BOMB : INPUT_DETONATE;
+    const uint8_t bit = action == ACTION_BOMB ? INPUT_ACTION : INPUT_DETONATOR;
     uint8_t pressed = touch_pressed;
     if (phones != nullptr) pressed |= phones->slots[0].pressed_now;
     if ((pressed & bit) != 0) return true;

@@ -74,6 +74,13 @@ void plugin(dunavrel_engine::App& app) {
     if (!app.world().contains_resource<ui_kit::TouchLayout>())
         app.insert_resource(ui_kit::TouchLayout{initial == InputMode::Touch});
     app.insert_resource(initial);
+    common::declare_seam<TextFieldFocused>(app, "input");
+    common::declare_seam<BindingCapture>(app, "input");
+    common::declare_seam<PauseOpen>(app, "input");
+    common::declare_seam<MatchHalted>(app, "input");
+    common::declare_seam<MapRatingShowing>(app, "input");
+    common::declare_seam<CrateOpening>(app, "input");
+    common::declare_seam<LocalControllerActive>(app, "input");
     app.add_systems(engine::PreUpdate, engine::group(engine::system<&update_menu_nav>(),
                                                      engine::system<&update_input_mode>(),
                                                      engine::system<&latch_presses>())

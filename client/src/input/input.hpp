@@ -10,6 +10,7 @@
 
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/game_types.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
@@ -25,15 +26,15 @@ using settings::PlayerControls;
 // The kind of device the player used last, a resource.
 enum class InputMode : uint8_t { KeyboardMouse = 0, Gamepad = 1, Touch = 2 };
 
-// Bits of the input byte, one byte per local player and match step.
-inline constexpr uint8_t INPUT_UP = 0x01;
-inline constexpr uint8_t INPUT_DOWN = 0x02;
-inline constexpr uint8_t INPUT_LEFT = 0x04;
-inline constexpr uint8_t INPUT_RIGHT = 0x08;
-inline constexpr uint8_t INPUT_BOMB = 0x10;
-inline constexpr uint8_t INPUT_DETONATE = 0x20;
-inline constexpr uint8_t INPUT_DIRECTIONS = 0x0f;
-inline constexpr uint8_t INPUT_BITS = 0x3f;
+// Bits of the input byte, one byte per local player and match step: the core's.
+using dunavrel_core::INPUT_ACTION;
+using dunavrel_core::INPUT_DETONATOR;
+using dunavrel_core::INPUT_DOWN;
+using dunavrel_core::INPUT_LEFT;
+using dunavrel_core::INPUT_RIGHT;
+using dunavrel_core::INPUT_UP;
+inline constexpr uint8_t INPUT_DIRECTIONS = INPUT_UP | INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT;
+inline constexpr uint8_t INPUT_BITS = INPUT_DIRECTIONS | INPUT_ACTION | INPUT_DETONATOR;
 inline constexpr std::size_t MAX_LOCAL_PLAYERS = 4;
 
 // Actions as numbered in the controls: 0-3 directions, 4 bomb, 5 detonate, 6 pause, 7 taunt.
@@ -117,12 +118,42 @@ struct MenuNav {
                                                    const MenuNav* nav);
 [[nodiscard]] std::vector<NavAction> read_menu_nav(const dunavrel_engine::World& world);
 
+// Seams: what holds the menu navigation back, written by the modules that own it. Each reads as
+// false while its writer is absent.
+// A text field is focused (the menu writes it): a stick or key does not move the menu focus.
+struct TextFieldFocused {
+    bool on = false;
+};
+// The controls screen waits for a key to bind (the menu writes it).
+struct BindingCapture {
+    bool on = false;
+};
+// The pause menu shows over the match (the pause writes it).
+struct PauseOpen {
+    bool on = false;
+};
+// The running match is paused or over (the session writes it).
+struct MatchHalted {
+    bool on = false;
+};
+// The map-rating question, the crate opening and this device used as another game's pad show.
+struct MapRatingShowing {
+    bool on = false;
+};
+struct CrateOpening {
+    bool on = false;
+};
+struct LocalControllerActive {
+    bool on = false;
+};
+
 // PreUpdate, after the framework's input, no order among them.
 void update_menu_nav(dunavrel_engine::SystemCtx& ctx);
 void update_input_mode(dunavrel_engine::SystemCtx& ctx);
 void latch_presses(dunavrel_engine::SystemCtx& ctx);
 
-// Inserts the resources (the phone-pad session included) and the three systems.
+// Inserts the resources (the phone-pad session included) and the three systems, and declares
+// the seams above (their writers write them in PreUpdate before `update_menu_nav`).
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::input

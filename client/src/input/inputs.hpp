@@ -1,12 +1,13 @@
 // What the input module reads of other modules, in one place: the players' controls, the
-// environment, the running match, the touch layout flag, and the screens that hold the
-// navigation back.
+// environment, the touch layout flag, the tutorial's pages, and the seams of `input.hpp` that
+// hold the navigation back.
 #pragma once
 
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
-#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -35,42 +36,38 @@ inline void set_touch_layout(dunavrel_engine::World& world, bool on) {
         layout.set_if_neq(&ui_kit::TouchLayout::on, on);
 }
 
-// The menu module does not exist yet: no text field is focused.
-inline bool text_field_focused(const dunavrel_engine::World&) {
-    return false;
+// The seams of `input.hpp`, neutral while their writers are absent.
+inline bool text_field_focused(const dunavrel_engine::World& world) {
+    return common::seam_value<TextFieldFocused>(world).on;
 }
-// Nor a binding capture of the controls screen.
-inline bool binding_capture(const dunavrel_engine::World&) {
-    return false;
+inline bool binding_capture(const dunavrel_engine::World& world) {
+    return common::seam_value<BindingCapture>(world).on;
 }
-// The pause menu comes with the local match: never open before.
-inline bool pause_open(const dunavrel_engine::World&) {
-    return false;
+inline bool pause_open(const dunavrel_engine::World& world) {
+    return common::seam_value<PauseOpen>(world).on;
 }
-inline bool tutorial_page_showing(const dunavrel_engine::World&) {
-    return false;
+inline bool match_halted(const dunavrel_engine::World& world) {
+    return common::seam_value<MatchHalted>(world).on;
 }
-inline bool map_rating_showing(const dunavrel_engine::World&) {
-    return false;
+inline bool map_rating_showing(const dunavrel_engine::World& world) {
+    return common::seam_value<MapRatingShowing>(world).on;
 }
-inline bool crate_opening(const dunavrel_engine::World&) {
-    return false;
+inline bool crate_opening(const dunavrel_engine::World& world) {
+    return common::seam_value<CrateOpening>(world).on;
 }
-// This device acting as a pad of another game.
-inline bool local_controller_active(const dunavrel_engine::World&) {
-    return false;
+inline bool local_controller_active(const dunavrel_engine::World& world) {
+    return common::seam_value<LocalControllerActive>(world).on;
+}
+
+// The tutorial's help pages show over the match.
+inline bool tutorial_page_showing(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<tutorial::Tutorial>();
+    return t != nullptr && t->open;
 }
 
 inline bool in_match_state(const dunavrel_engine::World& world) {
     const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
     return state != nullptr && state->value == common::AppState::InMatch;
-}
-
-// The running match is paused or has ended; false without one.
-inline bool match_halted(const dunavrel_engine::World& world) {
-    const auto* match = world.get_resource<session::Match>();
-    return match != nullptr &&
-           (match->game.paused || match->game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver);
 }
 
 }  // namespace dunavrel_client::input::inputs

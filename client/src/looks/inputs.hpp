@@ -1,6 +1,6 @@
 // What `sync_looks` reads of other modules, in one place: the running match, the saved looks,
-// the clock, and the seams of the modules not built yet (the online room, the shop's disabled
-// list, the campaign's crew).
+// the clock, the atlas's counts, and the seams of `looks.hpp` for the modules not built yet (the
+// online room, the shop's disabled list, the campaign's crew).
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "client/src/assets/assets.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::looks::inputs {
+
+// The atlas's counts of miner races and skin sheets.
+inline constexpr uint32_t MINER_RACES = assets::MINER_RACES;
+inline constexpr uint32_t SKIN_SHEETS = assets::SKIN_SHEETS;
 
 inline const session::Match* running_match(const dunavrel_engine::World& world) {
     return world.get_resource<session::Match>();
@@ -33,31 +39,18 @@ inline uint64_t elapsed_nanos(const dunavrel_engine::World& world) {
     return time != nullptr ? static_cast<uint64_t>(time->elapsed.count()) : 0;
 }
 
-// The game-server link is not built yet: no room, so the online seed is 0.
-inline std::optional<std::string> room_code(const dunavrel_engine::World&) {
-    return std::nullopt;
+// The seams of `looks.hpp`.
+inline std::optional<std::string> room_code(const dunavrel_engine::World& world) {
+    return common::seam_value<RoomCode>(world).code;
 }
-
-// The online part of a match played through the server. The server link is not built yet, so
-// no seat carries an identity or looks of its own.
-inline Seating online_seating(const session::Match&) {
-    return {};
+inline Seating online_seating(const dunavrel_engine::World& world) {
+    return common::seam_value<OnlineSeating>(world).seating;
 }
-
-// The shop is not built yet: nothing is disabled.
-inline std::vector<std::string> disabled_ids(const dunavrel_engine::World&) {
-    return {};
+inline std::vector<std::string> disabled_ids(const dunavrel_engine::World& world) {
+    return common::seam_value<DisabledIds>(world).ids;
 }
-
-// The crew of an active campaign run and its chosen race. The campaign module is not built
-// yet, so there is none.
-struct Crew {
-    std::vector<uint8_t> races;
-    uint8_t chosen = 0;
-};
-inline std::optional<Crew> campaign_crew(const dunavrel_engine::World&,
-                                         const dunavrel_core::GameState&) {
-    return std::nullopt;
+inline std::optional<Crew> campaign_crew(const dunavrel_engine::World& world) {
+    return common::seam_value<CampaignCrew>(world).crew;
 }
 
 }  // namespace dunavrel_client::looks::inputs

@@ -62,6 +62,17 @@ struct Worn {
     return k->by_player[player];
 }
 
+// How a player's miner is drawn, the one rule the arena, the HUD card, the pause menu and the
+// podium follow: the race from `Races` (index mod 4 past its list), and the skin sheet of the
+// character look worn (a row past the catalogue shows the first sheet), none for the race's own
+// miner.
+struct DrawnLook {
+    uint32_t race = 0;
+    std::optional<uint32_t> skin;
+    friend bool operator==(const DrawnLook&, const DrawnLook&) = default;
+};
+[[nodiscard]] DrawnLook drawn_look(const Outfits* outfits, const Races* races, size_t player);
+
 // What one player brings of its own looks: catalogue ids of the worn items and the race byte.
 struct LookIds {
     std::optional<std::string> skin;
@@ -81,6 +92,28 @@ struct Seating {
     [[nodiscard]] bool is_seated(size_t player) const {
         return player < seated.size() && seated[player];
     }
+};
+
+// Seams: facts of modules not built yet, neutral while absent.
+// The online room's code (the game-server link); none: the online seed is 0.
+struct RoomCode {
+    std::optional<std::string> code;
+};
+// Who sits where in a match played through the server, with their looks (the game-server link).
+struct OnlineSeating {
+    Seating seating;
+};
+// The cosmetic ids the shop has disabled.
+struct DisabledIds {
+    std::vector<std::string> ids;
+};
+// The crew of an active campaign run and its chosen race (the campaign); none outside a run.
+struct Crew {
+    std::vector<uint8_t> races;
+    uint8_t chosen = 0;
+};
+struct CampaignCrew {
+    std::optional<Crew> crew;
 };
 
 // The SplitMix64 output function applied to v + 0x9E3779B97F4A7C15 (wrapping).
@@ -112,7 +145,8 @@ struct Seating {
 // only those that differ. A new `session::Match` draws a new seed for the offline looks.
 void sync_looks(dunavrel_engine::SystemCtx& ctx);
 
-// Creates the three resources empty when they do not exist yet and adds `sync_looks`.
+// Creates the three resources empty when they do not exist yet, adds `sync_looks` and declares
+// the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::looks

@@ -29,7 +29,7 @@ void sync_looks(dunavrel_engine::SystemCtx& ctx) {
     const dunavrel_core::GameState& game = match->game;
     const size_t n = game.players.size();
     const std::vector<std::string> disabled = inputs::disabled_ids(world);
-    const std::optional<inputs::Crew> crew = inputs::campaign_crew(world, game);
+    const std::optional<Crew> crew = inputs::campaign_crew(world);
     std::vector<uint8_t> races;
     std::vector<std::optional<CosmeticRow>> outfits;
     Worn worn;
@@ -44,7 +44,7 @@ void sync_looks(dunavrel_engine::SystemCtx& ctx) {
         outfits = pick_outfits(n, game.mode, h, nullptr, outfit_looks, seed.value, disabled);
         worn = pick_worn(n, h, nullptr, local, disabled);
     } else {
-        const Seating seating = inputs::online_seating(*match);
+        const Seating seating = inputs::online_seating(world);
         const std::optional<std::string> code = inputs::room_code(world);
         const uint64_t room = code ? room_seed(*code, game) : 0;
         races = crew ? races_from_crew(n, &seating, crew->races, crew->chosen)
@@ -62,6 +62,10 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<Outfits>()) world.insert_resource(Outfits{});
     if (!world.contains_resource<Races>()) world.insert_resource(Races{});
     if (!world.contains_resource<Worn>()) world.insert_resource(Worn{});
+    common::declare_seam<RoomCode>(app, "looks");
+    common::declare_seam<OnlineSeating>(app, "looks");
+    common::declare_seam<DisabledIds>(app, "looks");
+    common::declare_seam<CampaignCrew>(app, "looks");
     app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&sync_looks>());
 }
 

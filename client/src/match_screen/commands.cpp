@@ -1,13 +1,15 @@
 // The commands the setup's own buttons queue: a map dot, the map card, the step buttons and the
 // phone pads. Like the menu's row commands they do nothing while a text field or a binding
 // capture is open.
+#include <utility>
+
 #include "client/src/match_screen/inputs.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {
 
-constexpr uint8_t SOUND_MOVE = 17;
+constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
 
 menu::MenuRow map_row(uint8_t arg = 0) {
     return menu::row_of(menu::MenuRowKind::Map, arg);

@@ -6,6 +6,7 @@
 #include "client/src/match_screen/inputs.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/match_screen/parts.hpp"
+#include "core/src/modes/mode_traits.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {
@@ -101,8 +102,7 @@ std::string rule_value_text(Lang lang, Mode mode, const core::Rules& rules) {
         parts.push_back(std::to_string(rules.time_secs / 60) + (secs < 10 ? ":0" : ":") +
                         std::to_string(secs));
     }
-    if (mode == Mode::Deathmatch || mode == Mode::GoldRush || mode == Mode::Paint ||
-        mode == Mode::Campaign)
+    if (dunavrel_core::mode_traits(mode).respawns)
         parts.push_back(fill_numbers(word(SetupText::BackIn), {rules.respawn_secs}));
     const auto level = static_cast<uint8_t>(rules.items);
     const SetupText amount = level == 0   ? SetupText::ItemsNone

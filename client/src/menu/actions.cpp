@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "client/src/menu/inputs.hpp"
@@ -17,9 +18,9 @@ namespace core = dunavrel_core;
 using dunavrel_engine::World;
 using K = MenuRowKind;
 
-constexpr uint8_t SOUND_MOVE = 17;
-constexpr uint8_t SOUND_CONFIRM = 18;
-constexpr uint8_t SOUND_BACK = 19;
+constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
+constexpr uint8_t SOUND_CONFIRM = std::to_underlying(audio::Sfx::MenuConfirm);
+constexpr uint8_t SOUND_BACK = std::to_underlying(audio::Sfx::MenuBack);
 
 constexpr std::array<uint8_t, 4> SLOT_TABLE = {8, 16, 24, 32};
 constexpr std::array<uint8_t, 3> TEAM_TABLE = {1, 2, 4};

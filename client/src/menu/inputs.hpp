@@ -48,11 +48,10 @@ inline void clear_music_override(dunavrel_engine::World& world) {
         music.set_if_neq(&audio::MusicOverride::track, audio::NO_TRACK);
 }
 
-// No module handles `AppState::CampaignMap` yet: the home screen leaves the campaign out.
-inline bool campaign_module_present(const dunavrel_engine::World&) {
-    return false;
+// The seams of `menu.hpp`.
+inline bool campaign_module_present(const dunavrel_engine::World& world) {
+    return common::seam_value<CampaignModulePresent>(world).on;
 }
-
 // The online module writes the queue wait and the suspension texts; until it lands the wait
 // reads in seconds and the suspension has no text.
 inline std::string format_wait_days(Lang, uint32_t secs) {
@@ -89,6 +88,17 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
 inline void exit_app(dunavrel_engine::World& world) {
     world.send(dunavrel_engine::AppExit::success());
 }
+// What holds the input module's menu navigation back: a focused text field, a binding capture.
+inline void insert_navigation_holds(dunavrel_engine::App& app) {
+    app.insert_resource(input::TextFieldFocused{});
+    app.insert_resource(input::BindingCapture{});
+}
+inline void write_navigation_holds(dunavrel_engine::World& world, bool text_field, bool capture) {
+    if (auto focused = world.get_resource_mut<input::TextFieldFocused>())
+        focused.set_if_neq(&input::TextFieldFocused::on, text_field);
+    if (auto binding = world.get_resource_mut<input::BindingCapture>())
+        binding.set_if_neq(&input::BindingCapture::on, capture);
+}
 // Touch input takes no hover (off while the input module's mode is absent).
 inline bool touch_input(const dunavrel_engine::World& world) {
     const auto* mode = world.get_resource<input::InputMode>();
@@ -117,20 +127,28 @@ inline void open_text_field(dunavrel_engine::World& world, TextFieldKind kind) {
     state->text_edit = TextEdit{std::move(value), 0.0f, false, AfterCommit::Nothing, kind};
 }
 
-// The online menu, social, shop, crate, trophy-road and phone-controller operations are not
-// built yet: the screens they open and the branches they run do nothing (the branches answer
-// "not handled").
-inline void open_online_screen(dunavrel_engine::World&, uint64_t /*kind*/) {}
-inline void require_sign_in(dunavrel_engine::World&, int64_t /*then*/) {}
-inline void online_room_action(dunavrel_engine::World&, MenuRowKind, int8_t /*step*/) {}
-inline bool branch_action(dunavrel_engine::World&, MenuRowKind, uint64_t /*value*/,
-                          uint64_t /*value2*/, int8_t /*step*/, bool /*confirm*/) {
-    return false;
+inline void open_online_screen(dunavrel_engine::World& world, uint64_t kind) {
+    common::run_seam<OpenOnlineScreen>(world, kind);
 }
-inline void open_crate_screen(dunavrel_engine::World&) {}
-inline void apply_community_filter(dunavrel_engine::World&) {}
-inline void start_local_controller(dunavrel_engine::World&) {}
-
+inline void require_sign_in(dunavrel_engine::World& world, int64_t then) {
+    common::run_seam<RequireSignIn>(world, then);
+}
+inline void online_room_action(dunavrel_engine::World& world, MenuRowKind kind, int8_t step) {
+    common::run_seam<OnlineRoomAction>(world, kind, step);
+}
+inline bool branch_action(dunavrel_engine::World& world, MenuRowKind kind, uint64_t value,
+                          uint64_t value2, int8_t step, bool confirm) {
+    return common::run_seam<BranchAction>(world, kind, value, value2, step, confirm);
+}
+inline void open_crate_screen(dunavrel_engine::World& world) {
+    common::run_seam<OpenCrateScreen>(world);
+}
+inline void apply_community_filter(dunavrel_engine::World& world) {
+    common::run_seam<ApplyCommunityFilter>(world);
+}
+inline void start_local_controller(dunavrel_engine::World& world) {
+    common::run_seam<StartLocalController>(world);
+}
 // ---- The list panel's pictures.
 
 inline dunavrel_engine::ui::ImageNode atlas_picture(const ui_kit::Kit& kit, uint64_t sprite) {

@@ -440,7 +440,9 @@ void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuLis
     if (window.more_below) spawn_marker(panel, kit, input.style);
 
     const uint64_t kind = input.screen.kind;
-    if (kind == 1 || kind == 2 || kind == 15) {
+    if (kind == screen_number(ScreenKind::NewMatchScreen) ||
+        kind == screen_number(ScreenKind::RulesScreen) ||
+        kind == screen_number(ScreenKind::OptionsScreen)) {
         const std::string hint =
             input.focus < input.rows.size()
                 ? std::string(menu_row_hint(input.rows[input.focus], input.settings.lang))

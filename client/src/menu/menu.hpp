@@ -341,8 +341,43 @@ inline constexpr double NOTICE_SECONDS = 6.0;
 // Last of the chain: the screen builder, once a frame.
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx);
 
+// Seams: facts and operations of modules not built yet (the campaign, the online menu, social,
+// shop, crates, the trophy road, this device as another game's pad); each answers no or does
+// nothing while absent.
+// A module handles `AppState::CampaignMap` (the home screen then offers the campaign).
+struct CampaignModulePresent {
+    bool on = false;
+};
+// Opens a screen of the online menu by kind.
+struct OpenOnlineScreen {
+    void (*run)(dunavrel_engine::World&, uint64_t kind) = nullptr;
+};
+// Asks the player to sign in, then goes on to the row command `then` (-1 for none).
+struct RequireSignIn {
+    void (*run)(dunavrel_engine::World&, int64_t then) = nullptr;
+};
+// A step of a room row of the online menu.
+struct OnlineRoomAction {
+    void (*run)(dunavrel_engine::World&, MenuRowKind, int8_t step) = nullptr;
+};
+// The row actions of the online menu, social and shop screens; true when handled.
+struct BranchAction {
+    bool (*run)(dunavrel_engine::World&, MenuRowKind, uint64_t value, uint64_t value2,
+                int8_t step, bool confirm) = nullptr;
+};
+struct OpenCrateScreen {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+struct ApplyCommunityFilter {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+struct StartLocalController {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+
 // Inserts the menu's resources (and the stand-ins of the modules not built), the hover gate,
-// the entry and exit steps and the Update chain; adds the menu pictures' plugin.
+// the entry and exit steps and the Update chain; adds the menu pictures' plugin; declares the
+// seams above and the operations of `Neighbours`.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::menu

@@ -18,6 +18,38 @@ void clear_music_override(dunavrel_engine::SystemCtx& ctx) {
     inputs::clear_music_override(ctx.world());
 }
 
+// Each operation of `Neighbours` is a seam of its own: its module installs it.
+void declare_neighbour_seams(dunavrel_engine::App& app) {
+    common::declare_seam_operation<&Neighbours::enter_room>(app, "menu");
+    common::declare_seam_operation<&Neighbours::send_to_server>(app, "menu");
+    common::declare_seam_operation<&Neighbours::send_menu_request>(app, "menu");
+    common::declare_seam_operation<&Neighbours::request_sign_in_code>(app, "menu");
+    common::declare_seam_operation<&Neighbours::submit_signup>(app, "menu");
+    common::declare_seam_operation<&Neighbours::verify_email_change>(app, "menu");
+    common::declare_seam_operation<&Neighbours::send_friend_request>(app, "menu");
+    common::declare_seam_operation<&Neighbours::set_pending_request>(app, "menu");
+    common::declare_seam_operation<&Neighbours::is_share_code>(app, "menu");
+    common::declare_seam_operation<&Neighbours::request_community_page>(app, "menu");
+    common::declare_seam_operation<&Neighbours::open_map_by_code>(app, "menu");
+    common::declare_seam_operation<&Neighbours::shop_api_request>(app, "menu");
+    common::declare_seam_operation<&Neighbours::enter_editor>(app, "menu");
+    common::declare_seam_operation<&Neighbours::refresh_community_tab>(app, "menu");
+    common::declare_seam_operation<&Neighbours::load_screen_data>(app, "menu");
+    common::declare_seam_operation<&Neighbours::rebuild_menu_screen>(app, "menu");
+    common::declare_seam_operation<&Neighbours::run_options_input>(app, "menu");
+    common::declare_seam_operation<&Neighbours::start_pad_relay>(app, "menu");
+    common::declare_seam_operation<&Neighbours::cheer_menu_hero>(app, "menu");
+    common::declare_seam_operation<&Neighbours::step_menu_hero>(app, "menu");
+    common::declare_seam_operation<&Neighbours::open_text_input>(app, "menu");
+}
+
+// Before the input module reads this frame's navigation.
+void write_navigation_holds(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const MenuState& state = world.resource<MenuState>();
+    inputs::write_navigation_holds(world, state.text_edit.has_value(), state.capture.has_value());
+}
+
 }  // namespace
 
 void run_menu_screen(dunavrel_engine::SystemCtx& ctx) {
@@ -41,6 +73,18 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<Neighbours>(app);
     insert_missing<PadLink>(app);
     insert_missing<remote_pad::RemotePads>(app);
+    inputs::insert_navigation_holds(app);
+    common::declare_seam<CampaignModulePresent>(app, "menu");
+    common::declare_seam<OpenOnlineScreen>(app, "menu");
+    common::declare_seam<RequireSignIn>(app, "menu");
+    common::declare_seam<OnlineRoomAction>(app, "menu");
+    common::declare_seam<BranchAction>(app, "menu");
+    common::declare_seam<OpenCrateScreen>(app, "menu");
+    common::declare_seam<ApplyCommunityFilter>(app, "menu");
+    common::declare_seam<StartLocalController>(app, "menu");
+    declare_neighbour_seams(app);
+    app.add_systems(engine::PreUpdate,
+                    system<&write_navigation_holds>().before<&input::update_menu_nav>());
     app.add_message<NetEvent>();
     app.add_message<engine::input::MouseMotion>();
     app.add_systems(engine::PreUpdate, system<&open_hover_gate>()

@@ -3,6 +3,7 @@
 // expiry of its status notice.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "client/src/menu/inputs.hpp"
@@ -20,8 +21,8 @@ using dunavrel_engine::input::GamepadButton;
 using dunavrel_engine::input::KeyCode;
 using dunavrel_engine::input::MouseButton;
 
-constexpr uint8_t SOUND_CONFIRM = 18;
-constexpr uint8_t SOUND_BACK = 19;
+constexpr uint8_t SOUND_CONFIRM = std::to_underlying(audio::Sfx::MenuConfirm);
+constexpr uint8_t SOUND_BACK = std::to_underlying(audio::Sfx::MenuBack);
 constexpr float CAPTURE_SECONDS = 5.0f;
 constexpr uint16_t NOT_IN_ROOM = 8;
 constexpr uint16_t BAD_TOKEN = 14;
@@ -163,7 +164,8 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             const bool queued = online.ranked_queue.has_value();
             online.ranked_queue.reset();
             if (queued) net.pending_queue_request.reset();
-            if (event.code == BAD_TOKEN && state.screen.kind == 11) {
+            if (event.code == BAD_TOKEN &&
+                state.screen.kind == screen_number(ScreenKind::FriendsScreen)) {
                 if (lobby_on_top(state))
                     pop_screen(state);
                 else
@@ -178,7 +180,8 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                     go_to_screen(state, online_tab_screen(online));
                     online.online_tab = 0;
                     sound = SOUND_BACK;
-                } else if (state.screen.kind == 11 && lobby_on_top(state)) {
+                } else if (state.screen.kind == screen_number(ScreenKind::FriendsScreen) &&
+                           lobby_on_top(state)) {
                     drop_lobby_marks(state);
                     online.online_tab = 0;
                 }

@@ -79,6 +79,8 @@ void open_account_command(dunavrel_engine::World& world) {
 
 void plugin(dunavrel_engine::App& app) {
     inputs::install(app, &cheer_menu_hero, &step_menu_hero);
+    common::declare_seam<OpenAccountScreen>(app, "menu_hub");
+    common::declare_seam<RequireSignIn>(app, "menu_hub");
 }
 
 }  // namespace dunavrel_client::menu_hub

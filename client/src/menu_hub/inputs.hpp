@@ -7,6 +7,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -44,8 +45,12 @@ inline void set_focus(dunavrel_engine::World& world, uint64_t focus) {
 
 // The account and sign-in screens belong to the online menu, which is not built yet: the chip
 // opens nothing.
-inline void open_account_screen(dunavrel_engine::World&) {}
-inline void require_sign_in(dunavrel_engine::World&) {}
+inline void open_account_screen(dunavrel_engine::World& world) {
+    common::run_seam<OpenAccountScreen>(world);
+}
+inline void require_sign_in(dunavrel_engine::World& world) {
+    common::run_seam<RequireSignIn>(world);
+}
 
 inline void install(dunavrel_engine::App& app, void (*cheer)(dunavrel_engine::World&),
                     void (*step)(dunavrel_engine::World&, int32_t)) {

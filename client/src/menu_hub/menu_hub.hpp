@@ -30,7 +30,16 @@ void hero_cheer_command(dunavrel_engine::World& world);
 // The player chip on home with no field open: the account, or the sign-in when signed out.
 void open_account_command(dunavrel_engine::World& world);
 
-// Installs the hero actions in the menu's seam.
+// Seams: the account and sign-in screens of the online menu, not built yet; the chip opens
+// nothing while they are absent.
+struct OpenAccountScreen {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+struct RequireSignIn {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+
+// Installs the hero actions in the menu's seam and declares the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::menu_hub

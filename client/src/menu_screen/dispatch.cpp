@@ -163,7 +163,8 @@ void spawn_arrow_cap(ChildCommands& group, const ScreenInputs& in, float degrees
 }
 
 void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
-    const bool home = in.menu != nullptr ? in.menu->screen.kind == 0 : in.is_home;
+    const uint64_t home_kind = menu::screen_number(menu::ScreenKind::HomeScreen);
+    const bool home = in.menu != nullptr ? in.menu->screen.kind == home_kind : in.is_home;
     const ui_kit::Kit kit = kit_for(in);
     ui::Node place;
     place.position_type = ui::PositionType::Absolute;

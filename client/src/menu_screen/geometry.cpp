@@ -10,6 +10,9 @@ namespace dunavrel_client::menu_screen {
 namespace {
 
 using K = menu::MenuRowKind;
+constexpr uint64_t SETUP = menu::screen_number(menu::ScreenKind::NewMatchScreen);
+constexpr uint64_t RULES = menu::screen_number(menu::ScreenKind::RulesScreen);
+constexpr uint64_t OPTIONS = menu::screen_number(menu::ScreenKind::OptionsScreen);
 
 struct Common {
     float w = 0, h = 0, cw = 0, x0 = 0, header = 0, gap = 0, row_h = 0, avail = 0;
@@ -118,9 +121,9 @@ MenuListLayout menu_list_layout(const menu::MenuScreen& screen, std::span<const 
     MenuListLayout l;
     l.screen = screen;
     const bool many = rows.size() >= 8;
-    if (screen.kind == 1)
+    if (screen.kind == SETUP)
         l.panel_width = 244.0f;
-    else if (screen.kind == 2 || screen.kind == 15 || many)
+    else if (screen.kind == RULES || screen.kind == OPTIONS || many)
         l.panel_width = 230.0f;
     else
         l.panel_width = 200.0f;
@@ -138,7 +141,7 @@ MenuListLayout menu_list_layout(const menu::MenuScreen& screen, std::span<const 
         l.row_font = 12.0f;
         l.row_gap = 7.0f;
         l.padding = 2.0f;
-    } else if (screen.kind == 1 && community) {
+    } else if (screen.kind == SETUP && community) {
         l.row_font = 14.0f;
         l.row_gap = 7.5f;
         l.padding = 2.0f;

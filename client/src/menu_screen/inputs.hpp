@@ -135,34 +135,31 @@ inline void hover_row(dunavrel_engine::World& world, uint64_t focus) {
     menu::hover_row(world, focus);
 }
 
-// The link's status line for a screen: says nothing until the link module lands.
-inline std::optional<std::string> online_status_text(Lang, uint64_t) {
-    return std::nullopt;
+// The seams of `menu_screen.hpp`.
+inline std::optional<std::string> online_status_text(const dunavrel_engine::World& world,
+                                                     Lang lang, uint64_t kind) {
+    const auto* status = world.get_resource<OnlineStatusText>();
+    if (status == nullptr || status->text == nullptr) return std::nullopt;
+    return status->text(lang, kind);
 }
-// The link's match-found time and the queue's join time and waited seconds: none until the
-// link module lands.
-inline std::optional<float> match_found_at(const menu::Net&) {
-    return std::nullopt;
+inline std::optional<float> match_found_at(const dunavrel_engine::World& world) {
+    return common::seam_value<MatchFoundAt>(world).at;
 }
-inline std::optional<float> queue_joined_at(const menu::Net&) {
-    return std::nullopt;
+inline std::optional<float> queue_joined_at(const dunavrel_engine::World& world) {
+    return common::seam_value<QueueJoinedAt>(world).at;
 }
-inline uint32_t queue_waited_secs(const menu::Net&) {
-    return 0;
+inline uint32_t queue_waited_secs(const dunavrel_engine::World& world) {
+    return common::seam_value<QueueWaitedSecs>(world).secs;
 }
-// The online menu's account-offline flag, profile balance and clan: not loaded until the
-// online menu lands.
-inline bool account_offline(const menu::OnlineUi&) {
-    return false;
+inline bool account_offline(const dunavrel_engine::World& world) {
+    return common::seam_value<AccountOffline>(world).on;
 }
-inline bool clan_loaded(const menu::OnlineUi&) {
-    return false;
+inline bool clan_loaded(const dunavrel_engine::World& world) {
+    return common::seam_value<ClanLoaded>(world).on;
 }
-// The shop's own focus list (a dialog or prompt open): none until the shop lands.
-inline bool shop_dialog_open(const menu::OnlineUi&) {
-    return false;
+inline bool shop_dialog_open(const dunavrel_engine::World& world) {
+    return common::seam_value<ShopDialogOpen>(world).on;
 }
-
 // The room's rules and mode as the setup pages show them while the player is in a room.
 inline session::MatchSetup room_choice_set(const session::MatchSetup& local,
                                            const dunavrel_protocol::RoomView& room) {

@@ -384,8 +384,36 @@ struct SlideIn {
 // screen built anew.
 void rebuild_menu_screen(dunavrel_engine::World& world);
 
-// Inserts the builders, the drag-scroll state (unless the touch plugin did) and the system's state, and hands the screen
-// system to the menu's chain. Added after the menu's plugin.
+// Seams: facts of modules not built yet, neutral while absent.
+// The link's status line for a screen kind, in a language (the game-server link).
+struct OnlineStatusText {
+    std::optional<std::string> (*text)(Lang lang, uint64_t kind) = nullptr;
+};
+// The link's match-found time, the queue's join time and its waited seconds.
+struct MatchFoundAt {
+    std::optional<float> at;
+};
+struct QueueJoinedAt {
+    std::optional<float> at;
+};
+struct QueueWaitedSecs {
+    uint32_t secs = 0;
+};
+// The online menu's account-offline flag and whether the player's clan is loaded.
+struct AccountOffline {
+    bool on = false;
+};
+struct ClanLoaded {
+    bool on = false;
+};
+// The shop's own focus list (a dialog or prompt) is open.
+struct ShopDialogOpen {
+    bool on = false;
+};
+
+// Inserts the builders, the drag-scroll state (unless the touch plugin did) and the system's
+// state, hands the screen system to the menu's chain and declares the seams above. Added after
+// the menu's plugin.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::menu_screen

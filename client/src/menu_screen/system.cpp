@@ -95,12 +95,12 @@ void rebuild_menu_screen(engine::World& world) {
     chip_facts.settings = &s;
     chip_facts.net = &net;
     chip_facts.online = &online;
-    chip_facts.account_offline = inputs::account_offline(online);
+    chip_facts.account_offline = inputs::account_offline(world);
     const Chip chip = screen_chip(chip_facts);
 
     const bool text_open = state.text_edit.has_value();
     const bool dialog = kind == menu::screen_number(ScreenKind::ShopScreen) &&
-                        inputs::shop_dialog_open(online);
+                        inputs::shop_dialog_open(world);
     SignatureFacts facts;
     facts.footer = footer_text(lang, kind, text_open, state.capture);
     facts.device = device;
@@ -115,14 +115,14 @@ void rebuild_menu_screen(engine::World& world) {
     facts.rules = session::rules_for_mode(options, options.mode);
     facts.effects = s.effects;
     facts.music = inputs::music_track(world);
-    facts.status_line = inputs::online_status_text(lang, kind);
+    facts.status_line = inputs::online_status_text(world, lang, kind);
     facts.room = room_options ? &*net.room : nullptr;
     facts.online = &online;
     SecondsFacts seconds;
     seconds.ranked_room = net.room && net.room->ranked;
-    seconds.match_found_at = inputs::match_found_at(net);
-    seconds.queue_joined_at = inputs::queue_joined_at(net);
-    seconds.server_waited = inputs::queue_waited_secs(net);
+    seconds.match_found_at = inputs::match_found_at(world);
+    seconds.queue_joined_at = inputs::queue_joined_at(world);
+    seconds.server_waited = inputs::queue_waited_secs(world);
     seconds.now = now;
     facts.seconds = seconds_value(kind, seconds);
     if (online.room_link_notice && now - online.room_link_notice->set_at < 3.0)
@@ -159,7 +159,7 @@ void rebuild_menu_screen(engine::World& world) {
     for (const engine::Entity e : old) world.despawn(e);
 
     ScreenInputs in;
-    in.is_home = kind == 0;
+    in.is_home = kind == menu::screen_number(ScreenKind::HomeScreen);
     in.language = lang;
     in.view = view;
     in.viewport = viewport;
@@ -183,10 +183,13 @@ void rebuild_menu_screen(engine::World& world) {
     in.shop_focus = focus;
     in.touch_layout = touch;
     in.touch_layout_copy = touch;
-    in.online_kind = kind >= 6 && kind <= 8;
-    in.clan_loaded = inputs::clan_loaded(online);
-    in.account_kind = kind == 5 || kind == 9 || kind == 10;
-    in.options_kind = kind >= 15;
+    in.online_kind = kind >= menu::screen_number(ScreenKind::RankedScreen) &&
+                     kind <= menu::screen_number(ScreenKind::LeaderboardScreen);
+    in.clan_loaded = inputs::clan_loaded(world);
+    in.account_kind = kind == menu::screen_number(ScreenKind::SignInScreen) ||
+                      kind == menu::screen_number(ScreenKind::ProfileScreen) ||
+                      kind == menu::screen_number(ScreenKind::AccountScreen);
+    in.options_kind = kind >= menu::screen_number(ScreenKind::OptionsScreen);
     in.text_input_open = text_open;
     in.capture = state.capture;
     in.board_geometry = board_geometry(viewport, touch);
@@ -247,6 +250,13 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<MapThumbs>()) app.insert_resource(MapThumbs{});
     if (!world.contains_resource<ArenaPictures>()) app.insert_resource(ArenaPictures{});
     app.insert_resource(ScreenSystemState{});
+    common::declare_seam<OnlineStatusText>(app, "menu_screen");
+    common::declare_seam<MatchFoundAt>(app, "menu_screen");
+    common::declare_seam<QueueJoinedAt>(app, "menu_screen");
+    common::declare_seam<QueueWaitedSecs>(app, "menu_screen");
+    common::declare_seam<AccountOffline>(app, "menu_screen");
+    common::declare_seam<ClanLoaded>(app, "menu_screen");
+    common::declare_seam<ShopDialogOpen>(app, "menu_screen");
     if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
 }

@@ -8,6 +8,7 @@
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
@@ -54,21 +55,16 @@ inline bool pad_modal_open(const dunavrel_engine::World& world) {
     return pads != nullptr && pads->modal_open;
 }
 
-// The crate opening and this device as another game's pad are not built yet: neither holds
-// the input.
-inline bool crate_opening(const dunavrel_engine::World&) {
-    return false;
+// The seams of `options_screen.hpp`.
+inline bool crate_opening(const dunavrel_engine::World& world) {
+    return common::seam_value<CrateOpening>(world).on;
 }
-inline bool used_as_controller(const dunavrel_engine::World&) {
-    return false;
+inline bool used_as_controller(const dunavrel_engine::World& world) {
+    return common::seam_value<UsedAsController>(world).on;
 }
-
-// Whether the clan screen shows a loaded clan outside its join view: never until the online
-// menu loads clans, so the clan screen keeps the list rule.
-inline bool clan_shown(const dunavrel_engine::World&) {
-    return false;
+inline bool clan_shown(const dunavrel_engine::World& world) {
+    return common::seam_value<ClanShown>(world).on;
 }
-
 // The touch input mode is the large layout.
 inline bool large_layout(const dunavrel_engine::World& world) {
     const auto* mode = world.get_resource<input::InputMode>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "client/src/options_screen/inputs.hpp"
@@ -18,7 +19,7 @@ using K = menu::MenuRowKind;
 using menu::ScreenKind;
 using menu::screen_number;
 
-constexpr uint8_t SOUND_MOVE = 17;
+constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
 constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
 
 int sign(int value) {
@@ -232,6 +233,9 @@ void run_options_input(engine::SystemCtx& ctx) {
 
 void plugin(engine::App& app) {
     if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
+    common::declare_seam<CrateOpening>(app, "options_screen");
+    common::declare_seam<UsedAsController>(app, "options_screen");
+    common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>())
         app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;

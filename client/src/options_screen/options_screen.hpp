@@ -86,7 +86,22 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 // tab step and the navigation codes; moves the focus and queues the row commands.
 void run_options_input(dunavrel_engine::SystemCtx& ctx);
 
-// Inserts `MenuInputLocal` and installs `run_options_input` in the menu's seam.
+// Seams: what holds the menu input back or changes its rule, from modules not built yet;
+// false while absent.
+// The crate opening shows; this device serves as another game's pad.
+struct CrateOpening {
+    bool on = false;
+};
+struct UsedAsController {
+    bool on = false;
+};
+// The clan screen shows a loaded clan outside its join view (the online menu).
+struct ClanShown {
+    bool on = false;
+};
+
+// Inserts `MenuInputLocal`, installs `run_options_input` in the menu's seam and declares the
+// seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::options_screen

@@ -13,13 +13,6 @@ namespace {
 
 namespace core = dunavrel_core;
 
-// The portrait offset of outfits 61 to 105 (outfits 0 to 60 are their own offset).
-constexpr std::array<uint8_t, 45> LATE_OUTFIT_OFFSETS = {
-    0, 1,  2,  3, 0, 1, 2, 3, 4, 5, 0,  1,  2,  3,  0,  1,  2, 3,  4,  5, 6, 7, 8,
-    9, 10, 11, 0, 1, 2, 3, 6, 4, 4, 61, 62, 63, 64, 65, 66, 7, 12, 13, 8, 5, 67};
-constexpr uint8_t LAST_OUTFIT = 105;
-constexpr uint8_t OUTFIT_OFFSETS_END = 67;  // this offset and above show the last portrait
-
 // Help topic kinds by mode byte (mode mod 8).
 constexpr std::array<uint8_t, 8> MODE_TOPICS = {0, 1, 2, 3, 4, 7, 0, 0};
 // The campaign's objective topic values by objective kind.
@@ -90,12 +83,12 @@ std::string overlay_key(const PauseState& state, const settings::Settings& s) {
                        s.sfx_volume, s.shake, s.flashes ? 1 : 0, static_cast<int>(s.effects));
 }
 
-uint64_t portrait_sprite(std::optional<uint8_t> outfit, const core::GameState& game,
+uint64_t portrait_sprite(std::optional<looks::CosmeticRow> outfit, const core::GameState& game,
                          uint64_t player) {
     if (outfit) {
-        if (*outfit > LAST_OUTFIT) return assets::SKIN_PORTRAITS[0];
-        const uint32_t offset = *outfit <= 60 ? *outfit : LATE_OUTFIT_OFFSETS[*outfit - 61u];
-        return assets::SKIN_PORTRAITS[std::min<uint32_t>(offset, OUTFIT_OFFSETS_END)];
+        // The sheet the arena draws the look from.
+        const looks::Outfits worn{{outfit}};
+        return assets::SKIN_PORTRAITS[looks::drawn_look(&worn, nullptr, 0).skin.value_or(0)];
     }
     if (game.mode != core::Mode::BattleRoyale)
         return assets::COLOUR_PORTRAITS[static_cast<uint32_t>(std::min<uint64_t>(player, 3))];

@@ -1,7 +1,7 @@
 // What the pause menu reads and writes of other modules, in one place: the match, the settings
 // and texts, the assets, the local pause presses and menu navigation, the sounds, the tutorial,
-// the application state, and the modules not built yet (looks, test runs, online play), one
-// seam each.
+// the application state, the looks worn, and the seams of `pause.hpp` for the modules not built
+// yet (the phone-pad screens, test runs, online play).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,9 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/pause/pause.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
@@ -47,6 +49,15 @@ inline uint8_t controls_kind(const dunavrel_engine::World& world) {
     return mode != nullptr ? static_cast<uint8_t>(*mode) : uint8_t{0};
 }
 
+// The input module's `PauseOpen`, which the pause menu writes before the navigation is read.
+inline void insert_pause_open(dunavrel_engine::App& app) {
+    app.insert_resource(input::PauseOpen{});
+}
+inline void write_pause_open(dunavrel_engine::World& world, bool open) {
+    if (auto pause = world.get_resource_mut<input::PauseOpen>())
+        pause.set_if_neq(&input::PauseOpen::on, open);
+}
+
 inline void play_sfx(dunavrel_engine::World& world, audio::Sfx sound) {
     world.send(audio::PlaySfx{sound});
 }
@@ -70,29 +81,35 @@ inline std::optional<std::size_t> level_objective_kind(const dunavrel_core::Leve
     return map->level->objective.index();
 }
 
-// The looks module does not exist yet: no player wears an outfit, so portraits go by colour.
-inline std::optional<uint8_t> outfit_of(const dunavrel_engine::World&, uint64_t) {
-    return std::nullopt;
+// The character look a player wears in the match; none for the race's own miner.
+inline std::optional<looks::CosmeticRow> outfit_of(const dunavrel_engine::World& world,
+                                                   uint64_t player) {
+    const auto* outfits = world.get_resource<looks::Outfits>();
+    if (outfits == nullptr || player >= outfits->by_player.size()) return std::nullopt;
+    return outfits->by_player[player];
 }
-// The phone-pad screens hold the menu navigation (none are built yet).
-inline bool pad_screens_hold_nav(const dunavrel_engine::World&) {
-    return false;
+// The seams of `pause.hpp`.
+inline bool pad_screens_hold_nav(const dunavrel_engine::World& world) {
+    return common::seam_value<PadScreensHoldNav>(world).on;
 }
-// The editor's test runs do not exist yet: no test-run record, origin 0.
-inline bool test_run_active(const dunavrel_engine::World&) {
-    return false;
+inline bool test_run_active(const dunavrel_engine::World& world) {
+    return common::seam_value<TestRun>(world).active;
 }
-inline uint8_t test_run_origin(const dunavrel_engine::World&) {
-    return 0;
+inline uint8_t test_run_origin(const dunavrel_engine::World& world) {
+    return common::seam_value<TestRun>(world).origin;
 }
-inline void back_to_editor(dunavrel_engine::World&) {}
-// Online play does not exist yet: its requests go nowhere.
-inline void leave_online_match(dunavrel_engine::World&) {}
-inline void send_resume_request(dunavrel_engine::World&) {}
-// The per-seat names of an online match (none yet: the shared default names).
+inline void back_to_editor(dunavrel_engine::World& world) {
+    common::run_seam<BackToEditor>(world);
+}
+inline void leave_online_match(dunavrel_engine::World& world) {
+    common::run_seam<LeaveOnlineMatch>(world);
+}
+inline void send_resume_request(dunavrel_engine::World& world) {
+    common::run_seam<SendResumeRequest>(world);
+}
 inline std::optional<std::vector<std::optional<std::string>>> seat_names(
-    const dunavrel_engine::World&) {
-    return std::nullopt;
+    const dunavrel_engine::World& world) {
+    return common::seam_value<SeatNames>(world).names;
 }
 
 }  // namespace dunavrel_client::pause::inputs

@@ -19,6 +19,11 @@ std::size_t local_count(const session::Match& match) {
     return match.local_players.size();
 }
 
+// Before the input module reads this frame's navigation.
+void write_pause_open(SystemCtx& ctx) {
+    inputs::write_pause_open(ctx.world(), ctx.world().resource<PauseState>().open);
+}
+
 }  // namespace
 
 void show_pause_overlay(SystemCtx& ctx) {
@@ -140,6 +145,15 @@ void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     using engine::system;
     app.insert_resource(PauseState{});
+    common::declare_seam<PadScreensHoldNav>(app, "pause");
+    common::declare_seam<TestRun>(app, "pause");
+    common::declare_seam<BackToEditor>(app, "pause");
+    common::declare_seam<LeaveOnlineMatch>(app, "pause");
+    common::declare_seam<SendResumeRequest>(app, "pause");
+    common::declare_seam<SeatNames>(app, "pause");
+    inputs::insert_pause_open(app);
+    app.add_systems(engine::PreUpdate,
+                    system<&write_pause_open>().before<&input::update_menu_nav>());
     app.add_message<audio::PlaySfx>();
     app.add_systems(
         engine::Update,

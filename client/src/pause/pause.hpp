@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
@@ -54,8 +55,9 @@ inline constexpr uint8_t STEP_DOWN = 255;
 // The focus is not part of it.
 [[nodiscard]] std::string overlay_key(const PauseState& state, const settings::Settings& s);
 
-// The portrait of a player: from its outfit when it has one (`outfit`), else by colour.
-[[nodiscard]] uint64_t portrait_sprite(std::optional<uint8_t> outfit,
+// The portrait of a player: from the character look it wears (`outfit`, a catalogue row) as the
+// arena draws it, else by colour.
+[[nodiscard]] uint64_t portrait_sprite(std::optional<looks::CosmeticRow> outfit,
                                        const dunavrel_core::GameState& game, uint64_t player);
 
 // The height in px of pip `i` (0 to 9) of a pip meter.
@@ -124,7 +126,34 @@ void highlight_option_frames(dunavrel_engine::SystemCtx& ctx) {
 // Update, local matches: a local player's pause control pauses, resumes or leaves settings.
 void handle_pause_press_local(dunavrel_engine::SystemCtx& ctx);
 
-// Inserts `PauseState` and registers the chain and the local press handler.
+// Seams: facts and requests of modules not built yet, neutral while absent.
+// The phone-pad screens hold the menu navigation.
+struct PadScreensHoldNav {
+    bool on = false;
+};
+// The editor's test run: whether one is playing, and the origin the help pages show.
+struct TestRun {
+    bool active = false;
+    uint8_t origin = 0;
+};
+// Back to the editor from its test run.
+struct BackToEditor {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+// Online play: leaving the match, asking the server to resume.
+struct LeaveOnlineMatch {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+struct SendResumeRequest {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+// The per-seat account names of an online match; none: the shared default names.
+struct SeatNames {
+    std::optional<std::vector<std::optional<std::string>>> names;
+};
+
+// Inserts `PauseState`, the input module's `PauseOpen` and its writer, registers the chain and
+// the local press handler, and declares the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::pause

@@ -43,12 +43,12 @@ struct Miners {
     float now;
 
     [[nodiscard]] bool exists(size_t i) const { return i < game.players.size(); }
-    [[nodiscard]] std::optional<looks::CosmeticRow> skin(size_t i) const {
-        return i < outfits.by_player.size() ? outfits.by_player[i] : std::nullopt;
+    // The skin sheet worn, none for the race's own miner.
+    [[nodiscard]] std::optional<uint32_t> skin(size_t i) const {
+        return looks::drawn_look(&outfits, &races, i).skin;
     }
     [[nodiscard]] uint32_t race(size_t i) const {
-        const uint32_t r = i < races.by_player.size() ? races.by_player[i] : i % 4;
-        return r % assets::MINER_RACES;
+        return looks::drawn_look(&outfits, &races, i).race;
     }
     [[nodiscard]] BodyPose pose(size_t i) const {
         return player_body_pose(game, effects, interp, moods, i, now, game.players[i]);
@@ -72,12 +72,7 @@ std::optional<Miners> gather(engine::World& world) {
 
 // The first frame of the sheet a miner's body is drawn from: its skin's, or its race's bare body.
 uint32_t sheet_base(const Miners& m, size_t i) {
-    if (const auto skin = m.skin(i)) {
-        if (*skin >= dunavrel_protocol::COSMETIC_COUNT) return assets::SKINS[0];
-        const uint32_t sheet =
-            std::min<uint32_t>(dunavrel_protocol::kind_slot(*skin), assets::SKIN_SHEETS - 1);
-        return assets::SKINS[assets::SKIN_FRAMES * sheet];
-    }
+    if (const auto sheet = m.skin(i)) return assets::SKINS[assets::SKIN_FRAMES * *sheet];
     return assets::RACE_BODIES[m.race(i)][0];
 }
 

@@ -10,6 +10,7 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
@@ -88,16 +89,15 @@ inline bool pad_pairing_open(const dunavrel_engine::World& world) {
     const auto* pads = world.get_resource<remote_pad::RemotePads>();
     return pads != nullptr && pads->modal_open;
 }
-// The map-rating question, the crate opening and this device used as a pad of another game
-// are not built yet: none of them holds the navigation.
-inline bool rating_question_up(const dunavrel_engine::World&) {
-    return false;
+// The seams of `results.hpp`.
+inline bool rating_question_up(const dunavrel_engine::World& world) {
+    return common::seam_value<RatingQuestionUp>(world).on;
 }
-inline bool crate_overlay_open(const dunavrel_engine::World&) {
-    return false;
+inline bool crate_overlay_open(const dunavrel_engine::World& world) {
+    return common::seam_value<CrateOverlayOpen>(world).on;
 }
-inline bool serving_as_pad(const dunavrel_engine::World&) {
-    return false;
+inline bool serving_as_pad(const dunavrel_engine::World& world) {
+    return common::seam_value<ServingAsPad>(world).on;
 }
 
 }  // namespace dunavrel_client::results::inputs

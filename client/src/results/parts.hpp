@@ -79,6 +79,11 @@ inline std::optional<uint16_t> look_index(std::optional<looks::CosmeticRow> row)
     return dunavrel_protocol::kind_slot(*row);
 }
 
+// The race and skin sheet a slot's miner is drawn with, as in the arena.
+inline looks::DrawnLook drawn_look(const Build& b, std::size_t slot) {
+    return looks::drawn_look(b.outfits, b.races, slot);
+}
+
 inline std::optional<looks::CosmeticRow> outfit_of(const Build& b, std::size_t slot) {
     if (b.outfits == nullptr || slot >= b.outfits->by_player.size()) return std::nullopt;
     return b.outfits->by_player[slot];

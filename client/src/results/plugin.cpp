@@ -18,12 +18,40 @@ Build gather(const engine::World& world, const session::Match& match) {
     b.lang = inputs::language(world);
     b.kit = ui_kit::kit_of(world);
     b.outfits = world.get_resource<looks::Outfits>();
+    b.races = world.get_resource<looks::Races>();
     b.worn = world.get_resource<looks::Worn>();
     b.own_emotes = inputs::own_emotes(world);
     b.online = online_view(world);
     b.map_play_origin = map_play_origin(world);
     b.landscape = inputs::landscape(world);
     return b;
+}
+
+// Each operation of `Neighbours` is a seam of its own: its module installs it.
+void declare_neighbour_seams(engine::App& app) {
+    common::declare_seam_operation<&Neighbours::online>(app, "results");
+    common::declare_seam_operation<&Neighbours::campaign>(app, "results");
+    common::declare_seam_operation<&Neighbours::rush_choices>(app, "results");
+    common::declare_seam_operation<&Neighbours::test_run>(app, "results");
+    common::declare_seam_operation<&Neighbours::map_play>(app, "results");
+    common::declare_seam_operation<&Neighbours::map_play_origin>(app, "results");
+    common::declare_seam_operation<&Neighbours::ranked_modes>(app, "results");
+    common::declare_seam_operation<&Neighbours::restart_match>(app, "results");
+    common::declare_seam_operation<&Neighbours::leave_online_match>(app, "results");
+    common::declare_seam_operation<&Neighbours::back_to_group>(app, "results");
+    common::declare_seam_operation<&Neighbours::leave_room>(app, "results");
+    common::declare_seam_operation<&Neighbours::join_ranked_queue>(app, "results");
+    common::declare_seam_operation<&Neighbours::drop_online_sync>(app, "results");
+    common::declare_seam_operation<&Neighbours::back_to_editor>(app, "results");
+    common::declare_seam_operation<&Neighbours::start_map_match>(app, "results");
+    common::declare_seam_operation<&Neighbours::send_campaign_online_msg>(app, "results");
+    common::declare_seam_operation<&Neighbours::start_campaign_rush>(app, "results");
+    common::declare_seam_operation<&Neighbours::spend_rush_continue>(app, "results");
+    common::declare_seam_operation<&Neighbours::continue_campaign_after_result>(app, "results");
+    common::declare_seam_operation<&Neighbours::record_campaign_level_result>(app, "results");
+    common::declare_seam_operation<&Neighbours::request_advert>(app, "results");
+    common::declare_seam_operation<&Neighbours::rate_after_online_match>(app, "results");
+    common::declare_seam_operation<&Neighbours::rate_after_local_match>(app, "results");
 }
 
 }  // namespace
@@ -58,11 +86,15 @@ void show_results_overlay(engine::SystemCtx& ctx) {
 void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(ResultsState{});
+    common::declare_seam<RatingQuestionUp>(app, "results");
+    common::declare_seam<CrateOverlayOpen>(app, "results");
+    common::declare_seam<ServingAsPad>(app, "results");
     if (!app.world().contains_resource<Neighbours>()) {
         Neighbours seam;
         seam.restart_match = &inputs::restart_match;
         app.insert_resource(std::move(seam));
     }
+    declare_neighbour_seams(app);
     app.add_systems(
         engine::Update,
         engine::chain(system<&show_results_overlay>(), system<&navigate_results_options>(),

@@ -20,7 +20,6 @@ using parts::sized;
 constexpr float PEDESTAL_SCALE = 4.0f;
 constexpr float ROW_SCALE = 6.0f;
 constexpr std::array<float, 4> PEDESTAL_HEIGHTS = {34.0f, 24.0f, 16.0f, 10.0f};
-constexpr uint16_t LAST_LOOK_SHEET = 67;
 constexpr uint16_t LAST_CELEBRATION = 5;
 constexpr uint16_t LAST_EMOTE_PICTURE = 13;
 
@@ -32,18 +31,17 @@ bool is_winner(const core::GameState& game, uint8_t slot) {
     return game.phase.winner.has_value() && game.phase.winner.slot == slot;
 }
 
-// The first picture of a miner's set: its look's sheet, else the plain miner, whose overalls
-// the slot's colour paints as in the match.
+// The first picture of a miner's set: its look's sheet, else its race's bare miner, whose
+// overalls the slot's colour paints as in the match.
 uint64_t miner_first_frame(const Build& b, uint8_t slot) {
-    const auto outfit = parts::outfit_of(b, slot);
-    if (!outfit) return assets::MINER_SETS[0];
-    const auto look = parts::look_index(outfit);
-    return assets::SKINS[assets::SKIN_FRAMES * std::min(look.value_or(0), LAST_LOOK_SHEET)];
+    const looks::DrawnLook look = parts::drawn_look(b, slot);
+    if (look.skin) return assets::SKINS[assets::SKIN_FRAMES * *look.skin];
+    return assets::RACE_BODIES[look.race][0];
 }
 
 // The slot colour's overalls over a plain miner, the match's own outfit pictures tinted.
 void spawn_colour_outfit(ChildCommands& over, const Build& b, uint8_t slot, bool winner) {
-    const uint64_t first = assets::RACE_OUTFITS[0][0];
+    const uint64_t first = assets::RACE_OUTFITS[parts::drawn_look(b, slot).race][0];
     ui::Node node = parts::sized_node(32.0f, 48.0f);
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(0.0f);
@@ -54,10 +52,9 @@ void spawn_colour_outfit(ChildCommands& over, const Build& b, uint8_t slot, bool
 }
 
 uint64_t head_sprite(const Build& b, uint8_t slot) {
-    const auto outfit = parts::outfit_of(b, slot);
-    if (!outfit) return assets::COLOUR_PORTRAITS[std::min<uint8_t>(slot, 3)];
-    const uint16_t look = parts::look_index(outfit).value_or(0);
-    return assets::SKIN_PORTRAITS[std::min(look, LAST_LOOK_SHEET)];
+    const looks::DrawnLook look = parts::drawn_look(b, slot);
+    if (!look.skin) return assets::COLOUR_PORTRAITS[std::min<uint8_t>(slot, 3)];
+    return assets::SKIN_PORTRAITS[*look.skin];
 }
 
 // The panel is wider online when someone shows a league badge.
@@ -85,7 +82,7 @@ void spawn_place(ChildCommands& places, const Build& b, const core::RoundResult&
         const uint64_t first = miner_first_frame(b, r.slot);
         auto miner = place.spawn(parts::sized_node(32.0f, 48.0f),
                                  assets::atlas_image(parts::pages(b), first), ui::UiTransform{},
-                                 PodiumMiner{first, winner}, ui::Pickable::ignore());
+                                 PodiumMiner{first, winner, r.slot}, ui::Pickable::ignore());
         miner.with_children([&](ChildCommands& over) {
             if (!parts::outfit_of(b, r.slot)) spawn_colour_outfit(over, b, r.slot, winner);
             const auto celebration = looks::worn_by(b.worn != nullptr ? *b.worn : looks::Worn{},

@@ -69,6 +69,7 @@ struct Confetto {
 struct PodiumMiner {
     uint64_t first_frame = 0;
     bool celebrating = false;
+    uint8_t slot = 0;  // the player it stands for
 };
 // The player colour's overalls over a podium miner without a look, frame for frame with it (the
 // miner's node carries the hop).
@@ -240,6 +241,7 @@ struct Build {
     texts::Language lang = texts::Language::En;
     ui_kit::Kit kit;
     const looks::Outfits* outfits = nullptr;  // none: nobody wears a look
+    const looks::Races* races = nullptr;      // none: each slot plays race slot mod 4
     const looks::Worn* worn = nullptr;
     std::vector<std::string> own_emotes;  // the local player's worn emotes
     OnlineView online;
@@ -272,8 +274,20 @@ void navigate_results_options(dunavrel_engine::SystemCtx& ctx);
 // Update: miners, balloons, count-ups, the headline and the confetti.
 void animate_results_podium(dunavrel_engine::SystemCtx& ctx);
 
-// Inserts `ResultsState` and `Neighbours`, and registers the group of systems, which runs in
-// `AppState::InMatch` while a match exists.
+// Seams: what holds the overlay's navigation back, from modules not built yet; false while
+// absent. The map-rating question, the crate opening, this device serving as another game's pad.
+struct RatingQuestionUp {
+    bool on = false;
+};
+struct CrateOverlayOpen {
+    bool on = false;
+};
+struct ServingAsPad {
+    bool on = false;
+};
+
+// Inserts `ResultsState` and `Neighbours`, registers the group of systems, which runs in
+// `AppState::InMatch` while a match exists, and declares the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::results

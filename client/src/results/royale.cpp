@@ -18,7 +18,6 @@ using texts::ResultsText;
 constexpr float BADGE_SCALE = 6.0f;
 constexpr std::size_t SOLO_ROWS = 8;
 constexpr std::size_t TEAM_ROWS = 6;
-constexpr uint16_t LAST_FACE = 67;
 
 LinearColor grey_lilac() {
     return LinearColor::srgb_u8(196, 186, 210);
@@ -51,8 +50,7 @@ const std::array<float, 3>& player_colour(const core::GameState& game, uint8_t s
 }
 
 uint64_t face_sprite(const Build& b, uint8_t slot) {
-    if (const auto outfit = parts::outfit_of(b, slot))
-        return assets::SKIN_PORTRAITS[std::min(parts::look_index(outfit).value_or(0), LAST_FACE)];
+    if (const auto skin = parts::drawn_look(b, slot).skin) return assets::SKIN_PORTRAITS[*skin];
     const core::GameState& game = b.match->game;
     if (game.mode != core::Mode::BattleRoyale)
         return assets::COLOUR_PORTRAITS[std::min<uint8_t>(slot, 3)];

@@ -10,6 +10,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "core/src/game.hpp"
@@ -59,33 +60,44 @@ inline void reset_view(dunavrel_engine::World& world, uint32_t cols, uint32_t ro
     world.insert_resource(camera::Spectate{});
 }
 
+// The seams of the camera and the input module that the session writes: how the camera reads
+// the running match, and whether the match is halted (paused or over).
+inline void insert_match_seams(dunavrel_engine::App& app,
+                               camera::MatchView (*read)(const dunavrel_engine::World&)) {
+    app.insert_resource(camera::RunningMatch{read});
+    app.insert_resource(input::MatchHalted{});
+}
+inline void write_match_halted(dunavrel_engine::World& world, bool halted) {
+    if (auto seam = world.get_resource_mut<input::MatchHalted>())
+        seam.set_if_neq(&input::MatchHalted::on, halted);
+}
+
 // Without the camera (windowless runs) there is nothing to fade.
 inline void start_fade(dunavrel_engine::World& world) {
     if (!world.contains_resource<camera::FadeClock>()) return;
     (void)world.run_system_cached<&camera::start_fade>();
 }
 
-// The campaign module does not exist yet: no campaign start from the environment.
+// The seams of `session.hpp`.
 inline std::optional<std::pair<dunavrel_core::GameState, uint8_t>> campaign_start(
-    const dunavrel_engine::World&) {
-    return std::nullopt;
+    dunavrel_engine::World& world) {
+    return common::run_seam<CampaignStart>(world);
 }
-// Nor a campaign continuation after a level's result.
-inline bool continue_campaign_after_result(dunavrel_engine::World&) {
-    return false;
+inline bool continue_campaign_after_result(dunavrel_engine::World& world) {
+    return common::run_seam<ContinueCampaignAfterResult>(world);
 }
-// The editor's test runs do not exist yet: no arena test-run setup.
-inline std::optional<dunavrel_core::MatchSetup> test_run_config(const dunavrel_engine::World&) {
-    return std::nullopt;
+inline std::optional<dunavrel_core::MatchSetup> test_run_config(dunavrel_engine::World& world) {
+    return common::run_seam<TestRunConfig>(world);
 }
-// Nor a custom-level test run to start again.
-inline bool restart_test_run(dunavrel_engine::World&) {
-    return false;
+inline bool restart_test_run(dunavrel_engine::World& world) {
+    return common::run_seam<RestartTestRun>(world);
 }
-// The campaign recorder does not exist yet: nothing records the inputs.
-inline void record_inputs(dunavrel_engine::World&, const std::vector<uint8_t>&, bool) {}
-// The community-map cache does not exist yet: nothing to mark.
-inline void mark_cached_map_played(dunavrel_engine::World&, const dunavrel_core::MapId&, uint64_t) {
+inline void record_inputs(dunavrel_engine::World& world, const std::vector<uint8_t>& bytes,
+                          bool paused) {
+    common::run_seam<RecordInputs>(world, bytes, paused);
 }
-
+inline void mark_cached_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map,
+                                   uint64_t secs) {
+    common::run_seam<MarkCachedMapPlayed>(world, map, secs);
+}
 }  // namespace dunavrel_client::session::inputs

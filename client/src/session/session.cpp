@@ -49,9 +49,8 @@ void step_local_match(SystemCtx& ctx) {
     auto match = world.resource_mut<Match>();
     core::GameState& game = match->game;
     // A test run holds player 1 to the right, and still through the countdown.
-    if (!bytes.empty() &&
-        core::env::read_env_var(inputs::environment(world), "KOVARN_TESTRUN_RIGHT"))
-        bytes[0] = game.phase.tag == core::MatchPhaseTag::Countdown ? 0 : 8;
+    if (!bytes.empty() && world.resource<MatchSwitches>().hold_right)
+        bytes[0] = game.phase.tag == core::MatchPhaseTag::Countdown ? 0 : core::INPUT_RIGHT;
     inputs::record_inputs(world, bytes, game.paused);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (i < game.players.size() && game.players[i].is_human()) game.players[i].input = bytes[i];
@@ -99,9 +98,40 @@ void clear_frame_events(SystemCtx& ctx) {
     if (!frame.get().events.empty()) frame->events.clear();
 }
 
+camera::MatchView read_running_match(const dunavrel_engine::World& world) {
+    const Match* match = world.get_resource<Match>();
+    if (match == nullptr) return {};
+    return {&match->game, !match->local_players.empty()};
+}
+
+namespace {
+
+// PreUpdate, before the input module reads this frame's navigation.
+void write_match_halted(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const Match* match = world.get_resource<Match>();
+    const bool over =
+        match != nullptr && match->game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver;
+    inputs::write_match_halted(world, match != nullptr && (match->game.paused || over));
+}
+
+}  // namespace
+
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     using engine::system;
+    inputs::insert_match_seams(app, &read_running_match);
+    app.insert_resource(MatchSwitches{
+        core::env::read_env_var(inputs::environment(app.world()), "KOVARN_TESTRUN_RIGHT")
+            .has_value()});
+    common::declare_seam<CampaignStart>(app, "session");
+    common::declare_seam<ContinueCampaignAfterResult>(app, "session");
+    common::declare_seam<TestRunConfig>(app, "session");
+    common::declare_seam<RestartTestRun>(app, "session");
+    common::declare_seam<RecordInputs>(app, "session");
+    common::declare_seam<MarkCachedMapPlayed>(app, "session");
+    app.add_systems(engine::PreUpdate,
+                    system<&write_match_halted>().before<&input::update_menu_nav>());
     app.insert_resource(setup_from_settings(inputs::settings_of(app.world())));
     app.add_systems(engine::Update,
                     system<&store_match_setup>().run_if(engine::resource_changed<MatchSetup>()));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/camera/camera.hpp"
 #include "core/src/env.hpp"
 #include "core/src/game.hpp"
 #include "core/src/match_setup.hpp"
@@ -86,6 +87,15 @@ struct ViewSize {
 };
 [[nodiscard]] ViewSize match_view_size(const dunavrel_core::GameState& game);
 
+// The switches of the run that the match step follows, read once at start-up: `hold_right`
+// (`KOVARN_TESTRUN_RIGHT` present) holds player 1 to the right once the countdown is over.
+struct MatchSwitches {
+    bool hold_right = false;
+};
+
+// The running match as the camera reads it (the session installs it in `camera::RunningMatch`).
+[[nodiscard]] camera::MatchView read_running_match(const dunavrel_engine::World& world);
+
 // Run conditions.
 bool match_exists(dunavrel_engine::SystemCtx& ctx);
 bool local_match_running(dunavrel_engine::SystemCtx& ctx);
@@ -115,7 +125,36 @@ void restart_match(dunavrel_engine::World& world);
 void restart_match_command(dunavrel_engine::World& world);
 void mark_custom_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map);
 
-// Inserts `MatchSetup` (from the settings), `FrameEvents` and `Interp`, and registers the systems.
+// Seams: the campaign, the editor's test runs, the campaign recorder and the community-map
+// cache, not built yet; each does nothing (or answers no) while absent.
+// A campaign match to start from the switches: its state and its local player count.
+struct CampaignStart {
+    std::optional<std::pair<dunavrel_core::GameState, uint8_t>> (*run)(dunavrel_engine::World&) =
+        nullptr;
+};
+// Continues a campaign run after a level's result; true when it did.
+struct ContinueCampaignAfterResult {
+    bool (*run)(dunavrel_engine::World&) = nullptr;
+};
+// The setup of an arena test run of the editor.
+struct TestRunConfig {
+    std::optional<dunavrel_core::MatchSetup> (*run)(dunavrel_engine::World&) = nullptr;
+};
+// Starts a custom-level test run again; true when it did.
+struct RestartTestRun {
+    bool (*run)(dunavrel_engine::World&) = nullptr;
+};
+// Records one fixed step's local input bytes and whether the match was paused.
+struct RecordInputs {
+    void (*run)(dunavrel_engine::World&, const std::vector<uint8_t>&, bool paused) = nullptr;
+};
+// Marks a community map as played at a time in seconds since the epoch.
+struct MarkCachedMapPlayed {
+    void (*run)(dunavrel_engine::World&, const dunavrel_core::MapId&, uint64_t secs) = nullptr;
+};
+
+// Inserts `MatchSetup` (from the settings), `FrameEvents` and `Interp`, the seams of the camera
+// and the input module it writes, registers the systems and declares the seams above.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::session

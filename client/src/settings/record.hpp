@@ -16,6 +16,7 @@
 #include "client/src/settings/key_names.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
+#include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::settings {
 
@@ -32,7 +33,8 @@ using texts::Language;
 enum class EffectsLevel : uint8_t { Minimal = 0, Low, High };
 enum class ResolutionPreset : uint8_t { High = 0, Medium, Low };
 enum class EmotesFrom : uint8_t { All = 0, Friends, None };
-enum class Race : uint8_t { Humano = 0, Goblin, Anao, Esqueleto };
+// The miner races, as the rooms carry them.
+using dunavrel_protocol::Race;
 
 inline constexpr std::size_t LOCAL_PLAYERS = 4;
 // Keyboard slots in action order Up, Down, Left, Right, Bomb, Detonate, Pause, Taunt.
@@ -62,17 +64,8 @@ struct StoredControls {
     friend bool operator==(const StoredControls&, const StoredControls&) = default;
 };
 
-// The worn looks.
-struct Looks {
-    std::optional<std::string> skin;
-    std::optional<std::string> dynamite;
-    std::optional<std::string> celebration;
-    std::optional<std::string> frame;
-    std::optional<std::string> tombstone;
-    std::vector<std::string> emotes;
-    Race race = Race::Humano;
-    friend bool operator==(const Looks&, const Looks&) = default;
-};
+// The worn looks: the record the rooms carry.
+using dunavrel_protocol::Looks;
 
 // The community map browser's sort order and filters, kept so it reopens as it was left.
 struct MapsView {

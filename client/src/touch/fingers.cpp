@@ -74,11 +74,11 @@ void take_touch(const ControlFacts& f, uint64_t id, Point p, Point at, Fingers& 
     if (detonate) {
         if (!fingers.detonate) {
             fingers.detonate = id;
-            pad.pressed |= input::INPUT_DETONATE;
+            pad.pressed |= input::INPUT_DETONATOR;
         }
     } else if (!fingers.bomb) {
         fingers.bomb = id;
-        pad.pressed |= input::INPUT_BOMB;
+        pad.pressed |= input::INPUT_ACTION;
     }
 }
 

@@ -45,6 +45,7 @@ TEST(LetterboxGl, BarsCoverTheSceneExactlyOutsideTheVisibleCells) {
     royale.width = 63;
     royale.height = 63;
     app.world().insert_resource(session::Match{royale, {}});
+    app.world().insert_resource(RunningMatch{&session::read_running_match});
     app.world().insert_resource(View{{}, {100.25f, 60.5f}, {100.25f, 60.5f}, 30, 15, true});
     app.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
     app.update();

@@ -84,6 +84,7 @@ struct ViewApp : ::testing::Test {
     }
     void start_match(GameState game, View view = View{}) {
         world().insert_resource(session::Match{std::move(game), {0}});
+        world().insert_resource(RunningMatch{&session::read_running_match});
         world().insert_resource(view);
         world().insert_resource(Spectate{});
     }

@@ -75,7 +75,7 @@ TEST(LocalControls, PackTable) {
              p.keys.press(KeyCode::Enter);
          },
          2,
-         {INPUT_UP | INPUT_DETONATE, INPUT_LEFT | INPUT_BOMB}},
+         {INPUT_UP | INPUT_DETONATOR, INPUT_LEFT | INPUT_ACTION}},
         {"d-pad left beats the stick right",
          [](Pack& p) {
              p.pad(1).buttons.press(GamepadButton::DPadLeft);
@@ -95,7 +95,7 @@ TEST(LocalControls, PackTable) {
              p.pad(1).buttons.press(GamepadButton::East);
          },
          1,
-         {INPUT_BOMB | INPUT_DETONATE}},
+         {INPUT_ACTION | INPUT_DETONATOR}},
         {"taunt with right and bomb lays dynamite only",
          [](Pack& p) {
              p.keys.press(KeyCode::KeyQ);
@@ -114,7 +114,7 @@ TEST(LocalControls, PackTable) {
         {"count 6 is 4", [](Pack&) {}, 6, {0, 0, 0, 0}},
         {"count 0 is nothing",
          [](Pack& p) {
-             p.latch.latched = {INPUT_BOMB, 0, 0, 0};
+             p.latch.latched = {INPUT_ACTION, 0, 0, 0};
          },
          0,
          {}},
@@ -124,7 +124,7 @@ TEST(LocalControls, PackTable) {
              p.touch.dirs = INPUT_DOWN;
          },
          2,
-         {INPUT_BOMB | INPUT_DOWN, 0}},
+         {INPUT_ACTION | INPUT_DOWN, 0}},
         {"a phone in slot 2 steers player 3 only, six bits",
          [](Pack& p) {
              p.phones.emplace();
@@ -139,7 +139,7 @@ TEST(LocalControls, PackTable) {
              p.pad(2).buttons.press(GamepadButton::South);
          },
          2,
-         {0, INPUT_BOMB}},
+         {0, INPUT_ACTION}},
     };
     for (const Case& c : cases) {
         Pack p;
@@ -168,9 +168,9 @@ TEST(LocalControls, APadDisconnectingShiftsTheIndexes) {
     Pack p;
     p.pad(10).buttons.press(GamepadButton::South);
     p.pad(20).buttons.press(GamepadButton::East);
-    EXPECT_EQ(p.run(2), (std::vector<uint8_t>{INPUT_BOMB, INPUT_DETONATE}));
+    EXPECT_EQ(p.run(2), (std::vector<uint8_t>{INPUT_ACTION, INPUT_DETONATOR}));
     ASSERT_TRUE(p.pads.disconnect(10));
-    EXPECT_EQ(p.run(2), (std::vector<uint8_t>{INPUT_DETONATE, 0}));
+    EXPECT_EQ(p.run(2), (std::vector<uint8_t>{INPUT_DETONATOR, 0}));
 }
 
 TEST(LocalControls, ATapBetweenStepsReachesExactlyOneByte) {
@@ -179,22 +179,22 @@ TEST(LocalControls, ATapBetweenStepsReachesExactlyOneByte) {
     rig.keys().press(KeyCode::Space);
     rig.keys().release(KeyCode::Space);
     rig.frame();
-    EXPECT_EQ(rig.world().resource<PressLatch>().latched[0], INPUT_BOMB);
-    EXPECT_EQ(pack_local_inputs(rig.world(), 1), std::vector<uint8_t>{INPUT_BOMB});
+    EXPECT_EQ(rig.world().resource<PressLatch>().latched[0], INPUT_ACTION);
+    EXPECT_EQ(pack_local_inputs(rig.world(), 1), std::vector<uint8_t>{INPUT_ACTION});
     EXPECT_EQ(pack_local_inputs(rig.world(), 1), std::vector<uint8_t>{0});
 }
 
 TEST(LocalControls, TheLatchGathersKeysPadsTouchAndPhones) {
     InputRig rig;
     const auto pad = rig.connect(4);
-    rig.world().resource_mut<TouchPad>().bypass().pressed = INPUT_DETONATE;
+    rig.world().resource_mut<TouchPad>().bypass().pressed = INPUT_DETONATOR;
     auto& phones = rig.world().resource_mut<remote_pad::RemotePads>().bypass();
     phones.slots[3].pressed = 0xc0 | INPUT_LEFT;
     rig.keys().press(KeyCode::Enter);                 // player 2's bomb
     rig.pad(pad).buttons.press(GamepadButton::East);  // player 1's detonate
     rig.frame();
     const PressLatch& latch = rig.world().resource<PressLatch>();
-    EXPECT_EQ(latch.latched, (std::array<uint8_t, 4>{INPUT_DETONATE, INPUT_BOMB, 0, INPUT_LEFT}));
+    EXPECT_EQ(latch.latched, (std::array<uint8_t, 4>{INPUT_DETONATOR, INPUT_ACTION, 0, INPUT_LEFT}));
     EXPECT_EQ(rig.world().resource<remote_pad::RemotePads>().slots[3].pressed, 0);
     // A key held on is the packing's, not the latch's.
     rig.world().resource_mut<TouchPad>().bypass().pressed = 0;
@@ -203,7 +203,7 @@ TEST(LocalControls, TheLatchGathersKeysPadsTouchAndPhones) {
     rig.frame();
     EXPECT_EQ(rig.world().resource<PressLatch>().latched, (std::array<uint8_t, 4>{}));
     EXPECT_EQ(pack_local_inputs(rig.world(), 2),
-              (std::vector<uint8_t>{INPUT_DETONATE, INPUT_BOMB}));
+              (std::vector<uint8_t>{INPUT_DETONATOR, INPUT_ACTION}));
 }
 
 TEST(LocalControls, PausePressesAndSpectatePresses) {
@@ -247,9 +247,9 @@ TEST(LocalControls, PausePressesAndSpectatePresses) {
          true},
         {"touch and phone presses",
          [](Pack& p) {
-             p.touch.pressed = INPUT_BOMB;
+             p.touch.pressed = INPUT_ACTION;
              p.phones.emplace();
-             p.phones->slots[0].pressed_now = INPUT_DETONATE;
+             p.phones->slots[0].pressed_now = INPUT_DETONATOR;
          },
          {},
          true,
@@ -303,8 +303,8 @@ TEST(LocalControls, TheLatchRunsAfterTheFrameworksInput) {
     app.world().send(press);
     app.world().send(release);
     app.update();
-    EXPECT_EQ(app.world().resource<PressLatch>().latched[0], INPUT_DETONATE);
-    EXPECT_EQ(pack_local_inputs(app.world(), 1), std::vector<uint8_t>{INPUT_DETONATE});
+    EXPECT_EQ(app.world().resource<PressLatch>().latched[0], INPUT_DETONATOR);
+    EXPECT_EQ(pack_local_inputs(app.world(), 1), std::vector<uint8_t>{INPUT_DETONATOR});
     app.update();
     EXPECT_EQ(app.world().resource<PressLatch>().latched[0], 0);
 }

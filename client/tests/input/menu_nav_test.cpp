@@ -2,7 +2,6 @@
 // the navigation system frame by frame.
 #include <gtest/gtest.h>
 
-#include "client/src/session/session.hpp"
 #include "client/tests/input/devices.hpp"
 #include "engine/src/app/state.hpp"
 
@@ -149,12 +148,54 @@ TEST(MenuNavSystem, TheStrongerStickOfTwoPadsDecides) {
     EXPECT_EQ(rig.step(), std::vector<NavAction>{Left});
 }
 
+TEST(MenuNavSystem, TheSeamsOfOtherModulesHoldTheStickBackOrLetItThrough) {
+    struct Case {
+        const char* name;
+        bool in_match;
+        void (*seam)(engine::World&);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a menu", false, [](engine::World&) {}, true},
+        {"a focused text field", false,
+         [](engine::World& w) { w.insert_resource(TextFieldFocused{true}); }, false},
+        {"a binding capture", false,
+         [](engine::World& w) { w.insert_resource(BindingCapture{true}); }, false},
+        {"live play", true, [](engine::World&) {}, false},
+        {"the pause menu over the match", true,
+         [](engine::World& w) { w.insert_resource(PauseOpen{true}); }, true},
+        {"a halted match", true, [](engine::World& w) { w.insert_resource(MatchHalted{true}); },
+         true},
+        {"a focused text field over the pause menu", true,
+         [](engine::World& w) {
+             w.insert_resource(PauseOpen{true});
+             w.insert_resource(TextFieldFocused{true});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavRig rig;
+        rig.app.init_state(common::AppState::Menu);
+        rig.step();
+        if (c.in_match) {
+            rig.world().resource_mut<engine::NextState<common::AppState>>()->set(
+                common::AppState::InMatch);
+            rig.step();
+        }
+        c.seam(rig.world());
+        rig.gamepad().left_stick = {-0.9f, 0.0f};
+        const auto seen = rig.step();
+        EXPECT_EQ(seen, c.moves ? std::vector<NavAction>{Left} : std::vector<NavAction>{});
+    }
+}
+
 TEST(MenuNavSystem, LivePlayHoldsTheSticksBack) {
     NavRig rig;
     rig.app.init_state(common::AppState::Menu);
     rig.step();
     rig.world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
-    rig.world().insert_resource(session::Match{});
+    rig.world().insert_resource(MatchHalted{});
     rig.step();
     rig.gamepad().left_stick = {-0.9f, 0.0f};
     rig.gamepad().buttons.press(GamepadButton::DPadUp);
@@ -165,8 +206,9 @@ TEST(MenuNavSystem, LivePlayHoldsTheSticksBack) {
     for (int i = 0; i < 30; ++i) EXPECT_TRUE(rig.step().empty());
     EXPECT_EQ(rig.nav().stick_dir, 2);
 
-    // The match pauses: nothing at once, the first repeat 0.34 s later (frame 22 of 1/64 s).
-    rig.world().resource_mut<session::Match>()->game.paused = true;
+    // The match pauses (the session says so): nothing at once, the first repeat 0.34 s later
+    // (frame 22 of 1/64 s).
+    rig.world().insert_resource(MatchHalted{true});
     std::vector<int> presses;
     for (int frame = 0; frame < 25; ++frame)
         if (!rig.step().empty()) presses.push_back(frame);

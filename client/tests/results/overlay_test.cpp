@@ -3,6 +3,9 @@
 // rush's booking; the podium's and battle royale's texts; the option frames; the motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/src/assets/assets.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/tests/results/rig.hpp"
@@ -89,19 +92,26 @@ TEST(ResultsPodium, WinnerDrawAndLonePlayer) {
         rig.driver.world().query<const PodiumMiner>().each(
             [&](const PodiumMiner& m) { cheering += m.celebrating ? 1 : 0; });
         EXPECT_EQ(cheering, c.winner ? 1u : 0u) << "only the winner cheers";
-        // Nobody wears a look: every miner is the plain one in its colour's overalls, which
-        // step with it.
+        // Nobody wears a look: every miner is the bare one of its race (slot mod 4 without the
+        // looks' record) in its colour's overalls, which step with it.
         EXPECT_EQ(rig.count<PodiumOutfit>(), c.miners);
+        std::vector<uint64_t> bodies;
         rig.driver.world().query<const PodiumMiner, const ui::ImageNode>().each(
             [&](const PodiumMiner& m, const ui::ImageNode& image) {
-                EXPECT_EQ(m.first_frame, assets::MINER_SETS[0]);
+                EXPECT_EQ(m.first_frame, assets::RACE_BODIES[m.slot % 4][0]);
                 EXPECT_EQ(image.color, ui::LinearColor::white());
+                bodies.push_back(m.first_frame);
             });
+        std::vector<uint64_t> outfits;
         rig.driver.world().query<const PodiumOutfit, const ui::ImageNode>().each(
             [&](const PodiumOutfit& o, const ui::ImageNode& image) {
-                EXPECT_EQ(o.set.first_frame, assets::RACE_OUTFITS[0][0]);
                 EXPECT_NE(image.color, ui::LinearColor::white());
+                outfits.push_back(o.set.first_frame - assets::RACE_OUTFITS[0][0]);
             });
+        for (uint64_t& b : bodies) b -= assets::RACE_BODIES[0][0];
+        std::sort(bodies.begin(), bodies.end());
+        std::sort(outfits.begin(), outfits.end());
+        EXPECT_EQ(outfits, bodies) << "each race's overalls over its own body";
         EXPECT_EQ(rig.count<PodiumBalloon>(), c.miners);
         EXPECT_EQ(rig.count<CountUp>(), c.miners) << "one row per player";
         EXPECT_EQ(rig.count<ui::Button>(), 2u + (c.emotes ? 4u : 0u))

@@ -4,10 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tombstone/stones.hpp"
@@ -105,7 +107,7 @@ TEST(Tombstones, ShowForFallenWearersOnly) {
 
 struct TombstoneApp : ::testing::Test {
     TombstoneApp() {
-        app.add_plugins<&engine::headless_plugins, &plugin>();
+        app.add_plugins<&engine::headless_plugins, &plugin, &looks::plugin>();
         app.init_state(AppState::Menu);
         engine::World& w = world();
         w.init_resource<engine::render::Assets<engine::render::Image>>();
@@ -116,7 +118,10 @@ struct TombstoneApp : ::testing::Test {
     }
     engine::World& world() { return app.world(); }
     void enter() {
-        world().insert_resource(session::Match{fallen(core::Mode::Deathmatch), {1}});
+        // The person at slot 0 wears the saved looks (the looks module's rule) and fell.
+        core::GameState game = fallen(core::Mode::Deathmatch);
+        std::swap(game.players[0], game.players[1]);
+        world().insert_resource(session::Match{game, {0}});
         world().resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
         app.update();
     }
@@ -150,12 +155,12 @@ TEST_F(TombstoneApp, TheLocalPlayersStoneStandsWhereTheyFell) {
     app.update();
     const auto stones = shown();
     ASSERT_EQ(stones.size(), 1u);
-    EXPECT_EQ(stones[0].first, 1u);
+    EXPECT_EQ(stones[0].first, 0u);
     EXPECT_EQ(stones[0].second.translation.x, 56.0f);
     EXPECT_EQ(stones[0].second.translation.y, -96.0f);
     EXPECT_EQ(stones[0].second.translation.z, 1.6f);
     // Back on their feet: gone in that frame.
-    world().resource_mut<session::Match>()->game.players[1].alive = true;
+    world().resource_mut<session::Match>()->game.players[0].alive = true;
     app.update();
     EXPECT_TRUE(shown().empty());
 }

@@ -95,7 +95,7 @@ TEST(TouchFingers, ASecondFingerOnTheHeldBombChangesNothing) {
     rig.frame();
     EXPECT_EQ(rig.fingers().bomb, 1u);
     EXPECT_EQ(rig.pad().bomb, 1);
-    EXPECT_EQ(rig.pad().pressed, input::INPUT_BOMB);
+    EXPECT_EQ(rig.pad().pressed, input::INPUT_ACTION);
     rig.down(2, BOMB.x + 5.0f, BOMB.y);
     rig.frame();
     EXPECT_EQ(rig.fingers().bomb, 1u);
@@ -118,9 +118,9 @@ TEST(TouchFingers, ATapWithinOneFrameIsNotLost) {
     rig.up(1, BOMB.x, BOMB.y);
     rig.frame();
     EXPECT_EQ(rig.pad().bomb, 0);
-    EXPECT_EQ(rig.pad().pressed, input::INPUT_BOMB);
+    EXPECT_EQ(rig.pad().pressed, input::INPUT_ACTION);
     // The latch carried it into this frame's step.
-    EXPECT_EQ(rig.player().input & input::INPUT_BOMB, input::INPUT_BOMB);
+    EXPECT_EQ(rig.player().input & input::INPUT_ACTION, input::INPUT_ACTION);
     rig.down(2, PAUSE.x, PAUSE.y);
     rig.up(2, PAUSE.x, PAUSE.y);
     rig.frame();
@@ -150,10 +150,10 @@ TEST(TouchFingers, TheRightHalfPressesTheNearerButtonInRadiusTerms) {
         uint8_t pressed;
     };
     const Case cases[] = {
-        {"far from both, no detonator", {260.0f, 120.0f}, false, input::INPUT_BOMB},
-        {"nearer detonate with the detonator", {300.0f, 120.0f}, true, input::INPUT_DETONATE},
-        {"nearer bomb with the detonator", {260.0f, 260.0f}, true, input::INPUT_BOMB},
-        {"on detonate without the detonator", DETONATE, false, input::INPUT_BOMB},
+        {"far from both, no detonator", {260.0f, 120.0f}, false, input::INPUT_ACTION},
+        {"nearer detonate with the detonator", {300.0f, 120.0f}, true, input::INPUT_DETONATOR},
+        {"nearer bomb with the detonator", {260.0f, 260.0f}, true, input::INPUT_ACTION},
+        {"on detonate without the detonator", DETONATE, false, input::INPUT_ACTION},
     };
     for (const Case& c : cases) {
         TouchRig rig;
@@ -162,8 +162,8 @@ TEST(TouchFingers, TheRightHalfPressesTheNearerButtonInRadiusTerms) {
         rig.down(1, c.at.x, c.at.y);
         rig.frame();
         EXPECT_EQ(rig.pad().pressed, c.pressed) << c.name;
-        EXPECT_EQ(rig.pad().bomb != 0, c.pressed == input::INPUT_BOMB) << c.name;
-        EXPECT_EQ(rig.pad().detonate != 0, c.pressed == input::INPUT_DETONATE) << c.name;
+        EXPECT_EQ(rig.pad().bomb != 0, c.pressed == input::INPUT_ACTION) << c.name;
+        EXPECT_EQ(rig.pad().detonate != 0, c.pressed == input::INPUT_DETONATOR) << c.name;
     }
 }
 
@@ -236,7 +236,7 @@ TEST(TouchFingers, ChoosingAnEmoteClosesThePanel) {
     rig.up(1, TOGGLE.x, TOGGLE.y + 106.0f);
     rig.frame();
     EXPECT_FALSE(rig.pad().emote);
-    EXPECT_EQ(rig.pad().pressed, input::INPUT_BOMB);
+    EXPECT_EQ(rig.pad().pressed, input::INPUT_ACTION);
     rig.down(2, TOGGLE.x, TOGGLE.y);
     rig.up(2, TOGGLE.x, TOGGLE.y);
     rig.frame();

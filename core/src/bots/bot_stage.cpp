@@ -33,7 +33,6 @@ constexpr int LIGHT_TURN_MIN_ALIVE = 9;
 constexpr int32_t HUMAN_SIGHT_CELLS = 18;
 constexpr uint16_t FLEE_DEADLINE = 240;
 constexpr uint32_t ZONE_LEAD_TICKS = 1800;
-constexpr uint32_t BR_NO_BOMB_TICKS = 300;
 constexpr uint8_t BUTTONS = INPUT_ACTION | INPUT_DETONATOR;
 
 uint8_t direction_bit(uint8_t dir) {
@@ -143,7 +142,7 @@ bool can_bomb_here(const GameState& game, const PlayerState& p, const BotMemory&
            (k == CELL_FLOOR || k == CELL_GOLD) && special_map_cell(game, own.x, own.y) &&
            !entity_at_cell(game, own.x, own.y) && mem.bomb_cooldown == 0 &&
            (mem.last_input & INPUT_ACTION) == 0 &&
-           !(game.mode == Mode::BattleRoyale && game.tick < BR_NO_BOMB_TICKS);
+           game.tick >= mode_traits(game.mode).no_bomb_ticks;
 }
 
 class Turn {

@@ -15,6 +15,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {
@@ -29,7 +30,6 @@ constexpr uint16_t SAPPER_PLANT_TICKS = 24;
 constexpr uint32_t SAPPER_ESCAPE_TICKS = 150;
 constexpr uint32_t SAPPER_ESCAPE_SLACK = 20;
 constexpr int ENEMY_STICKS_AT_ONCE = 2;
-constexpr uint32_t BR_NO_PLANT_TICKS = 300;
 // A bot's bomb needs a way out within this many steps of its cell.
 constexpr uint32_t BOMB_ESCAPE_EXPAND = 3;
 constexpr uint8_t DEFAULT_BOMB_POWER = 2;
@@ -190,7 +190,7 @@ bool sapper_spot_safe(const GameState& game, CellXY cell, const EnemyDef& def,
     if (kind != CELL_FLOOR && kind != CELL_GOLD) return false;
     if (blocking_dynamite_at(game, cell.x, cell.y) || burning(game, cell)) return false;
     if (!special_map_cell(game, cell.x, cell.y)) return false;
-    if (game.mode == Mode::BattleRoyale && game.tick < BR_NO_PLANT_TICKS) return false;
+    if (game.tick < mode_traits(game.mode).no_bomb_ticks) return false;
     const auto enemy_sticks = std::ranges::count_if(
         game.dynamite, [](const Dynamite& d) { return d.owner == ENEMY_OWNER && d.barrel == 0; });
     if (enemy_sticks >= ENEMY_STICKS_AT_ONCE) return false;

@@ -10,6 +10,7 @@
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 
 namespace dunavrel_core {
@@ -56,9 +57,7 @@ std::vector<bool> reachable_region(const GameState& game, const LevelState& leve
 void stranded_pass(GameState& game) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
-    if (game.mode == Mode::Deathmatch || game.mode == Mode::GoldRush || game.mode == Mode::Paint) {
-        return;
-    }
+    if (mode_traits(game.mode).timed) return;
     if (!game.rules.sudden_death || game.tick < game.time_limit_ticks()) return;
     if (level->enemies.empty()) return;
 

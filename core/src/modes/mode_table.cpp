@@ -11,7 +11,8 @@ constexpr uint32_t BATTLE_ROYALE_NO_BOMB_TICKS = 300;
 
 // Deathmatch, gold rush and paint: the dead come back and the round runs to its time limit.
 constexpr ModeTraits scoring_mode(EndResult (*end_check)(const GameState&)) {
-    return {.respawns = true,
+    return {.timed = true,
+            .respawns = true,
             .drops_power_ups = true,
             .props_rebuild = true,
             .flights_wrap = true,

@@ -20,6 +20,7 @@ struct EndResult {
 };
 
 struct ModeTraits {
+    bool timed = false;               // scored and run to the time limit, then overtime
     bool respawns = false;            // the dead come back after the rules' respawn time
     bool drops_power_ups = false;     // a killed player's power-ups scatter around his cell
     bool sudden_death = false;        // walls may start to fall once time runs out

@@ -263,7 +263,7 @@ uint8_t bot_spot_threshold(const GameState& game) {
         case Mode::Paint: {
             const uint32_t limit = game.time_limit_ticks();
             const uint32_t left = limit > game.tick ? limit - game.tick : 0;
-            return (left + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND < 16 ? 12 : 20;
+            return ceil_seconds(left) < 16 ? 12 : 20;
         }
         default:
             return 25;

@@ -1,0 +1,180 @@
+// The seam board of the program against the README's list of open seams, and the faults the
+// comparison catches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "client/src/app/app.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/hud/hud.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
+#include "engine/src/render/sprite.hpp"
+
+namespace dunavrel_client {
+namespace {
+
+namespace engine = dunavrel_engine;
+using common::OpenSeam;
+using common::SeamState;
+
+std::string readme_text() {
+    std::ifstream in(DUNAVREL_CLIENT_README);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string_view> module_names() {
+    std::vector<std::string_view> names;
+    for (const app::ModulePlugin& m : app::module_plugins()) names.push_back(m.module);
+    return names;
+}
+
+// Every module plugin in the program's order, without a window, with a private config folder.
+struct ProgramBoard {
+    ProgramBoard() {
+        config = std::filesystem::path(::testing::TempDir()) /
+                 ("dunavrel-seams-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(config);
+        const auto env = dunavrel_core::env::Environment::from_table(
+            {{"XDG_CONFIG_HOME", config.string()}, {"HOME", config.string()},
+             {"KOVARN_TUTORIAL", "0"}});
+        app.insert_resource(common::NoSave{});
+        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+        app.world().init_resource<engine::render::Assets<engine::render::Image>>();
+        app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
+        app.init_state(common::AppState::Menu);
+        app.insert_resource(common::env::SharedEnv{env});
+        app.insert_resource(common::env::tutorial_switches(env));
+        app::add_module_plugins(app);
+    }
+    ~ProgramBoard() {
+        std::error_code ec;
+        std::filesystem::remove_all(config, ec);
+    }
+    std::vector<std::string> faults() {
+        const auto board = common::seam_states(app.world());
+        const auto open = common::parse_open_seams(readme_text());
+        const auto modules = module_names();
+        return common::seam_faults(board, open, modules);
+    }
+    std::filesystem::path config;
+    engine::App app;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::ostringstream out;
+    for (const std::string& l : lines) out << "\n  " << l;
+    return out.str();
+}
+
+TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {
+    ProgramBoard program;
+    const auto board = common::seam_states(program.app.world());
+    ASSERT_FALSE(board.empty());
+    const auto open = common::parse_open_seams(readme_text());
+    ASSERT_FALSE(open.empty()) << "no \"### Open seams\" table in " << DUNAVREL_CLIENT_README;
+    EXPECT_TRUE(program.faults().empty()) << joined(program.faults());
+
+    // The seams whose writers exist are written, and so off the list.
+    std::map<std::string, bool> written;
+    for (const SeamState& s : board) written[s.resource] = s.written;
+    for (const char* wired :
+         {"input::TextFieldFocused", "input::BindingCapture", "input::PauseOpen",
+          "input::MatchHalted", "camera::RunningMatch", "menu::Neighbours::run_options_input",
+          "menu::Neighbours::open_text_input", "results::Neighbours::restart_match"}) {
+        ASSERT_TRUE(written.contains(wired)) << wired;
+        EXPECT_TRUE(written[wired]) << wired;
+    }
+}
+
+TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
+    const struct {
+        const char* name;
+        void (*plant)(engine::World&);
+        const char* fault;
+    } cases[] = {
+        {"a writer that stops writing",
+         [](engine::World& w) { w.remove_resource<input::PauseOpen>(); },
+         "input::PauseOpen (read by input) has no writer and is not on the open list"},
+        {"a seam written while still listed",
+         [](engine::World& w) { w.insert_resource(hud::SeatNames{}); },
+         "hud::SeatNames has a writer but is still on the open list"},
+        {"an operation installed while still listed",
+         [](engine::World& w) {
+             w.resource_mut<menu::Neighbours>()->enter_room = [](engine::World&, uint8_t) {};
+         },
+         "menu::Neighbours::enter_room has a writer but is still on the open list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramBoard program;
+        c.plant(program.app.world());
+        const auto faults = program.faults();
+        ASSERT_EQ(faults.size(), 1u) << joined(faults);
+        EXPECT_EQ(faults[0], c.fault);
+    }
+}
+
+TEST(Seams, TheComparisonNamesEachKindOfFault) {
+    const std::vector<SeamState> board = {
+        {"hud::SeatNames", "hud", false},
+        {"input::PauseOpen", "input", true},
+    };
+    const std::vector<OpenSeam> open = {{"hud::SeatNames", "hud", "net"}};
+    const std::vector<std::string_view> modules = {"hud", "input", "pause"};
+    ASSERT_TRUE(common::seam_faults(board, open, modules).empty());
+
+    const struct {
+        const char* name;
+        std::vector<SeamState> board;
+        std::vector<OpenSeam> open;
+        std::string fault;
+    } cases[] = {
+        {"a stub whose writer's module exists", board, {{"hud::SeatNames", "hud", "pause"}},
+         "hud::SeatNames waits for pause, which exists: pause should write it"},
+        {"unwritten and unlisted", {board[0], board[1], {"hud::Banner", "hud", false}}, open,
+         "hud::Banner (read by hud) has no writer and is not on the open list"},
+        {"written yet listed", {{"hud::SeatNames", "hud", true}, board[1]}, open,
+         "hud::SeatNames has a writer but is still on the open list"},
+        {"listed but not declared", board, {open[0], {"hud::Ranks", "hud", "net"}},
+         "hud::Ranks is on the open list but no module declares it"},
+        {"listed with another reader", board, {{"hud::SeatNames", "feed", "net"}},
+         "hud::SeatNames is read by hud, the open list says feed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto faults = common::seam_faults(c.board, c.open, modules);
+        ASSERT_EQ(faults.size(), 1u) << joined(faults);
+        EXPECT_EQ(faults[0], c.fault);
+    }
+}
+
+TEST(Seams, TheOpenListIsTheTableUnderItsHeading) {
+    const std::string text =
+        "# Client\n\n| a | b | c |\n| --- | --- | --- |\n| `x::Y` | x | z |\n\n"
+        "### Open seams\n\nSome words.\n\n| seam | read by | written by |\n| --- | --- | --- |\n"
+        "| `hud::SeatNames` | hud | net |\n| `menu::Neighbours::enter_room` | menu | net |\n\n"
+        "| `not::Listed` | a | b |\n\n## Next\n";
+    EXPECT_EQ(common::parse_open_seams(text),
+              (std::vector<OpenSeam>{{"hud::SeatNames", "hud", "net"},
+                                     {"menu::Neighbours::enter_room", "menu", "net"}}));
+    EXPECT_TRUE(common::parse_open_seams("| `a::B` | a | b |\n").empty());
+}
+
+}  // namespace
+}  // namespace dunavrel_client
