@@ -197,5 +197,61 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
         }
 }
 
+// Loudness of the clicks a join could make: the mean square of the second difference (what a
+// step or a corner in the wave gives) over `width` samples of one channel from `at`, the
+// track read round its end as the loop plays it.
+double edge_energy(const std::vector<int16_t>& stereo, size_t frames, size_t channel, size_t at,
+                   size_t width) {
+    const auto sample = [&](size_t f) {
+        return static_cast<double>(stereo[2 * (f % frames) + channel]) / 32768.0;
+    };
+    double sum = 0.0;
+    for (size_t i = 0; i < width; ++i) {
+        const size_t f = at + i + frames;
+        const double d2 = sample(f + 1) - 2.0 * sample(f) + sample(f - 1);
+        sum += d2 * d2;
+    }
+    return sum / static_cast<double>(width);
+}
+
+TEST(MusicTracks, PeakUnderOneDecibelBelowFullScaleAndJoinWithoutAClick) {
+    constexpr size_t TEN_MS = RATE / 100;
+    constexpr int PEAK_LIMIT = 29204;  // -1 dBFS
+    const auto streams = sound_data::music();
+    ASSERT_EQ(streams.size(), MUSIC_TRACKS.size());
+    for (size_t t = 0; t < streams.size(); ++t) {
+        const TrackInfo& info = MUSIC_TRACKS[t];
+        SCOPED_TRACE(info.file);
+        auto pcm = dunavrel_engine::audio::decode_ogg(streams[t].bytes());
+        ASSERT_TRUE(pcm.has_value());
+        const size_t frames = pcm->frames();
+        int peak = 0;
+        for (const int16_t x : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(x)));
+        EXPECT_LE(peak, PEAK_LIMIT);
+        for (size_t c = 0; c < 2; ++c) {
+            // What the ear calls a click stands out of the track's ordinary stretches.
+            std::vector<double> ordinary;
+            for (size_t at = 1; at + 2 * TEN_MS < frames; at += 2 * TEN_MS)
+                ordinary.push_back(edge_energy(pcm->samples, frames, c, at, 2 * TEN_MS));
+            std::nth_element(ordinary.begin(), ordinary.begin() + ordinary.size() / 2,
+                             ordinary.end());
+            const double median = ordinary[ordinary.size() / 2];
+            if (info.once) {
+                // A piece played once starts and ends in silence.
+                EXPECT_LE(std::abs(pcm->samples[c]), 328);
+                EXPECT_LE(std::abs(pcm->samples[2 * (frames - 1) + c]), 328);
+                EXPECT_LE(edge_energy(pcm->samples, frames, c, 1, TEN_MS), 2.0 * median);
+                EXPECT_LE(edge_energy(pcm->samples, frames, c, frames - TEN_MS - 1, TEN_MS),
+                          2.0 * median);
+            } else {
+                // A loop's last and first 10 ms, heard as the loop plays them.
+                EXPECT_LE(edge_energy(pcm->samples, frames, c, frames - TEN_MS, 2 * TEN_MS),
+                          2.0 * median)
+                    << "channel " << c;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::audio
