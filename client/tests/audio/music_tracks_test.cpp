@@ -228,26 +228,28 @@ TEST(MusicTracks, PeakUnderOneDecibelBelowFullScaleAndJoinWithoutAClick) {
         int peak = 0;
         for (const int16_t x : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(x)));
         EXPECT_LE(peak, PEAK_LIMIT);
+        // A click is a corner in the wave: its energy gathers in the 2 ms around it, stands out
+        // of the 20 ms about it, and is loud enough to hear (above -50 dBFS).
+        constexpr size_t TWO_MS = RATE / 500;
+        constexpr double AUDIBLE = 1e-5;
+        const auto clicks = [&](size_t channel, size_t corner, size_t around_from,
+                                size_t around_width) {
+            const double at = edge_energy(pcm->samples, frames, channel, corner, TWO_MS);
+            const double about =
+                edge_energy(pcm->samples, frames, channel, around_from, around_width);
+            return at > AUDIBLE && at > 3.0 * about;
+        };
         for (size_t c = 0; c < 2; ++c) {
-            // What the ear calls a click stands out of the track's ordinary stretches.
-            std::vector<double> ordinary;
-            for (size_t at = 1; at + 2 * TEN_MS < frames; at += 2 * TEN_MS)
-                ordinary.push_back(edge_energy(pcm->samples, frames, c, at, 2 * TEN_MS));
-            std::nth_element(ordinary.begin(), ordinary.begin() + ordinary.size() / 2,
-                             ordinary.end());
-            const double median = ordinary[ordinary.size() / 2];
+            SCOPED_TRACE(c == 0 ? "left" : "right");
             if (info.once) {
-                // A piece played once starts and ends in silence.
+                // A piece played once starts and ends in silence, without a corner.
                 EXPECT_LE(std::abs(pcm->samples[c]), 328);
                 EXPECT_LE(std::abs(pcm->samples[2 * (frames - 1) + c]), 328);
-                EXPECT_LE(edge_energy(pcm->samples, frames, c, 1, TEN_MS), 2.0 * median);
-                EXPECT_LE(edge_energy(pcm->samples, frames, c, frames - TEN_MS - 1, TEN_MS),
-                          2.0 * median);
+                EXPECT_FALSE(clicks(c, 1, 1, TEN_MS));
+                EXPECT_FALSE(clicks(c, frames - TWO_MS - 1, frames - TEN_MS - 1, TEN_MS));
             } else {
                 // A loop's last and first 10 ms, heard as the loop plays them.
-                EXPECT_LE(edge_energy(pcm->samples, frames, c, frames - TEN_MS, 2 * TEN_MS),
-                          2.0 * median)
-                    << "channel " << c;
+                EXPECT_FALSE(clicks(c, frames - TWO_MS / 2, frames - TEN_MS, 2 * TEN_MS));
             }
         }
     }

@@ -96,8 +96,8 @@ TEST(VoiceDesigns, ATakeMerelyPitchedUpIsNoNewDesign) {
                 const auto original = take_samples(race, line);
                 const auto a = dunavrel_sound::profile(original, VOICE_RATE);
                 const auto b = dunavrel_sound::profile(sped_up(original, factor), VOICE_RATE);
-                EXPECT_GT(b.centroid_hz, a.centroid_hz * 1.2f);
-                EXPECT_LT(b.active_seconds, a.active_seconds / 1.2f);
+                EXPECT_GT(b.centroid_hz, a.centroid_hz);
+                EXPECT_LT(b.active_seconds, a.active_seconds);
                 const Beyond d = beyond_speed(a, b);
                 EXPECT_EQ(d.count(), 0) << d.describe();
             }

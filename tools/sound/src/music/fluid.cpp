@@ -15,44 +15,66 @@ constexpr int DRUM_BANK_NUMBER = 128;
 namespace dunavrel_sound::music {
 
 struct GmSynth::Impl {
+    std::string soundfont;
     fluid_settings_t* settings = nullptr;
+    bool loads = false;
+};
+
+namespace {
+
+// A synth of its own for each part: notes left sounding by one part never reach the next.
+struct Session {
     fluid_synth_t* synth = nullptr;
     int font = FLUID_FAILED;
+    Session(fluid_settings_t* settings, const std::string& soundfont)
+        : synth(new_fluid_synth(settings)) {
+        if (synth == nullptr) return;
+        font = fluid_synth_sfload(synth, soundfont.c_str(), 0);
+        // Linear interpolation: a third of the cost of the default, no difference heard in a
+        // mix.
+        fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+    }
+    ~Session() {
+        if (synth != nullptr) delete_fluid_synth(synth);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    bool ok() const { return synth != nullptr && font != FLUID_FAILED; }
 };
+
+}  // namespace
 
 GmSynth::GmSynth(const std::string& soundfont) : impl_(std::make_unique<Impl>()) {
     // FluidSynth logs to the console by default; the tool says itself what went wrong.
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, nullptr, nullptr);
+    impl_->soundfont = soundfont;
     impl_->settings = new_fluid_settings();
     fluid_settings_setnum(impl_->settings, "synth.sample-rate", RATE);
     fluid_settings_setint(impl_->settings, "synth.reverb.active", 0);
     fluid_settings_setint(impl_->settings, "synth.chorus.active", 0);
     fluid_settings_setint(impl_->settings, "synth.polyphony", 512);
     fluid_settings_setint(impl_->settings, "synth.cpu-cores", 1);
-    // Only the samples of the patches a track plays are read from the file.
+    // Only the samples of the patches a part plays are read from the file.
     fluid_settings_setint(impl_->settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(impl_->settings, "synth.gain", 0.5);
-    impl_->synth = new_fluid_synth(impl_->settings);
-    if (impl_->synth != nullptr) {
-        impl_->font = fluid_synth_sfload(impl_->synth, soundfont.c_str(), 0);
-        // Linear interpolation: a third of the cost of the default, no difference heard in a mix.
-        fluid_synth_set_interp_method(impl_->synth, -1, FLUID_INTERP_LINEAR);
-    }
+    impl_->loads = Session(impl_->settings, soundfont).ok();
 }
 
 GmSynth::~GmSynth() {
-    if (impl_->synth != nullptr) delete_fluid_synth(impl_->synth);
     if (impl_->settings != nullptr) delete_fluid_settings(impl_->settings);
 }
 
 bool GmSynth::ok() const {
-    return impl_->synth != nullptr && impl_->font != FLUID_FAILED;
+    return impl_->loads;
 }
 
 Bus GmSynth::render(const std::vector<MidiNote>& notes, size_t frames) {
-    fluid_synth_t* synth = impl_->synth;
-    fluid_synth_system_reset(synth);
+    Session session(impl_->settings, impl_->soundfont);
+    fluid_synth_t* synth = session.synth;
+    Bus bus;
+    bus.reserve_frames(frames);
+    if (!session.ok()) return bus;
     // A channel for each patch and side of the stage (pan in five steps); with every channel
     // taken, a patch plays from the side it first took.
     std::map<std::tuple<int, int, int>, int> channels;
@@ -71,7 +93,7 @@ Bus GmSynth::render(const std::vector<MidiNote>& notes, size_t frames) {
         first_channel.emplace(std::make_pair(int{n.bank}, int{n.program}), chan);
         fluid_synth_set_channel_type(
             synth, chan, n.bank == DRUM_BANK_NUMBER ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-        fluid_synth_program_select(synth, chan, impl_->font, n.bank, n.program);
+        fluid_synth_program_select(synth, chan, session.font, n.bank, n.program);
         fluid_synth_cc(synth, chan, 10, std::clamp(64 + side * 28, 0, 127));
         fluid_synth_cc(synth, chan, 91, 0);
         fluid_synth_cc(synth, chan, 93, 0);
@@ -99,8 +121,6 @@ Bus GmSynth::render(const std::vector<MidiNote>& notes, size_t frames) {
         return !a.on && b.on;
     });
 
-    Bus bus;
-    bus.reserve_frames(frames);
     size_t done = 0;
     const auto run_to = [&](size_t frame) {
         frame = std::min(frame, frames);

@@ -68,8 +68,12 @@ int render(const fs::path& soundfont, std::string_view name, const fs::path& out
         for (size_t i = 0; i < music::STEMS; ++i) {
             if (i == static_cast<size_t>(music::Stem::Lead)) continue;
             char part[48];
-            std::snprintf(part, sizeof part, " %s %.1f", music::STEM_NAMES[i].data(),
-                          static_cast<double>(mix.under_lead_db[i]));
+            // A part the track does not play reads as "-".
+            if (mix.under_lead_db[i] < -100.0f)
+                std::snprintf(part, sizeof part, " %s -", music::STEM_NAMES[i].data());
+            else
+                std::snprintf(part, sizeof part, " %s %.1f", music::STEM_NAMES[i].data(),
+                              static_cast<double>(mix.under_lead_db[i]));
             levels += part;
         }
         std::printf("%s: under the lead (dB):%s\n", score.file, levels.c_str());

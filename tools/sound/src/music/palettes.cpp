@@ -16,7 +16,7 @@ constexpr std::array<float, STEMS> BAND = {-11.0f, -7.0f, -10.0f, 0.0f, -8.0f, -
 constexpr std::array<float, STEMS> HEAVY = {-8.0f, -4.0f, -12.0f, 0.0f, -6.0f, -4.5f, -10.0f};
 constexpr std::array<float, STEMS> GALLERY = {-6.0f, -4.5f, -11.0f, 0.0f, -9.0f, -10.0f, -8.0f};
 constexpr std::array<float, STEMS> FANFARE = {-11.0f, -7.0f, -6.0f, 0.0f, -6.0f, -6.0f, -11.0f};
-constexpr std::array<float, STEMS> JAZZ = {-11.0f, -9.5f, -10.0f, 0.0f, -8.0f, -8.5f, -11.0f};
+constexpr std::array<float, STEMS> JAZZ = {-11.0f, -11.5f, -10.0f, 0.0f, -8.0f, -6.5f, -11.0f};
 constexpr std::array<float, STEMS> CLUB = {-11.0f, -5.0f, -10.0f, 0.0f, -8.0f, -5.0f, -11.0f};
 
 // General MIDI program numbers, counted from 0.

@@ -151,6 +151,7 @@ const std::map<char, std::array<uint8_t, 7>>& glyphs() {
         {'(', {2, 4, 8, 8, 8, 4, 2}},        {')', {8, 4, 2, 2, 2, 4, 8}},
         {',', {0, 0, 0, 0, 12, 4, 8}},       {'/', {1, 1, 2, 4, 8, 16, 16}},
         {'+', {0, 4, 4, 31, 4, 4, 0}},       {' ', {0, 0, 0, 0, 0, 0, 0}},
+        {'\'', {4, 4, 8, 0, 0, 0, 0}},
     };
     return g;
 }
@@ -186,7 +187,7 @@ constexpr int LEVELS = 48;
 constexpr uint8_t PAGE = 0, INK = 1, GRID = 2, FIRST_LEVEL = 3;
 
 std::vector<png_color> colours() {
-    std::vector<png_color> c = {{24, 24, 28}, {235, 235, 235}, {120, 120, 130}};
+    std::vector<png_color> c = {{24, 24, 28}, {235, 235, 235}, {210, 210, 220}};
     constexpr std::array<std::array<float, 3>, 5> STOPS = {
         {{0, 0, 4}, {30, 30, 140}, {170, 40, 150}, {245, 130, 40}, {252, 250, 190}}};
     for (int i = 0; i < LEVELS; ++i) {
@@ -284,7 +285,7 @@ void draw_cell(Sheet& sheet, int x0, int y0, const Track& t,
     for (const double hz : {100.0, 1000.0, 10000.0}) {
         const int y = top + CELL_H - 1 -
                       static_cast<int>(std::log(hz / LOW_HZ) / std::log(HIGH_HZ / LOW_HZ) * CELL_H);
-        for (int x = 0; x < CELL_W; x += 4) sheet.set(x0 + x, y, GRID);
+        for (int x = 0; x < CELL_W; x += 3) sheet.set(x0 + x, y, GRID);
     }
 }
 
@@ -398,10 +399,17 @@ int report(const fs::path& sheet_path, const std::vector<fs::path>& paths) {
     sheet.px.assign(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height), PAGE);
     sheet.text(MARGIN, MARGIN, "dunavrel music: each track's spectrogram, the whole track across",
                INK, 2);
-    sheet.text(
-        MARGIN, MARGIN + 22,
-        "frequency up from 40 hz to 16 khz (lines at 100 hz, 1 khz, 10 khz), level 0 to -80 db",
-        INK, 2);
+    sheet.text(MARGIN, MARGIN + 22,
+               "frequency up from 40 hz to 16 khz, dotted at 100 hz, 1 khz and 10 khz", INK, 2);
+    // The colour scale, loud to the right.
+    const int bar_x = sheet.width - MARGIN - 6 * LEVELS;
+    for (int i = 0; i < LEVELS; ++i)
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 6; ++x)
+                sheet.set(bar_x + 6 * i + x, MARGIN + 24 + y,
+                          static_cast<uint8_t>(FIRST_LEVEL + i));
+    sheet.text(bar_x - 6 * 12, MARGIN + 26, "-80 db", INK, 2);
+    sheet.text(bar_x + 6 * LEVELS - 6 * 8, MARGIN + 4, "0 db", INK, 2);
     for (size_t i = 0; i < tracks.size(); ++i) {
         const int col = static_cast<int>(i) % COLUMNS;
         const int row = static_cast<int>(i) / COLUMNS;
