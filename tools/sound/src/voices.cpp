@@ -125,7 +125,7 @@ const std::array<Words, RACES>& race_words() {
             // Hurt: a grunt from the chest, "ungh".
             {{Onset::Stop, U, 0.32f, 1.1f, 0.8f, 1.0f}},
             // Death: a long groan that sinks, and a last breath.
-            {{Onset::Breath, O, 1.1f, 1.15f, 0.7f, 1.0f, 0.12f},
+            {{Onset::Breath, O, 1.0f, 1.15f, 0.7f, 1.0f, 0.1f},
              {Onset::None, U, 0.25f, 0.7f, 0.6f, 0.5f}},
             // Victory: "ho! ... hoo-RAH!".
             {{Onset::Stop, O, 0.2f, 1.0f, 1.05f, 1.0f, 0.18f},
