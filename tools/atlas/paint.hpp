@@ -1,7 +1,9 @@
 // The painters of the atlas pictures, one family per file.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "tools/atlas/canvas.hpp"
 #include "tools/atlas/catalogue.hpp"
@@ -34,6 +36,63 @@ void draw_dynamite(Canvas& c, int cx, int base_y, int scale, uint32_t frame);
 void draw_dynamite_look(Canvas& c, int cx, int base_y, int scale, uint32_t index);
 void draw_item_symbol(Canvas& c, uint32_t item, int cx, int cy, int s);
 void draw_crystal(Canvas& c, int cx, int base_y, int h, Rgba col);
+
+// The menus' symbols, in the order the icon run shows them.
+enum class MenuSymbol : uint32_t {
+    Gear,
+    Rules,
+    Trophy,
+    Map,
+    Play,
+    Friends,
+    Shop,
+    Crate,
+    Diamond,
+    Coin,
+    Lock,
+    ClanCrest,
+    Back,
+    Account,
+    Power,
+    Star,
+    Heart,
+    Key,
+    Pickaxe,
+    Dynamite,
+    Hourglass,
+    Flag,
+    Skull,
+    Helmet,
+    Chat,
+    Help,
+    Check,
+    Close,
+    Plus,
+    Speaker,
+    Music,
+    Gamepad,
+    Globe,
+    Medal,
+    Calendar,
+    Eye,
+    Pencil,
+    Magnifier,
+    Bell,
+    Gift,
+    Lightning,
+    Shield,
+    Crown,
+    Cart,
+    Lantern,
+    Count
+};
+inline constexpr uint32_t MENU_SYMBOL_COUNT = static_cast<uint32_t>(MenuSymbol::Count);
+// One symbol filling a canvas of about 64 x 64, outlined.
+void draw_menu_symbol(Canvas& c, uint32_t symbol);
+// The home screen's icon of the run named `name` ("HOME_SHOP").
+void draw_home_icon(Canvas& c, std::string_view name);
+// The interface's own diamond and back arrow, as menu symbols.
+void draw_ui_symbol(Canvas& c, uint32_t symbol);
 // An opaque mine gallery with miners of the races `crew` in front: story pictures and the
 // lobby backgrounds.
 void paint_scene(Canvas& c, uint32_t seed, std::span<const uint8_t> crew);

@@ -280,6 +280,19 @@ void emblem(Canvas& c, uint32_t tier) {
 
 }  // namespace
 
+void draw_home_icon(Canvas& c, std::string_view name) {
+    if (name == "HOME_COIN") coin(c);
+    else if (name == "HOME_CRATE") crate(c);
+    else if (name == "HOME_FRIENDS") friends(c);
+    else if (name == "HOME_OPTIONS") gear(c);
+    else if (name == "HOME_MAPS") maps(c);
+    else if (name == "HOME_PLAY") play(c);
+    else if (name == "HOME_SHOP") shop(c);
+    else if (name == "HOME_TROPHY") trophy(c);
+    else if (name == "HOME_ACCOUNT") account(c);
+    else quit(c);
+}
+
 bool paint_home(Canvas& c, Picture pic, uint32_t index) {
     if (index == first_of("HOME_CARD_FRAMES")) return card_frame(c), true;
     if (index == first_of("HOME_CARD_FRAMES") + 1) return glow_frame(c), true;
@@ -287,17 +300,11 @@ bool paint_home(Canvas& c, Picture pic, uint32_t index) {
     if (index == first_of("HOME_SIGN_IN_FACE")) return sign_in_face(c), true;
     if (pic.kind == Kind::LeagueEmblem) return emblem(c, pic.variant), true;
     if (pic.kind != Kind::HomeIcon) return false;
-    const auto is = [&](std::string_view name) { return index == first_of(name); };
-    if (is("HOME_COIN")) coin(c);
-    else if (is("HOME_CRATE")) crate(c);
-    else if (is("HOME_FRIENDS")) friends(c);
-    else if (is("HOME_OPTIONS")) gear(c);
-    else if (is("HOME_MAPS")) maps(c);
-    else if (is("HOME_PLAY")) play(c);
-    else if (is("HOME_SHOP")) shop(c);
-    else if (is("HOME_TROPHY")) trophy(c);
-    else if (is("HOME_ACCOUNT")) account(c);
-    else quit(c);
+    for (const KindRun& run : KIND_RUNS)
+        if (run.kind == Kind::HomeIcon && run.first == index) {
+            draw_home_icon(c, run.name);
+            break;
+        }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The interface's pictures: nine-slice frames and panels, item symbols, icons and story scenes.
 #include "tools/atlas/looks.hpp"
+#include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/paint.hpp"
 
 namespace dunavrel_tools::atlas {
@@ -131,7 +132,16 @@ void ui_frame(Canvas& c, uint32_t index) {
     if (style == 1) c.rect(bp, bp + 1, w - 2 * bp, (h - 2 * bp) / 2, mix(fill, pal::TEXT, 2));
 }
 
+// The icon run shows the menus' symbols in their fixed order; page-0 pictures outside it keep
+// a symbol of the game picked by their index.
 void icon(Canvas& c, uint32_t index) {
+    for (const RunName& run : RUN_NAMES) {
+        if (run.name != "UI_ICONS") continue;
+        for (const PageRun& page_run : PAGE_RUNS)
+            if (page_run.first == run.first && index >= run.first &&
+                index < uint32_t{run.first} + page_run.count)
+                return draw_menu_symbol(c, index - run.first);
+    }
     const int w = c.width(), h = c.height();
     const uint32_t kind = hash3(index, 7, 7) % 24;
     if (kind < 19) {
@@ -311,6 +321,13 @@ void clan_plate(Canvas& c, uint32_t color) {
 }
 
 }  // namespace
+
+void draw_ui_symbol(Canvas& c, uint32_t symbol) {
+    if (symbol % MENU_SYMBOL_COUNT == static_cast<uint32_t>(MenuSymbol::Diamond))
+        diamond(c);
+    else
+        back_arrow(c);
+}
 
 void paint_scene(Canvas& c, uint32_t index, std::span<const uint8_t> crew) {
     const int w = c.width(), h = c.height();

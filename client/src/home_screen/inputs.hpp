@@ -44,6 +44,7 @@ inline constexpr uint64_t QUIT = assets::HOME_QUIT[0];
 inline constexpr uint64_t RANKING = assets::MODE_ICONS[0];  // the classic mode's emblem
 inline constexpr assets::SpriteRange LEAGUE_EMBLEMS = assets::LEAGUE_EMBLEMS;
 inline constexpr assets::SpriteRange CLAN_PLATES = assets::CLAN_PLATES;
+inline constexpr assets::SpriteRange CLAN_SYMBOLS = assets::CLAN_SYMBOLS;
 
 inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
     return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);

@@ -3,6 +3,7 @@
 // account or sign-in), each an icon, a short label and, for the road and the friends, a count.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -70,6 +71,22 @@ uint64_t home_shortcut_icon(MenuRowKind kind, const std::optional<ui_kit::ClanEm
     }
 }
 
+namespace {
+
+// The symbol of clan emblem `emblem` centred on a plate `size` across.
+void spawn_clan_symbol(ChildCommands& plate, const HomeContext& ctx, uint8_t emblem, float size) {
+    const float side = std::round(size * 0.64f);
+    ui::Node node = parts::sized_node(side, side);
+    node.position_type = ui::PositionType::Absolute;
+    node.left = ui::Val::px((size - side) / 2.0f);
+    node.top = ui::Val::px((size - side) / 2.0f);
+    plate.spawn(node,
+                inputs::picture(ctx.assets, inputs::CLAN_SYMBOLS[std::min<uint32_t>(emblem, 7)]),
+                ui::Pickable::ignore());
+}
+
+}  // namespace
+
 void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Shortcut& shortcut) {
     const CardEntry& entry = shortcut.entry;
     const bool focused = entry.focused;
@@ -99,8 +116,14 @@ void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Short
                                                             : inputs::PLAIN_FRAME;
         parts::spawn_face(in, ctx, face, LinearColor::white(), 4.0f, focused);
         parts::spawn_ring(in, ctx, focused);
-        parts::spawn_icon(in, ctx, home_shortcut_icon(entry.row.kind, shortcut.clan),
-                          p ? 14.0f : 11.0f, LinearColor::white());
+        const float icon_size = p ? 14.0f : 11.0f;
+        auto icon = parts::spawn_icon(in, ctx, home_shortcut_icon(entry.row.kind, shortcut.clan),
+                                      icon_size, LinearColor::white());
+        // A clan's plate carries its symbol: the clan's emblem, not a bare disc.
+        if (entry.row.kind == K::Clan && shortcut.clan)
+            icon.with_children([&](ChildCommands& plate) {
+                spawn_clan_symbol(plate, ctx, shortcut.clan->icon, icon_size);
+            });
         ui::Node box;
         box.min_width = ui::Val::px(0.0f);
         box.max_width = ui::Val::percent(100.0f);

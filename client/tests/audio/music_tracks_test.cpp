@@ -197,5 +197,63 @@ TEST(MusicTracks, AreStereoTracksOfTheirLengthsTonalSeamlessAndDistinct) {
         }
 }
 
+// Loudness of the clicks a join could make: the mean square of the second difference (what a
+// step or a corner in the wave gives) over `width` samples of one channel from `at`, the
+// track read round its end as the loop plays it.
+double edge_energy(const std::vector<int16_t>& stereo, size_t frames, size_t channel, size_t at,
+                   size_t width) {
+    const auto sample = [&](size_t f) {
+        return static_cast<double>(stereo[2 * (f % frames) + channel]) / 32768.0;
+    };
+    double sum = 0.0;
+    for (size_t i = 0; i < width; ++i) {
+        const size_t f = at + i + frames;
+        const double d2 = sample(f + 1) - 2.0 * sample(f) + sample(f - 1);
+        sum += d2 * d2;
+    }
+    return sum / static_cast<double>(width);
+}
+
+TEST(MusicTracks, PeakUnderOneDecibelBelowFullScaleAndJoinWithoutAClick) {
+    constexpr size_t TEN_MS = RATE / 100;
+    constexpr int PEAK_LIMIT = 29204;  // -1 dBFS
+    const auto streams = sound_data::music();
+    ASSERT_EQ(streams.size(), MUSIC_TRACKS.size());
+    for (size_t t = 0; t < streams.size(); ++t) {
+        const TrackInfo& info = MUSIC_TRACKS[t];
+        SCOPED_TRACE(info.file);
+        auto pcm = dunavrel_engine::audio::decode_ogg(streams[t].bytes());
+        ASSERT_TRUE(pcm.has_value());
+        const size_t frames = pcm->frames();
+        int peak = 0;
+        for (const int16_t x : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(x)));
+        EXPECT_LE(peak, PEAK_LIMIT);
+        // A click is a corner in the wave: its energy gathers in the 2 ms around it, stands out
+        // of the 20 ms about it, and is loud enough to hear (above -50 dBFS).
+        constexpr size_t TWO_MS = RATE / 500;
+        constexpr double AUDIBLE = 1e-5;
+        const auto clicks = [&](size_t channel, size_t corner, size_t around_from,
+                                size_t around_width) {
+            const double at = edge_energy(pcm->samples, frames, channel, corner, TWO_MS);
+            const double about =
+                edge_energy(pcm->samples, frames, channel, around_from, around_width);
+            return at > AUDIBLE && at > 3.0 * about;
+        };
+        for (size_t c = 0; c < 2; ++c) {
+            SCOPED_TRACE(c == 0 ? "left" : "right");
+            if (info.once) {
+                // A piece played once starts and ends in silence, without a corner.
+                EXPECT_LE(std::abs(pcm->samples[c]), 328);
+                EXPECT_LE(std::abs(pcm->samples[2 * (frames - 1) + c]), 328);
+                EXPECT_FALSE(clicks(c, 1, 1, TEN_MS));
+                EXPECT_FALSE(clicks(c, frames - TWO_MS - 1, frames - TEN_MS - 1, TEN_MS));
+            } else {
+                // A loop's last and first 10 ms, heard as the loop plays them.
+                EXPECT_FALSE(clicks(c, frames - TWO_MS / 2, frames - TEN_MS, 2 * TEN_MS));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::audio

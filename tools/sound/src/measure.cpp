@@ -84,6 +84,8 @@ std::vector<bool> active_blocks(const std::vector<double>& powers) {
     return out;
 }
 
+}  // namespace
+
 void fft(std::vector<std::complex<double>>& a) {
     const size_t n = a.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
@@ -107,8 +109,6 @@ void fft(std::vector<std::complex<double>>& a) {
         }
     }
 }
-
-}  // namespace
 
 float loudness_target_db(Family family) {
     // The match's effects and voices share one level; emotes and the menus' clips sit a step

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace dunavrel_sound {
 
@@ -40,5 +42,8 @@ struct Profile {
     std::array<float, ENVELOPE_POINTS> envelope{};
 };
 Profile profile(std::span<const float> mono, int rate);
+
+// The discrete Fourier transform in place; the size is a power of two.
+void fft(std::vector<std::complex<double>>& a);
 
 }  // namespace dunavrel_sound

@@ -1,5 +1,7 @@
 // Formant voices: harmonics of a glottal pitch shaped by vowel resonances, with breath,
-// consonant bursts and each race's own colour.
+// consonant bursts and hisses. Each race has its own words and rhythm for every line and its
+// own throat: the goblin's nasal buzz, the dwarf's dark growl, the skeleton's whisper and
+// knocking bones.
 #include "tools/sound/src/voices.hpp"
 
 #include <array>
@@ -19,6 +21,7 @@ using vowel::I;
 using vowel::O;
 using vowel::U;
 
+// A race's voice: its pitch and head, and the timbre of its throat.
 struct Race {
     const char* name;
     float f0;        // speaking pitch, Hz
@@ -27,19 +30,27 @@ struct Race {
     float rattle;    // depth of a bony rattle on the amplitude
     float jitter;    // roughness of the pitch
     float pace;      // syllables faster above 1
+    float tilt;      // fall of the harmonics: low is buzzy and bright, high is dark and round
+    float nasal;     // a pinched resonance high in the nose
+    float growl;     // a rough undertone an octave below the pitch
+    float whisper;   // share of the voice given to breath through the vowel's resonances
 };
 
 constexpr std::array<Race, RACES> RACE_VOICES = {{
-    {"miner", 128.0f, 1.0f, 0.06f, 0.0f, 0.01f, 1.0f},
-    {"goblin", 255.0f, 1.22f, 0.05f, 0.0f, 0.03f, 1.3f},
-    {"dwarf", 86.0f, 0.88f, 0.1f, 0.0f, 0.06f, 0.9f},
-    {"skeleton", 165.0f, 1.06f, 0.45f, 0.6f, 0.02f, 1.1f},
+    // The miner: a plain, open voice.
+    {"miner", 128.0f, 1.0f, 0.06f, 0.0f, 0.01f, 1.0f, 0.6f, 0.0f, 0.0f, 0.0f},
+    // The goblin: high, quick and nasal, a buzzing reedy throat.
+    {"goblin", 250.0f, 1.3f, 0.04f, 0.0f, 0.04f, 1.0f, 0.15f, 1.2f, 0.0f, 0.0f},
+    // The dwarf: low and slow, dark and gravelly from the chest.
+    {"dwarf", 82.0f, 0.7f, 0.06f, 0.0f, 0.05f, 1.0f, 1.5f, 0.0f, 1.0f, 0.0f},
+    // The skeleton: no breath to voice with, a hollow whisper and rattling bones.
+    {"skeleton", 150.0f, 1.05f, 0.2f, 0.5f, 0.02f, 1.0f, 0.7f, 0.0f, 0.0f, 0.92f},
 }};
 
 constexpr std::array<const char*, LINES> LINE_NAMES = {"remark", "hurt", "death", "victory",
                                                        "emote"};
 
-enum class Onset : uint8_t { None, Breath, Stop };
+enum class Onset : uint8_t { None, Breath, Stop, Hiss };
 
 struct Syllable {
     Onset onset;
@@ -49,26 +60,128 @@ struct Syllable {
     float pitch_to;
     float loud;
     float gap_after = 0.0f;
+    int clicks = 0;  // bones knocking through the syllable
 };
 
-const std::array<std::vector<Syllable>, LINES> LINE_SYLLABLES = {{
-    // A remark in passing: "ha-bo-de".
-    {{Onset::Breath, A, 0.13f, 1.0f, 1.1f, 0.8f},
-     {Onset::Stop, O, 0.15f, 1.05f, 0.95f, 0.9f},
-     {Onset::Stop, E, 0.16f, 1.0f, 0.85f, 0.75f}},
-    // Hurt: a short "uh-ah!".
-    {{Onset::None, U, 0.07f, 1.3f, 1.4f, 0.8f}, {Onset::Breath, A, 0.15f, 1.45f, 0.95f, 1.0f}},
-    // Death: a long falling cry.
-    {{Onset::Breath, A, 0.75f, 1.5f, 0.75f, 1.0f}, {Onset::None, O, 0.35f, 0.75f, 0.5f, 0.7f}},
-    // Victory: "hey-ho!", rising.
-    {{Onset::Breath, E, 0.22f, 1.1f, 1.35f, 0.9f, 0.04f},
-     {Onset::Breath, O, 0.42f, 1.3f, 1.55f, 1.0f}},
-    // Emote: a laugh.
-    {{Onset::Breath, A, 0.1f, 1.3f, 1.25f, 1.0f, 0.04f},
-     {Onset::Breath, A, 0.1f, 1.25f, 1.2f, 0.9f, 0.04f},
-     {Onset::Breath, A, 0.1f, 1.2f, 1.12f, 0.8f, 0.04f},
-     {Onset::Breath, I, 0.14f, 1.15f, 1.0f, 0.7f}},
-}};
+using Line = std::vector<Syllable>;
+using Words = std::array<Line, LINES>;
+
+// Each race's own words for the five lines: its tongue, its rhythm and its melody.
+const std::array<Words, RACES>& race_words() {
+    static const std::array<Words, RACES> words = {{
+        // The miner.
+        {{
+            // A remark in passing: "ha-bo-de".
+            {{Onset::Breath, A, 0.13f, 1.0f, 1.1f, 0.8f},
+             {Onset::Stop, O, 0.15f, 1.05f, 0.95f, 0.9f},
+             {Onset::Stop, E, 0.16f, 1.0f, 0.85f, 0.75f}},
+            // Hurt: a short "uh-ah!".
+            {{Onset::None, U, 0.07f, 1.3f, 1.4f, 0.8f},
+             {Onset::Breath, A, 0.15f, 1.45f, 0.95f, 1.0f}},
+            // Death: a long falling cry.
+            {{Onset::Breath, A, 0.75f, 1.5f, 0.75f, 1.0f},
+             {Onset::None, O, 0.35f, 0.75f, 0.5f, 0.7f}},
+            // Victory: "hey-ho!", rising.
+            {{Onset::Breath, E, 0.22f, 1.1f, 1.35f, 0.9f, 0.04f},
+             {Onset::Breath, O, 0.42f, 1.3f, 1.55f, 1.0f}},
+            // Emote: a laugh.
+            {{Onset::Breath, A, 0.1f, 1.3f, 1.25f, 1.0f, 0.04f},
+             {Onset::Breath, A, 0.1f, 1.25f, 1.2f, 0.9f, 0.04f},
+             {Onset::Breath, A, 0.1f, 1.2f, 1.12f, 0.8f, 0.04f},
+             {Onset::Breath, I, 0.14f, 1.15f, 1.0f, 0.7f}},
+        }},
+        // The goblin: chattering, zig-zagging, every syllable clipped.
+        {{
+            // "ki-ti-ka-tak!", quick and up and down.
+            {{Onset::Stop, I, 0.06f, 1.1f, 1.3f, 0.8f, 0.02f},
+             {Onset::Stop, I, 0.06f, 0.9f, 1.0f, 0.7f, 0.02f},
+             {Onset::Stop, A, 0.06f, 1.2f, 1.35f, 0.85f, 0.02f},
+             {Onset::Stop, E, 0.05f, 1.0f, 1.1f, 0.7f, 0.03f},
+             {Onset::Stop, A, 0.1f, 1.3f, 0.9f, 0.9f}},
+            // Hurt: a squeal that shoots up, "iik!".
+            {{Onset::None, I, 0.2f, 1.2f, 2.0f, 1.0f}},
+            // Death: three yelps falling away.
+            {{Onset::Stop, I, 0.12f, 1.8f, 1.5f, 1.0f, 0.05f},
+             {Onset::Stop, E, 0.12f, 1.5f, 1.2f, 0.85f, 0.05f},
+             {Onset::None, A, 0.3f, 1.2f, 0.7f, 0.7f}},
+            // Victory: a rising cackle, "he-he-he-hiii!".
+            {{Onset::Breath, E, 0.05f, 1.2f, 1.25f, 0.8f, 0.03f},
+             {Onset::Breath, E, 0.05f, 1.3f, 1.35f, 0.8f, 0.03f},
+             {Onset::Breath, E, 0.05f, 1.4f, 1.45f, 0.85f, 0.03f},
+             {Onset::Breath, I, 0.25f, 1.6f, 2.0f, 1.0f}},
+            // Emote: a giggle of tiny "hi"s, quicker and quicker.
+            {{Onset::Breath, I, 0.05f, 1.6f, 1.55f, 0.9f, 0.06f},
+             {Onset::Breath, I, 0.05f, 1.55f, 1.5f, 0.85f, 0.05f},
+             {Onset::Breath, I, 0.05f, 1.5f, 1.45f, 0.8f, 0.04f},
+             {Onset::Breath, I, 0.05f, 1.45f, 1.4f, 0.75f, 0.03f},
+             {Onset::Breath, I, 0.05f, 1.4f, 1.35f, 0.7f, 0.02f},
+             {Onset::Breath, E, 0.12f, 1.35f, 1.1f, 0.6f}},
+        }},
+        // The dwarf: few, long, heavy words with stops like hammer blows.
+        {{
+            // "hrrum ... bor.", two weighty syllables apart.
+            {{Onset::Breath, U, 0.34f, 1.0f, 0.95f, 0.9f, 0.16f},
+             {Onset::Stop, O, 0.38f, 1.05f, 0.85f, 1.0f}},
+            // Hurt: a grunt from the chest, "ungh".
+            {{Onset::Stop, U, 0.32f, 1.1f, 0.8f, 1.0f}},
+            // Death: a long groan that sinks, and a last breath.
+            {{Onset::Breath, O, 1.0f, 1.15f, 0.7f, 1.0f, 0.1f},
+             {Onset::None, U, 0.25f, 0.7f, 0.6f, 0.5f}},
+            // Victory: "ho! ... hoo-RAH!".
+            {{Onset::Stop, O, 0.2f, 1.0f, 1.05f, 1.0f, 0.18f},
+             {Onset::Breath, U, 0.16f, 1.0f, 1.1f, 0.8f, 0.02f},
+             {Onset::Stop, A, 0.45f, 1.25f, 1.15f, 1.0f}},
+            // Emote: a slow belly laugh, "ho ... ho ... ho".
+            {{Onset::Breath, O, 0.2f, 1.1f, 1.0f, 1.0f, 0.14f},
+             {Onset::Breath, O, 0.2f, 1.05f, 0.95f, 0.9f, 0.14f},
+             {Onset::Breath, O, 0.28f, 1.0f, 0.85f, 0.85f}},
+        }},
+        // The skeleton: hissed words between knocking bones.
+        {{
+            // "sss-kha-ra", a hiss and a hollow whisper.
+            {{Onset::Hiss, A, 0.3f, 1.0f, 1.0f, 0.8f, 0.03f, 3},
+             {Onset::Stop, A, 0.16f, 1.0f, 0.9f, 0.9f, 0.02f},
+             {Onset::Stop, O, 0.2f, 0.95f, 0.8f, 0.7f, 0.0f, 2}},
+            // Hurt: a clatter of bones and a gasp.
+            {{Onset::Stop, O, 0.12f, 1.0f, 1.0f, 0.7f, 0.0f, 6},
+             {Onset::Hiss, A, 0.14f, 1.0f, 1.0f, 0.6f}},
+            // Death: a long rattling exhale as the bones fall apart.
+            {{Onset::Hiss, O, 0.45f, 1.0f, 0.8f, 1.0f, 0.05f, 4},
+             {Onset::None, U, 0.7f, 0.9f, 0.6f, 0.8f, 0.0f, 10}},
+            // Victory: "kha! kha! kha!", hollow and knocking.
+            {{Onset::Stop, A, 0.12f, 1.2f, 1.2f, 1.0f, 0.08f, 2},
+             {Onset::Stop, A, 0.12f, 1.25f, 1.25f, 1.0f, 0.08f, 2},
+             {Onset::Stop, A, 0.2f, 1.35f, 1.3f, 1.0f, 0.0f, 3}},
+            // Emote: a chattering, hissing laugh, the jaw knocking under it.
+            {{Onset::Hiss, A, 0.09f, 1.1f, 1.1f, 0.9f, 0.0f, 4},
+             {Onset::Hiss, A, 0.09f, 1.1f, 1.05f, 0.85f, 0.0f, 4},
+             {Onset::Hiss, E, 0.09f, 1.05f, 1.0f, 0.8f, 0.0f, 4},
+             {Onset::Hiss, E, 0.16f, 1.0f, 0.9f, 0.7f, 0.0f, 6}},
+        }},
+    }};
+    return words;
+}
+
+float peak(float f, float centre, float width) {
+    const float x = (f - centre) / width;
+    return 1.0f / (1.0f + x * x);
+}
+
+// A bone knocking on bone: two hard, quickly damped resonances.
+void knock(Buffer& out, float start, float amp, Rng& rng) {
+    const size_t first = frames_of(start);
+    const size_t n = frames_of(0.025f);
+    if (out.size() < first + n) out.resize(first + n, 0.0f);
+    const float f1 = 1700.0f + 500.0f * rng.uniform();
+    const float f2 = f1 * 2.3f;
+    constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / RATE;
+        const float body = std::sin(TAU * f1 * t) * std::exp(-t * 260.0f) +
+                           0.6f * std::sin(TAU * f2 * t) * std::exp(-t * 420.0f);
+        out[first + i] += amp * (body + 0.3f * rng.bipolar() * std::exp(-t * 900.0f));
+    }
+}
 
 void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& rng) {
     const float dur = s.seconds / race.pace;
@@ -78,12 +191,16 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
     double phase = 0.0;
     float wander = 0.0f;
     constexpr double TAU = 2.0 * std::numbers::pi;
-    const float attack = 0.018f;
+    const float attack = s.onset == Onset::Stop ? 0.008f : 0.018f;
     const float release = std::min(0.05f, dur * 0.4f);
-    float breath_low = 0.0f;
-    float breath_band = 0.0f;
-    const float bf =
+    // Breath through the vowel's first two resonances.
+    float low1 = 0.0f, band1 = 0.0f, low2 = 0.0f, band2 = 0.0f;
+    const float c1 =
+        2.0f * std::sin(static_cast<float>(std::numbers::pi) * s.vowel.f1 * race.formants / RATE);
+    const float c2 =
         2.0f * std::sin(static_cast<float>(std::numbers::pi) * s.vowel.f2 * race.formants / RATE);
+    float previous_noise = 0.0f;
+    const float hiss_span = s.onset == Onset::Hiss ? 0.45f * dur : 0.0f;
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / RATE;
         const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
@@ -96,24 +213,43 @@ void speak(Buffer& out, float start, const Syllable& s, const Race& race, Rng& r
             env *=
                 1.0f - race.rattle * 0.5f * (1.0f + std::sin(static_cast<float>(TAU) * 29.0f * t));
         float voiced = 0.0f;
-        for (int h = 1; h * f0 < 5000.0f; ++h) {
+        for (int h = 1; static_cast<float>(h) * f0 < 5000.0f; ++h) {
             const float fh = static_cast<float>(h) * f0;
-            voiced += vowel_gain(fh, s.vowel, race.formants) /
-                      std::pow(static_cast<float>(h), 0.6f) *
+            const float gain = vowel_gain(fh, s.vowel, race.formants) +
+                               race.nasal * peak(fh, 2700.0f * race.formants, 260.0f);
+            voiced += gain / std::pow(static_cast<float>(h), race.tilt) *
                       static_cast<float>(std::sin(phase * h));
         }
+        // The growl: every other period pressed harder, a rough undertone an octave down.
+        if (race.growl > 0.0f)
+            voiced *= 1.0f - race.growl * 0.5f * (1.0f + static_cast<float>(std::sin(phase * 0.5)));
         phase += TAU * f0 / RATE;
-        // Breath: noise through the second resonance, strongest at the syllable's onset.
-        breath_low += bf * breath_band;
-        breath_band += bf * (rng.bipolar() - breath_low - 0.3f * breath_band);
+        const float noise = rng.bipolar();
+        low1 += c1 * band1;
+        band1 += c1 * (noise - low1 - 0.35f * band1);
+        low2 += c2 * band2;
+        band2 += c2 * (noise - low2 - 0.3f * band2);
+        const float breath_band = 0.6f * band1 + band2;
         float breath = race.breath;
         if (s.onset == Onset::Breath && t < 0.06f) breath += 0.6f * (1.0f - t / 0.06f);
-        float sample = voiced * (1.0f - race.breath * 0.5f) + breath_band * breath * 1.5f;
+        float sample = voiced * (1.0f - race.breath * 0.5f) * (1.0f - race.whisper) +
+                       breath_band * (breath + race.whisper * 1.2f) * 1.5f;
         // A stop is a short burst of the breath noise, not a full-band click.
         if (s.onset == Onset::Stop && t < 0.015f)
             sample += breath_band * 2.5f * (1.0f - t / 0.015f);
+        // A hiss: bright noise before the vowel, and no voice under it.
+        if (t < hiss_span) {
+            const float edge = std::min(1.0f, (hiss_span - t) / 0.03f);
+            sample = sample * (1.0f - edge) + 0.9f * (noise - previous_noise) * edge;
+        }
+        previous_noise = noise;
         out[first + i] += s.loud * env * sample;
     }
+    for (int c = 0; c < s.clicks; ++c)
+        knock(out,
+              start + dur * (static_cast<float>(c) + 0.3f * rng.uniform()) /
+                          static_cast<float>(s.clicks),
+              0.5f * s.loud, rng);
 }
 
 }  // namespace
@@ -136,7 +272,7 @@ Buffer render_voice(int race, int line) {
     Rng rng(static_cast<uint64_t>(1000 + race * 10 + line));
     Buffer out;
     float at = 0.02f;
-    for (const Syllable& s : LINE_SYLLABLES[line]) {
+    for (const Syllable& s : race_words()[static_cast<size_t>(race)][static_cast<size_t>(line)]) {
         speak(out, at, s, r, rng);
         at += s.seconds / r.pace + s.gap_after;
     }

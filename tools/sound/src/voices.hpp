@@ -1,5 +1,5 @@
 // The characters' voice lines: four races, five kinds of line each, spoken in a made-up
-// tongue by a formant voice of the race's own pitch and timbre.
+// tongue; each race has its own words, rhythm, pitch and timbre.
 #pragma once
 
 #include <string>

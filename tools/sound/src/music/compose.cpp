@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "tools/sound/src/measure.hpp"
+
 namespace dunavrel_sound::music {
 namespace {
 
@@ -14,6 +16,11 @@ constexpr float TAIL_SECONDS = 5.0f;
 // Every note sounds this many frames after its beat, so a loop's first frame holds only what
 // rings on from its end, never the edge of a new hit.
 constexpr double LEAD_IN_FRAMES = 1323.0;
+// Each part's level is set against this loudness before the mix is levelled as a whole.
+constexpr float LEVEL_REFERENCE_DB = 20.0f;
+constexpr double MIX_RMS = 0.13;
+constexpr float KNEE = 0.45f;
+constexpr float CEILING = 0.75f;  // -2.5 dBFS
 
 std::array<int, 7> intervals(Scale s) {
     switch (s) {
@@ -64,26 +71,22 @@ struct Composer {
     std::array<int, 7> iv;
     double beat_frames;
     size_t bars;
+    const Palette& pal;
     size_t length;  // frames of the piece (the loop length, or the whole piece)
-    Bus close;      // drums and bass: little room
-    Bus roomy;      // everything else
-    uint64_t seed_counter;
+    size_t total;   // and with the tail that rings past it
+    std::array<std::vector<MidiNote>, STEMS> stems;
 
-    Composer(const Score& s, size_t frames)
+    Composer(const Score& s, const Palette& p, size_t frames)
         : sc(s),
           iv(intervals(s.scale)),
           beat_frames(60.0 / s.bpm * RATE),
           bars(0),
+          pal(p),
           length(frames),
-          seed_counter(s.seed * 1000) {
+          total(frames + static_cast<size_t>(TAIL_SECONDS * RATE)) {
         bars = static_cast<size_t>(
             std::ceil(static_cast<double>(frames) / (beat_frames * s.beats) - 1e-6));
-        const size_t total = frames + static_cast<size_t>(TAIL_SECONDS * RATE);
-        close.reserve_frames(total);
-        roomy.reserve_frames(total);
     }
-
-    uint64_t seed() { return ++seed_counter; }
 
     // MIDI note of scale step `step` above the tonic in the bass octave.
     float pitch(int step) const {
@@ -118,19 +121,136 @@ struct Composer {
         return static_cast<size_t>(std::max(1.0, beats * beat_frames));
     }
 
-    void note(Voice v, Bus& bus, double at_beats, double len_beats, float midi, float vel,
-              float pan) {
-        Note n;
+    static uint8_t velocity(float vel) {
+        return static_cast<uint8_t>(std::clamp(std::lround(vel * 127.0f), 1L, 127L));
+    }
+
+    void note(Stem stem, double at_beats, double len_beats, float midi, float vel, float pan) {
+        const Patch patch = patch_of(stem);
+        MidiNote n;
         n.start = frame_at(at_beats);
         n.length = frames_of(len_beats);
-        n.freq = midi_hz(midi);
-        n.vel = vel;
+        n.program = patch.program;
+        n.key = static_cast<uint8_t>(std::clamp(std::lround(midi) + patch.shift, 0L, 127L));
+        n.velocity = velocity(vel);
         n.pan = pan;
-        play(v, n, sc.bright, bus, seed());
+        stems[static_cast<size_t>(stem)].push_back(n);
+    }
+
+    Patch patch_of(Stem stem) const {
+        switch (stem) {
+            case Stem::Pad:
+                return pal.pad;
+            case Stem::Bass:
+                return pal.bass;
+            case Stem::Arp:
+                return pal.arp;
+            case Stem::Lead:
+                return pal.lead;
+            case Stem::Counter:
+                return pal.counter;
+            case Stem::Drums:
+            case Stem::Colour:
+                break;
+        }
+        return {};
+    }
+
+    // A hit of the kit or of the mine on the track's drum kit, or on a pitched instrument
+    // where the kit has no such sound; `tune` raises pitched hits.
+    void sound(Stem stem, Hit h, size_t start, float vel, float pan, float tune) {
+        MidiNote n;
+        n.start = start;
+        n.length = static_cast<size_t>(0.25f * RATE);
+        n.bank = static_cast<uint8_t>(DRUM_BANK);
+        n.program = static_cast<uint8_t>(pal.kit);
+        n.velocity = velocity(vel);
+        n.pan = pan;
+        const auto pitched = [&](uint8_t program, float hz, float seconds) {
+            n.bank = 0;
+            n.program = program;
+            const float key = 69.0f + 12.0f * std::log2(std::max(hz, 20.0f) / 440.0f);
+            n.key = static_cast<uint8_t>(std::clamp(std::lround(key), 24L, 108L));
+            n.length = static_cast<size_t>(seconds * RATE);
+        };
+        switch (h) {
+            case Hit::Kick:
+                n.key = 36;
+                break;
+            case Hit::Snare:
+                n.key = 38;
+                break;
+            case Hit::HatClosed:
+                n.key = 42;
+                break;
+            case Hit::HatOpen:
+                n.key = 46;
+                break;
+            case Hit::Clap:
+                n.key = 39;
+                break;
+            case Hit::Tom:
+                n.key = 45;
+                break;
+            case Hit::Crash:
+                n.key = 49;
+                break;
+            case Hit::Shaker:
+                n.key = 70;
+                break;
+            case Hit::Rim:
+                n.key = tune > 1.1f ? 76 : 37;
+                break;
+            case Hit::WoodBlock:
+                n.key = 77;
+                break;
+            case Hit::Pick:
+                n.key = 75;
+                break;  // claves: steel on rock
+            case Hit::Chain:
+                n.key = 54;
+                break;  // tambourine jingles
+            case Hit::Clack:
+                n.key = 76;
+                break;  // a wood block at the rail joint
+            case Hit::Anvil:
+                n.key = 81;
+                break;  // the open triangle's ring
+            case Hit::Timpani:
+                pitched(47, 98.0f * tune, 1.2f);
+                break;
+            case Hit::Drip:
+                pitched(108, 900.0f * tune, 0.3f);
+                break;  // kalimba
+            case Hit::Steam:
+                pitched(121, 440.0f * tune, 1.1f);
+                break;  // breath noise
+            case Hit::Crusher:
+                pitched(116, 80.0f * tune, 0.4f);
+                break;  // taiko
+            case Hit::Creak:
+                pitched(120, 220.0f * tune, 0.6f);
+                break;  // fret noise
+        }
+        stems[static_cast<size_t>(stem)].push_back(n);
     }
 
     void drum(Hit h, double at_beats, float vel, float pan, float tune = 1.0f) {
-        hit(h, frame_at(at_beats), vel, pan, tune, close, seed());
+        sound(Stem::Drums, h, frame_at(at_beats), vel, pan, tune);
+    }
+    void colour(Hit h, size_t start, float vel, float pan, float tune) {
+        sound(Stem::Colour, h, start, vel, pan, tune);
+    }
+    // The sparkle of gold and crystal: a tinkling bell over the chord.
+    void sparkle(double at_beats, double len_beats, float midi, float vel, float pan) {
+        MidiNote n;
+        n.start = frame_at(at_beats);
+        n.length = frames_of(len_beats);
+        n.program = 112;
+        n.key = static_cast<uint8_t>(std::clamp(std::lround(midi), 0L, 120L));
+        n.velocity = velocity(vel);
+        n.pan = pan;
+        stems[static_cast<size_t>(Stem::Colour)].push_back(n);
     }
 
     // The chord's notes near `centre`, voice-led from the previous voicing.
@@ -253,11 +373,11 @@ struct Composer {
         return out;
     }
 
-    void play_melody(Voice v, const std::vector<MelNote>& mel, size_t bar0, int octave_steps,
+    void play_melody(Stem stem, const std::vector<MelNote>& mel, size_t bar0, int octave_steps,
                      float vel, float pan) {
         const double base = static_cast<double>(bar0 * static_cast<size_t>(sc.beats));
         for (const MelNote& n : mel)
-            note(v, roomy, base + n.at, n.len, pitch(n.step + octave_steps), n.vel * vel, pan);
+            note(stem, base + n.at, n.len, pitch(n.step + octave_steps), n.vel * vel, pan);
     }
 
     void bass_bar(size_t bar, int degree) {
@@ -266,22 +386,21 @@ struct Composer {
                                                                             : pitch(degree);
         const float fifth = pitch(degree + 4) - (pitch(degree + 4) - root >= 12.0f ? 12.0f : 0.0f);
         const float third = pitch(degree + 2) - (pitch(degree + 2) - root >= 12.0f ? 12.0f : 0.0f);
-        const Voice v = sc.bass;
         const int beats = sc.beats;
         if (final_bar(bar)) {
-            note(v, close, b0, beats, root, 0.9f, 0.0f);
+            note(Stem::Bass, b0, beats, root, 0.9f, 0.0f);
             return;
         }
         switch (sc.bass_line) {
             case BassLine::Roots:
-                note(v, close, b0, beats == 3 ? 2.0 : 1.5, root, 0.9f, 0.0f);
-                note(v, close, b0 + (beats == 3 ? 2.0 : 2.0), beats == 3 ? 0.9 : 1.5, fifth, 0.7f,
+                note(Stem::Bass, b0, beats == 3 ? 2.0 : 1.5, root, 0.9f, 0.0f);
+                note(Stem::Bass, b0 + (beats == 3 ? 2.0 : 2.0), beats == 3 ? 0.9 : 1.5, fifth, 0.7f,
                      0.0f);
-                if (beats == 4) note(v, close, b0 + 3.5, 0.45, root, 0.6f, 0.0f);
+                if (beats == 4) note(Stem::Bass, b0 + 3.5, 0.45, root, 0.6f, 0.0f);
                 break;
             case BassLine::Octaves:
                 for (int e = 0; e < beats * 2; ++e)
-                    note(v, close, b0 + 0.5 * e, 0.42, root + (e % 2 == 1 ? 12.0f : 0.0f),
+                    note(Stem::Bass, b0 + 0.5 * e, 0.42, root + (e % 2 == 1 ? 12.0f : 0.0f),
                          e % 2 == 0 ? 0.9f : 0.65f, 0.0f);
                 break;
             case BassLine::Walking: {
@@ -290,15 +409,15 @@ struct Composer {
                 const std::array<float, 4> walk = {
                     root, third, fifth, approach - (approach - root > 12.0f ? 12.0f : 0.0f)};
                 for (int q = 0; q < beats; ++q)
-                    note(v, close, b0 + q, 0.9, walk[static_cast<size_t>(q)], q == 0 ? 0.9f : 0.72f,
-                         0.0f);
+                    note(Stem::Bass, b0 + q, 0.9, walk[static_cast<size_t>(q)],
+                         q == 0 ? 0.9f : 0.72f, 0.0f);
                 break;
             }
             case BassLine::Pedal: {
                 const size_t section = bar / SECTION_BARS;
                 const float p = section % 4 == 2 ? root : static_cast<float>(sc.root);
-                note(v, close, b0, beats - 0.1, p, 0.85f, 0.0f);
-                note(v, close, b0 + beats - 0.5, 0.45, p + 12.0f, 0.4f, 0.0f);
+                note(Stem::Bass, b0, beats - 0.1, p, 0.85f, 0.0f);
+                note(Stem::Bass, b0 + beats - 0.5, 0.45, p + 12.0f, 0.4f, 0.0f);
                 break;
             }
             case BassLine::Syncopated: {
@@ -307,13 +426,13 @@ struct Composer {
                 for (const auto& [at, which] : HITS) {
                     if (at >= beats) continue;
                     const float p = which == 0 ? root : (which == 1 ? fifth : root + 12.0f);
-                    note(v, close, b0 + at, 0.4, p, at == 0.0 ? 0.9f : 0.7f, 0.0f);
+                    note(Stem::Bass, b0 + at, 0.4, p, at == 0.0 ? 0.9f : 0.7f, 0.0f);
                 }
                 break;
             }
             case BassLine::Eighths:
                 for (int e = 0; e < beats * 2; ++e)
-                    note(v, close, b0 + 0.5 * e, 0.4, (e == beats * 2 - 1) ? fifth : root,
+                    note(Stem::Bass, b0 + 0.5 * e, 0.4, (e == beats * 2 - 1) ? fifth : root,
                          e % 2 == 0 ? 0.9f : 0.7f, 0.0f);
                 break;
         }
@@ -325,42 +444,41 @@ struct Composer {
         std::vector<float> tones;
         for (int o = 0; o < 2; ++o)
             for (int k : {0, 2, 4}) tones.push_back(pitch(degree + k + 21 + 7 * o));
-        const Voice v = sc.arp;
         const int beats = sc.beats;
         if (final_bar(bar)) {
-            note(v, roomy, b0, beats, tones[3], vel, 0.3f);
+            note(Stem::Arp, b0, beats, tones[3], vel, 0.3f);
             return;
         }
         switch (sc.figure) {
             case Figure::Up:
                 for (int s = 0; s < beats * 4; ++s)
-                    note(v, roomy, b0 + 0.25 * s, 0.22, tones[static_cast<size_t>(s % 6)],
+                    note(Stem::Arp, b0 + 0.25 * s, 0.22, tones[static_cast<size_t>(s % 6)],
                          vel * (s % 4 == 0 ? 1.0f : 0.7f), s % 2 == 0 ? -0.35f : 0.35f);
                 break;
             case Figure::UpDown: {
                 static constexpr std::array<size_t, 8> ORDER = {0, 1, 2, 3, 4, 3, 2, 1};
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
+                    note(Stem::Arp, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
                          vel * (s % 2 == 0 ? 1.0f : 0.75f), s % 2 == 0 ? -0.3f : 0.3f);
                 break;
             }
             case Figure::Broken: {
                 static constexpr std::array<size_t, 8> ORDER = {0, 2, 1, 2, 3, 2, 1, 2};
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
+                    note(Stem::Arp, b0 + 0.5 * s, 0.45, tones[ORDER[static_cast<size_t>(s) % 8]],
                          vel * (s % 2 == 0 ? 0.95f : 0.7f),
                          -0.25f + 0.5f * static_cast<float>(s % 3) / 2.0f);
                 break;
             }
             case Figure::Pulse:
                 for (int s = 0; s < beats * 2; ++s)
-                    note(v, roomy, b0 + 0.5 * s, 0.3, tones[s % 4 == 3 ? 2 : 0],
+                    note(Stem::Arp, b0 + 0.5 * s, 0.3, tones[s % 4 == 3 ? 2 : 0],
                          vel * (s % 2 == 0 ? 0.9f : 0.6f), 0.2f);
                 break;
             case Figure::Sparse:
-                note(v, roomy, b0, 1.5, tones[2], vel, -0.4f);
-                note(v, roomy, b0 + (beats == 3 ? 1.5 : 2.5), 1.2, tones[4], vel * 0.8f, 0.4f);
-                if (beats == 4) note(v, roomy, b0 + 3.0, 0.9, tones[3], vel * 0.6f, 0.1f);
+                note(Stem::Arp, b0, 1.5, tones[2], vel, -0.4f);
+                note(Stem::Arp, b0 + (beats == 3 ? 1.5 : 2.5), 1.2, tones[4], vel * 0.8f, 0.4f);
+                if (beats == 4) note(Stem::Arp, b0 + 3.0, 0.9, tones[3], vel * 0.6f, 0.1f);
                 break;
             case Figure::Held:
                 break;
@@ -523,53 +641,49 @@ struct Composer {
                 return;
             case Colour::Picks:
                 if (bar % 2 == 1) {
-                    hit(Hit::Pick, frame_at(b0 + 0.75), 0.5f, -0.6f, 0.95f + 0.1f * rnd.uniform(),
-                        roomy, seed());
-                    hit(Hit::Pick, frame_at(b0 + beats - 1.25), 0.4f, 0.6f,
-                        0.95f + 0.1f * rnd.uniform(), roomy, seed());
+                    colour(Hit::Pick, frame_at(b0 + 0.75), 0.5f, -0.6f,
+                           0.95f + 0.1f * rnd.uniform());
+                    colour(Hit::Pick, frame_at(b0 + beats - 1.25), 0.4f, 0.6f,
+                           0.95f + 0.1f * rnd.uniform());
                 }
                 return;
             case Colour::Drips:
                 for (int i = 0; i < 3; ++i) {
                     const double at = b0 + 0.5 * rnd.below(beats * 2) + 0.25;
-                    hit(Hit::Drip, frame_at(at), 0.45f, rnd.uniform() * 1.6f - 0.8f,
-                        midi_hz(pitch(degree + 2 * rnd.below(3) + 28)) / 900.0f, roomy, seed());
+                    colour(Hit::Drip, frame_at(at), 0.45f, rnd.uniform() * 1.6f - 0.8f,
+                           midi_hz(pitch(degree + 2 * rnd.below(3) + 28)) / 900.0f);
                 }
                 return;
             case Colour::Steam:
                 if (bar % 2 == 0)
-                    hit(Hit::Steam, frame_at(b0 + 1.0), 0.6f, rnd.uniform() - 0.5f, 1.0f, roomy,
-                        seed());
+                    colour(Hit::Steam, frame_at(b0 + 1.0), 0.6f, rnd.uniform() - 0.5f, 1.0f);
                 return;
             case Colour::Crushers:
-                hit(Hit::Crusher, frame_at(b0), 0.45f, -0.2f, 1.0f, close, seed());
-                hit(Hit::Crusher, frame_at(b0 + 1.5), 0.3f, 0.2f, 1.06f, close, seed());
+                colour(Hit::Crusher, frame_at(b0), 0.45f, -0.2f, 1.0f);
+                colour(Hit::Crusher, frame_at(b0 + 1.5), 0.3f, 0.2f, 1.06f);
                 return;
             case Colour::Chains:
-                if (bar % 2 == 1)
-                    hit(Hit::Chain, frame_at(b0 + beats - 0.5), 0.5f, 0.5f, 1.0f, roomy, seed());
+                if (bar % 2 == 1) colour(Hit::Chain, frame_at(b0 + beats - 0.5), 0.5f, 0.5f, 1.0f);
                 if (bar % 4 == 0)
-                    hit(Hit::Anvil, frame_at(b0 + 1.0), 0.35f, -0.5f,
-                        midi_hz(pitch(degree + 14)) / 1050.0f * 2.0f, roomy, seed());
+                    colour(Hit::Anvil, frame_at(b0 + 1.0), 0.35f, -0.5f,
+                           midi_hz(pitch(degree + 14)) / 1050.0f * 2.0f);
                 return;
             case Colour::Creaks:
-                if (bar % 4 == 1)
-                    hit(Hit::Creak, frame_at(b0 + 1.0), 0.6f, -0.5f, 1.0f, roomy, seed());
-                if (bar % 4 == 3)
-                    hit(Hit::WoodBlock, frame_at(b0 + 2.0), 0.4f, 0.5f, 1.0f, roomy, seed());
+                if (bar % 4 == 1) colour(Hit::Creak, frame_at(b0 + 1.0), 0.6f, -0.5f, 1.0f);
+                if (bar % 4 == 3) colour(Hit::WoodBlock, frame_at(b0 + 2.0), 0.4f, 0.5f, 1.0f);
                 return;
             case Colour::Rails:
                 for (double at : {0.0, 0.25, 2.0, 2.25}) {
                     if (at >= beats) continue;
-                    hit(Hit::Clack, frame_at(b0 + at), at == 0.0 || at == 2.0 ? 0.5f : 0.35f, 0.15f,
-                        1.0f, close, seed());
+                    colour(Hit::Clack, frame_at(b0 + at), at == 0.0 || at == 2.0 ? 0.5f : 0.35f,
+                           0.15f, 1.0f);
                 }
                 return;
             case Colour::Sparkle:
                 for (int i = 0; i < 3; ++i) {
                     const double at = b0 + 0.25 * rnd.below(beats * 4);
-                    note(Voice::Crystal, roomy, at, 0.3, pitch(degree + 2 * rnd.below(3) + 35),
-                         0.35f, rnd.uniform() * 1.4f - 0.7f);
+                    sparkle(at, 0.3, pitch(degree + 2 * rnd.below(3) + 35), 0.35f,
+                            rnd.uniform() * 1.4f - 0.7f);
                 }
                 return;
         }
@@ -591,7 +705,7 @@ struct Composer {
             const double hold =
                 final_bar(bar) ? static_cast<double>(length) / beat_frames - b0 : sc.beats + 0.05;
             for (size_t i = 0; i < chord.size(); ++i)
-                note(sc.pad, roomy, b0, hold, chord[i], 0.75f,
+                note(Stem::Pad, b0, hold, chord[i], 0.75f,
                      -0.5f + static_cast<float>(i) /
                                  static_cast<float>(std::max<size_t>(1, chord.size() - 1)));
             bass_bar(bar, degree);
@@ -602,43 +716,113 @@ struct Composer {
             if (bar % SECTION_BARS != 0) continue;
             const size_t bar0 = bar;
             if (is_once()) {
-                play_melody(sc.lead, mel_a, bar0, 7, 0.9f, 0.0f);
-                play_melody(sc.counter, mel_a, bar0, 5, 0.4f, 0.4f);
+                play_melody(Stem::Lead, mel_a, bar0, 7, 0.9f, 0.0f);
+                play_melody(Stem::Counter, mel_a, bar0, 5, 0.4f, 0.4f);
                 continue;
             }
             switch (part) {
                 case 0:
-                    play_melody(sc.counter, mel_a, bar0, 7, 0.6f, 0.2f);
+                    play_melody(Stem::Counter, mel_a, bar0, 7, 0.6f, 0.2f);
                     break;
                 case 1:
-                    play_melody(sc.lead, mel_a, bar0, 7, 0.9f, 0.0f);
+                    play_melody(Stem::Lead, mel_a, bar0, 7, 0.9f, 0.0f);
                     break;
                 case 2:
-                    play_melody(sc.lead, mel_b, bar0, 9, 0.9f, 0.0f);
-                    play_melody(sc.counter, mel_b, bar0, 4, 0.35f, -0.4f);
+                    play_melody(Stem::Lead, mel_b, bar0, 9, 0.9f, 0.0f);
+                    play_melody(Stem::Counter, mel_b, bar0, 4, 0.35f, -0.4f);
                     break;
                 default:
-                    play_melody(sc.lead, mel_a, bar0, 14, 0.8f, 0.0f);
-                    play_melody(sc.counter, mel_a, bar0, 5, 0.4f, 0.4f);
+                    play_melody(Stem::Lead, mel_a, bar0, 14, 0.8f, 0.0f);
+                    play_melody(Stem::Counter, mel_a, bar0, 5, 0.4f, 0.4f);
                     break;
             }
         }
     }
 
-    std::vector<float> master() {
-        Bus wet;
-        wet.reserve_frames(close.frames());
-        Bus send = roomy;
-        for (size_t f = 0; f < send.frames(); ++f) {
-            send.l[f] += 0.2f * close.l[f];
-            send.r[f] += 0.2f * close.r[f];
+    // Each part played on its own, then brought to its level under the melody.
+    std::array<Bus, STEMS> play_stems(GmSynth& synth) const {
+        std::array<Bus, STEMS> out;
+        for (size_t i = 0; i < STEMS; ++i) {
+            out[i] = synth.render(stems[i], total);
+            if (stems[i].empty()) continue;
+            const float db = loudness_db(mono_of(out[i]), RATE);
+            if (!std::isfinite(db)) continue;
+            const float gain = std::pow(10.0f, (pal.level_db[i] - LEVEL_REFERENCE_DB - db) / 20.0f);
+            for (size_t f = 0; f < total; ++f) {
+                out[i].l[f] *= gain;
+                out[i].r[f] *= gain;
+            }
         }
-        reverb(send, wet, sc.room, 0.5f, 0.35f + 0.4f * sc.room);
-        const size_t total = close.frames();
+        return out;
+    }
+
+    static std::vector<float> mono_of(const Bus& bus) {
+        std::vector<float> m(bus.frames());
+        for (size_t f = 0; f < m.size(); ++f) m[f] = 0.5f * (bus.l[f] + bus.r[f]);
+        return m;
+    }
+
+    // Where the melody sounds: how loud each part is there, in dB against the melody.
+    static std::array<float, STEMS> under_lead(const std::array<Bus, STEMS>& parts) {
+        constexpr size_t BLOCK = RATE * 2 / 5;
+        const auto lead = mono_of(parts[static_cast<size_t>(Stem::Lead)]);
+        std::vector<double> power;
+        for (size_t at = 0; at + BLOCK <= lead.size(); at += BLOCK) {
+            double sum = 0.0;
+            for (size_t i = 0; i < BLOCK; ++i)
+                sum += static_cast<double>(lead[at + i]) * lead[at + i];
+            power.push_back(sum / BLOCK);
+        }
+        const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+        std::array<float, STEMS> out{};
+        std::array<std::vector<float>, STEMS> heard;
+        for (size_t i = 0; i < STEMS; ++i) {
+            const auto m = mono_of(parts[i]);
+            for (size_t k = 0; k < power.size(); ++k)
+                if (power[k] > 0.0 && power[k] >= loudest * 0.01)
+                    heard[i].insert(heard[i].end(),
+                                    m.begin() + static_cast<std::ptrdiff_t>(k * BLOCK),
+                                    m.begin() + static_cast<std::ptrdiff_t>((k + 1) * BLOCK));
+        }
+        const float lead_db = loudness_db(heard[static_cast<size_t>(Stem::Lead)], RATE);
+        for (size_t i = 0; i < STEMS; ++i) {
+            const float db = loudness_db(heard[i], RATE);
+            out[i] = std::isfinite(db) && std::isfinite(lead_db) ? db - lead_db : -INFINITY;
+        }
+        return out;
+    }
+
+    Mix master(GmSynth& synth) {
+        const auto parts = play_stems(synth);
+        Mix result;
+        result.under_lead_db = under_lead(parts);
+        result.lead_leads = std::isfinite(result.under_lead_db[static_cast<size_t>(Stem::Lead)]);
+        for (size_t i = 0; i < STEMS; ++i)
+            if (i != static_cast<size_t>(Stem::Lead) && result.under_lead_db[i] > -LEAD_MARGIN_DB)
+                result.lead_leads = false;
+        // Bass and drums sit close; the rest, and a little of them, go through the room.
+        Bus send;
+        send.reserve_frames(total);
+        Bus dry;
+        dry.reserve_frames(total);
+        for (size_t i = 0; i < STEMS; ++i) {
+            const bool close =
+                i == static_cast<size_t>(Stem::Bass) || i == static_cast<size_t>(Stem::Drums);
+            const float to_room = close ? 0.2f : 1.0f;
+            for (size_t f = 0; f < total; ++f) {
+                dry.l[f] += parts[i].l[f];
+                dry.r[f] += parts[i].r[f];
+                send.l[f] += to_room * parts[i].l[f];
+                send.r[f] += to_room * parts[i].r[f];
+            }
+        }
+        Bus wet;
+        wet.reserve_frames(total);
+        reverb(send, wet, sc.room, 0.5f, 0.25f + 0.3f * sc.room);
         std::vector<float> mix(total * 2);
         for (size_t f = 0; f < total; ++f) {
-            mix[2 * f] = close.l[f] + roomy.l[f] + wet.l[f];
-            mix[2 * f + 1] = close.r[f] + roomy.r[f] + wet.r[f];
+            mix[2 * f] = dry.l[f] + wet.l[f];
+            mix[2 * f + 1] = dry.r[f] + wet.r[f];
         }
         if (sc.loop) {
             // What rings past the loop's end sounds again at its head.
@@ -659,18 +843,22 @@ struct Composer {
                 mix[2 * f + 1] *= g;
             }
         }
-        // Level to a common loudness, then a soft knee above 0.6 keeps every peak below 1.
+        // Level to a common loudness, then a soft knee above KNEE keeps every peak under
+        // CEILING, with room for what the encoder adds.
         double sum = 0.0;
         for (float s : mix) sum += static_cast<double>(s) * s;
         const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(1, mix.size())));
-        const float gain = rms > 0.0 ? static_cast<float>(0.16 / rms) : 1.0f;
+        const float gain = rms > 0.0 ? static_cast<float>(MIX_RMS / rms) : 1.0f;
         for (float& s : mix) {
             float x = s * gain;
             const float a = std::abs(x);
-            if (a > 0.6f) x = std::copysign(0.6f + 0.38f * std::tanh((a - 0.6f) / 0.38f), x);
+            if (a > KNEE)
+                x = std::copysign(
+                    KNEE + (CEILING - KNEE) * std::tanh((a - KNEE) / (CEILING - KNEE)), x);
             s = x;
         }
-        return mix;
+        result.samples = std::move(mix);
+        return result;
     }
 };
 
@@ -696,10 +884,10 @@ size_t track_frames(const Score& score) {
     return static_cast<size_t>(std::llround(static_cast<double>(best) * bar * RATE));
 }
 
-std::vector<float> render_track(const Score& score) {
-    Composer c(score, track_frames(score));
+Mix render_track(const Score& score, const Palette& palette, GmSynth& synth) {
+    Composer c(score, palette, track_frames(score));
     c.compose();
-    return c.master();
+    return c.master(synth);
 }
 
 }  // namespace dunavrel_sound::music

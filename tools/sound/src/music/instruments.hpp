@@ -1,6 +1,6 @@
-// The sequencer's instruments: stereo buses, the voices that play notes into them (strings,
-// pads, organ, bass, leads, mallets, bells, glass, plucked strings), the drum kit and the mine's
-// own percussion, and the room reverb. Deterministic throughout.
+// The sequencer's stereo buses, the names of the instruments and hits the scores call for
+// (each track's palette turns them into General MIDI patches and drums), and the room
+// reverb. Deterministic throughout.
 #pragma once
 
 #include <cstddef>
@@ -70,21 +70,6 @@ enum class Hit : uint8_t {
     Steam,    // a hiss of steam
     WoodBlock,
 };
-
-// One note: `start` and `length` in frames, `freq` in Hz, `vel` 0 to 1, `pan` -1 to 1.
-struct Note {
-    size_t start = 0;
-    size_t length = 0;
-    float freq = 440.0f;
-    float vel = 0.8f;
-    float pan = 0.0f;
-};
-
-// Plays `note` on `voice` into `bus`; `bright` 0 to 1 opens the filters. The release sounds
-// past the note's length.
-void play(Voice voice, const Note& note, float bright, Bus& bus, uint64_t seed);
-// Plays a hit at `start` with `vel`, `pan`, and a pitch factor for tuned hits.
-void hit(Hit kind, size_t start, float vel, float pan, float tune, Bus& bus, uint64_t seed);
 
 // A stereo room: `size` 0 to 1 sets the decay, `damp` 0 to 1 darkens the tail. Adds the wet
 // signal of `in` to `out` at `mix`.

@@ -1,7 +1,10 @@
 // The music sequencer: renders one track of the score table as stereo Ogg Vorbis, or writes
 // the source that embeds the rendered tracks in the client.
-//   dunavrel_music render <file name> <out.ogg>
+//   dunavrel_music render <soundfont.sf2> <file name> <out.ogg>
 //   dunavrel_music embed <out.cpp> <track.ogg>...   (in track order)
+//   dunavrel_music report <sheet.png> <track.ogg>...  (in track order)
+#include <xmmintrin.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "tools/sound/src/music/compose.hpp"
+#include "tools/sound/src/music/palettes.hpp"
+#include "tools/sound/src/music/report.hpp"
 #include "tools/sound/src/music/scores.hpp"
 #include "tools/sound/src/ogg_writer.hpp"
 
@@ -22,6 +27,8 @@ namespace music = dunavrel_sound::music;
 
 // Quality on libvorbisenc's scale: about 80 kbit/s for our stereo mixes.
 constexpr float MUSIC_QUALITY = 0.1f;
+// No decoded sample of a track goes above -1.2 dBFS.
+constexpr float PEAK_LIMIT = 0.871f;
 
 bool write_file(const fs::path& path, std::string_view bytes) {
     const fs::path tmp = path.string() + ".tmp";
@@ -35,11 +42,62 @@ bool write_file(const fs::path& path, std::string_view bytes) {
     return !ec;
 }
 
-int render(std::string_view name, const fs::path& out) {
+int render(const fs::path& soundfont, std::string_view name, const fs::path& out) {
     for (const music::Score& score : music::scores()) {
         if (name != score.file) continue;
-        const auto frames = music::render_track(score);
-        const auto bytes = dunavrel_sound::encode_vorbis(frames, 2, music::RATE, MUSIC_QUALITY);
+        const music::Palette* palette = music::palette_of(name);
+        if (palette == nullptr) {
+            std::fprintf(stderr, "dunavrel_music: no instruments for %s\n", score.file);
+            return 2;
+        }
+        std::error_code ec;
+        if (!fs::is_regular_file(soundfont, ec)) {
+            std::fprintf(stderr,
+                         "dunavrel_music: the General MIDI SoundFont %s is missing (Debian "
+                         "package fluid-soundfont-gm; scripts/install-deps installs it)\n",
+                         soundfont.c_str());
+            return 1;
+        }
+        music::GmSynth synth(soundfont.string());
+        if (!synth.ok()) {
+            std::fprintf(stderr, "dunavrel_music: FluidSynth cannot load %s\n", soundfont.c_str());
+            return 1;
+        }
+        const music::Mix mix = music::render_track(score, *palette, synth);
+        std::string levels;
+        for (size_t i = 0; i < music::STEMS; ++i) {
+            if (i == static_cast<size_t>(music::Stem::Lead)) continue;
+            char part[48];
+            // A part the track does not play reads as "-".
+            if (mix.under_lead_db[i] < -100.0f)
+                std::snprintf(part, sizeof part, " %s -", music::STEM_NAMES[i].data());
+            else
+                std::snprintf(part, sizeof part, " %s %.1f", music::STEM_NAMES[i].data(),
+                              static_cast<double>(mix.under_lead_db[i]));
+            levels += part;
+        }
+        std::printf("%s: under the lead (dB):%s\n", score.file, levels.c_str());
+        if (!mix.lead_leads) {
+            std::fprintf(stderr,
+                         "dunavrel_music: in %s a part comes within %.0f dB of the melody\n",
+                         score.file, static_cast<double>(music::LEAD_MARGIN_DB));
+            return 3;
+        }
+        // The encoder's ripple can rise above the mix's peaks: measured on the decoded stream,
+        // the track is turned down and encoded again until its peak keeps PEAK_DBFS.
+        std::vector<float> samples = mix.samples;
+        auto bytes = dunavrel_sound::encode_vorbis(samples, 2, music::RATE, MUSIC_QUALITY);
+        for (int pass = 0; pass < 4; ++pass) {
+            const float peak = music::decoded_peak(bytes);
+            if (peak < 0.0f) {
+                std::fprintf(stderr, "dunavrel_music: cannot decode the encoded %s\n", score.file);
+                return 1;
+            }
+            if (peak <= PEAK_LIMIT) break;
+            const float gain = PEAK_LIMIT / peak * 0.97f;
+            for (float& x : samples) x *= gain;
+            bytes = dunavrel_sound::encode_vorbis(samples, 2, music::RATE, MUSIC_QUALITY);
+        }
         if (!write_file(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
             std::fprintf(stderr, "dunavrel_music: cannot write %s\n", out.c_str());
             return 1;
@@ -110,14 +168,23 @@ int embed(const fs::path& out, const std::vector<fs::path>& tracks) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tails dying away into subnormal numbers would slow the filters many times over; they
+    // count as silence.
+    _mm_setcsr(_mm_getcsr() | 0x8040);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "render") return render(args[1], fs::path(args[2]));
+    if (args.size() == 4 && args[0] == "render")
+        return render(fs::path(args[1]), args[2], fs::path(args[3]));
+    if (args.size() >= 2 && args[0] == "report") {
+        std::vector<fs::path> tracks(args.begin() + 2, args.end());
+        return music::report(fs::path(args[1]), tracks);
+    }
     if (args.size() >= 2 && args[0] == "embed") {
         std::vector<fs::path> tracks(args.begin() + 2, args.end());
         return embed(fs::path(args[1]), tracks);
     }
     std::fprintf(stderr,
-                 "usage: dunavrel_music render <file name> <out.ogg>\n"
-                 "       dunavrel_music embed <out.cpp> <track.ogg>...\n");
+                 "usage: dunavrel_music render <soundfont.sf2> <file name> <out.ogg>\n"
+                 "       dunavrel_music embed <out.cpp> <track.ogg>...\n"
+                 "       dunavrel_music report <sheet.png> <track.ogg>...\n");
     return 2;
 }
