@@ -37,8 +37,10 @@ test: build
 run: game
 	@$(BUILD)/client/dunavrel
 
+# Every benchmark, the window ones under a virtual display when there is none; fails when one
+# cannot run or reports an error.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x $$b ] && $$b; done
+	@scripts/run-benches $(BUILD)
 
 # Retakes the pictures of docs/screenshots from what the program and its tests draw.
 screenshots: build

@@ -122,6 +122,51 @@ TEST(UiPicking, ButtonsActivateOnPressOrOnReleaseOverThem) {
     }
 }
 
+TEST(UiPicking, APressAndReleaseInOneFrameIsOneClick) {
+    struct Row {
+        const char* name;
+        ActivateOn on;
+        float x;
+        bool held_before;  // the pointer was already down over the button last frame
+        int activations;
+    };
+    const Row rows[] = {
+        {"a release button fires once", ActivateOn::Release, 20, false, 1},
+        {"a press button fires once", ActivateOn::Press, 20, false, 1},
+        {"off the button nothing fires", ActivateOn::Release, 150, false, 0},
+        {"after a held press the release and the click fire", ActivateOn::Release, 20, true, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        PickApp p;
+        p.world().insert_resource(Counter{});
+        const Entity panel = p.box(0, 0, 200, 100);
+        const Entity button = p.box(10, 10, 40, 20, panel);
+        p.world().insert(button, Button{r.on});
+        p.world().insert(button, Interaction::None);
+        p.world().observe(button, [](Trigger<Activate>&, SystemCtx& ctx) {
+            ++ctx.resource_mut<Counter>()->activations;
+        });
+        p.world().observe(panel, [](Trigger<PointerPress>&, SystemCtx& ctx) {
+            ++ctx.resource_mut<Counter>()->presses_seen_by_parent;
+        });
+        p.app.update();
+        p.pointer(r.x, 15, false);
+        const int held_fires = r.held_before && r.on == ActivateOn::Press ? 1 : 0;
+        if (r.held_before) p.pointer(r.x, 15, true);
+        EXPECT_EQ(p.world().resource<Counter>().activations, held_fires);
+        p.world().insert_resource(UiPointer{Vec2{r.x, 15}, false, true});
+        p.app.update();
+        EXPECT_EQ(p.world().resource<Counter>().activations, r.activations);
+        EXPECT_EQ(p.world().resource<Counter>().presses_seen_by_parent, r.held_before ? 2 : 1);
+        EXPECT_FALSE(p.world().has<Pressed>(button));
+        EXPECT_NE(*p.world().get<Interaction>(button), Interaction::Pressed);
+        // The next frame, with nothing pressed, is no second click.
+        p.pointer(r.x, 15, false);
+        EXPECT_EQ(p.world().resource<Counter>().activations, r.activations);
+    }
+}
+
 TEST(UiPicking, OverAndOutBubbleOncePerChange) {
     PickApp p;
     p.world().insert_resource(Counter{});

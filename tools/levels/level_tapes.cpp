@@ -17,8 +17,13 @@ namespace dunavrel_tools {
 using namespace dunavrel_core;
 
 std::filesystem::path tape_folder() {
-    const std::optional<std::string> dir = campaign_dir_switch();
-    return dir ? std::filesystem::path(*dir) / "fitas" : std::filesystem::path("campanha/fitas");
+    if (const std::optional<std::string> dir = campaign_dir_switch())
+        return std::filesystem::path(*dir) / "fitas";
+    const std::filesystem::path here("campanha/fitas");
+    std::error_code error;
+    if (std::filesystem::is_directory(here, error)) return here;
+    // Run from another folder: the tapes of the checkout the tool was built from.
+    return std::filesystem::path(DUNAVREL_SOURCE_DIR) / "campanha" / "fitas";
 }
 
 std::optional<Attempt> bot_attempt(std::string_view id, uint64_t seed) {

@@ -19,7 +19,8 @@ inline constexpr uint64_t RECORD_FIRST_SEED = 1;
 inline constexpr uint64_t RECORD_LAST_SEED = 64;
 
 // Where the tapes live: `fitas` in the campaign data folder the environment names, else
-// `campanha/fitas` under the working folder.
+// `campanha/fitas` under the working folder when there is one, else that of the source tree the
+// tool was built from (so the built-in tapes are found from any folder).
 [[nodiscard]] std::filesystem::path tape_folder();
 
 struct Attempt {

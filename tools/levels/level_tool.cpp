@@ -4,7 +4,8 @@
 // to 64, the first win that replays as a person's tape) into `fitas/<id>.fita`.
 // level_tool replay <id...>: replays each level's tape and prints its outcome.
 // The catalogue is the built-in one, or the data folder that DUNAVREL_CAMPAIGN_DIR (or
-// KOVARN_CAMPAIGN_DIR) names; the tapes are in that folder's `fitas`, else in campanha/fitas.
+// KOVARN_CAMPAIGN_DIR) names; the tapes are in that folder's `fitas`, else in campanha/fitas under
+// the working folder or, from any other folder, in the source tree the tool was built from.
 // Exits with 1 when any level fails, 2 on a usage error.
 #include <cstdio>
 #include <fstream>

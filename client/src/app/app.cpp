@@ -167,7 +167,12 @@ int run() {
     build_app(app, dunavrel_core::env::Environment::process());
     // Closing the window ends the loop with success; a window that could not open, with an
     // error the window layer has already logged.
-    return app.run();
+    const int status = app.run();
+    // The last line of a run that opened its window, so a player reading the log sees the
+    // game ended and how (a window that never opened has said why already).
+    if (app.world().contains_resource<dunavrel_engine::window::WindowPlatform>())
+        dunavrel_engine::logger("dunavrel_client::app")->info("fim do jogo (estado {})", status);
+    return status;
 }
 
 }  // namespace dunavrel_client::app

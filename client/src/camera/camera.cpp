@@ -8,6 +8,7 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/transform.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
 
 namespace dunavrel_client::camera {
 namespace {
@@ -80,7 +81,10 @@ void plugin(App& app) {
     app.add_systems(engine::PostUpdate,
                     chain(system<&fit_camera_to_window>(), system<&update_cave_background>(),
                           system<&update_letterbox>(), system<&update_bloom>())
-                        .before<render::TransformSystems>());
+                        .before<render::TransformSystems>()
+                        // The UI's scale comes from the fit: laid out after it, the first
+                        // frame drawn is already the settled layout.
+                        .before<dunavrel_engine::ui::UiLayoutSystems>());
 }
 
 }  // namespace dunavrel_client::camera

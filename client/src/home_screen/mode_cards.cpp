@@ -197,7 +197,8 @@ void spawn_home_mode_card(ChildCommands& parent, const HomeContext& ctx, const C
             float size = portrait ? (campaign ? 14.2f : 15.0f) : (campaign ? 12.8f : 13.5f);
             if (ctx.touch) size = std::max(size, 12.0f);
             parts::spawn_text(h, ctx,
-                              std::string(texts::base_text(ctx.language, texts::BaseText::Play)) + "!",
+                              std::string(texts::home_text(ctx.language,
+                                                           texts::HomeText::PlayCardAction)),
                               TextLook{size, LinearColor::white(), true});
         });
         parts::spawn_text(inside, ctx, std::string(t.subtitle),

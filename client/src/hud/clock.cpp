@@ -103,7 +103,10 @@ void update_hud_clock(dunavrel_engine::SystemCtx& ctx) {
     world.query<const ClockBadge, ui::UiTransform, Visibility>().each(
         [&](const ClockBadge&, Mut<ui::UiTransform> transform, Mut<Visibility> visibility) {
             if (std::exchange(badge_done, true)) return;
-            visibility.set_if_neq(view.text.empty() ? Visibility::Hidden : Visibility::Inherited);
+            // Once the match is over the results' title stands where the clock was.
+            const bool over = match->game.phase.tag == MatchPhaseTag::MatchOver;
+            visibility.set_if_neq(view.text.empty() || over ? Visibility::Hidden
+                                                            : Visibility::Inherited);
             const float k = badge_scale(view.pulse, inputs::real_secs(world));
             if (transform.get().scale.x != k) transform->scale = {k, k};
         });

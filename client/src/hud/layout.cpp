@@ -139,8 +139,10 @@ void layout_hud_cards(dunavrel_engine::SystemCtx& ctx) {
         .without<Card>()
         .without<CardPowers>()
         .each([&](const TouchPowers&, Mut<ui::Node> node, Mut<Visibility> visibility) {
-            set_visibility(visibility, side);
-            node.set_if_neq(&ui::Node::display, side ? ui::Display::Flex : ui::Display::None);
+            // The panel has no place of its own beside the arena, and there the cards show the
+            // same counters: shown, it stood as a stray copy of player 1's in the corner.
+            set_visibility(visibility, false);
+            node.set_if_neq(&ui::Node::display, ui::Display::None);
         });
 }
 

@@ -47,8 +47,8 @@ struct CardPlace {
 };
 [[nodiscard]] CardPlace card_place(const CanvasInputs& in, const ArenaEdges& edges, CardSide side);
 
-// The side layout: no touch controls and room beside the arena. Only there does the power panel
-// beside the arena take room, and only there are the cards tall enough for their power rows.
+// The side layout: no touch controls and room beside the arena. Only there are the cards tall
+// enough for their power rows (the power panel beside the arena stays hidden in every layout).
 [[nodiscard]] inline bool side_layout(const CanvasInputs& in, const ArenaEdges& edges) {
     return !in.touch && !edges.narrow;
 }

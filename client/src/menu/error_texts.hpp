@@ -83,7 +83,7 @@ inline constexpr std::array<TextRow, 27> SERVER_ERRORS = {{
      "Inicia sesión para jugar la Clasificatoria"},
     {"Sua sessão expirou: entre de novo", "Your session expired: sign in again",
      "Tu sesión expiró: entra de nuevo"},
-    {"O bilhete da partida venceu", "The match ticket expired", "El boleto de la partida venció"},
+    {"O bilhete da partida venceu", "The match ticket expired", "La entrada de la partida ha caducado"},
     {"Fila bloqueada por abandonos recentes. Tente de novo em {}",
      "Queue blocked for recent abandons. Try again in {}",
      "Cola bloqueada por abandonos recientes. Prueba de nuevo en {}"},

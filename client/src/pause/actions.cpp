@@ -204,6 +204,11 @@ void run_pause_action(dunavrel_engine::World& world, uint64_t row) {
         case MAIN_HELP: {
             const session::Match* match = world.get_resource<session::Match>();
             if (match == nullptr) return;
+            // No pages to show: the menu stays as it is.
+            if (!world.contains_resource<TutorialPagesDrawn>()) {
+                inputs::play_sfx(world, audio::Sfx::MenuMove);
+                return;
+            }
             auto topics = help_topics_for_match(match->game, inputs::controls_kind(world));
             world.init_resource<tutorial::Tutorial>();
             tutorial_page_override(world.resource_mut<tutorial::Tutorial>().bypass(),

@@ -31,6 +31,11 @@ struct PauseState {
     friend bool operator==(const PauseState&, const PauseState&) = default;
 };
 
+// A resource the tutorial inserts once it draws its help pages over a match. Until it does, the
+// how-to-play row opens no pages: open pages nobody draws would hold the pause menu's keys, pad
+// and pointer with nothing on screen to close them.
+struct TutorialPagesDrawn {};
+
 // On the overlay root: the key text it was built from.
 struct PauseOverlay {
     std::string key;

@@ -68,17 +68,26 @@ const Neighbours& seam(const World& world) {
     return *n;
 }
 
-// The installed operation, run; or a line logged once that its module is not built.
+// The module each operation belongs to, by operation; its index is its bit in
+// `Neighbours::unbuilt_logged`.
+constexpr std::array<std::string_view, 6> MODULES = {"session", "online", "editor",
+                                                     "campaign", "advert", "rating"};
+constexpr std::array<uint8_t, 16> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, 4, 5, 5};
+
+// The installed operation, run; or, once per module for the whole run, a line saying that its
+// module is not built (every match end asks the rating, say).
 template <class F, class... Args>
 void call(World& world, F Neighbours::*member, Op op, Args&&... args) {
     const F fn = seam(world).*member;
     if (fn) return fn(world, std::forward<Args>(args)...);
     auto n = world.resource_mut<Neighbours>();
-    const uint32_t bit = 1u << std::to_underlying(op);
+    const uint8_t module = OP_MODULES[std::to_underlying(op)];
+    const uint32_t bit = 1u << module;
     if ((n.get().unbuilt_logged & bit) != 0) return;
     n.bypass().unbuilt_logged |= bit;
     engine::logger("dunavrel_client::results")
-        ->info("{}: its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)]);
+        ->info("{} ({}): its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)],
+               MODULES[module]);
 }
 
 template <class R, class F>

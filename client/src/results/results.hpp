@@ -112,9 +112,9 @@ struct CampaignView {
     bool last_level_won = false;  // of the rush run
 };
 
-// A resource. An empty operation is one whose module is not built yet: it logs once and does
-// nothing; an empty query gives the neutral answer (a local match, no campaign, no test run).
-// The plugin installs `restart_match` (the session's); tests install recording fakes.
+// A resource. An empty operation is one whose module is not built yet: it does nothing, and
+// the first such call of each module logs a line; an empty query gives the neutral answer (a
+// local match, no campaign, no test run). The plugin installs `restart_match` (the session's); tests install recording fakes.
 struct Neighbours {
     std::function<OnlineView(const dunavrel_engine::World&)> online;
     std::function<CampaignView(const dunavrel_engine::World&)> campaign;
@@ -147,7 +147,7 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> request_advert;
     std::function<void(dunavrel_engine::World&)> rate_after_online_match;
     std::function<void(dunavrel_engine::World&)> rate_after_local_match;
-    uint32_t unbuilt_logged = 0;  // bit per operation already logged as not built
+    uint32_t unbuilt_logged = 0;  // bit per module already logged as not built
 };
 
 // ---- words and figures ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // settings.json both ways over the one field table: written key by key in table order, read
-// strictly (known keys at most once, exact names, integers that fit their width); a bad "maps"
-// entry is dropped, anything else wrong rejects the whole text.
+// strictly (known keys at most once, exact names, integers that fit their width; a bad "maps"
+// entry is dropped, anything else wrong rejects the whole text) or field by field, where a
+// field that does not read keeps its earlier value.
 #include "client/src/settings/json.hpp"
 
 #include "client/src/settings/json_fields.hpp"
@@ -44,6 +45,43 @@ void read_settings_object(FieldReader& r, const Value& root, Settings& s) {
     std::vector<const Member*> set_aside;
     read_group(false, members, &set_aside);
     if (!r.failed()) read_group(true, set_aside, nullptr);
+}
+
+// Each top-level field read on its own, into a copy, so that a field that fails half-way
+// leaves nothing of itself behind.
+void repair_settings_object(std::string_view text, const Value& root, RepairedSettings& out) {
+    std::vector<bool> seen(SETTINGS_FIELDS.size(), false);
+    const auto read_group = [&](bool looks, const std::vector<const Member*>& members,
+                                std::vector<const Member*>* left_over) {
+        for (const Member* m : members) {
+            const auto i = std::find_if(
+                SETTINGS_FIELDS.begin(), SETTINGS_FIELDS.end(),
+                [&](const Field<Settings>& f) { return f.in_looks == looks && f.key == m->key; });
+            if (i == SETTINGS_FIELDS.end()) {
+                if (left_over != nullptr) left_over->push_back(m);
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(i - SETTINGS_FIELDS.begin());
+            FieldReader r;
+            if (seen[index]) {
+                // The first copy stands.
+                r.duplicate_field(*m);
+            } else {
+                seen[index] = true;
+                Settings trial = out.settings;
+                i->read(r, m->value, trial);
+                if (!r.failed()) out.settings = std::move(trial);
+            }
+            if (r.failed())
+                out.bad.push_back(
+                    {std::string(m->key), common::json::to_read_error(text, *r.error()).text()});
+        }
+    };
+    std::vector<const Member*> members;
+    for (const Member& m : root.members) members.push_back(&m);
+    std::vector<const Member*> set_aside;
+    read_group(false, members, &set_aside);
+    read_group(true, set_aside, nullptr);
 }
 
 }  // namespace
@@ -151,6 +189,24 @@ std::expected<Settings, common::json::ReadError> read_settings_json(std::string_
     read_settings_object(r, *doc, s);
     if (r.failed()) return std::unexpected(common::json::to_read_error(text, *r.error()));
     return s;
+}
+
+std::expected<RepairedSettings, common::json::ReadError> read_settings_json_repairing(
+    std::string_view text, const Settings& defaults) {
+    auto doc = common::json::parse(text);
+    if (!doc) return std::unexpected(common::json::to_read_error(text, doc.error()));
+    if (doc->kind != Kind::Object) {
+        FieldReader r;
+        r.invalid_type(*doc, "struct Settings");
+        return std::unexpected(common::json::to_read_error(text, *r.error()));
+    }
+    RepairedSettings out;
+    out.settings = defaults;
+    out.settings.controls_version = 0;
+    out.settings.unlocked_races.clear();
+    out.settings.looks = Looks{};
+    repair_settings_object(text, *doc, out);
+    return out;
 }
 
 std::expected<Settings, common::json::ReadError> read_settings_json(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/src/common/common.hpp"
 #include "client/src/settings/record.hpp"
@@ -20,5 +21,22 @@ namespace dunavrel_client::settings {
     std::string_view text, const Settings& defaults);
 [[nodiscard]] std::expected<Settings, common::json::ReadError> read_settings_json(
     std::string_view text);
+
+// A record read field by field: every top-level field that reads keeps its value; one that
+// does not (a wrong type, an unknown name, a number out of range, a second copy of a key) keeps
+// the value it had before the read and is named in `bad`, with the reader's error.
+struct RepairedSettings {
+    struct BadField {
+        std::string key;
+        std::string error;  // "invalid type: … at line 3 column 12"; string contents left out
+        friend bool operator==(const BadField&, const BadField&) = default;
+    };
+    Settings settings;
+    std::vector<BadField> bad;
+};
+// Refuses only a text that is no JSON object at all; starts from `defaults` as the strict
+// reader does.
+[[nodiscard]] std::expected<RepairedSettings, common::json::ReadError> read_settings_json_repairing(
+    std::string_view text, const Settings& defaults);
 
 }  // namespace dunavrel_client::settings

@@ -1,6 +1,8 @@
 // Loading, upgrading, overriding and saving the settings record.
 #include "client/src/settings/lifecycle.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "client/src/common/common.hpp"
@@ -55,11 +57,32 @@ void upgrade_taunt_controls(Settings& s) {
     }
 }
 
-// Keeps the bytes of a file that is about to be replaced by defaults: `bytes` when they were
-// read, else the file itself, copied a block at a time.
-void keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes) {
+std::filesystem::path bad_copy_path(const std::filesystem::path& path, std::size_t age) {
     std::filesystem::path copy = path;
     copy += BAD_COPY_SUFFIX;
+    if (age > 0) copy += fmt::format(".{}", age);
+    return copy;
+}
+
+// Moves the kept copies one age older (.bad to .bad.1, ... .bad.2 to .bad.3); the oldest goes.
+// Renames keep each copy's owner-only mode.
+void age_bad_copies(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (std::size_t age = OLDER_BAD_COPIES; age > 0; --age) {
+        const auto from = bad_copy_path(path, age - 1);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, bad_copy_path(path, age), ec);
+        if (ec)
+            log()->warn("não foi possível renomear a cópia das configurações {}: {}",
+                        from.string(), ec.message());
+    }
+}
+
+// Keeps the bytes of a file that is about to be replaced: `bytes` when they were read, else the
+// file itself, copied a block at a time. Earlier copies are kept, numbered.
+void keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes) {
+    age_bad_copies(path);
+    const std::filesystem::path copy = bad_copy_path(path, 0);
     // The copy may hold the account token, so it is as private as the file itself.
     constexpr auto PRIVATE = common::files::Access::OwnerOnly;
     const auto kept = bytes ? common::files::write_file_atomic(copy, *bytes, PRIVATE)
@@ -139,15 +162,19 @@ Settings load_settings(const dunavrel_core::env::Environment& env) {
             }
             continue;
         }
-        auto read = read_settings_json(*bytes, defaults);
+        auto read = read_settings_json_repairing(*bytes, defaults);
         if (!read) {
             log()->warn("configurações inválidas em {}: {}; usando padrões", path.string(),
                         read.error().text());
             if (replaced_by_save) keep_bad_copy(path, *bytes);
             return defaults;
         }
-        upgrade_settings(*read);
-        return *read;
+        for (const RepairedSettings::BadField& bad : read->bad)
+            log()->warn("campo \"{}\" inválido em {}: {}; usando o padrão", bad.key,
+                        path.string(), bad.error);
+        if (!read->bad.empty() && replaced_by_save) keep_bad_copy(path, *bytes);
+        upgrade_settings(read->settings);
+        return read->settings;
     }
     return defaults;
 }

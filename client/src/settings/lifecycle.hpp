@@ -15,8 +15,10 @@
 namespace dunavrel_client::settings {
 
 inline constexpr std::string_view SETTINGS_FILE = "settings.json";
-// A file that does not read is kept beside itself under this suffix before defaults are used.
+// A file that does not read, whole or in part, is kept beside itself under this suffix before
+// the next save replaces it; the copies before it are kept as ".bad.1" (the newest) to ".bad.3".
 inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
+inline constexpr std::size_t OLDER_BAD_COPIES = 3;
 inline constexpr std::string_view RESET_SWITCH = "KOVARN_SETTINGS_RESET";
 // The old local development address; a file holding it is moved to the default server.
 inline constexpr std::string_view OLD_LOCAL_SERVER_URL = "ws://localhost:7878/ws";
@@ -47,7 +49,9 @@ struct EnvOverrides {
 void upgrade_settings(Settings& settings);
 
 // The record for this run before the overrides: the defaults under the reset switch, else the
-// first readable candidate file (client folder, then the legacy folders), upgraded.
+// first readable candidate file (client folder, then the legacy folders), upgraded. A field
+// that does not read takes its default and is logged by name; a file that is no JSON object
+// gives the defaults.
 [[nodiscard]] Settings load_settings(const dunavrel_core::env::Environment& env);
 
 // Applies `KOVARN_SERVER`, `KOVARN_NAME` and `KOVARN_ACCOUNT_TOKEN`; rejected values are

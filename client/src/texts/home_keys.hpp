@@ -21,9 +21,10 @@ enum class HomeText : uint8_t {
     RaceGoblin,
     RaceDwarf,
     RaceSkeleton,
+    PlayCardAction,  // the play button of each mode card, with its marks
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t HOME_TEXT_COUNT = std::to_underlying(HomeText::RaceSkeleton) + 1;
+inline constexpr std::size_t HOME_TEXT_COUNT = std::to_underlying(HomeText::PlayCardAction) + 1;
 
 }  // namespace dunavrel_client::texts

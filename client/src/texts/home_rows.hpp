@@ -12,7 +12,8 @@ inline constexpr auto HOME_TABLE = std::to_array<KeyedRow<HomeText>>({
     {HomeText::CampaignCardSubtitle,
      {"Local e online com amigos", "Local & online with friends", "Local y en línea con amigos"}},
     {HomeText::EnterArena, {"DISPUTAR ARENA", "ENTER ARENA", "ENTRAR EN ARENA"}},
-    {HomeText::SignInToPlayAction, {"ENTRAR P/ JOGAR", "SIGN IN TO PLAY", "ENTRAR P/ JUGAR"}},
+    {HomeText::SignInToPlayAction,
+     {"ENTRAR P/ JOGAR", "SIGN IN TO PLAY", "INICIA SESIÓN PARA JUGAR"}},
     {HomeText::ShortcutRoad, {"Trilha", "Road", "Senda"}},
     {HomeText::ShortcutRanks, {"Ranking", "Ranks", "Ranking"}},
     {HomeText::ShortcutRank, {"Ranking", "Rank", "Ranking"}},
@@ -21,6 +22,7 @@ inline constexpr auto HOME_TABLE = std::to_array<KeyedRow<HomeText>>({
     {HomeText::RaceGoblin, {"Goblin", "Goblin", "Goblin"}},
     {HomeText::RaceDwarf, {"Anão", "Dwarf", "Enano"}},
     {HomeText::RaceSkeleton, {"Esqueleto", "Skeleton", "Esqueleto"}},
+    {HomeText::PlayCardAction, {"Jogar!", "Play!", "¡Jugar!"}},
 });
 static_assert(rows_in_key_order(HOME_TABLE, HOME_TEXT_COUNT));
 inline constexpr auto HOME_ROWS = texts_of(HOME_TABLE);

@@ -2,15 +2,20 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/src/app/app.hpp"
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -123,6 +128,71 @@ TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
     const auto& shots = app.world().resource<dunavrel_engine::render::Screenshots>();
     ASSERT_EQ(shots.captured.size(), 1u);
     EXPECT_TRUE(shots.captured[0].rgba == png->data);
+}
+
+// The home screen's big play card, where the layout put it in the frame just drawn.
+std::optional<dunavrel_engine::ui::Rect> play_card(dunavrel_engine::World& world) {
+    std::optional<dunavrel_engine::ui::Rect> found;
+    world.query<const home_screen::HomePart, const dunavrel_engine::ui::ComputedNode>().each(
+        [&](const home_screen::HomePart& part, const dunavrel_engine::ui::ComputedNode& node) {
+            if (part.role == home_screen::HomeRole::ModeCard) found = node.rect();
+        });
+    return found;
+}
+
+// The mean colour of a rectangle of UI pixels.
+std::array<double, 3> mean_colour(const dunavrel_engine::render::CapturedImage& image,
+                                  dunavrel_engine::ui::Rect r, float scale) {
+    std::array<double, 3> sum{};
+    std::size_t n = 0;
+    const auto x0 = static_cast<uint32_t>(std::max(r.x * scale, 0.0f));
+    const auto y0 = static_cast<uint32_t>(std::max(r.y * scale, 0.0f));
+    const auto x1 = std::min(static_cast<uint32_t>((r.x + r.width) * scale), image.width);
+    const auto y1 = std::min(static_cast<uint32_t>((r.y + r.height) * scale), image.height);
+    for (uint32_t y = y0; y < y1; ++y)
+        for (uint32_t x = x0; x < x1; ++x, ++n)
+            for (std::size_t c = 0; c < 3; ++c)
+                sum[c] += image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + c];
+    for (double& v : sum) v /= static_cast<double>(std::max<std::size_t>(n, 1));
+    return sum;
+}
+
+// The first frame with anything on it is already the settled menu: its play card stands where
+// it stays, as large, and is drawn there, not a small layout of the window's first scale.
+TEST(ProgramWindow, TheFirstFrameDrawnIsTheSettledMenu) {
+    namespace render = dunavrel_engine::render;
+    testing::MatchDriver driver({{{"KOVARN_WINDOW", "640x360"}}, true, std::nullopt});
+    std::optional<render::CapturedImage> first;
+    std::optional<dunavrel_engine::ui::Rect> first_card;
+    for (int frame = 0; frame < 60 && !first; ++frame) {
+        render::CapturedImage image = driver.capture_window();
+        bool any = false;
+        for (std::size_t i = 0; i < image.rgba.size() && !any; i += 4)
+            any = image.rgba[i] > 8 || image.rgba[i + 1] > 8 || image.rgba[i + 2] > 8;
+        if (!any) continue;
+        first = std::move(image);
+        first_card = play_card(driver.world());
+    }
+    ASSERT_TRUE(first) << "nothing drawn in a second";
+    ASSERT_TRUE(first_card) << "the first frame drawn has no play card";
+
+    driver.drawing(false);
+    driver.frames(120);
+    driver.drawing(true);
+    const render::CapturedImage settled = driver.capture_window();
+    const auto card = play_card(driver.world());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(first_card->x, card->x);
+    EXPECT_EQ(first_card->y, card->y);
+    EXPECT_EQ(first_card->width, card->width);
+    EXPECT_EQ(first_card->height, card->height);
+    ASSERT_GT(card->width, 20.0f);
+
+    // The card is drawn over the stage in both: its colour there is the settled one.
+    const float scale = driver.world().resource<dunavrel_engine::ui::UiScale>().factor;
+    const auto was = mean_colour(*first, *card, scale);
+    const auto now = mean_colour(settled, *card, scale);
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(was[c], now[c], 24.0) << "channel " << c;
 }
 
 }  // namespace

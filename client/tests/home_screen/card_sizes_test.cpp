@@ -121,5 +121,18 @@ TEST(HomeCardSizes, TheFreePlayCardDropsItsTitleSizeAt130AndItsBadgeAt126) {
     EXPECT_NEAR(*large_size / *small_size, 6.8f / 6.0f, 1e-4f);
 }
 
+// The play button's word comes whole from the table, marks included.
+TEST(HomeCardSizes, TheModeCardsPlayWordIsWholeInEachLanguage) {
+    const std::pair<Lang, std::string_view> cases[] = {
+        {Lang::Pt, "Jogar!"}, {Lang::En, "Play!"}, {Lang::Es, "¡Jugar!"}};
+    for (const auto& [lang, word] : cases) {
+        Card card(lang);
+        card.build([&](ChildCommands& parent) {
+            spawn_home_mode_card(parent, card.ctx, entry_of(MenuRowKind::Play), ui::Node{}, false);
+        });
+        EXPECT_TRUE(card.size_of(word).has_value()) << word;
+    }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::home_screen

@@ -18,6 +18,7 @@
 #include "client/src/hud/layout.hpp"
 #include "client/src/hud/shares.hpp"
 #include "client/src/hud/words.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -676,6 +677,15 @@ struct HudApp : ::testing::Test {
         EXPECT_NE(found, nullptr);
         return *found;
     }
+    // The one node of the marker.
+    template <class Marker, class C>
+    const C& of_slot_free() {
+        const C* found = nullptr;
+        world().query<const Marker, const C>().each(
+            [&](const Marker&, const C& c) { found = &c; });
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
     engine::App app;
 };
 
@@ -734,7 +744,69 @@ TEST_F(HudApp, ClassicCardsAreLaidOutAndFilled) {
     });
     EXPECT_EQ(count<TouchPowers>(), 1u);
     world().query<const TouchPowers, const ui::Node>().each(
-        [](const TouchPowers&, const ui::Node& n) { EXPECT_EQ(n.display, ui::Display::Flex); });
+        [](const TouchPowers&, const ui::Node& n) { EXPECT_EQ(n.display, ui::Display::None); });
+}
+
+// Every stat counter that shows stands in its player's card, in each layout: no stray copy of
+// player 1's counters anywhere else.
+TEST_F(HudApp, CountersShowOnlyInsideTheirCards) {
+    struct Case {
+        const char* name;
+        std::array<uint32_t, 2> canvas;
+        bool touch;
+        std::size_t shown;  // counters shown: three a card with power rows
+    };
+    const Case cases[] = {
+        {"side layout", {480, 270}, false, 12},
+        {"narrow layout", {466, 300}, false, 0},
+        {"touch, landscape", {480, 270}, true, 0},
+        {"touch, portrait", {270, 480}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().resource_mut<engine::NextState<AppState>>()->set(AppState::Menu);
+        app.update();
+        camera::RenderTargets targets;
+        targets.canvas = c.canvas;
+        world().insert_resource(targets);
+        if (c.touch)
+            world().insert_resource(input::InputMode::Touch);
+        else
+            world().remove_resource<input::InputMode>();
+        start(game_of(core::Mode::Classic));
+        std::size_t shown = 0;
+        world().query<const PowerCount>().each([&](engine::Entity e, const PowerCount& count) {
+            std::optional<std::size_t> card;
+            bool drawn = true;
+            for (std::optional<engine::Entity> at = e; at;) {
+                if (const auto* v = world().get<Visibility>(*at); v && *v == Visibility::Hidden)
+                    drawn = false;
+                if (const auto* n = world().get<ui::Node>(*at); n && n->display == ui::Display::None)
+                    drawn = false;
+                if (const auto* k = world().get<Card>(*at)) card = k->slot;
+                const auto* parent = world().get<engine::ChildOf>(*at);
+                at = parent != nullptr ? std::optional(parent->parent) : std::nullopt;
+            }
+            if (!drawn) return;
+            ++shown;
+            EXPECT_TRUE(card.has_value()) << "a counter of player " << count.player
+                                          << " outside every card";
+            if (card) {
+                EXPECT_EQ(*card, count.player);
+            }
+        });
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(HudApp, TheClockHidesUnderTheResultsOnceTheMatchIsOver) {
+    start(game_of(core::Mode::Classic));
+    game().phase = MatchPhase::playing();
+    app.update();
+    EXPECT_EQ((of_slot_free<ClockBadge, Visibility>()), Visibility::Inherited);
+    game().phase = MatchPhase::match_over({});
+    app.update();
+    EXPECT_EQ((of_slot_free<ClockBadge, Visibility>()), Visibility::Hidden);
 }
 
 TEST_F(HudApp, TheNarrowLayoutFoldsTheCardsToTheirHeadRow) {

@@ -211,7 +211,7 @@ TEST(MenuTextsLint, EveryRowTextHintAndSoundNameIsWrittenInThreeLanguages) {
     }
 }
 
-// The rows the specification words in all three languages read exactly so.
+// The rows whose words are fixed in all three languages read exactly so.
 TEST(MenuTextsLint, RowsGivenInThreeLanguagesMatch) {
     struct Given {
         MenuRow row;

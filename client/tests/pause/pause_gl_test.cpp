@@ -10,6 +10,7 @@
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "engine/src/render/math.hpp"
 
@@ -81,6 +82,58 @@ TEST(PauseOverlayGl, DimsThePictureByItsColourOutsideThePanel) {
                 << "pixel " << x << "," << y << " channel " << c << " under " << under[c] << " got "
                 << got[c] << " want " << want;
         }
+    }
+}
+
+// The middle of row `index`'s button in logical window pixels.
+std::optional<engine::input::Vec2> row_centre(MatchDriver& driver, uint64_t index) {
+    std::optional<engine::input::Vec2> at;
+    const auto* scale = driver.world().get_resource<engine::ui::UiScale>();
+    const float f = scale != nullptr ? scale->factor : 1.0f;
+    driver.world().query<const PauseOption, const engine::ui::ComputedNode>().each(
+        [&](const PauseOption& o, const engine::ui::ComputedNode& node) {
+            if (o.index != index) return;
+            const auto r = node.rect();
+            at = engine::input::Vec2{(r.x + r.width / 2) * f, (r.y + r.height / 2) * f};
+        });
+    return at;
+}
+
+// Pause, how to play, back, resume with the pointer: clicks held over two frames and clicks
+// pressed and let go within one frame.
+TEST(PauseOverlayGl, HowToPlayByThePointerGivesTheMenuBack) {
+    for (const bool one_frame : {false, true}) {
+        SCOPED_TRACE(one_frame ? "one-frame clicks" : "held clicks");
+        MatchDriver driver(
+            {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "640x360"}}, true, classic_setup()});
+        driver.frame();
+        driver.drawing(false);
+        play(driver, texts::Language::En);
+        const auto click = [&](uint64_t row) {
+            const auto at = row_centre(driver, row);
+            ASSERT_TRUE(at) << "row " << row;
+            driver.cursor(at->x, at->y);
+            driver.frame();
+            driver.mouse(true);
+            if (!one_frame) driver.frame();
+            driver.mouse(false);
+            driver.frames(2);
+        };
+        const auto& game = driver.world().resource<session::Match>().game;
+        driver.tap(KeyCode::Escape);
+        driver.frames(2);
+        ASSERT_TRUE(game.paused);
+        click(1);
+        EXPECT_TRUE(game.paused);
+        EXPECT_EQ(driver.world().resource<PauseState>().selected, 1u) << "the click took";
+        const auto* pages = driver.world().get_resource<tutorial::Tutorial>();
+        EXPECT_TRUE(pages == nullptr || !pages->open);
+        driver.tap(KeyCode::Backspace);
+        click(0);
+        EXPECT_FALSE(game.paused);
+        const uint32_t steps = game.steps;
+        driver.frames(3);
+        EXPECT_GT(game.steps, steps);
     }
 }
 

@@ -206,11 +206,69 @@ TEST(PauseActions, ThePagesLeadWhereTheirRowsSay) {
     run_pause_action(rig.driver.world(), 5);
     EXPECT_EQ(rig.state(), (PauseState{2, false, false, false}));
     run_pause_action(rig.driver.world(), 1);
+    EXPECT_FALSE(rig.driver.world().contains_resource<tutorial::Tutorial>())
+        << "no pages open while nothing draws them";
+    rig.driver.world().insert_resource(TutorialPagesDrawn{});
+    run_pause_action(rig.driver.world(), 1);
     const auto& tutorial = rig.driver.world().resource<tutorial::Tutorial>();
     EXPECT_TRUE(tutorial.open);
     EXPECT_EQ(tutorial.origin, 1);
     run_pause_action(rig.driver.world(), 0);
     EXPECT_FALSE(rig.game().paused);
+}
+
+// Pause, how to play, back, resume, by keys alone; with and without pages drawn (which the
+// tutorial closes), and with the page switch set.
+TEST(PauseActions, HowToPlayAlwaysGivesTheMenuBack) {
+    struct Case {
+        const char* name;
+        bool pages_drawn;
+        std::map<std::string, std::string> env;
+    };
+    const Case cases[] = {
+        {"no pages drawn", false, {}},
+        {"no pages drawn, page switch 2", false, {{"KOVARN_TUTORIAL_PAGE", "2"}}},
+        {"pages drawn and closed", true, {{"KOVARN_TUTORIAL_PAGE", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(core::Mode::Classic, c.env);
+        if (c.pages_drawn) rig.driver.world().insert_resource(TutorialPagesDrawn{});
+        rig.driver.tap(KeyCode::Escape);
+        ASSERT_TRUE(rig.game().paused);
+        rig.driver.tap(KeyCode::ArrowDown);
+        rig.driver.tap(KeyCode::Enter);
+        if (c.pages_drawn) {
+            auto& tutorial = rig.driver.world().resource_mut<tutorial::Tutorial>().bypass();
+            ASSERT_TRUE(tutorial.open);
+            EXPECT_EQ(tutorial.page, 1u);
+            rig.driver.tap(KeyCode::ArrowDown);
+            EXPECT_EQ(rig.state().selected, 1u) << "the open pages hold the keys";
+            // The tutorial closes its pages and clears its flag the frame after.
+            tutorial.open = false;
+            tutorial.just_closed = true;
+            rig.driver.frame();
+            rig.driver.world().resource_mut<tutorial::Tutorial>()->just_closed = false;
+        } else {
+            const auto* tutorial = rig.driver.world().get_resource<tutorial::Tutorial>();
+            EXPECT_TRUE(tutorial == nullptr || !tutorial->open);
+        }
+        EXPECT_EQ(rig.roots(), 1u);
+        rig.driver.tap(KeyCode::Backspace);
+        EXPECT_TRUE(rig.game().paused) << "back keeps the menu";
+        rig.driver.tap(KeyCode::ArrowUp);
+        EXPECT_EQ(rig.state().selected, 0u);
+        rig.driver.tap(KeyCode::Escape);
+        EXPECT_FALSE(rig.game().paused);
+        const uint32_t steps = rig.game().steps;
+        rig.driver.frames(3);
+        EXPECT_GT(rig.game().steps, steps) << "the match runs again";
+        // The resume row answers too.
+        rig.driver.tap(KeyCode::Escape);
+        ASSERT_TRUE(rig.game().paused);
+        rig.driver.tap(KeyCode::Enter);
+        EXPECT_FALSE(rig.game().paused);
+    }
 }
 
 TEST(PauseActions, LeavingAsksOnlyInALiveLocalBattleRoyale) {

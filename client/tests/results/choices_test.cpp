@@ -4,6 +4,7 @@
 
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/tests/results/rig.hpp"
+#include "client/tests/support/log_capture.hpp"
 #include "core/src/campaign/level_state.hpp"
 
 namespace dunavrel_client::results {
@@ -64,6 +65,36 @@ TEST(ResultsChoice, ByKindOfMatchAndOption) {
         EXPECT_EQ(rig.fakes->calls, c.calls);
         EXPECT_EQ(rig.requested(), c.state);
     }
+}
+
+// A module not built yet is named once in the log, however many matches end and whichever of its
+// operations is asked for.
+TEST(ResultsChoice, AnUnbuiltModuleIsLoggedOncePerRun) {
+    Rig rig;
+    Neighbours empty;
+    empty.restart_match = rig.driver.world().resource<Neighbours>().restart_match;
+    rig.driver.world().insert_resource(std::move(empty));
+    dunavrel_client::testing::LogCapture log("dunavrel_client::results");
+    for (int match = 0; match < 2; ++match) {
+        rig.end(0);
+        rig.driver.frame();
+        rig.game().phase = dunavrel_core::MatchPhase::playing();
+        rig.driver.frame();
+    }
+    rig.match().online = session::OnlineSeat{0, false};
+    apply_results_choice(rig.driver.world(), 1);  // leave the room
+    apply_results_choice(rig.driver.world(), 2);  // the same
+    const std::string text = log.text();
+    const auto lines = [&](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("(rating): its module is not built yet"), 1u) << text;
+    EXPECT_EQ(lines("(online): its module is not built yet"), 1u) << text;
+    EXPECT_EQ(lines("not built yet"), 2u) << text;
 }
 
 enum class Level { Plain, MapPlay, Coop, Rush };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "client/src/settings/json.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
@@ -310,26 +312,86 @@ TEST(LoadSettings, UpgradesWhatItReadsButDoesNotWrite) {
     EXPECT_EQ(home.read("dunavrel"), text);
 }
 
-TEST(LoadSettings, BadFileIsKeptAsideAndReported) {
+// Broken files, one after another in the same folder: what survives of each, what the log names,
+// and which copies are kept (the newest as .bad, older ones numbered, all private).
+TEST(LoadSettings, BrokenFilesKeepWhatReadsAndTheirCopies) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<bool(const Settings&)> survives;
+        std::vector<std::string> logged;  // in the log, in any order
+        std::vector<std::string> copies;  // suffixes that exist afterwards, with their contents
+    };
+    const std::string one_bad =
+        R"({"lang": "pt", "player_name": "Zé", "account_token": "segredo-123", "music_volume": 4})";
+    const std::string wrong_type =
+        R"({"music_volume": "alto", "sfx_volume": 300, "player_name": "Ana",)"
+        R"( "players": [{"keys": ["KeyW"], "pad": []}], "shake": 1})";
+    const std::string truncated = R"({"player_name": "Rui", "music_vol)";
+    const std::string duplicate = R"({"player_name": "Eva", "player_name": "Ivo", "shake": 7})";
+    const Settings d = defaults();
+    const Case cases[] = {
+        {"one bad field", one_bad,
+         [&](const Settings& s) {
+             return s.lang == d.lang && s.player_name == "Zé" &&
+                    s.account_token == "segredo-123" && s.music_volume == 4 &&
+                    s.players == d.players;
+         },
+         {"warning campo \"lang\" inválido em", "unknown variant `pt`", "; usando o padrão"},
+         {".bad"}},
+        {"wrong types", wrong_type,
+         [&](const Settings& s) {
+             return s.music_volume == d.music_volume && s.sfx_volume == d.sfx_volume &&
+                    s.player_name == "Ana" && s.players == d.players && s.shake == 1;
+         },
+         {"campo \"music_volume\"", "invalid type: string", "campo \"sfx_volume\"",
+          "campo \"players\""},
+         {".bad", ".bad.1"}},
+        {"truncated", truncated, [&](const Settings& s) { return s == d; },
+         {"configurações inválidas em", "; usando padrões"},
+         {".bad", ".bad.1", ".bad.2"}},
+        {"a second copy of a key", duplicate,
+         [](const Settings& s) { return s.player_name == "Eva" && s.shake == 7; },
+         {"campo \"player_name\"", "duplicate field `player_name`"},
+         {".bad", ".bad.1", ".bad.2", ".bad.3"}},
+        {"a fifth broken file drops the oldest copy", one_bad,
+         [](const Settings& s) { return s.player_name == "Zé"; }, {"campo \"lang\""},
+         {".bad", ".bad.1", ".bad.2", ".bad.3"}},
+    };
+    // The copies hold the files newest first.
+    std::vector<std::string> written;
     Home home;
-    const std::string bad = R"({"lang": "pt", "account_token": "segredo-123"})";
-    home.put("dunavrel", bad);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home.put("dunavrel", c.text);
+        written.insert(written.begin(), c.text);
+        LogCapture log(LOGGER);
+        const Settings s = load_settings(home.env());
+        EXPECT_TRUE(c.survives(s));
+        const std::string text = log.text();
+        for (const std::string& part : c.logged) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        }
+        EXPECT_EQ(text.find("segredo-123"), std::string::npos) << "no secret in the log";
+        EXPECT_EQ(home.read("dunavrel"), c.text) << "replaced only by the next save";
+        const std::string base = home.file("dunavrel").string();
+        for (std::size_t i = 0; i < c.copies.size(); ++i) {
+            const std::string copy = base + c.copies[i];
+            EXPECT_EQ(common::files::read_file(copy).value_or("<missing>"), written[i]) << copy;
+            EXPECT_EQ(mode_of(copy), 0600u) << copy;
+        }
+        EXPECT_FALSE(std::filesystem::exists(base + ".bad.4"));
+        if (c.copies.size() == 1) {
+            EXPECT_NE(text.find(base + ".bad"), std::string::npos);
+        }
+    }
+    // A file that reads whole keeps no copy and logs nothing.
+    Home clean;
+    clean.put("dunavrel", R"({"player_name": "Bia"})");
     LogCapture log(LOGGER);
-
-    EXPECT_EQ(load_settings(home.env()), defaults());
-
-    const auto copy = home.file("dunavrel").string() + ".bad";
-    EXPECT_EQ(common::files::read_file(copy).value_or(""), bad);
-    EXPECT_EQ(mode_of(copy), 0600u);
-    EXPECT_EQ(home.read("dunavrel"), bad);  // replaced only by the next save
-    const std::string text = log.text();
-    EXPECT_NE(text.find("warning configurações inválidas em " + home.file("dunavrel").string() +
-                        ": unknown variant `pt`"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("; usando padrões"), std::string::npos);
-    EXPECT_NE(text.find(copy), std::string::npos);
-    EXPECT_EQ(text.find("segredo-123"), std::string::npos);
+    EXPECT_EQ(load_settings(clean.env()).player_name, "Bia");
+    EXPECT_FALSE(std::filesystem::exists(clean.file("dunavrel").string() + ".bad"));
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST(LoadSettings, NonUtf8ClientFileIsKeptAsideBeforeItIsReplaced) {

@@ -24,9 +24,11 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/input/keyboard.hpp"
+#include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
+#include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::testing {
 
@@ -102,6 +104,19 @@ class MatchDriver {
     // it.
     void touch(dunavrel_engine::input::TouchPhase phase, uint64_t id, float x, float y) {
         world().send(dunavrel_engine::input::TouchInput{phase, {x, y}, id});
+    }
+
+    // The cursor over the window at logical window pixels, and a left button event for the next
+    // frame, as the window would deliver them.
+    void cursor(float x, float y) {
+        world().resource_mut<dunavrel_engine::window::Window>()->cursor_position =
+            dunavrel_engine::input::Vec2{x, y};
+    }
+    void mouse(bool down) {
+        world().send(dunavrel_engine::input::MouseButtonInput{
+            dunavrel_engine::input::MouseButton::Left,
+            down ? dunavrel_engine::input::ButtonState::Pressed
+                 : dunavrel_engine::input::ButtonState::Released});
     }
 
     // Enters the match state as the menu's confirm does; the match is built in that frame.

@@ -62,7 +62,7 @@ TEST(TextTables, RowCounts) {
         {"colour", 4},
         {"bot names", 32},
         {"results", 11},
-        {"home", 12},
+        {"home", 13},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -380,6 +380,14 @@ TEST(TextTables, EveryRowPassesTheLint) {
                 if (LANGUAGES[lang] == Language::Es) {
                     EXPECT_EQ(count_of(text, "¡"), count_of(text, "!"));
                     EXPECT_EQ(count_of(text, "¿"), count_of(text, "?"));
+                    // One variety, Spain's, throughout; no abbreviations of another language.
+                    std::string lower(text);
+                    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+                        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    });
+                    for (const std::string_view word :
+                         {"boleto", "computadora", "celular", "p/"})
+                        EXPECT_EQ(count_of(lower, word), 0U) << word;
                 } else {
                     EXPECT_EQ(count_of(text, "¡") + count_of(text, "¿"), 0U);
                 }

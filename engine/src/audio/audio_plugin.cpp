@@ -2,6 +2,7 @@
 #include "engine/src/audio/audio_plugin.hpp"
 
 #include "engine/src/app/time.hpp"
+#include "engine/src/audio/native_log.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_engine::audio {
@@ -109,7 +110,9 @@ void audio_plugin(App& app) {
         world.get_resource<OutputConfig>() ? *world.get_resource<OutputConfig>() : OutputConfig{};
     AudioOutput output;
     output.mixer = std::make_unique<Mixer>(config.sample_rate);
+    route_native_logs();
     auto device = AudioDevice::open(*output.mixer, config);
+    native_logs_started(device.has_value());
     const auto log = logger("dunavrel_engine::audio");
     if (device) {
         log->info("audio output through {}", (*device)->driver());

@@ -44,6 +44,8 @@ void read_pointer(SystemCtx& ctx) {
         pointer.position =
             Vec2{window->cursor_position->x / scale, window->cursor_position->y / scale};
     pointer.pressed = mouse->pressed(input::MouseButton::Left);
+    pointer.clicked = !pointer.pressed && mouse->just_pressed(input::MouseButton::Left) &&
+                      mouse->just_released(input::MouseButton::Left);
     if (const auto* touches = ctx.get_resource<input::Touches>()) {
         const auto down = touches->iter();
         const auto up = touches->iter_just_released();
@@ -52,6 +54,7 @@ void read_pointer(SystemCtx& ctx) {
             pointer.pressed = true;
         } else if (!up.empty()) {
             pointer.position = Vec2{up[0].position.x / scale, up[0].position.y / scale};
+            pointer.clicked = pointer.clicked || touches->just_pressed(up[0].id);
         }
     }
     ctx.resource_mut<UiPointer>().set_if_neq(pointer);
@@ -61,8 +64,11 @@ void ui_picking(SystemCtx& ctx) {
     World& world = ctx.world();
     PickState& state = ctx.local<PickState>();
     const UiPointer pointer = ctx.resource<UiPointer>();
-    const bool just_pressed = pointer.pressed && !state.was_pressed;
-    const bool just_released = !pointer.pressed && state.was_pressed;
+    // A click whose press and release both fall in this frame is a press then a release.
+    const bool click = pointer.clicked && !pointer.pressed;
+    const bool just_pressed = (pointer.pressed && !state.was_pressed) || click;
+    const bool just_released = (!pointer.pressed && state.was_pressed) || click;
+    const bool was_pressed = state.was_pressed;
     state.was_pressed = pointer.pressed;
 
     std::vector<std::pair<uint32_t, Entity>> hits;
@@ -91,12 +97,30 @@ void ui_picking(SystemCtx& ctx) {
     const std::optional<Entity> top =
         hovered.empty() ? std::nullopt : std::optional<Entity>(hovered.front());
 
+    bool pressed_this_frame = false;
+    const auto release = [&] {
+        if (top) commands.trigger(*top, PointerRelease{});
+        if (state.press_button && world.alive(*state.press_button)) {
+            const Entity button = *state.press_button;
+            // The press counts only while it was not cancelled and the pointer is still over
+            // the same button. (A press of this same frame is queued, not yet on the button.)
+            const bool over = top && self_or_ancestor_with<Button>(world, *top) == button;
+            if ((pressed_this_frame || world.has<Pressed>(button)) && over &&
+                world.get<Button>(button)->activate_on == ActivateOn::Release)
+                commands.trigger(button, Activate{});
+            commands.entity(button).remove<Pressed>();
+        }
+        state.press_button.reset();
+    };
+    // A click that follows a held press lets that press go first.
+    if (click && was_pressed) release();
     if (just_pressed) {
         state.press_button.reset();
         if (top) {
             commands.trigger(*top, PointerPress{});
             if (std::optional<Entity> button = self_or_ancestor_with<Button>(world, *top)) {
                 state.press_button = button;
+                pressed_this_frame = true;
                 commands.entity(*button).insert(Pressed{});
                 if (world.get<Button>(*button)->activate_on == ActivateOn::Press)
                     commands.trigger(*button, Activate{});
@@ -106,20 +130,7 @@ void ui_picking(SystemCtx& ctx) {
         if (top) focus.focused = self_or_ancestor_with<Focusable>(world, *top);
         ctx.resource_mut<UiFocus>().set_if_neq(focus);
     }
-    if (just_released) {
-        if (top) commands.trigger(*top, PointerRelease{});
-        if (state.press_button && world.alive(*state.press_button)) {
-            const Entity button = *state.press_button;
-            // The press counts only while it was not cancelled and the pointer is still over
-            // the same button.
-            const bool over = top && self_or_ancestor_with<Button>(world, *top) == button;
-            if (world.has<Pressed>(button) && over &&
-                world.get<Button>(button)->activate_on == ActivateOn::Release)
-                commands.trigger(button, Activate{});
-            commands.entity(button).remove<Pressed>();
-        }
-        state.press_button.reset();
-    }
+    if (just_released) release();
 
     world.query<Interaction>().each([&](Entity e, Mut<Interaction> interaction) {
         Interaction value = Interaction::None;

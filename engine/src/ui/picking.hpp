@@ -49,6 +49,8 @@ struct UiFocus {
 struct UiPointer {
     std::optional<render::Vec2> position;
     bool pressed = false;
+    // Pressed and let go again within this frame (a quick click or tap): one whole click.
+    bool clicked = false;
     friend bool operator==(const UiPointer&, const UiPointer&) = default;
 };
 
