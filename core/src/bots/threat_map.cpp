@@ -155,7 +155,8 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
 
 ThreatMap build_threat_map(const GameState& game, size_t player,
                            const std::optional<PlannedDynamite>& planned, ThreatWindow window,
-                           const BotProfile& profile, std::span<const CellThreat> shared) {
+                           const BotProfile& profile, std::span<const CellThreat> shared,
+                           DynamiteForecast* forecast) {
     DUNAVREL_CHECK(player < game.players.size(), "threat map of a player that does not exist");
     DUNAVREL_CHECK(window.w >= 0 && window.h >= 0, "threat map window with a negative size");
     ThreatMap map;
@@ -166,7 +167,7 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
     map.blocked.assign(n, 0);
     fill_blocked(game, map);
 
-    std::vector<ThreatRecord> recs = dynamite_threats(game, player, profile);
+    std::vector<ThreatRecord> recs = dynamite_threats(game, player, profile, forecast);
     if (planned) recs.push_back(planned_threat(game, player, *planned));
     std::vector<CellWindow> windows;
     for (int pass = 0; pass < MAX_CHAIN_PASSES; ++pass) {
