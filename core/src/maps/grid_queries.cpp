@@ -278,11 +278,13 @@ std::vector<VentCell> active_vents(const GameState& game) {
     std::vector<VentCell> out;
     if (!mode_traits(game.mode).layout_features) return out;
     const Layout& layout = game_map_def(game);
+    // The tags are read in place, one byte each: a copy of the whole three-byte record per cell
+    // stalled on its own store.
+    const LayoutFeature* f = layout.features.data();
     for (int32_t y = 0; y < layout.height; ++y) {
-        for (int32_t x = 0; x < layout.width; ++x) {
-            const LayoutFeature f = layout.features[cell_index(x, y, layout.width)];
-            if (f.tag != FeatureTag::Vent || game.cell_at(x, y).kind() == CELL_WALL) continue;
-            out.push_back({{x, y}, static_cast<Direction>(f.b), f.a});
+        for (int32_t x = 0; x < layout.width; ++x, ++f) {
+            if (f->tag != FeatureTag::Vent || game.cell_at(x, y).kind() == CELL_WALL) continue;
+            out.push_back({{x, y}, static_cast<Direction>(f->b), f->a});
         }
     }
     return out;
