@@ -36,8 +36,8 @@ void fill_blocked(const GameState& game, ThreatMap& map) {
     for (int32_t y = map.window.y; y < map.window.y + map.window.h; ++y) {
         for (int32_t x = map.window.x; x < map.window.x + map.window.w; ++x) {
             if (!game.in_grid(x, y)) continue;
-            const auto f = map_cell_at(game, x, y);
-            if (f && f->tag == FeatureTag::Cage) map.blocked[*map.index_of({x, y})] = 1;
+            if (map_feature_at(game, x, y).tag == FeatureTag::Cage)
+                map.blocked[*map.index_of({x, y})] = 1;
         }
     }
 }

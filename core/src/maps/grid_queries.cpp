@@ -201,11 +201,10 @@ bool soaked_list_contains(const GameState& game, int32_t dynamite_id) {
 }
 
 Direction belt_direction_at(const GameState& game, int32_t x, int32_t y, bool reversed) {
-    if (!mode_traits(game.mode).layout_features) return Direction::None;
-    const auto feature = map_cell_at(game, x, y);
-    if (!feature || feature->tag != FeatureTag::Belt) return Direction::None;
+    const LayoutFeature feature = map_feature_at(game, x, y);
+    if (feature.tag != FeatureTag::Belt) return Direction::None;
     if (game.cell_at(x, y).kind() == CELL_WALL) return Direction::None;
-    return static_cast<Direction>(reversed ? feature->b : feature->a);
+    return static_cast<Direction>(reversed ? feature.b : feature.a);
 }
 
 bool belts_reversed(const GameState& game) {
@@ -246,8 +245,7 @@ int32_t player_speed_at(const GameState& game, const PlayerState& p) {
     int32_t speed = player_base_speed(p);
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
-    const auto feature = map_cell_at(game, cx, cy);
-    if (feature && feature->tag == FeatureTag::Water) {
+    if (map_feature_at(game, cx, cy).tag == FeatureTag::Water) {
         if (static_cast<uint8_t>(game.arena) == static_cast<uint8_t>(TrickNumber::Alagada)) {
             speed = two_thirds(speed);
         }
