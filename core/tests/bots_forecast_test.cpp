@@ -115,6 +115,42 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
     }
 }
 
+// One forecast asked many looks in any order, longer and shorter ones mixed, as the bots of a
+// tick ask it, answers each as a forecast of that look alone would.
+TEST(DynamiteForecast, OneSharedForecastAnswersEveryLookAsAFreshOne) {
+    for (const ArenaIndex arena : TRICK_ARENAS) {
+        SceneDice dice{static_cast<uint64_t>(arena) * 104729 + 1};
+        GameState g = cleared_arena(arena);
+        g.tick = dice.below(480);
+        for (int placed = 0, tries = 0; placed < 6 && tries < 500; ++tries) {
+            const auto x = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.width)));
+            const auto y = static_cast<int32_t>(dice.below(static_cast<uint32_t>(g.height)));
+            if (g.cell_at(x, y).kind() != CELL_FLOOR || living_player_at(g, x, y) ||
+                blocking_dynamite_at(g, x, y))
+                continue;
+            const int32_t id = add_stick(g, x, y, static_cast<uint8_t>(placed % 4), 2,
+                                         static_cast<uint16_t>(1 + dice.below(240)));
+            bomb_trick_effects(g, id);
+            const size_t index = *find_dynamite(g, id);
+            const uint32_t kick = dice.below(6);
+            if (kick < 4 && g.dynamite[index].kind == DynamiteKind::AtRest)
+                kick_dynamite(g, index, static_cast<Direction>(kick));
+            ++placed;
+        }
+        g.events.clear();
+        ASSERT_FALSE(g.dynamite.empty()) << static_cast<int>(arena);
+        DynamiteForecast shared(g);
+        for (int k = 0; k < 40; ++k) {
+            const uint32_t spans[] = {0, 1, 12, 120, dice.below(300), FORECAST_HORIZON_TICKS + 90};
+            const StickLook look{dice.below(static_cast<uint32_t>(g.dynamite.size())),
+                                 spans[dice.below(6)]};
+            EXPECT_EQ(shared.cell(look), train_danger_for_bot(g, look.index, look.ticks))
+                << "arena " << static_cast<int>(arena) << " look " << k << " stick " << look.index
+                << " ticks " << look.ticks;
+        }
+    }
+}
+
 TEST(BotSenses, DrawNothingAndChangeNothing) {
     for (const ArenaIndex arena : TRICK_ARENAS) {
         GameState g = cleared_arena(arena);

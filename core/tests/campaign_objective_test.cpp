@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/src/campaign/files/objective.hpp"
+#include "core/src/data/toml_value.hpp"
 
 namespace dunavrel_core {
 namespace {

@@ -12,6 +12,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {

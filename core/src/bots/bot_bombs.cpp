@@ -9,6 +9,7 @@
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/bot_targets.hpp"
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/escape_gas.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
@@ -41,9 +42,13 @@ uint8_t water_power(const GameState& game, int32_t col, int32_t row, uint8_t pow
 
 ThreatMap threat_map_with(const GameState& game, size_t player, const PlannedDynamite& planned,
                           const ThreatWindow& window, const BotProfile& profile,
-                          std::span<const CellThreat> shared) {
-    if (shared.empty()) return build_threat_map(game, player, planned, window, profile);
-    return build_threat_map(game, player, planned, window, profile, shared);
+                          std::span<const CellThreat> shared, DynamiteForecast* forecast) {
+    if (shared.empty() && !forecast)
+        return build_threat_map(game, player, planned, window, profile);
+    if (shared.empty())
+        return build_threat_map(game, player, planned, window, profile,
+                                bot_independent_threats(game), forecast);
+    return build_threat_map(game, player, planned, window, profile, shared, forecast);
 }
 
 bool remote_charge(const Dynamite& d, size_t slot) {
@@ -86,11 +91,11 @@ std::vector<CellXY> chained_blast(const GameState& game, const Dynamite& charge)
 
 bool can_escape_after_bomb(const GameState& game, size_t slot, const Mover& mover, uint8_t power,
                            bool pierce, const ThreatWindow& window,
-                           std::span<const CellThreat> shared) {
+                           std::span<const CellThreat> shared, DynamiteForecast* forecast) {
     const CellXY at{cell_of(mover.x), cell_of(mover.y)};
     const PlannedDynamite planned{at.x, at.y, water_power(game, at.x, at.y, power), pierce};
     const ThreatMap map =
-        threat_map_with(game, slot, planned, window, bot_profile(game, slot), shared);
+        threat_map_with(game, slot, planned, window, bot_profile(game, slot), shared, forecast);
     const BotRoute route = bot_route(game, slot, mover, map, true);
     for (size_t i = 0; i < route.arrival.size(); ++i) {
         const uint32_t a = route.arrival[i];
@@ -101,7 +106,7 @@ bool can_escape_after_bomb(const GameState& game, size_t slot, const Mover& move
 }
 
 bool traps_enemy(const GameState& game, size_t slot, int32_t col, int32_t row, uint8_t power,
-                 bool pierce, std::span<const CellThreat> shared) {
+                 bool pierce, std::span<const CellThreat> shared, DynamiteForecast* forecast) {
     const PlannedDynamite planned{col, row, water_power(game, col, row, power), pierce};
     const bool in_list = slot < game.players.size();
     for (size_t i = 0; i < game.players.size(); ++i) {
@@ -111,7 +116,7 @@ bool traps_enemy(const GameState& game, size_t slot, int32_t col, int32_t row, u
         const CellXY at{cell_of(p.x), cell_of(p.y)};
         if (manhattan(at, {col, row}) > planned.power + TRAP_REACH_EXTRA) continue;
         const ThreatMap map = threat_map_with(game, i, planned, bot_window(game, at),
-                                              BOT_PROFILES[CAMPAIGN_PROFILE], shared);
+                                              BOT_PROFILES[CAMPAIGN_PROFILE], shared, forecast);
         const BotRoute route = bot_route(game, i, {p.x, p.y, player_speed_at(game, p)}, map, true);
         bool way_out = false;
         for (size_t k = 0; k < route.arrival.size() && !way_out; ++k) {

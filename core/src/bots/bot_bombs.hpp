@@ -15,14 +15,17 @@ namespace dunavrel_core {
 struct GameState;
 
 // Whether the bot, standing on the mover's cell, could lay a stick there and still reach a
-// safe cell. `shared` is this tick's bot_independent_threats, when built.
+// safe cell. `shared` is this tick's bot_independent_threats, when built, and `forecast` its
+// dynamite forecast.
 [[nodiscard]] bool can_escape_after_bomb(const GameState& game, size_t slot, const Mover& mover,
                                          uint8_t power, bool pierce, const ThreatWindow& window,
-                                         std::span<const CellThreat> shared = {});
+                                         std::span<const CellThreat> shared = {},
+                                         DynamiteForecast* forecast = nullptr);
 
 // Whether a stick at the cell would leave some rival within reach with no safe cell at all.
 [[nodiscard]] bool traps_enemy(const GameState& game, size_t slot, int32_t col, int32_t row,
-                               uint8_t power, bool pierce, std::span<const CellThreat> shared = {});
+                               uint8_t power, bool pierce, std::span<const CellThreat> shared = {},
+                               DynamiteForecast* forecast = nullptr);
 
 // The odd stick of the Rookie and Easy bots: a hash of cell, slot and 12-tick slice under
 // `percent` (a ninth of it with no hostile within six cells).

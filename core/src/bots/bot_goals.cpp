@@ -344,7 +344,7 @@ bool choose(const Scan& s, std::vector<Candidate> cands, BotGoal& goal) {
             at.y = cell_centre(c.cell.y);
             const Mover m{at.x, at.y, player_speed_at(s.game, at)};
             if (!can_escape_after_bomb(s.game, s.slot, m, s.in.power, me.pierce != 0,
-                                       s.in.threats.window, s.in.shared))
+                                       s.in.threats.window, s.in.shared, s.in.forecast))
                 continue;
         }
         const uint32_t slack = is_crate_side(c.kind) ? CRATE_SIDE_SLACK : GOAL_SLACK;

@@ -21,7 +21,8 @@ struct GoalInputs {
     std::span<const CellXY> hostiles;
     uint32_t ticks_per_cell = 1;
     ZoneView zone{};
-    std::span<const CellThreat> shared;  // this tick's bot_independent_threats, when built
+    std::span<const CellThreat> shared;    // this tick's bot_independent_threats, when built
+    DynamiteForecast* forecast = nullptr;  // this tick's dynamite forecast, when built
 };
 
 // Fills `goal` (the bot's previous goal on entry): col, row, deadline and kind together, or

@@ -12,6 +12,7 @@
 #include "core/src/bots/bot_profile.hpp"
 #include "core/src/bots/bot_targets.hpp"
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/hostiles.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
@@ -145,10 +146,19 @@ bool can_bomb_here(const GameState& game, const PlayerState& p, const BotMemory&
            game.tick >= mode_traits(game.mode).no_bomb_ticks;
 }
 
+// What every bot of one tick shares, built when the first of them thinks: the threats alike
+// for all and the dynamite forecast. The bots write only inputs and memories, which neither reads.
+struct TickSenses {
+    explicit TickSenses(const GameState& game)
+        : threats(bot_independent_threats(game)), forecast(game) {}
+    std::vector<CellThreat> threats;
+    DynamiteForecast forecast;
+};
+
 class Turn {
   public:
-    Turn(GameState& game, size_t i, std::optional<std::vector<CellThreat>>& shared)
-        : game_(game), i_(i), shared_(shared), p_(game.players[i]), mem_(p_.bot_memory) {}
+    Turn(GameState& game, size_t i, std::optional<TickSenses>& senses)
+        : game_(game), i_(i), senses_(senses), p_(game.players[i]), mem_(p_.bot_memory) {}
 
     void run() {
         if (p_.stun_ticks != 0 || p_.holding.tag != 0 || p_.ground != Ground::OnFloor ||
@@ -172,10 +182,12 @@ class Turn {
     }
 
   private:
-    std::span<const CellThreat> shared() {
-        if (!shared_) shared_ = bot_independent_threats(game_);
-        return *shared_;
+    TickSenses& senses() {
+        if (!senses_) senses_.emplace(game_);
+        return *senses_;
     }
+    std::span<const CellThreat> shared() { return senses().threats; }
+    DynamiteForecast* forecast() { return &senses().forecast; }
 
     void think() {
         const BotProfile& profile = bot_profile(game_, i_);
@@ -185,7 +197,7 @@ class Turn {
         const Mover mover{p_.x, p_.y, speed};
         const ThreatWindow window = bot_window(game_, own);
         const ThreatMap threats =
-            build_threat_map(game_, i_, std::nullopt, window, profile, shared());
+            build_threat_map(game_, i_, std::nullopt, window, profile, shared(), forecast());
         const ZoneView zone = zone_view(game_, own, t);
 
         BotRoute route = bot_route(game_, i_, mover, threats, true);
@@ -289,11 +301,13 @@ class Turn {
             const uint32_t threshold = static_cast<uint32_t>(
                 bot_spot_threshold(game_) * std::max(profile.bomb_value_percent, 0) / 100);
             const bool worth = value.value >= 1 && (at_attack_spot || value.value >= threshold);
-            const bool trap = !worth && profile.traps_enemies != 0 &&
-                              traps_enemy(game_, i_, own.x, own.y, power, pierce, shared());
+            const bool trap =
+                !worth && profile.traps_enemies != 0 &&
+                traps_enemy(game_, i_, own.x, own.y, power, pierce, shared(), forecast());
             if (worth || trap) {
                 const Mover here{cell_centre(own.x), cell_centre(own.y), mover.speed};
-                if (can_escape_after_bomb(game_, i_, here, power, pierce, window, shared()) ||
+                if (can_escape_after_bomb(game_, i_, here, power, pierce, window, shared(),
+                                          forecast()) ||
                     random_bomb_roll(game_, i_, own.x, own.y, hostiles,
                                      profile.idle_bomb_percent)) {
                     pending_ |= INPUT_ACTION;
@@ -307,7 +321,8 @@ class Turn {
 
         if (mem_.goal.kind == GOAL_NONE ||
             !goal_still_valid(game_, i_, mover, route, threats, zone, mem_.goal)) {
-            const GoalInputs in{route, threats, power, can_bomb, hostiles, t, zone, shared()};
+            const GoalInputs in{route, threats, power,    can_bomb,  hostiles,
+                                t,     zone,    shared(), forecast()};
             update_bots(game_, i_, in, mem_.goal);
         }
         const uint8_t d =
@@ -324,7 +339,7 @@ class Turn {
 
     GameState& game_;
     size_t i_;
-    std::optional<std::vector<CellThreat>>& shared_;
+    std::optional<TickSenses>& senses_;
     PlayerState& p_;
     BotMemory mem_;
     uint8_t pending_ = 0;
@@ -334,11 +349,11 @@ class Turn {
 }  // namespace
 
 void bot_stage(GameState& game) {
-    std::optional<std::vector<CellThreat>> shared;
+    std::optional<TickSenses> senses;
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
         if (!p.alive || p.is_human() || p.disconnected != 0) continue;
-        Turn turn(game, i, shared);
+        Turn turn(game, i, senses);
         turn.upkeep();
         turn.run();
     }

@@ -299,8 +299,7 @@ std::optional<LiftRide> cage_lift_ride(const GameState& game, int32_t col, int32
                                        uint32_t a) {
     if (game.mode == Mode::BattleRoyale || !game.in_grid(col, row) || boss_moves_cages(game))
         return std::nullopt;
-    const auto f = map_cell_at(game, col, row);
-    if (!f || f->tag != FeatureTag::Cage) return std::nullopt;
+    if (map_feature_at(game, col, row).tag != FeatureTag::Cage) return std::nullopt;
     if (const auto r = ride_in(game.map, {col, row}, a)) return r;
     if (game.module_map) return ride_in(*game.module_map, {col, row}, a);
     return std::nullopt;

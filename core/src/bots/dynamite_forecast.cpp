@@ -14,80 +14,91 @@ namespace dunavrel_core {
 
 namespace {
 
+// A lift that keeps a stick waiting longer than a whole horizon ends the look: its fuse stands
+// still while it flies or rides a cage, so those steps do not spend the horizon.
+constexpr uint32_t FORECAST_STEPS = 2 * FORECAST_HORIZON_TICKS;
+
 // The mover of the level boss's train, when it has one.
 TrainMover train_mover_of(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     return level && level->boss ? boss_train_mover(level->boss->kind) : nullptr;
 }
 
-// A resting stick on an arena without tricks stays where it is.
-bool stays_put(const GameState& game, const Dynamite& d) {
+}  // namespace
+
+DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
     const auto tricks = running_tricks(game);
     const bool no_tricks = std::ranges::all_of(
         tricks, [](TrickNumber t) { return t == TrickNumber::None || t == TrickNumber::NoModule; });
-    return d.kind == DynamiteKind::AtRest && no_tricks && !train_mover_of(game);
+    train_ = train_mover_of(game);
+    still_ = no_tricks && !train_;
+    tracks_.resize(game.dynamite.size());
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const Dynamite& d = game.dynamite[i];
+        tracks_[i].id = d.id;
+        tracks_[i].at = i;
+        tracks_[i].now = {cell_of(d.x), cell_of(d.y)};
+    }
 }
 
-}  // namespace
+DynamiteForecast::~DynamiteForecast() = default;
 
-std::vector<CellXY> train_danger_for_bot(const GameState& game, std::span<const StickLook> looks) {
-    std::vector<CellXY> at;
-    at.reserve(looks.size());
-    struct Watch {
-        int32_t id = 0;
-        uint32_t horizon = 0;
-        uint32_t burnt = 0;
-        bool done = false;
-    };
-    std::vector<Watch> watch;
-    watch.reserve(looks.size());
-    bool any = false;
-    for (const StickLook& look : looks) {
-        const Dynamite& d = game.dynamite[look.index];
-        at.push_back({cell_of(d.x), cell_of(d.y)});
-        const uint32_t horizon = std::min(look.ticks, FORECAST_HORIZON_TICKS);
-        const bool done = horizon == 0 || stays_put(game, d);
-        watch.push_back({d.id, horizon, 0, done});
-        any = any || !done;
+// One tick of the rules on the scratch copy, in the order of a tick of play: the clock first,
+// then the tricks, then the sticks. Every stick moves in the one copy just as it would alone.
+void DynamiteForecast::step() {
+    if (!scratch_) {
+        scratch_ = std::make_unique<GameState>(game_);
+        scratch_->events.clear();
+        for (PlayerState& p : scratch_->players) p.input = 0;
     }
-    if (!any) return at;
-
-    // Every stick moves in the one copy just as it would alone: each copy would hold them all.
-    GameState scratch = game;
-    scratch.events.clear();
-    for (PlayerState& p : scratch.players) p.input = 0;
-    const TrainMover train = train_mover_of(game);
-    // The same order as a tick of play: the clock first, then the tricks, then the sticks.
-    // A stick's fuse stands still while it flies or rides a cage, so those ticks do not spend
-    // its horizon; a lift that keeps it waiting longer than a whole horizon ends the look.
-    for (uint32_t k = 0; any && k < 2 * FORECAST_HORIZON_TICKS; ++k) {
-        scratch.tick += 1;
-        arena_tricks(scratch);
-        if (train) train(scratch);
-        dynamite_stage(scratch);
-        scratch.events.clear();
-        any = false;
-        for (size_t w = 0; w < watch.size(); ++w) {
-            Watch& v = watch[w];
-            if (v.done) continue;
-            const auto i = find_dynamite(scratch, v.id);
+    GameState& s = *scratch_;
+    s.tick += 1;
+    arena_tricks(s);
+    if (train_) train_(s);
+    dynamite_stage(s);
+    s.events.clear();
+    ++steps_;
+    for (Track& t : tracks_) {
+        if (t.gone) continue;
+        if (t.at >= s.dynamite.size() || s.dynamite[t.at].id != t.id) {
+            const auto i = find_dynamite(s, t.id);
             if (!i) {
-                v.done = true;
+                t.gone = true;
                 continue;
             }
-            const Dynamite& s = scratch.dynamite[*i];
-            at[w] = {cell_of(s.x), cell_of(s.y)};
-            if (burns_fuse(s.kind)) ++v.burnt;
-            v.done = v.burnt >= v.horizon;
-            any = any || !v.done;
+            t.at = *i;
         }
+        const Dynamite& d = s.dynamite[t.at];
+        t.now = {cell_of(d.x), cell_of(d.y)};
+        if (burns_fuse(d.kind) && t.burnt.size() < FORECAST_HORIZON_TICKS) t.burnt.push_back(t.now);
     }
-    return at;
+}
+
+CellXY DynamiteForecast::cell(StickLook look) {
+    Track& t = tracks_[look.index];
+    const uint32_t horizon = std::min(look.ticks, FORECAST_HORIZON_TICKS);
+    const Dynamite& d = game_.dynamite[look.index];
+    if (horizon == 0 || (still_ && d.kind == DynamiteKind::AtRest))
+        return {cell_of(d.x), cell_of(d.y)};
+    while (t.burnt.size() < horizon && !t.gone && steps_ < FORECAST_STEPS) step();
+    return t.burnt.size() >= horizon ? t.burnt[horizon - 1] : t.now;
+}
+
+void DynamiteForecast::cells(std::span<const StickLook> looks, std::vector<CellXY>& out) {
+    out.clear();
+    for (const StickLook& look : looks) out.push_back(cell(look));
+}
+
+std::vector<CellXY> train_danger_for_bot(const GameState& game, std::span<const StickLook> looks) {
+    DynamiteForecast forecast(game);
+    std::vector<CellXY> out;
+    out.reserve(looks.size());
+    forecast.cells(looks, out);
+    return out;
 }
 
 CellXY train_danger_for_bot(const GameState& game, size_t index, uint32_t ticks) {
-    const StickLook look{index, ticks};
-    return train_danger_for_bot(game, std::span(&look, 1))[0];
+    return DynamiteForecast(game).cell({index, ticks});
 }
 
 }  // namespace dunavrel_core

@@ -36,8 +36,8 @@ void fill_blocked(const GameState& game, ThreatMap& map) {
     for (int32_t y = map.window.y; y < map.window.y + map.window.h; ++y) {
         for (int32_t x = map.window.x; x < map.window.x + map.window.w; ++x) {
             if (!game.in_grid(x, y)) continue;
-            const auto f = map_cell_at(game, x, y);
-            if (f && f->tag == FeatureTag::Cage) map.blocked[*map.index_of({x, y})] = 1;
+            if (map_feature_at(game, x, y).tag == FeatureTag::Cage)
+                map.blocked[*map.index_of({x, y})] = 1;
         }
     }
 }
@@ -155,7 +155,8 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
 
 ThreatMap build_threat_map(const GameState& game, size_t player,
                            const std::optional<PlannedDynamite>& planned, ThreatWindow window,
-                           const BotProfile& profile, std::span<const CellThreat> shared) {
+                           const BotProfile& profile, std::span<const CellThreat> shared,
+                           DynamiteForecast* forecast) {
     DUNAVREL_CHECK(player < game.players.size(), "threat map of a player that does not exist");
     DUNAVREL_CHECK(window.w >= 0 && window.h >= 0, "threat map window with a negative size");
     ThreatMap map;
@@ -166,7 +167,7 @@ ThreatMap build_threat_map(const GameState& game, size_t player,
     map.blocked.assign(n, 0);
     fill_blocked(game, map);
 
-    std::vector<ThreatRecord> recs = dynamite_threats(game, player, profile);
+    std::vector<ThreatRecord> recs = dynamite_threats(game, player, profile, forecast);
     if (planned) recs.push_back(planned_threat(game, player, *planned));
     std::vector<CellWindow> windows;
     for (int pass = 0; pass < MAX_CHAIN_PASSES; ++pass) {

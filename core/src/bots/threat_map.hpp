@@ -13,6 +13,7 @@
 namespace dunavrel_core {
 
 struct GameState;
+class DynamiteForecast;
 
 inline constexpr uint32_t THREAT_NONE = 4294967295u;      // no threat; also an unset end
 inline constexpr uint32_t THREAT_FOR_GOOD = 4294967294u;  // deadly from the start on, for good
@@ -66,12 +67,13 @@ struct CellThreat {
 [[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
                                          const std::optional<PlannedDynamite>& planned,
                                          ThreatWindow window, const BotProfile& profile);
-// The same with the shared part built once for the tick (bot_independent_threats); equal to
-// the build above for the same state.
+// The same with the shared part built once for the tick (bot_independent_threats) and, when
+// given, the tick's dynamite forecast of the state; equal to the build above for the same state.
 [[nodiscard]] ThreatMap build_threat_map(const GameState& game, size_t player,
                                          const std::optional<PlannedDynamite>& planned,
                                          ThreatWindow window, const BotProfile& profile,
-                                         std::span<const CellThreat> shared);
+                                         std::span<const CellThreat> shared,
+                                         DynamiteForecast* forecast = nullptr);
 
 // Whether a bot arriving at the window cell `index` after `arrival` ticks may meet its threat.
 [[nodiscard]] bool unsafe_at_arrival(const ThreatMap& map, size_t index, uint32_t arrival);

@@ -132,7 +132,7 @@ bool ally_of(const GameState& game, size_t player, uint8_t slot) {
 }
 
 std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
-                                           const BotProfile& profile) {
+                                           const BotProfile& profile, DynamiteForecast* forecast) {
     const PlayerState& me = game.players[player];
     std::vector<StickLook> looks;
     looks.reserve(game.dynamite.size());
@@ -151,7 +151,12 @@ std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
         }
         looks.push_back({i, m});
     }
-    const std::vector<CellXY> cells = train_danger_for_bot(game, looks);
+    std::vector<CellXY> cells;
+    if (forecast) {
+        forecast->cells(looks, cells);
+    } else {
+        cells = train_danger_for_bot(game, looks);
+    }
     std::vector<ThreatRecord> out;
     out.reserve(looks.size() + 1);
     for (size_t k = 0; k < looks.size(); ++k) {

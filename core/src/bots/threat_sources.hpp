@@ -12,6 +12,8 @@
 
 namespace dunavrel_core {
 
+class DynamiteForecast;
+
 // A blast that will go off: where, when, and whether a chain may bring it forward.
 struct ThreatRecord {
     BlastCells blast;
@@ -35,9 +37,11 @@ struct CellWindow {
 // played in teams without friendly fire.
 [[nodiscard]] bool ally_of(const GameState& game, size_t player, uint8_t slot);
 
-// One record per stick the profile lets the bot see, in list order.
+// One record per stick the profile lets the bot see, in list order; `forecast`, when given, is
+// the tick's shared forecast of this state.
 [[nodiscard]] std::vector<ThreatRecord> dynamite_threats(const GameState& game, size_t player,
-                                                         const BotProfile& profile);
+                                                         const BotProfile& profile,
+                                                         DynamiteForecast* forecast = nullptr);
 
 [[nodiscard]] ThreatRecord planned_threat(const GameState& game, size_t player,
                                           const PlannedDynamite& planned);

@@ -12,6 +12,7 @@
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/data/read_error.hpp"
+#include "core/src/data/toml_value.hpp"
 #include "core/src/maps/custom/ground.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"

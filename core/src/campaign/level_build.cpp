@@ -9,6 +9,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/files/level_file.hpp"
 #include "core/src/data/read_error.hpp"
+#include "core/src/data/toml_value.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/text_join.hpp"

@@ -21,6 +21,9 @@ struct CampaignLevel;
 
 // The layout feature at a cell; none outside the layout, and always in battle royale.
 [[nodiscard]] std::optional<LayoutFeature> map_cell_at(const GameState& game, int32_t x, int32_t y);
+// The same with FeatureTag::None for none, for the queries asked for cell after cell: it comes
+// back in a register where the optional went through the stack and stalled its reader.
+[[nodiscard]] LayoutFeature map_feature_at(const GameState& game, int32_t x, int32_t y);
 
 // No layout feature at the cell but water, or none at all: where players come back and dropped
 // power-ups land.

@@ -201,11 +201,10 @@ bool soaked_list_contains(const GameState& game, int32_t dynamite_id) {
 }
 
 Direction belt_direction_at(const GameState& game, int32_t x, int32_t y, bool reversed) {
-    if (!mode_traits(game.mode).layout_features) return Direction::None;
-    const auto feature = map_cell_at(game, x, y);
-    if (!feature || feature->tag != FeatureTag::Belt) return Direction::None;
+    const LayoutFeature feature = map_feature_at(game, x, y);
+    if (feature.tag != FeatureTag::Belt) return Direction::None;
     if (game.cell_at(x, y).kind() == CELL_WALL) return Direction::None;
-    return static_cast<Direction>(reversed ? feature->b : feature->a);
+    return static_cast<Direction>(reversed ? feature.b : feature.a);
 }
 
 bool belts_reversed(const GameState& game) {
@@ -246,8 +245,7 @@ int32_t player_speed_at(const GameState& game, const PlayerState& p) {
     int32_t speed = player_base_speed(p);
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
-    const auto feature = map_cell_at(game, cx, cy);
-    if (feature && feature->tag == FeatureTag::Water) {
+    if (map_feature_at(game, cx, cy).tag == FeatureTag::Water) {
         if (static_cast<uint8_t>(game.arena) == static_cast<uint8_t>(TrickNumber::Alagada)) {
             speed = two_thirds(speed);
         }
@@ -278,11 +276,13 @@ std::vector<VentCell> active_vents(const GameState& game) {
     std::vector<VentCell> out;
     if (!mode_traits(game.mode).layout_features) return out;
     const Layout& layout = game_map_def(game);
+    // The tags are read in place, one byte each: a copy of the whole three-byte record per cell
+    // stalled on its own store.
+    const LayoutFeature* f = layout.features.data();
     for (int32_t y = 0; y < layout.height; ++y) {
-        for (int32_t x = 0; x < layout.width; ++x) {
-            const LayoutFeature f = layout.features[cell_index(x, y, layout.width)];
-            if (f.tag != FeatureTag::Vent || game.cell_at(x, y).kind() == CELL_WALL) continue;
-            out.push_back({{x, y}, static_cast<Direction>(f.b), f.a});
+        for (int32_t x = 0; x < layout.width; ++x, ++f) {
+            if (f->tag != FeatureTag::Vent || game.cell_at(x, y).kind() == CELL_WALL) continue;
+            out.push_back({{x, y}, static_cast<Direction>(f->b), f->a});
         }
     }
     return out;

@@ -129,12 +129,21 @@ uint32_t ticks_to_eruption(const VentCycle& cycle, uint8_t phase, uint32_t tick)
 
 void vents_stage(GameState& game) {
     const VentCycle cycle = vent_cycle(game);
-    for (const VentCell& vent : active_vents(game)) {
-        const uint32_t r = ticks_to_eruption(cycle, vent.phase, game.tick);
-        if (r == VENT_WARNING_TICKS) {
-            game.events.push_back(GameEvent::at(EventKind::VentWarning, vent.cell.x, vent.cell.y));
+    // A vent's phase is (x + y) mod 2, so on a tick when neither phase warns or erupts the
+    // layout's vents need not be looked at.
+    const auto acts = [&](uint8_t phase) {
+        const uint32_t r = ticks_to_eruption(cycle, phase, game.tick);
+        return r == 0 || r == VENT_WARNING_TICKS;
+    };
+    if (acts(0) || acts(1)) {
+        for (const VentCell& vent : active_vents(game)) {
+            const uint32_t r = ticks_to_eruption(cycle, vent.phase, game.tick);
+            if (r == VENT_WARNING_TICKS) {
+                game.events.push_back(
+                    GameEvent::at(EventKind::VentWarning, vent.cell.x, vent.cell.y));
+            }
+            if (r == 0) erupt(game, vent);
         }
-        if (r == 0) erupt(game, vent);
     }
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];

@@ -1,9 +1,9 @@
 // Commands: structural changes and world operations queued by a system, applied after it returns.
 #pragma once
 
+#include <string_view>
 #include <utility>
 
-#include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_engine {

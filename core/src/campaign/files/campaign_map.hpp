@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/data/toml_value.hpp"
+#include "core/src/data/read_error.hpp"
+#include "core/src/data/value_fwd.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {

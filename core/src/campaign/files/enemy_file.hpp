@@ -9,7 +9,7 @@
 #include "core/src/campaign/enemy_def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/data/read_error.hpp"
-#include "core/src/data/toml_value.hpp"
+#include "core/src/data/value_fwd.hpp"
 
 namespace dunavrel_core::file {
 

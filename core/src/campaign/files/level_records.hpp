@@ -9,7 +9,7 @@
 
 #include "core/src/campaign/kit.hpp"
 #include "core/src/data/read_error.hpp"
-#include "core/src/data/toml_value.hpp"
+#include "core/src/data/value_fwd.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core::file {

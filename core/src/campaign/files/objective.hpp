@@ -10,7 +10,8 @@
 
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/data/toml_value.hpp"
+#include "core/src/data/read_error.hpp"
+#include "core/src/data/value_fwd.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
