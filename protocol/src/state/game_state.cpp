@@ -16,6 +16,7 @@
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/mode_state.hpp"
+#include "protocol/src/state/steppable.hpp"
 
 namespace dunavrel_protocol {
 
@@ -181,6 +182,7 @@ void read_players(WireReader& r, G& g) {
     g.players.reserve(static_cast<size_t>(count));
     for (uint64_t i = 0; i < count && !r.failed(); ++i) {
         const size_t at = r.position();
+        if (!r.draw_storage(sizeof(PlayerState), at)) return;
         auto p = decode_player(r);
         if (!p) return;
         if (p->slot != i) {
@@ -374,9 +376,16 @@ std::expected<ModuleArena, DecodeError> decode_module_arena(WireReader& r) {
 std::expected<GameState, DecodeError> decode_server_state(std::span<const uint8_t> bytes) {
     WireReader r(bytes);
     GameState g;
-    read_rows<GameState>(r, GAME_STATE_ROWS, g);
-    if (r.failed()) return std::unexpected(*r.error());
+    std::array<size_t, GAME_STATE_ROWS.size()> starts{};
+    for (size_t i = 0; i < GAME_STATE_ROWS.size(); ++i) {
+        starts[i] = r.position();
+        GAME_STATE_ROWS[i].read(r, g);
+        if (r.failed()) return std::unexpected(*r.error());
+    }
     g.spawns = round_spawns(g);
+    // A state the step could not take is refused at the value that holds the fault.
+    if (const auto row = unsteppable_value(g))
+        return std::unexpected(DecodeError{DecodeErrorKind::InvalidValue, starts[*row - 1]});
     return g;
 }
 

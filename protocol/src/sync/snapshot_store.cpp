@@ -3,10 +3,12 @@
 // loss of step.
 #include "protocol/src/sync/snapshot_store.hpp"
 
+#include <cstddef>
 #include <iterator>
 #include <utility>
 
 #include "protocol/src/state/game_state.hpp"
+#include "protocol/src/state/steppable.hpp"
 
 namespace dunavrel_protocol {
 
@@ -15,8 +17,17 @@ namespace {
 using dunavrel_core::GameEvent;
 using dunavrel_core::GameState;
 
-void append_events(std::vector<GameEvent>& to, std::vector<GameEvent>&& from) {
+// Keeps the newest UNTAKEN_EVENTS_MAX; the oldest past it are counted.
+void cap_events(SyncState& sync, std::vector<GameEvent>& events) {
+    if (events.size() <= UNTAKEN_EVENTS_MAX) return;
+    const size_t excess = events.size() - UNTAKEN_EVENTS_MAX;
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(excess));
+    sync.events_dropped += excess;
+}
+
+void append_events(SyncState& sync, std::vector<GameEvent>& to, std::vector<GameEvent>&& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    cap_events(sync, to);
 }
 
 // The oldest snapshot leaves; what the smoothing has not handed out yet goes to the next one,
@@ -25,7 +36,7 @@ void drop_oldest(SyncState& sync) {
     StoredSnapshot& oldest = sync.snapshots.front();
     if (!oldest.events_taken && !oldest.events.empty() && sync.snapshots.size() > 1) {
         StoredSnapshot& next = sync.snapshots[1];
-        append_events(oldest.events, std::move(next.events));
+        append_events(sync, oldest.events, std::move(next.events));
         next.events = std::move(oldest.events);
         next.events_taken = false;
     }
@@ -43,7 +54,7 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
     if (!sync.snapshots.empty()) {
         StoredSnapshot& newest = sync.snapshots.back();
         if (newest.tick == snapshot.tick) {
-            append_events(newest.events, std::move(snapshot.events));
+            append_events(sync, newest.events, std::move(snapshot.events));
             newest.game = std::move(snapshot.game);
             if (!newest.events.empty()) newest.events_taken = false;
             sync.arrival_time = now;
@@ -53,6 +64,7 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
         if (newest.tick > snapshot.tick) return;
     }
     if (sync.snapshots.size() >= SNAPSHOTS_MAX) drop_oldest(sync);
+    cap_events(sync, snapshot.events);
     sync.snapshots.push_back(std::move(snapshot));
     sync.arrival_time = now;
     sync.dirty = true;
@@ -107,6 +119,8 @@ void apply_partial_update(SyncState& sync, const ServerMsg::Update& msg, double 
     if (sync.snapshots.empty()) return;
     GameState copy = sync.snapshots.back().game;
     merge_event_update(msg, copy);
+    // What the update wrote must be as steppable as a decoded state.
+    if (unsteppable_value(copy)) return;
     push_snapshot(sync, StoredSnapshot{std::move(copy), msg.events, msg.tick, false}, now);
 }
 

@@ -18,6 +18,12 @@ namespace dunavrel_protocol {
 // The store's length: pushing one more drops the oldest snapshot, its untaken events moved to
 // the front of the next one's.
 inline constexpr size_t SNAPSHOTS_MAX = 120;
+// The most untaken events one snapshot holds: past it the oldest go, counted in
+// `events_dropped`, so a store that nothing smooths stays bounded.
+inline constexpr size_t UNTAKEN_EVENTS_MAX = 4096;
+// What the caller logs, once, when `events_dropped` first leaves 0.
+inline constexpr const char* EVENTS_DROPPED_LOG =
+    "eventos não entregues descartados: a fila passou do limite";
 // The round trip assumed until the link has measured one.
 inline constexpr double LEAD_SECONDS_DEFAULT = 0.1;
 inline constexpr double TICK_SECONDS = 1.0 / dunavrel_core::TICKS_PER_SECOND;
@@ -59,6 +65,7 @@ struct SyncState {
     SmoothOffset smooth_offset{};
     double lead_seconds = LEAD_SECONDS_DEFAULT;  // the link's last round trip
     uint32_t input_seq = 0;                      // of the last input message
+    uint64_t events_dropped = 0;                 // untaken events dropped past the cap
     bool render_clock_set = false;
     bool dirty = false;                 // a snapshot was stored or refreshed since the last rebuild
     bool full_state_requested = false;  // until a campaign full state arrives

@@ -113,6 +113,7 @@ std::vector<uint8_t> WireReader::read_byte_string() {
         return {};
     }
     const auto n = static_cast<size_t>(length);
+    if (!draw_storage(n, pos_)) return {};
     std::vector<uint8_t> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
                              bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
     pos_ += n;
@@ -127,6 +128,7 @@ std::string WireReader::read_text() {
         return {};
     }
     const auto n = static_cast<size_t>(length);
+    if (!draw_storage(n, pos_)) return {};
     const std::string_view view(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
     if (!dunavrel_core::is_valid_utf8(view)) {
         fail(DecodeErrorKind::BadUtf8, pos_);

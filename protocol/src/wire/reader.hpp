@@ -3,6 +3,7 @@
 // nothing, so a decoder may read a whole record and test once; the error keeps its offset.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +16,22 @@
 
 namespace dunavrel_protocol {
 
+// The largest frame the link takes from the server, and so the largest input any decoder
+// assumes; a state patch's target is held to it too.
+inline constexpr size_t FRAME_BYTES_MAX = 262'144;
+
+// The decoded storage one decoding may make, in bytes: three times its input, plus a little for
+// the fixed records of a short one. The lists of a decoded value draw on it element by element,
+// so a hostile input cannot make a decoding cost much more than the input itself.
+inline constexpr size_t DECODE_STORAGE_SLACK = 64 * 1024;
+[[nodiscard]] constexpr size_t decode_storage_budget(size_t input_bytes) {
+    return 3 * input_bytes + DECODE_STORAGE_SLACK;
+}
+
 class WireReader {
   public:
-    explicit WireReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit WireReader(std::span<const uint8_t> bytes)
+        : bytes_(bytes), storage_left_(decode_storage_budget(bytes.size())) {}
 
     [[nodiscard]] size_t position() const { return pos_; }
     [[nodiscard]] size_t end() const { return bytes_.size(); }
@@ -27,6 +41,17 @@ class WireReader {
 
     // Records the failure unless an earlier one stands.
     void fail(DecodeErrorKind kind, size_t offset);
+
+    // Decoded storage still to be drawn; drawing past it fails as an invalid value at `at`.
+    [[nodiscard]] size_t storage_left() const { return storage_left_; }
+    bool draw_storage(size_t bytes, size_t at) {
+        if (bytes <= storage_left_) {
+            storage_left_ -= bytes;
+            return true;
+        }
+        fail(DecodeErrorKind::InvalidValue, at);
+        return false;
+    }
 
     uint8_t read_u8();
     bool read_bool();
@@ -54,6 +79,7 @@ class WireReader {
 
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
+    size_t storage_left_ = 0;
     std::optional<DecodeError> error_;
 };
 
@@ -75,13 +101,15 @@ inline constexpr size_t LIST_RESERVE_BYTES = 1u << 20;
     return count < cap ? static_cast<size_t>(count) : cap;
 }
 
-// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above;
-// stops at the first failure (the caller tests the reader).
+// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above
+// and within the reader's storage; stops at the first failure (the caller tests the reader).
 template <class T, class ReadOne>
 std::vector<T> read_list(WireReader& r, uint64_t count, ReadOne read_one) {
     std::vector<T> out;
-    out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
+    const size_t affordable = r.storage_left() / sizeof(T);
+    out.reserve(std::min(list_reservation(count, r.remaining(), sizeof(T)), affordable));
     for (uint64_t i = 0; i < count && !r.failed(); ++i) {
+        if (!r.draw_storage(sizeof(T), r.position())) break;
         T value = read_one(r);
         if (r.failed()) break;
         out.push_back(std::move(value));
