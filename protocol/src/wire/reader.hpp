@@ -3,7 +3,6 @@
 // nothing, so a decoder may read a whole record and test once; the error keeps its offset.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -101,15 +100,26 @@ inline constexpr size_t LIST_RESERVE_BYTES = 1u << 20;
     return count < cap ? static_cast<size_t>(count) : cap;
 }
 
-// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above
-// and within the reader's storage; stops at the first failure (the caller tests the reader).
+// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above;
+// stops at the first failure (the caller tests the reader). A count past the bytes left fails
+// at once (every element takes at least one byte), and the whole list is drawn from the
+// reader's storage before anything is reserved: a list it cannot pay for is an invalid value
+// at the element that would not fit.
 template <class T, class ReadOne>
 std::vector<T> read_list(WireReader& r, uint64_t count, ReadOne read_one) {
     std::vector<T> out;
-    const size_t affordable = r.storage_left() / sizeof(T);
-    out.reserve(std::min(list_reservation(count, r.remaining(), sizeof(T)), affordable));
+    if (r.failed()) return out;
+    if (count > r.remaining()) {
+        r.fail(DecodeErrorKind::EndOfInput, r.end());
+        return out;
+    }
+    if (count > r.storage_left() / sizeof(T)) {
+        r.fail(DecodeErrorKind::InvalidValue, r.position());
+        return out;
+    }
+    (void)r.draw_storage(static_cast<size_t>(count) * sizeof(T), r.position());
+    out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
     for (uint64_t i = 0; i < count && !r.failed(); ++i) {
-        if (!r.draw_storage(sizeof(T), r.position())) break;
         T value = read_one(r);
         if (r.failed()) break;
         out.push_back(std::move(value));
