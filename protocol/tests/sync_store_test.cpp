@@ -137,6 +137,28 @@ TEST(SyncStore, UntakenEventsStayBoundedWhileNothingSmooths) {
     EXPECT_EQ(front.front(), marker(front_last - static_cast<int32_t>(UNTAKEN_EVENTS_MAX) + 1));
 }
 
+// A delta copies from its base the values it left byte for byte and reads the rest: over a
+// minute of a campaign level the stored state is each time the one its bytes decode to, and
+// stored states do not share what a later delta changes.
+TEST(SyncStore, ADeltaCopiesWhatItLeftAndReadsTheRest) {
+    const CampaignRoom room(5);
+    GameState g = room.game();
+    SyncState sync = new_sync_state(0);
+    std::vector<uint8_t> base = state_bytes(g);
+    ASSERT_TRUE(apply_full_snapshot(sync, full_of(g, 1), 0.0).has_value());
+    for (uint32_t tick = 2; tick <= 60; ++tick) {
+        step_for(g, 1 + int(tick % 3), tick % 5 == 0 ? INPUT_ACTION : INPUT_RIGHT);
+        const ServerMsg::Delta d = delta_of(base, tick - 1, g, tick);
+        ASSERT_FALSE(apply_delta_snapshot(sync, d, tick).has_value()) << "tick " << tick;
+        base = state_bytes(g);
+        const auto whole = decode_server_state(base);
+        ASSERT_TRUE(whole.has_value());
+        EXPECT_TRUE(sync.snapshots.back().game == *whole) << "tick " << tick;
+    }
+    const auto first = decode_server_state(state_bytes(room.game()));
+    EXPECT_TRUE(sync.snapshots.front().game == *first) << "the oldest kept its own state";
+}
+
 TEST(SyncStore, DeltasApplyOnlyAgainstTheirBase) {
     const CampaignRoom room(5);
     GameState g0 = room.game();

@@ -106,14 +106,16 @@ bool paint_fits(const GameState& g) {
 
 }  // namespace
 
-std::optional<uint8_t> unsteppable_value(const GameState& g) {
+std::optional<uint8_t> unsteppable_value(const GameState& g, uint32_t values) {
+    const auto read = [values](int n) { return (values >> (n - 1) & 1) != 0; };
     if (!every_player_starts(g)) return 1;
-    if (!bounded(g.players)) return 15;
-    if (!bounded(g.dynamite)) return 16;
-    if (!paint_fits(g) || !bounded(g.mode_state)) return 18;
-    if (!bounded(g.map)) return 20;
-    if (!bounded(g.cell_holds)) return 21;
-    if (!bounded(g.module_map)) return 26;
+    if (read(15) && !bounded(g.players)) return 15;
+    if (read(16) && !bounded(g.dynamite)) return 16;
+    if ((read(6) || read(7) || read(18)) && !paint_fits(g)) return 18;
+    if (read(18) && !bounded(g.mode_state)) return 18;
+    if (read(20) && !bounded(g.map)) return 20;
+    if (read(21) && !bounded(g.cell_holds)) return 21;
+    if (read(26) && !bounded(g.module_map)) return 26;
     return std::nullopt;
 }
 

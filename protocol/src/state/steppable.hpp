@@ -19,6 +19,10 @@ inline constexpr uint8_t STEPPABLE_ROYALE_PLAYERS = 32;
 
 // The 1-based wire value of the first thing the step could not take, or none. `spawns` must
 // already hold the round's start cells the core's way (`round_spawns`).
-[[nodiscard]] std::optional<uint8_t> unsteppable_value(const dunavrel_core::GameState& game);
+// Only the values whose bit (1 << (n - 1) for value n) is set in `values` are walked; the start
+// cells are always checked.
+inline constexpr uint32_t EVERY_STATE_VALUE = (1u << 26) - 1;
+[[nodiscard]] std::optional<uint8_t> unsteppable_value(const dunavrel_core::GameState& game,
+                                                       uint32_t values = EVERY_STATE_VALUE);
 
 }  // namespace dunavrel_protocol

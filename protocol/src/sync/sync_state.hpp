@@ -12,6 +12,7 @@
 #include "core/src/campaign/level_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "protocol/src/state/game_state.hpp"
 
 namespace dunavrel_protocol {
 
@@ -51,14 +52,26 @@ struct SmoothOffset {
     friend bool operator==(const SmoothOffset&, const SmoothOffset&) = default;
 };
 
+// Storage a decoding fills again: the state of the snapshot the store dropped last, its lists'
+// capacity kept. It holds no state of the sync, so two sync states compare equal whatever it
+// holds.
+struct ReusedState {
+    dunavrel_core::GameState game;
+    friend bool operator==(const ReusedState&, const ReusedState&) { return true; }
+};
+
 struct SyncState {
     std::deque<StoredSnapshot> snapshots;  // oldest first, ticks strictly increasing
     std::deque<InputRecord> input_log;     // tick order
     std::optional<dunavrel_core::GameState> predicted;
     dunavrel_core::FixedPos prev_local_pos{};  // before the last predicted step
     uint32_t base_tick = 0;                    // meaningless without `base_bytes`
-    // The encoded bytes of the last full campaign state or of the last applied delta.
+    // The encoded bytes of the last full campaign state or of the last applied delta, their
+    // decoded state and where each value begins: a delta copies what it leaves unchanged.
     std::optional<std::vector<uint8_t>> base_bytes;
+    dunavrel_core::GameState base_game;
+    StateOffsets base_offsets{};
+    ReusedState spare;
     size_t local_index = 0;     // the local player's index in the state's player list
     double arrival_time = 0.0;  // seconds: when the newest snapshot was stored or refreshed
     double render_tick = 0.0;   // the smoothing clock, in ticks
