@@ -103,15 +103,12 @@ TEST(HostileStates, EachFaultIsRefusedAtItsValueAndTheBoundItselfSteps) {
          },
          1},
         {"a player at the bound", classic_state, [](GameState& g) { g.players[0].x = LIMIT; }, 0},
-        {"a player past the bound", classic_state,
-         [](GameState& g) { g.players[0].x = LIMIT + 1; }, 15},
+        {"a player past the bound", classic_state, [](GameState& g) { g.players[0].x = LIMIT + 1; },
+         15},
         {"a player far below", classic_state,
          [](GameState& g) { g.players[2].y = std::numeric_limits<int32_t>::min(); }, 15},
         {"a bot goal past the bound", classic_state,
-         [](GameState& g) {
-             g.players[1].bot_memory.goal = {LIMIT + 1, 3, 10, 5, 0};
-         },
-         15},
+         [](GameState& g) { g.players[1].bot_memory.goal = {LIMIT + 1, 3, 10, 5, 0}; }, 15},
         {"a stick far out", classic_state,
          [](GameState& g) {
              Dynamite d;
@@ -145,9 +142,7 @@ TEST(HostileStates, EachFaultIsRefusedAtItsValueAndTheBoundItselfSteps) {
          [](GameState& g) { level_of(g).enemies.at(0).x = std::numeric_limits<int32_t>::max(); },
          18},
         {"a wave spawning far out", [] { return level_state("1-1"); },
-         [](GameState& g) {
-             level_of(g).pending_waves.push_back({{{28'068'977, 1, 0}}, 1, 1});
-         },
+         [](GameState& g) { level_of(g).pending_waves.push_back({{{28'068'977, 1, 0}}, 1, 1}); },
          18},
         {"a boss far out", [] { return level_state("maria-fumaca"); },
          [](GameState& g) { level_of(g).boss->x = std::numeric_limits<int32_t>::max(); }, 18},
