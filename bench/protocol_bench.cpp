@@ -47,7 +47,7 @@ GameState classic_in_play() {
     return g;
 }
 
-// A 32-player battle royale a minute into its round, by the scripted players.
+// A 32-player battle royale fifteen seconds into its round, by the scripted players.
 GameState royale_in_play() {
     TestMatch m;
     m.mode = Mode::BattleRoyale;
@@ -56,7 +56,7 @@ GameState royale_in_play() {
     m.rules.team_size = 1;
     m.rules.slots = 32;
     GameState g = make_match(m);
-    for (int step = 0; step < 180 + 3600; ++step) {
+    for (int step = 0; step < 180 + 900; ++step) {
         script_br_inputs(g, 0xB0A7);
         g.events.clear();
         step_match(g);
@@ -178,7 +178,8 @@ BENCHMARK(BM_ApplyDeltaSnapshot)->Unit(benchmark::kMicrosecond);
 
 // A round re-stepped from a confirmed state to the 20 ticks it was ahead: the four-player round
 // over by then, the same round in play, and the 32-player battle royale.
-void rebuild_prediction_20(benchmark::State& state, const GameState& g) {
+void rebuild_prediction_20(benchmark::State& state, const GameState& g, bool in_play) {
+    if (in_play && g.phase.tag != MatchPhaseTag::Playing) state.SkipWithError("not in play");
     SyncState sync = dunavrel_protocol::new_sync_state(0);
     dunavrel_protocol::push_snapshot(sync, {g, {}, g.steps, false}, 0.0);
     dunavrel_protocol::rebuild_prediction(sync);
@@ -195,17 +196,17 @@ void rebuild_prediction_20(benchmark::State& state, const GameState& g) {
 }
 
 void BM_RebuildPrediction20(benchmark::State& state) {
-    rebuild_prediction_20(state, classic_mid_round());
+    rebuild_prediction_20(state, classic_mid_round(), false);
 }
 BENCHMARK(BM_RebuildPrediction20)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildPrediction20InPlay(benchmark::State& state) {
-    rebuild_prediction_20(state, classic_in_play());
+    rebuild_prediction_20(state, classic_in_play(), true);
 }
 BENCHMARK(BM_RebuildPrediction20InPlay)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildPrediction20Royale32(benchmark::State& state) {
-    rebuild_prediction_20(state, royale_in_play());
+    rebuild_prediction_20(state, royale_in_play(), true);
 }
 BENCHMARK(BM_RebuildPrediction20Royale32)->Unit(benchmark::kMicrosecond);
 
