@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "client/src/audio/music_tracks.hpp"
-#include "client/src/common/files.hpp"
+#include "client/src/common/common.hpp"
 
 #include "engine/src/ecs/log.hpp"
 
