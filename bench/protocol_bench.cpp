@@ -1,13 +1,14 @@
 // Decoding whole match states as the snapshot store receives them, and the online sync's own
-// work. Goals: decoding and applying a full state under 20 µs; applying one tick's delta under
-// 5 µs (mostly the decoder: the patched bytes are decoded whole); rebuilding a prediction 20
-// ticks ahead under 100 µs.
+// work. Goals: decoding and applying a full state under 20 µs (four players) and 60 µs (a
+// 32-player battle royale); applying one tick's delta under 5 µs; rebuilding a prediction 20
+// ticks ahead under 100 µs for a round in play.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "core/src/game.hpp"
 #include "core/src/rng.hpp"
+#include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/src/sync/prediction.hpp"
@@ -32,6 +33,33 @@ GameState classic_mid_round() {
         for (PlayerState& p : g.players) p.input = static_cast<uint8_t>(below(rng, 64));
         step_match(g);
         if (g.phase.tag != MatchPhaseTag::Playing && step > 200) break;
+    }
+    return g;
+}
+
+// The same round with the four holding still: ten seconds in, still in play.
+GameState classic_in_play() {
+    TestMatch m;
+    m.players = 4;
+    m.seed = 0xBE7C;
+    GameState g = make_match(m);
+    for (int step = 0; step < 180 + 600; ++step) step_match(g);
+    return g;
+}
+
+// A 32-player battle royale fifteen seconds into its round, by the scripted players.
+GameState royale_in_play() {
+    TestMatch m;
+    m.mode = Mode::BattleRoyale;
+    m.players = 32;
+    m.seed = 2026;
+    m.rules.team_size = 1;
+    m.rules.slots = 32;
+    GameState g = make_match(m);
+    for (int step = 0; step < 180 + 900; ++step) {
+        script_br_inputs(g, 0xB0A7);
+        g.events.clear();
+        step_match(g);
     }
     return g;
 }
@@ -87,8 +115,8 @@ using dunavrel_protocol::ServerMsg;
 using dunavrel_protocol::SyncState;
 
 // A new tick each time, so the store runs full and drops its oldest as in a match.
-void BM_ApplyFullSnapshot(benchmark::State& state) {
-    ServerMsg::FullState msg{0, 0, {}, wire_of(classic_mid_round())};
+void apply_full(benchmark::State& state, const GameState& g) {
+    ServerMsg::FullState msg{0, 0, {}, wire_of(g)};
     SyncState sync = dunavrel_protocol::new_sync_state(0);
     for (auto _ : state) {
         ++msg.tick;
@@ -97,7 +125,17 @@ void BM_ApplyFullSnapshot(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(msg.state.size());
 }
+
+void BM_ApplyFullSnapshot(benchmark::State& state) {
+    apply_full(state, classic_mid_round());
+}
 BENCHMARK(BM_ApplyFullSnapshot)->Unit(benchmark::kMicrosecond);
+
+// The largest state of a match: 32 players and the battle-royale grid. Goal: under 60 µs.
+void BM_ApplyFullSnapshotRoyale32(benchmark::State& state) {
+    apply_full(state, royale_in_play());
+}
+BENCHMARK(BM_ApplyFullSnapshotRoyale32)->Unit(benchmark::kMicrosecond);
 
 // One tick of a campaign level there and back: each delta's base is the one before it.
 void BM_ApplyDeltaSnapshot(benchmark::State& state) {
@@ -138,9 +176,10 @@ void BM_ApplyDeltaSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyDeltaSnapshot)->Unit(benchmark::kMicrosecond);
 
-// A four-player round re-stepped from a confirmed state to the 20 ticks it was ahead.
-void BM_RebuildPrediction20(benchmark::State& state) {
-    const GameState g = classic_mid_round();
+// A round re-stepped from a confirmed state to the 20 ticks it was ahead: the four-player round
+// over by then, the same round in play, and the 32-player battle royale.
+void rebuild_prediction_20(benchmark::State& state, const GameState& g, bool in_play) {
+    if (in_play && g.phase.tag != MatchPhaseTag::Playing) state.SkipWithError("not in play");
     SyncState sync = dunavrel_protocol::new_sync_state(0);
     dunavrel_protocol::push_snapshot(sync, {g, {}, g.steps, false}, 0.0);
     dunavrel_protocol::rebuild_prediction(sync);
@@ -155,6 +194,20 @@ void BM_RebuildPrediction20(benchmark::State& state) {
     }
     if (sync.predicted->steps != g.steps + 20) state.SkipWithError("the prediction moved");
 }
+
+void BM_RebuildPrediction20(benchmark::State& state) {
+    rebuild_prediction_20(state, classic_mid_round(), false);
+}
 BENCHMARK(BM_RebuildPrediction20)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildPrediction20InPlay(benchmark::State& state) {
+    rebuild_prediction_20(state, classic_in_play(), true);
+}
+BENCHMARK(BM_RebuildPrediction20InPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildPrediction20Royale32(benchmark::State& state) {
+    rebuild_prediction_20(state, royale_in_play(), true);
+}
+BENCHMARK(BM_RebuildPrediction20Royale32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,17 +48,19 @@ bool writes_back_faithfully(const toml::node& node) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dunavrel_core;
     const std::string_view text = dunavrel_fuzz::text_of(data, size);
+    // Most inputs are no TOML: every reader would parse and refuse them alike, so a refused
+    // text goes through the parser and one reader's error text only.
+    const auto doc = data::Document::parse(text);
+    if (!doc) {
+        FUZZ_CHECK(!doc.error().message.empty(), "a refusal has a message");
+        FUZZ_CHECK(!load_mine_map(text).has_value(), "a reader refuses what the parser refused");
+        return 0;
+    }
     (void)parse_enemy_file(text);
     (void)parse_move_file(text);
     (void)load_mine_map(text);
     (void)data::read_document<file::LevelFile>(text, file::read_level_file);
     (void)data::read_document<file::ArenaFile>(text, file::read_arena_file);
-
-    const auto doc = data::Document::parse(text);
-    if (!doc) {
-        FUZZ_CHECK(!doc.error().message.empty(), "a refusal has a message");
-        return 0;
-    }
     // The guard let the text through, so toml++ parses it without our catch.
     toml::table table;
     try {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -160,7 +162,11 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
     if (auto* dm = std::get_if<DeathmatchState>(&g.mode_state)) {
         if (!owner_counts(kind) || !g.has_slot(killer) || killer >= dm->points.size()) return;
         const int32_t change = killer == slot ? -1 : 1;
-        dm->points[killer] += change;
+        // A score saturates rather than wraps.
+        int32_t& points = dm->points[killer];
+        points = static_cast<int32_t>(std::clamp<int64_t>(
+            int64_t{points} + change, std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max()));
         g.events.push_back(GameEvent::scored(killer, change));
     } else if (std::holds_alternative<GoldRushState>(g.mode_state)) {
         gold_rush_death_spill(g, slot);

@@ -99,6 +99,9 @@ TEST(TapeRead, EachFaultsMessage) {
          "fita com fase e mapa"},
         {"neither", "versao 1\nsemente 3\n", "fita sem fase"},
         {"an empty level counts as none", "fase \n", "fita sem fase"},
+        {"a carriage return is no level", "fase \r", "fita sem fase"},
+        {"nor two with a line feed", "versao 1\nfase \r\r\n", "fita sem fase"},
+        {"nor blanks and controls", "fase  \t\x7f\n", "fita sem fase"},
     };
     for (const auto& c : cases) EXPECT_EQ(read_fault(c.text), c.message) << c.name;
 
@@ -167,6 +170,13 @@ TEST(TapeText, RoundTrip) {
     ASSERT_TRUE(back.has_value()) << back.error();
     EXPECT_EQ(*back, tape);
     EXPECT_EQ(tape_text(*back), text);
+
+    // A carriage return that ends a value survives the writer and the reader, in the level and
+    // in the last branch of the route.
+    Tape returns = tape;
+    returns.fase = "3-2\r";
+    returns.rota = {{"2", "2a"}, {"3", "3b\r"}};
+    EXPECT_EQ(check_tape(tape_text(returns)), returns);
 
     MapId id;
     id.bytes[15] = 0xee;

@@ -35,6 +35,15 @@ TEST(TomlGuard, RefusesWhatTakesTheLibraryIntoItsUncheckedBranches) {
          "a date followed by a time of one digit", 1, 19},
         {"underscores are not kept", "a = 1_979-05-27 7,", "a date followed by a time of one digit",
          1, 17},
+        // A value that starts as a date and goes on in no date-time shape: the parser assumes
+        // a digit after the date's separator.
+        {"a date, a t and a sign", "s = 1979-05-27t-t0:", "malformed date-time", 1, 5},
+        {"a date cut after its T", "d = 1979-05-27T", "malformed date-time", 1, 5},
+        {"a date glued to a letter", "d = 1979-05-27x\n", "malformed date-time", 1, 5},
+        {"a short month", "d = [1979-5-27]", "malformed date-time", 1, 6},
+        {"a time without minutes", "d = 1979-05-27 07\n", "malformed date-time", 1, 5},
+        {"an offset without minutes", "d = 1979-05-27T07:32:00+07", "malformed date-time", 1, 5},
+        {"a fraction without digits", "d = 1979-05-27T07:32:00.Z", "malformed date-time", 1, 5},
         // Non-ASCII characters the parser tests for white space through an unreachable branch.
         {"letter alone", "\xC3\xA9", "non-ASCII character outside a string or comment", 1, 1},
         {"letter after a value", "a = 1\xC3\xA9", "non-ASCII character outside a string or comment",
@@ -87,6 +96,12 @@ TEST(TomlGuard, KeepsNonAsciiWhereTomlAllowsIt) {
         ASSERT_TRUE(v.has_value()) << c.name;
         EXPECT_EQ(v->string(), c.value) << c.name;
     }
+    // Every date-time shape still reaches the parser.
+    for (const char* text :
+         {"d = 1979-05-27", "d = 1979-05-27T07:32:00", "d = 1979-05-27t07:32:00.999999z",
+          "d = 1979-05-27 07:32:00-07:00", "d = [1979-05-27T07:32:00+01:30, 1979-05-27 ]",
+          "d = { a = 1979-05-27T00:00:00Z }", "t = 07:32:00", "n = 1979"})
+        EXPECT_TRUE(Document::parse(text).has_value()) << text;
     // Inside tables, arrays and inline tables, and in quoted parts of keys and headers.
     const std::string nested =
         "[\"t\xC3\xA1\"]\na.\"b\xC3\xA9\" = { c = ['\xC3\xA9', # \xC3\xA9\n]}\n[[x.'\xC3\xA9']]\n";
@@ -115,6 +130,11 @@ TEST(TomlGuard, AMapTextThatWouldFaultIsAnInvalidFile) {
     ASSERT_FALSE(letter.has_value());
     EXPECT_NE(letter.error().message.find("non-ASCII character outside a string or comment"),
               std::string::npos);
+    // A map sent from elsewhere whose date-time took toml++ into its assertion.
+    const auto date = read_custom_map("s = 1979-05-27t-t0:");
+    ASSERT_FALSE(date.has_value());
+    EXPECT_EQ(date.error().kind, MapIssueKind::ArquivoInvalido);
+    EXPECT_NE(date.error().message.find("malformed date-time"), std::string::npos);
 }
 
 }  // namespace

@@ -443,4 +443,65 @@ TEST(Link, NoLogHoldsTheTokenOrTheResumeKey) {
     }
 }
 
+// Each address is read once: the host the checks see (the token rule, the redirect check) is
+// the host the connection opens, or neither exists. Rows a hand-made split and a URL parser
+// would read two ways are refused outright.
+TEST(Link, EveryAddressGivesTheCheckAndTheConnectionOneHost) {
+    using namespace std::string_literals;
+    struct AddressCase {
+        std::string name;
+        std::string address;
+        std::string host;  // empty: refused
+        uint16_t port;
+    };
+    const std::vector<AddressCase> cases = {
+        {"plain", "wss://jogo.example/ws", "jogo.example", 443},
+        {"upper case", "WSS://JOGO.Example/ws", "jogo.example", 443},
+        {"completed", "jogo.example:7878", "jogo.example", 7878},
+        {"a port and a query", "ws://jogo.example:9001/sala?x=1", "jogo.example", 9001},
+        {"IPv6", "ws://[::1]:7878/ws", "::1", 7878},
+        {"IPv4 loopback", "ws://127.0.0.1/ws", "127.0.0.1", 80},
+        {"punycode as typed", "wss://xn--jog-ooa.example/ws", "xn--jog-ooa.example", 443},
+        {"a backslash before the user part", "wss://evil.example\\@jogo.example/ws", "", 0},
+        {"a backslash as a path", "wss://evil.example\\jogo.example/ws", "", 0},
+        {"a NUL", "wss://evil.example\0@jogo.example/ws"s, "", 0},
+        {"a NUL at the end of the host", "wss://jogo.example\0.evil.example/ws"s, "", 0},
+        {"user info", "wss://jogo.example@evil.example/ws", "", 0},
+        {"user and password", "wss://ana:senha@jogo.example/ws", "", 0},
+        {"an IDN host", "wss://jogö.example/ws", "", 0},
+        {"a percent sign in the host", "wss://jogo%2eexample/ws", "", 0},
+        {"a blank", "wss://jogo .example/ws", "", 0},
+        {"a tab", "wss://jogo.example\t/ws", "", 0},
+        {"a zone", "ws://[fe80::1%25eth0]:7878/ws", "", 0},
+        {"a port too large", "wss://jogo.example:65536/ws", "", 0},
+        {"port 0", "wss://jogo.example:0/ws", "", 0},
+        {"a fragment", "wss://jogo.example/ws#sala", "", 0},
+        {"no host", "wss:///ws", "", 0},
+        {"another scheme", "https://jogo.example/ws", "", 0},
+    };
+    for (const AddressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LinkState link = make_link(c.address);
+        // What the check sees.
+        EXPECT_EQ(address_host(link.address), c.host);
+        // What the connection opens.
+        ASSERT_EQ(link.target.has_value(), !c.host.empty());
+        if (link.target) {
+            EXPECT_EQ(link.target->host, c.host);
+            EXPECT_EQ(link.target->port, c.port);
+        }
+        // A redirect to it from the configured wss:// host is followed only to that host, over
+        // wss:// again.
+        Script s;
+        s.session();
+        const LinkOutput out =
+            s.feed(frame_of({ServerMsg::MatchFound{Mode::Classic, c.address, "t-1"}}));
+        const bool followed = out.reconnect_to.has_value();
+        EXPECT_EQ(followed, c.host == "jogo.example" && link.target->scheme == "wss");
+        if (followed) {
+            EXPECT_EQ(s.link.target->host, "jogo.example");
+        }
+    }
+}
+
 }  // namespace

@@ -7,27 +7,50 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <string_view>
+#include <vector>
 
+#include "core/tests/support/builders.hpp"
 #include "protocol/src/records/boss.hpp"
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
+#include "protocol/src/state/cells.hpp"
+#include "protocol/src/state/game_state.hpp"
 #include "protocol/tests/support/bytes.hpp"
+#include "protocol/tests/support/state_encoder.hpp"
 
 namespace {
 
-// While `counting` is set, the largest single allocation and the total.
+// While `counting` is set, the largest single allocation, the total, and the most bytes held
+// at once. Every block carries its size in front, so a release is counted too.
 bool counting = false;
 size_t largest = 0;
 size_t total = 0;
+size_t live = 0;
+size_t peak = 0;
+constexpr size_t HEADER = alignof(std::max_align_t);
 
 void* counted(size_t n) {
     if (counting) {
         largest = n > largest ? n : largest;
         total += n;
+        live += n;
+        peak = live > peak ? live : peak;
     }
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    if (void* p = std::malloc(n + HEADER)) {
+        *static_cast<size_t*>(p) = counting ? n : 0;
+        return static_cast<char*>(p) + HEADER;
+    }
     throw std::bad_alloc();
+}
+
+void released(void* p) {
+    if (p == nullptr) return;
+    void* block = static_cast<char*>(p) - HEADER;
+    const size_t n = *static_cast<size_t*>(block);
+    if (counting && n <= live) live -= n;
+    std::free(block);
 }
 
 }  // namespace
@@ -39,19 +62,20 @@ void* operator new[](size_t n) {
     return counted(n);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    released(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    released(p);
 }
 void operator delete(void* p, size_t) noexcept {
-    std::free(p);
+    released(p);
 }
 void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
+    released(p);
 }
 
 using namespace dunavrel_core;
+using namespace dunavrel_core::testing;
 using namespace dunavrel_protocol;
 using namespace dunavrel_protocol::testing;
 
@@ -74,6 +98,16 @@ Allocated watch(const std::function<void()>& run) {
     run();
     counting = false;
     return {largest, total};
+}
+
+// The most bytes held at once while `run` decodes, the decoded value included.
+size_t peak_of(const std::function<void()>& run) {
+    live = 0;
+    peak = 0;
+    counting = true;
+    run();
+    counting = false;
+    return peak;
 }
 
 TEST(WireReservation, TheRuleCapsAtOneMebibyteAndSkipsCountsPastTheInput) {
@@ -127,6 +161,81 @@ TEST(WireReservation, AMillionWithFortyBytesLeftReservesNothing) {
         // What grows while the elements arrive, never the reservation of a million.
         EXPECT_LE(used.largest, 64 * c.element_size);
         EXPECT_LT(used.total, 64 * 1024u);
+    }
+}
+
+// Decoding costs at most a small multiple of its input: states of about a frame made to hold
+// as much as the wire lets few bytes say (one-byte events, cells, held cells, the largest
+// grid), and lists that ask for more storage than their input pays for, which are refused
+// before anything is reserved.
+TEST(WireReservation, ADecodingHoldsLessThanFourTimesItsInput) {
+    enum class Reader : uint8_t { State, EventList, CellList };
+    struct Case {
+        const char* name;
+        Reader reader;
+        Bytes wire;
+        bool decodes;
+    };
+    std::vector<Case> cases;
+    const auto state_of = [](const GameState& g) {
+        WireWriter w;
+        encode_game_state(w, g);
+        return w.take();
+    };
+    // A raw list: its count, then one byte an element.
+    const auto one_byte_list = [](uint64_t count, uint8_t element) {
+        WireWriter w;
+        w.write_varint(count);
+        Bytes out = w.take();
+        out.insert(out.end(), size_t(count), element);
+        return out;
+    };
+    TestMatch m;
+    m.players = 4;
+    const GameState base = make_match(m);
+    {
+        GameState g = base;
+        g.events.assign(150'000, GameEvent::unit(EventKind::WaveArrived));
+        cases.push_back({"a state of one-byte events", Reader::State, state_of(g), false});
+    }
+    {
+        GameState g = base;
+        for (int32_t i = 0; i < 60'000; ++i) g.cell_holds.push_back({i % 15, i % 13, 1});
+        cases.push_back({"a state of held cells", Reader::State, state_of(g), false});
+    }
+    {
+        GameState g = base;
+        g.width = 255;
+        g.height = 160;
+        g.cells.assign(size_t(255 * 160), Cell::make(CELL_FLOOR));
+        g.flames.assign(g.cells.size(), Flame{});
+        cases.push_back({"a grid of 255 by 160", Reader::State, state_of(g), true});
+    }
+    cases.push_back({"a list of one-byte events", Reader::EventList,
+                     one_byte_list(262'000, uint8_t(EventKind::WaveArrived)), false});
+    cases.push_back({"a list of one-byte cells", Reader::CellList, one_byte_list(262'000, 0), false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.wire.size(), 100'000u);
+        bool decoded = false;
+        const size_t held = peak_of([&] {
+            WireReader r(c.wire);
+            switch (c.reader) {
+                case Reader::State:
+                    decoded = decode_server_state(c.wire).has_value();
+                    break;
+                case Reader::EventList:
+                    decoded = decode_event_list(r, r.read_count()).has_value();
+                    break;
+                case Reader::CellList: {
+                    const std::vector<Cell> cells = read_list<Cell>(r, r.read_count(), read_cell);
+                    decoded = !r.failed();
+                    break;
+                }
+            }
+        });
+        EXPECT_EQ(decoded, c.decodes);
+        EXPECT_LT(held, 4 * c.wire.size()) << held << " bytes for " << c.wire.size();
     }
 }
 

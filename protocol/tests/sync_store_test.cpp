@@ -108,6 +108,57 @@ TEST(SyncStore, KeepsAtMostItsLengthAndPassesUntakenEventsOn) {
     EXPECT_TRUE(sync.snapshots.front().events_taken);
 }
 
+// Nothing smooths (no frame takes the events): the events moved on from dropped snapshots stop
+// at the cap, the oldest going first, each one counted.
+TEST(SyncStore, UntakenEventsStayBoundedWhileNothingSmooths) {
+    constexpr uint32_t FRAMES = 2000;
+    constexpr int32_t EVENTS_A_FRAME = 100;
+    SyncState sync = new_sync_state(0);
+    for (uint32_t t = 1; t <= FRAMES; ++t) {
+        std::vector<GameEvent> events;
+        for (int32_t e = 0; e < EVENTS_A_FRAME; ++e)
+            events.push_back(marker(static_cast<int32_t>(t) * EVENTS_A_FRAME + e));
+        push_snapshot(sync, {GameState{}, std::move(events), t, false}, t);
+    }
+    size_t held = 0;
+    size_t kept = 0;
+    for (const StoredSnapshot& s : sync.snapshots) {
+        held += s.events.capacity() * sizeof(GameEvent);
+        kept += s.events.size();
+    }
+    EXPECT_LT(held, size_t{2} << 20);
+    EXPECT_EQ(sync.snapshots.front().events.size(), UNTAKEN_EVENTS_MAX);
+    EXPECT_EQ(kept + sync.events_dropped, size_t{FRAMES} * EVENTS_A_FRAME);
+    // The newest of the moved events are the ones kept, in order.
+    const std::vector<GameEvent>& front = sync.snapshots.front().events;
+    const int32_t front_last = static_cast<int32_t>(sync.snapshots.front().tick + 1) *
+                               EVENTS_A_FRAME - 1;
+    EXPECT_EQ(front.back(), marker(front_last));
+    EXPECT_EQ(front.front(), marker(front_last - static_cast<int32_t>(UNTAKEN_EVENTS_MAX) + 1));
+}
+
+// A delta copies from its base the values it left byte for byte and reads the rest: over a
+// minute of a campaign level the stored state is each time the one its bytes decode to, and
+// stored states do not share what a later delta changes.
+TEST(SyncStore, ADeltaCopiesWhatItLeftAndReadsTheRest) {
+    const CampaignRoom room(5);
+    GameState g = room.game();
+    SyncState sync = new_sync_state(0);
+    std::vector<uint8_t> base = state_bytes(g);
+    ASSERT_TRUE(apply_full_snapshot(sync, full_of(g, 1), 0.0).has_value());
+    for (uint32_t tick = 2; tick <= 60; ++tick) {
+        step_for(g, 1 + int(tick % 3), tick % 5 == 0 ? INPUT_ACTION : INPUT_RIGHT);
+        const ServerMsg::Delta d = delta_of(base, tick - 1, g, tick);
+        ASSERT_FALSE(apply_delta_snapshot(sync, d, tick).has_value()) << "tick " << tick;
+        base = state_bytes(g);
+        const auto whole = decode_server_state(base);
+        ASSERT_TRUE(whole.has_value());
+        EXPECT_TRUE(sync.snapshots.back().game == *whole) << "tick " << tick;
+    }
+    const auto first = decode_server_state(state_bytes(room.game()));
+    EXPECT_TRUE(sync.snapshots.front().game == *first) << "the oldest kept its own state";
+}
+
 TEST(SyncStore, DeltasApplyOnlyAgainstTheirBase) {
     const CampaignRoom room(5);
     GameState g0 = room.game();

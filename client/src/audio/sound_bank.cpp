@@ -2,12 +2,11 @@
 #include "client/src/audio/sound_bank.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
 #include "client/src/audio/music_tracks.hpp"
+#include "client/src/common/common.hpp"
 
 #include "engine/src/ecs/log.hpp"
 
@@ -61,15 +60,14 @@ std::shared_ptr<const sa::OggAudio> music_handle(SoundBank& bank, uint8_t track)
     if (!bank.music[track]) {
         const std::string path =
             std::string("assets/audio/music/") + MUSIC_TRACKS[track].file + ".ogg";
-        std::ifstream in(path, std::ios::binary);
-        auto bytes = std::make_shared<std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
-                                                            std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) bytes->clear();
-        if (bytes->empty()) {
+        // Read with a cap like every other file: a track is a few megabytes at most.
+        const auto text = common::files::read_file(path, MUSIC_FILE_MAX_BYTES);
+        if (!text || text->empty()) {
             dunavrel_engine::logger("dunavrel_client::audio")
                 ->warn("não foi possível ler a música {}", path);
             return nullptr;
         }
+        auto bytes = std::make_shared<std::vector<uint8_t>>(text->begin(), text->end());
         bank.music_seconds[track] = sa::ogg_length_seconds(*bytes);
         bank.music[track] = std::make_shared<const sa::OggAudio>(sa::OggAudio{std::move(bytes)});
     }

@@ -2,6 +2,7 @@
 // use (sound effects preloaded one per frame), the music kept compressed with its length.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,6 +14,9 @@
 #include "engine/src/audio/ogg.hpp"
 
 namespace dunavrel_client::audio {
+
+// The largest music file read: every track is far smaller; a bigger file is refused unread.
+inline constexpr size_t MUSIC_FILE_MAX_BYTES = size_t{16} << 20;
 
 // A strong handle of a decoded sound: every holder keeps it alive.
 using PcmHandle = std::shared_ptr<const Pcm>;

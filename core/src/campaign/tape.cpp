@@ -27,6 +27,12 @@ std::string hex_digits(uint64_t v, int digits) {
     return out;
 }
 
+// The reader drops one carriage return at a line's end: a value that ends in one gets a
+// second, so that it keeps its own.
+std::string kept_return(std::string_view value) {
+    return value.ends_with('\r') ? "\r" : "";
+}
+
 char digit(uint8_t on) {
     return on != 0 ? '1' : '0';
 }
@@ -63,7 +69,7 @@ std::string tape_text(const Tape& tape) {
     if (tape.mapa) {
         line("mapa " + custom_map_id_hex(*tape.mapa));
     } else {
-        line("fase " + tape.fase);
+        line("fase " + tape.fase + kept_return(tape.fase));
     }
     line("conteudo " + hex_digits(tape.conteudo, 16));
     line("semente " + std::to_string(tape.semente));
@@ -77,7 +83,7 @@ std::string tape_text(const Tape& tape) {
     if (!tape.rota.empty()) {
         std::string rota = "rota";
         for (const auto& [depth, branch] : tape.rota) rota += " " + branch;
-        line(rota);
+        line(rota + kept_return(rota));
     }
     line("botoes");
     for (const TapeRun& r : tape.botoes) {

@@ -15,23 +15,29 @@ std::string quoted(std::string_view what, std::string_view shown) {
     return std::string(what) + ": " + std::string(shown);
 }
 
-// The lines of a text: cut at line feeds, a carriage return before one dropped; a last line
-// without a line feed counts, a line feed at the very end starts no further line.
+// The lines of a text: cut at line feeds, one carriage return at the end of each dropped (the
+// writer doubles one that ends a value); a last line without a line feed counts, a line feed at
+// the very end starts no further line.
 std::vector<std::string_view> tape_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
         const size_t lf = text.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        std::string_view line = text.substr(start, lf - start);
+        std::string_view line = text.substr(start, lf == std::string_view::npos ? lf : lf - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
         lines.push_back(line);
+        if (lf == std::string_view::npos) break;
         start = lf + 1;
     }
     return lines;
+}
+
+// A level id names something: a blank or a control character alone names nothing.
+bool names_a_level(std::string_view id) {
+    for (const char c : id) {
+        if (static_cast<unsigned char>(c) > 0x20 && c != 0x7F) return true;
+    }
+    return false;
 }
 
 int hex_value(char c) {
@@ -201,7 +207,7 @@ std::expected<Tape, std::string> check_tape(std::string_view text) {
         tape.botoes.push_back(*run);
     }
     if (!tape.fase.empty() && tape.mapa) return std::unexpected("fita com fase e mapa");
-    if (tape.fase.empty() && !tape.mapa) return std::unexpected("fita sem fase");
+    if (!names_a_level(tape.fase) && !tape.mapa) return std::unexpected("fita sem fase");
     return tape;
 }
 

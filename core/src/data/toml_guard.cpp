@@ -249,7 +249,49 @@ class Guard {
             text_[j] == ' ' && text_[j + 1] >= '0' && text_[j + 1] <= '9' &&
             is_value_end(text_[j + 2]))
             return refuse(j + 1, "a date followed by a time of one digit");
+        if (!date_time_shaped(i)) return refuse(i, "malformed date-time");
         return std::nullopt;
+    }
+
+    // A value that starts as a date (four digits, a dash, two digits, a dash, two digits) goes
+    // on as TOML's date-time or ends there: after a 'T', a 't' or a space and a digit, a time
+    // of hours and minutes, the seconds with their fraction, then a 'Z' or an offset. toml++
+    // assumes a digit after the separator without testing it.
+    bool date_time_shaped(size_t i) const {
+        size_t j = i;
+        const auto digits = [&](size_t n) {
+            for (size_t k = 0; k < n; ++k, ++j)
+                if (j >= text_.size() || text_[j] < '0' || text_[j] > '9') return false;
+            return true;
+        };
+        const auto mark = [&](char c) {
+            if (j >= text_.size() || text_[j] != c) return false;
+            ++j;
+            return true;
+        };
+        const auto at_end = [&] { return j >= text_.size() || is_value_end(text_[j]); };
+        if (!(digits(4) && mark('-'))) return true;  // not a date
+        if (!(digits(2) && mark('-') && digits(2))) return false;
+        if (at_end()) {
+            const bool time_follows = j + 1 < text_.size() && text_[j] == ' ' &&
+                                      text_[j + 1] >= '0' && text_[j + 1] <= '9';
+            if (!time_follows) return true;
+            ++j;
+        } else if (!mark('T') && !mark('t')) {
+            return false;
+        }
+        if (!(digits(2) && mark(':') && digits(2))) return false;
+        if (mark(':')) {
+            if (!digits(2)) return false;
+            if (mark('.')) {
+                if (!digits(1)) return false;
+                while (j < text_.size() && text_[j] >= '0' && text_[j] <= '9') ++j;
+            }
+        }
+        if (!mark('Z') && !mark('z') && (mark('+') || mark('-'))) {
+            if (!(digits(2) && mark(':') && digits(2))) return false;
+        }
+        return at_end();
     }
 
     static bool is_value_end(char c) {

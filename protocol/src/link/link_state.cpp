@@ -15,6 +15,7 @@ namespace dunavrel_protocol {
 namespace {
 
 constexpr std::string_view BAD_FRAME = " mensagem do servidor inválida: ";
+constexpr std::string_view FRAME_TOO_LONG = " mensagem do servidor longa demais: ";
 constexpr std::string_view OTHER_CATALOGUE = "as fases deste cliente não são as do servidor";
 constexpr std::string_view MATCH_FOUND_REFUSED = "MatchFound recusado: ";
 constexpr std::string_view TOKEN_HELD_BACK =
@@ -35,20 +36,10 @@ void fail(LinkState& link, LinkOutput& out, DisconnectReason reason) {
     publish(out, LinkEvent::Failed{reason});
 }
 
-std::string_view scheme_of(std::string_view address) {
-    const size_t at = address.find("://");
-    return at == std::string_view::npos ? std::string_view{} : address.substr(0, at);
-}
-
-// wss above ws; any other scheme is weaker than both.
-int scheme_strength(std::string_view address) {
-    std::string scheme(scheme_of(address));
-    std::ranges::transform(scheme, scheme.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    if (scheme == "wss") return 2;
-    if (scheme == "ws") return 1;
-    return 0;
+// wss above ws; an address that does not parse is weaker than both.
+int scheme_strength(const std::expected<ServerAddress, AddressError>& address) {
+    if (!address) return 0;
+    return address->scheme == "wss" ? 2 : 1;
 }
 
 void drop_match_data(LinkState& link) {
@@ -103,11 +94,14 @@ void on_match_found(LinkState& link, const ServerMsg::MatchFound& m, LinkOutput&
     ClientMsg claim{ClientMsg::Claim{m.ticket}};
     if (m.server) {
         const std::string target = complete_server_address(*m.server);
-        // A redirect never leaves the configured host nor drops to a weaker scheme.
-        const std::string configured = complete_server_address(link.config.address);
-        if (address_host(target) == address_host(configured) &&
-            scheme_strength(target) >= scheme_strength(link.address)) {
+        // A redirect never leaves the configured host nor drops to a weaker scheme; each
+        // address is read once, by the parser the connection uses.
+        const auto to = parse_address(target);
+        const auto configured = parse_address(complete_server_address(link.config.address));
+        if (to && configured && to->host == configured->host &&
+            scheme_strength(to) >= scheme_strength(parse_address(link.address))) {
             link.address = target;
+            link.target = *to;
             link.phase = LinkPhase::Connecting;
             link.resuming = false;
             link.close_reason.reset();
@@ -213,22 +207,8 @@ std::string complete_server_address(std::string_view address) {
 }
 
 std::string address_host(std::string_view address) {
-    const size_t scheme = address.find("://");
-    std::string_view rest = scheme == std::string_view::npos ? address : address.substr(scheme + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    std::string_view host;
-    if (rest.starts_with('[')) {
-        const size_t close = rest.find(']');
-        host = rest.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    } else {
-        host = rest.substr(0, rest.find(':'));
-    }
-    std::string out(host);
-    std::ranges::transform(out, out.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
+    const auto parsed = parse_address(address);
+    return parsed ? parsed->host : std::string();
 }
 
 bool is_loopback_host(std::string_view host) {
@@ -254,13 +234,19 @@ bool is_loopback_host(std::string_view host) {
     return parts == 4;
 }
 
+bool token_allowed(const ServerAddress& address) {
+    return address.scheme == "wss" || is_loopback_host(address.host);
+}
+
 bool token_allowed(std::string_view address) {
-    return scheme_strength(address) == 2 || is_loopback_host(address_host(address));
+    const auto parsed = parse_address(address);
+    return parsed && token_allowed(*parsed);
 }
 
 LinkState new_link(LinkConfig config) {
     LinkState link;
     link.address = complete_server_address(config.address);
+    if (auto parsed = parse_address(link.address)) link.target = std::move(*parsed);
     link.config = std::move(config);
     return link;
 }
@@ -286,7 +272,7 @@ LinkOutput link_opened(LinkState& link) {
     hello.name = link.config.name;
     if (link.resuming) hello.resume = link.resume_key;
     if (link.config.token) {
-        if (token_allowed(link.address))
+        if (link.target && token_allowed(*link.target))
             hello.token = link.config.token;
         else
             warn(out, std::string(TOKEN_HELD_BACK) + link.address);
@@ -297,6 +283,10 @@ LinkOutput link_opened(LinkState& link) {
 
 LinkOutput link_frame(LinkState& link, std::span<const uint8_t> frame, double now) {
     LinkOutput out;
+    if (frame.size() > FRAME_BYTES_MAX) {
+        warn(out, std::string(FRAME_TOO_LONG) + std::to_string(frame.size()) + " bytes");
+        return out;
+    }
     auto msg = decode_server_msg(frame);
     if (!msg) {
         warn(out, std::string(BAD_FRAME) + std::string(decode_error_text(msg.error().kind)));

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "protocol/src/link/address.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 
@@ -98,6 +99,9 @@ inline constexpr double KEEP_ALIVE_SECS = 1.0;
 struct LinkState {
     LinkConfig config;
     std::string address;  // of the current or next connection, completed
+    // `address` as parse_address reads it: what the connection opens, the same host the token
+    // rule and the redirect check saw; none when it does not parse (nothing can be opened).
+    std::optional<ServerAddress> target;
     LinkPhase phase = LinkPhase::Down;
     bool resuming = false;  // the next Hello re-opens the lost session
     std::optional<std::array<uint8_t, 16>> resume_key;
@@ -119,12 +123,13 @@ struct LinkState {
 
 // "ws://" in front of an address without "://", "/ws" behind one without a path.
 [[nodiscard]] std::string complete_server_address(std::string_view address);
-// The host of an address, lower-cased, without user, port or brackets.
+// The host of a complete address as `parse_address` reads it; empty when it does not parse.
 [[nodiscard]] std::string address_host(std::string_view address);
 // localhost, 127.0.0.0/8 and ::1.
 [[nodiscard]] bool is_loopback_host(std::string_view host);
 // The token goes only over wss:// or to a loopback host.
 [[nodiscard]] bool token_allowed(std::string_view address);
+[[nodiscard]] bool token_allowed(const ServerAddress& address);
 
 [[nodiscard]] LinkState new_link(LinkConfig config);
 

@@ -288,6 +288,9 @@ ServerMsg read_message(WireReader& r) {
 }  // namespace
 
 std::expected<ServerMsg, DecodeError> decode_server_msg(std::span<const uint8_t> frame) {
+    // No frame of the link is longer; one that is was never the link's.
+    if (frame.size() > FRAME_BYTES_MAX)
+        return std::unexpected(DecodeError{DecodeErrorKind::InvalidValue, FRAME_BYTES_MAX});
     WireReader r(frame);
     ServerMsg msg = read_message(r);
     if (r.failed()) return std::unexpected(*r.error());

@@ -19,7 +19,6 @@ using dunavrel_core::Ground;
 using dunavrel_core::PlayerState;
 
 inline constexpr uint32_t RIDE_VARIANTS = 2;        // 0 in a cage lift, 1 launched by a vent
-inline constexpr uint32_t GOAL_KIND_VARIANTS = 13;  // a bot goal's kind
 inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;   // the one goal kind that carries a direction
 inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;    // 0 placed (with the stick's id), 1 lifted
 inline constexpr uint32_t BOT_LEVELS = 4;
@@ -87,7 +86,7 @@ void read_bot(WireReader& r, PlayerState& p) {
         dunavrel_core::BotGoal& goal = p.bot_memory.goal;
         goal.col = r.read_i32();
         goal.row = r.read_i32();
-        goal.kind = static_cast<uint8_t>(r.read_index(GOAL_KIND_VARIANTS));
+        goal.kind = static_cast<uint8_t>(r.read_index(WIRE_GOAL_KINDS));
         if (goal.kind == GOAL_KIND_WITH_DIR) goal.spare = static_cast<uint8_t>(read_direction(r));
         goal.deadline = r.read_u16();
     }
@@ -166,7 +165,7 @@ constexpr std::array<Row, 49> PLAYER_ROWS = {{
      &read_downed},
     {41, F::Bool, 0, "disconnected", &read_flag_into<&P::disconnected>},
     {42, F::Option, RIDE_VARIANTS, "ground, ride", &read_ride},
-    {43, F::Option, GOAL_KIND_VARIANTS, "bot_memory", &read_bot},
+    {43, F::Option, WIRE_GOAL_KINDS, "bot_memory", &read_bot},
     {44, F::Enum, BOT_LEVELS, "bot_level", &read_enum_into<&P::bot_level, BOT_LEVELS>},
     {45, F::U8, 0, "input", &read_u8_into<&P::input>},
     {46, F::U8, 0, "prev_input", &read_u8_into<&P::prev_input>},

@@ -11,6 +11,16 @@
 
 namespace dunavrel_protocol {
 
+// A bot goal's kinds on the wire: the core's 0-12, and 11 for a goal the wire names no kind
+// for (the zone entry, the assist, the regroup and the level's own goal: 13-16). The wire keeps
+// the goal's cell and deadline, so a bot decoded with kind 11 still walks to that cell; it
+// picks its own kind again on its next turn, and the next state sets it right.
+inline constexpr uint32_t WIRE_GOAL_KINDS = 13;
+inline constexpr uint8_t WIRE_GOAL_REACH = 11;
+[[nodiscard]] constexpr uint8_t wire_goal_kind(uint8_t core_kind) {
+    return core_kind < WIRE_GOAL_KINDS ? core_kind : WIRE_GOAL_REACH;
+}
+
 // The declared table: wire value n is row n - 1.
 [[nodiscard]] std::span<const WireRow<dunavrel_core::PlayerState>> player_wire_rows();
 

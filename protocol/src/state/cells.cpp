@@ -72,7 +72,16 @@ dunavrel_core::RadarMark read_mark(WireReader& r) {
 
 }  // namespace
 
+// The variants that carry nothing after their index, by index.
+constexpr std::array<bool, WIRE_CELL_VARIANTS> FIELDLESS = {
+    true, true, false, false, false, false, true, true, false, true, true, false, true};
+
 Cell read_cell(WireReader& r) {
+    // Most of a grid: a floor or a wall, one byte.
+    if (const int b = r.peek(); b >= 0 && b < int{WIRE_CELL_VARIANTS} && FIELDLESS[size_t(b)]) {
+        (void)r.read_u8();
+        return wire_cell(static_cast<uint8_t>(b + 3), 0, 0);
+    }
     const uint32_t variant = r.read_index(WIRE_CELL_VARIANTS);
     if (r.failed()) return {};
     const auto kind = static_cast<uint8_t>(variant + 3);
@@ -99,6 +108,14 @@ Cell read_cell(WireReader& r) {
     }
 }
 
+void read_cell_list(WireReader& r, uint64_t count, std::vector<Cell>& out) {
+    read_list_into(r, count, [](WireReader& in) { return read_cell(in); }, out);
+}
+
+void read_cell_record_list(WireReader& r, uint64_t count, std::vector<Flame>& out) {
+    read_list_into(r, count, [](WireReader& in) { return read_cell_record(in); }, out);
+}
+
 std::expected<Cell, DecodeError> decode_cell(WireReader& r) {
     const Cell c = read_cell(r);
     if (r.failed()) return std::unexpected(*r.error());
@@ -110,8 +127,15 @@ std::span<const WireRow<Flame>> cell_record_wire_rows() {
 }
 
 Flame read_cell_record(WireReader& r) {
+    // Most cells burn not: five values of 0, one byte each.
+    if (r.take_zeros<CELL_RECORD_ROWS.size()>()) return Flame{};
+    // The rows above, read in line: a grid holds thousands of these.
     Flame f;
-    read_rows<Flame>(r, CELL_RECORD_ROWS, f);
+    f.burn = r.read_u16();
+    f.shape = r.read_u8();
+    f.last_owner = r.read_u8();
+    f.owners = r.read_u32();
+    f.powder = r.read_bool() ? 1 : 0;
     return f;
 }
 

@@ -34,6 +34,10 @@ inline constexpr uint32_t WIRE_CELL_CONTENTS = 3;
 [[nodiscard]] std::span<const WireRow<dunavrel_core::Flame>> cell_record_wire_rows();
 [[nodiscard]] dunavrel_core::Flame read_cell_record(WireReader& r);
 
+// A grid's cells and its records, `count` of each, into lists whose capacity is reused.
+void read_cell_list(WireReader& r, uint64_t count, std::vector<dunavrel_core::Cell>& out);
+void read_cell_record_list(WireReader& r, uint64_t count, std::vector<dunavrel_core::Flame>& out);
+
 struct CellChange {
     uint16_t index = 0;  // in the grid's row-major list of cells
     dunavrel_core::Cell cell{};

@@ -16,6 +16,7 @@
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/mode_state.hpp"
+#include "protocol/src/state/steppable.hpp"
 
 namespace dunavrel_protocol {
 
@@ -167,11 +168,11 @@ uint64_t grid_cells(const G& g) {
 
 void read_cells(WireReader& r, G& g) {
     const uint64_t count = read_exact_count(r, grid_cells(g));
-    g.cells = read_list<Cell>(r, count, read_cell);
+    read_cell_list(r, count, g.cells);
 }
 void read_cell_records(WireReader& r, G& g) {
     const uint64_t count = read_exact_count(r, grid_cells(g));
-    g.flames = read_list<Flame>(r, count, read_cell_record);
+    read_cell_record_list(r, count, g.flames);
 }
 
 // One record per slot, each carrying its own slot number.
@@ -181,6 +182,7 @@ void read_players(WireReader& r, G& g) {
     g.players.reserve(static_cast<size_t>(count));
     for (uint64_t i = 0; i < count && !r.failed(); ++i) {
         const size_t at = r.position();
+        if (!r.draw_storage(sizeof(PlayerState), at)) return;
         auto p = decode_player(r);
         if (!p) return;
         if (p->slot != i) {
@@ -281,6 +283,76 @@ constexpr std::array<WireRow<G>, 26> GAME_STATE_ROWS = {{
     {26, F::Option, WIRE_ARENAS, "module, module_map", &read_module_arena},
 }};
 
+// The values whose checks read another value, as bits of the values they read: a value may be
+// copied from a base only while those were copied too.
+constexpr uint32_t bit(int value) {
+    return 1u << (value - 1);
+}
+constexpr std::array<uint32_t, 26> ROW_READS = [] {
+    std::array<uint32_t, 26> reads{};
+    reads[8 - 1] = bit(6) | bit(7);    // the sudden-death cells inside the grid
+    reads[13 - 1] = bit(6) | bit(7);   // one cell a grid cell
+    reads[14 - 1] = bit(6) | bit(7);   // one record a grid cell
+    reads[15 - 1] = bit(1);            // one player a slot
+    reads[17 - 1] = bit(1) | bit(15);  // a pause by an existing player
+    reads[18 - 1] = bit(3);            // the mode state of the mode
+    return reads;
+}();
+
+// Copies value `row` (0-based) of the base's state.
+void copy_value(size_t row, const G& from, G& to) {
+    switch (row + 1) {
+        case 1: to.player_count = from.player_count; break;
+        case 2: to.bot_count = from.bot_count; break;
+        case 3: to.mode = from.mode; break;
+        case 4: to.rules = from.rules; break;
+        case 5: to.map_choice = from.map_choice; break;
+        case 6: to.width = from.width; break;
+        case 7: to.height = from.height; break;
+        case 8: break;
+        case 9: to.phase = from.phase; break;
+        case 10: to.steps = from.steps; break;
+        case 11: to.round = from.round; break;
+        case 12: to.tick = from.tick; break;
+        case 13: to.cells = from.cells; break;
+        case 14: to.flames = from.flames; break;
+        case 15: to.players = from.players; break;
+        case 16: to.dynamite = from.dynamite; break;
+        case 17:
+            to.paused = from.paused;
+            to.paused_by = from.paused_by;
+            break;
+        case 18:
+            to.mode_state = from.mode_state;
+            to.layout_variant = from.layout_variant;
+            break;
+        case 19: to.arena = from.arena; break;
+        case 20: to.map = from.map; break;
+        case 21: to.cell_holds = from.cell_holds; break;
+        case 22: to.next_dynamite_id = from.next_dynamite_id; break;
+        case 23: to.wall_drop = from.wall_drop; break;
+        case 24: to.rng = from.rng; break;
+        case 25: to.events = from.events; break;
+        case 26:
+            to.module = from.module;
+            to.module_map = from.module_map;
+            break;
+        default: break;
+    }
+}
+
+// Takes value `row` from the base when its bytes at the reader's place are the base's own and
+// every value its checks read was taken so too.
+bool copy_unchanged(WireReader& r, size_t row, uint32_t read_again, const DecodedState& base,
+                    G& g) {
+    if ((ROW_READS[row] & read_again) != 0) return false;
+    const StateOffsets& at = *base.offsets;
+    const size_t length = at[row + 1] - at[row];
+    if (!r.same_bytes(base.bytes.subspan(at[row], length))) return false;
+    copy_value(row, *base.game, g);
+    return true;
+}
+
 consteval bool rows_in_wire_order() {
     for (size_t i = 0; i < GAME_STATE_ROWS.size(); ++i)
         if (GAME_STATE_ROWS[i].position != i + 1) return false;
@@ -371,12 +443,33 @@ std::expected<ModuleArena, DecodeError> decode_module_arena(WireReader& r) {
     return ModuleArena{scratch.module, std::move(scratch.module_map)};
 }
 
-std::expected<GameState, DecodeError> decode_server_state(std::span<const uint8_t> bytes) {
+std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_t> bytes,
+                                                          GameState& g, StateOffsets* offsets,
+                                                          const DecodedState* base) {
     WireReader r(bytes);
-    GameState g;
-    read_rows<GameState>(r, GAME_STATE_ROWS, g);
-    if (r.failed()) return std::unexpected(*r.error());
+    StateOffsets starts{};
+    uint32_t read_again = 0;  // bit n - 1: value n was read, not copied
+    g.layout_variant = 0;
+    for (size_t i = 0; i < GAME_STATE_ROWS.size(); ++i) {
+        starts[i] = r.position();
+        if (base && copy_unchanged(r, i, read_again, *base, g)) continue;
+        read_again |= 1u << i;
+        GAME_STATE_ROWS[i].read(r, g);
+        if (r.failed()) return std::unexpected(*r.error());
+    }
+    starts.back() = r.position();
     g.spawns = round_spawns(g);
+    // A state the step could not take is refused at the value that holds the fault; a value
+    // copied from the base passed these checks there.
+    if (const auto row = unsteppable_value(g, read_again))
+        return std::unexpected(DecodeError{DecodeErrorKind::InvalidValue, starts[*row - 1]});
+    if (offsets) *offsets = starts;
+    return {};
+}
+
+std::expected<GameState, DecodeError> decode_server_state(std::span<const uint8_t> bytes) {
+    GameState g;
+    if (auto done = decode_server_state_into(bytes, g); !done) return std::unexpected(done.error());
     return g;
 }
 

@@ -1,6 +1,8 @@
 // The match state on the wire: the 26 values of a `GameState`, checked as they are read.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -35,5 +37,23 @@ struct ModuleArena {
 // produced: the caller keeps the state it had.
 [[nodiscard]] std::expected<dunavrel_core::GameState, DecodeError> decode_server_state(
     std::span<const uint8_t> bytes);
+
+// Where each of the 26 values begins in an encoded state, and (last) where the state ends.
+using StateOffsets = std::array<size_t, 27>;
+
+// A state decoded before, with its bytes and offsets: the base a delta was made against.
+struct DecodedState {
+    std::span<const uint8_t> bytes;
+    const dunavrel_core::GameState* game = nullptr;
+    const StateOffsets* offsets = nullptr;
+};
+
+// The same decoding into storage that is reused: `into`'s lists keep their capacity. With a
+// base, a value whose bytes are the base's own (and whose checks read only such values) is
+// copied from the base's state instead of read again. `offsets`, when given, receives the new
+// state's. On a refusal `into` holds no usable state.
+[[nodiscard]] std::expected<void, DecodeError> decode_server_state_into(
+    std::span<const uint8_t> bytes, dunavrel_core::GameState& into,
+    StateOffsets* offsets = nullptr, const DecodedState* base = nullptr);
 
 }  // namespace dunavrel_protocol

@@ -3,10 +3,13 @@
 // loss of step.
 #include "protocol/src/sync/snapshot_store.hpp"
 
+#include <cstddef>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "protocol/src/state/game_state.hpp"
+#include "protocol/src/state/steppable.hpp"
 
 namespace dunavrel_protocol {
 
@@ -15,8 +18,17 @@ namespace {
 using dunavrel_core::GameEvent;
 using dunavrel_core::GameState;
 
-void append_events(std::vector<GameEvent>& to, std::vector<GameEvent>&& from) {
+// Keeps the newest UNTAKEN_EVENTS_MAX; the oldest past it are counted.
+void cap_events(SyncState& sync, std::vector<GameEvent>& events) {
+    if (events.size() <= UNTAKEN_EVENTS_MAX) return;
+    const size_t excess = events.size() - UNTAKEN_EVENTS_MAX;
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(excess));
+    sync.events_dropped += excess;
+}
+
+void append_events(SyncState& sync, std::vector<GameEvent>& to, std::vector<GameEvent>&& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    cap_events(sync, to);
 }
 
 // The oldest snapshot leaves; what the smoothing has not handed out yet goes to the next one,
@@ -25,10 +37,11 @@ void drop_oldest(SyncState& sync) {
     StoredSnapshot& oldest = sync.snapshots.front();
     if (!oldest.events_taken && !oldest.events.empty() && sync.snapshots.size() > 1) {
         StoredSnapshot& next = sync.snapshots[1];
-        append_events(oldest.events, std::move(next.events));
+        append_events(sync, oldest.events, std::move(next.events));
         next.events = std::move(oldest.events);
         next.events_taken = false;
     }
+    sync.spare.game = std::move(oldest.game);
     sync.snapshots.pop_front();
 }
 
@@ -43,8 +56,9 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
     if (!sync.snapshots.empty()) {
         StoredSnapshot& newest = sync.snapshots.back();
         if (newest.tick == snapshot.tick) {
-            append_events(newest.events, std::move(snapshot.events));
-            newest.game = std::move(snapshot.game);
+            append_events(sync, newest.events, std::move(snapshot.events));
+            std::swap(newest.game, snapshot.game);
+            sync.spare.game = std::move(snapshot.game);
             if (!newest.events.empty()) newest.events_taken = false;
             sync.arrival_time = now;
             sync.dirty = true;
@@ -53,6 +67,7 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
         if (newest.tick > snapshot.tick) return;
     }
     if (sync.snapshots.size() >= SNAPSHOTS_MAX) drop_oldest(sync);
+    cap_events(sync, snapshot.events);
     sync.snapshots.push_back(std::move(snapshot));
     sync.arrival_time = now;
     sync.dirty = true;
@@ -60,19 +75,26 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
 
 std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
                                                      const ServerMsg::FullState& msg, double now) {
-    auto game = decode_server_state(msg.state);
-    if (!game) return std::unexpected(game.error());
-    if (game->mode == dunavrel_core::Mode::Campaign) {
+    GameState& game = sync.spare.game;
+    StateOffsets offsets{};
+    if (auto done = decode_server_state_into(msg.state, game, &offsets); !done)
+        return std::unexpected(done.error());
+    if (game.mode == dunavrel_core::Mode::Campaign) {
         sync.base_bytes = msg.state;
         sync.base_tick = msg.tick;
+        sync.base_game = game;
+        sync.base_offsets = offsets;
         sync.full_state_requested = false;
     }
-    push_snapshot(sync, snapshot_of(sync, std::move(*game), msg.events, msg.tick), now);
+    push_snapshot(sync, snapshot_of(sync, std::move(game), msg.events, msg.tick), now);
     return {};
 }
 
-std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8_t> base_bytes,
-                                                           const ServerMsg::Delta& msg) {
+namespace {
+
+// Patches the base and checks the hash: the bytes of the new state.
+std::expected<std::vector<uint8_t>, DeltaError> patched_bytes(std::span<const uint8_t> base_bytes,
+                                                              const ServerMsg::Delta& msg) {
     auto bytes = apply_state_patch(base_bytes, msg.patch);
     if (!bytes)
         return std::unexpected(
@@ -80,6 +102,15 @@ std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8
     const uint32_t hash = fnv1a_32(*bytes);
     if (hash != msg.hash)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::HashMismatch, .hash = hash});
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8_t> base_bytes,
+                                                           const ServerMsg::Delta& msg) {
+    auto bytes = patched_bytes(base_bytes, msg);
+    if (!bytes) return std::unexpected(bytes.error());
     auto game = decode_server_state(*bytes);
     if (!game)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::BadState, .state = game.error()});
@@ -89,12 +120,16 @@ std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8
 std::optional<ClientMsg> apply_delta_snapshot(SyncState& sync, const ServerMsg::Delta& msg,
                                               double now) {
     if (sync.base_bytes && sync.base_tick == msg.base_tick) {
-        auto decoded = decode_delta_state(*sync.base_bytes, msg);
-        if (decoded) {
-            sync.base_bytes = std::move(decoded->bytes);
+        auto bytes = patched_bytes(*sync.base_bytes, msg);
+        GameState& game = sync.spare.game;
+        StateOffsets offsets{};
+        const DecodedState base{*sync.base_bytes, &sync.base_game, &sync.base_offsets};
+        if (bytes && decode_server_state_into(*bytes, game, &offsets, &base)) {
+            sync.base_bytes = std::move(*bytes);
             sync.base_tick = msg.tick;
-            push_snapshot(sync, snapshot_of(sync, std::move(decoded->game), msg.events, msg.tick),
-                          now);
+            sync.base_game = game;
+            sync.base_offsets = offsets;
+            push_snapshot(sync, snapshot_of(sync, std::move(game), msg.events, msg.tick), now);
             return std::nullopt;
         }
     }
@@ -105,8 +140,11 @@ std::optional<ClientMsg> apply_delta_snapshot(SyncState& sync, const ServerMsg::
 
 void apply_partial_update(SyncState& sync, const ServerMsg::Update& msg, double now) {
     if (sync.snapshots.empty()) return;
-    GameState copy = sync.snapshots.back().game;
+    GameState& copy = sync.spare.game;
+    copy = sync.snapshots.back().game;
     merge_event_update(msg, copy);
+    // What the update wrote must be as steppable as a decoded state.
+    if (unsteppable_value(copy)) return;
     push_snapshot(sync, StoredSnapshot{std::move(copy), msg.events, msg.tick, false}, now);
 }
 

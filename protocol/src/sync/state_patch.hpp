@@ -14,9 +14,11 @@
 #include <span>
 #include <vector>
 
+#include "protocol/src/wire/reader.hpp"
+
 namespace dunavrel_protocol {
 
-inline constexpr uint64_t PATCH_TARGET_MAX = 262'144;
+inline constexpr uint64_t PATCH_TARGET_MAX = FRAME_BYTES_MAX;
 
 enum class PatchErrorKind : uint8_t {
     EndOfPatch = 0,   // the patch ends inside a number or a literal

@@ -12,12 +12,19 @@
 #include "core/src/campaign/level_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "protocol/src/state/game_state.hpp"
 
 namespace dunavrel_protocol {
 
 // The store's length: pushing one more drops the oldest snapshot, its untaken events moved to
 // the front of the next one's.
 inline constexpr size_t SNAPSHOTS_MAX = 120;
+// The most untaken events one snapshot holds: past it the oldest go, counted in
+// `events_dropped`, so a store that nothing smooths stays bounded.
+inline constexpr size_t UNTAKEN_EVENTS_MAX = 4096;
+// What the caller logs, once, when `events_dropped` first leaves 0.
+inline constexpr const char* EVENTS_DROPPED_LOG =
+    "eventos não entregues descartados: a fila passou do limite";
 // The round trip assumed until the link has measured one.
 inline constexpr double LEAD_SECONDS_DEFAULT = 0.1;
 inline constexpr double TICK_SECONDS = 1.0 / dunavrel_core::TICKS_PER_SECOND;
@@ -45,20 +52,33 @@ struct SmoothOffset {
     friend bool operator==(const SmoothOffset&, const SmoothOffset&) = default;
 };
 
+// Storage a decoding fills again: the state of the snapshot the store dropped last, its lists'
+// capacity kept. It holds no state of the sync, so two sync states compare equal whatever it
+// holds.
+struct ReusedState {
+    dunavrel_core::GameState game;
+    friend bool operator==(const ReusedState&, const ReusedState&) { return true; }
+};
+
 struct SyncState {
     std::deque<StoredSnapshot> snapshots;  // oldest first, ticks strictly increasing
     std::deque<InputRecord> input_log;     // tick order
     std::optional<dunavrel_core::GameState> predicted;
     dunavrel_core::FixedPos prev_local_pos{};  // before the last predicted step
     uint32_t base_tick = 0;                    // meaningless without `base_bytes`
-    // The encoded bytes of the last full campaign state or of the last applied delta.
+    // The encoded bytes of the last full campaign state or of the last applied delta, their
+    // decoded state and where each value begins: a delta copies what it leaves unchanged.
     std::optional<std::vector<uint8_t>> base_bytes;
+    dunavrel_core::GameState base_game;
+    StateOffsets base_offsets{};
+    ReusedState spare;
     size_t local_index = 0;     // the local player's index in the state's player list
     double arrival_time = 0.0;  // seconds: when the newest snapshot was stored or refreshed
     double render_tick = 0.0;   // the smoothing clock, in ticks
     SmoothOffset smooth_offset{};
     double lead_seconds = LEAD_SECONDS_DEFAULT;  // the link's last round trip
     uint32_t input_seq = 0;                      // of the last input message
+    uint64_t events_dropped = 0;                 // untaken events dropped past the cap
     bool render_clock_set = false;
     bool dirty = false;                 // a snapshot was stored or refreshed since the last rebuild
     bool full_state_requested = false;  // until a campaign full state arrives

@@ -13,27 +13,25 @@ void WireReader::fail(DecodeErrorKind kind, size_t offset) {
     if (!error_) error_ = DecodeError{kind, offset};
 }
 
-uint8_t WireReader::read_u8() {
+uint8_t WireReader::read_u8_slow() {
     if (failed()) return 0;
-    if (pos_ >= bytes_.size()) {
-        fail(DecodeErrorKind::EndOfInput, bytes_.size());
-        return 0;
-    }
-    return bytes_[pos_++];
+    fail(DecodeErrorKind::EndOfInput, bytes_.size());
+    return 0;
 }
 
-bool WireReader::read_bool() {
+// A bool or an option tag that is not a plain 0 or 1 in the input.
+bool WireReader::read_tag_slow(DecodeErrorKind bad) {
     const size_t at = pos_;
     const uint8_t b = read_u8();
     if (failed()) return false;
     if (b > 1) {
-        fail(DecodeErrorKind::BadBool, at);
+        fail(bad, at);
         return false;
     }
     return b == 1;
 }
 
-uint64_t WireReader::read_varint(int max_bytes, uint8_t last_max) {
+uint64_t WireReader::read_varint_slow(int max_bytes, uint8_t last_max) {
     uint64_t value = 0;
     for (int i = 0; i < max_bytes; ++i) {
         const size_t at = pos_;
@@ -53,47 +51,13 @@ uint64_t WireReader::read_varint(int max_bytes, uint8_t last_max) {
     return value;
 }
 
-uint16_t WireReader::read_u16() {
-    return static_cast<uint16_t>(read_varint(3, 3));
-}
-uint32_t WireReader::read_u32() {
-    return static_cast<uint32_t>(read_varint(5, 15));
-}
-uint64_t WireReader::read_u64() {
-    return read_varint(10, 1);
-}
-int16_t WireReader::read_i16() {
-    return static_cast<int16_t>(unzigzag(read_u16()));
-}
-int32_t WireReader::read_i32() {
-    return static_cast<int32_t>(unzigzag(read_u32()));
-}
-int64_t WireReader::read_i64() {
-    return unzigzag(read_u64());
-}
-
 float WireReader::read_f32() {
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(read_u8()) << (8 * i);
     return failed() ? 0.0f : std::bit_cast<float>(bits);
 }
 
-uint64_t WireReader::read_count() {
-    return read_u64();
-}
-
-bool WireReader::read_option() {
-    const size_t at = pos_;
-    const uint8_t tag = read_u8();
-    if (failed()) return false;
-    if (tag > 1) {
-        fail(DecodeErrorKind::BadOption, at);
-        return false;
-    }
-    return tag == 1;
-}
-
-uint32_t WireReader::read_index(uint32_t variants) {
+uint32_t WireReader::read_index_slow(uint32_t variants) {
     const size_t at = pos_;
     const uint32_t index = read_u32();
     if (failed()) return 0;
@@ -113,6 +77,7 @@ std::vector<uint8_t> WireReader::read_byte_string() {
         return {};
     }
     const auto n = static_cast<size_t>(length);
+    if (!draw_storage(n, pos_)) return {};
     std::vector<uint8_t> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
                              bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
     pos_ += n;
@@ -127,6 +92,7 @@ std::string WireReader::read_text() {
         return {};
     }
     const auto n = static_cast<size_t>(length);
+    if (!draw_storage(n, pos_)) return {};
     const std::string_view view(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
     if (!dunavrel_core::is_valid_utf8(view)) {
         fail(DecodeErrorKind::BadUtf8, pos_);

@@ -3,21 +3,37 @@
 // nothing, so a decoder may read a whole record and test once; the error keeps its offset.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/src/wire/decode_error.hpp"
 
 namespace dunavrel_protocol {
 
+// The largest frame the link takes from the server, and so the largest input any decoder
+// assumes; a state patch's target is held to it too.
+inline constexpr size_t FRAME_BYTES_MAX = 262'144;
+
+// The decoded storage one decoding may make, in bytes: three times its input, plus a little for
+// the fixed records of a short one. The lists of a decoded value draw on it element by element,
+// so a hostile input cannot make a decoding cost much more than the input itself.
+inline constexpr size_t DECODE_STORAGE_SLACK = 64 * 1024;
+[[nodiscard]] constexpr size_t decode_storage_budget(size_t input_bytes) {
+    return 3 * input_bytes + DECODE_STORAGE_SLACK;
+}
+
 class WireReader {
   public:
-    explicit WireReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit WireReader(std::span<const uint8_t> bytes)
+        : bytes_(bytes), storage_left_(decode_storage_budget(bytes.size())) {}
 
     [[nodiscard]] size_t position() const { return pos_; }
     [[nodiscard]] size_t end() const { return bytes_.size(); }
@@ -28,32 +44,87 @@ class WireReader {
     // Records the failure unless an earlier one stands.
     void fail(DecodeErrorKind kind, size_t offset);
 
-    uint8_t read_u8();
-    bool read_bool();
-    uint16_t read_u16();
-    uint32_t read_u32();
-    uint64_t read_u64();
+    // The next byte without taking it; -1 at the end or after a failure.
+    [[nodiscard]] int peek() const {
+        return pos_ < bytes_.size() && !failed() ? bytes_[pos_] : -1;
+    }
+    // Takes the next bytes when they are these.
+    bool same_bytes(std::span<const uint8_t> expected) {
+        if (failed() || bytes_.size() - pos_ < expected.size()) return false;
+        if (!std::equal(expected.begin(), expected.end(), bytes_.begin() + pos_)) return false;
+        pos_ += expected.size();
+        return true;
+    }
+    // Takes the next `N` bytes when they are all 0.
+    template <size_t N>
+    bool take_zeros() {
+        static constexpr std::array<uint8_t, N> ZEROS{};
+        if (failed() || bytes_.size() - pos_ < N) return false;
+        if (std::memcmp(bytes_.data() + pos_, ZEROS.data(), N) != 0) return false;
+        pos_ += N;
+        return true;
+    }
+
+    // Decoded storage still to be drawn; drawing past it fails as an invalid value at `at`.
+    [[nodiscard]] size_t storage_left() const { return storage_left_; }
+    bool draw_storage(size_t bytes, size_t at) {
+        if (bytes <= storage_left_) {
+            storage_left_ -= bytes;
+            return true;
+        }
+        fail(DecodeErrorKind::InvalidValue, at);
+        return false;
+    }
+
+    // The one-byte values and the one-byte form of every varint are read in line; longer
+    // varints and failures go out of line.
+    uint8_t read_u8() {
+        if (pos_ < bytes_.size() && !failed()) return bytes_[pos_++];
+        return read_u8_slow();
+    }
+    bool read_bool() {
+        if (pos_ < bytes_.size() && bytes_[pos_] <= 1 && !failed()) return bytes_[pos_++] == 1;
+        return read_tag_slow(DecodeErrorKind::BadBool);
+    }
+    uint16_t read_u16() { return static_cast<uint16_t>(read_varint(3, 3)); }
+    uint32_t read_u32() { return static_cast<uint32_t>(read_varint(5, 15)); }
+    uint64_t read_u64() { return read_varint(10, 1); }
     int16_t read_i16();
     int32_t read_i32();
     int64_t read_i64();
     float read_f32();
     // Every length and count of the form: a 64-bit varint.
-    uint64_t read_count();
+    uint64_t read_count() { return read_u64(); }
     // An optional value's tag: true when the value follows.
-    bool read_option();
+    bool read_option() {
+        if (pos_ < bytes_.size() && bytes_[pos_] <= 1 && !failed()) return bytes_[pos_++] == 1;
+        return read_tag_slow(DecodeErrorKind::BadOption);
+    }
     // An enumeration's variant index (a u32 varint); an index at or above `variants` is an
     // invalid value and reads as 0.
-    uint32_t read_index(uint32_t variants);
+    uint32_t read_index(uint32_t variants) {
+        if (pos_ < bytes_.size() && bytes_[pos_] < variants && bytes_[pos_] < 0x80 && !failed())
+            return bytes_[pos_++];
+        return read_index_slow(variants);
+    }
     std::string read_text();
     std::vector<uint8_t> read_byte_string();
     std::array<uint8_t, 16> read_array16();
 
   private:
     // Unsigned LEB128 of at most `max_bytes` bytes whose last allowed byte is at most `last_max`.
-    uint64_t read_varint(int max_bytes, uint8_t last_max);
+    uint64_t read_varint(int max_bytes, uint8_t last_max) {
+        if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && !failed()) return bytes_[pos_++];
+        return read_varint_slow(max_bytes, last_max);
+    }
+    uint64_t read_varint_slow(int max_bytes, uint8_t last_max);
+    uint8_t read_u8_slow();
+    bool read_tag_slow(DecodeErrorKind bad);
+    uint32_t read_index_slow(uint32_t variants);
 
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
+    size_t storage_left_ = 0;
     std::optional<DecodeError> error_;
 };
 
@@ -63,6 +134,16 @@ class WireReader {
 }
 [[nodiscard]] constexpr uint64_t zigzag(int64_t n) {
     return (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63);
+}
+
+inline int16_t WireReader::read_i16() {
+    return static_cast<int16_t>(unzigzag(read_u16()));
+}
+inline int32_t WireReader::read_i32() {
+    return static_cast<int32_t>(unzigzag(read_u32()));
+}
+inline int64_t WireReader::read_i64() {
+    return unzigzag(read_u64());
 }
 
 // Elements a list reserves before any is read: none when the count exceeds the bytes left
@@ -75,18 +156,47 @@ inline constexpr size_t LIST_RESERVE_BYTES = 1u << 20;
     return count < cap ? static_cast<size_t>(count) : cap;
 }
 
-// Reads `count` elements with `read_one(reader) -> T` into a list reserved by the rule above;
-// stops at the first failure (the caller tests the reader).
+// Reads `count` elements with `read_one(reader) -> T` into `out`, reserved by the rule above;
+// stops at the first failure (the caller tests the reader). A count past the bytes left fails
+// at once (every element takes at least one byte), and the whole list is drawn from the
+// reader's storage before anything is reserved: a list it cannot pay for is an invalid value
+// where its elements begin. `out` is cleared first and keeps its capacity.
+template <class T, class ReadOne>
+void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector<T>& out) {
+    out.clear();
+    if (r.failed()) return;
+    if (count > r.remaining()) {
+        r.fail(DecodeErrorKind::EndOfInput, r.end());
+        return;
+    }
+    if (count > r.storage_left() / sizeof(T)) {
+        r.fail(DecodeErrorKind::InvalidValue, r.position());
+        return;
+    }
+    (void)r.draw_storage(static_cast<size_t>(count) * sizeof(T), r.position());
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        // Paid for above, so it may be made at its length and filled in place.
+        out.resize(static_cast<size_t>(count));
+        for (T& value : out) {
+            value = read_one(r);
+            if (r.failed()) break;
+        }
+    } else {
+        out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
+        for (uint64_t i = 0; i < count && !r.failed(); ++i) {
+            T value = read_one(r);
+            if (r.failed()) break;
+            out.push_back(std::move(value));
+        }
+    }
+    if (r.failed()) out.clear();
+}
+
+// The same into a fresh list.
 template <class T, class ReadOne>
 std::vector<T> read_list(WireReader& r, uint64_t count, ReadOne read_one) {
     std::vector<T> out;
-    out.reserve(list_reservation(count, r.remaining(), sizeof(T)));
-    for (uint64_t i = 0; i < count && !r.failed(); ++i) {
-        T value = read_one(r);
-        if (r.failed()) break;
-        out.push_back(std::move(value));
-    }
-    if (r.failed()) out.clear();
+    read_list_into(r, count, read_one, out);
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "protocol/src/records/players.hpp"
+
 namespace dunavrel_protocol::testing {
 
 namespace {
@@ -388,7 +390,7 @@ void encode_player(WireWriter& w, const PlayerState& p) {
         w.write_option(goal.kind != GOAL_NONE);
         if (goal.kind != GOAL_NONE) {
             write_pair(w, goal.col, goal.row);
-            w.write_index(goal.kind);
+            w.write_index(wire_goal_kind(goal.kind));
             if (goal.kind == 7) w.write_index(goal.spare);
             w.write_varint(goal.deadline);
         }
