@@ -12,76 +12,68 @@ namespace {
 
 using namespace json_codecs;
 
-// The record's own keys first, in document order; the looks are then read from the keys they
-// left over, so a key of each kind is refused twice on its own terms.
+// Calls `read(index, field, member)` for each member of `root` that names a field: the record's
+// own keys first, in document order; the looks are then read from the keys they left over, so a
+// key of each kind is refused twice on its own terms. Stops once `read` answers false.
+template <class Read>
+void for_each_field(const Value& root, Read&& read) {
+    const auto pass = [&](bool looks, const std::vector<const Member*>& members,
+                          std::vector<const Member*>* left_over) {
+        for (const Member* m : members) {
+            const auto i = std::find_if(
+                SETTINGS_FIELDS.begin(), SETTINGS_FIELDS.end(),
+                [&](const Field<Settings>& f) { return f.in_looks == looks && f.key == m->key; });
+            if (i == SETTINGS_FIELDS.end()) {
+                if (left_over != nullptr) left_over->push_back(m);
+                continue;
+            }
+            if (!read(static_cast<std::size_t>(i - SETTINGS_FIELDS.begin()), *i, *m)) return false;
+        }
+        return true;
+    };
+    std::vector<const Member*> members;
+    for (const Member& m : root.members) members.push_back(&m);
+    std::vector<const Member*> set_aside;
+    if (pass(false, members, &set_aside)) pass(true, set_aside, nullptr);
+}
+
 void read_settings_object(FieldReader& r, const Value& root, Settings& s) {
     if (root.kind != Kind::Object) {
         r.invalid_type(root, "struct Settings");
         return;
     }
     std::vector<bool> seen(SETTINGS_FIELDS.size(), false);
-    const auto read_group = [&](bool looks, const std::vector<const Member*>& members,
-                                std::vector<const Member*>* left_over) {
-        for (const Member* m : members) {
-            const auto i = std::find_if(
-                SETTINGS_FIELDS.begin(), SETTINGS_FIELDS.end(),
-                [&](const Field<Settings>& f) { return f.in_looks == looks && f.key == m->key; });
-            if (i == SETTINGS_FIELDS.end()) {
-                if (left_over != nullptr) left_over->push_back(m);
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(i - SETTINGS_FIELDS.begin());
-            if (seen[index]) {
-                r.duplicate_field(*m);
-                return;
-            }
-            seen[index] = true;
-            i->read(r, m->value, s);
-            if (r.failed()) return;
+    for_each_field(root, [&](std::size_t index, const Field<Settings>& f, const Member& m) {
+        if (seen[index]) {
+            r.duplicate_field(m);
+            return false;
         }
-    };
-    std::vector<const Member*> members;
-    for (const Member& m : root.members) members.push_back(&m);
-    std::vector<const Member*> set_aside;
-    read_group(false, members, &set_aside);
-    if (!r.failed()) read_group(true, set_aside, nullptr);
+        seen[index] = true;
+        f.read(r, m.value, s);
+        return !r.failed();
+    });
 }
 
 // Each top-level field read on its own, into a copy, so that a field that fails half-way
 // leaves nothing of itself behind.
 void repair_settings_object(std::string_view text, const Value& root, RepairedSettings& out) {
     std::vector<bool> seen(SETTINGS_FIELDS.size(), false);
-    const auto read_group = [&](bool looks, const std::vector<const Member*>& members,
-                                std::vector<const Member*>* left_over) {
-        for (const Member* m : members) {
-            const auto i = std::find_if(
-                SETTINGS_FIELDS.begin(), SETTINGS_FIELDS.end(),
-                [&](const Field<Settings>& f) { return f.in_looks == looks && f.key == m->key; });
-            if (i == SETTINGS_FIELDS.end()) {
-                if (left_over != nullptr) left_over->push_back(m);
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(i - SETTINGS_FIELDS.begin());
-            FieldReader r;
-            if (seen[index]) {
-                // The first copy stands.
-                r.duplicate_field(*m);
-            } else {
-                seen[index] = true;
-                Settings trial = out.settings;
-                i->read(r, m->value, trial);
-                if (!r.failed()) out.settings = std::move(trial);
-            }
-            if (r.failed())
-                out.bad.push_back(
-                    {std::string(m->key), common::json::to_read_error(text, *r.error()).text()});
+    for_each_field(root, [&](std::size_t index, const Field<Settings>& f, const Member& m) {
+        FieldReader r;
+        if (seen[index]) {
+            // The first copy stands.
+            r.duplicate_field(m);
+        } else {
+            seen[index] = true;
+            Settings trial = out.settings;
+            f.read(r, m.value, trial);
+            if (!r.failed()) out.settings = std::move(trial);
         }
-    };
-    std::vector<const Member*> members;
-    for (const Member& m : root.members) members.push_back(&m);
-    std::vector<const Member*> set_aside;
-    read_group(false, members, &set_aside);
-    read_group(true, set_aside, nullptr);
+        if (r.failed())
+            out.bad.push_back(
+                {std::string(m.key), common::json::to_read_error(text, *r.error()).text()});
+        return true;
+    });
 }
 
 }  // namespace
