@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "client/src/assets/atlas_embed.hpp"
 #include "client/src/assets/atlas_tables.hpp"
+#include "client/tests/assets/atlas_pages.hpp"
 #include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::assets {
@@ -19,22 +19,9 @@ namespace atlas_icons {
 
 namespace render = dunavrel_engine::render;
 
-const render::Image& icon_page(uint8_t page) {
-    static std::map<uint8_t, render::Image> pages;
-    auto found = pages.find(page);
-    if (found == pages.end()) {
-        const auto webp = atlas_embed::page_webp(ATLAS_SHEETS[page].name);
-        EXPECT_TRUE(webp.has_value());
-        auto image = render::decode_webp(webp.value_or(std::span<const uint8_t>{}));
-        EXPECT_TRUE(image.has_value());
-        found = pages.emplace(page, image ? std::move(*image) : render::Image{}).first;
-    }
-    return found->second;
-}
-
 // The picture's pixels, transparent ones as zero.
 std::vector<uint32_t> icon_pixels(uint32_t index) {
-    const render::Image& page = icon_page(SPRITE_TABLE[index].page);
+    const render::Image& page = atlas_page_image(SPRITE_TABLE[index].page);
     const SpriteRect r = SPRITE_RECTS[index];
     std::vector<uint32_t> out;
     for (uint32_t y = 0; y < r.height; ++y)

@@ -13,8 +13,8 @@
 #include <span>
 #include <utility>
 
-#include "client/src/assets/atlas_embed.hpp"
 #include "client/src/assets/atlas_tables.hpp"
+#include "client/tests/assets/atlas_pages.hpp"
 #include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::assets {
@@ -23,23 +23,9 @@ namespace {
 namespace render = dunavrel_engine::render;
 using Pixel = render::Rgba8;
 
-// Decoding a page takes a moment: each page is decoded once for the whole suite.
-const render::Image& page_image(uint8_t page) {
-    static std::map<uint8_t, render::Image> pages;
-    auto found = pages.find(page);
-    if (found == pages.end()) {
-        const auto webp = atlas_embed::page_webp(ATLAS_SHEETS[page].name);
-        EXPECT_TRUE(webp.has_value());
-        auto image = render::decode_webp(webp.value_or(std::span<const uint8_t>{}));
-        EXPECT_TRUE(image.has_value());
-        found = pages.emplace(page, image ? std::move(*image) : render::Image{}).first;
-    }
-    return found->second;
-}
-
 // Visits the opaque pixels of a sprite's picture, at (x, y) within its rectangle.
 void for_each_opaque(uint32_t index, const std::function<void(uint32_t, uint32_t, Pixel)>& f) {
-    const render::Image& page = page_image(SPRITE_TABLE[index].page);
+    const render::Image& page = atlas_page_image(SPRITE_TABLE[index].page);
     const SpriteRect r = SPRITE_RECTS[index];
     ASSERT_LE(uint32_t{r.y} + r.height, page.height);
     for (uint32_t y = 0; y < r.height; ++y)
