@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <string>
 #include <utility>
 #include <variant>
 
@@ -282,6 +281,8 @@ BENCHMARK(BM_BuildBrRegions63)
 void scenery_app(engine::App& app, core::GameState game) {
     app.add_plugins<&engine::headless_plugins, &client::render_maps::plugin>();
     app.init_state(client::common::AppState::Menu);
+    app.world().init_resource<engine::render::Assets<engine::render::Image>>();
+    app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
     client::assets::start_game_assets(app.world());
     app.update();
     client::settings::Settings high;
@@ -336,33 +337,24 @@ BENCHMARK(BM_SceneryChainOnCristalMidBlast)
 // A 63 x 63 map: a crystal, a prop, a station, water, a geyser or a cage on most free cells.
 core::CustomMap scenery_map_63() {
     constexpr int32_t SIDE = 63;
-    std::string text;
-    for (int32_t r = 0; r < SIDE; ++r) {
+    core::CustomMap map;
+    map.id.bytes = {0x63, 0x63};
+    map.layout.width = SIDE;
+    map.layout.height = SIDE;
+    for (int32_t r = 0; r < SIDE; ++r)
         for (int32_t c = 0; c < SIDE; ++c) {
             char ch = '_';
             if (r == 0 || c == 0 || r == SIDE - 1 || c == SIDE - 1 || (r % 2 == 0 && c % 2 == 0))
                 ch = '#';
-            else if (r == 1 && c == 1)
-                ch = '1';
-            else if (r == 1 && c == SIDE - 2)
-                ch = '2';
-            else if (r == SIDE - 2 && c == 1)
-                ch = '3';
-            else if (r == SIDE - 2 && c == SIDE - 2)
-                ch = '4';
             else if (r % 2 == 1 && c % 2 == 1)
-                ch = "/E~nAB"[(c / 2 + 3 * (r / 2)) % 6];
+                ch = "/E~nA"[(c / 2 + 3 * (r / 2)) % 5];
             else if (r % 8 == 3 && c % 2 == 0)
                 ch = '@';
-            text += ch;
+            map.layout.cells.push_back(core::legend_char_cell(static_cast<char32_t>(ch)).value());
         }
-        text += '\n';
-    }
-    core::CustomMap map;
-    map.id.bytes = {0x63, 0x63};
-    auto layout = core::parse_map_text(text);
-    if (!layout) throw std::runtime_error(layout.error());
-    map.layout = std::move(*layout);
+    auto features = core::layout_grid(SIDE, SIDE, map.layout.cells);
+    if (!features) throw std::runtime_error("belts fed twice");
+    map.layout.features = std::move(*features);
     return map;
 }
 
