@@ -6,15 +6,20 @@
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
-// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first player carrying the canary:
-// the danger map and the warning tiles every frame. Same goal.
-// The busy frame again with the effects and tombstones at "High" and 700 particles alive (the
-// cap, so the spawners draw but make nothing new), the step's events fed to them every frame.
-// Same goal.
-// The battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
+// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first
+// player carrying the canary: the danger map and the warning tiles every frame. Same goal. The busy
+// frame again with the effects and tombstones at "High" and 700 particles alive (the cap, so the
+// spawners draw but make nothing new), the step's events fed to them every frame. Same goal. The
+// battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms. The
+// scenery's chain alone on cristal in the middle of a blast over its crystals, at "High": a steady
+// frame (the key unchanged). Goal: 0.2 ms of CPU or less. And the rebuild of the scenery of a 63 x
+// 63 custom map full of crystals, props, stations, water, geysers and cages, on the propped mine's
+// trick (measured; once per scene).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "client/src/assets/assets.hpp"
@@ -23,10 +28,12 @@
 #include "client/src/common/common.hpp"
 #include "client/src/fx/fx.hpp"
 #include "client/src/render/render.hpp"
+#include "client/src/render_maps/render_maps.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tombstone/tombstone.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -103,15 +110,16 @@ void live_particles(engine::World& world, float left, float top) {
         if (k % 4 == 0) p.frames = client::fx::Frames{client::assets::PUFFS[0], 4};
         engine::render::Sprite sprite = client::assets::atlas_sprite(
             world.resource<client::assets::GameAssets>(), client::assets::SPARK_STREAK[0]);
-        world.spawn(sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
-                    engine::DespawnOnExit<client::common::AppState>{
-                        client::common::AppState::InMatch});
+        world.spawn(
+            sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
+            engine::DespawnOnExit<client::common::AppState>{client::common::AppState::InMatch});
     }
 }
 
 void royale_frames(benchmark::State& state, size_t sticks, bool effects = false) {
     engine::App app;
-    app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin, &client::render::plugin>();
+    app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin,
+                    &client::render::plugin>();
     if (effects) {
         app.add_plugins<&client::fx::plugin, &client::tombstone::plugin>();
         app.insert_resource(client::camera::ScreenShake{});
@@ -128,8 +136,8 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     // The view's left edge a few cells left of the zone: gas on its left, the zone on its right.
     const float base_x = static_cast<float>((zone.x - 6) * 16);
     const float base_y = static_cast<float>((zone.y - 4) * 16);
-    app.world().insert_resource(client::camera::View{{}, {base_x, base_y}, {base_x, base_y},
-                                                     VIEW_COLS, VIEW_ROWS, true});
+    app.world().insert_resource(
+        client::camera::View{{}, {base_x, base_y}, {base_x, base_y}, VIEW_COLS, VIEW_ROWS, true});
     size_t alive_at_start = 0;
     for (const auto& p : game.players) alive_at_start += p.alive;
     const auto at_rest = [&] {
@@ -172,12 +180,14 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
             for (const auto& d : g.dynamite) interp.entities[d.id] = {d.x, d.y};
             interp.alpha = 0.5f;
             core::step_match(g);
-            app.world().resource_mut<client::session::FrameEvents>().bypass().events = std::move(g.events);
+            app.world().resource_mut<client::session::FrameEvents>().bypass().events =
+                std::move(g.events);
             g.events.clear();
             // The camera empties the light list every frame.
             app.world().resource_mut<client::camera::Lighting>().bypass().lights.clear();
             // Back and forth over three cells, a quarter unit a frame.
-            const float dx = static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
+            const float dx =
+                static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
             auto view = app.world().resource_mut<client::camera::View>();
             view->scroll = {base_x + dx, base_y};
             view->scroll_smooth = view->scroll;
@@ -193,12 +203,18 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     state.counters["batches"] = static_cast<double>(batches.size());
     size_t gas = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::GasTile>().each(
-        [&](const engine::transform::Visibility& v) { gas += v != engine::transform::Visibility::Hidden; });
+        [&](const engine::transform::Visibility& v) {
+            gas += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["gas_tiles"] = static_cast<double>(gas);
     state.counters["alive"] = static_cast<double>(alive_at_start);
     size_t miners = 0;
-    app.world().query<const engine::transform::Visibility>().with<client::render::PlayerSprite>().each(
-        [&](const engine::transform::Visibility& v) { miners += v != engine::transform::Visibility::Hidden; });
+    app.world()
+        .query<const engine::transform::Visibility>()
+        .with<client::render::PlayerSprite>()
+        .each([&](const engine::transform::Visibility& v) {
+            miners += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["miners"] = static_cast<double>(miners);
     state.counters["dynamite"] =
         static_cast<double>(app.world().resource<client::render::BombSprites>().sprites.size());
@@ -210,7 +226,9 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     if (sticks == 0) return;
     size_t warn = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::WarnTile>().each(
-        [&](const engine::transform::Visibility& v) { warn += v != engine::transform::Visibility::Hidden; });
+        [&](const engine::transform::Visibility& v) {
+            warn += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["warn_tiles"] = static_cast<double>(warn);
     state.counters["pending_sticks"] = static_cast<double>(pending);
 }
@@ -251,10 +269,127 @@ void BM_BuildBrRegions63(benchmark::State& state) {
         benchmark::DoNotOptimize(regions.regions.data());
     }
     state.counters["width"] = static_cast<double>(game.width);
-    state.counters["lit_rooms"] = static_cast<double>(
-        std::get<core::BattleRoyaleState>(game.mode_state).regions.size());
+    state.counters["lit_rooms"] =
+        static_cast<double>(std::get<core::BattleRoyaleState>(game.mode_state).regions.size());
 }
 BENCHMARK(BM_BuildBrRegions63)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// An app with the scenery alone, in a match of `game` at "High".
+void scenery_app(engine::App& app, core::GameState game) {
+    app.add_plugins<&engine::headless_plugins, &client::render_maps::plugin>();
+    app.init_state(client::common::AppState::Menu);
+    app.world().init_resource<engine::render::Assets<engine::render::Image>>();
+    app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
+    client::assets::start_game_assets(app.world());
+    app.update();
+    client::settings::Settings high;
+    high.effects = client::settings::EffectsLevel::High;
+    app.world().insert_resource(high);
+    app.world().insert_resource(client::camera::Lighting{});
+    app.world().insert_resource(client::session::Interp{});
+    app.world().insert_resource(client::session::Match{std::move(game), {0}});
+    app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
+        client::common::AppState::InMatch);
+    app.update();
+}
+
+// Flames over every crystal and its neighbours, joined, half burnt.
+void blast_over_crystals(core::GameState& game) {
+    for (int32_t r = 0; r < game.height; ++r)
+        for (int32_t c = 0; c < game.width; ++c) {
+            if (game.cell_at(c, r).kind() != core::CELL_CRYSTAL) continue;
+            for (const auto& [dc, dr] : {std::pair{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+                if (game.in_grid(c + dc, r + dr))
+                    game.flames[core::cell_index(c + dc, r + dr, game.width)] =
+                        core::Flame{.burn = 20, .shape = 15};
+        }
+}
+
+void BM_SceneryChainOnCristalMidBlast(benchmark::State& state) {
+    core::MatchSetup setup;
+    setup.players = 4;
+    setup.bots = 3;
+    setup.map_choice.builtin = core::ArenaIndex::Cristal;
+    core::GameState game = core::new_game(setup, 11);
+    blast_over_crystals(game);
+    engine::App app;
+    scenery_app(app, std::move(game));
+    app.update();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.world().resource_mut<client::camera::Lighting>().bypass().lights.clear();
+        state.ResumeTiming();
+        app.update();
+    }
+    state.counters["pieces"] =
+        static_cast<double>(app.world().query<const client::render_maps::MapPiece>().count());
+    state.counters["lights"] =
+        static_cast<double>(app.world().resource<client::camera::Lighting>().lights.size());
+}
+BENCHMARK(BM_SceneryChainOnCristalMidBlast)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A 63 x 63 map: a crystal, a prop, a station, water, a geyser or a cage on most free cells.
+core::CustomMap scenery_map_63() {
+    constexpr int32_t SIDE = 63;
+    core::CustomMap map;
+    map.id.bytes = {0x63, 0x63};
+    map.layout.width = SIDE;
+    map.layout.height = SIDE;
+    for (int32_t r = 0; r < SIDE; ++r)
+        for (int32_t c = 0; c < SIDE; ++c) {
+            char ch = '_';
+            if (r == 0 || c == 0 || r == SIDE - 1 || c == SIDE - 1 || (r % 2 == 0 && c % 2 == 0))
+                ch = '#';
+            else if (r % 2 == 1 && c % 2 == 1)
+                ch = "/E~nA"[(c / 2 + 3 * (r / 2)) % 5];
+            else if (r % 8 == 3 && c % 2 == 0)
+                ch = '@';
+            map.layout.cells.push_back(core::legend_char_cell(static_cast<char32_t>(ch)).value());
+        }
+    auto features = core::layout_grid(SIDE, SIDE, map.layout.cells);
+    if (!features) throw std::runtime_error("belts fed twice");
+    map.layout.features = std::move(*features);
+    return map;
+}
+
+void BM_SceneryRebuildOnA63CustomMap(benchmark::State& state) {
+    const core::CustomMap map = scenery_map_63();
+    const core::PendingCustomMap pending(&map);
+    core::MatchSetup setup;
+    setup.players = 4;
+    core::GameState game = core::new_game(setup, 11);
+    game.map_choice.tag = core::MapChoiceTag::Custom;
+    game.map_choice.custom = map.id;
+    game.arena = core::ArenaIndex::Escorada;
+    game.width = map.layout.width;
+    game.height = map.layout.height;
+    game.cells.assign(map.layout.cells.size(), core::Cell::floor());
+    for (size_t i = 0; i < map.layout.cells.size(); ++i) {
+        const core::LayoutKind k = map.layout.cells[i].kind;
+        if (k == core::LayoutKind::Wall) game.cells[i] = core::Cell::wall();
+        if (k == core::LayoutKind::Crystal)
+            game.cells[i] = core::Cell::crystal(core::CrystalSlant{});
+        if (k == core::LayoutKind::Prop) game.cells[i] = core::Cell::prop();
+    }
+    game.flames.assign(game.cells.size(), core::Flame{});
+    engine::App app;
+    scenery_app(app, std::move(game));
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.world().resource_mut<client::render_maps::MapScene>().bypass().choice_tag = 255;
+        state.ResumeTiming();
+        app.update();
+    }
+    state.counters["pieces"] =
+        static_cast<double>(app.world().query<const client::render_maps::MapPiece>().count());
+}
+BENCHMARK(BM_SceneryRebuildOnA63CustomMap)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -6,6 +6,7 @@
 
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/cage_queries.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/players.hpp"
 #include "core/src/tick.hpp"
@@ -218,6 +219,47 @@ TEST(CageLifts, WaitForAStickOnTheArrivalCellAndLightIt) {
     EXPECT_EQ(g.players[0].ground, Ground::InCage);
     EXPECT_EQ(g.dynamite[0].remote, 0);
     EXPECT_EQ(std::get<CagesState>(g.map).lifts[0].state, CageLoad::Player);
+}
+
+TEST(CageLifts, PieceStateByCellAsTheDoorsAndLampsShowIt) {
+    CageLift base;
+    base.ends = {CellXY{2, 3}, CellXY{9, 3}};
+    const auto lift = [&](auto change) {
+        CageLift l = base;
+        change(l);
+        return l;
+    };
+    const struct {
+        CageLift lift;
+        CellXY cell;
+        CagePieceState want;
+    } cases[] = {
+        {base, {2, 3}, {0, 0}},
+        {base, {9, 3}, {0, 0}},
+        {base, {5, 3}, {NO_CAGE_PIECE, 0}},
+        {lift([](CageLift& l) { l.cooldown = 20; }), {9, 3}, {3, 20}},
+        {lift([](CageLift& l) { l.broken = 1, l.cooldown = 20; }), {2, 3}, {4, 0}},
+        {lift([](CageLift& l) { l.state = CageLoad::Player, l.origin = {2, 3}, l.ride_a = 15; }),
+         {2, 3},
+         {1, 15}},
+        {lift([](CageLift& l) { l.state = CageLoad::Player, l.origin = {2, 3}, l.ride_a = 15; }),
+         {9, 3},
+         {2, 0}},
+        {lift([](CageLift& l) { l.state = CageLoad::Dynamite, l.origin = {2, 3}; }),
+         {2, 3},
+         {2, 0}},
+    };
+    for (const auto& c : cases) {
+        CagesState cages;
+        cages.lifts = {c.lift};
+        EXPECT_EQ(piece_state_at(cages, c.cell.x, c.cell.y), c.want)
+            << c.cell.x << "," << c.cell.y << " code " << c.want.code;
+    }
+    // The first lift that has the cell answers.
+    CagesState two;
+    two.lifts = {lift([](CageLift& l) { l.broken = 1; }), base};
+    EXPECT_EQ(piece_state_at(two, 9, 3).code, 4);
+    EXPECT_EQ(piece_state_at(CagesState{}, 2, 3).code, NO_CAGE_PIECE);
 }
 
 TEST(Vents, EruptByPhaseAtTicksTwoFortyAndFourEighty) {

@@ -52,13 +52,13 @@ enum class Kind : uint8_t {
     Ring,
     Callout,
     PaintOverlay,
-    Arrow,       // the stepper and breadcrumb arrow, pointing up
-    BackArrow,   // the back button's arrow, pointing left
-    League,      // league badges, one per league
+    Arrow,      // the stepper and breadcrumb arrow, pointing up
+    BackArrow,  // the back button's arrow, pointing left
+    League,     // league badges, one per league
     Coin,
     Diamond,
-    ClanSymbol,  // the symbols of clan emblems
-    ClanPlate,   // the coloured plates behind them
+    ClanSymbol,    // the symbols of clan emblems
+    ClanPlate,     // the coloured plates behind them
     CrackedCrate,  // a crate breaking, by damage stage
     OpenWall,      // a wall standing where the layout has none
     VeinCrate,     // a gold-vein crate, two shimmer frames
@@ -75,30 +75,31 @@ enum class Kind : uint8_t {
     Belt,         // four frames carrying right, then four carrying down
     Track,        // vertical, horizontal, four corners, a station
     Water,
-    Vent,       // blowing up, down, left, right
+    Vent,  // blowing up, down, left, right
     CageFloor,
-    SwitchCell,  // floor switch, off to on
-    TargetCell,  // a target crate, two blink frames then four damage stages
-    Toggle,      // an off / on switch: variant 0 off, 1 on
-    DropDust,    // grit sifting down over a coming gold drop, three stages nearer the drop
+    Support,        // the propped mine's timber shoring on a cell, seen from above
+    SwitchCell,     // floor switch, off to on
+    TargetCell,     // a target crate, two blink frames then four damage stages
+    Toggle,         // an off / on switch: variant 0 off, 1 on
+    DropDust,       // grit sifting down over a coming gold drop, three stages nearer the drop
     RespawnMarker,  // the ring where a dead miner comes back, two blink frames (tinted)
     DigCrack,       // cracks spreading over a block being dug, three stages
     WarnTile,       // the canary's warning over a threatened cell (tinted)
-    Spark,       // a round spark (116) or a streak (118)
-    Droplet,     // a water drop
-    Chip,        // three rock chips, then two timber splinters
-    Flash,       // a soft round burst of light
-    Wisp,        // a faint glow
-    Steam,       // a steam puff, three frames
-    HurtPortrait,  // the colour portraits' hurt faces
-    EmoteBalloon,  // an emote's balloon, two frames per emote
-    Logo,        // the game's title lettering on its hanging sign
-    Pedestal,    // the menu hero's pedestal
-    ModeIcon,    // a play mode's emblem, told apart by its sprite index
-    PadIcon,     // a phone held as a game pad
-    HomeIcon,      // the home screen's icons: cards, balances, shortcuts, its bar's buttons
-    LeagueEmblem,  // the ranked card's league crests, one per league
-    TouchControl,  // the on-screen stick and buttons of a touch screen, idle and held
+    Spark,          // a round spark (116) or a streak (118)
+    Droplet,        // a water drop
+    Chip,           // three rock chips, then two timber splinters
+    Flash,          // a soft round burst of light
+    Wisp,           // a faint glow
+    Steam,          // a steam puff, three frames
+    HurtPortrait,   // the colour portraits' hurt faces
+    EmoteBalloon,   // an emote's balloon, two frames per emote
+    Logo,           // the game's title lettering on its hanging sign
+    Pedestal,       // the menu hero's pedestal
+    ModeIcon,       // a play mode's emblem, told apart by its sprite index
+    PadIcon,        // a phone held as a game pad
+    HomeIcon,       // the home screen's icons: cards, balances, shortcuts, its bar's buttons
+    LeagueEmblem,   // the ranked card's league crests, one per league
+    TouchControl,   // the on-screen stick and buttons of a touch screen, idle and held
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -117,8 +118,8 @@ constexpr std::optional<PictureSize> own_size(Kind k) {
 constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
-           k == Kind::ModeIcon || k == Kind::PadIcon ||
-           k == Kind::HomeIcon || k == Kind::LeagueEmblem;
+           k == Kind::ModeIcon || k == Kind::PadIcon || k == Kind::HomeIcon ||
+           k == Kind::LeagueEmblem;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

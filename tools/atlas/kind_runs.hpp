@@ -64,6 +64,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2452, 2, Kind::Water, "WATER"},
     KindRun{2454, 4, Kind::Vent, "VENTS"},
     KindRun{2458, 1, Kind::CageFloor, "CAGE_FLOORS"},
+    KindRun{2459, 1, Kind::Support, "SUPPORT"},
     KindRun{2460, 3, Kind::Steam, "STEAM"},
     KindRun{2463, 2, Kind::Dust, "DUST_PUFFS"},
     KindRun{2465, 6, Kind::UiFrame, "UI_FRAMES_2"},

@@ -3,6 +3,7 @@
 // and each theme's floors, walls and crates in its own materials.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/atlas/paint.hpp"
 
@@ -13,11 +14,11 @@ constexpr Rgba CLEAR{0, 0, 0, 0};
 
 // One scenery theme's materials.
 struct Theme {
-    Rgba floor;   // ground colour
-    Rgba top;     // wall top face
-    Rgba front;   // wall front face
-    Rgba accent;  // the theme's mark (crystal, hazard paint, glow, water)
-    Rgba crate;   // crate body
+    Rgba floor;           // ground colour
+    Rgba top;             // wall top face
+    Rgba front;           // wall front face
+    Rgba accent;          // the theme's mark (crystal, hazard paint, glow, water)
+    Rgba crate;           // crate body
     uint8_t floor_style;  // 0 flagstones, 1 planks, 2 plates, 3 earth, 4 gravel, 5 grating
     uint8_t wall_style;   // 0 kegs, 1 crystal, 2 hazard steel, 3 shored, 4 brick, 5 bars,
                           // 6 glowing seams, 7 mossy, 8 red veins
@@ -25,24 +26,69 @@ struct Theme {
 
 // paiol, cristal, britagem, escorada, ramal, gaiolas, termal, alagada, coracao
 constexpr Theme THEMES[9] = {
-    {{0x7a, 0x5a, 0x3e, 255}, {0x8a, 0x62, 0x40, 255}, {0x5a, 0x3b, 0x24, 255}, pal::RED,
-     {0x9a, 0x4a, 0x30, 255}, 1, 0},
-    {{0x4a, 0x44, 0x66, 255}, {0x66, 0x5c, 0x8a, 255}, {0x3a, 0x34, 0x52, 255}, pal::CYAN,
-     {0x5a, 0x7e, 0xa8, 255}, 0, 1},
-    {{0x5e, 0x62, 0x68, 255}, {0x7c, 0x80, 0x88, 255}, {0x48, 0x4c, 0x54, 255}, pal::GOLD0,
-     {0x6e, 0x72, 0x7a, 255}, 2, 2},
-    {{0x6a, 0x58, 0x44, 255}, {0x76, 0x6a, 0x5e, 255}, {0x4e, 0x44, 0x3a, 255}, pal::WOOD2,
-     {0x8a, 0x5a, 0x34, 255}, 3, 3},
-    {{0x6e, 0x6a, 0x62, 255}, {0x8a, 0x56, 0x46, 255}, {0x62, 0x3a, 0x30, 255}, pal::IRON,
-     {0x80, 0x66, 0x48, 255}, 4, 4},
-    {{0x44, 0x48, 0x50, 255}, {0x5c, 0x60, 0x6a, 255}, {0x34, 0x36, 0x3e, 255}, pal::RUST,
-     {0x6b, 0x4a, 0x3a, 255}, 5, 5},
-    {{0x6a, 0x44, 0x3a, 255}, {0x5a, 0x40, 0x3c, 255}, {0x3e, 0x2c, 0x2a, 255}, pal::FIRE0,
-     {0x72, 0x54, 0x4a, 255}, 0, 6},
-    {{0x3e, 0x62, 0x64, 255}, {0x52, 0x70, 0x6a, 255}, {0x34, 0x4a, 0x4a, 255},
-     {0x7a, 0xc8, 0xe0, 255}, {0x5e, 0x6e, 0x58, 255}, 0, 7},
-    {{0x62, 0x34, 0x3e, 255}, {0x7a, 0x40, 0x4c, 255}, {0x4a, 0x24, 0x2e, 255},
-     {0xff, 0x4a, 0x6a, 255}, {0x8a, 0x3a, 0x4a, 255}, 0, 8},
+    {{0x7a, 0x5a, 0x3e, 255},
+     {0x8a, 0x62, 0x40, 255},
+     {0x5a, 0x3b, 0x24, 255},
+     pal::RED,
+     {0x9a, 0x4a, 0x30, 255},
+     1,
+     0},
+    {{0x4a, 0x44, 0x66, 255},
+     {0x66, 0x5c, 0x8a, 255},
+     {0x3a, 0x34, 0x52, 255},
+     pal::CYAN,
+     {0x5a, 0x7e, 0xa8, 255},
+     0,
+     1},
+    {{0x5e, 0x62, 0x68, 255},
+     {0x7c, 0x80, 0x88, 255},
+     {0x48, 0x4c, 0x54, 255},
+     pal::GOLD0,
+     {0x6e, 0x72, 0x7a, 255},
+     2,
+     2},
+    {{0x6a, 0x58, 0x44, 255},
+     {0x76, 0x6a, 0x5e, 255},
+     {0x4e, 0x44, 0x3a, 255},
+     pal::WOOD2,
+     {0x8a, 0x5a, 0x34, 255},
+     3,
+     3},
+    {{0x6e, 0x6a, 0x62, 255},
+     {0x8a, 0x56, 0x46, 255},
+     {0x62, 0x3a, 0x30, 255},
+     pal::IRON,
+     {0x80, 0x66, 0x48, 255},
+     4,
+     4},
+    {{0x44, 0x48, 0x50, 255},
+     {0x5c, 0x60, 0x6a, 255},
+     {0x34, 0x36, 0x3e, 255},
+     pal::RUST,
+     {0x6b, 0x4a, 0x3a, 255},
+     5,
+     5},
+    {{0x6a, 0x44, 0x3a, 255},
+     {0x5a, 0x40, 0x3c, 255},
+     {0x3e, 0x2c, 0x2a, 255},
+     pal::FIRE0,
+     {0x72, 0x54, 0x4a, 255},
+     0,
+     6},
+    {{0x3e, 0x62, 0x64, 255},
+     {0x52, 0x70, 0x6a, 255},
+     {0x34, 0x4a, 0x4a, 255},
+     {0x7a, 0xc8, 0xe0, 255},
+     {0x5e, 0x6e, 0x58, 255},
+     0,
+     7},
+    {{0x62, 0x34, 0x3e, 255},
+     {0x7a, 0x40, 0x4c, 255},
+     {0x4a, 0x24, 0x2e, 255},
+     {0xff, 0x4a, 0x6a, 255},
+     {0x8a, 0x3a, 0x4a, 255},
+     0,
+     8},
 };
 
 void themed_floor(Canvas& c, const Theme& t, uint32_t variant) {
@@ -74,7 +120,8 @@ void themed_floor(Canvas& c, const Theme& t, uint32_t variant) {
             for (int k = 0; k < (t.floor_style == 4 ? 60 : 22); ++k) {
                 const uint32_t r = hash3(variant, k, 17);
                 const int px = static_cast<int>(r % w), py = static_cast<int>((r >> 8) % h);
-                c.rect(px, py, 2 + static_cast<int>((r >> 16) % 2), 2, (r >> 20) % 2 ? dark : light);
+                c.rect(px, py, 2 + static_cast<int>((r >> 16) % 2), 2,
+                       (r >> 20) % 2 ? dark : light);
             }
             break;
         case 5:  // iron grating over a dark pit
@@ -94,7 +141,8 @@ void themed_floor(Canvas& c, const Theme& t, uint32_t variant) {
     // The theme's mark on its ground.
     for (uint32_t k = 0; k < 2 + variant % 3; ++k) {
         const uint32_t r = hash3(variant, k, 41);
-        const int px = 6 + static_cast<int>(r % (w - 12)), py = 6 + static_cast<int>((r >> 8) % (h - 12));
+        const int px = 6 + static_cast<int>(r % (w - 12)),
+                  py = 6 + static_cast<int>((r >> 8) % (h - 12));
         switch (t.wall_style) {
             case 1:
             case 8:
@@ -122,10 +170,12 @@ void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
     c.rect(0, 0, w, h - front, top);
     c.rect(0, h - front, w, front, t.front);
     c.rect(0, h - front, w, 1, shade(t.front, 9));
-    for (int x = 0; x < w; x += 16) c.rect(x + (variant % 2) * 8, h - front, 1, front, shade(t.front, 10));
+    for (int x = 0; x < w; x += 16)
+        c.rect(x + (variant % 2) * 8, h - front, 1, front, shade(t.front, 10));
     for (int i = 0; i < 4; ++i) {
         const uint32_t r = hash3(variant, i, 5 + t.wall_style);
-        const int bx = static_cast<int>(r % (w - 20)) + 2, by = static_cast<int>((r >> 8) % (h - front - 18)) + 2;
+        const int bx = static_cast<int>(r % (w - 20)) + 2,
+                  by = static_cast<int>((r >> 8) % (h - front - 18)) + 2;
         c.rect(bx, by, 12, 9, shade(top, 18));
         c.rect(bx, by + 9, 12, 1, shade(top, 12));
     }
@@ -140,12 +190,12 @@ void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
             }
             break;
         case 1:
-            draw_crystal(c, w / 2 + static_cast<int>(variant % 3) * 4 - 4, h - front - 2, 26, t.accent);
+            draw_crystal(c, w / 2 + static_cast<int>(variant % 3) * 4 - 4, h - front - 2, 26,
+                         t.accent);
             draw_crystal(c, w / 2 - 12, h - front - 2, 16, pal::VIOLET);
             break;
         case 2:  // hazard stripes on the front
-            for (int x = -front; x < w; x += 8)
-                c.line(x, h - 1, x + front, h - front, t.accent);
+            for (int x = -front; x < w; x += 8) c.line(x, h - 1, x + front, h - front, t.accent);
             for (int x = -front + 4; x < w; x += 8)
                 c.line(x, h - 1, x + front, h - front, pal::OUTLINE);
             break;
@@ -171,7 +221,8 @@ void themed_wall(Canvas& c, const Theme& t, uint32_t variant, bool border) {
         case 6:  // glowing seams
             for (int k = 0; k < 3; ++k) {
                 const uint32_t r = hash3(variant, k, 66);
-                const int x0 = static_cast<int>(r % w), y0 = static_cast<int>((r >> 8) % (h - front));
+                const int x0 = static_cast<int>(r % w),
+                          y0 = static_cast<int>((r >> 8) % (h - front));
                 c.line(x0, y0, x0 + 10 - static_cast<int>((r >> 16) % 20), y0 + 12, pal::FIRE1);
                 c.line(x0 + 1, y0, x0 + 11 - static_cast<int>((r >> 16) % 20), y0 + 12, pal::FIRE0);
             }
@@ -214,7 +265,8 @@ void themed_crate(Canvas& c, const Theme& t, uint32_t stage, bool alt) {
     }
     for (uint32_t k = 0; k < stage * 3; ++k) {
         const uint32_t r = hash3(stage, k, 9);
-        const int sx = x0 + 4 + static_cast<int>(r % (cw - 8)), sy = y0 + 10 + static_cast<int>((r >> 8) % (ch - 14));
+        const int sx = x0 + 4 + static_cast<int>(r % (cw - 8)),
+                  sy = y0 + 10 + static_cast<int>((r >> 8) % (ch - 14));
         c.line(sx, sy, sx + static_cast<int>((r >> 16) % 9) - 4, sy + 6, pal::OUTLINE);
     }
     if (stage >= 3) c.triangle(x0 + cw - 1, y0, x0 + cw - 1, y0 + 14, x0 + cw - 16, y0, CLEAR);
@@ -229,8 +281,12 @@ void gas(Canvas& c, uint32_t frame, int reach_x, int reach_y) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float cover = 1.0f;
-            if (reach_x > 0) cover = std::min(cover, std::clamp(1.3f - static_cast<float>(x) / reach_x, 0.0f, 1.0f));
-            if (reach_y > 0) cover = std::min(cover, std::clamp(1.3f - static_cast<float>(y) / reach_y, 0.0f, 1.0f));
+            if (reach_x > 0)
+                cover =
+                    std::min(cover, std::clamp(1.3f - static_cast<float>(x) / reach_x, 0.0f, 1.0f));
+            if (reach_y > 0)
+                cover =
+                    std::min(cover, std::clamp(1.3f - static_cast<float>(y) / reach_y, 0.0f, 1.0f));
             const float swirl = 0.5f + 0.5f * std::sin(0.19f * x + 0.13f * y + 1.57f * frame) *
                                            std::cos(0.11f * x - 0.17f * y - 1.1f * frame);
             const float a = cover * (0.78f + 0.22f * swirl);
@@ -251,7 +307,8 @@ void gas_puff(Canvas& c, uint32_t frame) {
     const int w = c.width(), h = c.height();
     for (int k = 0; k < 6; ++k) {
         const uint32_t q = hash3(frame, k, 23);
-        c.ellipse_blend(w / 2 + static_cast<int>(q % 25) - 12, h / 2 + static_cast<int>((q >> 8) % 19) - 9,
+        c.ellipse_blend(w / 2 + static_cast<int>(q % 25) - 12,
+                        h / 2 + static_cast<int>((q >> 8) % 19) - 9,
                         9 + static_cast<int>((q >> 16) % 6), 7 + static_cast<int>((q >> 20) % 5),
                         Rgba{0xa8, 0xc4, 0x40, 110});
     }
@@ -409,26 +466,31 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             c.rect(0, 0, w, h, shade(pal::STONE1, 13));
             for (int k = 0; k < 14; ++k) {
                 const uint32_t r = hash3(k, 4, 34);
-                c.ellipse(6 + static_cast<int>(r % (w - 12)), 10 + static_cast<int>((r >> 8) % (h - 20)),
-                          5 + static_cast<int>((r >> 16) % 5), 4, k % 2 ? pal::STONE2 : pal::STONE0);
+                c.ellipse(
+                    6 + static_cast<int>(r % (w - 12)), 10 + static_cast<int>((r >> 8) % (h - 20)),
+                    5 + static_cast<int>((r >> 16) % 5), 4, k % 2 ? pal::STONE2 : pal::STONE0);
             }
             c.outline();
             return true;
         }
         case Kind::Crate:
-            themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3},
+            themed_crate(c,
+                         Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3},
                          0, pic.variant == 1);
             return true;
         case Kind::CrackedCrate:
-            themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3},
+            themed_crate(c,
+                         Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3},
                          pic.variant, false);
             return true;
         case Kind::VeinCrate:
-            themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::GOLD0, pal::STONE2, 0, 4}, 0,
-                         false);
+            themed_crate(
+                c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::GOLD0, pal::STONE2, 0, 4}, 0,
+                false);
             for (int k = 0; k < 6; ++k) {
                 const uint32_t r = hash3(k, pic.variant, 35);
-                const int gx = 12 + static_cast<int>(r % (w - 24)), gy = 18 + static_cast<int>((r >> 8) % (h - 30));
+                const int gx = 12 + static_cast<int>(r % (w - 24)),
+                          gy = 18 + static_cast<int>((r >> 8) % (h - 30));
                 c.rect(gx, gy, 3, 2, (k + pic.variant) % 2 ? pal::GOLD1 : pal::GOLD0);
             }
             return true;
@@ -457,7 +519,8 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
         case Kind::CrystalCell: {
             const bool lit = pic.variant >= 2;
             const int lean = pic.variant % 2 ? 6 : -6;
-            draw_crystal(c, w / 2 + lean, h - 8, h - 18, lit ? Rgba{0xb0, 0xf4, 0xff, 255} : pal::CYAN);
+            draw_crystal(c, w / 2 + lean, h - 8, h - 18,
+                         lit ? Rgba{0xb0, 0xf4, 0xff, 255} : pal::CYAN);
             if (lit) c.ellipse_blend(w / 2, h / 2, w / 3, h / 3, Rgba{0xb0, 0xf4, 0xff, 70});
             c.outline();
             return true;
@@ -497,8 +560,9 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             return true;
         }
         case Kind::MarkedCrate:
-            themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3}, 0,
-                         false);
+            themed_crate(c,
+                         Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::IRON, pal::WOOD1, 0, 3},
+                         0, false);
             if (index >= 4232) {
                 // Three crates the termite king has marked to eat: gnawed through in tunnels.
                 for (int k = 0; k < 5; ++k) {
@@ -525,7 +589,8 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
             c.rect(0, 0, w, h, Rgba{0x2e, 0x5a, 0x7a, 255});
             for (int k = 0; k < 6; ++k) {
                 const uint32_t r = hash3(k, pic.variant, 52);
-                const int x = static_cast<int>(r % (w - 16)), y = 4 + static_cast<int>((r >> 8) % (h - 8));
+                const int x = static_cast<int>(r % (w - 16)),
+                          y = 4 + static_cast<int>((r >> 8) % (h - 8));
                 c.rect(x, y, 12, 1, Rgba{0x8a, 0xc8, 0xe8, 255});
             }
             return true;
@@ -533,6 +598,26 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
         case Kind::Vent:
             vent(c, nullptr, pic.variant, index);
             return true;
+        case Kind::Support: {
+            // Timber shoring on the floor: a sill and a post along two edges of the cell and a
+            // brace between them, nailed at the joints; the cell's hashes mirror it so that the
+            // brace runs a different way from cell to cell.
+            const int t = 9;  // the timbers' width
+            c.rect(3, h - 3 - t, w - 6, t, pal::WOOD1);
+            c.rect(3, h - 3 - t, w - 6, 2, pal::WOOD2);
+            c.rect(3, 3, t, h - 6, pal::WOOD1);
+            c.rect(3, 3, 2, h - 6, pal::WOOD2);
+            for (int k = -3; k <= 3; ++k)
+                c.line(3 + t, h - 4 - t + k, w - 8 + k, 8, k == -3 ? pal::WOOD2 : pal::WOOD0);
+            for (int x = 16; x < w - 6; x += 14) c.rect(x, h - 3 - t + 3, 1, t - 4, pal::WOOD0);
+            for (int y = 14; y < h - t - 6; y += 14) c.rect(3 + 3, y, t - 4, 1, pal::WOOD0);
+            for (const auto& [nx, ny] : {std::pair{3 + t / 2, h - 3 - t / 2},
+                                         {3 + t / 2, 8},
+                                         std::pair{w - 10, h - 3 - t / 2}})
+                c.rect(nx - 1, ny - 1, 2, 2, pal::IRON);
+            c.outline();
+            return true;
+        }
         case Kind::CageFloor:
             c.rect(0, 0, w, h, pal::STONE0);
             for (int x = 2; x < w; x += 10) c.rect(x, 0, 3, h, pal::IRON);
@@ -546,7 +631,8 @@ bool paint_cells(Canvas& c, Picture pic, uint32_t index) {
                    mix(pal::STONE0, pal::GOLD1, static_cast<int>(pic.variant) * 4));
             return true;
         case Kind::TargetCell:
-            themed_crate(c, Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::RED, pal::WOOD1, 0, 3},
+            themed_crate(c,
+                         Theme{pal::STONE1, pal::STONE2, pal::STONE1, pal::RED, pal::WOOD1, 0, 3},
                          pic.variant >= 2 ? pic.variant - 2 : 0, false);
             c.ellipse(w / 2, h / 2, 10, 10, pic.variant == 1 ? pal::GOLD1 : pal::RED);
             c.ellipse(w / 2, h / 2, 5, 5, Rgba{0xf3, 0xea, 0xd8, 255});

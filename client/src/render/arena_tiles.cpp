@@ -98,8 +98,8 @@ struct Frame {
     // The set of a cell: the match's, or in battle royale the theme of the cell's region.
     [[nodiscard]] ThemeTileSet set_at(int32_t c, int32_t r) const {
         if (!royale) return match_set;
-        if (const auto theme = regions.theme_at(c, r)) return render_maps::theme_tile_set(*theme);
-        ThemeTileSet s = render_maps::THEME_TILE_SETS[0];
+        if (const auto theme = regions.theme_at(c, r)) return theme_tile_set(*theme);
+        ThemeTileSet s = THEME_TILE_SETS[0];
         s.special_floor = match_set.special_floor;
         return s;
     }
@@ -157,12 +157,12 @@ int32_t shaft_last_row(const core::GameState& game) {
 
 const ThemeTileSet& match_tile_set(const core::GameState& game, bool& logged) {
     const uint8_t theme = core::game_theme(game);
-    if (!render_maps::theme_has_row(theme) && !logged) {
+    if (!theme_has_row(theme) && !logged) {
         logged = true;
         engine::logger("dunavrel_client::render")
             ->warn("tema {} sem conjunto de peças; usando o padrão", theme);
     }
-    return render_maps::theme_tile_set(theme);
+    return theme_tile_set(theme);
 }
 
 }  // namespace
@@ -230,14 +230,13 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
                 sprites::set_sprite_frame(f.assets, sprite, variant->index);
                 mirror(sprite, variant->flip_x, variant->flip_y);
             } else {
-                sprites::set_sprite_frame(f.assets, sprite,
-                                          render_maps::tile_variant_at(game, c, r, set));
+                sprites::set_sprite_frame(f.assets, sprite, tile_variant_at(game, c, r, set));
                 mirror(sprite, false, false);
             }
             if (!variant && f.in_shaft(c, r)) return tint(sprite, srgb(0.1f, 0.09f, 0.15f));
             const float b = (c + r) % 2 == 0 ? 0.93f : 1.0f;
             bool lit_room = false;
-            if (royale && !render_maps::is_plain_set(set)) {
+            if (royale && !is_plain_set(set)) {
                 for (const core::ZoneRect& z :
                      std::get<core::BattleRoyaleState>(game.mode_state).regions)
                     if (c >= z.x && c <= z.x + z.w - 1 && r >= z.y && r <= z.y + z.h - 1)
@@ -324,8 +323,10 @@ void sync_arena_tiles(engine::SystemCtx& ctx) {
         .without<BlobTile>()
         .each([&](const Slot& slot, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
             const int32_t c = f.vx + slot.dx, r = f.vy + slot.dy;
-            // No flame shows over a conveyor belt.
-            if (!f.inside(c, r) || on_belt(game, c, r)) return show(v, false);
+            // No flame shows over a conveyor belt; the scenery draws the flames over crystals.
+            if (!f.inside(c, r) || on_belt(game, c, r) ||
+                game.cell_at(c, r).kind() == core::CELL_CRYSTAL)
+                return show(v, false);
             const core::Flame& flame = game.flames[core::cell_index(c, r, game.width)];
             if (flame.burn == 0) return show(v, false);
             show(v, true);

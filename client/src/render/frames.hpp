@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "client/src/render/inputs.hpp"
+#include "client/src/render/tile_sets.hpp"
 
 namespace dunavrel_client::render {
 

@@ -1,6 +1,6 @@
 // What the arena renderer reads of other modules, in one place: the application state, the
 // atlas pages, the view, the effects setting, the running match, its events and positions, the
-// looks worn, the real clock, the scenery's tile sets and the battle-royale regions.
+// looks worn, the real clock and the battle-royale regions.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/looks/looks.hpp"
-#include "client/src/render_maps/render_maps.hpp"
+#include "client/src/render/tile_sets.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
@@ -22,7 +22,6 @@
 
 namespace dunavrel_client::render {
 
-using render_maps::ThemeTileSet;
 using sprites::Sprite;
 
 namespace inputs {
@@ -91,7 +90,7 @@ struct Regions {
     [[nodiscard]] std::optional<uint8_t> theme_at(int32_t col, int32_t row) const {
         if (built == nullptr) return std::nullopt;
         const auto theme = br_scenery::theme_at(*built, col, row);
-        if (theme && *theme >= render_maps::THEME_COUNT) return std::nullopt;
+        if (theme && *theme >= THEME_COUNT) return std::nullopt;
         return theme;
     }
     [[nodiscard]] bool is_layout_wall(int32_t col, int32_t row) const {

@@ -1,6 +1,7 @@
 // The arena renderer: the resources the arena renderers share, the pooled sprites of the
-// arena's tile layers, paint and gas, the frames of the arena's cells, and the chain of twenty
-// per-frame systems that map the pools onto the running match.
+// arena's tile layers, paint and gas, the frames of the arena's cells, the theme tile sets and
+// floor variants, and the chain of twenty per-frame systems that map the pools onto the running
+// match.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/render/frames.hpp"
 #include "client/src/render/poses.hpp"
+#include "client/src/render/tile_sets.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/entity.hpp"
 
@@ -114,18 +116,42 @@ struct PaintTile {
 };
 
 // The per-player layers, by player index.
-struct PlayerSprite { size_t player = 0; };
-struct PlayerShadow { size_t player = 0; };
-struct PlayerRing { size_t player = 0; };
-struct RaceBack { size_t player = 0; };
-struct RaceOutfit { size_t player = 0; };
-struct RaceFace { size_t player = 0; };
-struct RaceHat { size_t player = 0; };
-struct RollerIcon { size_t player = 0; };
-struct RespawnMarker { size_t player = 0; };
-struct BagSprite { size_t player = 0; };
-struct CrackSprite { size_t player = 0; };
-struct DustSprite { size_t number = 0; };
+struct PlayerSprite {
+    size_t player = 0;
+};
+struct PlayerShadow {
+    size_t player = 0;
+};
+struct PlayerRing {
+    size_t player = 0;
+};
+struct RaceBack {
+    size_t player = 0;
+};
+struct RaceOutfit {
+    size_t player = 0;
+};
+struct RaceFace {
+    size_t player = 0;
+};
+struct RaceHat {
+    size_t player = 0;
+};
+struct RollerIcon {
+    size_t player = 0;
+};
+struct RespawnMarker {
+    size_t player = 0;
+};
+struct BagSprite {
+    size_t player = 0;
+};
+struct CrackSprite {
+    size_t player = 0;
+};
+struct DustSprite {
+    size_t number = 0;
+};
 struct Celebration {};
 
 // An item or gold flying to its cell; the tile layers keep the cell's picture hidden meanwhile.
@@ -183,9 +209,9 @@ void sync_dust(dunavrel_engine::SystemCtx& ctx);
 void feed_arena_lights(dunavrel_engine::SystemCtx& ctx);
 void feed_dynamic_lights(dunavrel_engine::SystemCtx& ctx);
 
-// The module: adds the map scenery, inserts the shared resources and the looks (each only when
-// absent), the spawn and reset on entering and leaving a match, and the chain in `RenderSet`
-// after the camera's follow, run only in a match while its record exists.
+// The module: inserts the shared resources and the looks (each only when absent), the spawn and
+// reset on entering and leaving a match, and the chain in `RenderSet` after the camera's follow,
+// run only in a match while its record exists.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::render

@@ -45,6 +45,7 @@ constexpr KindSpan ARENA_KINDS[] = {
     {2452, 2453, Kind::Water, "water"},
     {2454, 2457, Kind::Vent, "geysers"},
     {2458, 2458, Kind::CageFloor, "cage floor"},
+    {2459, 2459, Kind::Support, "the propped mine's timber supports"},
     {2479, 2479, Kind::PadIcon, "a phone as a game pad"},
     {2483, 2487, Kind::ModeIcon, "the five match modes' emblems"},
     {2731, 2731, Kind::ModeIcon, "the campaign's emblem"},

@@ -11,10 +11,9 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/settings/settings.hpp"
 #include "client/src/render/render.hpp"
-#include "client/src/render_maps/render_maps.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/tests/support/scene_window.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -153,10 +152,9 @@ struct ArenaSceneGl : ::testing::Test {
                 bool same = true;
                 for (int c = 0; c < 3; ++c) same = same && std::abs(got[c] - want[c]) <= tolerance;
                 if (!same && ++wrong <= 3)
-                    ADD_FAILURE() << what << ": texel " << tx << "," << ty << " is "
-                                  << int(got[0]) << "," << int(got[1]) << "," << int(got[2])
-                                  << ", the frame has " << int(want[0]) << "," << int(want[1])
-                                  << "," << int(want[2]);
+                    ADD_FAILURE() << what << ": texel " << tx << "," << ty << " is " << int(got[0])
+                                  << "," << int(got[1]) << "," << int(got[2]) << ", the frame has "
+                                  << int(want[0]) << "," << int(want[1]) << "," << int(want[2]);
             }
         EXPECT_EQ(wrong, 0u) << what;
         return compared;
@@ -190,7 +188,7 @@ TEST_F(ArenaSceneGl, AWallACrateAndAnItemShowTheirFramesTexelForTexel) {
     settle();
     const er::CapturedImage shot = scene();
     const core::GameState& g = game();
-    const ThemeTileSet& set = render_maps::theme_tile_set(core::game_theme(g));
+    const ThemeTileSet& set = theme_tile_set(core::game_theme(g));
     const struct {
         const char* name;
         std::optional<std::array<int32_t, 2>> cell;
@@ -231,9 +229,8 @@ TEST_F(ArenaSceneGl, GasOverAWallCoversItWithItsOwnTexels) {
     const inputs::Regions regions = inputs::br_regions(world(), g);
     const auto theme = regions.theme_at(c, r);
     ASSERT_EQ(g.cell_at(c, r).kind(), core::CELL_WALL);
-    const auto wall_frame =
-        arena_tile_frame(g, &regions, g.cell_at(c, r), c, r,
-                         theme ? render_maps::theme_tile_set(*theme) : render_maps::THEME_TILE_SETS[0]);
+    const auto wall_frame = arena_tile_frame(g, &regions, g.cell_at(c, r), c, r,
+                                             theme ? theme_tile_set(*theme) : THEME_TILE_SETS[0]);
     const auto wall = drawing<OverlayTile>(c, r);
     const auto gas = drawing<GasTile>(c, r);
     ASSERT_TRUE(wall_frame && wall && gas);
@@ -336,8 +333,9 @@ TEST_F(ArenaSceneGl, AWarningTileBlendsItsOrangeOverTheFloor) {
             const Rgba under = scene_pixel(floor, p.x + tx, p.y + ty);
             const Rgba got = scene_pixel(warned, p.x + tx, p.y + ty);
             for (int k = 0; k < 3; ++k) {
-                const float want = encoded(linear(tint[k]) * alpha +
-                                           linear(static_cast<float>(under[k]) / 255.0f) * (1.0f - alpha));
+                const float want =
+                    encoded(linear(tint[k]) * alpha +
+                            linear(static_cast<float>(under[k]) / 255.0f) * (1.0f - alpha));
                 const long w8 = std::lround(want * 255.0f);
                 ++compared;
                 if (std::abs(got[k] - w8) > 1 && ++wrong <= 3)
@@ -390,18 +388,21 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
         er::LinearColor tint;
     };
     // Back to front: the order of their depths.
-    const engine::Entity back = entity.operator()<RaceBack>(), body = entity.operator()<PlayerSprite>(),
-                         outfit = entity.operator()<RaceOutfit>(), face = entity.operator()<RaceFace>(),
-                         hat = entity.operator()<RaceHat>();
-    const float z[5] = {world().get<Transform>(back)->translation.z, world().get<Transform>(body)->translation.z,
-                        world().get<Transform>(outfit)->translation.z, world().get<Transform>(face)->translation.z,
-                        world().get<Transform>(hat)->translation.z};
+    const engine::Entity back = entity.operator()<RaceBack>(),
+                         body = entity.operator()<PlayerSprite>(),
+                         outfit = entity.operator()<RaceOutfit>(),
+                         face = entity.operator()<RaceFace>(), hat = entity.operator()<RaceHat>();
+    const float z[5] = {
+        world().get<Transform>(back)->translation.z, world().get<Transform>(body)->translation.z,
+        world().get<Transform>(outfit)->translation.z, world().get<Transform>(face)->translation.z,
+        world().get<Transform>(hat)->translation.z};
     for (int k = 0; k + 1 < 5; ++k) EXPECT_LT(z[k], z[k + 1]) << k;
     const uint32_t race = 1;  // player 1 without a race entry
     const Layer layers[5] = {
         {place(assets::RACE_BACKS[race][0], back), er::LinearColor::white()},
         {place(assets::RACE_BODIES[race][frame], body), er::LinearColor::white()},
-        {place(assets::RACE_OUTFITS[race][frame], outfit), er::LinearColor::srgb(0.24f, 0.47f, 0.86f)},
+        {place(assets::RACE_OUTFITS[race][frame], outfit),
+         er::LinearColor::srgb(0.24f, 0.47f, 0.86f)},
         {place(assets::RACE_FACES[race][2 * 3], face), er::LinearColor::white()},  // hurt
         {place(assets::RACE_HATS[race][0], hat), er::LinearColor::white()},
     };
@@ -425,8 +426,10 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
             Rgba texel{};
             for (int k = 4; k >= 0 && top < 0; --k) {
                 const Placed& l = layers[k].placed;
-                if (x < l.x || y < l.y || x >= l.x + l.rect.width || y >= l.y + l.rect.height) continue;
-                const Rgba t = page_texel(l, static_cast<uint32_t>(x - l.x), static_cast<uint32_t>(y - l.y));
+                if (x < l.x || y < l.y || x >= l.x + l.rect.width || y >= l.y + l.rect.height)
+                    continue;
+                const Rgba t =
+                    page_texel(l, static_cast<uint32_t>(x - l.x), static_cast<uint32_t>(y - l.y));
                 if (t[3] == 0) continue;
                 if (t[3] != 255) {
                     mixed = true;
@@ -437,7 +440,8 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
             }
             if (top < 0 || mixed) continue;
             const er::LinearColor& tint = layers[top].tint;
-            const int want[3] = {to_srgb(to_linear(texel[0]) * tint.r), to_srgb(to_linear(texel[1]) * tint.g),
+            const int want[3] = {to_srgb(to_linear(texel[0]) * tint.r),
+                                 to_srgb(to_linear(texel[1]) * tint.g),
                                  to_srgb(to_linear(texel[2]) * tint.b)};
             const Rgba got = scene_pixel(shot, x, y);
             ++compared;
@@ -445,9 +449,9 @@ TEST_F(ArenaSceneGl, AFallingMinersLayersStackInDepthOrder) {
             bool same = true;
             for (int c = 0; c < 3; ++c) same = same && std::abs(got[c] - want[c]) <= 1;
             if (!same && ++wrong <= 5)
-                ADD_FAILURE() << "layer " << top << " at " << x << "," << y << ": scene " << int(got[0]) << ","
-                              << int(got[1]) << "," << int(got[2]) << ", want " << want[0] << "," << want[1]
-                              << "," << want[2];
+                ADD_FAILURE() << "layer " << top << " at " << x << "," << y << ": scene "
+                              << int(got[0]) << "," << int(got[1]) << "," << int(got[2])
+                              << ", want " << want[0] << "," << want[1] << "," << want[2];
         }
     EXPECT_EQ(wrong, 0u);
     EXPECT_GT(compared, 500u);

@@ -18,8 +18,8 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/looks/looks.hpp"
-#include "client/src/settings/settings.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -177,6 +177,73 @@ core::GameState royale_zone_edge() {
     return g;
 }
 
+// A built-in arena a few seconds into a round.
+core::GameState arena_round(core::ArenaIndex arena, uint64_t seed) {
+    core::MatchSetup setup;
+    setup.rules = session::default_rules_for(core::Mode::Classic);
+    setup.players = 4;
+    setup.bots = 3;
+    setup.map_choice.builtin = arena;
+    core::GameState g = core::new_game(setup, seed);
+    while (g.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(g);
+    for (int i = 0; i < 4 * 60 && g.phase.tag == core::MatchPhaseTag::Playing; ++i)
+        core::step_match(g);
+    return g;
+}
+
+// Cristal mid-blast: beside three crystals a stick goes off in the last second before the
+// picture, so that their flames cover the crystals, which burn lit under their own arms.
+core::GameState cristal_with_flames() {
+    core::GameState g = arena_round(core::ArenaIndex::Cristal, 31);
+    const uint16_t fuses[] = {50, 44, 40};
+    size_t laid = 0;
+    for (int32_t r = 1; r + 1 < g.height && laid < std::size(fuses); ++r)
+        for (int32_t c = 1; c + 1 < g.width && laid < std::size(fuses); ++c) {
+            if (g.cell_at(c, r).kind() != core::CELL_CRYSTAL) continue;
+            // The open side of the crystal, cleared of a crate, away from the other sticks.
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int32_t x = c + dc, y = r + dr;
+                const uint8_t k = g.cell_at(x, y).kind();
+                if (k != core::CELL_FLOOR && k != core::CELL_CRATE) continue;
+                bool near_another = core::living_player_at(g, x, y);
+                for (const core::Dynamite& other : g.dynamite)
+                    near_another = near_another || std::abs(core::cell_of(other.x) - x) +
+                                                           std::abs(core::cell_of(other.y) - y) <
+                                                       5;
+                if (near_another) continue;
+                g.cells[core::cell_index(x, y, g.width)] = core::Cell::floor();
+                core::Dynamite stick = core::new_stick(g, x, y);
+                stick.fuse = fuses[laid++];
+                stick.power = 3;
+                stick.owner = 1;
+                g.dynamite.push_back(stick);
+                break;
+            }
+        }
+    g.events.clear();
+    return g;
+}
+
+// Escorada a few seconds in: the timber supports under the props, one prop cracking.
+core::GameState escorada_supports() {
+    core::GameState g = arena_round(core::ArenaIndex::Escorada, 33);
+    if (auto* props = std::get_if<core::PropsState>(&g.map))
+        for (int32_t r = 0; r < g.height && props->hit.empty(); ++r)
+            for (int32_t c = 0; c < g.width && props->hit.empty(); ++c)
+                if (g.cell_at(c, r).kind() == core::CELL_PROP)
+                    props->hit.push_back(core::HitProp{c, r, 66, 1});
+    g.events.clear();
+    return g;
+}
+
+TEST(ArenaShots, CristalFlamesAndEscoradaSupports) {
+    const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    shoot(out / "cristal-flames.png", &cristal_with_flames);
+    shoot(out / "escorada-supports.png", &escorada_supports);
+}
+
 TEST(ArenaShots, AGaleriaRoundWithFlames) {
     const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
@@ -190,7 +257,6 @@ TEST(ArenaShots, APaintMatchAndARoyaleZoneEdge) {
     shoot(out / "paint.png", &paint_match);
     shoot(out / "royale-zone.png", &royale_zone_edge, true);
 }
-
 
 // A battle royale whose view straddles the borders of three scenery regions: the first player,
 // whom the view follows, moved to the first place where three regions meet in the view.
@@ -226,7 +292,8 @@ core::GameState canary_warning() {
         for (int32_t c = 1; c < 8; ++c)
             if (g.cell_at(c, r).kind() == core::CELL_CRATE)
                 g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
-    const std::array<std::array<int32_t, 4>, 3> sticks{{{3, 1, 170, 0}, {1, 3, 80, 0}, {5, 3, 600, 1}}};
+    const std::array<std::array<int32_t, 4>, 3> sticks{
+        {{3, 1, 170, 0}, {1, 3, 80, 0}, {5, 3, 600, 1}}};
     int32_t id = 100;
     for (const auto& [c, r, fuse, remote] : sticks) {
         core::Dynamite d;
@@ -345,7 +412,8 @@ core::GameState open_floor(core::Mode mode, uint8_t players) {
     // Clear the middle of the arena to floor so that the miners stand in the open.
     for (int32_t r = 3; r <= 9; ++r)
         for (int32_t c = 2; c <= 12; ++c)
-            if (g.cell_at(c, r).kind() != core::CELL_WALL) g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+            if (g.cell_at(c, r).kind() != core::CELL_WALL)
+                g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
     return g;
 }
 
@@ -361,7 +429,8 @@ void place(core::PlayerState& p, int32_t c, int32_t r, core::Direction facing, b
 // A cross of fire round a blast centre.
 void blast(core::GameState& g, int32_t c, int32_t r, uint16_t burn) {
     // Each arm's end joins the centre only (1 up, 2 down, 4 left, 8 right).
-    const std::array<std::array<int32_t, 3>, 5> arms{{{0, 0, 16 | 15}, {1, 0, 4}, {-1, 0, 8}, {0, 1, 1}, {0, -1, 2}}};
+    const std::array<std::array<int32_t, 3>, 5> arms{
+        {{0, 0, 16 | 15}, {1, 0, 4}, {-1, 0, 8}, {0, 1, 1}, {0, -1, 2}}};
     for (const auto& a : arms) {
         core::Flame& f = g.flames[core::cell_index(c + a[0], r + a[1], g.width)];
         f.burn = burn;

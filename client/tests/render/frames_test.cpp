@@ -40,7 +40,7 @@ core::GameState game_of(core::Mode mode) {
 }
 
 const ThemeTileSet& plain() {
-    return render_maps::THEME_TILE_SETS[0];
+    return THEME_TILE_SETS[0];
 }
 
 TEST(ArenaTileFrame, WallsByPlace) {
@@ -362,7 +362,7 @@ TEST(FloorTileVariant, RailPiecesFollowTheirLinks) {
         {"down and left", 6, 2, 2}, {"up and right", 2, 5, 5}, {"up and left", 6, 5, 3},
         {"station", 3, 2, 6},
     };
-    const ThemeTileSet& ramal = render_maps::theme_tile_set(4);
+    const ThemeTileSet& ramal = theme_tile_set(4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(floor_tile_variant(game, c.col, c.row, false, 0), FloorFrame{a::TRACKS[c.piece]});
@@ -449,19 +449,26 @@ TEST(TileVariantAt, FloorsByCellModeAndSet) {
     } plain_cases[] = {{0, 0, 0}, {1, 0, 3}, {0, 1, 3},  {1, 1, 1},
                        {3, 5, 2}, {7, 6, 3}, {14, 12, 3}};
     for (const auto& c : plain_cases)
-        EXPECT_EQ(render_maps::tile_variant_at(classic, c.col, c.row, plain()), c.frame)
+        EXPECT_EQ(tile_variant_at(classic, c.col, c.row, plain()), c.frame)
             << c.col << "," << c.row;
     const core::GameState rush = game_of(core::Mode::GoldRush);
-    const ThemeTileSet& paiol = render_maps::theme_tile_set(0);
+    const ThemeTileSet& paiol = theme_tile_set(0);
     for (const auto& [col, themed] : {std::pair{6, 4565u}, {7, 4566u}, {8, 4563u}}) {
-        EXPECT_EQ(render_maps::tile_variant_at(rush, col, 6, plain()), 5u);
-        EXPECT_EQ(render_maps::tile_variant_at(rush, col, 6, paiol), themed);
+        EXPECT_EQ(tile_variant_at(rush, col, 6, plain()), 5u);
+        EXPECT_EQ(tile_variant_at(rush, col, 6, paiol), themed);
     }
+    // A lit room of a battle royale shows the lit floor in the plain look only.
+    core::GameState royale = game_of(core::Mode::BattleRoyale);
+    std::get<core::BattleRoyaleState>(royale.mode_state).regions = {core::ZoneRect{2, 3, 2, 2}};
+    EXPECT_EQ(tile_variant_at(royale, 3, 4, plain()), 4u);
+    EXPECT_NE(tile_variant_at(royale, 4, 4, plain()), 4u);
+    for (uint8_t theme = 0; theme < THEME_COUNT; ++theme)
+        EXPECT_NE(tile_variant_at(royale, 3, 4, theme_tile_set(theme)), 4u) << int{theme};
     // A theme without a row takes the plain look.
-    EXPECT_EQ(render_maps::theme_tile_set(40), plain());
-    EXPECT_EQ(render_maps::theme_tile_set(8).floor, 3826u);
-    EXPECT_EQ(render_maps::theme_tile_set(8).special_floor, 4915u);
-    EXPECT_EQ(render_maps::theme_tile_set(8).cracked, 3837u);
+    EXPECT_EQ(theme_tile_set(40), plain());
+    EXPECT_EQ(theme_tile_set(8).floor, 3826u);
+    EXPECT_EQ(theme_tile_set(8).special_floor, 4915u);
+    EXPECT_EQ(theme_tile_set(8).cracked, 3837u);
 }
 
 TEST(TileAnimations, PopsHopsAndDrops) {

@@ -1,9 +1,9 @@
 // The theme tile sets and the floor variant of a cell.
-#include "client/src/render_maps/render_maps.hpp"
+#include "client/src/render/tile_sets.hpp"
 
 #include <variant>
 
-namespace dunavrel_client::render_maps {
+namespace dunavrel_client::render {
 namespace {
 
 constexpr uint64_t THEME_SPECIAL_FIRST = 4563;  // 44 pictures per theme
@@ -13,8 +13,11 @@ constexpr uint64_t THEME_TILES_STRIDE = 15;
 
 constexpr ThemeTileSet themed(uint64_t t) {
     const uint64_t b = THEME_TILES_FIRST + THEME_TILES_STRIDE * t;
-    return {1, THEME_SPECIAL_FIRST + THEME_SPECIAL_STRIDE * t, b, b + 4, b + 7, b + 8, b + 9,
-            b + 10, b + 11};
+    return {1,     THEME_SPECIAL_FIRST + THEME_SPECIAL_STRIDE * t,
+            b,     b + 4,
+            b + 7, b + 8,
+            b + 9, b + 10,
+            b + 11};
 }
 
 constexpr ThemeTileSet ZEROS{0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -29,8 +32,8 @@ constexpr uint32_t variant_hash(uint32_t x) {
 }  // namespace
 
 const std::array<ThemeTileSet, THEME_ROWS> THEME_TILE_SETS = {
-    ThemeTileSet{}, themed(0), themed(1), themed(2), themed(3), themed(4), themed(5),
-    themed(6),      themed(7), themed(8), ZEROS,     ZEROS,
+    ThemeTileSet{}, themed(0), themed(1), themed(2), themed(3), themed(4),
+    themed(5),      themed(6), themed(7), themed(8), ZEROS,     ZEROS,
 };
 
 bool theme_has_row(uint8_t theme) {
@@ -66,6 +69,4 @@ uint64_t tile_variant_at(const dunavrel_core::GameState& game, int32_t col, int3
     return set.floor + variant_hash((c * 2654435761u) ^ (r * 2246822519u));
 }
 
-void plugin(dunavrel_engine::App&) {}
-
-}  // namespace dunavrel_client::render_maps
+}  // namespace dunavrel_client::render

@@ -1,0 +1,50 @@
+// What the scenery reads of other modules, in one place: the application state, the atlas
+// pages, the running match and its blend between steps, the effects setting, the real clock,
+// the arena renderer's cell frames and flame stages, and the light list.
+#pragma once
+
+#include <cstdint>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/render/render.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
+#include "engine/src/app/time.hpp"
+
+namespace dunavrel_client::render_maps {
+
+using sprites::Sprite;
+
+namespace inputs {
+
+inline const session::Match* running_match(const dunavrel_engine::World& world) {
+    return world.get_resource<session::Match>();
+}
+
+inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
+    return world.get_resource<assets::GameAssets>();
+}
+
+// The effects level 0 minimal, 1 low, 2 high; low while no settings are loaded.
+inline uint8_t effects(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return static_cast<uint8_t>(s != nullptr ? s->effects : settings::EffectsLevel::Low);
+}
+
+// How far the drawing is between the last two steps; 1 (the current positions) without it.
+inline float blend(const dunavrel_engine::World& world) {
+    const auto* interp = world.get_resource<session::Interp>();
+    return interp != nullptr ? interp->alpha : 1.0f;
+}
+
+// Real-clock seconds since start-up; it runs on while the match is paused.
+inline float real_seconds(const dunavrel_engine::World& world) {
+    const auto* clock = world.get_resource<dunavrel_engine::RealTime>();
+    return clock != nullptr ? dunavrel_engine::secs_f32(clock->elapsed) : 0.0f;
+}
+
+}  // namespace inputs
+}  // namespace dunavrel_client::render_maps
