@@ -23,7 +23,7 @@ namespace {
 using namespace dunavrel_core;
 
 void BM_EscapeCheckThreeWideStrip(benchmark::State& state) {
-    testing::DrawnArena arena(testing::layout_with_row("#_____________#"), TrickNumber::None);
+    testing::DrawnArena arena(testing::layout_with_row("#_____________#"), NO_TRICK);
     // The lane a 3 x 3 body on (7, 3) sweeps charging down: columns 6-8, rows 5-11.
     std::vector<CellXY> lane;
     for (int32_t row = 5; row <= 11; ++row) {
@@ -121,11 +121,11 @@ void BM_KovarnaModuleSwap(benchmark::State& state) {
     GameState g = kovarna_hall();
     BossState& boss = *std::get<LevelState>(g.mode_state).boss;
     const BossDef& def = *level_boss_def(g);
-    install_module(g, boss, TrickNumber::Paiol, 0);
+    install_module(g, boss, ArenaIndex::Paiol, 0);
     bool britagem = true;
     for (auto _ : state) {
         boss.aux_c = 0;
-        start_module_swap(g, boss, def, britagem ? TrickNumber::Britagem : TrickNumber::Paiol);
+        start_module_swap(g, boss, def, britagem ? ArenaIndex::Britagem : ArenaIndex::Paiol);
         benchmark::DoNotOptimize(boss.cells.data());
         finish_module_swap(g, boss, def, 1);
         g.events.clear();

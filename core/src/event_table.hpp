@@ -233,6 +233,22 @@ inline constexpr std::array<EventLayout, EVENT_KIND_COUNT> EVENT_LAYOUTS = {{
 
 using event_table_detail::EVENT_LAYOUTS;
 
+// Whether a kind's layout holds the field.
+[[nodiscard]] constexpr bool event_has_field(EventKind kind, EventField field) {
+    const auto k = static_cast<size_t>(kind);
+    if (k >= EVENT_LAYOUTS.size()) return false;
+    for (const EventFieldAt& f : EVENT_LAYOUTS[k].fields())
+        if (f.field == field) return true;
+    return false;
+}
+// The kinds that happen at a cell (their x and y), and those that name a player.
+[[nodiscard]] constexpr bool event_at_cell(EventKind kind) {
+    return event_has_field(kind, EventField::X) && event_has_field(kind, EventField::Y);
+}
+[[nodiscard]] constexpr bool event_of_player(EventKind kind) {
+    return event_has_field(kind, EventField::Player);
+}
+
 // Value names of the enumerations that events carry, indexed by their numbers.
 inline constexpr std::array<std::string_view, ITEM_KIND_COUNT> ITEM_KIND_NAMES = {
     "BombUp",      "FireUp", "FullFire", "SpeedUp", "Kick",   "Glove",  "Remote",

@@ -29,7 +29,7 @@ struct GameState {
     std::vector<GameEvent> events;  // this step's events; the caller takes them after each step
     ModeState mode_state{};
     TrickState map{};
-    TrickNumber module = TrickNumber::NoModule;
+    ArenaIndex module = NO_MODULE;
     std::optional<TrickState> module_map;
     int32_t width = ARENA_WIDTH;
     int32_t height = ARENA_HEIGHT;

@@ -102,8 +102,10 @@ inline constexpr int MODE_COUNT = 6;
 
 enum class BotLevel : uint8_t { Rookie = 0, Easy, Normal, Hard };
 
-// The index of a built-in arena, galeria 0 ... alagada 8. Distinct from the trick kinds of
-// level files, which number their tricks another way.
+// The index of a built-in arena, galeria 0 ... alagada 8. A trick a game runs is named by the
+// arena it belongs to (galeria, the plain arena, has none). Distinct from the trick kinds of
+// level files (`TrickKind`), which number their tricks from paiol 0; `trick_kind_of` and
+// `arena_of_trick` convert.
 enum class ArenaIndex : uint8_t {
     Galeria = 0,
     Paiol,
@@ -116,6 +118,10 @@ enum class ArenaIndex : uint8_t {
     Alagada,
 };
 inline constexpr int ARENA_COUNT = 9;
+// The trick of galeria: none.
+inline constexpr ArenaIndex NO_TRICK = ArenaIndex::Galeria;
+// The module slot of a game that has none installed.
+inline constexpr ArenaIndex NO_MODULE = static_cast<ArenaIndex>(255);
 
 // An optional player slot as the state and the events store it: tag 0 none, 1 some.
 struct OptSlot {

@@ -1,6 +1,6 @@
 // The plain records a playable map is made of, shared by the built-in arenas, the custom maps
-// and the campaign levels: the layout and its cells and features, the trick numbers, and a
-// custom map's identity. Neither maps/ nor campaign/ headers need the other side for them.
+// and the campaign levels: the layout and its cells and features, and a custom map's
+// identity. Neither maps/ nor campaign/ headers need the other side for them.
 #pragma once
 
 #include <array>
@@ -89,20 +89,6 @@ struct Layout {
     std::vector<LayoutFeature> features;
     std::array<CellXY, 4> spawns{};  // entry k: the cell of the digit k + 1
     friend bool operator==(const Layout&, const Layout&) = default;
-};
-
-// The trick a game runs, numbered like the built-in arenas (1 paiol ... 8 alagada, 0 none).
-enum class TrickNumber : uint8_t {
-    None = 0,
-    Paiol,
-    Cristal,
-    Britagem,
-    Escorada,
-    Ramal,
-    Gaiolas,
-    Termal,
-    Alagada,
-    NoModule = 255,
 };
 
 // The 16-byte identity of a custom map; the core only stores and compares it.

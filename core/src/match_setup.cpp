@@ -229,7 +229,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
         game.module = level->truques[1];
         game.module_map = TrickState{};
     } else {
-        game.module = TrickNumber::NoModule;
+        game.module = NO_MODULE;
         game.module_map.reset();
     }
 
@@ -358,9 +358,8 @@ uint8_t level_theme(const GameState& game) {
     const CampaignLevel* level = game_level_def(game);
     if (!level) return 255;
     if (level->tema != 255) return level->tema;
-    if (!level->truques.empty())
-        return static_cast<uint8_t>(static_cast<uint8_t>(level->truques[0]) - 1);
-    if (level->base_arena != 255) return static_cast<uint8_t>(level->base_arena - 1);
+    if (!level->truques.empty()) return theme_of(level->truques[0]);
+    if (level->base_arena != 255) return theme_of(static_cast<ArenaIndex>(level->base_arena));
     return 255;
 }
 
@@ -372,8 +371,8 @@ uint8_t game_theme(const GameState& game) {
         return level_theme(game);
     }
     if (const CustomMap* map = registered_custom(game.map_choice)) return map->theme;
-    // Galeria, arena 0, has no theme of its own: 0 - 1 wraps to 255.
-    return static_cast<uint8_t>(static_cast<uint8_t>(game.arena) - 1);
+    // Galeria has no theme of its own: 255.
+    return theme_of(game.arena);
 }
 
 std::optional<LevelEnd> level_end_kits(const GameState& game) {

@@ -150,8 +150,8 @@ void start_round(GameState& game) {
     if (auto* paint = std::get_if<PaintState>(&game.mode_state)) *paint = PaintState{};
     if (level) begin_level_round(game, *level);
 
-    game.map = new_trick_state(game, static_cast<TrickNumber>(game.arena));
-    if (game.module_map && game.module != TrickNumber::NoModule) {
+    game.map = new_trick_state(game, game.arena);
+    if (game.module_map && game.module != NO_MODULE) {
         game.module_map = new_trick_state(game, game.module);
     }
 

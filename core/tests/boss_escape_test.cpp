@@ -40,7 +40,7 @@ TEST(BossEscapeCheck, WalkingTimesAgainstTheWarning) {
     struct Case {
         const char* name;
         std::string layout;
-        TrickNumber trick;
+        ArenaIndex trick;
         std::vector<CellXY> cells;
         uint16_t warning;
         size_t problems;
@@ -48,48 +48,47 @@ TEST(BossEscapeCheck, WalkingTimesAgainstTheWarning) {
     };
     const std::string open = layout_with_row("#_____________#");
     const Case cases[] = {
-        {"105 ticks, 3 plain cells to walk", open, TrickNumber::None, rect(1, 1, 13, 3), 105, 0,
-         ""},
-        {"105 ticks, 4 plain cells", open, TrickNumber::None, rect(1, 1, 13, 4), 105, 13,
+        {"105 ticks, 3 plain cells to walk", open, NO_TRICK, rect(1, 1, 13, 3), 105, 0, ""},
+        {"105 ticks, 4 plain cells", open, NO_TRICK, rect(1, 1, 13, 4), 105, 13,
          "célula (1, 1): fuga em 96 passos, aviso permite 75 (aviso 105 − folga 30)"},
         {"20 ticks: any struck floor cell fails; walls are not asked",
          open,
-         TrickNumber::None,
+         NO_TRICK,
          {{7, 7}, {0, 7}},
          20,
          1,
          "célula (7, 7): fuga em 24 passos, aviso permite 0 (aviso 20 − folga 30)"},
         {"a slow cell costs 37: just in time",
          pocket_layout('~'),
-         TrickNumber::Alagada,
+         ArenaIndex::Alagada,
          {{5, 5}},
          67,
          0,
          ""},
         {"a slow cell costs 37: a tick short",
          pocket_layout('~'),
-         TrickNumber::Alagada,
+         ArenaIndex::Alagada,
          {{5, 5}},
          66,
          1,
          "célula (5, 5): fuga em 37 passos, aviso permite 36 (aviso 66 − folga 30)"},
         {"a belt running the way out",
          pocket_layout('>'),
-         TrickNumber::Britagem,
+         ArenaIndex::Britagem,
          {{5, 5}},
          49,
          0,
          ""},
         {"a belt running against it",
          pocket_layout('<'),
-         TrickNumber::Britagem,
+         ArenaIndex::Britagem,
          {{5, 5}},
          49,
          1,
          "célula (5, 5): fuga em 55 passos, aviso permite 19 (aviso 49 − folga 30)"},
         {"the pocket's way out struck too",
          pocket_layout('_'),
-         TrickNumber::None,
+         NO_TRICK,
          {{5, 5}, {6, 5}, {7, 5}, {6, 4}, {6, 6}},
          300,
          0,
@@ -111,7 +110,7 @@ TEST(BossEscapeCheck, WalkingTimesAgainstTheWarning) {
 }
 
 TEST(BossEscapeCheck, NoWayOutAndTheBossesOwnCells) {
-    DrawnArena arena(pocket_layout('_'), TrickNumber::None);
+    DrawnArena arena(pocket_layout('_'), NO_TRICK);
     GameState& g = arena.game;
     const std::vector<CellXY> pocket{{5, 5}};
     // The boss's own cells are not walked through: with its body on (6, 5) the pocket is shut.
@@ -142,7 +141,7 @@ TEST(BossEscapeCheck, ClashesWithUnownedDynamite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawnArena arena(layout_with_row("#_____________#"), TrickNumber::None);
+        DrawnArena arena(layout_with_row("#_____________#"), NO_TRICK);
         Dynamite d;
         d.id = 5;
         d.x = cell_centre(7);

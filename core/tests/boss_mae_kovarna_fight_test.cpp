@@ -28,7 +28,7 @@ namespace dunavrel_core {
 namespace {
 
 using namespace kovarna_phase;
-using T = TrickNumber;
+using T = ArenaIndex;
 
 const BossBehaviour& mother() {
     return mae_kovarna_behaviour();
@@ -40,7 +40,7 @@ struct MotherScene : testing::BossScene {
     explicit MotherScene(uint8_t people = 1) : BossScene("mae-kovarna", {.people = people}) {
         boss().phase = {Pause, 100, 100};
     }
-    void install(TrickNumber trick) {
+    void install(ArenaIndex trick) {
         const ModuleDef* m = module_of(def(), trick);
         install_module(game, boss(), trick, m ? m->variant : 0);
         game.events.clear();
@@ -472,7 +472,7 @@ TEST(KovarnaAdvice, OneBotIsAdvisedAtATime) {
     s.boss().invulnerable = 0;
     s.boss().phase = {Molt, 100, 180};
     EXPECT_EQ(s.hint(2).kind, 255);
-    s.install(T::None);
+    s.install(NO_TRICK);
     s.boss().phase = {Pause, 30, 30};
     EXPECT_EQ(s.hint(2).kind, 255);
 }

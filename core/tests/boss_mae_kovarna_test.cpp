@@ -35,7 +35,7 @@ struct KovarnaScene : testing::BossScene {
         : BossScene("mae-kovarna", {.people = people, .seed = seed}) {
         boss().phase = {Pause, 100, 100};
     }
-    void install(TrickNumber trick) {
+    void install(ArenaIndex trick) {
         const ModuleDef* m = module_of(def(), trick);
         install_module(game, boss(), trick, m ? m->variant : 0);
     }
@@ -87,12 +87,12 @@ TEST(KovarnaModules, RoutePairsAndFallback) {
     EXPECT_EQ(route, KOVARNA_DEFAULT_ROUTE);
     struct Case {
         uint8_t form;
-        TrickNumber installed, next;
+        ArenaIndex installed, next;
     };
-    using T = TrickNumber;
+    using T = ArenaIndex;
     for (const Case c :
-         {Case{0, T::None, T::Paiol}, Case{0, T::Paiol, T::Britagem},
-          Case{0, T::Britagem, T::Paiol}, Case{1, T::None, T::Ramal}, Case{1, T::Ramal, T::Termal},
+         {Case{0, NO_TRICK, T::Paiol}, Case{0, T::Paiol, T::Britagem},
+          Case{0, T::Britagem, T::Paiol}, Case{1, NO_TRICK, T::Ramal}, Case{1, T::Ramal, T::Termal},
           Case{1, T::Termal, T::Ramal}, Case{2, T::Britagem, T::Termal},
           Case{2, T::Termal, T::Britagem}, Case{2, T::Ramal, T::Britagem}}) {
         s.boss().stage = c.form;
@@ -103,7 +103,7 @@ TEST(KovarnaModules, RoutePairsAndFallback) {
     s.level().module_route = {ArenaIndex::Cristal, ArenaIndex::Gaiolas, ArenaIndex::Alagada,
                               ArenaIndex::Escorada};
     EXPECT_EQ(module_pair(module_route(s.game), 2),
-              std::make_pair(TrickNumber::Gaiolas, TrickNumber::Escorada));
+              std::make_pair(ArenaIndex::Gaiolas, ArenaIndex::Escorada));
     for (const uint8_t first : {uint8_t{0}, uint8_t{255}}) {
         s.level().module_route[0] = static_cast<ArenaIndex>(first);
         EXPECT_EQ(module_route(s.game), KOVARNA_DEFAULT_ROUTE) << int(first);
@@ -117,11 +117,11 @@ TEST(KovarnaModules, MoveListByFormAndHits) {
     KovarnaScene s;
     struct Case {
         uint8_t form;
-        TrickNumber trick;
+        ArenaIndex trick;
         uint16_t hits;
         std::vector<std::string> list;
     };
-    using T = TrickNumber;
+    using T = ArenaIndex;
     const std::vector<Case> cases = {
         {0, T::Ramal, 0, {"mae_carrinhos", "mae_nucleo_trilho"}},
         {0, T::Cristal, 0, {"mae_cristais", "mae_nucleo"}},
@@ -130,7 +130,7 @@ TEST(KovarnaModules, MoveListByFormAndHits) {
         {2, T::Cristal, 0, {"mae_tentaculos", "mae_tiros", "mae_cristais", "mae_nucleo"}},
         {2, T::Termal, 1, {"mae_tiros", "mae_braco", "mae_jatos", "mae_nucleo_geiser"}},
         {2, T::Britagem, 2, {"mae_braco", "mae_tentaculos", "mae_mordida", "mae_nucleo"}},
-        {2, T::None, 2, {"mae_braco", "mae_tentaculos"}},
+        {2, NO_TRICK, 2, {"mae_braco", "mae_tentaculos"}},
         {7, T::Alagada, 0, {"mae_tentaculos", "mae_tiros", "mae_onda", "mae_nucleo_agua"}},
     };
     for (const Case& c : cases) {
@@ -153,10 +153,10 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
     KovarnaScene s;
     s.boss().aux_a = 0;
     const BossDef& def = s.def();
-    const std::vector<TrickNumber> route = {TrickNumber::Paiol, TrickNumber::Britagem,
-                                            TrickNumber::Ramal, TrickNumber::Termal};
+    const std::vector<ArenaIndex> route = {ArenaIndex::Paiol, ArenaIndex::Britagem,
+                                           ArenaIndex::Ramal, ArenaIndex::Termal};
     for (size_t i = 0; i < route.size(); ++i) {
-        const TrickNumber trick = route[i];
+        const ArenaIndex trick = route[i];
         s.boss().stage = static_cast<uint8_t>(i / 2);
         s.boss().cycle = 9;  // past every visit's end
         s.game.events.clear();
@@ -191,7 +191,7 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
         EXPECT_EQ(&game_map_def(s.game), m->variant == 0
                                              ? &game_level_def(s.game)->layout
                                              : &game_level_def(s.game)->variants[m->variant - 1]);
-        if (trick == TrickNumber::Ramal) {
+        if (trick == ArenaIndex::Ramal) {
             const auto* carts = std::get_if<TrolleysState>(&s.game.map);
             ASSERT_NE(carts, nullptr);
             ASSERT_EQ(carts->trolleys.size(), 2u);
@@ -200,10 +200,10 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
             EXPECT_EQ(carts->trolleys[1],
                       (Trolley{cell_centre(7), cell_centre(9), 90, Direction::Left, 0}));
         }
-        if (trick == TrickNumber::Britagem) {
+        if (trick == ArenaIndex::Britagem) {
             EXPECT_TRUE(std::holds_alternative<BeltsState>(s.game.map));
         }
-        if (trick == TrickNumber::Termal) {
+        if (trick == ArenaIndex::Termal) {
             EXPECT_TRUE(std::holds_alternative<VentsState>(s.game.map));
         }
     }
@@ -211,36 +211,36 @@ TEST(KovarnaModules, SwapsAlongTheDefaultRoute) {
 
 TEST(KovarnaModules, ChangedCells) {
     KovarnaScene s;
-    install_module(s.game, s.boss(), TrickNumber::None, 0);
+    install_module(s.game, s.boss(), NO_TRICK, 0);
     std::vector<CellXY> belts;
     for (int32_t row = 6; row <= 8; ++row) {
         for (int32_t col = 6; col <= 8; ++col) belts.push_back({col, row});
     }
     for (int32_t col = 3; col <= 11; ++col) belts.push_back({col, 9});
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Britagem), belts);
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Paiol),
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Britagem), belts);
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Paiol),
               (std::vector<CellXY>{{6, 8}, {7, 8}, {8, 8}}));
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Termal),
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Termal),
               (std::vector<CellXY>{{6, 10}, {7, 10}, {8, 10}}));
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Gaiolas),
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Gaiolas),
               (std::vector<CellXY>{{6, 6}, {8, 6}, {2, 8}, {12, 8}}));
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Alagada).size(), 20u);
-    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), TrickNumber::Ramal).size(), 22u);
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Alagada).size(), 20u);
+    EXPECT_EQ(module_changed_cells(s.game, s.boss(), s.def(), ArenaIndex::Ramal).size(), 22u);
     // Outside the campaign there is no hall to compare with.
     GameState arena;
-    EXPECT_TRUE(module_changed_cells(arena, s.boss(), s.def(), TrickNumber::Britagem).empty());
+    EXPECT_TRUE(module_changed_cells(arena, s.boss(), s.def(), ArenaIndex::Britagem).empty());
 }
 
 TEST(KovarnaModules, SwapWaitsForCarriedPlayersAndForcesTheSeventhTry) {
     KovarnaScene s;
-    s.install(TrickNumber::Paiol);
+    s.install(ArenaIndex::Paiol);
     // A player the arena carries holds the swap back a tick at a time.
     s.game.players[0].ground = Ground::Launched;
-    start_module_swap(s.game, s.boss(), s.def(), TrickNumber::Britagem);
+    start_module_swap(s.game, s.boss(), s.def(), ArenaIndex::Britagem);
     EXPECT_EQ(s.boss().phase.tag, Pause);
     EXPECT_EQ(s.boss().phase.ticks, 1);
-    EXPECT_EQ(s.boss().aux_f, static_cast<uint16_t>(TrickNumber::Britagem));
-    EXPECT_EQ(s.boss().aux_a, static_cast<uint16_t>(TrickNumber::Paiol));
+    EXPECT_EQ(s.boss().aux_f, static_cast<uint16_t>(ArenaIndex::Britagem));
+    EXPECT_EQ(s.boss().aux_a, static_cast<uint16_t>(ArenaIndex::Paiol));
     s.game.players[0].ground = Ground::OnFloor;
 
     // A player boxed in among the belts cannot leave them in 90 ticks.
@@ -252,13 +252,13 @@ TEST(KovarnaModules, SwapWaitsForCarriedPlayersAndForcesTheSeventhTry) {
     for (int32_t col = 6; col <= 8; ++col) s.set(col, 10, Cell::wall());
     for (uint16_t tries = 1; tries <= KOVARNA_SWAP_REFUSALS; ++tries) {
         s.game.events.clear();
-        start_module_swap(s.game, s.boss(), s.def(), TrickNumber::Britagem);
+        start_module_swap(s.game, s.boss(), s.def(), ArenaIndex::Britagem);
         EXPECT_EQ(s.boss().phase.tag, Pause) << tries;
         EXPECT_EQ(s.boss().phase.ticks, KOVARNA_RETRY_TICKS);
         EXPECT_EQ(s.boss().aux_c, tries);
         EXPECT_TRUE(s.game.events.empty());
     }
-    start_module_swap(s.game, s.boss(), s.def(), TrickNumber::Britagem);
+    start_module_swap(s.game, s.boss(), s.def(), ArenaIndex::Britagem);
     EXPECT_EQ(s.boss().phase.tag, Shift);
     EXPECT_EQ(s.boss().aux_c, 0);
     EXPECT_EQ(s.boss().cells.size(), 18u);
@@ -266,7 +266,7 @@ TEST(KovarnaModules, SwapWaitsForCarriedPlayersAndForcesTheSeventhTry) {
 
 TEST(KovarnaModules, InstallSetsDownSticksAndClearsSolids) {
     KovarnaScene s;
-    s.install(TrickNumber::Gaiolas);
+    s.install(ArenaIndex::Gaiolas);
     auto* cages = std::get_if<CagesState>(&s.game.map);
     ASSERT_NE(cages, nullptr);
     ASSERT_FALSE(cages->lifts.empty());
@@ -287,7 +287,7 @@ TEST(KovarnaModules, InstallSetsDownSticksAndClearsSolids) {
     s.set(13, 2, Cell::empty_crate());
     s.set(1, 3, Cell::crate_with_item(ItemKind{}));
     s.game.events.clear();
-    install_module(s.game, s.boss(), TrickNumber::None, 0);
+    install_module(s.game, s.boss(), NO_TRICK, 0);
     for (const Dynamite& d : s.game.dynamite) EXPECT_EQ(d.kind, DynamiteKind::AtRest) << d.id;
     EXPECT_EQ(s.game.dynamite[0].x, cell_centre(2));
     EXPECT_EQ(s.game.dynamite[0].y, cell_centre(9));
@@ -306,7 +306,7 @@ TEST(KovarnaModules, InstallSetsDownSticksAndClearsSolids) {
     EXPECT_EQ(s.game.layout_variant, 0);
 
     // A caged stick whose landing is taken is only set down.
-    s.install(TrickNumber::Gaiolas);
+    s.install(ArenaIndex::Gaiolas);
     cages = std::get_if<CagesState>(&s.game.map);
     cages->lifts[0].state = CageLoad::Dynamite;
     cages->lifts[0].dynamite = 9;
@@ -314,15 +314,15 @@ TEST(KovarnaModules, InstallSetsDownSticksAndClearsSolids) {
     const CellXY end = cages->lifts[0].dest;
     s.game.dynamite = {stick_at(8, cell_centre(end.x), cell_centre(end.y), DynamiteKind::AtRest),
                        stick_at(9, cell_centre(1), cell_centre(1), DynamiteKind::InCage)};
-    install_module(s.game, s.boss(), TrickNumber::None, 0);
+    install_module(s.game, s.boss(), NO_TRICK, 0);
     EXPECT_EQ(s.game.dynamite[1].x, cell_centre(1));
     EXPECT_EQ(s.game.dynamite[1].kind, DynamiteKind::AtRest);
 
     // A variant past the level's list keeps the one in force.
-    s.install(TrickNumber::Alagada);
-    install_module(s.game, s.boss(), TrickNumber::Cristal, 40);
+    s.install(ArenaIndex::Alagada);
+    install_module(s.game, s.boss(), ArenaIndex::Cristal, 40);
     EXPECT_EQ(s.game.layout_variant, 5);
-    EXPECT_EQ(s.boss().aux_a, static_cast<uint16_t>(TrickNumber::Cristal));
+    EXPECT_EQ(s.boss().aux_a, static_cast<uint16_t>(ArenaIndex::Cristal));
 }
 
 TEST(KovarnaModules, FixturesWaitForPlayersAndSticks) {
@@ -331,7 +331,7 @@ TEST(KovarnaModules, FixturesWaitForPlayersAndSticks) {
     s.game.dynamite = {stick_at(1, cell_centre(8), cell_centre(6), DynamiteKind::AtRest)};
     s.set(7, 6, Cell::wall());
     s.boss().pieces.push_back(boss_piece_of({3, 4, 60, KovarnaPieceKind::Hand}));
-    s.install(TrickNumber::Cristal);
+    s.install(ArenaIndex::Cristal);
     EXPECT_EQ(s.at(6, 6), Cell::floor());
     EXPECT_EQ(s.at(7, 6), Cell::wall());  // never over anything but open ground
     EXPECT_EQ(s.at(8, 6), Cell::floor());
@@ -420,7 +420,7 @@ TEST(KovarnaModules, EveryEntryStartsFair) {
 
 TEST(KovarnaMoves, BarrelRule) {
     const auto kegs = [](KovarnaScene& s) {
-        s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Paiol);
+        s.boss().aux_a = static_cast<uint16_t>(ArenaIndex::Paiol);
         s.move(0);
     };
     {
@@ -479,7 +479,7 @@ TEST(KovarnaMoves, BarrelRule) {
 
 TEST(KovarnaMoves, CartsPausesAndCore) {
     KovarnaScene s;
-    s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Ramal);
+    s.boss().aux_a = static_cast<uint16_t>(ArenaIndex::Ramal);
     using Pair = std::pair<uint16_t, uint16_t>;
     for (const auto& [aux_d, ticks] : {Pair{0, 356}, Pair{90, 266}, Pair{91, 531}}) {
         s.boss().aux_d = aux_d;
@@ -496,7 +496,7 @@ TEST(KovarnaMoves, CartsPausesAndCore) {
               (std::vector<GameEvent>{GameEvent::unit(EventKind::BossWarning),
                                       GameEvent::boss_cue(BossKind::MaeKovarna, 3, 7, 6)}));
     // mae_pausa by difficulty, in the second entry of a form-1 visit.
-    s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Cristal);
+    s.boss().aux_a = static_cast<uint16_t>(ArenaIndex::Cristal);
     using Level = std::pair<uint8_t, uint16_t>;
     for (const auto& [difficulty, ticks] : {Level{0, 50}, Level{1, 40}, Level{2, 34}}) {
         s.boss().phase.total = 77;
@@ -556,7 +556,7 @@ TEST(KovarnaMoves, ArmAndWaveLanes) {
         std::set<Direction> headings;
         for (uint64_t seed = 1; seed <= 40; ++seed) {
             KovarnaScene s(1, seed);
-            s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Alagada);
+            s.boss().aux_a = static_cast<uint16_t>(ArenaIndex::Alagada);
             s.put(0, c.col, 9);
             if (c.shielded) s.game.players[0].shield_ticks = 100;
             s.move(0);
@@ -575,7 +575,7 @@ TEST(KovarnaMoves, ArmAndWaveLanes) {
 
 TEST(KovarnaMoves, PutOffFiveTimesThenSkipped) {
     KovarnaScene s;
-    s.boss().aux_a = static_cast<uint16_t>(TrickNumber::Paiol);
+    s.boss().aux_a = static_cast<uint16_t>(ArenaIndex::Paiol);
     s.boss().stage = 1;  // barrels, pause, barrels, core
     // Nine barrels and no weapon cell free: the barrels cannot be placed.
     for (const CellXY c : {CellXY{6, 8}, CellXY{7, 8}, CellXY{8, 8}, CellXY{1, 1}, CellXY{2, 1},
@@ -599,7 +599,7 @@ TEST(KovarnaMoves, PutOffFiveTimesThenSkipped) {
     EXPECT_EQ(s.boss().cycle, 2);
     EXPECT_EQ(s.boss().aux_c, 1);
     // A pending swap is asked for again instead.
-    s.boss().aux_f = static_cast<uint16_t>(TrickNumber::Britagem);
+    s.boss().aux_f = static_cast<uint16_t>(ArenaIndex::Britagem);
     kovarna_pause_ends(s.game, s.boss(), s.def(), 1);
     EXPECT_EQ(s.boss().phase.tag, Shift);
     EXPECT_EQ(s.boss().cycle, 2);

@@ -106,7 +106,7 @@ TEST(BossTick, AShieldedOrFlyingPlayerIsNotTouched) {
 
 // A campaign level of the prop trick with the stub as its boss; the prop stands at (7, 6).
 struct PropBossScene {
-    PropBossScene() : scene(testing::layout_with_row("#______E______#"), TrickNumber::Escorada) {
+    PropBossScene() : scene(testing::layout_with_row("#______E______#"), ArenaIndex::Escorada) {
         scene.give_level_a_boss(BossKind::Perfuratriz);
         BossDef& def = *scene.campaign.levels[0].boss;
         def.body = {3, 3};

@@ -63,12 +63,12 @@ TEST(BombValue, PaintCells) {
 }
 
 TEST(BombValue, BeltCellIsWorthNothing) {
-    DrawnArena arena(layout_with_row("#__>>>>__b____#"), TrickNumber::Britagem);
+    DrawnArena arena(layout_with_row("#__>>>>__b____#"), ArenaIndex::Britagem);
     EXPECT_EQ(value_at(arena.game, {5, 6}, 5, {{8, 6}}), (BombValue{0, 0}));
 }
 
 TEST(BombValue, RivalInAHitBarrelsBlastCounts) {
-    DrawnArena arena(layout_with_row("#___o_________#"), TrickNumber::Paiol);
+    DrawnArena arena(layout_with_row("#___o_________#"), ArenaIndex::Paiol);
     GameState& g = arena.game;
     // Power 1 from (3, 6) reaches the barrel at (4, 6); its power-3 blast reaches (7, 6).
     EXPECT_EQ(value_at(g, {3, 6}, 1, {{7, 6}}).value, 35u);
@@ -87,7 +87,7 @@ TEST(BombValue, CampaignGains) {
         {"unlit switch", "#___S_________#", 45},
     };
     for (const Case& c : cases) {
-        CampaignScene scene(layout_with_row(c.row), TrickNumber::None);
+        CampaignScene scene(layout_with_row(c.row), NO_TRICK);
         GameState& g = scene.arena.game;
         LevelState level;
         for (int32_t x = 0; x < g.width; ++x) {
@@ -116,7 +116,7 @@ TEST(BombValue, CampaignGains) {
 }
 
 TEST(BombValue, WaterLowersThePowerOnAFloodedLevel) {
-    CampaignScene scene(layout_with_row("#_b_~_b_______#"), TrickNumber::Alagada);
+    CampaignScene scene(layout_with_row("#_b_~_b_______#"), ArenaIndex::Alagada);
     GameState& g = scene.arena.game;
     g.cells[cell_index(2, 6, g.width)] = Cell::empty_crate();
     g.cells[cell_index(6, 6, g.width)] = Cell::empty_crate();

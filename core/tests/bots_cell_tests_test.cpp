@@ -48,9 +48,7 @@ TEST(BotCellTests, LevelGoalCellsFollowTheObjective) {
          {{3, 6}, {11, 6}}},
         {"miners still trapped",
          ObjResgate{},
-         [&](GameState&, LevelState& l) {
-             l.miners = {freed, trapped};
-         },
+         [&](GameState&, LevelState& l) { l.miners = {freed, trapped}; },
          {{5, 2}}},
         {"every miner freed",
          ObjResgate{},
@@ -80,14 +78,14 @@ TEST(BotCellTests, LevelGoalCellsFollowTheObjective) {
         {"an objective with no cells", ObjChaves{}, [](GameState&, LevelState&) {}, {}},
     };
     for (const Case& c : cases) {
-        CampaignScene scene(layout_with_row(LEVEL_ROW), TrickNumber::None);
+        CampaignScene scene(layout_with_row(LEVEL_ROW), NO_TRICK);
         scene.campaign.levels[0].objective = c.objective;
         LevelState level;
         c.set(scene.arena.game, level);
         scene.play_level(level);
         EXPECT_EQ(level_goal_cells(scene.arena.game, 0), c.want) << c.name;
     }
-    CampaignScene arena_mode(layout_with_row(LEVEL_ROW), TrickNumber::None);
+    CampaignScene arena_mode(layout_with_row(LEVEL_ROW), NO_TRICK);
     EXPECT_TRUE(level_goal_cells(arena_mode.arena.game, 0).empty()) << "not a campaign level";
 }
 

@@ -128,7 +128,7 @@ TEST(BotGoals, RookieAndEasyBotsHuntOnlyInTheCampaign) {
     for (const Case& c : cases) {
         std::string text = "###############\n#1_____#2#3#4##\n";
         for (int r = 2; r < 13; ++r) text += "###############\n";
-        CampaignScene scene(text, TrickNumber::None);
+        CampaignScene scene(text, NO_TRICK);
         GameState& g = scene.arena.game;
         if (c.campaign) scene.play_level(LevelState{});
         PlayerState& p = g.players[0];

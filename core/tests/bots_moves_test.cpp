@@ -82,7 +82,7 @@ TEST(BotHostiles, EnemyWalkIsForeseenPastABendUpToAJunctionOrADeadEnd) {
         {"no way out", {{5, 6}}, {{5, 6}}},
     };
     for (const Walk& w : walks) {
-        CampaignScene scene(level_text(w.open), TrickNumber::None);
+        CampaignScene scene(level_text(w.open), NO_TRICK);
         EnemyDef walker;
         walker.cerebro = EnemyBrain::Vagueia;
         walker.speed = 9;
@@ -104,7 +104,7 @@ TEST(BotHostiles, EnemyWalkIsForeseenPastABendUpToAJunctionOrADeadEnd) {
 TEST(BotHostiles, HurtAndHiddenEnemiesAreNoThreat) {
     const std::vector<CellXY> open = {{5, 6}, {6, 6}};
     for (const uint8_t state : {uint8_t{11}, uint8_t{26}}) {
-        CampaignScene scene(level_text(open), TrickNumber::None);
+        CampaignScene scene(level_text(open), NO_TRICK);
         scene.campaign.enemy_table.push_back(EnemyDef{});
         LevelState level;
         Enemy e;

@@ -161,7 +161,7 @@ TEST(ThreatMap, PropCollapseWindowAfterTheBlast) {
 #4___________2#
 ###############
 )",
-                     TrickNumber::Escorada);
+                     ArenaIndex::Escorada);
     GameState& g = arena.game;
     add_stick(g, 5, 6, 0, 2, 40);
     const ThreatMap m = map_for(g, normal());

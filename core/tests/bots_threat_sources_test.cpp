@@ -171,7 +171,7 @@ TEST(RayPath, StraightBentAndStopped) {
 }
 
 TEST(RayPath, ABossBodyAndASleepingMimicStopItOnACampaignLevel) {
-    CampaignScene scene(layout_with_row("#_____________#"), TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
     GameState& g = scene.arena.game;
     LevelState level;
     level.enemies.push_back(enemy_at({6, 6}, MIMIC, EnemyState::Disguised, Direction::Up, 0, {}));
@@ -404,7 +404,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
          {{{5, 6}, "none"}, {{6, 6}, "none"}}},
     };
     for (const Case& c : cases) {
-        CampaignScene scene(layout_with_row(c.row), TrickNumber::None);
+        CampaignScene scene(layout_with_row(c.row), NO_TRICK);
         scene.campaign.enemy_table = enemy_table();
         GameState& g = scene.arena.game;
         for (int32_t x = 0; x < g.width; ++x) {
@@ -422,7 +422,7 @@ TEST(EnemyThreats, WindowsByStateAndBrain) {
 }
 
 TEST(EnemyThreats, AnEchoWalksItsPlayersTrail) {
-    CampaignScene scene(layout_with_row("#_____________#"), TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
     scene.campaign.enemy_table = enemy_table();
     GameState& g = scene.arena.game;
     LevelState level;
@@ -526,7 +526,7 @@ TEST(BossThreats, AFakeBossesCellsMergeInWhileItLives) {
     FakeBoss fake;
     fake.danger = {{4, 4, 5, 20}, {4, 4, 30, 40}, {9, 3, -6, 12}};
     InstalledBoss installed(BossKind::Drusa, &fake);
-    CampaignScene scene(layout_with_row("#_____________#"), TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
     scene.give_level_a_boss(BossKind::Drusa);
     GameState& g = scene.arena.game;
     LevelState level;
@@ -553,7 +553,7 @@ TEST(BossThreats, BombValueAsksTheBossOnBeltsTracksAndBlasts) {
     InstalledBoss installed(BossKind::Estopim, &fake);
     struct Case {
         const char* name;
-        TrickNumber trick;
+        ArenaIndex trick;
         std::string row;
         BossPhaseTag phase;
         int32_t ticks;
@@ -561,31 +561,31 @@ TEST(BossThreats, BombValueAsksTheBossOnBeltsTracksAndBlasts) {
     };
     const Case cases[] = {
         {"belt: the boss's cell score",
-         TrickNumber::Britagem,
+         ArenaIndex::Britagem,
          "#__>>>>_______#",
          BossPhaseTag::Mira,
          60,
          {77, 0}},
         {"belt during the intro: nothing",
-         TrickNumber::Britagem,
+         ArenaIndex::Britagem,
          "#__>>>>_______#",
          BossPhaseTag::Entrada,
          60,
          {0, 0}},
         {"track the boss reaches in time",
-         TrickNumber::Ramal,
+         ArenaIndex::Ramal,
          "#__===========#",
          BossPhaseTag::Mira,
          60,
          {1, 0}},
         {"track it does not reach in time",
-         TrickNumber::Ramal,
+         ArenaIndex::Ramal,
          "#__===========#",
          BossPhaseTag::Mira,
          40,
          {0, 0}},
         {"open floor: the attack bonus on top",
-         TrickNumber::None,
+         NO_TRICK,
          "#_____b_______#",
          BossPhaseTag::Mira,
          60,
@@ -623,7 +623,7 @@ void pull_right(GameState& scratch) {
 
 TEST(BossThreats, TheForecastAsksTheBossForItsTrainMover) {
     FakeBoss fake;
-    CampaignScene scene(layout_with_row("#_____________#"), TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
     scene.give_level_a_boss(BossKind::MariaFumaca);
     GameState& g = scene.arena.game;
     g.tick = 0;
@@ -696,7 +696,7 @@ TEST(SharedThreats, TheBossIsAskedOncePerSharedBuild) {
     FakeBoss fake;
     fake.danger = {{4, 4, 5, 20}};
     InstalledBoss installed(BossKind::Drusa, &fake);
-    CampaignScene scene(layout_with_row("#_____________#"), TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
     scene.give_level_a_boss(BossKind::Drusa);
     scene.campaign.enemy_table = enemy_table();
     GameState& g = scene.arena.game;
@@ -723,7 +723,7 @@ TEST(SharedThreats, EnemiesAndTheBossDrawNothingAndChangeNothing) {
     fake.danger = {{4, 4, 5, 20}};
     fake.cell_score = 3;
     InstalledBoss installed(BossKind::Drusa, &fake, pull_right);
-    CampaignScene scene(layout_with_row("#__>>>__o__/__#"), TrickNumber::Britagem);
+    CampaignScene scene(layout_with_row("#__>>>__o__/__#"), ArenaIndex::Britagem);
     scene.give_level_a_boss(BossKind::Drusa);
     scene.campaign.enemy_table = enemy_table();
     GameState& g = scene.arena.game;

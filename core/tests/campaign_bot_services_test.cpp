@@ -18,7 +18,7 @@ namespace {
 
 // A 15 x 13 level, open but for its walls, row 6 as given.
 struct ServiceScene {
-    explicit ServiceScene(std::string_view row6) : s(layout_with_row(row6), TrickNumber::None) {}
+    explicit ServiceScene(std::string_view row6) : s(layout_with_row(row6), NO_TRICK) {}
     GameState& game() { return s.arena.game; }
     CampaignScene s;
 };

@@ -112,14 +112,14 @@ TEST(CatalogLevels, ShippedBossesBuild) {
     ASSERT_TRUE(mother);
     const BossDef& m = *(*mother)->boss;
     const std::vector<ModuleDef> modules = {
-        {{"mae_barris", "mae_pausa", "mae_barris"}, "mae_nucleo_barril", TrickNumber::Paiol, 0},
-        {{"mae_cristais", "mae_pausa", "mae_cristais"}, "mae_nucleo", TrickNumber::Cristal, 0},
-        {{"mae_mordida", "mae_pausa", "mae_mordida"}, "mae_nucleo", TrickNumber::Britagem, 1},
-        {{"mae_teto", "mae_pausa", "mae_teto"}, "mae_nucleo_escora", TrickNumber::Escorada, 0},
-        {{"mae_carrinhos"}, "mae_nucleo_trilho", TrickNumber::Ramal, 2},
-        {{"mae_maos", "mae_pausa", "mae_maos"}, "mae_nucleo_gaiola", TrickNumber::Gaiolas, 3},
-        {{"mae_jatos", "mae_pausa", "mae_jatos"}, "mae_nucleo_geiser", TrickNumber::Termal, 4},
-        {{"mae_onda", "mae_pausa", "mae_onda"}, "mae_nucleo_agua", TrickNumber::Alagada, 5},
+        {{"mae_barris", "mae_pausa", "mae_barris"}, "mae_nucleo_barril", ArenaIndex::Paiol, 0},
+        {{"mae_cristais", "mae_pausa", "mae_cristais"}, "mae_nucleo", ArenaIndex::Cristal, 0},
+        {{"mae_mordida", "mae_pausa", "mae_mordida"}, "mae_nucleo", ArenaIndex::Britagem, 1},
+        {{"mae_teto", "mae_pausa", "mae_teto"}, "mae_nucleo_escora", ArenaIndex::Escorada, 0},
+        {{"mae_carrinhos"}, "mae_nucleo_trilho", ArenaIndex::Ramal, 2},
+        {{"mae_maos", "mae_pausa", "mae_maos"}, "mae_nucleo_gaiola", ArenaIndex::Gaiolas, 3},
+        {{"mae_jatos", "mae_pausa", "mae_jatos"}, "mae_nucleo_geiser", ArenaIndex::Termal, 4},
+        {{"mae_onda", "mae_pausa", "mae_onda"}, "mae_nucleo_agua", ArenaIndex::Alagada, 5},
     };
     EXPECT_EQ(m.modules, modules);
     EXPECT_EQ((*mother)->variants.size(), 5u);
@@ -129,7 +129,7 @@ TEST(CatalogLevels, ShippedBossesBuild) {
     auto salamander = campaign_level(c, "salamandra");
     ASSERT_TRUE(salamander);
     EXPECT_EQ((*salamander)->boss->posts, (std::vector<CellXY>{{7, 3}, {11, 7}, {3, 7}}));
-    EXPECT_EQ((*salamander)->truques, std::vector<TrickNumber>{TrickNumber::Termal});
+    EXPECT_EQ((*salamander)->truques, std::vector<ArenaIndex>{ArenaIndex::Termal});
 }
 
 TEST(CatalogLevels, BossFaultsInBuildOrder) {

@@ -46,10 +46,10 @@ TEST(CheckLevelLayout, EachRuleGivesItsCodeMessageAndCell) {
         };
     };
     const auto objective = [](Objective o) { return [o](CampaignLevel& l) { l.objective = o; }; };
-    const auto tricks = [](std::vector<TrickNumber> t) {
+    const auto tricks = [](std::vector<ArenaIndex> t) {
         return [t](CampaignLevel& l) { l.truques = t; };
     };
-    using enum TrickNumber;
+    using enum ArenaIndex;
     struct Row {
         Edit edit;
         LevelIssue expected;
@@ -69,7 +69,7 @@ TEST(CheckLevelLayout, EachRuleGivesItsCodeMessageAndCell) {
         {layout({{3, 5, 'Y'}, {5, 5, 'Y'}}),
          issue("saidas_alternativas", "2 saídas alternativas (`Y`), o limite é 1")},
         {tricks({Paiol, Britagem, Ramal}), issue("truques_demais", "3 truques, o limite é 2")},
-        {tricks({None}),
+        {tricks({NO_TRICK}),
          issue("truque_galeria", "`galeria` não é um truque: deixe `truques` vazio")},
         {tricks({Termal, Termal}), issue("truque_repetido", "truque termal repetido")},
         {tricks({Paiol, Cristal}),
@@ -128,10 +128,7 @@ TEST(CheckLevelLayout, EachRuleGivesItsCodeMessageAndCell) {
          issue("ultima_onda_tarde", "a última onda sai em 111 s, a menos de 10 s do elevador")},
         {objective(waves({{10, 2}, {20, 13}})),
          issue("onda_tamanho", "a onda 2 tem 13 inimigos, de 1 a 12")},
-        {both(objective(waves({{10, 2}})),
-              [](CampaignLevel& l) {
-                  l.sorteio = {{16, 1}};
-              }),
+        {both(objective(waves({{10, 2}})), [](CampaignLevel& l) { l.sorteio = {{16, 1}}; }),
          issue("relogio_no_sobreviver", "Relógio numa fase de Sobreviver atrasaria o elevador")},
         {objective(ObjDemolicao{}),
          issue("demolicao_sem_alvo", "objetivo Demolição sem nenhum alvo (`T`)")},
@@ -142,18 +139,12 @@ TEST(CheckLevelLayout, EachRuleGivesItsCodeMessageAndCell) {
         {objective(ObjFuga{0, 10, 29}),
          issue("gas_rapido", "o gás anda uma coluna a cada 29 passos, o mínimo é 30")},
         {objective(ObjFuga{1, 4, 60}), issue("gas_cedo", "o gás começa em 4 s, o mínimo é 5 s")},
-        {[](CampaignLevel& l) {
-             l.amostra = CellXY{15, 3};
-         },
+        {[](CampaignLevel& l) { l.amostra = CellXY{15, 3}; },
          issue("amostra_fora_do_chao", "a Amostra precisa ficar numa célula `.`", CellXY{15, 3})},
-        {[](CampaignLevel& l) {
-             l.itens_fixos = {{5, {3, 3}}, {15, {1, 1}}};
-         },
+        {[](CampaignLevel& l) { l.itens_fixos = {{5, {3, 3}}, {15, {1, 1}}}; },
          issue("item_fixo_fora_do_chao", "item fixo Life precisa ficar numa célula `.`",
                CellXY{1, 1})},
-        {[](CampaignLevel& l) {
-             l.atores.push_back(Actor{{2, 2}, Rato, 1, 0});
-         },
+        {[](CampaignLevel& l) { l.atores.push_back(Actor{{2, 2}, Rato, 1, 0}); },
          issue("inimigo_em_solido", "inimigo em cima de algo sólido", CellXY{2, 2})},
     };
     ASSERT_EQ(std::size(rows), 39U);
@@ -167,7 +158,7 @@ TEST(CheckLevelLayout, EachRuleGivesItsCodeMessageAndCell) {
 }
 
 TEST(CheckLevelLayout, TheCasesWhereRulesMeetGiveExactlyTheirIssues) {
-    using enum TrickNumber;
+    using enum ArenaIndex;
     struct Case {
         const char* name;
         std::function<void(CampaignLevel&)> edit;
@@ -175,17 +166,13 @@ TEST(CheckLevelLayout, TheCasesWhereRulesMeetGiveExactlyTheirIssues) {
     };
     const Case cases[] = {
         {"an exit on the border is one open cell",
-         [](CampaignLevel& l) {
-             l.layout = edited_15({{7, 7, '.'}, {7, 12, 'X'}});
-         },
+         [](CampaignLevel& l) { l.layout = edited_15({{7, 7, '.'}, {7, 12, 'X'}}); },
          {issue("borda_aberta", "borda aberta", CellXY{7, 12})}},
         {"a blank English name",
          [](CampaignLevel& l) { l.nome.en = "  "; },
          {issue("falta_nome", "falta o nome em en")}},
         {"a name with a letter anywhere is fine",
-         [](CampaignLevel& l) {
-             l.nome = {" x", "y ", " z "};
-         },
+         [](CampaignLevel& l) { l.nome = {" x", "y ", " z "}; },
          {}},
         {"target 9",
          [](CampaignLevel& l) { l.alvo = 9; },
@@ -225,7 +212,7 @@ TEST(CheckLevelLayout, TheCasesWhereRulesMeetGiveExactlyTheirIssues) {
         {"galeria with paiol",
          [](CampaignLevel& l) {
              l.layout = edited_15({{3, 5, 'o'}});
-             l.truques = {None, Paiol};
+             l.truques = {NO_TRICK, Paiol};
          },
          {issue("truque_galeria", "`galeria` não é um truque: deixe `truques` vazio"),
           issue("par_de_truques",
@@ -279,7 +266,7 @@ TEST(CheckLevelLayout, TrackJunctionsByLevelKind) {
         edited_15({{4, 5, '='}, {5, 5, '@'}, {6, 5, '='}, {5, 6, '='}, {5, 4, '='}});
     const auto at_centre = [](const Layout& layout, bool boss) {
         CampaignLevel level = clean_level(layout);
-        level.truques = {TrickNumber::Ramal};
+        level.truques = {ArenaIndex::Ramal};
         if (boss) level.boss = BossDef{};
         std::vector<std::string> found;
         for (const LevelIssue& i : with_code(layout_issues(level), "trilho_ligacoes")) {
@@ -297,7 +284,7 @@ TEST(CheckLevelLayout, TrackJunctionsByLevelKind) {
 
 TEST(CheckLevelLayout, BossArenasSkipTheTargetExitAndStationRules) {
     CampaignLevel level = clean_level(edited_15({{7, 7, '.'}, {3, 5, '='}, {4, 5, '='}}));
-    level.truques = {TrickNumber::Ramal};
+    level.truques = {ArenaIndex::Ramal};
     level.boss = BossDef{};
     level.objective = ObjChefe{};
     level.alvo = 0;

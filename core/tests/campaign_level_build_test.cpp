@@ -39,7 +39,7 @@ TEST(BuildLevel, FillsTheRecord) {
     EXPECT_EQ(level->nome.en, "Test");
     EXPECT_EQ(level->layout.width, 21);
     EXPECT_EQ(level->base_arena, 1);
-    EXPECT_EQ(level->truques, std::vector<TrickNumber>{TrickNumber::Paiol});
+    EXPECT_EQ(level->truques, std::vector<ArenaIndex>{ArenaIndex::Paiol});
     EXPECT_EQ(level->tema, 255);
     EXPECT_EQ(level->objective.index(), 0u);
     EXPECT_EQ(level->tempo, 120);
@@ -127,8 +127,7 @@ TEST(BuildLevel, NamesAndLayers) {
                                         "q = { tipo = 'lobo' } }"),
                              fixture_enemies());
     ASSERT_TRUE(level) << level.error();
-    EXPECT_EQ(level->truques,
-              (std::vector<TrickNumber>{TrickNumber::Paiol, TrickNumber::Britagem}));
+    EXPECT_EQ(level->truques, (std::vector<ArenaIndex>{ArenaIndex::Paiol, ArenaIndex::Britagem}));
     EXPECT_EQ(level->tema, 8);
     EXPECT_EQ(level->base_arena, 0);
     EXPECT_EQ(level->saida_alternativa, AltExitPlacement::Porta);
@@ -140,7 +139,7 @@ TEST(BuildLevel, NamesAndLayers) {
     layer.insert(layer.find('\n') + 1, "   \n\n");
     auto blank = build_level(level_text("truques = ['galeria']\n" + layer), fixture_enemies());
     ASSERT_TRUE(blank) << blank.error();
-    EXPECT_EQ(blank->truques, std::vector<TrickNumber>{TrickNumber::None});
+    EXPECT_EQ(blank->truques, std::vector<ArenaIndex>{NO_TRICK});
     EXPECT_TRUE(blank->atores.empty());
 }
 

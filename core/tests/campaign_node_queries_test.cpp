@@ -102,9 +102,9 @@ exige = ["4a"]
 
 TEST(NodeQueries, TrickDepths) {
     CampaignLevel deep = run_level();
-    deep.truques = {TrickNumber::Ramal, TrickNumber::Termal, TrickNumber::Cristal};
+    deep.truques = {ArenaIndex::Ramal, ArenaIndex::Termal, ArenaIndex::Cristal};
     CampaignLevel branch = run_level();
-    branch.truques = {TrickNumber::Termal};
+    branch.truques = {ArenaIndex::Termal};
     const CampaignFolder folder(
         TRICK_MAP, {{"fases/4a-1.toml", branch},
                     {"fases/6-9.toml", deep},

@@ -249,14 +249,14 @@ TEST(CustomMapCompile, ArenaMapFields) {
     EXPECT_EQ(map->kind, CustomMapKind::Arena);
     EXPECT_EQ(map->crate_percent, 60);
     EXPECT_EQ(map->theme, 2);
-    EXPECT_EQ(map->tricks, (std::array{TrickNumber::Paiol, TrickNumber::Britagem}));
+    EXPECT_EQ(map->tricks, (std::array{ArenaIndex::Paiol, ArenaIndex::Britagem}));
     EXPECT_EQ(map->base_arena, 1);
     EXPECT_EQ(map->layout.features[static_cast<size_t>(3 * 15 + 5)].tag, FeatureTag::Belt);
     EXPECT_FALSE(map->level);
 
     const auto plain = build_custom_map(galeria(), enemy_table());
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->tricks, (std::array{TrickNumber::NoModule, TrickNumber::NoModule}));
+    EXPECT_EQ(plain->tricks, (std::array{NO_MODULE, NO_MODULE}));
     EXPECT_EQ(plain->base_arena, 255);
     EXPECT_TRUE(plain->gold_rush);
     EXPECT_EQ(custom_map_modes(*plain),
@@ -290,7 +290,7 @@ TEST(CustomMapCompile, ChallengeLevel) {
     EXPECT_EQ(level.atores, (std::vector<Actor>{{{3, 3}, 0, 2, 1}, {{5, 3}, 1, 1, 0}}));
     EXPECT_EQ(level.tempo, 200);
     EXPECT_EQ(level.start_kit, (Kit{2, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(level.truques, (std::vector{TrickNumber::Ramal, TrickNumber::Alagada}));
+    EXPECT_EQ(level.truques, (std::vector{ArenaIndex::Ramal, ArenaIndex::Alagada}));
     EXPECT_EQ(level.tema, 4);
     EXPECT_EQ(level.base_arena, 255);
     EXPECT_EQ(map->desafio_mode, Mode::Campaign);

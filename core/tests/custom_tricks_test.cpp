@@ -28,7 +28,7 @@ CustomMapDoc galeria_with(std::initializer_list<std::pair<CellXY, char32_t>> cel
 TEST(CustomMapTricks, TrickSetOfALayout) {
     EXPECT_TRUE(map_tricks(compiled(galeria_with({{{3, 3}, U'b'}, {{5, 5}, U'_'}}))).empty());
     EXPECT_EQ(map_tricks(compiled(galeria_with({{{5, 3}, U'>'}, {{3, 3}, U'o'}, {{3, 5}, U'L'}}))),
-              (std::vector{TrickNumber::Paiol, TrickNumber::Britagem}));
+              (std::vector{ArenaIndex::Paiol, ArenaIndex::Britagem}));
     EXPECT_EQ(map_tricks(compiled(galeria_with({{{3, 3}, U'~'},
                                                 {{5, 3}, U'n'},
                                                 {{7, 3}, U'A'},
@@ -36,8 +36,8 @@ TEST(CustomMapTricks, TrickSetOfALayout) {
                                                 {{3, 5}, U'/'},
                                                 {{5, 5}, U'='},
                                                 {{7, 5}, U'@'}}))),
-              (std::vector{TrickNumber::Cristal, TrickNumber::Escorada, TrickNumber::Ramal,
-                           TrickNumber::Gaiolas, TrickNumber::Termal, TrickNumber::Alagada}));
+              (std::vector{ArenaIndex::Cristal, ArenaIndex::Escorada, ArenaIndex::Ramal,
+                           ArenaIndex::Gaiolas, ArenaIndex::Termal, ArenaIndex::Alagada}));
 }
 
 TEST(CustomMapTricks, GoldRushCentre) {

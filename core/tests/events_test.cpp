@@ -403,6 +403,27 @@ TEST(EventText, OptionsAndOwnersAndOutOfRangeValues) {
     for (const Case& c : cases) EXPECT_EQ(event_text(c.event), c.want);
 }
 
+TEST(EventTable, KindsThatCarryACellOrAPlayer) {
+    struct Case {
+        EventKind kind;
+        bool at_cell;
+        bool of_player;
+    };
+    const Case cases[] = {
+        {EventKind::RoundStart, false, false},     {EventKind::BombPlaced, true, false},
+        {EventKind::PlayerDied, false, true},      {EventKind::PickaxeHit, true, true},
+        {EventKind::Splashed, true, true},         {EventKind::ItemDropped, true, false},
+        {EventKind::TrolleyDeparts, false, false}, {EventKind::EelSurfaced, true, false},
+        {EventKind::BossHit, true, false},         {EventKind::BossCue, true, false},
+        {EventKind::ConnectionLost, false, true},  {static_cast<EventKind>(200), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(event_at_cell(c.kind), c.at_cell);
+        EXPECT_EQ(event_of_player(c.kind), c.of_player);
+    }
+}
+
 TEST(EventAccessors, ReadWhatTheConstructorsWrote) {
     const GameEvent dropped = GameEvent::item_dropped(1, 2, -3, -4, ItemKind::Key);
     EXPECT_EQ(dropped.item(), ItemKind::Key);

@@ -201,7 +201,7 @@ TEST(TrickSetup, CageGroupsEndAtTheFirstOddGroup) {
     GameState g = on_arena(ArenaIndex::Gaiolas);
     g.map_choice.tag = MapChoiceTag::Custom;
     g.map_choice.custom = map.id;
-    EXPECT_TRUE(std::get<CagesState>(new_trick_state(g, TrickNumber::Gaiolas)).lifts.empty());
+    EXPECT_TRUE(std::get<CagesState>(new_trick_state(g, ArenaIndex::Gaiolas)).lifts.empty());
 
     // A station with no track to its right, in the left half, starts upwards.
     text =
@@ -215,7 +215,7 @@ TEST(TrickSetup, CageGroupsEndAtTheFirstOddGroup) {
     map.layout = *layout;
     register_custom_map(map);
     g.map_choice.custom = map.id;
-    const auto t = std::get<TrolleysState>(new_trick_state(g, TrickNumber::Ramal)).trolleys;
+    const auto t = std::get<TrolleysState>(new_trick_state(g, ArenaIndex::Ramal)).trolleys;
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].dir, Direction::Up);
     EXPECT_EQ(t[1].dir, Direction::Down);

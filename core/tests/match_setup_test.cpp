@@ -227,13 +227,13 @@ TEST(SetupQueries, Themes) {
     struct Case {
         const char* name;
         uint8_t tema;
-        std::vector<TrickNumber> truques;
+        std::vector<ArenaIndex> truques;
         uint8_t base_arena;
         uint8_t theme;
     };
     const Case cases[] = {
-        {"tema", 3, {TrickNumber::Cristal}, 5, 3},
-        {"first trick", 255, {TrickNumber::Cristal, TrickNumber::Ramal}, 5, 1},
+        {"tema", 3, {ArenaIndex::Cristal}, 5, 3},
+        {"first trick", 255, {ArenaIndex::Cristal, ArenaIndex::Ramal}, 5, 1},
         {"base arena", 255, {}, 5, 4},
         {"nothing", 255, {}, 255, 255},
     };

@@ -243,7 +243,7 @@ TEST(NewGame, ModeStateByMode) {
         s.rules.team_size = 2;
         const GameState g = new_game(s, 5);
         EXPECT_EQ(g.mode_state.index(), m) << "mode " << int{m};
-        EXPECT_EQ(g.module, TrickNumber::NoModule) << "mode " << int{m};
+        EXPECT_EQ(g.module, NO_MODULE) << "mode " << int{m};
         EXPECT_FALSE(g.module_map.has_value()) << "mode " << int{m};
     }
     const GameState br = new_game(setup_of(Mode::BattleRoyale, 6), 5);
@@ -265,7 +265,7 @@ TEST(NewGame, ModeStateByMode) {
 TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
     TestCampaign source;
     CampaignLevel level = plain_level();
-    level.truques = {TrickNumber::Paiol, TrickNumber::Britagem};
+    level.truques = {ArenaIndex::Paiol, ArenaIndex::Britagem};
     level.boss = BossDef{};
     level.boss->life = 4;
     level.boss->start = {7, 6};
@@ -278,7 +278,7 @@ TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
     EXPECT_EQ(state.lives, 5);
     ASSERT_TRUE(state.boss.has_value());
     EXPECT_EQ(state.boss->health, 5) << "life 4, normal, two players";
-    EXPECT_EQ(g.module, TrickNumber::Britagem);
+    EXPECT_EQ(g.module, ArenaIndex::Britagem);
     ASSERT_TRUE(g.module_map.has_value());
     EXPECT_TRUE(std::holds_alternative<BeltsState>(*g.module_map));
 

@@ -345,7 +345,7 @@ TEST(RoundStart, CustomLevelWithoutALevelBuilderStillStarts) {
     start_round(g);
     ASSERT_EQ(g.cells.size(), static_cast<size_t>(g.width * g.height));
     EXPECT_EQ(g.width, 15);
-    EXPECT_TRUE(std::holds_alternative<BeltsState>(new_trick_state(g, TrickNumber::Britagem)));
+    EXPECT_TRUE(std::holds_alternative<BeltsState>(new_trick_state(g, ArenaIndex::Britagem)));
     finish_countdown(g);
     EXPECT_EQ(g.phase.tag, MatchPhaseTag::Playing);
 }

@@ -52,7 +52,7 @@ constexpr std::string_view BELT_CHAIN = R"(###############
 )";
 
 TEST(Belts, CarryALaidStickFromTheSameTickToTheFirstCellPastTheChain) {
-    DrawnArena arena(BELT_CHAIN, TrickNumber::Britagem);
+    DrawnArena arena(BELT_CHAIN, ArenaIndex::Britagem);
     GameState& g = arena.game;
     const int32_t id = add_stick(g, 3, 5, 0);
     bomb_trick_effects(g, id);
@@ -68,7 +68,7 @@ TEST(Belts, CarryALaidStickFromTheSameTickToTheFirstCellPastTheChain) {
 }
 
 TEST(Belts, ReversedChainTurnsAtTheNextCentreAndDropsTheStickBehindTheFirstBelt) {
-    DrawnArena arena(BELT_CHAIN, TrickNumber::Britagem);
+    DrawnArena arena(BELT_CHAIN, ArenaIndex::Britagem);
     GameState& g = arena.game;
     bomb_trick_effects(g, add_stick(g, 5, 5, 0, 2, 500));
     steps(g, 8);
@@ -83,7 +83,7 @@ TEST(Belts, ReversedChainTurnsAtTheNextCentreAndDropsTheStickBehindTheFirstBelt)
 }
 
 TEST(Belts, WaitWhileTheCellAheadIsTaken) {
-    DrawnArena arena(BELT_CHAIN, TrickNumber::Britagem);
+    DrawnArena arena(BELT_CHAIN, ArenaIndex::Britagem);
     GameState& g = arena.game;
     bomb_trick_effects(g, add_stick(g, 3, 5, 0));
     put_player(g, 1, 4, 5);
@@ -111,7 +111,7 @@ TEST(Belts, PushPlayersExceptThoseCrossingOffTheCentreLine) {
         {"crossing off the line", -40, INPUT_DOWN, 0, -29},
     };
     for (const Case& c : cases) {
-        DrawnArena arena(BELT_CHAIN, TrickNumber::Britagem);
+        DrawnArena arena(BELT_CHAIN, ArenaIndex::Britagem);
         GameState& g = arena.game;
         put_player(g, 0, 4, 5);
         g.players[0].y += c.dy;
@@ -324,21 +324,21 @@ GameState launched_up(DrawnArena& arena) {
 }
 
 TEST(Vents, FlightsWrapRoundTheArenaExceptInBattleRoyale) {
-    DrawnArena classic(BELT_CHAIN, TrickNumber::Termal);
+    DrawnArena classic(BELT_CHAIN, ArenaIndex::Termal);
     const GameState wrapped = launched_up(classic);
     EXPECT_EQ(wrapped.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(wrapped.players[0].x, cell_centre(7));
     EXPECT_EQ(wrapped.players[0].y, cell_centre(11));
     EXPECT_TRUE(wrapped.players[0].alive);
 
-    DrawnArena royale(BELT_CHAIN, TrickNumber::Termal, Mode::BattleRoyale);
+    DrawnArena royale(BELT_CHAIN, ArenaIndex::Termal, Mode::BattleRoyale);
     const GameState stopped = launched_up(royale);
     EXPECT_EQ(stopped.players[0].ground, Ground::OnFloor);
     EXPECT_EQ(stopped.players[0].y, cell_centre(1));
 }
 
 TEST(Vents, LandingOnATakenCellStunsAndFliesOn) {
-    DrawnArena arena(BELT_CHAIN, TrickNumber::Termal);
+    DrawnArena arena(BELT_CHAIN, ArenaIndex::Termal);
     GameState& g = arena.game;
     add_stick(g, 7, 5, 1, 2, 1000);  // blocks the landing cell
     put_player(g, 1, 7, 5);
@@ -402,7 +402,7 @@ TEST(Water, SoaksAStickOnceOutsideBattleRoyale) {
 #4___________2#
 ###############
 )",
-                         TrickNumber::Alagada, c.mode);
+                         ArenaIndex::Alagada, c.mode);
         GameState& g = arena.game;
         const int32_t id = add_stick(g, 5, 1, 0, c.power, c.fuse);
         g.dynamite[0].remote = c.remote;

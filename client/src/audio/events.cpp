@@ -9,6 +9,7 @@
 
 #include "client/src/audio/music.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/event_table.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/mode_traits.hpp"
 
@@ -210,53 +211,28 @@ struct Source {
     int32_t range;
 };
 
-bool cell_kind(EventKind k) {
+// Kinds that name a player yet sound the same to everyone: the pause, the respawn chime, the
+// announcer's calls and the cart's.
+bool heard_everywhere(EventKind k) {
     switch (k) {
-        case EventKind::BombPlaced:
-        case EventKind::BombKicked:
-        case EventKind::BombLanded:
-        case EventKind::BlockDestroyed:
-        case EventKind::PickaxeHit:
-        case EventKind::WallDropped:
-        case EventKind::BarrelLit:
-        case EventKind::CrystalHit:
-        case EventKind::BeltsReversed:
-        case EventKind::PropHit:
-        case EventKind::Collapse:
-        case EventKind::PropRebuilt:
-        case EventKind::CageClosed:
-        case EventKind::CageArrived:
-        case EventKind::VentWarning:
-        case EventKind::VentErupted:
-        case EventKind::BombWetted:
+        case EventKind::Paused:
+        case EventKind::Resumed:
+        case EventKind::PlayerRespawned:
+        case EventKind::Scored:
+        case EventKind::MultiKill:
+        case EventKind::DepositDone:
             return true;
         default:
             return false;
     }
 }
 
-bool player_kind(EventKind k) {
-    switch (k) {
-        case EventKind::BombLifted:
-        case EventKind::BombThrown:
-        case EventKind::PlayerStunned:
-        case EventKind::ItemPicked:
-        case EventKind::HelmetBroken:
-        case EventKind::Cursed:
-        case EventKind::PlayerDied:
-        case EventKind::PlayerLaunched:
-        case EventKind::PlayerDowned:
-        case EventKind::PlayerRescued:
-            return true;
-        default:
-            return false;
-    }
-}
-
+// The event's cell, else its player's, as the core's event table says the kind carries them.
 std::optional<Source> source_of(const core::GameState& game, const core::GameEvent& e) {
     if (e.kind == EventKind::Explosion) return Source{e.x, e.y, BLAST_RANGE};
-    if (cell_kind(e.kind)) return Source{e.x, e.y, NEAR_RANGE};
-    if (player_kind(e.kind)) {
+    if (heard_everywhere(e.kind)) return std::nullopt;
+    if (core::event_at_cell(e.kind)) return Source{e.x, e.y, NEAR_RANGE};
+    if (core::event_of_player(e.kind)) {
         const uint8_t p = e.player();
         if (!game.has_slot(p)) return Source{-999, -999, NEAR_RANGE};
         return Source{core::cell_of(game.players[p].x), core::cell_of(game.players[p].y),

@@ -8,6 +8,7 @@
 
 #include "client/src/audio/inputs.hpp"
 #include "client/src/audio/sound_bank.hpp"
+#include "core/src/campaign/level_build.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/mode_traits.hpp"
@@ -70,25 +71,26 @@ void advance_playlist(Playlist& playlist) {
     playlist.elapsed = 0.0f;
 }
 
+std::optional<MusicTrack> theme_track(core::TrickKind theme) {
+    // The eight arena tracks lie in the order of the trick kinds.
+    static_assert(track_number(MusicTrack::Alagada) - track_number(MusicTrack::Paiol) ==
+                  static_cast<uint8_t>(core::TrickKind::Alagada));
+    if (theme == core::TrickKind::Coracao) return MusicTrack::Coracao;
+    const auto kind = static_cast<uint8_t>(theme);
+    if (kind > static_cast<uint8_t>(core::TrickKind::Alagada)) return std::nullopt;
+    return static_cast<MusicTrack>(track_number(MusicTrack::Paiol) + kind);
+}
+
 MusicTrack track_for_music_name(std::string_view name) {
     static constexpr std::pair<std::string_view, MusicTrack> NAMES[] = {
         {"mapa", MusicTrack::Mapa},
         {"chefe", MusicTrack::Chefe},
         {"chefe_fundo", MusicTrack::ChefeFundo},
-        {"coracao", MusicTrack::Coracao},
         {"mae_kovarna", MusicTrack::MaeKovarna},
-        {"paiol", MusicTrack::Paiol},
-        {"cristal", MusicTrack::Cristal},
-        {"britagem", MusicTrack::Britagem},
-        {"escorada", MusicTrack::Escorada},
-        {"ramal", MusicTrack::Ramal},
-        {"gaiolas", MusicTrack::Gaiolas},
-        {"termal", MusicTrack::Termal},
-        {"alagada", MusicTrack::Alagada},
     };
     for (const auto& [n, t] : NAMES)
         if (n == name) return t;
-    return MusicTrack::Boca;
+    return theme_track(core::trick_kind_by_name(name)).value_or(MusicTrack::Boca);
 }
 
 MusicTrack mode_track(core::Mode mode) {

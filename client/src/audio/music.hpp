@@ -9,6 +9,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/audio/music_tracks.hpp"
 #include "client/src/common/common.hpp"
+#include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
 
@@ -29,7 +30,11 @@ uint64_t xorshift_step(uint64_t& state);
 // current one) when the order is empty, then takes its last entry.
 void advance_playlist(Playlist& playlist);
 
-// The track of a level's music name; any name not listed (also "boca" and "galeria") is Boca.
+// The track of a theme: the arena tracks for the eight arena tricks, Coracao for the heart's;
+// none for None.
+std::optional<MusicTrack> theme_track(dunavrel_core::TrickKind theme);
+// The track of a level's music name: "mapa", "chefe", "chefe_fundo", "mae_kovarna" or a theme's
+// name; any other name (also "boca" and "galeria") is Boca.
 MusicTrack track_for_music_name(std::string_view name);
 // The track of a match mode (Campaign gives Boca).
 MusicTrack mode_track(dunavrel_core::Mode mode);

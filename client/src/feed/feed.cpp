@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "client/src/feed/inputs.hpp"
-#include "client/src/feed/words.hpp"
 #include "core/src/modes/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
@@ -57,14 +56,14 @@ bool timed_mode(core::Mode m) {
 
 // The portraits' positions of the catalogue rows past the 61 characters.
 constexpr std::array<uint8_t, CATALOGUE_ROWS - 61> LATE_SLOTS = {
-    0, 1, 2, 3,                                 // 61-64
-    0, 1, 2, 3, 4, 5,                           // 65-70
-    0, 1, 2, 3,                                 // 71-74
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,       // 75-86
-    0, 1, 2, 3,                                 // 87-90
-    6, 4, 4,                                    // 91-93
-    61, 62, 63, 64, 65, 66,                     // 94-99
-    7, 12, 13, 8, 5, 67,                        // 100-105
+    0,  1,  2,  3,                               // 61-64
+    0,  1,  2,  3,  4,  5,                       // 65-70
+    0,  1,  2,  3,                               // 71-74
+    0,  1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11,  // 75-86
+    0,  1,  2,  3,                               // 87-90
+    6,  4,  4,                                   // 91-93
+    61, 62, 63, 64, 65, 66,                      // 94-99
+    7,  12, 13, 8,  5,  67,                      // 100-105
 };
 
 std::optional<uint16_t> outfit_of(std::span<const std::optional<uint16_t>> outfits,
@@ -79,8 +78,7 @@ uint64_t face(std::span<const std::optional<uint16_t>> outfits, std::size_t slot
 }
 
 std::string item_text(core::ItemKind item, uint8_t lang) {
-    const auto k = static_cast<std::size_t>(item);
-    return k < ITEM_WORDS.size() ? std::string(ITEM_WORDS[k].in(lang)) : std::string();
+    return std::string(texts::pickup_word(static_cast<texts::Language>(lang), item));
 }
 
 LinearColor item_colour(core::ItemKind item) {
@@ -90,9 +88,10 @@ LinearColor item_colour(core::ItemKind item) {
 }
 
 std::string_view multi_kill_label(uint8_t count, uint8_t lang) {
-    if (count == 2) return DOUBLE_KILL.in(lang);
-    if (count == 3) return TRIPLE_KILL.in(lang);
-    return RAMPAGE.in(lang);
+    const auto key = count == 2   ? texts::MatchText::DoubleKill
+                     : count == 3 ? texts::MatchText::TripleKill
+                                  : texts::MatchText::Rampage;
+    return texts::match_text(static_cast<texts::Language>(lang), key);
 }
 
 // The player's cell lies inside the view (all four tests strict).
@@ -211,7 +210,8 @@ FeedShows feed_shows(std::span<const core::GameEvent> events, const core::GameSt
                 std::string text = item_text(e.item(), lang);
                 if (text.empty()) break;
                 const auto [x, y] = hud_position(p, view);
-                out.texts.push_back({std::move(text), item_colour(e.item()), 7.0f, x, y - 4.0f, 0.9f});
+                out.texts.push_back(
+                    {std::move(text), item_colour(e.item()), 7.0f, x, y - 4.0f, 0.9f});
                 break;
             }
             case EventKind::PlayerDied:
@@ -262,9 +262,8 @@ void spawn_kill_feed(engine::SystemCtx& ctx) {
         strip.flex_direction = ui::FlexDirection::Row;
         strip.column_gap = ui::Val::px(3.0f);
         strip.align_items = ui::AlignItems::Center;
-        commands.entity(frame).with_children([&](ChildCommands& f) {
-            f.spawn(strip, KillFeed{}, ui::Pickable::ignore());
-        });
+        commands.entity(frame).with_children(
+            [&](ChildCommands& f) { f.spawn(strip, KillFeed{}, ui::Pickable::ignore()); });
     }
 }
 

@@ -1,6 +1,6 @@
 // What the kill feed reads of other modules: the running match and the frame's events, the view,
 // the language, the worn outfits, the atlas, the frame clock, the HUD frame it hangs under and
-// the large-text flag.
+// the large-text flag; the texts.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"

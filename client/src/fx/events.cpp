@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "client/src/fx/bursts.hpp"
+#include "core/src/event_table.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/modes/mode_state.hpp"
@@ -328,24 +329,10 @@ void arena_event_effects(EventRun& run, const core::GameEvent& e) {
         }
         return;
     }
+    // The rest happen at a cell and show only when it is in view.
+    if (!core::event_at_cell(e.kind) || !cell_on_screen(run.view, e.x, e.y)) return;
     const Vec2 c = cell_centre(e.x, e.y);
     const float g = ground_line(e.y);
-    switch (e.kind) {
-        case EventKind::BarrelLit:
-        case EventKind::CrystalHit:
-        case EventKind::BeltsReversed:
-        case EventKind::PropHit:
-        case EventKind::Collapse:
-        case EventKind::PropRebuilt:
-        case EventKind::CageClosed:
-        case EventKind::CageArrived:
-        case EventKind::VentErupted:
-        case EventKind::BombWetted:
-            if (!cell_on_screen(run.view, e.x, e.y)) return;
-            break;
-        default:
-            return;
-    }
     switch (e.kind) {
         case EventKind::BarrelLit:
             spawn_sparks(ctx, run.n(10), FIRE, c.x + 1.0f, c.y + 11.0f, 70.0f);

@@ -137,8 +137,7 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
     if (s == last) return;
     const uint8_t effects = inputs::effects(world);
     const auto tricks = core::running_tricks(game);
-    if (effects == 0 ||
-        (tricks[0] == core::TrickNumber::None && tricks[1] == core::TrickNumber::None)) {
+    if (effects == 0 || (tricks[0] == core::NO_TRICK && tricks[1] == core::NO_TRICK)) {
         last = s;
         return;
     }
@@ -152,7 +151,7 @@ void spawn_arena_effects(engine::SystemCtx& ctx) {
                        particle_room(effects, live_particles(world)), fx_seed(s, ARENA_SEED)};
     const inputs::ViewWindow view = inputs::view_window(world);
     const core::PropsState* props = core::trick_slot<core::PropsState>(game);
-    const bool geysers = core::runs_trick(game, core::TrickNumber::Termal);
+    const bool geysers = core::runs_trick(game, core::ArenaIndex::Termal);
     const core::Layout& layout = core::game_map_def(game);
     const std::vector<core::CellXY> vents =
         geysers ? core::vent_cells(layout) : std::vector<core::CellXY>{};

@@ -156,7 +156,7 @@ void build_home_panel(ChildCommands& root, const menu_screen::ScreenInputs& in) 
     const menu::OnlineUi fallback_online;
     const menu::OnlineUi& online = in.view.online != nullptr ? *in.view.online : fallback_online;
     const settings::Settings fallback_settings;
-    const settings::Settings& s = in.settings != nullptr ? *in.settings
+    const settings::Settings& s = in.settings != nullptr        ? *in.settings
                                   : in.view.settings != nullptr ? *in.view.settings
                                                                 : fallback_settings;
     const bool touch = in.touch_layout;
@@ -168,7 +168,7 @@ void build_home_panel(ChildCommands& root, const menu_screen::ScreenInputs& in) 
 
     const std::string name = hero_name(in.language, s);
     const uint32_t claimable = claimable_rewards(in.view.signed_in, online);
-    const auto status = in.view.net != nullptr ? inputs::status_line(*in.view.net) : std::nullopt;
+    const auto& status = in.home_status;
 
     TopBarInputs bar;
     bar.chip = &in.chip;
@@ -203,7 +203,7 @@ void build_home_panel(ChildCommands& root, const menu_screen::ScreenInputs& in) 
     shortcuts.rows = in.rows;
     shortcuts.focused = in.focus;
     shortcuts.claimable = claimable;
-    shortcuts.friend_requests = inputs::friend_requests(online);
+    shortcuts.friend_requests = in.friend_requests;
     shortcuts.portrait = l.portrait;
     shortcuts.flush = l.portrait || touch;
     spawn_home_shortcut_bar(root, ctx, shortcuts);
@@ -214,6 +214,7 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
     world.resource_mut<menu_screen::ScreenBuilders>()->home = &build_home_panel;
+    common::declare_seam<OpenTrophyRoad>(app, "home_screen");
 }
 
 }  // namespace dunavrel_client::home_screen

@@ -36,11 +36,11 @@ using ui_kit::LinearColor;
 
 // The home screen's sizes for a window `width` x `height` logical pixels.
 struct HomeLayout {
-    bool touch = false;     // the UI-wide touch layout
-    bool portrait = false;  // touch and taller than wide: one scrolling column of cards
-    float top = 0.0f;       // V: the hero stage's top offset
-    float squeeze = 0.0f;   // s: how much a low window takes off the cards
-    bool compact = false;   // s > 0
+    bool touch = false;       // the UI-wide touch layout
+    bool portrait = false;    // touch and taller than wide: one scrolling column of cards
+    float top = 0.0f;         // V: the hero stage's top offset
+    float squeeze = 0.0f;     // s: how much a low window takes off the cards
+    bool compact = false;     // s > 0
     float card_width = 0.0f;  // cw, of the landscape columns
     float side = 0.0f;        // the columns' distance from the edges
     float stack_gap = 0.0f;
@@ -82,8 +82,8 @@ struct ModeCardTexts {
     friend bool operator==(const ModeCardTexts&, const ModeCardTexts&) = default;
 };
 // Kind Play, Campaign and Ranked have their own texts; any other kind reads as the room card.
-[[nodiscard]] ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online,
-                                            bool signed_in, bool touch, MenuRowKind kind);
+[[nodiscard]] ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online, bool signed_in,
+                                            bool touch, MenuRowKind kind);
 
 // The hero's name: the worn skin's name, "?" for a skin the catalogue lacks or a race past the
 // four; else the worn race's name.
@@ -234,6 +234,12 @@ struct Shortcut {
     bool portrait = false;
 };
 void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Shortcut& shortcut);
+
+// A seam: the trophy road's screen, which the online menu opens; the trophy pill opens nothing
+// while it is absent.
+struct OpenTrophyRoad {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
 
 // Puts `build_home_panel` in the screen builders (kind 0). Added after the screen system's
 // plugin.

@@ -1,7 +1,8 @@
 // What the home screen reads of other modules, in one place: the atlas pictures by name, the
 // texts, the menu's rows and row commands, the hero's commands, the pictures' pulse and the
-// sounds; and the seams of the modules not built yet (the link's status line, the friend lists,
-// the trophy road's screen).
+// sounds; and the seam of the trophy road's screen. The link's status line and the friend
+// requests come in the dispatcher's inputs (`menu_screen::HomeStatusLine`,
+// `menu_screen::FriendRequests`).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
@@ -81,8 +83,7 @@ inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
     menu::hover_row(world, index);
     world.flush();
 }
-inline void hero_step(dunavrel_engine::World& world, std::optional<uint64_t> focus,
-                      int32_t step) {
+inline void hero_step(dunavrel_engine::World& world, std::optional<uint64_t> focus, int32_t step) {
     menu_hub::hero_step_command(world, focus, step);
 }
 inline void hero_cheer(dunavrel_engine::World& world) {
@@ -102,23 +103,11 @@ inline void open_crates(dunavrel_engine::World& world) {
     world.flush();
 }
 
-// The trophy pill: its sound, then the trophy road, which the online menu opens; until that
-// module lands nothing opens.
+// The trophy pill: its sound, then the trophy road, which the online menu opens.
 inline void open_trophy_road(dunavrel_engine::World& world) {
     world.send(audio::PlaySynth{audio::SynthClip::MenuHero});
+    common::run_seam<OpenTrophyRoad>(world);
     world.flush();
-}
-
-// ---- Seams of the modules not built yet.
-
-// The link's status line: none until the link module lands.
-inline std::optional<std::pair<std::string, uint8_t>> status_line(const menu::Net&) {
-    return std::nullopt;
-}
-// Incoming friend requests: 0 while the friend lists are not loaded, as until the social module
-// lands.
-inline uint32_t friend_requests(const menu::OnlineUi&) {
-    return 0;
 }
 
 }  // namespace dunavrel_client::home_screen::inputs

@@ -8,7 +8,6 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
 #include "client/src/hud/shares.hpp"
-#include "client/src/hud/words.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -20,6 +19,9 @@ namespace {
 
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
+
+// A bot's name is followed by this, in every language.
+constexpr std::string_view BOT_SUFFIX = " · CPU";
 using core::ItemKind;
 using dunavrel_engine::Mut;
 using dunavrel_engine::render::LinearColor;

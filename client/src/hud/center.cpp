@@ -11,7 +11,6 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/inputs.hpp"
 #include "client/src/hud/shares.hpp"
-#include "client/src/hud/words.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
@@ -44,8 +43,14 @@ std::string_view base(BaseText key, uint8_t lang) {
     return texts::base_text(static_cast<texts::Language>(lang), key);
 }
 
-CenterView say(const Words& words, uint8_t lang, LinearColor colour) {
-    return {std::string(words.in(lang)), colour};
+std::string_view match_word(texts::MatchText key, uint8_t lang) {
+    return texts::match_text(static_cast<texts::Language>(lang), key);
+}
+CenterView say(texts::MatchText key, uint8_t lang, LinearColor colour) {
+    return {std::string(match_word(key, lang)), colour};
+}
+std::string_view sentence(texts::FormatText key, uint8_t lang) {
+    return texts::format_text(static_cast<texts::Language>(lang), key);
 }
 CenterView say(BaseText key, uint8_t lang, LinearColor colour) {
     return {std::string(base(key, lang)), colour};
@@ -61,7 +66,9 @@ uint32_t round_ticks(const core::GameState& game) {
 CenterView countdown(const core::GameState& game, uint8_t lang) {
     const uint32_t secs = core::ceil_seconds(game.phase.ticks);
     if (game.round >= 2)
-        return {fmt::format("{} {}\n{}", ROUND_WORD.in(lang), game.round, secs), white()};
+        return {fmt::format("{} {}\n{}", match_word(texts::MatchText::RoundWord, lang), game.round,
+                            secs),
+                white()};
     return {std::to_string(secs), white()};
 }
 
@@ -86,8 +93,9 @@ CenterView overtime_call(const core::GameState& game, uint8_t lang) {
 
 CenterView round_over(const core::GameState& game, const CenterInputs& in) {
     if (!game.phase.winner.has_value()) return say(BaseText::Draw, in.lang, white());
-    return {fmt::format(fmt::runtime(ROUND_WON.in(in.lang)), in.winner_name),
-            winner_colour(game.phase.winner.slot)};
+    return {
+        fmt::format(fmt::runtime(sentence(texts::FormatText::RoundWon, in.lang)), in.winner_name),
+        winner_colour(game.phase.winner.slot)};
 }
 
 CenterView arena_message(const core::GameState& game, const CenterInputs& in) {
@@ -121,8 +129,9 @@ CenterView royale_message(const core::GameState& game, const core::BattleRoyaleS
     // The truce counts down its seconds left, then "Go!" for 45 ticks.
     const uint32_t truce = core::mode_traits(core::Mode::BattleRoyale).no_bomb_ticks;
     if (t < truce)
-        return {fmt::format("{}\n{}", base(BaseText::Truce, in.lang), core::ceil_seconds(truce - t)),
-                white()};
+        return {
+            fmt::format("{}\n{}", base(BaseText::Truce, in.lang), core::ceil_seconds(truce - t)),
+            white()};
     if (t < truce + 45) return say(BaseText::Go, in.lang, white());
     const uint32_t e = br.zone_phases.empty() ? 0 : br.zone_phases.back().end;
     const uint32_t sudden = core::sudden_death_start(game);
@@ -145,8 +154,8 @@ std::optional<CenterView> campaign_calls(const core::GameState& game, const core
     const core::Objective* objective = def != nullptr ? &def->objective : nullptr;
     if (const auto* fuga = objective ? std::get_if<core::ObjFuga>(objective) : nullptr) {
         const uint32_t d = uint32_t{fuga->atraso} * 60;
-        if (d <= t && t < d + 180) return say(ESCAPE_GAS, lang, red());
-        if (t < 180) return say(RUN_FOR_EXIT, lang, gold());
+        if (d <= t && t < d + 180) return say(texts::MatchText::EscapeGas, lang, red());
+        if (t < 180) return say(texts::MatchText::RunForExit, lang, gold());
     }
     if (objective != nullptr && std::holds_alternative<core::ObjResgate>(*objective) &&
         level.exit_open == 0 && !level.miners.empty()) {
@@ -155,24 +164,25 @@ std::optional<CenterView> campaign_calls(const core::GameState& game, const core
         const bool fresh =
             std::any_of(level.miners.begin(), level.miners.end(),
                         [](const core::Miner& m) { return m.state == 1 && m.age < 180; });
-        if (!trapped && fresh) return say(TAKE_TO_EXIT, lang, gold());
+        if (!trapped && fresh) return say(texts::MatchText::TakeToExit, lang, gold());
     }
     if (objective != nullptr && std::holds_alternative<core::ObjSobreviver>(*objective)) {
-        if (level.elevator.active != 0 && level.exit_open == 0) return say(ELEVATOR, lang, gold());
-        if (!level.pending_waves.empty()) return say(WAVE, lang, red());
+        if (level.elevator.active != 0 && level.exit_open == 0)
+            return say(texts::MatchText::Elevator, lang, gold());
+        if (!level.pending_waves.empty()) return say(texts::MatchText::Wave, lang, red());
     }
     const bool escape = objective != nullptr && std::holds_alternative<core::ObjFuga>(*objective);
     if (!escape && level.exit_opened_at && t >= *level.exit_opened_at &&
         t - *level.exit_opened_at <= 119)
-        return say(EXIT_OPEN, lang, gold());
+        return say(texts::MatchText::ExitOpen, lang, gold());
     const uint32_t limit = round_ticks(game);
     if (core::sudden_death_started(game) && t - std::min(t, limit) <= 149)
-        return say(MINE_CLOSING, lang, red());
+        return say(texts::MatchText::MineClosing, lang, red());
     const bool fallen = std::any_of(level.revive_markers.begin(), level.revive_markers.end(),
                                     [](const core::ReviveMarker& m) { return m.cell.has_value(); });
     if (memory.revive_armed && level.lives == 0 && fallen &&
         (t > memory.armed_at ? t - memory.armed_at : 0) <= 179)
-        return say(REVIVE, lang, red());
+        return say(texts::MatchText::Revive, lang, red());
     return std::nullopt;
 }
 
@@ -187,8 +197,9 @@ CenterView campaign_message(const core::GameState& game, const core::LevelState&
         case MatchPhaseTag::Overtime:
             return overtime_call(game, in.lang);
         case MatchPhaseTag::Ending:
-            return level.outcome == core::LevelOutcome::Won ? say(LEVEL_CLEARED, in.lang, gold())
-                                                            : say(OUT_OF_LIVES, in.lang, red());
+            return level.outcome == core::LevelOutcome::Won
+                       ? say(texts::MatchText::LevelCleared, in.lang, gold())
+                       : say(texts::MatchText::OutOfLives, in.lang, red());
         case MatchPhaseTag::RoundOver:
             return round_over(game, in);
         case MatchPhaseTag::MatchOver:
@@ -247,7 +258,7 @@ std::string placing_line(uint8_t lang, uint8_t place, std::size_t total) {
     } else {
         placed = fmt::format("{}º", place);
     }
-    return fmt::format(fmt::runtime(PLACING.in(lang)), placed, total);
+    return fmt::format(fmt::runtime(sentence(texts::FormatText::YouPlaced, lang)), placed, total);
 }
 
 float pop_in_scale(float secs) {

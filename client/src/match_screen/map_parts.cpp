@@ -90,7 +90,8 @@ PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, 
     PreviewText p;
     if (entry.community) {
         p.title = text(SetupText::Community);
-        p.lines.push_back({text(touch ? SetupText::TapCommunity : SetupText::EnterCommunity), muted});
+        p.lines.push_back(
+            {text(touch ? SetupText::TapCommunity : SetupText::EnterCommunity), muted});
         return p;
     }
     const core::MapChoice& choice = entry.choice;
@@ -102,8 +103,9 @@ PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, 
             const auto side = static_cast<int64_t>(generated_side(slots));
             p.title = text(SetupText::Generated);
             p.lines.push_back({text(SetupText::NewMapEveryMatch), muted});
-            p.lines.push_back({fill_numbers(texts::setup_text(lang, SetupText::MineSize), {side, side}),
-                               mode_accent(Mode::BattleRoyale)});
+            p.lines.push_back(
+                {fill_numbers(texts::setup_text(lang, SetupText::MineSize), {side, side}),
+                 mode_accent(Mode::BattleRoyale)});
         }
         return p;
     }
@@ -137,11 +139,12 @@ LinearColor card_accent(Mode mode, const menu::MapListEntry& entry) {
     }
     const core::CustomMap* map = core::find_custom_map(choice.custom);
     if (map == nullptr) return grey_violet();
-    const auto theme = static_cast<int8_t>(map->theme);
-    if (theme == -1) return arena_accent(core::ArenaIndex::Galeria);
-    if (theme >= 0 && theme <= 7) return arena_accent(static_cast<core::ArenaIndex>(theme + 1));
-    if (theme == 8) return LinearColor::srgb(160 / 255.0f, 132 / 255.0f, 190 / 255.0f);
-    return grey_violet();
+    const auto theme = static_cast<core::TrickKind>(map->theme);
+    if (theme == core::TrickKind::None) return arena_accent(core::ArenaIndex::Galeria);
+    if (theme == core::TrickKind::Coracao)
+        return LinearColor::srgb(160 / 255.0f, 132 / 255.0f, 190 / 255.0f);
+    const core::ArenaIndex arena = core::arena_of_trick(theme);
+    return arena != core::NO_TRICK ? arena_accent(arena) : grey_violet();
 }
 
 uint8_t stored_team_size(const session::MatchSetup& options) {

@@ -34,9 +34,9 @@ void spawn_mode_icon_tile(ChildCommands& parent, const SetupPageContext& ctx, Mo
                ui::BorderColor::all(colours::with_alpha(accent, selected ? 0.95f : 0.5f)),
                ui::Pickable::ignore())
         .with_children([&](ChildCommands& inside) {
-            spawn_picture(inside, ctx.assets, mode_icon(mode), 20.0f, 20.0f,
-                          selected ? colours::white()
-                                   : LinearColor::srgb(0.85f, 0.82f, 0.90f, 0.85f));
+            spawn_picture(
+                inside, ctx.assets, mode_icon(mode), 20.0f, 20.0f,
+                selected ? colours::white() : LinearColor::srgb(0.85f, 0.82f, 0.90f, 0.85f));
         });
 }
 
@@ -92,8 +92,8 @@ void spawn_mode_strip(ChildCommands& root, const SetupPageContext& ctx, const Pi
                 assets::AtlasIconNode plate = inputs::frame(
                     ctx.assets, selected ? inputs::MODE_CARD_SELECTED : inputs::MODE_CARD,
                     colours::white(), 8.0f);
-                auto back = inside.spawn(plate.node, plate.z_index, plate.pickable,
-                                         std::move(plate.image));
+                auto back =
+                    inside.spawn(plate.node, plate.z_index, plate.pickable, std::move(plate.image));
                 if (selected && row_focused) back.insert(menu_ui::Pulse{});
                 ui::Node glow;
                 glow.position_type = ui::PositionType::Absolute;
@@ -127,8 +127,8 @@ void spawn_mode_strip(ChildCommands& root, const SetupPageContext& ctx, const Pi
                 }
             });
             card.observe([m](engine::Trigger<ui::Activate>&, engine::SystemCtx& sys) {
-                menu::queue_menu_command(sys.commands(),
-                                         [m](engine::World& world) { menu::pick_setup_mode(world, m); });
+                menu::queue_menu_command(
+                    sys.commands(), [m](engine::World& world) { menu::pick_setup_mode(world, m); });
             });
             // The glow frame shows while the pointer is over the card.
             const auto show = [](bool on) {
@@ -144,12 +144,10 @@ void spawn_mode_strip(ChildCommands& root, const SetupPageContext& ctx, const Pi
                     });
                 };
             };
-            card.observe([f = show(true)](engine::Trigger<ui::PointerOver>& t, engine::SystemCtx& s) {
-                f(t, s);
-            });
-            card.observe([f = show(false)](engine::Trigger<ui::PointerOut>& t, engine::SystemCtx& s) {
-                f(t, s);
-            });
+            card.observe([f = show(true)](engine::Trigger<ui::PointerOver>& t,
+                                          engine::SystemCtx& s) { f(t, s); });
+            card.observe([f = show(false)](engine::Trigger<ui::PointerOut>& t,
+                                           engine::SystemCtx& s) { f(t, s); });
         }
     });
 }
@@ -173,8 +171,8 @@ void spawn_rules_button(ChildCommands& root, const SetupPageContext& ctx, const 
     const bool focused = ctx.focused(*index);
     const bool touch = ctx.touch_layout;
     ui::Node node = placed(l.e);
-    node.padding = ui::UiRect{ui::Val::px(6.0f), ui::Val::px(5.0f), ui::Val::px(0.0f),
-                              ui::Val::px(2.0f)};
+    node.padding =
+        ui::UiRect{ui::Val::px(6.0f), ui::Val::px(5.0f), ui::Val::px(0.0f), ui::Val::px(2.0f)};
     node.column_gap = ui::Val::px(4.0f);
     node.align_items = ui::AlignItems::Center;
     node.justify_content = ui::JustifyContent::SpaceBetween;
@@ -193,8 +191,9 @@ void spawn_rules_button(ChildCommands& root, const SetupPageContext& ctx, const 
         right.align_items = ui::AlignItems::Center;
         right.flex_shrink = 1.0f;
         inside.spawn(right, ui::Pickable::ignore()).with_children([&](ChildCommands& summary) {
-            spawn_setup_text(summary, touch, rule_value_text(ctx.lang, ctx.options.mode, ctx.rules()),
-                             TextLook{5.5f, 7.0f, focused ? colours::focused_help() : colours::muted()});
+            spawn_setup_text(
+                summary, touch, rule_value_text(ctx.lang, ctx.options.mode, ctx.rules()),
+                TextLook{5.5f, 7.0f, focused ? colours::focused_help() : colours::muted()});
             auto arrow = spawn_picture(summary, ctx.assets, inputs::ARROW, 6.0f, 6.0f,
                                        focused ? colours::white() : colours::gold());
             ui::UiTransform turn;
@@ -212,8 +211,8 @@ void spawn_start_button(ChildCommands& root, const SetupPageContext& ctx, const 
     if (!index) return;
     const bool focused = ctx.focused(*index);
     ui::Node node = placed(l.f);
-    node.padding = ui::UiRect{ui::Val::px(0.0f), ui::Val::px(0.0f), ui::Val::px(1.0f),
-                              ui::Val::px(3.0f)};
+    node.padding =
+        ui::UiRect{ui::Val::px(0.0f), ui::Val::px(0.0f), ui::Val::px(1.0f), ui::Val::px(3.0f)};
     node.column_gap = ui::Val::px(5.0f);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
@@ -267,8 +266,8 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
     auto builders = world.resource_mut<menu_screen::ScreenBuilders>();
-    builders->mode_map_picker = &build_mode_map_picker;
-    builders->match_settings = &build_match_settings_screen;
+    builders->new_match = &build_mode_map_picker;
+    builders->rules = &build_match_settings_screen;
 }
 
 }  // namespace dunavrel_client::match_screen

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "client/src/menu/error_texts.hpp"
 #include "client/src/menu/inputs.hpp"
+#include "client/src/menu/localized_keys.hpp"
 #include "client/src/menu/row_words.hpp"
 
 namespace dunavrel_client::menu {
@@ -90,8 +90,11 @@ std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t
 }
 
 std::string reward_label(Lang lang, const Reward& reward) {
-    if (reward.kind == 0) return fmt::format("{}{}", reward.amount, pick(COINS, lang));
-    if (reward.kind == 1) return fmt::format("{}{}", reward.amount, pick(DIAMONDS, lang));
+    if (reward.kind == 0)
+        return fmt::format("{} {}", reward.amount, texts::list_text(lang, texts::ListText::Coins));
+    if (reward.kind == 1)
+        return fmt::format("{} {}", reward.amount,
+                           texts::list_text(lang, texts::ListText::Diamonds));
     const auto name = inputs::cosmetic_item_name(lang, reward.item_key);
     return name ? std::string(*name) : std::string("?");
 }
@@ -192,7 +195,7 @@ void restore_default_controls(settings::Settings& settings) {
 std::string binding_label(Lang lang, std::optional<settings::KeyCode> key) {
     if (!key) return "—";
     for (const LocalizedKey& row : LOCALIZED_KEYS)
-        if (row.key == *key) return std::string(pick(row.name, lang));
+        if (row.key == *key) return std::string(texts::key_name(lang, row.name));
     if (const settings::KeyName* row = settings::find_key_name(*key); row && row->label)
         return std::string(*row->label);
     return dunavrel_engine::input::key_code_label(*key);
@@ -204,20 +207,20 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason,
     using Error = dunavrel_protocol::ServerErrorKind;
     switch (reason.kind) {
         case Kind::Unreachable:
-            return std::string(pick(UNREACHABLE, lang));
+            return std::string(texts::link_text(lang, texts::LinkText::Unreachable));
         case Kind::Lost:
-            return std::string(pick(LOST, lang));
+            return std::string(texts::link_text(lang, texts::LinkText::Lost));
         case Kind::SeatLost:
-            return std::string(pick(SEAT_LOST, lang));
+            return std::string(texts::link_text(lang, texts::LinkText::SeatLost));
         case Kind::MapRejected:
-            return std::string(pick(MAP_REJECTED, lang));
+            return std::string(texts::link_text(lang, texts::LinkText::MapRejected));
         case Kind::Closed:
-            return std::string(pick(CLOSE_REASONS[std::min<std::size_t>(close.code, 5)], lang));
+            return std::string(texts::close_reason_text(lang, close.code));
         case Kind::Server:
             break;
     }
-    const auto error = std::min<std::size_t>(static_cast<std::size_t>(reason.error.kind), 26);
-    const std::string_view text = pick(SERVER_ERRORS[error], lang);
+    const std::string_view text =
+        texts::server_error_text(lang, static_cast<uint64_t>(reason.error.kind));
     switch (reason.error.kind) {
         case Error::VersionMismatch:
             return fmt::format(fmt::runtime(text), reason.error.server,

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "client/src/menu/inputs.hpp"
-#include "client/src/menu/list_notes.hpp"
 #include "client/src/menu/menu.hpp"
 
 namespace dunavrel_client::menu {
@@ -121,7 +120,15 @@ bool is_text_field(const MenuRow& row) {
             return true;
         case K::OnlineOption:
             switch (row.value) {
-                case 0: case 2: case 5: case 6: case 19: case 20: case 21: case 27: case 29:
+                case 0:
+                case 2:
+                case 5:
+                case 6:
+                case 19:
+                case 20:
+                case 21:
+                case 27:
+                case 29:
                     return true;
                 default:
                     return false;
@@ -132,7 +139,6 @@ bool is_text_field(const MenuRow& row) {
             return false;
     }
 }
-
 
 bool button_disabled(const MenuRow& row, const Net& net) {
     if (row.kind == K::RoomSearch) return !room_search_enabled(net);
@@ -148,14 +154,14 @@ void attach_row_pointer(dunavrel_engine::EntityCommands& widget, const MenuRow& 
                                 dunavrel_engine::SystemCtx& ctx) {
         queue_menu_command(ctx.commands(), [row, index](World& w) { press_row(w, row, index); });
     });
-    widget.observe([index](dunavrel_engine::Trigger<ui::PointerOver>&,
-                           dunavrel_engine::SystemCtx& ctx) {
-        queue_menu_command(ctx.commands(), [index](World& w) { hover_row(w, index); });
-    });
+    widget.observe(
+        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& ctx) {
+            queue_menu_command(ctx.commands(), [index](World& w) { hover_row(w, index); });
+        });
 }
 
-void spawn_arrow(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row,
-                 uint64_t index, int8_t step, bool focused) {
+void spawn_arrow(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row, uint64_t index,
+                 int8_t step, bool focused) {
     ui_kit::spawn_arrow_button(parent, kit, step, focused, [row, index, step](World& w) {
         press_row_arrow(w, row, index, step);
         w.flush();
@@ -284,11 +290,11 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
     widget.with_children([&](ChildCommands& inside) {
         uint64_t plate = look.focused ? assets_ids::PLATE_FOCUSED : assets_ids::PLATE;
         if (button)
-            plate = disabled ? assets_ids::BUTTON_DISABLED
-                             : look.focused ? assets_ids::BUTTON_FOCUSED : assets_ids::BUTTON;
-        const LinearColor tint = look.focused && style.active
-                                     ? LinearColor::srgb(0.6f, 0.8f, 1.2f)
-                                     : LinearColor::white();
+            plate = disabled       ? assets_ids::BUTTON_DISABLED
+                    : look.focused ? assets_ids::BUTTON_FOCUSED
+                                   : assets_ids::BUTTON;
+        const LinearColor tint = look.focused && style.active ? LinearColor::srgb(0.6f, 0.8f, 1.2f)
+                                                              : LinearColor::white();
         spawn_plate(inside, look.kit, plate, PLATE_SCALE, tint);
 
         ui::Node left;
@@ -305,7 +311,7 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
         right.align_items = ui::AlignItems::Center;
         right.column_gap = ui::Val::px(2.0f);
         inside.spawn(right, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
-            const LinearColor value_colour = disabled      ? disabled_text()
+            const LinearColor value_colour = disabled       ? disabled_text()
                                              : look.focused ? LinearColor::white()
                                                             : value_yellow();
             const bool arrows = toggle == NOT_A_TOGGLE && is_stepper(row) &&
@@ -339,10 +345,9 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
             }
             if (arrows) spawn_arrow(r, look.kit, row, look.index, 1, look.focused);
             if (toggle != NOT_A_TOGGLE) {
-                const LinearColor check =
-                    style.rules_read_only && is_rule_kind(row.kind)
-                        ? LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.5f)
-                        : LinearColor::white();
+                const LinearColor check = style.rules_read_only && is_rule_kind(row.kind)
+                                              ? LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.5f)
+                                              : LinearColor::white();
                 spawn_picture(r, look.kit,
                               toggle == TOGGLE_ON ? assets_ids::CHECK_ON : assets_ids::CHECK_OFF,
                               sized(look.kit, 16.0f, 12.0f), sized(look.kit, 12.0f, 9.0f), check);
@@ -357,8 +362,8 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
 std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& in) {
     const Lang lang = in.settings.lang;
     const session::MatchSetup& setup = in.setup;
-    auto two = [&](const TwoLines& lines) {
-        return std::vector<std::string_view>{pick(lines.first, lang), pick(lines.second, lang)};
+    const auto setup_note = [&](texts::SetupText key) {
+        return std::vector<std::string_view>{texts::setup_text(lang, key)};
     };
     // A mode's description is one text of two lines, split here into the note's two rows.
     auto mode_note = [&](core::Mode mode) {
@@ -374,7 +379,8 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
         if (room.map.tag == core::MapChoiceTag::Custom) {
             const core::CustomMap* map = core::find_custom_map(room.map.custom);
             if (map != nullptr && map->kind == core::CustomMapKind::Desafio)
-                return two(LEVEL_ROOM_NOTE);
+                return {texts::list_text(lang, texts::ListText::LevelRoomFirst),
+                        texts::list_text(lang, texts::ListText::LevelRoomSecond)};
         }
         return mode_note(setup.mode);
     }
@@ -384,16 +390,17 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
         const bool community =
             choice.tag == core::MapChoiceTag::Custom &&
             playable_choice(choice, core::Mode::BattleRoyale).tag == core::MapChoiceTag::Custom;
-        return {pick(community ? ROYALE_COMMUNITY_NOTE : ROYALE_NEW_MAP_NOTE, lang)};
+        return setup_note(community ? texts::SetupText::BrCommunityMap
+                                    : texts::SetupText::NewMapEveryMatch);
     }
-    if (setup.community_chosen) return {pick(COMMUNITY_ENTRY_NOTE, lang)};
+    if (setup.community_chosen) return setup_note(texts::SetupText::EnterCommunity);
     const auto choice = row_map_choice(row.kind, setup, in.ctx.net);
     if (!choice) return {};
     switch (choice->tag) {
         case core::MapChoiceTag::Random:
-            return {pick(RANDOM_MAP_NOTE, lang)};
+            return setup_note(texts::SetupText::RandomLine);
         case core::MapChoiceTag::Custom:
-            return {pick(CUSTOM_MAP_NOTE, lang)};
+            return setup_note(texts::SetupText::PlayerMapLine);
         case core::MapChoiceTag::Fixed:
             return {texts::arena_line(lang, choice->builtin)};
     }
@@ -452,10 +459,9 @@ void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuLis
         line.min_height = ui::Val::px(sized(kit, 10.0f, 8.0f));
         line.margin.top = ui::Val::px(2.0f);
         line.justify_content = ui::JustifyContent::Center;
-        panel.spawn(line, ui::Pickable::ignore(), HelpLine{})
-            .with_children([&](ChildCommands& l) {
-                spawn_label(l, hint, sized(kit, 7.5f, 6.0f), muted());
-            });
+        panel.spawn(line, ui::Pickable::ignore(), HelpLine{}).with_children([&](ChildCommands& l) {
+            spawn_label(l, hint, sized(kit, 7.5f, 6.0f), muted());
+        });
     }
 }
 
@@ -470,8 +476,8 @@ ListWindow menu_list_window(std::size_t count, uint64_t focus, uint64_t screen_k
         shown = 16;
     if (count <= shown) return ListWindow{0, count, false, false};
     const auto half = static_cast<int64_t>(shown / 2);
-    int64_t first = std::max<int64_t>(static_cast<int64_t>(std::min<uint64_t>(focus, count)) - half,
-                                      0);
+    int64_t first =
+        std::max<int64_t>(static_cast<int64_t>(std::min<uint64_t>(focus, count)) - half, 0);
     first = std::min<int64_t>(first, static_cast<int64_t>(count - shown));
     const auto start = static_cast<std::size_t>(first);
     return ListWindow{start, start + shown, start > 0, start + shown < count};

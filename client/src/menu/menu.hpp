@@ -14,6 +14,7 @@
 
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/env.hpp"
 #include "core/src/match_setup.hpp"
@@ -122,7 +123,8 @@ struct RowContext {
     bool campaign_entry = true;  // the home screen offers the campaign
 };
 
-inline constexpr uint64_t SOUND_TEST_ENTRIES = 160;
+// The sound test's entries: the music tracks, then the sounds.
+inline constexpr uint64_t SOUND_TEST_ENTRIES = texts::SOUND_TEST_NAME_COUNT;
 inline constexpr uint64_t MUSIC_ENTRIES = 27;
 
 [[nodiscard]] std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg,
@@ -362,8 +364,8 @@ struct OnlineRoomAction {
 };
 // The row actions of the online menu, social and shop screens; true when handled.
 struct BranchAction {
-    bool (*run)(dunavrel_engine::World&, MenuRowKind, uint64_t value, uint64_t value2,
-                int8_t step, bool confirm) = nullptr;
+    bool (*run)(dunavrel_engine::World&, MenuRowKind, uint64_t value, uint64_t value2, int8_t step,
+                bool confirm) = nullptr;
 };
 struct OpenCrateScreen {
     void (*run)(dunavrel_engine::World&) = nullptr;

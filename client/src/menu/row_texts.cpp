@@ -6,7 +6,6 @@
 
 #include "client/src/menu/inputs.hpp"
 #include "client/src/menu/row_words.hpp"
-#include "client/src/menu/sound_test_names.hpp"
 
 namespace dunavrel_client::menu {
 namespace {
@@ -84,11 +83,11 @@ std::string key_or_capture(Lang lang, const MenuRow& row, const settings::Settin
 }  // namespace
 
 std::string_view mode_name(Lang lang, core::Mode mode) {
-    return pick(MODE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(mode), 5)], lang);
+    return said(MODE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(mode), 5)], lang);
 }
 
 std::string_view sound_test_name(Lang lang, uint64_t entry) {
-    return pick(SOUND_TEST_NAMES[std::min<uint64_t>(entry, SOUND_TEST_ENTRIES - 1)], lang);
+    return texts::sound_test_entry_name(lang, entry);
 }
 
 RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
@@ -102,9 +101,9 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         if (fixed.kind == row.kind) return only(word(fixed.text, lang));
     switch (row.kind) {
         case K::Ranked:
-            return ctx.signed_in
-                       ? only(word(OnlineText::Ranked, lang))
-                       : with(word(OnlineText::Ranked, lang), word(RANKED_SIGNED_OUT, lang));
+            return ctx.signed_in ? only(word(OnlineText::Ranked, lang))
+                                 : with(word(OnlineText::Ranked, lang),
+                                        word(texts::ListText::RankedSignedOut, lang));
         case K::ShareInvite: {
             const auto& notice = ctx.online.room_link_notice;
             if (notice && ctx.now - notice->set_at < 3.0)
@@ -132,7 +131,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::PlayerControls:
             return only(fmt::format("{} ({})",
                                     texts::player_word(lang, static_cast<uint32_t>(row.value + 1)),
-                                    pick(PLAYER_COLOURS[std::min<uint64_t>(row.value, 3)], lang)));
+                                    texts::slot_colour_name(lang, row.value)));
         case K::Track:
             return only(std::string(sound_test_name(lang, row.value)));
         case K::NameField:
@@ -250,7 +249,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             return with(base(lang, BaseText::HideScoreAtEnd),
                         yes_no(lang, rules.hide_score_at_end));
         case K::Language:
-            return with(base(lang, BaseText::Language), std::string(pick(LANGUAGE_NAMES, lang)));
+            return with(base(lang, BaseText::Language), word(texts::ListText::LanguageName, lang));
         case K::MusicVolume:
             return with(base(lang, BaseText::Music), percent(s.music_volume));
         case K::SfxVolume:
@@ -307,7 +306,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
 }
 
 std::string_view menu_row_hint(const MenuRow& row, Lang lang) {
-    if (row.kind == K::Item) return pick(ITEM_HINTS[std::min<uint8_t>(row.sub, 18)], lang);
+    if (row.kind == K::Item) return texts::item_hint(lang, static_cast<core::ItemKind>(row.sub));
     if (row.kind == K::OnlineOption) {
         if (row.value == 8) return texts::menu_text(lang, MenuText::HintRankedModes);
         if (row.value == 9) return texts::menu_text(lang, MenuText::HintAnyMode);

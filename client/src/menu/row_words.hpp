@@ -1,6 +1,5 @@
-// The menu rows' words: the fixed row texts, the help lines, the item descriptions and the words
-// of the computed rows; those the texts module holds by its key, the rest in Portuguese, English
-// and Spanish.
+// The menu rows' words by their keys in the texts: the fixed row texts, the help lines and the
+// words of the computed rows.
 #pragma once
 
 #include <array>
@@ -9,18 +8,17 @@
 
 #include "client/src/menu/inputs.hpp"
 #include "client/src/menu/row.hpp"
-#include "client/src/menu/text_row.hpp"
 
 namespace dunavrel_client::menu {
 
-// A text of the rows: one of the menu's own, or one the texts module holds, by its key.
-using RowText = std::variant<TextRow, texts::BaseText, texts::MenuText, texts::OnlineText,
-                             texts::MapsText, texts::ShopText>;
+// A text of the rows, by its key in one of the texts' tables.
+using RowText = std::variant<texts::BaseText, texts::MenuText, texts::OnlineText, texts::MapsText,
+                             texts::ShopText, texts::HomeText, texts::SetupText, texts::ResultsText,
+                             texts::ListText>;
 
 [[nodiscard]] inline std::string_view said(const RowText& text, Lang lang) {
     struct Lookup {
         Lang lang;
-        std::string_view operator()(const TextRow& row) const { return pick(row, lang); }
         std::string_view operator()(texts::BaseText k) const { return texts::base_text(lang, k); }
         std::string_view operator()(texts::MenuText k) const { return texts::menu_text(lang, k); }
         std::string_view operator()(texts::OnlineText k) const {
@@ -28,6 +26,12 @@ using RowText = std::variant<TextRow, texts::BaseText, texts::MenuText, texts::O
         }
         std::string_view operator()(texts::MapsText k) const { return texts::maps_text(lang, k); }
         std::string_view operator()(texts::ShopText k) const { return texts::shop_text(lang, k); }
+        std::string_view operator()(texts::HomeText k) const { return texts::home_text(lang, k); }
+        std::string_view operator()(texts::SetupText k) const { return texts::setup_text(lang, k); }
+        std::string_view operator()(texts::ResultsText k) const {
+            return texts::results_text(lang, k);
+        }
+        std::string_view operator()(texts::ListText k) const { return texts::list_text(lang, k); }
     };
     return std::visit(Lookup{lang}, text);
 }
@@ -40,7 +44,7 @@ struct KindText {
 // Rows that show one fixed text.
 inline constexpr auto FIXED_ROW_TEXTS = std::to_array<KindText>({
     {MenuRowKind::Play, texts::BaseText::Play},
-    {MenuRowKind::Campaign, TextRow{"Campanha", "Campaign", "Campaña"}},
+    {MenuRowKind::Campaign, texts::HomeText::Campaign},
     {MenuRowKind::PlayWithFriends, texts::MenuText::WithFriends},
     {MenuRowKind::SignIn, texts::OnlineText::SignIn},
     {MenuRowKind::Leaderboard, texts::OnlineText::Leaderboard},
@@ -50,18 +54,17 @@ inline constexpr auto FIXED_ROW_TEXTS = std::to_array<KindText>({
     {MenuRowKind::StartMatch, texts::BaseText::Start},
     {MenuRowKind::InviteFriends, texts::OnlineText::InviteFriends},
     {MenuRowKind::Shop, texts::ShopText::Shop},
-    {MenuRowKind::TrophyRoad, TextRow{"Trilha de Troféus", "Trophy Road", "Senda de Trofeos"}},
+    {MenuRowKind::TrophyRoad, texts::ListText::TrophyRoad},
     {MenuRowKind::Clan, texts::OnlineText::Clan},
-    {MenuRowKind::Maps, TextRow{"Mapas", "Maps", "Mapas"}},
+    {MenuRowKind::Maps, texts::HomeText::ShortcutMaps},
     {MenuRowKind::Rules, texts::BaseText::Rules},
     {MenuRowKind::RestoreRules, texts::BaseText::RestoreDefaults},
     {MenuRowKind::RestoreControls, texts::BaseText::RestoreDefaults},
     {MenuRowKind::Options, texts::BaseText::Options},
     {MenuRowKind::Quit, texts::BaseText::Quit},
     {MenuRowKind::Controls, texts::BaseText::Controls},
-    {MenuRowKind::PhonePads,
-     TextRow{"Controles de celular", "Phone controllers", "Mandos móviles"}},
-    {MenuRowKind::UseAsPad, TextRow{"Usar como controle", "Use as controller", "Usar como mando"}},
+    {MenuRowKind::PhonePads, texts::ListText::PhonePads},
+    {MenuRowKind::UseAsPad, texts::ListText::UseAsPad},
     {MenuRowKind::SoundTest, texts::BaseText::SoundTest},
 });
 
@@ -79,12 +82,8 @@ inline constexpr auto ROW_HINTS = std::to_array<KindText>({
     {MenuRowKind::Ready, texts::MenuText::HintReady},
     {MenuRowKind::StartRoomMatch, texts::MenuText::HintStartRoomMatch},
     {MenuRowKind::Players, texts::MenuText::HintPlayers},
-    {MenuRowKind::Bots,
-     TextRow{"Zovuruzs controlados pelo computador", "Miners controlled by the computer",
-             "Mineros controlados por el ordenador"}},
-    {MenuRowKind::Slots, TextRow{"Zovuruzs na partida; as vagas que sobram são de bots",
-                                 "Miners in the match; free slots are filled with bots",
-                                 "Mineros en la partida; las plazas libres son bots"}},
+    {MenuRowKind::Bots, texts::ListText::HintBots},
+    {MenuRowKind::Slots, texts::ListText::HintSlots},
     {MenuRowKind::Teams, texts::MenuText::HintTeams},
     {MenuRowKind::Rules, texts::MenuText::HintRules},
     {MenuRowKind::BotLevel, texts::MenuText::HintBotLevel},
@@ -109,98 +108,26 @@ inline constexpr auto ROW_HINTS = std::to_array<KindText>({
     {MenuRowKind::SoundTest, texts::MenuText::HintSoundTest},
     {MenuRowKind::PlayerControls, texts::MenuText::HintControls},
     {MenuRowKind::RestoreControls, texts::MenuText::RestoreControlsHint},
-    {MenuRowKind::PhonePads,
-     TextRow{"Parear celulares por QR Code ou código", "Pair phones via QR code or room code",
-             "Emparejar móviles por QR o código"}},
-    {MenuRowKind::UseAsPad, TextRow{"Usar este aparelho como controle de outra tela",
-                                    "Use this device as a controller for another screen",
-                                    "Usar este dispositivo como mando de otra pantalla"}},
+    {MenuRowKind::PhonePads, texts::ListText::HintPhonePads},
+    {MenuRowKind::UseAsPad, texts::ListText::HintUseAsPad},
 });
 
-// What each item kind does, by item kind 0-18.
-inline constexpr std::array<TextRow, 19> ITEM_HINTS = {{
-    {"uma dinamite a mais ao mesmo tempo", "one more dynamite at a time",
-     "una dinamita más a la vez"},
-    {"a explosão alcança uma célula a mais", "the blast reaches one more tile",
-     "la explosión llega una casilla más"},
-    {"explosão com alcance máximo", "blast at maximum range", "explosión con alcance máximo"},
-    {"anda mais rápido", "walk faster", "caminas más rápido"},
-    {"andar contra a dinamite a chuta", "walk into dynamite to kick it",
-     "camina contra la dinamita para patearla"},
-    {"levanta e arremessa a sua dinamite", "lift and throw your dynamite",
-     "levanta y lanza tu dinamita"},
-    {"a dinamite só explode quando você aciona", "dynamite only explodes when you trigger it",
-     "la dinamita solo explota cuando la activas"},
-    {"a explosão atravessa caixotes", "the blast goes through crates",
-     "la explosión atraviesa cajas"},
-    {"efeitos ruins que passam por contato", "bad effects that spread on touch",
-     "efectos malos que se contagian al tocar"},
-    {"pinta o chão por onde passa por alguns segundos",
-     "paint the floor as you walk, for a few seconds",
-     "pinta el suelo al caminar durante unos segundos"},
-    {"empurre um caixote por um instante para cavar", "push a crate for a moment to dig through it",
-     "empuja una caja un momento para cavarla"},
-    {"aguenta uma explosão e quebra", "survives one blast, then breaks",
-     "aguanta una explosión y se rompe"},
-    {"mostra perto de você onde vai explodir", "shows nearby where blasts will hit",
-     "muestra cerca de ti dónde va a explotar"},
-    {"anda por cima de dinamites", "walk over dynamite", "camina sobre la dinamita"},
-    {"o fogo da sua dinamite dura mais", "your dynamite's fire lasts longer",
-     "el fuego de tu dinamita dura más"},
-    {"uma vida a mais para o grupo", "one more life for the group", "una vida más para el grupo"},
-    {"30 segundos a mais na fase", "30 more seconds on the level", "30 segundos más en la fase"},
-    {"kovarna para o final verdadeiro", "kovarn for the true ending",
-     "kovarna para el final verdadero"},
-    {"abre a saída da fase", "opens the level exit", "abre la salida de la fase"},
-}};
-
 // Mode names by mode byte 0-5.
-inline constexpr std::array<TextRow, 6> MODE_NAMES = {{
-    {"Clássico", "Classic", "Clásico"},
-    {"Mata-mata", "Deathmatch", "A muerte"},
-    {"Garimpo", "Gold Rush", "Fiebre del oro"},
-    {"Pintura", "Paint", "Pintura"},
-    {"Battle Royale", "Battle Royale", "Battle Royale"},
-    {"Campanha", "Campaign", "Campaña"},
-}};
-
-// The colours of local players 0-3.
-inline constexpr std::array<TextRow, 4> PLAYER_COLOURS = {{
-    {"Vermelho", "Red", "Rojo"},
-    {"Azul", "Blue", "Azul"},
-    {"Verde", "Green", "Verde"},
-    {"Roxo", "Purple", "Morado"},
-}};
-
+inline constexpr std::array<texts::ResultsText, 6> MODE_NAMES = {
+    texts::ResultsText::ModeClassic,      texts::ResultsText::ModeDeathmatch,
+    texts::ResultsText::ModeGoldRush,     texts::ResultsText::ModePaint,
+    texts::ResultsText::ModeBattleRoyale, texts::ResultsText::ModeCampaign};
 // Race names by race byte 0-3.
-inline constexpr std::array<TextRow, 4> RACE_NAMES = {{
-    {"Zovuruz", "Sapper", "Minero"},
-    {"Goblin", "Goblin", "Goblin"},
-    {"Anão", "Dwarf", "Enano"},
-    {"Esqueleto", "Skeleton", "Esqueleto"},
-}};
-
+inline constexpr std::array<texts::HomeText, 4> RACE_NAMES = {
+    texts::HomeText::RaceSapper, texts::HomeText::RaceGoblin, texts::HomeText::RaceDwarf,
+    texts::HomeText::RaceSkeleton};
 // How many items crates drop, by `items` 0-3.
-inline constexpr std::array<TextRow, 4> ITEM_AMOUNTS = {{
-    {"nenhum", "none", "ninguno"},
-    {"poucos", "few", "pocos"},
-    {"normal", "normal", "normal"},
-    {"muitos", "many", "muchos"},
-}};
-
+inline constexpr std::array<texts::SetupText, 4> ITEM_AMOUNTS = {
+    texts::SetupText::ItemsNone, texts::SetupText::ItemsFew, texts::SetupText::ItemsNormal,
+    texts::SetupText::ItemsMany};
 // The item preset, by the mode's item state 0-2.
-inline constexpr std::array<TextRow, 3> ITEM_PRESETS = {{
-    {"todos", "all", "todos"},
-    {"clássicos", "classic", "clásicos"},
-    {"personalizado", "custom", "personalizado"},
-}};
-
-// Each language's name in itself.
-inline constexpr TextRow LANGUAGE_NAMES = {"Português", "English", "Español"};
-
-inline constexpr TextRow RANKED_SIGNED_OUT = {"Entre para jogar a Ranqueada",
-                                              "Sign in to play Ranked",
-                                              "Inicia sesión para jugar la Clasificatoria"};
+inline constexpr std::array<texts::ListText, 3> ITEM_PRESETS = {
+    texts::ListText::ItemsAll, texts::ListText::ItemsClassic, texts::ListText::ItemsCustom};
 inline constexpr std::array<texts::MenuText, 4> BOT_LEVELS = {
     texts::MenuText::BotRookie, texts::MenuText::BotEasy, texts::MenuText::BotNormal,
     texts::MenuText::BotHard};
@@ -212,7 +139,5 @@ inline constexpr std::array<texts::MenuText, 7> SECTIONS = {
     texts::MenuText::SectionGame,   texts::MenuText::SectionAudio, texts::MenuText::SectionVideo,
     texts::MenuText::SectionOnline, texts::MenuText::Preview,      texts::MenuText::Keyboard,
     texts::MenuText::Gamepad};
-inline constexpr TextRow COINS = {" moedas", " coins", " monedas"};
-inline constexpr TextRow DIAMONDS = {" diamantes", " diamonds", " diamantes"};
 
 }  // namespace dunavrel_client::menu

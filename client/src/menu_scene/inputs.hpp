@@ -15,6 +15,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
+#include "core/src/campaign/level.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/time.hpp"
@@ -81,7 +82,7 @@ inline std::optional<uint8_t> choice_theme(const dunavrel_core::MapChoice& choic
     uint8_t theme = 255;
     switch (kept.tag) {
         case dunavrel_core::MapChoiceTag::Fixed:
-            theme = static_cast<uint8_t>(static_cast<uint8_t>(kept.builtin) - 1u);
+            theme = dunavrel_core::theme_of(kept.builtin);
             break;
         case dunavrel_core::MapChoiceTag::Custom:
             if (const auto* map = dunavrel_core::find_custom_map(kept.custom)) theme = map->theme;

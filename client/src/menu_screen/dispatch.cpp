@@ -85,14 +85,15 @@ void spawn_list_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
             inside.spawn(ui::Node{}, ui_kit::line_text(*texts.value, value, scaled),
                          ui::Pickable::ignore());
     });
-    button.observe([row, index](dunavrel_engine::Trigger<ui::Activate>&,
-                                dunavrel_engine::SystemCtx& ctx) {
-        ctx.commands().add([row, index](dunavrel_engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    button.observe([index](dunavrel_engine::Trigger<ui::PointerOver>&,
-                           dunavrel_engine::SystemCtx& ctx) {
-        ctx.commands().add([index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
-    });
+    button.observe(
+        [row, index](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& ctx) {
+            ctx.commands().add(
+                [row, index](dunavrel_engine::World& w) { inputs::press_row(w, row, index); });
+        });
+    button.observe(
+        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& ctx) {
+            ctx.commands().add([index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
+        });
 }
 
 void spawn_marker(ChildCommands& list, const ScreenInputs& in, float size) {
@@ -118,7 +119,8 @@ void spawn_list_page(ChildCommands& root, const ScreenInputs& in) {
         panel.flex_direction = ui::FlexDirection::Column;
         panel.align_items = ui::AlignItems::Center;
         panel.row_gap = ui::Val::px(l.padding);
-        panel.padding = ui::UiRect{ui::Val::px(10), ui::Val::px(10), ui::Val::px(8), ui::Val::px(8)};
+        panel.padding =
+            ui::UiRect{ui::Val::px(10), ui::Val::px(10), ui::Val::px(8), ui::Val::px(8)};
         panel.overflow = ui::Overflow::clip();
         auto frame = inside.spawn(panel, menu::MenuPanel{}, ui::UiTransform{});
         frame.with_children([&](ChildCommands& list) {
@@ -184,7 +186,7 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
             if (in.prompt) {
                 inside.spawn(ui::Node{},
                              ui_kit::line_text(*in.prompt, LinearColor::srgb(0.7f, 0.85f, 1.0f),
-                                       ui_kit::scaled_text_size(kit, 7.0f)),
+                                               ui_kit::scaled_text_size(kit, 7.0f)),
                              ui::Pickable::ignore());
                 return;
             }
@@ -199,59 +201,60 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
                         else
                             ui_kit::spawn_key_cap(keys, kit, key.cap);
                     }
-                    keys.spawn(ui::Node{},
-                               ui_kit::line_text(std::string(texts::base_text(in.language, hint.word)),
-                                         muted(), ui_kit::scaled_text_size(kit, 6.5f)),
-                               ui::Pickable::ignore());
+                    keys.spawn(
+                        ui::Node{},
+                        ui_kit::line_text(std::string(texts::base_text(in.language, hint.word)),
+                                          muted(), ui_kit::scaled_text_size(kit, 6.5f)),
+                        ui::Pickable::ignore());
                 });
             }
         });
     });
 }
 
-const ScreenBuilder& builder_of(const ScreenBuilders& b, uint64_t kind, uint64_t arg,
-                                bool clan_loaded) {
-    (void)arg;
-    switch (kind) {
-        case 0:
+const ScreenBuilder& builder_of(const ScreenBuilders& b, uint64_t kind, bool clan_loaded) {
+    using enum menu::ScreenKind;
+    switch (static_cast<menu::ScreenKind>(kind)) {
+        case HomeScreen:
             return b.home;
-        case 1:
-            return b.mode_map_picker;
-        case 2:
-            return b.match_settings;
-        case 3:
-            return b.social;
-        case 4:
-            return b.lobby;
-        case 5:
+        case NewMatchScreen:
+            return b.new_match;
+        case RulesScreen:
+            return b.rules;
+        case PlayWithFriendsScreen:
+            return b.play_with_friends;
+        case RoomLobbyScreen:
+            return b.room_lobby;
+        case SignInScreen:
             return b.sign_in;
-        case 6:
-            return b.online;
-        case 7:
+        case RankedScreen:
+            return b.ranked;
+        case RankedQueueScreen:
             return b.ranked_queue;
-        case 8:
+        case LeaderboardScreen:
             return b.leaderboard;
-        case 9:
+        case ProfileScreen:
             return b.profile;
-        case 10:
+        case AccountScreen:
             return b.account;
-        case 11:
+        case FriendsScreen:
             return b.friends;
-        case 12:
+        case ShopScreen:
             return b.shop;
-        case 13:
+        case ClanScreen:
             return clan_loaded ? b.clan : b.list_page;
-        case 14:
+        case TrophyRoadScreen:
             return b.trophy_road;
-        case 15:
-            return b.display_options;
-        case 16:
-            return b.controls;
-        case 17:
-            return b.room_options;
-        default:
+        case OptionsScreen:
             return b.options;
+        case ControlsScreen:
+            return b.controls;
+        case PlayerControlsScreen:
+            return b.player_controls;
+        case SoundTestScreen:
+            break;
     }
+    return b.sound_test;
 }
 
 }  // namespace
@@ -267,9 +270,10 @@ ScreenBuilders default_screen_builders() {
 void build_screen_panel(ChildCommands& root, const ScreenInputs& in,
                         const ScreenBuilders& builders) {
     const uint64_t kind = in.screen.kind;
-    const ScreenBuilder& own = builder_of(builders, kind, in.screen.arg, in.clan_loaded);
+    const ScreenBuilder& own = builder_of(builders, kind, in.clan_loaded);
     // The home screen has a top bar of its own making.
-    if (kind != 0 && builders.top_bar) builders.top_bar(root, in, screen_top_bar(in));
+    if (kind != menu::screen_number(menu::ScreenKind::HomeScreen) && builders.top_bar)
+        builders.top_bar(root, in, screen_top_bar(in));
     if (own)
         own(root, in);
     else if (builders.list_page)

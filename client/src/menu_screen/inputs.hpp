@@ -33,10 +33,10 @@ namespace dunavrel_client::menu_screen::inputs {
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];  // 146
-inline constexpr uint64_t ARROW = assets::ARROW[0];         // 147
-inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];        // 138
-inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
+inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];                 // 146
+inline constexpr uint64_t ARROW = assets::ARROW[0];                     // 147
+inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];             // 138
+inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];       // 139
 inline constexpr uint64_t PLAYER_BADGES = assets::COLOUR_PORTRAITS[0];  // 2324-2327
 inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];       // 9587, 68 living faces
 inline constexpr uint64_t SKIN_FACE_LAST = 67;
@@ -136,11 +136,18 @@ inline void hover_row(dunavrel_engine::World& world, uint64_t focus) {
 }
 
 // The seams of `menu_screen.hpp`.
-inline std::optional<std::string> online_status_text(const dunavrel_engine::World& world,
-                                                     Lang lang, uint64_t kind) {
+inline std::optional<std::string> online_status_text(const dunavrel_engine::World& world, Lang lang,
+                                                     uint64_t kind) {
     const auto* status = world.get_resource<OnlineStatusText>();
     if (status == nullptr || status->text == nullptr) return std::nullopt;
     return status->text(lang, kind);
+}
+inline std::optional<std::pair<std::string, uint8_t>> home_status_line(
+    const dunavrel_engine::World& world) {
+    return common::seam_value<HomeStatusLine>(world).line;
+}
+inline uint32_t friend_requests(const dunavrel_engine::World& world) {
+    return common::seam_value<FriendRequests>(world).count;
 }
 inline std::optional<float> match_found_at(const dunavrel_engine::World& world) {
     return common::seam_value<MatchFoundAt>(world).at;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/src/menu/menu.hpp"
@@ -51,7 +52,7 @@ struct MenuViewContext {
     const menu::Net* net = nullptr;
     const menu::OnlineUi* online = nullptr;
     const settings::Settings* settings = nullptr;
-    float now = 0.0f;  // real-time seconds
+    float now = 0.0f;               // real-time seconds
     bool rules_over_lobby = false;  // the rules page lies on the room lobby
     bool signed_in = false;         // the settings hold an account token
 };
@@ -181,6 +182,9 @@ struct ScreenInputs {
     std::vector<menu::RowTexts> row_texts;  // the labels' parts: title and value
     std::optional<std::string> prompt;
     std::vector<KeyHint> hints;
+    // The home screen's seams, read by the dispatcher since its builder has no world.
+    std::optional<std::pair<std::string, uint8_t>> home_status;
+    uint32_t friend_requests = 0;
 };
 
 // Marks the footer's bar.
@@ -205,25 +209,26 @@ using TopBarBuilder =
 // landed; its kind shows the plain list page of its rows. The top bar, the list page and the
 // footer are filled by the plugin; tests install recording fakes.
 struct ScreenBuilders {
-    ScreenBuilder home;                // 0
-    ScreenBuilder mode_map_picker;     // 1
-    ScreenBuilder match_settings;      // 2
-    ScreenBuilder social;              // 3
-    ScreenBuilder lobby;               // 4
-    ScreenBuilder sign_in;             // 5
-    ScreenBuilder online;              // 6
-    ScreenBuilder ranked_queue;        // 7
-    ScreenBuilder leaderboard;         // 8
-    ScreenBuilder profile;             // 9
-    ScreenBuilder account;             // 10
-    ScreenBuilder friends;             // 11
-    ScreenBuilder shop;                // 12
-    ScreenBuilder clan;                // 13 with the player's clan loaded
-    ScreenBuilder trophy_road;         // 14
-    ScreenBuilder display_options;     // 15
-    ScreenBuilder controls;            // 16
-    ScreenBuilder room_options;        // 17
-    ScreenBuilder options;             // 18 and above
+    // One builder a screen kind, named after it.
+    ScreenBuilder home;
+    ScreenBuilder new_match;
+    ScreenBuilder rules;
+    ScreenBuilder play_with_friends;
+    ScreenBuilder room_lobby;
+    ScreenBuilder sign_in;
+    ScreenBuilder ranked;
+    ScreenBuilder ranked_queue;
+    ScreenBuilder leaderboard;
+    ScreenBuilder profile;
+    ScreenBuilder account;
+    ScreenBuilder friends;
+    ScreenBuilder shop;
+    ScreenBuilder clan;  // with the player's clan loaded
+    ScreenBuilder trophy_road;
+    ScreenBuilder options;
+    ScreenBuilder controls;
+    ScreenBuilder player_controls;
+    ScreenBuilder sound_test;  // also any kind past the last
     TopBarBuilder top_bar;
     ScreenBuilder list_page;
     ScreenBuilder footer;
@@ -297,6 +302,8 @@ struct SignatureFacts {
     uint8_t music = 255;
     // The screen data.
     std::optional<std::string> status_line;
+    std::optional<std::pair<std::string, uint8_t>> home_status;  // the home's
+    uint32_t friend_requests = 0;                                // the home's
     const dunavrel_protocol::RoomView* room = nullptr;  // only on the lobby and its rules page
     const menu::OnlineUi* online = nullptr;
     uint64_t seconds = 0;
@@ -328,9 +335,8 @@ struct SignatureFacts {
 // The scroll of a bar of tabs (or of a list page's rows) that keeps the selected one in view:
 // each `size` long (the shop's small tabs their own), `gap` apart, from 10 on, in a view
 // `visible` long.
-[[nodiscard]] float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected,
-                                   float offset, float size, float gap, float visible,
-                                   bool large_text);
+[[nodiscard]] float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected, float offset,
+                                   float size, float gap, float visible, bool large_text);
 // The scroll step of a rebuild: reads and clears the request flag, moves the offset by the
 // screen's rule.
 void scroll_step(ScrollDrag& scroll, const ScreenInputs& in);
@@ -388,6 +394,15 @@ void rebuild_menu_screen(dunavrel_engine::World& world);
 // The link's status line for a screen kind, in a language (the game-server link).
 struct OnlineStatusText {
     std::optional<std::string> (*text)(Lang lang, uint64_t kind) = nullptr;
+};
+// The home screen's status line, its text and style byte (the game-server link); none while
+// the link has nothing to tell.
+struct HomeStatusLine {
+    std::optional<std::pair<std::string, uint8_t>> line;
+};
+// The incoming friend requests that the home's friends shortcut counts (the friend lists).
+struct FriendRequests {
+    uint32_t count = 0;
 };
 // The link's match-found time, the queue's join time and its waited seconds.
 struct MatchFoundAt {

@@ -178,9 +178,8 @@ void put_kind_data(Canon& c, uint64_t kind, const menu::OnlineUi& o) {
             put_road(c, o.trophy_road);
             break;
         case 3:
-            c.maybe("nick", o.account, [](Canon& k, const menu::AccountRecord& a) {
-                k.text("nick", a.nickname);
-            });
+            c.maybe("nick", o.account,
+                    [](Canon& k, const menu::AccountRecord& a) { k.text("nick", a.nickname); });
             c.text("room_code", o.room_code);
             break;
         case 5:
@@ -233,7 +232,11 @@ std::string screen_signature(const SignatureFacts& f) {
     switch (f.kind) {
         case 0:
             c.num("race", static_cast<uint64_t>(f.race)).opt_text("skin", f.skin);
-            c.num("crates", f.crates);
+            c.num("crates", f.crates).num("friend_requests", f.friend_requests);
+            c.maybe("home_status", f.home_status,
+                    [](Canon& k, const std::pair<std::string, uint8_t>& line) {
+                        k.text("text", line.first).num("style", line.second);
+                    });
             break;
         case 1:
         case 2:

@@ -70,14 +70,20 @@ void rebuild_menu_screen(engine::World& world) {
     view.signed_in = s.account_token.has_value();
 
     const bool room_options =
-        net.room && (kind == menu::screen_number(ScreenKind::RoomLobbyScreen) ||
-                     view.rules_over_lobby);
+        net.room &&
+        (kind == menu::screen_number(ScreenKind::RoomLobbyScreen) || view.rules_over_lobby);
     session::MatchSetup options = local_setup != nullptr ? *local_setup : fallback_setup;
     if (room_options) options = inputs::room_choice_set(options, *net.room);
 
-    const menu::RowContext row_ctx{net,        online,         s,
-                                   state.text_edit, now,      view.rules_over_lobby,
-                                   view.signed_in,  touch,    inputs::home_offers_campaign(world)};
+    const menu::RowContext row_ctx{net,
+                                   online,
+                                   s,
+                                   state.text_edit,
+                                   now,
+                                   view.rules_over_lobby,
+                                   view.signed_in,
+                                   touch,
+                                   inputs::home_offers_campaign(world)};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -99,8 +105,8 @@ void rebuild_menu_screen(engine::World& world) {
     const Chip chip = screen_chip(chip_facts);
 
     const bool text_open = state.text_edit.has_value();
-    const bool dialog = kind == menu::screen_number(ScreenKind::ShopScreen) &&
-                        inputs::shop_dialog_open(world);
+    const bool dialog =
+        kind == menu::screen_number(ScreenKind::ShopScreen) && inputs::shop_dialog_open(world);
     SignatureFacts facts;
     facts.footer = footer_text(lang, kind, text_open, state.capture);
     facts.device = device;
@@ -116,6 +122,8 @@ void rebuild_menu_screen(engine::World& world) {
     facts.effects = s.effects;
     facts.music = inputs::music_track(world);
     facts.status_line = inputs::online_status_text(world, lang, kind);
+    facts.home_status = inputs::home_status_line(world);
+    facts.friend_requests = inputs::friend_requests(world);
     facts.room = room_options ? &*net.room : nullptr;
     facts.online = &online;
     SecondsFacts seconds;
@@ -201,14 +209,16 @@ void rebuild_menu_screen(engine::World& world) {
     in.map_thumbs = world.get_resource<MapThumbs>();
     in.list_height = static_cast<float>(viewport.height) - 28.0f - (touch ? 4.0f : 20.0f);
     const bool host = net.room && net.room->host == net.room->you;
-    in.list_layout = menu_list_layout(state.screen, in.rows, viewport, touch,
-                                      view.rules_over_lobby && !host);
+    in.list_layout =
+        menu_list_layout(state.screen, in.rows, viewport, touch, view.rules_over_lobby && !host);
     in.list_layout.capture = state.capture;
     in.list_layout.text_field_open = text_open;
     in.labels = std::move(labels);
     in.row_texts = std::move(row_texts);
     in.prompt = screen_prompt(lang, text_open, state.capture);
     in.hints = key_hints(kind, device, dialog);
+    in.home_status = facts.home_status;
+    in.friend_requests = facts.friend_requests;
     {
         auto local = world.resource_mut<ScreenSystemState>();
         if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
@@ -234,7 +244,8 @@ void rebuild_menu_screen(engine::World& world) {
     auto root = commands.spawn(full, menu::MenuRoot{},
                                engine::DespawnOnExit<common::AppState>{common::AppState::Menu});
     const ScreenBuilders* builders = world.get_resource<ScreenBuilders>();
-    const ScreenBuilders fallback = builders == nullptr ? default_screen_builders() : ScreenBuilders{};
+    const ScreenBuilders fallback =
+        builders == nullptr ? default_screen_builders() : ScreenBuilders{};
     root.with_children([&](ChildCommands& parent) {
         build_screen_panel(parent, in, builders != nullptr ? *builders : fallback);
     });
@@ -251,6 +262,8 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<ArenaPictures>()) app.insert_resource(ArenaPictures{});
     app.insert_resource(ScreenSystemState{});
     common::declare_seam<OnlineStatusText>(app, "menu_screen");
+    common::declare_seam<HomeStatusLine>(app, "menu_screen");
+    common::declare_seam<FriendRequests>(app, "menu_screen");
     common::declare_seam<MatchFoundAt>(app, "menu_screen");
     common::declare_seam<QueueJoinedAt>(app, "menu_screen");
     common::declare_seam<QueueWaitedSecs>(app, "menu_screen");

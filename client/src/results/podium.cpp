@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "client/src/results/parts.hpp"
-#include "client/src/results/templates.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 
@@ -217,7 +216,8 @@ void build_podium_results(engine::Commands& commands, const Build& b) {
     if (game.phase.winner.has_value()) {
         const uint8_t slot = game.phase.winner.slot;
         headline =
-            fmt::format(fmt::runtime(WINS_THE_MATCH.in(b.lang)), parts::display_name(b, slot));
+            fmt::format(fmt::runtime(texts::format_text(b.lang, texts::FormatText::WinsTheMatch)),
+                        parts::display_name(b, slot));
         colour = mixed(parts::slot_colour(slot), 0.25f, true);
     }
     const int32_t open_cells = core::open_cell_count(core::game_map_def(game));

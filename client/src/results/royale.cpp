@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "client/src/results/parts.hpp"
-#include "client/src/results/templates.hpp"
 
 namespace dunavrel_client::results {
 namespace {
@@ -153,9 +152,10 @@ void build_solo(engine::Commands& commands, const Build& b, const Panel& p) {
     std::string headline(texts::base_text(b.lang, texts::BaseText::Draw));
     LinearColor colour = parts::white();
     if (won) {
-        headline = viewer_wins(b, p)
-                       ? std::string(texts::results_text(b.lang, ResultsText::YouWin))
-                       : fmt::format(fmt::runtime(WINS_THE_MATCH.in(b.lang)), winner_name(b, p));
+        headline = viewer_wins(b, p) ? std::string(texts::results_text(b.lang, ResultsText::YouWin))
+                                     : fmt::format(fmt::runtime(texts::format_text(
+                                                       b.lang, texts::FormatText::WinsTheMatch)),
+                                                   winner_name(b, p));
         colour = parts::srgb(player_colour(p.game, p.game.phase.winner.slot));
     }
     std::optional<std::size_t> viewer_at;
@@ -199,7 +199,8 @@ void build_teams(engine::Commands& commands, const Build& b, const Panel& p) {
                                       ? team->members.front()
                                       : p.game.phase.winner.slot;
             headline =
-                fmt::format(fmt::runtime(TEAM_WINS.in(b.lang)), parts::display_name(b, named));
+                fmt::format(fmt::runtime(texts::format_text(b.lang, texts::FormatText::TeamWins)),
+                            parts::display_name(b, named));
         }
     }
     const bool ranked = b.match->online && b.online.ranked;
@@ -209,8 +210,9 @@ void build_teams(engine::Commands& commands, const Build& b, const Panel& p) {
         if (viewer_at && !viewer_won)
             spawn_placing(
                 panel, b,
-                fmt::format(fmt::runtime(YOUR_TEAM_PLACED.in(b.lang)),
-                            ordinal_place(b.lang, teams[*viewer_at].place), teams.size()));
+                fmt::format(
+                    fmt::runtime(texts::format_text(b.lang, texts::FormatText::YourTeamPlaced)),
+                    ordinal_place(b.lang, teams[*viewer_at].place), teams.size()));
         spawn_spacer(panel);
         for (const std::size_t i : listed_rows(teams.size(), viewer_at, TEAM_ROWS))
             spawn_team_row(panel, b, teams[i], won && teams[i].team == winner_team, viewer_at == i);

@@ -8,7 +8,6 @@
 
 #include "client/src/results/inputs.hpp"
 #include "client/src/results/results.hpp"
-#include "client/src/results/templates.hpp"
 
 namespace dunavrel_client::results {
 namespace {
@@ -43,14 +42,15 @@ std::string ordinal_place(texts::Language lang, uint32_t place) {
 }
 
 std::string results_headline_text(texts::Language lang, uint8_t place, std::size_t total) {
-    return fmt::format(fmt::runtime(YOU_PLACED.in(lang)), ordinal_place(lang, place), total);
+    return fmt::format(fmt::runtime(texts::format_text(lang, texts::FormatText::YouPlaced)),
+                       ordinal_place(lang, place), total);
 }
 
 std::string final_mode_line(texts::Language lang, core::Mode mode) {
     const auto index = static_cast<std::size_t>(mode);
     const ResultsText name = index < MODE_NAMES.size() ? MODE_NAMES[index] : MODE_NAMES[1];
-    return fmt::format(fmt::runtime(MODE_LINE.in(lang)), texts::results_text(lang, name),
-                       word(lang, BaseText::Final));
+    return fmt::format(fmt::runtime(texts::format_text(lang, texts::FormatText::ModeLine)),
+                       texts::results_text(lang, name), word(lang, BaseText::Final));
 }
 
 std::string survival_time(uint32_t ticks) {
@@ -91,7 +91,8 @@ CountUp score_count_up(texts::Language lang, core::Mode mode, const core::RoundR
                        int32_t open_cells) {
     if (mode == core::Mode::Paint) {
         std::string suffix =
-            fmt::format(fmt::runtime(PAINT_SHARE.in(lang)), r.score, word(lang, BaseText::Tiles));
+            fmt::format(fmt::runtime(texts::format_text(lang, texts::FormatText::PaintShare)),
+                        r.score, word(lang, BaseText::Tiles));
         return CountUp{paint_share(r.score, open_cells), suffix, suffix};
     }
     ResultsText one = ResultsText::Point;

@@ -5,7 +5,6 @@
 
 #include "client/src/text_input/inputs.hpp"
 #include "client/src/text_input/text_input.hpp"
-#include "client/src/text_input/words.hpp"
 
 namespace dunavrel_client::text_input {
 namespace {
@@ -95,8 +94,8 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
                 break;
             case TextFieldKind::EmailCode: {
                 const auto lang = menu::read_required<settings::Settings>(world, "Settings").lang;
-                const auto slot = static_cast<uint8_t>(lang);
-                menu::set_pending_request(world, std::string(CHECKING[slot < 2 ? slot : 2]), 0);
+                menu::set_pending_request(
+                    world, std::string(texts::online_text(lang, texts::OnlineText::Checking)), 0);
                 const auto& email =
                     menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
                         .sign_in_email;

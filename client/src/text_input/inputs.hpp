@@ -1,5 +1,5 @@
 // What the text fields read and write of other modules: the menu state and its stand-ins, the
-// settings, the sounds, the clocks, the input mode, and the protocol's name checks.
+// settings, the texts, the sounds, the clocks, the input mode, and the protocol's name checks.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
 #include "core/src/utf8.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"

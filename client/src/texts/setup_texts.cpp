@@ -13,10 +13,6 @@ static_assert(ARENA_LINE_ROWS.size() == dunavrel_core::ARENA_COUNT);
 
 namespace {
 
-std::size_t slot_of(Language lang) {
-    return std::min<std::size_t>(static_cast<std::size_t>(lang), LANGUAGE_COUNT - 1);
-}
-
 // A value past its table reads as the table's first row: the values come from settings and
 // room records, and a wrong one should show a word rather than stop the game.
 template <std::size_t N, typename Key>

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "client/src/texts/texts.hpp"
+#include "core/src/check.hpp"
 
 namespace dunavrel_client::texts {
 
@@ -27,6 +29,27 @@ constexpr bool rows_in_key_order(const std::array<KeyedRow<Key>, N>& rows, std::
     for (std::size_t i = 0; i < N; ++i)
         if (static_cast<std::size_t>(rows[i].key) != i) return false;
     return true;
+}
+
+// The slot of a language: 0 Portuguese, 1 English, any other value Spanish.
+constexpr std::size_t slot_of(Language lang) {
+    const auto value = static_cast<std::size_t>(lang);
+    return value < LANGUAGE_COUNT ? value : LANGUAGE_COUNT - 1;
+}
+
+// The text of a key, which lies inside its table.
+template <std::size_t N, typename Key>
+std::string_view row_text(const std::array<TextRow, N>& rows, Language lang, Key key) {
+    const auto index = static_cast<std::size_t>(key);
+    DUNAVREL_CHECK(index < N, "text key outside its table");
+    return rows[index][slot_of(lang)];
+}
+
+// The text of a number that comes from outside (a record, the server): past the table it reads
+// as the last row.
+template <std::size_t N>
+std::string_view row_or_last(const std::array<TextRow, N>& rows, Language lang, uint64_t number) {
+    return rows[number < N ? number : N - 1][slot_of(lang)];
 }
 
 // The texts of a keyed table, indexed by key.

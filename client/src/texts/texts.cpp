@@ -26,18 +26,6 @@ static_assert(LEAGUE_ROWS.size() == LEAGUE_COUNT);
 
 namespace {
 
-std::size_t slot_of(Language lang) {
-    const auto value = static_cast<std::size_t>(lang);
-    return std::min<std::size_t>(value, LANGUAGE_COUNT - 1);
-}
-
-template <std::size_t N, typename Key>
-std::string_view row_text(const std::array<TextRow, N>& rows, Language lang, Key key) {
-    const auto index = static_cast<std::size_t>(key);
-    DUNAVREL_CHECK(index < N, "text key outside its table");
-    return rows[index][slot_of(lang)];
-}
-
 std::string joined(std::string_view first, std::string_view second) {
     std::string out;
     out.reserve(first.size() + 1 + second.size());
@@ -140,8 +128,7 @@ std::string player_display_name(const MatchNames& match, Language lang, uint32_t
         fallback =
             slot < match.humans ? YOU_WORD[slot_of(lang)] : BOT_NAMES[slot % BOT_NAMES.size()];
     } else {
-        const auto colour = std::min<std::size_t>(slot, SLOT_COLOUR_ROWS.size() - 1);
-        fallback = SLOT_COLOUR_ROWS[colour][slot_of(lang)];
+        fallback = slot_colour_name(lang, slot);
     }
     // A player who chose a default name as their own would be mistaken for the unnamed slot.
     if (match.names) {

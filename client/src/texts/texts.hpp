@@ -11,7 +11,9 @@
 
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
+#include "client/src/texts/list_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
+#include "client/src/texts/match_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
 #include "client/src/texts/results_keys.hpp"
@@ -48,6 +50,25 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view mode_description(Language lang, dunavrel_core::Mode mode);
 [[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
+
+// The match's centre messages and kill-feed words, its sentences with places, and the kill
+// feed's pick-up words ("" for a value that is no item kind).
+[[nodiscard]] std::string_view match_text(Language lang, MatchText key);
+[[nodiscard]] std::string_view format_text(Language lang, FormatText key);
+[[nodiscard]] std::string_view pickup_word(Language lang, dunavrel_core::ItemKind kind);
+
+// The menu lists' own words, an item's help line, the worded key names and why the online
+// session failed. The numbered lookups read a number past their table as its last row: close
+// reasons 0-5, server errors 0-26 (formatted with fmt; 17 is empty), sound test entries 0-159
+// and local player colours 0-3.
+[[nodiscard]] std::string_view list_text(Language lang, ListText key);
+[[nodiscard]] std::string_view item_hint(Language lang, dunavrel_core::ItemKind kind);
+[[nodiscard]] std::string_view key_name(Language lang, KeyNameText key);
+[[nodiscard]] std::string_view link_text(Language lang, LinkText key);
+[[nodiscard]] std::string_view close_reason_text(Language lang, uint64_t code);
+[[nodiscard]] std::string_view server_error_text(Language lang, uint64_t error);
+[[nodiscard]] std::string_view sound_test_entry_name(Language lang, uint64_t entry);
+[[nodiscard]] std::string_view slot_colour_name(Language lang, uint64_t slot);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;

@@ -156,6 +156,27 @@ TEST(EventSounds, PlacementInBattleRoyale) {
     EXPECT_EQ(plain.plain.size(), 1u);
 }
 
+// Where a sound comes from follows the core's event table: a kind's cell, else its player's;
+// the calls everyone hears stay plain even when they name a far player.
+TEST(EventSounds, BattleRoyalePlacesByTheCellOrThePlayerAnEventCarries) {
+    EventSoundState st;
+    core::GameState g = match_of(core::BattleRoyaleState{});
+    at_cell(g, 0, 10, 10);
+    at_cell(g, 1, 40, 40);
+    auto died = sounds(st, &g, {GameEvent::player_died(1, core::DeathCause{})}, 30.0f);
+    EXPECT_TRUE(died.placed.empty() && died.plain.empty());
+    auto calls = sounds(st, &g,
+                        {GameEvent::of_player(EventKind::Paused, 1), GameEvent::multi_kill(1, 2),
+                         GameEvent::of_player(EventKind::PlayerRespawned, 1)},
+                        30.0f);
+    EXPECT_EQ(calls.plain.size(), 3u);
+    EXPECT_TRUE(calls.placed.empty());
+    // The pickaxe's cell counts, not its far player's.
+    auto pick = sounds(st, &g, {GameEvent::pickaxe_hit(1, 12, 10, false)}, 30.0f);
+    ASSERT_EQ(pick.placed.size(), 1u);
+    EXPECT_FLOAT_EQ(pick.placed[0].pan, 0.2f);
+}
+
 TEST(EventSounds, GoldPitchesByBagAndRun) {
     EventSoundState st;
     const core::GameState g = match_of(core::GoldRushState{});

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <variant>
 
 #include "client/src/audio/inputs.hpp"
 #include "client/tests/support/audio_app.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 
@@ -130,6 +134,29 @@ TEST(MatchMusicFollow, RestartReseedsAndRoundsMoveThePlaylist) {
     // Without a match the round is forgotten, the rest kept.
     follow_match(nullptr, {}, p, m);
     EXPECT_FALSE(m.round.has_value());
+}
+
+TEST(MatchMusicFollow, EachArenaAndThemeNameKeepsItsTrack) {
+    // As the tracks were listed by name before the themes gave them: galeria is no track.
+    const std::array<MusicTrack, core::ARENA_COUNT> by_arena = {
+        MusicTrack::Boca,     MusicTrack::Paiol,    MusicTrack::Cristal,
+        MusicTrack::Britagem, MusicTrack::Escorada, MusicTrack::Ramal,
+        MusicTrack::Gaiolas,  MusicTrack::Termal,   MusicTrack::Alagada};
+    for (uint8_t a = 0; a < core::ARENA_COUNT; ++a) {
+        const auto arena = static_cast<core::ArenaIndex>(a);
+        const std::string_view name = core::arena_name(arena);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(track_for_music_name(name), by_arena[a]);
+        EXPECT_EQ(theme_track(core::trick_kind_of(arena)),
+                  a == 0 ? std::nullopt : std::optional<MusicTrack>(by_arena[a]));
+        if (a != 0) {
+            EXPECT_EQ(MUSIC_TRACKS[track_number(by_arena[a])].file, name);
+        }
+    }
+    EXPECT_EQ(track_for_music_name("coracao"), MusicTrack::Coracao);
+    EXPECT_EQ(theme_track(core::TrickKind::Coracao), MusicTrack::Coracao);
+    EXPECT_EQ(theme_track(core::TrickKind::None), std::nullopt);
+    EXPECT_EQ(track_for_music_name("mae_kovarna"), MusicTrack::MaeKovarna);
 }
 
 TEST(MatchMusicFollow, LevelMusicNamesPickTracks) {

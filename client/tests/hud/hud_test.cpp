@@ -17,7 +17,6 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/hud/layout.hpp"
 #include "client/src/hud/shares.hpp"
-#include "client/src/hud/words.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/new_game.hpp"
@@ -304,7 +303,7 @@ TEST(PlayerCards, IconPlacesAndCounters) {
 
     struct Case {
         const char* name;
-        uint8_t core::PlayerState::*flag;
+        uint8_t core::PlayerState::* flag;
         std::size_t slot;
         core::ItemKind item;
     };
@@ -638,11 +637,6 @@ TEST(MapBanner, FadesOutBeforeTheCountdownEnds) {
     EXPECT_EQ(banner_margin(game), 30.0f);
 }
 
-TEST(HudWords, NoTextIsEmptyInAnyLanguage) {
-    for (const Words* w : ALL_WORDS)
-        for (uint8_t lang = 0; lang < 3; ++lang) EXPECT_FALSE(w->in(lang).empty()) << w->in(1);
-}
-
 // ---- The tree and the systems through a headless app.
 
 struct HudApp : ::testing::Test {
@@ -681,8 +675,7 @@ struct HudApp : ::testing::Test {
     template <class Marker, class C>
     const C& of_slot_free() {
         const C* found = nullptr;
-        world().query<const Marker, const C>().each(
-            [&](const Marker&, const C& c) { found = &c; });
+        world().query<const Marker, const C>().each([&](const Marker&, const C& c) { found = &c; });
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -781,7 +774,8 @@ TEST_F(HudApp, CountersShowOnlyInsideTheirCards) {
             for (std::optional<engine::Entity> at = e; at;) {
                 if (const auto* v = world().get<Visibility>(*at); v && *v == Visibility::Hidden)
                     drawn = false;
-                if (const auto* n = world().get<ui::Node>(*at); n && n->display == ui::Display::None)
+                if (const auto* n = world().get<ui::Node>(*at);
+                    n && n->display == ui::Display::None)
                     drawn = false;
                 if (const auto* k = world().get<Card>(*at)) card = k->slot;
                 const auto* parent = world().get<engine::ChildOf>(*at);
@@ -789,8 +783,8 @@ TEST_F(HudApp, CountersShowOnlyInsideTheirCards) {
             }
             if (!drawn) return;
             ++shown;
-            EXPECT_TRUE(card.has_value()) << "a counter of player " << count.player
-                                          << " outside every card";
+            EXPECT_TRUE(card.has_value())
+                << "a counter of player " << count.player << " outside every card";
             if (card) {
                 EXPECT_EQ(*card, count.player);
             }
@@ -908,9 +902,7 @@ TEST_F(HudApp, TheBannerNamesTheArenaAndFades) {
     const auto banner = [&]() {
         std::pair<std::string, float> out;
         world().query<const MapBanner, const ui::Text>().each(
-            [&](const MapBanner&, const ui::Text& t) {
-                out = {t.text, t.color.a};
-            });
+            [&](const MapBanner&, const ui::Text& t) { out = {t.text, t.color.a}; });
         return out;
     };
     game().phase = MatchPhase::countdown(200);

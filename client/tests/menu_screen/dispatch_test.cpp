@@ -31,12 +31,12 @@ ScreenBuilders recording(const std::shared_ptr<Record>& r, bool landed) {
     ScreenBuilders b;
     if (landed) {
         b.home = named(r, "home");
-        b.mode_map_picker = named(r, "mode_map_picker");
-        b.match_settings = named(r, "match_settings");
-        b.social = named(r, "social");
-        b.lobby = named(r, "lobby");
+        b.new_match = named(r, "new_match");
+        b.rules = named(r, "rules");
+        b.play_with_friends = named(r, "play_with_friends");
+        b.room_lobby = named(r, "room_lobby");
         b.sign_in = named(r, "sign_in");
-        b.online = named(r, "online");
+        b.ranked = named(r, "ranked");
         b.ranked_queue = named(r, "ranked_queue");
         b.leaderboard = named(r, "leaderboard");
         b.profile = named(r, "profile");
@@ -45,10 +45,10 @@ ScreenBuilders recording(const std::shared_ptr<Record>& r, bool landed) {
         b.shop = named(r, "shop");
         b.clan = named(r, "clan");
         b.trophy_road = named(r, "trophy_road");
-        b.display_options = named(r, "display_options");
-        b.controls = named(r, "controls");
-        b.room_options = named(r, "room_options");
         b.options = named(r, "options");
+        b.controls = named(r, "controls");
+        b.player_controls = named(r, "player_controls");
+        b.sound_test = named(r, "sound_test");
     }
     b.top_bar = [r](ChildCommands&, const ScreenInputs&, const TopBarSpec& bar) {
         r->calls.push_back("top_bar");
@@ -78,25 +78,32 @@ TEST(BuildScreenPanel, PicksTheBuilderTopBarAndFooterByKind) {
         {"home has no top bar", 0, 0, 0, false, true, V{"home", "footer"}},
         {"home before its builder", 0, 0, 0, false, false, V{"list_page", "footer"}},
         {"home on touch", 0, 0, DEVICE_TOUCH, false, true, V{"home"}},
-        {"new match", 1, 0, 0, false, true, V{"top_bar", "mode_map_picker", "footer"}},
+        {"new match", 1, 0, 0, false, true, V{"top_bar", "new_match", "footer"}},
         {"rules before their builder", 2, 0, 0, false, false, V{"top_bar", "list_page", "footer"}},
-        {"lobby", 4, 0, 0, false, true, V{"top_bar", "lobby", "footer"}},
+        {"lobby", 4, 0, 0, false, true, V{"top_bar", "room_lobby", "footer"}},
         {"ranked queue", 7, 0, 0, false, true, V{"top_bar", "ranked_queue", "footer"}},
         {"account", 10, 0, 0, false, true, V{"top_bar", "account", "footer"}},
         {"shop: no chip", 12, 0, 0, false, true, V{"top_bar", "shop", "footer"}, {}, "Esc", false},
         {"clan without a clan", 13, 0, 0, false, true, V{"top_bar", "list_page", "footer"}},
         {"clan with a clan", 13, 0, 0, true, true, V{"top_bar", "clan", "footer"}},
         {"trophy road", 14, 0, 0, false, true, V{"top_bar", "trophy_road", "footer"}},
-        {"options", 15, 0, 0, false, true, V{"top_bar", "display_options", "footer"}},
-        {"player 1", 17, 0, 0, false, true, V{"top_bar", "room_options", "footer"}, 2324},
-        {"player 2", 17, 1, 0, false, true, V{"top_bar", "room_options", "footer"}, 2325},
-        {"player 3", 17, 2, 0, false, true, V{"top_bar", "room_options", "footer"}, 2326},
-        {"player 4", 17, 3, 0, false, true, V{"top_bar", "room_options", "footer"}, 2327},
-        {"player 9", 17, 8, 0, false, true, V{"top_bar", "room_options", "footer"}, 2327},
-        {"back on a gamepad", 18, 0, DEVICE_GAMEPAD, false, true,
-         V{"top_bar", "options", "footer"}, {}, "B"},
-        {"no footer on touch", 3, 0, DEVICE_TOUCH, false, true, V{"top_bar", "social"}},
-        {"a kind past the table", 40, 0, 0, false, true, V{"top_bar", "options", "footer"}},
+        {"options", 15, 0, 0, false, true, V{"top_bar", "options", "footer"}},
+        {"player 1", 17, 0, 0, false, true, V{"top_bar", "player_controls", "footer"}, 2324},
+        {"player 2", 17, 1, 0, false, true, V{"top_bar", "player_controls", "footer"}, 2325},
+        {"player 3", 17, 2, 0, false, true, V{"top_bar", "player_controls", "footer"}, 2326},
+        {"player 4", 17, 3, 0, false, true, V{"top_bar", "player_controls", "footer"}, 2327},
+        {"player 9", 17, 8, 0, false, true, V{"top_bar", "player_controls", "footer"}, 2327},
+        {"back on a gamepad",
+         18,
+         0,
+         DEVICE_GAMEPAD,
+         false,
+         true,
+         V{"top_bar", "sound_test", "footer"},
+         {},
+         "B"},
+        {"no footer on touch", 3, 0, DEVICE_TOUCH, false, true, V{"top_bar", "play_with_friends"}},
+        {"a kind past the table", 40, 0, 0, false, true, V{"top_bar", "sound_test", "footer"}},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -395,7 +395,7 @@ TEST(HelpTopics, ModeControlsAndArenaFeatures) {
     core::GameState game;
     game.mode = core::Mode::Paint;
     game.arena = core::ArenaIndex::Galeria;
-    game.module = core::TrickNumber::NoModule;
+    game.module = core::NO_MODULE;
     EXPECT_EQ(help_topics_for_match(game, 2), (std::vector<HelpTopic>{{3, 0}, {5, 2}}));
     game.arena = static_cast<core::ArenaIndex>(4);
     EXPECT_EQ(help_topics_for_match(game, 0), (std::vector<HelpTopic>{{3, 0}, {5, 0}, {9, 4}}));

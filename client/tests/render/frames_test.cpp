@@ -118,7 +118,7 @@ TEST(ArenaTileFrame, ItemsAndGoldPiles) {
 constexpr std::string_view CAMPAIGN_ROW = "#_S__D__D#TT__#";
 
 TEST(ArenaTileFrame, CampaignSwitchesFadeAndBlinkBeforeGoingOut) {
-    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::TrickNumber::None);
+    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::NO_TRICK);
     core::LevelState level;
     level.switches = {core::SwitchRecord{2, 6}};
     scene.play_level(level);
@@ -161,7 +161,7 @@ TEST(ArenaTileFrame, CampaignSwitchesFadeAndBlinkBeforeGoingOut) {
 }
 
 TEST(ArenaTileFrame, CampaignDoorsOpenInSixStepsAndStayOpen) {
-    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::TrickNumber::None);
+    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::NO_TRICK);
     core::LevelState level;
     level.door_links = {core::DoorLink{5, 6, 2, 6, 10, 0}};
     scene.play_level(level);
@@ -188,7 +188,7 @@ TEST(ArenaTileFrame, CampaignDoorsOpenInSixStepsAndStayOpen) {
 }
 
 TEST(ArenaTileFrame, CampaignTargetsBlinkAndCrack) {
-    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::TrickNumber::None);
+    CampaignScene scene(layout_with_row(CAMPAIGN_ROW), core::NO_TRICK);
     scene.play_level(core::LevelState{});
     core::GameState& game = scene.arena.game;
     const struct {
@@ -215,7 +215,7 @@ TEST(ArenaTileFrame, CampaignTargetsBlinkAndCrack) {
 }
 
 TEST(ArenaTileFrame, CampaignDeliveriesFillTheCart) {
-    CampaignScene scene(layout_with_row("#_C___________#"), core::TrickNumber::None);
+    CampaignScene scene(layout_with_row("#_C___________#"), core::NO_TRICK);
     core::GameState& game = scene.arena.game;
     const struct {
         uint8_t target, delivered;
@@ -240,7 +240,7 @@ TEST(ArenaTileFrame, CampaignDeliveriesFillTheCart) {
 }
 
 TEST(TileSpecialFrame, BossArenasGiveTheirOwnCellPictures) {
-    CampaignScene scene(layout_with_row("#_oE_L_b_____E#"), core::TrickNumber::Escorada);
+    CampaignScene scene(layout_with_row("#_oE_L_b_____E#"), core::ArenaIndex::Escorada);
     core::GameState& game = scene.arena.game;
     core::PropsState props;
     props.hit = {core::HitProp{13, 6, 50, 0}};
@@ -312,7 +312,7 @@ TEST(TileSpecialFrame, FallingPropsBySecondsLeft) {
 }
 
 TEST(FloorTileVariant, BeltsRunWithTheirDirectionAndTheLevers) {
-    DrawnArena arena(layout_with_row("#_^_v_<_>_____#"), core::TrickNumber::Britagem);
+    DrawnArena arena(layout_with_row("#_^_v_<_>_____#"), core::ArenaIndex::Britagem);
     core::GameState& game = arena.game;
     const struct {
         const char* name;
@@ -351,7 +351,7 @@ TEST(FloorTileVariant, RailPiecesFollowTheirLinks) {
     for (const char* r : rows) text += std::string(r) + "\n";
     for (int r = 6; r < 11; ++r) text += "#_____________#\n";
     text += "#4___________2#\n###############\n";
-    DrawnArena arena(text, core::TrickNumber::Ramal);
+    DrawnArena arena(text, core::ArenaIndex::Ramal);
     const core::GameState& game = arena.game;
     const struct {
         const char* name;

@@ -382,7 +382,7 @@ TEST_F(RenderApp, TheMaoDoPocoNicheIsDarkAndBare) {
     std::string text = "###############\n#1___________3#\n#___A__A______#\n";
     for (int r = 3; r < 11; ++r) text += r == 8 ? "#_A___________#\n" : "#_____________#\n";
     text += "#4___________2#\n###############\n";
-    CampaignScene scene(text, core::TrickNumber::None);
+    CampaignScene scene(text, core::NO_TRICK);
     core::LevelState level;
     level.boss = core::BossState{};
     level.boss->kind = core::BossKind::MaoDoPoco;

@@ -27,6 +27,23 @@ TEST(TextLookup, AnyLanguageValuePastEnglishReadsSpanish) {
     EXPECT_EQ(player_word(static_cast<Language>(200), 1), "Jugador 1");
 }
 
+// Numbers that come from records and the server: past their table they read as its last row.
+TEST(TextLookup, NumberedLookupsPastTheirTables) {
+    const Language en = Language::En;
+    EXPECT_EQ(close_reason_text(en, 5), "The server was shut down");
+    EXPECT_EQ(close_reason_text(en, 6), close_reason_text(en, 5));
+    EXPECT_EQ(close_reason_text(en, 255), close_reason_text(en, 5));
+    EXPECT_EQ(server_error_text(en, SERVER_ERROR_COUNT), server_error_text(en, 26));
+    EXPECT_EQ(server_error_text(en, 16), "Queue blocked for recent abandons. Try again in {}");
+    EXPECT_EQ(sound_test_entry_name(en, SOUND_TEST_NAME_COUNT - 1), "Ending: chord");
+    EXPECT_EQ(sound_test_entry_name(en, 1000), "Ending: chord");
+    EXPECT_EQ(slot_colour_name(en, 3), "Purple");
+    EXPECT_EQ(slot_colour_name(en, 9), "Purple");
+    EXPECT_EQ(item_hint(en, static_cast<dunavrel_core::ItemKind>(40)), "opens the level exit");
+    EXPECT_EQ(pickup_word(Language::Es, dunavrel_core::ItemKind::Key), "¡LLAVE!");
+    EXPECT_EQ(pickup_word(en, static_cast<dunavrel_core::ItemKind>(19)), "");
+}
+
 TEST(TextLookup, LeagueWithDivision) {
     struct Case {
         Language lang;

@@ -13,7 +13,9 @@
 
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
+#include "client/src/texts/list_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
+#include "client/src/texts/match_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
@@ -29,9 +31,10 @@ constexpr std::array<Language, 3> LANGUAGES = {Language::Pt, Language::En, Langu
 struct Table {
     std::string_view name;
     std::span<const TextRow> rows;
+    bool formats = false;  // sentences with places ("{}") for fmt
 };
 
-const std::array<Table, 13> TABLES = {{
+const std::array<Table, 23> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -45,24 +48,26 @@ const std::array<Table, 13> TABLES = {{
     {"colour", SLOT_COLOUR_ROWS},
     {"results", RESULTS_ROWS},
     {"home", HOME_ROWS},
+    {"match", MATCH_ROWS},
+    {"format", FORMAT_ROWS, true},
+    {"pickup", PICKUP_ROWS},
+    {"list", LIST_ROWS},
+    {"item hint", ITEM_HINT_ROWS},
+    {"key name", KEY_NAME_ROWS},
+    {"link", LINK_ROWS},
+    {"close reason", CLOSE_REASON_ROWS},
+    {"server error", SERVER_ERROR_ROWS, true},
+    {"sound test", SOUND_TEST_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 14> expected = {{
-        {"base", 120},
-        {"online", 87},
-        {"menu", 120},
-        {"maps", 138},
-        {"shop", 126},
-        {"action", 8},
-        {"hint", 4},
-        {"item", 19},
-        {"league", 7},
-        {"arena", 9},
-        {"colour", 4},
-        {"bot names", 32},
-        {"results", 11},
-        {"home", 13},
+    const std::array<std::pair<std::string_view, std::size_t>, 24> expected = {{
+        {"base", 120},   {"online", 87},      {"menu", 120},        {"maps", 138},
+        {"shop", 126},   {"action", 8},       {"hint", 4},          {"item", 19},
+        {"league", 7},   {"arena", 9},        {"colour", 4},        {"bot names", 32},
+        {"results", 11}, {"home", 13},        {"match", 14},        {"format", 7},
+        {"pickup", 19},  {"list", 16},        {"item hint", 19},    {"key name", 11},
+        {"link", 4},     {"close reason", 6}, {"server error", 27}, {"sound test", 160},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -353,13 +358,21 @@ TEST(TextTables, EveryRowPassesTheLint) {
         {"maps", static_cast<std::size_t>(MapsText::SendingDots)},
         {"maps", static_cast<std::size_t>(MapsText::CommunityPick)},
     }};
+    // The suspension's row, which the account screens word with its date.
+    const std::pair<std::string_view, std::size_t> empty_row = {"server error", SUSPENSION_ERROR};
     for (const Table& table : TABLES) {
         for (std::size_t key = 0; key < table.rows.size(); ++key) {
             const TextRow& row = table.rows[key];
             const std::string_view en = row[1];
             const bool dots_row = std::find(three_dots.begin(), three_dots.end(),
                                             std::pair{table.name, key}) != three_dots.end();
-            EXPECT_TRUE(placeholders(en).empty()) << table.name << " " << key;
+            if (std::pair{table.name, key} == empty_row) {
+                for (const std::string_view text : row) EXPECT_TRUE(text.empty());
+                continue;
+            }
+            if (!table.formats) {
+                EXPECT_TRUE(placeholders(en).empty()) << table.name << " " << key;
+            }
             for (std::size_t lang = 0; lang < row.size(); ++lang) {
                 const std::string_view text = row[lang];
                 SCOPED_TRACE(std::string(table.name) + " " + std::to_string(key) + " [" +
@@ -385,8 +398,7 @@ TEST(TextTables, EveryRowPassesTheLint) {
                     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
                         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                     });
-                    for (const std::string_view word :
-                         {"boleto", "computadora", "celular", "p/"})
+                    for (const std::string_view word : {"boleto", "computadora", "celular", "p/"})
                         EXPECT_EQ(count_of(lower, word), 0U) << word;
                 } else {
                     EXPECT_EQ(count_of(text, "¡") + count_of(text, "¿"), 0U);

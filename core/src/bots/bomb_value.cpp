@@ -118,7 +118,7 @@ uint32_t level_worth(const GameState& game, const LevelState& level, const Blast
 BombValue bomb_value(const GameState& game, size_t player, int32_t x, int32_t y, uint8_t power,
                      uint8_t pierce, std::span<const CellXY> targets, int32_t ticks) {
     const bool campaign = on_campaign_level(game);
-    if (campaign && game.mode != Mode::BattleRoyale && runs_trick(game, TrickNumber::Alagada)) {
+    if (campaign && game.mode != Mode::BattleRoyale && runs_trick(game, ArenaIndex::Alagada)) {
         const auto f = map_cell_at(game, x, y);
         if (f && f->tag == FeatureTag::Water) power = static_cast<uint8_t>(std::max(power - 1, 1));
     }

@@ -34,7 +34,7 @@ constexpr uint16_t STALE_REMOTE_AGE = 599;
 // A flooded campaign level weakens a stick laid on water by one.
 uint8_t water_power(const GameState& game, int32_t col, int32_t row, uint8_t power) {
     if (!on_campaign_level(game) || game.mode == Mode::BattleRoyale) return power;
-    if (game.arena != ArenaIndex::Alagada && game.module != TrickNumber::Alagada) return power;
+    if (game.arena != ArenaIndex::Alagada && game.module != ArenaIndex::Alagada) return power;
     const auto f = map_cell_at(game, col, row);
     if (!f || f->tag != FeatureTag::Water) return power;
     return static_cast<uint8_t>(std::max(power - 1, 1));

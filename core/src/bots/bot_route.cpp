@@ -60,16 +60,15 @@ struct StepTimes {
         walker.y = cell_centre(c.y);
         return ticks_per_cell(player_speed_at(game, walker));
     }
-    uint32_t trick_ticks(TrickNumber trick, CellXY c, Direction d) {
-        if (trick == TrickNumber::Alagada) return water_ticks(c);
-        if (trick == TrickNumber::Britagem)
+    uint32_t trick_ticks(ArenaIndex trick, CellXY c, Direction d) {
+        if (trick == ArenaIndex::Alagada) return water_ticks(c);
+        if (trick == ArenaIndex::Britagem)
             return static_cast<uint32_t>(
                 std::max(move_step_ticks(game, c.x, c.y, d, static_cast<int32_t>(t)), 1));
         return t;
     }
     uint32_t from(CellXY c, Direction d) {
-        const uint32_t s1 =
-            trick_ticks(static_cast<TrickNumber>(static_cast<uint8_t>(game.arena)), c, d);
+        const uint32_t s1 = trick_ticks(game.arena, c, d);
         const uint32_t s2 = trick_ticks(game.module, c, d);
         uint32_t s = s1 == t ? s2 : s2 == t ? s1 : std::max(s1, s2);
         if (slow_cells && is_slow_cell(game, c)) s += s / 2;

@@ -28,8 +28,8 @@ TrainMover train_mover_of(const GameState& game) {
 
 DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
     const auto tricks = running_tricks(game);
-    const bool no_tricks = std::ranges::all_of(
-        tricks, [](TrickNumber t) { return t == TrickNumber::None || t == TrickNumber::NoModule; });
+    const bool no_tricks =
+        std::ranges::all_of(tricks, [](ArenaIndex t) { return t == NO_TRICK || t == NO_MODULE; });
     train_ = train_mover_of(game);
     still_ = no_tricks && !train_;
     tracks_.resize(game.dynamite.size());

@@ -30,7 +30,7 @@ bool boss_moves_cages(const GameState& game) {
 }
 
 void fill_blocked(const GameState& game, ThreatMap& map) {
-    if (game.mode == Mode::BattleRoyale || !runs_trick(game, TrickNumber::Gaiolas) ||
+    if (game.mode == Mode::BattleRoyale || !runs_trick(game, ArenaIndex::Gaiolas) ||
         boss_moves_cages(game))
         return;
     for (int32_t y = map.window.y; y < map.window.y + map.window.h; ++y) {
@@ -114,7 +114,7 @@ bool chain_pass(const GameState& game, const BotProfile& profile, std::vector<Th
             r.chainable = false;
             recs.push_back(std::move(r));
             changed = true;
-        } else if (kind == CELL_PROP && runs_trick(game, TrickNumber::Escorada)) {
+        } else if (kind == CELL_PROP && runs_trick(game, ArenaIndex::Escorada)) {
             const bool already_hit =
                 props && std::ranges::any_of(props->hit, [&](const HitProp& p) {
                     return p.x == h.cell.x && p.y == h.cell.y;

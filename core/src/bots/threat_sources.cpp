@@ -255,9 +255,9 @@ std::vector<CellThreat> bot_independent_threats(const GameState& game) {
             }
         }
     }
-    for (const TrickNumber t : running_tricks(game)) {
+    for (const ArenaIndex t : running_tricks(game)) {
         switch (t) {
-            case TrickNumber::Escorada:
+            case ArenaIndex::Escorada:
                 if (const auto* props = trick_slot<PropsState>(game)) {
                     for (const HitProp& p : props->hit) {
                         add_cells(out, collapse_area(game, p.x, p.y), p.fall_ticks,
@@ -265,13 +265,13 @@ std::vector<CellThreat> bot_independent_threats(const GameState& game) {
                     }
                 }
                 break;
-            case TrickNumber::Ramal:
+            case ArenaIndex::Ramal:
                 trolley_threats(game, out);
                 break;
-            case TrickNumber::Gaiolas:
+            case ArenaIndex::Gaiolas:
                 cage_threats(game, out);
                 break;
-            case TrickNumber::Termal:
+            case ArenaIndex::Termal:
                 vent_threats(game, out);
                 break;
             default:

@@ -128,14 +128,13 @@ LevelBuild build_boss_level(const CampaignCatalog& catalog, const LevelEntry& en
             if (!take_move(library, boss, id)) return Fault("golpe desconhecido: " + id);
         }
         if (!take_move(library, boss, m.nucleo)) return Fault("golpe desconhecido: " + m.nucleo);
-        boss.modules.push_back(
-            ModuleDef{m.ciclo, m.nucleo, static_cast<TrickNumber>(*trick), m.variante});
+        boss.modules.push_back(ModuleDef{m.ciclo, m.nucleo, *trick, m.variante});
     }
 
     for (const std::string& name : f.truques) {
         const std::optional<ArenaIndex> trick = builtin_map_by_name(name);
         if (!trick) return Fault("truque desconhecido: " + name);
-        level.truques.push_back(static_cast<TrickNumber>(*trick));
+        level.truques.push_back(*trick);
     }
     if (f.tema) {
         const TrickKind tema = trick_kind_by_name(*f.tema);

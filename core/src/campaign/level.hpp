@@ -72,8 +72,9 @@ struct Actor {
     friend bool operator==(const Actor&, const Actor&) = default;
 };
 
-// A region or theme number (`tema`): paiol 0 ... alagada 7, coracao 8, 255 none. For the
-// eight arena tricks it is the built-in arena index less 1, which TrickNumber holds.
+// A region or theme number (`tema`): paiol 0 ... alagada 7, coracao 8, 255 none. The eight
+// arena tricks convert to and from their built-in arenas through `trick_kind_of` and
+// `arena_of_trick` alone.
 enum class TrickKind : uint8_t {
     Paiol = 0,
     Cristal,
@@ -86,6 +87,24 @@ enum class TrickKind : uint8_t {
     Coracao,
     None = 255,
 };
+
+// The trick kind of a built-in arena's trick: paiol's Paiol ... alagada's Alagada; galeria's,
+// and any value that is no arena, None.
+[[nodiscard]] constexpr TrickKind trick_kind_of(ArenaIndex arena) {
+    const auto a = static_cast<uint8_t>(arena);
+    return a == 0 || a >= ARENA_COUNT ? TrickKind::None : static_cast<TrickKind>(a - 1);
+}
+// The theme byte of a built-in arena (`tema`'s numbering; 255 for galeria).
+[[nodiscard]] constexpr uint8_t theme_of(ArenaIndex arena) {
+    return static_cast<uint8_t>(trick_kind_of(arena));
+}
+// The built-in arena whose trick a kind is; Coracao, None and any other value have none
+// (NO_TRICK).
+[[nodiscard]] constexpr ArenaIndex arena_of_trick(TrickKind kind) {
+    const auto k = static_cast<uint8_t>(kind);
+    return k <= static_cast<uint8_t>(TrickKind::Alagada) ? static_cast<ArenaIndex>(k + 1)
+                                                         : NO_TRICK;
+}
 
 // A power-up lying inside a crate on a given cell at the start (`itens_fixos`).
 struct FixedItem {
@@ -115,7 +134,7 @@ struct CampaignLevel {
     std::optional<BossDef> boss;
     std::optional<Kit> start_kit;  // the floor as a kit; none when the level gives no floor
     FloorKit piso{};
-    std::vector<TrickNumber> truques;
+    std::vector<ArenaIndex> truques;
     uint8_t tema = 255;        // a TrickKind; 255 = not set
     uint8_t base_arena = 255;  // 255 = none
     std::vector<Actor> atores;

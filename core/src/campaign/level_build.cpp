@@ -154,7 +154,7 @@ Built build_level(std::string_view text, const EnemyTable& enemies) {
     for (const std::string& name : f.truques) {
         const std::optional<ArenaIndex> trick = builtin_map_by_name(name);
         if (!trick) return std::unexpected("truque desconhecido: " + name);
-        level.truques.push_back(static_cast<TrickNumber>(*trick));
+        level.truques.push_back(*trick);
     }
     if (f.tema) {
         const TrickKind tema = trick_kind_by_name(*f.tema);

@@ -125,7 +125,7 @@ std::vector<std::string> node_trick_depths(const MineMap& map, const Node& node)
     const std::optional<CatalogLevelRef> found = find_catalog_level(node_level_id(node));
     if (!found || !found->level) return node.exige;
     std::vector<std::string> out;
-    for (const TrickNumber trick : found->level->truques) {
+    for (const ArenaIndex trick : found->level->truques) {
         const auto arena = static_cast<uint8_t>(trick);
         if (arena >= ARENA_COUNT) continue;
         const Depth* depth =

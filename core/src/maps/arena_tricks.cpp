@@ -7,21 +7,21 @@
 namespace dunavrel_core {
 
 void arena_tricks(GameState& game) {
-    for (const TrickNumber t : running_tricks(game)) {
+    for (const ArenaIndex t : running_tricks(game)) {
         switch (t) {
-            case TrickNumber::Britagem:
+            case ArenaIndex::Britagem:
                 belts_stage(game);
                 break;
-            case TrickNumber::Escorada:
+            case ArenaIndex::Escorada:
                 props_stage(game);
                 break;
-            case TrickNumber::Ramal:
+            case ArenaIndex::Ramal:
                 trolleys_stage(game);
                 break;
-            case TrickNumber::Gaiolas:
+            case ArenaIndex::Gaiolas:
                 lifts_stage(game);
                 break;
-            case TrickNumber::Termal:
+            case ArenaIndex::Termal:
                 vents_stage(game);
                 break;
             default:
@@ -32,29 +32,29 @@ void arena_tricks(GameState& game) {
 
 void tricks_after_blasts(GameState& game) {
     // Every collapse of the tick comes before any trolley collision.
-    for (const TrickNumber t : running_tricks(game)) {
-        if (t == TrickNumber::Escorada) collapse_stage(game);
+    for (const ArenaIndex t : running_tricks(game)) {
+        if (t == ArenaIndex::Escorada) collapse_stage(game);
     }
-    for (const TrickNumber t : running_tricks(game)) {
-        if (t == TrickNumber::Ramal) trolley_collisions(game);
+    for (const ArenaIndex t : running_tricks(game)) {
+        if (t == ArenaIndex::Ramal) trolley_collisions(game);
     }
 }
 
 void player_trick_step(GameState& game, size_t player) {
-    for (const TrickNumber t : running_tricks(game)) {
-        if (t == TrickNumber::Britagem) belt_push_player(game, player);
-        if (t == TrickNumber::Gaiolas) lift_player_entry(game, player);
+    for (const ArenaIndex t : running_tricks(game)) {
+        if (t == ArenaIndex::Britagem) belt_push_player(game, player);
+        if (t == ArenaIndex::Gaiolas) lift_player_entry(game, player);
     }
 }
 
 void bomb_trick_effects(GameState& game, int32_t dynamite_id) {
-    for (const TrickNumber t : running_tricks(game)) {
+    for (const ArenaIndex t : running_tricks(game)) {
         // A trick may change or remove the stick, so it is looked up again each time.
         const auto index = find_dynamite(game, dynamite_id);
         if (!index) return;
-        if (t == TrickNumber::Britagem) belt_takes_stick(game, *index);
-        if (t == TrickNumber::Gaiolas) lift_takes_stick(game, *index);
-        if (t == TrickNumber::Alagada) soak_stick(game, *index);
+        if (t == ArenaIndex::Britagem) belt_takes_stick(game, *index);
+        if (t == ArenaIndex::Gaiolas) lift_takes_stick(game, *index);
+        if (t == ArenaIndex::Alagada) soak_stick(game, *index);
     }
 }
 
@@ -62,9 +62,9 @@ bool slide_stops_at_centre(GameState& game, int32_t dynamite_id) {
     const auto index = find_dynamite(game, dynamite_id);
     if (!index) return false;
     const Dynamite& d = game.dynamite[*index];
-    for (const TrickNumber t : running_tricks(game)) {
-        if (t == TrickNumber::Gaiolas && lift_stops_slide(game, d)) return true;
-        if (t == TrickNumber::Alagada && water_stops_slide(game, d)) return true;
+    for (const ArenaIndex t : running_tricks(game)) {
+        if (t == ArenaIndex::Gaiolas && lift_stops_slide(game, d)) return true;
+        if (t == ArenaIndex::Alagada && water_stops_slide(game, d)) return true;
     }
     return false;
 }

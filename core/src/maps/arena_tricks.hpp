@@ -30,15 +30,14 @@ void blast_hits_special_cell(GameState& game, int32_t x, int32_t y, uint8_t owne
 
 // The tricks a game runs, in the order a stage visits them: the arena's, then the module's
 // when it is another one. Unused entries are None.
-[[nodiscard]] inline std::array<TrickNumber, 2> running_tricks(const GameState& game) {
-    const auto arena = static_cast<TrickNumber>(static_cast<uint8_t>(game.arena));
-    const TrickNumber module = game.module == TrickNumber::NoModule || game.module == arena
-                                   ? TrickNumber::None
-                                   : game.module;
+[[nodiscard]] inline std::array<ArenaIndex, 2> running_tricks(const GameState& game) {
+    const ArenaIndex arena = game.arena;
+    const ArenaIndex module =
+        game.module == NO_MODULE || game.module == arena ? NO_TRICK : game.module;
     return {arena, module};
 }
 
-[[nodiscard]] inline bool runs_trick(const GameState& game, TrickNumber trick) {
+[[nodiscard]] inline bool runs_trick(const GameState& game, ArenaIndex trick) {
     const auto t = running_tricks(game);
     return t[0] == trick || t[1] == trick;
 }

@@ -149,7 +149,7 @@ std::optional<CellXY> row_range_cells_next(int32_t cx, int32_t cy, int32_t& inde
 }
 
 bool special_map_cell(const GameState& game, int32_t x, int32_t y) {
-    if (!mode_traits(game.mode).layout_features || !runs_trick(game, TrickNumber::Gaiolas)) {
+    if (!mode_traits(game.mode).layout_features || !runs_trick(game, ArenaIndex::Gaiolas)) {
         return true;
     }
     const auto* cages = trick_slot<CagesState>(game);
@@ -246,10 +246,10 @@ int32_t player_speed_at(const GameState& game, const PlayerState& p) {
     const int32_t cx = cell_of(p.x);
     const int32_t cy = cell_of(p.y);
     if (map_feature_at(game, cx, cy).tag == FeatureTag::Water) {
-        if (static_cast<uint8_t>(game.arena) == static_cast<uint8_t>(TrickNumber::Alagada)) {
+        if (static_cast<uint8_t>(game.arena) == static_cast<uint8_t>(ArenaIndex::Alagada)) {
             speed = two_thirds(speed);
         }
-        if (game.module == TrickNumber::Alagada) speed = two_thirds(speed);
+        if (game.module == ArenaIndex::Alagada) speed = two_thirds(speed);
     }
     if (const auto* level = std::get_if<LevelState>(&game.mode_state)) {
         bool slow = p.slot < level->slow_timers.size() && level->slow_timers[p.slot] > 0;

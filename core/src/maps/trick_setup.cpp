@@ -60,19 +60,19 @@ CagesState cages(const GameState& game) {
 
 }  // namespace
 
-TrickState new_trick_state(const GameState& game, TrickNumber trick) {
+TrickState new_trick_state(const GameState& game, ArenaIndex trick) {
     switch (trick) {
-        case TrickNumber::Britagem:
+        case ArenaIndex::Britagem:
             return BeltsState{};
-        case TrickNumber::Escorada:
+        case ArenaIndex::Escorada:
             return PropsState{};
-        case TrickNumber::Ramal:
+        case ArenaIndex::Ramal:
             return trolleys(game);
-        case TrickNumber::Gaiolas:
+        case ArenaIndex::Gaiolas:
             return cages(game);
-        case TrickNumber::Termal:
+        case ArenaIndex::Termal:
             return VentsState{};
-        case TrickNumber::Alagada:
+        case ArenaIndex::Alagada:
             return WaterState{};
         default:
             return NoTrick{};

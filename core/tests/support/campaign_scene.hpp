@@ -19,7 +19,7 @@ inline std::string layout_with_row(std::string_view row6) {
 }
 
 struct CampaignScene {
-    explicit CampaignScene(std::string_view text, TrickNumber trick) : arena(text, trick) {
+    explicit CampaignScene(std::string_view text, ArenaIndex trick) : arena(text, trick) {
         CampaignLevel level;
         level.layout = test_layout(text);
         campaign.levels.push_back(level);

@@ -47,7 +47,7 @@ inline GameState cleared_arena(ArenaIndex arena, Mode mode = Mode::Classic, uint
 // trick; the grid is the layout's bare cells; players stand on their spawns.
 class DrawnArena {
   public:
-    DrawnArena(std::string_view text, TrickNumber trick, Mode mode = Mode::Classic) {
+    DrawnArena(std::string_view text, ArenaIndex trick, Mode mode = Mode::Classic) {
         map_.id.bytes[0] = 0x7e;
         map_.id.bytes[1] = static_cast<uint8_t>(trick);
         map_.layout = test_layout(text);
@@ -59,7 +59,7 @@ class DrawnArena {
         game.events.clear();
         game.map_choice.tag = MapChoiceTag::Custom;
         game.map_choice.custom = map_.id;
-        game.arena = static_cast<ArenaIndex>(static_cast<uint8_t>(trick));
+        game.arena = trick;
         game.width = map_.layout.width;
         game.height = map_.layout.height;
         game.cells.clear();

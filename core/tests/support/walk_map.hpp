@@ -93,7 +93,7 @@ exige = ["2a"]
 
 inline std::vector<std::pair<std::string, std::optional<CampaignLevel>>> walk_levels() {
     CampaignLevel deep = run_level();
-    deep.truques = {TrickNumber::Paiol, TrickNumber::Cristal};
+    deep.truques = {ArenaIndex::Paiol, ArenaIndex::Cristal};
     return {
         {"fases/1/1-1.toml", run_level()},
         {"fases/1/1-s.toml", run_level()},

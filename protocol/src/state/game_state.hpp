@@ -28,7 +28,7 @@ inline constexpr int32_t WIRE_GRID_MAX = 255;
 
 // The module arena: the presence tag, then the arena index and its trick state.
 struct ModuleArena {
-    dunavrel_core::TrickNumber module = dunavrel_core::TrickNumber::NoModule;
+    dunavrel_core::ArenaIndex module = dunavrel_core::NO_MODULE;
     std::optional<dunavrel_core::TrickState> map;
 };
 [[nodiscard]] std::expected<ModuleArena, DecodeError> decode_module_arena(WireReader& r);
@@ -53,7 +53,7 @@ struct DecodedState {
 // copied from the base's state instead of read again. `offsets`, when given, receives the new
 // state's. On a refusal `into` holds no usable state.
 [[nodiscard]] std::expected<void, DecodeError> decode_server_state_into(
-    std::span<const uint8_t> bytes, dunavrel_core::GameState& into,
-    StateOffsets* offsets = nullptr, const DecodedState* base = nullptr);
+    std::span<const uint8_t> bytes, dunavrel_core::GameState& into, StateOffsets* offsets = nullptr,
+    const DecodedState* base = nullptr);
 
 }  // namespace dunavrel_protocol

@@ -489,7 +489,7 @@ void encode_game_state(WireWriter& w, const GameState& g, std::array<size_t, 26>
     next();
     encode_event_list(w, g.events);
     next();
-    const bool module = g.module_map.has_value() && g.module != TrickNumber::NoModule;
+    const bool module = g.module_map.has_value() && g.module != NO_MODULE;
     w.write_option(module);
     if (module) {
         w.write_index(static_cast<uint32_t>(g.module));

@@ -29,10 +29,10 @@ struct BodySize {
 
 // One module of the final fight: a trick in force with its drawing and its moves.
 struct ModuleDef {
-    std::vector<std::string> cycle_ids;     // `ciclo`, in order
-    std::string core_id;                    // `nucleo`
-    TrickNumber trick = TrickNumber::None;  // `truque`, as a built-in arena index
-    uint8_t variant = 0;                    // 0 the base layout, n the level's n-th variant
+    std::vector<std::string> cycle_ids;  // `ciclo`, in order
+    std::string core_id;                 // `nucleo`
+    ArenaIndex trick = NO_TRICK;         // `truque`, as a built-in arena index
+    uint8_t variant = 0;                 // 0 the base layout, n the level's n-th variant
     friend bool operator==(const ModuleDef&, const ModuleDef&) = default;
 };
 

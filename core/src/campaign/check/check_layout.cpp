@@ -97,23 +97,21 @@ struct Checker {
     }
 
     void tricks() const {
-        const std::vector<TrickNumber>& list = level.truques;
+        const std::vector<ArenaIndex>& list = level.truques;
         if (list.size() > MAX_TRICKS) {
             add("truques_demais", to_string(list.size()) + " truques, o limite é 2");
         }
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i] == TrickNumber::None) {
+            if (list[i] == NO_TRICK) {
                 add("truque_galeria", "`galeria` não é um truque: deixe `truques` vazio");
             } else if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i),
                                  list[i]) != list.begin() + static_cast<std::ptrdiff_t>(i)) {
-                add("truque_repetido",
-                    "truque " + std::string(trick_number_name(list[i])) + " repetido");
+                add("truque_repetido", "truque " + std::string(arena_name(list[i])) + " repetido");
             }
         }
         if (list.size() == 2 && list[0] != list[1] && !trick_pair_allowed(list[0], list[1])) {
             add("par_de_truques",
-                std::string(trick_number_name(list[0])) + " com " +
-                    std::string(trick_number_name(list[1])) +
+                std::string(arena_name(list[0])) + " com " + std::string(arena_name(list[1])) +
                     " não é uma combinação da Profundidade 6 (paiol ou cristal com britagem ou "
                     "escorada; ramal ou gaiolas com termal ou alagada)");
         }
@@ -121,7 +119,7 @@ struct Checker {
 
     void trick_elements() const {
         struct Seen {
-            TrickNumber trick = TrickNumber::None;
+            ArenaIndex trick = NO_TRICK;
             CellXY first{};
             size_t count = 0;
         };
@@ -131,8 +129,8 @@ struct Checker {
                 for (int32_t x = 0; x < layout.width; ++x) {
                     const std::optional<LayoutCell> c = layout_cell_at(layout, x, y);
                     if (!c) continue;
-                    const TrickNumber t = layout_cell_trick(c->kind);
-                    if (t == TrickNumber::None) continue;
+                    const ArenaIndex t = layout_cell_trick(c->kind);
+                    if (t == NO_TRICK) continue;
                     auto it = std::ranges::find(seen, t, &Seen::trick);
                     if (it == seen.end()) it = seen.insert(seen.end(), Seen{t, {x, y}, 0});
                     ++it->count;
@@ -141,17 +139,17 @@ struct Checker {
         }
         for (const Seen& s : seen) {
             if (std::ranges::find(level.truques, s.trick) != level.truques.end()) continue;
-            const std::string name(trick_number_name(s.trick));
+            const std::string name(arena_name(s.trick));
             add("elemento_sem_truque",
                 to_string(s.count) + " elemento(s) do truque " + name +
                     " numa fase sem `truques = [\"" + name + "\"]`",
                 s.first);
         }
-        for (const TrickNumber t : level.truques) {
-            if (t == TrickNumber::None) continue;
+        for (const ArenaIndex t : level.truques) {
+            if (t == NO_TRICK) continue;
             if (std::ranges::find(seen, t, &Seen::trick) != seen.end()) continue;
-            add("truque_sem_elemento", "o truque " + std::string(trick_number_name(t)) +
-                                           " não tem nenhum elemento no layout");
+            add("truque_sem_elemento",
+                "o truque " + std::string(arena_name(t)) + " não tem nenhum elemento no layout");
         }
     }
 
@@ -373,19 +371,15 @@ void foreign_element_problem(const Layout& layout, std::vector<LevelIssue>& issu
         "elemento_de_outro_objetivo", first, IssueStage::Layout);
 }
 
-bool trick_pair_allowed(TrickNumber a, TrickNumber b) {
-    const auto in = [](TrickNumber t, TrickNumber x, TrickNumber y) { return t == x || t == y; };
-    const auto pair = [&](TrickNumber p, TrickNumber q) {
-        return (in(p, TrickNumber::Paiol, TrickNumber::Cristal) &&
-                in(q, TrickNumber::Britagem, TrickNumber::Escorada)) ||
-               (in(p, TrickNumber::Ramal, TrickNumber::Gaiolas) &&
-                in(q, TrickNumber::Termal, TrickNumber::Alagada));
+bool trick_pair_allowed(ArenaIndex a, ArenaIndex b) {
+    const auto in = [](ArenaIndex t, ArenaIndex x, ArenaIndex y) { return t == x || t == y; };
+    const auto pair = [&](ArenaIndex p, ArenaIndex q) {
+        return (in(p, ArenaIndex::Paiol, ArenaIndex::Cristal) &&
+                in(q, ArenaIndex::Britagem, ArenaIndex::Escorada)) ||
+               (in(p, ArenaIndex::Ramal, ArenaIndex::Gaiolas) &&
+                in(q, ArenaIndex::Termal, ArenaIndex::Alagada));
     };
     return pair(a, b) || pair(b, a);
-}
-
-std::string_view trick_number_name(TrickNumber trick) {
-    return arena_name(static_cast<ArenaIndex>(trick));
 }
 
 }  // namespace dunavrel_core

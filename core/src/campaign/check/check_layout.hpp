@@ -20,9 +20,6 @@ void foreign_element_problem(const Layout& layout, std::vector<LevelIssue>& issu
 
 // Whether two different tricks may share a level: paiol or cristal with britagem or escorada,
 // ramal or gaiolas with termal or alagada, in either order.
-[[nodiscard]] bool trick_pair_allowed(TrickNumber a, TrickNumber b);
-
-// The name of a trick ("galeria" ... "alagada").
-[[nodiscard]] std::string_view trick_number_name(TrickNumber trick);
+[[nodiscard]] bool trick_pair_allowed(ArenaIndex a, ArenaIndex b);
 
 }  // namespace dunavrel_core

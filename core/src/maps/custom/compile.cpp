@@ -241,7 +241,7 @@ std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(const CustomMap
     }
     layout.features = std::move(*features);
 
-    const std::vector<TrickNumber> tricks = map_tricks(layout);
+    const std::vector<ArenaIndex> tricks = map_tricks(layout);
     for (size_t i = 0; i < tricks.size() && i < map.tricks.size(); ++i) map.tricks[i] = tricks[i];
     map.id = MapId{sha256_id16(text)};
 

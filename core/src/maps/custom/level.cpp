@@ -82,7 +82,7 @@ uint64_t challenge_level_key(const MapId& id) {
 }
 
 std::expected<CampaignLevel, std::vector<MapIssue>> build_challenge_level(
-    const CustomMapDoc& doc, const Layout& layout, std::span<const TrickNumber> tricks,
+    const CustomMapDoc& doc, const Layout& layout, std::span<const ArenaIndex> tricks,
     const ChallengeEnemies& enemies) {
     std::vector<MapIssue> issues;
     if (!enemies) {

@@ -34,7 +34,7 @@ using ChallengeEnemies = std::expected<EnemyTable, std::string>;
 // actors at their cells, the fixed items at theirs, the draws; a catalogue that failed to load is
 // the one issue "inimigos.toml: {error}".
 [[nodiscard]] std::expected<CampaignLevel, std::vector<MapIssue>> build_challenge_level(
-    const CustomMapDoc& doc, const Layout& layout, std::span<const TrickNumber> tricks,
+    const CustomMapDoc& doc, const Layout& layout, std::span<const ArenaIndex> tricks,
     const ChallengeEnemies& enemies);
 
 }  // namespace dunavrel_core

@@ -27,7 +27,7 @@ struct CustomMap {
     uint8_t base_arena = 255;         // built-in arena of the map's first trick; 255 none
     uint8_t theme = 255;
     // The first two tricks of the layout, ascending; NoModule where there is none.
-    std::array<TrickNumber, 2> tricks{TrickNumber::NoModule, TrickNumber::NoModule};
+    std::array<ArenaIndex, 2> tricks{NO_MODULE, NO_MODULE};
     Mode desafio_mode = Mode::Campaign;  // the one mode of a desafio map
     bool gold_rush = false;              // an arena map that qualifies for gold rush
     std::optional<CampaignLevel> level;  // present for challenge maps

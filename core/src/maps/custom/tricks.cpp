@@ -20,39 +20,39 @@ bool is_free_centre_kind(LayoutKind k) {
 
 }  // namespace
 
-TrickNumber layout_cell_trick(LayoutKind kind) {
+ArenaIndex layout_cell_trick(LayoutKind kind) {
     switch (kind) {
         case LayoutKind::Barrel:
-            return TrickNumber::Paiol;
+            return ArenaIndex::Paiol;
         case LayoutKind::Crystal:
-            return TrickNumber::Cristal;
+            return ArenaIndex::Cristal;
         case LayoutKind::Belt:
         case LayoutKind::Lever:
-            return TrickNumber::Britagem;
+            return ArenaIndex::Britagem;
         case LayoutKind::Prop:
-            return TrickNumber::Escorada;
+            return ArenaIndex::Escorada;
         case LayoutKind::Rail:
         case LayoutKind::Station:
-            return TrickNumber::Ramal;
+            return ArenaIndex::Ramal;
         case LayoutKind::Cage:
-            return TrickNumber::Gaiolas;
+            return ArenaIndex::Gaiolas;
         case LayoutKind::Vent:
-            return TrickNumber::Termal;
+            return ArenaIndex::Termal;
         case LayoutKind::Water:
-            return TrickNumber::Alagada;
+            return ArenaIndex::Alagada;
         default:
-            return TrickNumber::None;
+            return NO_TRICK;
     }
 }
 
-std::vector<TrickNumber> map_tricks(const Layout& layout) {
+std::vector<ArenaIndex> map_tricks(const Layout& layout) {
     std::array<bool, 9> seen{};
     for (const LayoutCell& c : layout.cells) {
         seen[static_cast<size_t>(layout_cell_trick(c.kind))] = true;
     }
-    std::vector<TrickNumber> out;
+    std::vector<ArenaIndex> out;
     for (size_t t = 1; t < seen.size(); ++t) {
-        if (seen[t]) out.push_back(static_cast<TrickNumber>(t));
+        if (seen[t]) out.push_back(static_cast<ArenaIndex>(t));
     }
     return out;
 }

@@ -16,11 +16,11 @@ struct GameState;
 
 // The trick of a layout cell's kind (barrels paiol, crystals cristal, belts and levers
 // britagem, props escorada, rails and stations ramal, cages gaiolas, vents termal, water
-// alagada); TrickNumber::None for the other kinds.
-[[nodiscard]] TrickNumber layout_cell_trick(LayoutKind kind);
+// alagada); NO_TRICK for the other kinds.
+[[nodiscard]] ArenaIndex layout_cell_trick(LayoutKind kind);
 
 // The distinct tricks of the layout's cells, ascending.
-[[nodiscard]] std::vector<TrickNumber> map_tricks(const Layout& layout);
+[[nodiscard]] std::vector<ArenaIndex> map_tricks(const Layout& layout);
 
 struct GoldRushCentre {
     std::optional<CellXY> blocked;  // the first centre cell that does not fit

@@ -13,6 +13,7 @@
 #include "core/src/campaign/check/message.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/data/read_error.hpp"
+#include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/tricks.hpp"
 #include "core/src/modes/battle_royale.hpp"
@@ -220,18 +221,18 @@ struct Validator {
     }
 
     void tricks() {
-        const std::vector<TrickNumber> t = map_tricks(layout);
+        const std::vector<ArenaIndex> t = map_tricks(layout);
         if (t.size() > 2) {
             std::string names;
-            for (const TrickNumber n : t) {
+            for (const ArenaIndex n : t) {
                 if (!names.empty()) names += ", ";
-                names += trick_number_name(n);
+                names += arena_name(n);
             }
             error(MapIssueKind::TruquesDemais,
                   to_string(t.size()) + " truques (" + names + "), o limite é 2");
         } else if (t.size() == 2 && !trick_pair_allowed(t[0], t[1])) {
-            error(MapIssueKind::ParDeTruques, std::string(trick_number_name(t[0])) + " com " +
-                                                  std::string(trick_number_name(t[1])) +
+            error(MapIssueKind::ParDeTruques, std::string(arena_name(t[0])) + " com " +
+                                                  std::string(arena_name(t[1])) +
                                                   " não é uma combinação permitida");
         }
     }

@@ -42,7 +42,7 @@ BotAdvice go(CellXY c) {
     return BotAdvice{ADVICE_GO, Direction::Up, c.x, c.y};
 }
 
-size_t trick_index(TrickNumber t) {
+size_t trick_index(ArenaIndex t) {
     const auto i = static_cast<size_t>(t);
     return i < timing::BASE_DELAY.size() ? i : 0;
 }
@@ -208,7 +208,7 @@ void kovarna_add_danger_cells(const BossState& boss, std::vector<DangerWindow>& 
         const int32_t e = less_not_below_zero(ph.ticks, impact_tick(ph.tag));
         for (const CellXY c : boss.cells) add(c, e, e + ATTACK_DANGER_TICKS);
     } else if (ph.tag == Shift) {
-        for (const FixtureCell& f : module_fixture_cells(static_cast<TrickNumber>(boss.aux_f))) {
+        for (const FixtureCell& f : module_fixture_cells(static_cast<ArenaIndex>(boss.aux_f))) {
             add(f.cell, ph.ticks, ph.ticks + SWAP_DANGER_TICKS);
         }
     } else if (ph.tag == Core) {
@@ -242,15 +242,15 @@ std::optional<CoreForecast> kovarna_core_forecast(const GameState& game, const B
 }
 
 bool bot_should_place(const GameState& game, const BossState& boss, const BossDef& def,
-                      TrickNumber trick, CellXY bomb) {
+                      ArenaIndex trick, CellXY bomb) {
     const BossPhase& ph = boss.phase;
-    if (trick == TrickNumber::Ramal) {
+    if (trick == ArenaIndex::Ramal) {
         if (ph.tag != Crack && ph.tag != Core) return false;
         uint32_t c = less_not_below_zero(ph.total, ph.ticks);
         if (ph.tag == Core) c += timing::RAMAL_CRACK_TICKS;
         return c >= timing::RAMAL_FIRST_DROP && c <= timing::RAMAL_LAST_DROP;
     }
-    if (trick == TrickNumber::Gaiolas) {
+    if (trick == ArenaIndex::Gaiolas) {
         const spots::Kick* kick = kick_from(bomb);
         if (!kick || !cage_ready(game, *kick)) return false;
     }
@@ -265,9 +265,9 @@ bool bot_should_place(const GameState& game, const BossState& boss, const BossDe
 }
 
 bool bot_should_walk(const GameState& game, const BossState& boss, const BossDef& def,
-                     TrickNumber trick, CellXY at, CellXY bomb) {
+                     ArenaIndex trick, CellXY at, CellXY bomb) {
     const BossPhase& ph = boss.phase;
-    if (trick == TrickNumber::Ramal) {
+    if (trick == ArenaIndex::Ramal) {
         return ph.tag == Crack || (ph.tag == Carts && ph.ticks < timing::RAMAL_WALK_CARTS);
     }
     const std::optional<CoreForecast> f = kovarna_core_forecast(game, boss, def);
@@ -313,45 +313,44 @@ BotAdvice kovarna_player_advice(const GameState& game, const BossState& boss, co
     if (boss.invulnerable > 0 || boss.phase.tag == Molt || boss.phase.tag == Dying) return {};
     const PlayerState& me = game.players[player];
     const uint16_t raw = boss.phase.tag == Shift ? boss.aux_f : boss.aux_a;
-    const TrickNumber t = raw <= static_cast<uint16_t>(TrickNumber::Alagada)
-                              ? static_cast<TrickNumber>(raw)
-                              : TrickNumber::None;
-    if (t == TrickNumber::None) return {};
+    const ArenaIndex t =
+        raw <= static_cast<uint16_t>(ArenaIndex::Alagada) ? static_cast<ArenaIndex>(raw) : NO_TRICK;
+    if (t == NO_TRICK) return {};
     const CellXY at{cell_of(me.x), cell_of(me.y)};
     const CellXY side{at.x < MIDDLE_COLUMN ? spots::LEFT_SIDE : spots::RIGHT_SIDE, spots::SIDE_ROW};
     const bool own = std::ranges::any_of(
         game.dynamite, [&](const Dynamite& d) { return d.owner == me.slot && d.barrel == 0; });
     if (own) {
-        if (t == TrickNumber::Gaiolas) return cages_kick(game, me, at, side);
-        if (t == TrickNumber::Ramal) {
+        if (t == ArenaIndex::Gaiolas) return cages_kick(game, me, at, side);
+        if (t == ArenaIndex::Ramal) {
             return go(at.x < MIDDLE_COLUMN ? spots::RAMAL_LEFT_WAIT : spots::RAMAL_RIGHT_WAIT);
         }
         return go(side);
     }
     std::optional<BombSpot> pair;
     switch (t) {
-        case TrickNumber::Paiol:
+        case ArenaIndex::Paiol:
             pair = pick_bomb_spot(spots::PAIOL, at, game, boss);
             break;
-        case TrickNumber::Britagem:
+        case ArenaIndex::Britagem:
             pair = pick_bomb_spot(spots::BRITAGEM, at, game, boss);
             break;
-        case TrickNumber::Cristal:
+        case ArenaIndex::Cristal:
             pair = pick_bomb_spot(spots::CRISTAL, at, game, boss);
             break;
-        case TrickNumber::Escorada:
+        case ArenaIndex::Escorada:
             pair = pick_bomb_spot(spots::ESCORADA, at, game, boss);
             break;
-        case TrickNumber::Alagada:
+        case ArenaIndex::Alagada:
             pair = pick_bomb_spot(spots::ALAGADA, at, game, boss);
             break;
-        case TrickNumber::Gaiolas:
+        case ArenaIndex::Gaiolas:
             pair = pick_bomb_spot(spots::GAIOLAS, at, game, boss);
             break;
-        case TrickNumber::Ramal:
+        case ArenaIndex::Ramal:
             if (spot_clear(game, boss, spots::RAMAL.bomb)) pair = spots::RAMAL;
             break;
-        case TrickNumber::Termal:
+        case ArenaIndex::Termal:
             pair = termal_spot(game, boss, at);
             break;
         default:

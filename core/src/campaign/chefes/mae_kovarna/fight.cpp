@@ -322,7 +322,7 @@ void hands_step(GameState& game, BossState& boss) {
 }
 
 void track_charges(const GameState& game, BossState& boss) {
-    if (installed_trick(boss) != TrickNumber::Termal) return;
+    if (installed_trick(boss) != ArenaIndex::Termal) return;
     const auto tracked = [&](int32_t id) {
         return std::ranges::any_of(boss.pieces, [&](const BossPiece& p) {
             return piece_is(p, KovarnaPieceKind::TrackedCharge) && p.a == id;
@@ -418,7 +418,7 @@ BossPhase kovarna_begin_fight(GameState& game, BossState& boss, const BossDef& d
     boss.aux_a = boss.aux_b = boss.aux_c = boss.aux_d = boss.aux_e = boss.aux_f = 0;
     boss.heading = Direction::Down;
     const auto [first, second] = module_pair(module_route(game), boss.stage);
-    start_module_swap(game, boss, def, first != TrickNumber::None ? first : second);
+    start_module_swap(game, boss, def, first != NO_TRICK ? first : second);
     return boss.phase;
 }
 

@@ -53,13 +53,13 @@ bool kovarna_weak_spot_at(const BossState& boss, int32_t col, int32_t row) {
 bool kovarna_hit_test(const BossState& boss, int32_t col, int32_t row, HitKind kind) {
     if (!kovarna_weak_spot_at(boss, col, row)) return false;
     switch (installed_trick(boss)) {
-        case TrickNumber::Paiol:
+        case ArenaIndex::Paiol:
             return kind == HIT_CHARGE;
-        case TrickNumber::Escorada:
+        case ArenaIndex::Escorada:
             return kind == HIT_LOCATED;
-        case TrickNumber::Ramal:
-        case TrickNumber::Gaiolas:
-        case TrickNumber::Termal:
+        case ArenaIndex::Ramal:
+        case ArenaIndex::Gaiolas:
+        case ArenaIndex::Termal:
             return kind == HIT_SPECIAL;
         default:
             return true;
@@ -67,7 +67,7 @@ bool kovarna_hit_test(const BossState& boss, int32_t col, int32_t row, HitKind k
 }
 
 std::optional<CellXY> kovarna_blast_hit_cell(const BossState& boss, std::span<const CellXY> cells) {
-    if (installed_trick(boss) != TrickNumber::Escorada || cells.empty()) return std::nullopt;
+    if (installed_trick(boss) != ArenaIndex::Escorada || cells.empty()) return std::nullopt;
     for (const CellXY c : kovarna_core_cells(boss)) {
         if (std::ranges::find(cells, c) != cells.end()) return c;
     }
@@ -77,15 +77,15 @@ std::optional<CellXY> kovarna_blast_hit_cell(const BossState& boss, std::span<co
 bool kovarna_special_blast_at(const GameState& game, const BossState& boss,
                               const Dynamite& exploding) {
     switch (installed_trick(boss)) {
-        case TrickNumber::Ramal:
+        case ArenaIndex::Ramal:
             return exploding.kind == DynamiteKind::OnTrolley;
-        case TrickNumber::Gaiolas: {
+        case ArenaIndex::Gaiolas: {
             if (game.mode == Mode::BattleRoyale) return false;
             const std::optional<LayoutFeature> f =
                 map_cell_at(game, cell_of(exploding.x), cell_of(exploding.y));
             return f && f->tag == FeatureTag::Cage;
         }
-        case TrickNumber::Termal:
+        case ArenaIndex::Termal:
             return std::ranges::any_of(boss.pieces, [&](const BossPiece& p) {
                 return piece_is(p, KovarnaPieceKind::TrackedCharge) && p.a == exploding.id;
             });
@@ -140,7 +140,7 @@ void kovarna_on_damaged(GameState& game, BossState& boss, const BossDef& def) {
         const size_t s = std::min<size_t>(stage, def.stages.size() - 1);
         if (const auto* molt = first_cycle_move<file::Transforma>(def, s)) length = molt->duracao;
     }
-    install_module(game, boss, TrickNumber::None, 0);
+    install_module(game, boss, NO_TRICK, 0);
     boss.phase = BossPhase{Molt, length, length};
 }
 
@@ -151,13 +151,13 @@ void kovarna_on_defeated(GameState& game, BossState& boss) {
     boss.pieces.clear();
     boss.aux_e = boss.aux_f = 0;
     boss.aux_b = 0;
-    install_module(game, boss, TrickNumber::None, 0);
+    install_module(game, boss, NO_TRICK, 0);
     boss.phase.ticks = KOVARNA_DYING_TICKS;
     push_kovarna_cue(game, KovarnaCue::Defeated, kovarna_cue_cell(boss));
 }
 
 std::optional<SpawnCycle> kovarna_spawn_cycle(const BossState& boss) {
-    if (installed_trick(boss) != TrickNumber::Termal) return std::nullopt;
+    if (installed_trick(boss) != ArenaIndex::Termal) return std::nullopt;
     return SpawnCycle{KOVARNA_VENT_PERIOD, 0};
 }
 

@@ -101,10 +101,10 @@ struct CoreForecast {
                                                                 const BossDef& def);
 // Whether a stick dropped on `bomb` now would reach the open core with a margin at both ends.
 [[nodiscard]] bool bot_should_place(const GameState& game, const BossState& boss,
-                                    const BossDef& def, TrickNumber trick, CellXY bomb);
+                                    const BossDef& def, ArenaIndex trick, CellXY bomb);
 // Whether walking from `at` to `bomb` and dropping there would land inside the window.
 [[nodiscard]] bool bot_should_walk(const GameState& game, const BossState& boss, const BossDef& def,
-                                   TrickNumber trick, CellXY at, CellXY bomb);
+                                   ArenaIndex trick, CellXY at, CellXY bomb);
 
 struct BombSpot {
     CellXY wait;

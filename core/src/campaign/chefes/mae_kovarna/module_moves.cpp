@@ -170,7 +170,7 @@ uint16_t kovarna_pause_ticks(uint8_t difficulty, uint16_t duracao) {
 
 void kovarna_pause_ends(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
     if (boss.aux_f != 0) {
-        start_module_swap(game, boss, def, static_cast<TrickNumber>(boss.aux_f));
+        start_module_swap(game, boss, def, static_cast<ArenaIndex>(boss.aux_f));
         return;
     }
     if (boss.aux_c == 0 || boss.aux_c > KOVARNA_MOST_RETRIES) {

@@ -20,7 +20,7 @@ namespace dunavrel_core {
 
 namespace {
 
-constexpr uint8_t LAST_TRICK = static_cast<uint8_t>(TrickNumber::Alagada);
+constexpr uint8_t LAST_TRICK = static_cast<uint8_t>(ArenaIndex::Alagada);
 constexpr uint8_t ROUTE_UNSET = 0;
 constexpr uint8_t ROUTE_INVALID = 255;
 // The form's own moves that enter each visit.
@@ -29,8 +29,8 @@ constexpr size_t OWN_MOVES_PER_VISIT = 2;
 constexpr CellXY UPPER_CART{7, 6};
 constexpr CellXY LOWER_CART{7, 9};
 
-TrickNumber trick_of(uint32_t n) {
-    return n <= LAST_TRICK ? static_cast<TrickNumber>(n) : TrickNumber::None;
+ArenaIndex trick_of(uint32_t n) {
+    return n <= LAST_TRICK ? static_cast<ArenaIndex>(n) : NO_TRICK;
 }
 
 bool entry_of_visit(const file::MoveDef& m) {
@@ -118,8 +118,8 @@ void clear_old_solids(GameState& game) {
     }
 }
 
-TrickState module_trick_state(const GameState& game, TrickNumber trick) {
-    if (trick != TrickNumber::Ramal) return new_trick_state(game, trick);
+TrickState module_trick_state(const GameState& game, ArenaIndex trick) {
+    if (trick != ArenaIndex::Ramal) return new_trick_state(game, trick);
     TrolleysState carts;
     carts.trolleys.push_back(
         {cell_centre(UPPER_CART.x), cell_centre(UPPER_CART.y), STATION_TICKS, Direction::Right, 0});
@@ -135,35 +135,35 @@ void pause_for(BossState& boss, uint16_t ticks) {
 
 }  // namespace
 
-std::array<TrickNumber, 4> module_route(const GameState& game) {
+std::array<ArenaIndex, 4> module_route(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return KOVARNA_DEFAULT_ROUTE;
     const auto first = static_cast<uint8_t>(level->module_route[0]);
     if (first == ROUTE_UNSET || first == ROUTE_INVALID) return KOVARNA_DEFAULT_ROUTE;
-    std::array<TrickNumber, 4> route{};
+    std::array<ArenaIndex, 4> route{};
     for (size_t i = 0; i < route.size(); ++i) {
-        route[i] = static_cast<TrickNumber>(static_cast<uint8_t>(level->module_route[i]));
+        route[i] = level->module_route[i];
     }
     return route;
 }
 
-std::pair<TrickNumber, TrickNumber> module_pair(const std::array<TrickNumber, 4>& route,
-                                                uint8_t form) {
+std::pair<ArenaIndex, ArenaIndex> module_pair(const std::array<ArenaIndex, 4>& route,
+                                              uint8_t form) {
     if (form == 0) return {route[0], route[1]};
     if (form == 1) return {route[2], route[3]};
     return {route[1], route[3]};
 }
 
-TrickNumber installed_trick(const BossState& boss) {
+ArenaIndex installed_trick(const BossState& boss) {
     return trick_of(boss.aux_a);
 }
 
-TrickNumber next_module(const GameState& game, const BossState& boss) {
+ArenaIndex next_module(const GameState& game, const BossState& boss) {
     const auto [a, b] = module_pair(module_route(game), boss.stage);
     return a == installed_trick(boss) ? b : a;
 }
 
-const ModuleDef* module_of(const BossDef& def, TrickNumber trick) {
+const ModuleDef* module_of(const BossDef& def, ArenaIndex trick) {
     const auto it = std::ranges::find(def.modules, trick, &ModuleDef::trick);
     return it != def.modules.end() ? &*it : nullptr;
 }
@@ -183,7 +183,7 @@ std::vector<std::string> module_move_list(const BossState& boss, const BossDef& 
         }
     }
     const ModuleDef* module = module_of(def, installed_trick(boss));
-    if (!module || installed_trick(boss) == TrickNumber::None) return out;
+    if (!module || installed_trick(boss) == NO_TRICK) return out;
     const size_t m = s && s->golpes_modulo != 0 ? s->golpes_modulo : module->cycle_ids.size();
     const size_t n = std::min(m, module->cycle_ids.size());
     out.insert(out.end(), module->cycle_ids.begin(),
@@ -199,17 +199,17 @@ const file::MoveDef* current_module_move(const BossState& boss, const BossDef& d
     return it != def.moves.end() ? &it->second : nullptr;
 }
 
-std::vector<FixtureCell> module_fixture_cells(TrickNumber trick) {
+std::vector<FixtureCell> module_fixture_cells(ArenaIndex trick) {
     const auto row_of = [](int32_t row, Cell a, Cell b, Cell c) {
         return std::vector<FixtureCell>{{{6, row}, a}, {{7, row}, b}, {{8, row}, c}};
     };
     switch (trick) {
-        case TrickNumber::Paiol:
+        case ArenaIndex::Paiol:
             return row_of(8, Cell::barrel(), Cell::barrel(), Cell::barrel());
-        case TrickNumber::Cristal:
+        case ArenaIndex::Cristal:
             return row_of(6, Cell::make(CELL_CRYSTAL, 0), Cell::make(CELL_CRYSTAL, 0),
                           Cell::make(CELL_CRYSTAL, 1));
-        case TrickNumber::Escorada:
+        case ArenaIndex::Escorada:
             return row_of(6, Cell::prop(), Cell::prop(), Cell::prop());
         default:
             return {};
@@ -217,7 +217,7 @@ std::vector<FixtureCell> module_fixture_cells(TrickNumber trick) {
 }
 
 std::vector<CellXY> module_changed_cells(const GameState& game, const BossState& boss,
-                                         const BossDef& def, TrickNumber trick) {
+                                         const BossDef& def, ArenaIndex trick) {
     std::vector<CellXY> out;
     const CampaignLevel* level = on_campaign_level(game) ? game_level_def(game) : nullptr;
     if (!level) return out;
@@ -236,16 +236,15 @@ std::vector<CellXY> module_changed_cells(const GameState& game, const BossState&
             const LayoutFeature* t = feature_at(*target, col, row);
             const bool ground = t && t->tag != FeatureTag::None &&
                                 (every_cell || ground_differs(*t, feature_at(current, col, row)));
-            const bool solid = std::ranges::any_of(fixture, [&](const FixtureCell& f) {
-                return f.cell == CellXY{col, row};
-            });
+            const bool solid = std::ranges::any_of(
+                fixture, [&](const FixtureCell& f) { return f.cell == CellXY{col, row}; });
             if (ground || solid) out.push_back({col, row});
         }
     }
     return out;
 }
 
-void start_module_swap(GameState& game, BossState& boss, const BossDef& def, TrickNumber trick) {
+void start_module_swap(GameState& game, BossState& boss, const BossDef& def, ArenaIndex trick) {
     boss.aux_f = static_cast<uint16_t>(trick);
     const bool carried = std::ranges::any_of(
         game.players, [](const PlayerState& p) { return p.alive && p.ground == Ground::Launched; });
@@ -253,7 +252,7 @@ void start_module_swap(GameState& game, BossState& boss, const BossDef& def, Tri
         pause_for(boss, 1);
         return;
     }
-    install_module(game, boss, TrickNumber::None, 0);
+    install_module(game, boss, NO_TRICK, 0);
     const uint16_t warning = swap_warning(boss, def);
     std::vector<CellXY> changed = module_changed_cells(game, boss, def, trick);
     if (kovarna_plan_move(game, boss, changed, warning) || boss.aux_c >= KOVARNA_SWAP_REFUSALS) {
@@ -269,7 +268,7 @@ void start_module_swap(GameState& game, BossState& boss, const BossDef& def, Tri
 }
 
 void finish_module_swap(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty) {
-    const TrickNumber trick = trick_of(boss.aux_f);
+    const ArenaIndex trick = trick_of(boss.aux_f);
     const ModuleDef* module = module_of(def, trick);
     boss.cells.clear();
     install_module(game, boss, trick, module ? module->variant : 0);
@@ -280,14 +279,14 @@ void finish_module_swap(GameState& game, BossState& boss, const BossDef& def, ui
     kovarna_module_move(game, boss, def, difficulty);
 }
 
-void install_module(GameState& game, BossState& boss, TrickNumber trick, uint8_t variant) {
-    if (static_cast<uint8_t>(trick) > LAST_TRICK) trick = TrickNumber::None;
+void install_module(GameState& game, BossState& boss, ArenaIndex trick, uint8_t variant) {
+    if (static_cast<uint8_t>(trick) > LAST_TRICK) trick = NO_TRICK;
     set_down_carried_sticks(game);
     clear_old_solids(game);
     const CampaignLevel* level = on_campaign_level(game) ? game_level_def(game) : nullptr;
     if (level && level->variants.size() >= static_cast<size_t>(variant))
         game.layout_variant = variant;
-    game.arena = static_cast<ArenaIndex>(static_cast<uint8_t>(trick));
+    game.arena = trick;
     game.map = module_trick_state(game, trick);
     boss.aux_a = static_cast<uint16_t>(trick);
     boss.aux_d = 0;

@@ -7,7 +7,8 @@
 
 namespace dunavrel_core::kovarna_timings {
 
-// By trick number: none, paiol, cristal, britagem, escorada, ramal, gaiolas, termal, alagada.
+// By the arena whose trick runs: galeria (none), paiol, cristal, britagem, escorada, ramal,
+// gaiolas, termal, alagada.
 inline constexpr std::array<uint32_t, 9> BASE_DELAY = {150, 171, 150, 150, 217, 150, 210, 194, 225};
 inline constexpr std::array<uint32_t, 9> WALK_COST = {24, 24, 24, 24, 24, 24, 24, 24, 40};
 

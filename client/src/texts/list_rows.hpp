@@ -1,14 +1,210 @@
-// The names of the sound test's 160 entries: the 27 music tracks, then the 133 sounds by
-// sound id, each in Portuguese, English and Spanish. Data only.
+// The menu lists' texts in three languages: the rows' own words, the item help lines by item
+// kind, the worded key names, the online session's failures and the sound test's names.
 #pragma once
 
 #include <array>
 
-#include "client/src/menu/text_row.hpp"
+#include "client/src/texts/text_row.hpp"
 
-namespace dunavrel_client::menu {
+namespace dunavrel_client::texts {
 
-inline constexpr std::array<TextRow, 160> SOUND_TEST_NAMES = {{
+inline constexpr auto LIST_TABLE = std::to_array<KeyedRow<ListText>>({
+    {ListText::TrophyRoad, {"Trilha de Troféus", "Trophy Road", "Senda de Trofeos"}},
+    {ListText::PhonePads, {"Controles de celular", "Phone controllers", "Mandos móviles"}},
+    {ListText::UseAsPad, {"Usar como controle", "Use as controller", "Usar como mando"}},
+    {ListText::HintBots,
+     {"Zovuruzs controlados pelo computador", "Miners controlled by the computer",
+      "Mineros controlados por el ordenador"}},
+    {ListText::HintSlots,
+     {"Zovuruzs na partida; as vagas que sobram são de bots",
+      "Miners in the match; free slots are filled with bots",
+      "Mineros en la partida; las plazas libres son bots"}},
+    {ListText::HintPhonePads,
+     {"Parear celulares por QR Code ou código", "Pair phones via QR code or room code",
+      "Emparejar móviles por QR o código"}},
+    {ListText::HintUseAsPad,
+     {"Usar este aparelho como controle de outra tela",
+      "Use this device as a controller for another screen",
+      "Usar este dispositivo como mando de otra pantalla"}},
+    {ListText::ItemsAll, {"todos", "all", "todos"}},
+    {ListText::ItemsClassic, {"clássicos", "classic", "clásicos"}},
+    {ListText::ItemsCustom, {"personalizado", "custom", "personalizado"}},
+    {ListText::LanguageName, {"Português", "English", "Español"}},
+    {ListText::RankedSignedOut,
+     {"Entre para jogar a Ranqueada", "Sign in to play Ranked",
+      "Inicia sesión para jugar la Clasificatoria"}},
+    {ListText::Coins, {"moedas", "coins", "monedas"}},
+    {ListText::Diamonds, {"diamantes", "diamonds", "diamantes"}},
+    {ListText::LevelRoomFirst,
+     {"todos juntos contra a fase:", "everyone together against the level:",
+      "todos juntos contra el nivel:"}},
+    {ListText::LevelRoomSecond,
+     {"até 4 pessoas, sem bots", "up to 4 people, no bots", "hasta 4 personas, sin bots"}},
+});
+static_assert(rows_in_key_order(LIST_TABLE, LIST_TEXT_COUNT));
+inline constexpr auto LIST_ROWS = texts_of(LIST_TABLE);
+
+// What each item does, by the core's item kind.
+inline constexpr auto ITEM_HINT_TABLE = std::to_array<KeyedRow<dunavrel_core::ItemKind>>({
+    {dunavrel_core::ItemKind::BombUp,
+     {"uma dinamite a mais ao mesmo tempo", "one more dynamite at a time",
+      "una dinamita más a la vez"}},
+    {dunavrel_core::ItemKind::FireUp,
+     {"a explosão alcança uma célula a mais", "the blast reaches one more tile",
+      "la explosión llega una casilla más"}},
+    {dunavrel_core::ItemKind::FullFire,
+     {"explosão com alcance máximo", "blast at maximum range", "explosión con alcance máximo"}},
+    {dunavrel_core::ItemKind::SpeedUp, {"anda mais rápido", "walk faster", "caminas más rápido"}},
+    {dunavrel_core::ItemKind::Kick,
+     {"andar contra a dinamite a chuta", "walk into dynamite to kick it",
+      "camina contra la dinamita para patearla"}},
+    {dunavrel_core::ItemKind::Glove,
+     {"levanta e arremessa a sua dinamite", "lift and throw your dynamite",
+      "levanta y lanza tu dinamita"}},
+    {dunavrel_core::ItemKind::Remote,
+     {"a dinamite só explode quando você aciona", "dynamite only explodes when you trigger it",
+      "la dinamita solo explota cuando la activas"}},
+    {dunavrel_core::ItemKind::Pierce,
+     {"a explosão atravessa caixotes", "the blast goes through crates",
+      "la explosión atraviesa cajas"}},
+    {dunavrel_core::ItemKind::Curse,
+     {"efeitos ruins que passam por contato", "bad effects that spread on touch",
+      "efectos malos que se contagian al tocar"}},
+    {dunavrel_core::ItemKind::Roller,
+     {"pinta o chão por onde passa por alguns segundos",
+      "paint the floor as you walk, for a few seconds",
+      "pinta el suelo al caminar durante unos segundos"}},
+    {dunavrel_core::ItemKind::Pickaxe,
+     {"empurre um caixote por um instante para cavar",
+      "push a crate for a moment to dig through it", "empuja una caja un momento para cavarla"}},
+    {dunavrel_core::ItemKind::Helmet,
+     {"aguenta uma explosão e quebra", "survives one blast, then breaks",
+      "aguanta una explosión y se rompe"}},
+    {dunavrel_core::ItemKind::Canary,
+     {"mostra perto de você onde vai explodir", "shows nearby where blasts will hit",
+      "muestra cerca de ti dónde va a explotar"}},
+    {dunavrel_core::ItemKind::Boots,
+     {"anda por cima de dinamites", "walk over dynamite", "camina sobre la dinamita"}},
+    {dunavrel_core::ItemKind::BlackPowder,
+     {"o fogo da sua dinamite dura mais", "your dynamite's fire lasts longer",
+      "el fuego de tu dinamita dura más"}},
+    {dunavrel_core::ItemKind::Life,
+     {"uma vida a mais para o grupo", "one more life for the group", "una vida más para el grupo"}},
+    {dunavrel_core::ItemKind::Clock,
+     {"30 segundos a mais na fase", "30 more seconds on the level", "30 segundos más en la fase"}},
+    {dunavrel_core::ItemKind::Sample,
+     {"kovarna para o final verdadeiro", "kovarn for the true ending",
+      "kovarna para el final verdadero"}},
+    {dunavrel_core::ItemKind::Key,
+     {"abre a saída da fase", "opens the level exit", "abre la salida de la fase"}},
+});
+static_assert(rows_in_key_order(ITEM_HINT_TABLE, dunavrel_core::ITEM_KIND_COUNT));
+inline constexpr auto ITEM_HINT_ROWS = texts_of(ITEM_HINT_TABLE);
+
+inline constexpr auto KEY_NAME_TABLE = std::to_array<KeyedRow<KeyNameText>>({
+    {KeyNameText::AltLeft, {"Alt", "Alt", "Alt"}},
+    {KeyNameText::AltRight, {"AltGr", "AltGr", "AltGr"}},
+    {KeyNameText::ControlLeft, {"Ctrl esq.", "Left Ctrl", "Ctrl izq."}},
+    {KeyNameText::ControlRight, {"Ctrl dir.", "Right Ctrl", "Ctrl der."}},
+    {KeyNameText::ShiftLeft, {"Shift esq.", "Left Shift", "Mayús izq."}},
+    {KeyNameText::ShiftRight, {"Shift dir.", "Right Shift", "Mayús der."}},
+    {KeyNameText::Space, {"Espaço", "Space", "Espacio"}},
+    {KeyNameText::ArrowDown, {"Seta baixo", "Down arrow", "Flecha abajo"}},
+    {KeyNameText::ArrowLeft, {"Seta esq.", "Left arrow", "Flecha izq."}},
+    {KeyNameText::ArrowRight, {"Seta dir.", "Right arrow", "Flecha der."}},
+    {KeyNameText::ArrowUp, {"Seta cima", "Up arrow", "Flecha arriba"}},
+});
+static_assert(rows_in_key_order(KEY_NAME_TABLE, KEY_NAME_TEXT_COUNT));
+inline constexpr auto KEY_NAME_ROWS = texts_of(KEY_NAME_TABLE);
+
+inline constexpr auto LINK_TABLE = std::to_array<KeyedRow<LinkText>>({
+    {LinkText::Unreachable,
+     {"Não foi possível conectar ao servidor", "Could not connect to the server",
+      "No se pudo conectar al servidor"}},
+    {LinkText::Lost, {"A conexão caiu", "Connection lost", "Se perdió la conexión"}},
+    {LinkText::SeatLost,
+     {"Você demorou a voltar e perdeu a vaga", "You took too long to return and lost your seat",
+      "Tardaste en volver y perdiste tu plaza"}},
+    {LinkText::MapRejected,
+     {"Não foi possível carregar o mapa da sala", "The room's map could not be loaded",
+      "No se pudo cargar el mapa de la sala"}},
+});
+static_assert(rows_in_key_order(LINK_TABLE, LINK_TEXT_COUNT));
+inline constexpr auto LINK_ROWS = texts_of(LINK_TABLE);
+
+// The link's close reasons 0-5.
+inline constexpr auto CLOSE_REASON_ROWS = std::to_array<TextRow>({
+    {"Versão do jogo diferente da do servidor", "Game version differs from the server's",
+     "La versión del juego no es la del servidor"},
+    {"Conexão encerrada por inatividade", "Connection closed due to inactivity",
+     "Conexión cerrada por inactividad"},
+    {"Conexão encerrada: mensagens demais", "Connection closed: too many messages",
+     "Conexión cerrada: demasiados mensajes"},
+    {"Sua sessão foi aberta em outro lugar", "Your session was opened somewhere else",
+     "Tu sesión se abrió en otro lugar"},
+    {"Conexão lenta demais para acompanhar", "Connection too slow to keep up",
+     "Conexión demasiado lenta"},
+    {"O servidor foi desligado", "The server was shut down", "El servidor se apagó"},
+});
+static_assert(CLOSE_REASON_ROWS.size() == CLOSE_REASON_COUNT);
+
+// The server's errors 0-26, formatted with fmt: 0 takes the server's and this client's
+// versions, 16 the wait. 17, the suspension, is worded by the account screens and left empty.
+inline constexpr auto SERVER_ERROR_ROWS = std::to_array<TextRow>({
+    {"Versão incompatível (servidor {}, jogo {})", "Incompatible version (server {}, game {})",
+     "Versión incompatible (servidor {}, juego {})"},
+    {"Nome inválido", "Invalid name", "Nombre no válido"},
+    {"O servidor não entendeu o pedido", "The server did not understand",
+     "El servidor no entendió"},
+    {"Sala não encontrada", "Room not found", "Sala no encontrada"},
+    {"A sala está cheia", "The room is full", "La sala está llena"},
+    {"A sala está no meio de uma partida", "The room is in the middle of a match",
+     "La sala está en plena partida"},
+    {"O servidor está com salas demais", "The server has too many rooms",
+     "El servidor tiene demasiadas salas"},
+    {"Você já está numa sala", "You are already in a room", "Ya estás en una sala"},
+    {"Você não está numa sala", "You are not in a room", "No estás en una sala"},
+    {"Só o anfitrião pode fazer isso", "Only the host can do that",
+     "Solo el anfitrión puede hacerlo"},
+    {"Falta alguém ficar pronto, ou um adversário",
+     "Someone is not ready yet, or there is no opponent", "Falta alguien listo, o un rival"},
+    {"A Ranqueada não pode ser pausada", "Ranked matches cannot be paused",
+     "La Clasificatoria no se puede pausar"},
+    {"O tempo para voltar à partida acabou", "Time to return to the match ran out",
+     "Se acabó el tiempo para volver a la partida"},
+    {"Entre na sua conta para jogar a Ranqueada", "Sign in to play Ranked",
+     "Inicia sesión para jugar la Clasificatoria"},
+    {"Sua sessão expirou: entre de novo", "Your session expired: sign in again",
+     "Tu sesión expiró: entra de nuevo"},
+    {"O bilhete da partida venceu", "The match ticket expired",
+     "La entrada de la partida ha caducado"},
+    {"Fila bloqueada por abandonos recentes. Tente de novo em {}",
+     "Queue blocked for recent abandons. Try again in {}",
+     "Cola bloqueada por abandonos recientes. Prueba de nuevo en {}"},
+    {"", "", ""},
+    {"Esse nome é de uma conta: escolha outro", "That name belongs to an account: pick another",
+     "Ese nombre es de una cuenta: elige otro"},
+    {"Este servidor está sem contas nem Ranqueada", "This server has no accounts or Ranked",
+     "Este servidor no tiene cuentas ni Clasificatoria"},
+    {"Essa pessoa não é sua amiga", "That person is not your friend", "Esa persona no es tu amiga"},
+    {"Seu amigo não está conectado", "Your friend is not online", "Tu amigo no está conectado"},
+    {"A campanha online está desligada neste servidor", "Online campaign is off on this server",
+     "La campaña en línea está apagada en este servidor"},
+    {"O servidor recusou este jogo salvo", "The server refused this saved game",
+     "El servidor rechazó esta partida guardada"},
+    {"O servidor recusou este mapa: ele tem erros ou não cabe na sala",
+     "The server refused this map: it has errors or doesn't fit the room",
+     "El servidor rechazó este mapa: tiene errores o no cabe en la sala"},
+    {"Esse mapa não existe ou foi despublicado", "That map doesn't exist or was unpublished",
+     "Ese mapa no existe o fue despublicado"},
+    {"Rascunho de Battle Royale não vai para sala: publique o mapa antes",
+     "A Battle Royale draft can't go to a room: publish the map first",
+     "Un borrador de Battle Royale no va a una sala: publica el mapa antes"},
+});
+static_assert(SERVER_ERROR_ROWS.size() == SERVER_ERROR_COUNT);
+inline constexpr std::size_t SUSPENSION_ERROR = 17;
+
+inline constexpr auto SOUND_TEST_ROWS = std::to_array<TextRow>({
     {"Música: menu", "Music: menu", "Música: menú"},                                        // 0
     {"Música: Galeria", "Music: Gallery", "Música: Galería"},                               // 1
     {"Música: Trilho", "Music: Rails", "Música: Rieles"},                                   // 2
@@ -26,18 +222,17 @@ inline constexpr std::array<TextRow, 160> SOUND_TEST_NAMES = {{
     {"Música: Coração da Mina", "Music: Heart of the Mine", "Música: Corazón de la Mina"},  // 14
     {"Música: Mãe-Kovarna", "Music: Kovarn Mother", "Música: Madre Kovarna"},               // 15
     {"Música: final do ouro", "Music: fool's gold ending",
-     "Música: final del oro de tontos"},                                                // 16
-    {"Música: final verdadeiro", "Music: true ending", "Música: final verdadero"},      // 17
-    {"Música: Paiol", "Music: Powder Magazine", "Música: Polvorín"},                    // 18
-    {"Música: Gruta de Cristal", "Music: Crystal Grotto", "Música: Gruta de Cristal"},  // 19
-    {"Música: Britagem", "Music: Crushing Plant", "Música: Trituradora"},               // 20
-    {"Música: Mina Escorada", "Music: Shored Mine", "Música: Mina Apuntalada"},         // 21
-    {"Música: Ramal", "Music: Rail Spur", "Música: Ramal"},                             // 22
-    {"Música: Poço das Gaiolas", "Music: Cage Shaft", "Música: Pozo de las Jaulas"},    // 23
-    {"Música: Fonte Termal", "Music: Hot Spring", "Música: Fuente Termal"},             // 24
-    {"Música: Gruta Alagada", "Music: Flooded Grotto", "Música: Gruta Anegada"},        // 25
-    {"Música: fim de fase", "Music: stage clear", "Música: fase completada"},           // 26
-    // Sounds, by sound id + 27.
+     "Música: final del oro de tontos"},                                                 // 16
+    {"Música: final verdadeiro", "Music: true ending", "Música: final verdadero"},       // 17
+    {"Música: Paiol", "Music: Powder Magazine", "Música: Polvorín"},                     // 18
+    {"Música: Gruta de Cristal", "Music: Crystal Grotto", "Música: Gruta de Cristal"},   // 19
+    {"Música: Britagem", "Music: Crushing Plant", "Música: Trituradora"},                // 20
+    {"Música: Mina Escorada", "Music: Shored Mine", "Música: Mina Apuntalada"},          // 21
+    {"Música: Ramal", "Music: Rail Spur", "Música: Ramal"},                              // 22
+    {"Música: Poço das Gaiolas", "Music: Cage Shaft", "Música: Pozo de las Jaulas"},     // 23
+    {"Música: Fonte Termal", "Music: Hot Spring", "Música: Fuente Termal"},              // 24
+    {"Música: Gruta Alagada", "Music: Flooded Grotto", "Música: Gruta Anegada"},         // 25
+    {"Música: fim de fase", "Music: stage clear", "Música: fase completada"},            // 26
     {"Dinamite", "Dynamite", "Dinamita"},                                                // 27
     {"Explosão", "Explosion", "Explosión"},                                              // 28
     {"Caixote quebrando", "Crate breaking", "Caja rompiéndose"},                         // 29
@@ -171,6 +366,7 @@ inline constexpr std::array<TextRow, 160> SOUND_TEST_NAMES = {{
     {"Vagão explode", "Wagon blows up", "Vagón explota"},                                // 157
     {"História avança", "Story advances", "Historia avanza"},                            // 158
     {"Final: acorde", "Ending: chord", "Final: acorde"},                                 // 159
-}};
+});
+static_assert(SOUND_TEST_ROWS.size() == SOUND_TEST_NAME_COUNT);
 
-}  // namespace dunavrel_client::menu
+}  // namespace dunavrel_client::texts
