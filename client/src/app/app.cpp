@@ -8,6 +8,7 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
+#include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -48,7 +49,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 29> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 30> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -72,6 +73,7 @@ constexpr std::array<ModulePlugin, 29> MODULE_PLUGINS = {{
     {"hud", &hud::plugin},
     {"feed", &feed::plugin},
     {"results", &results::plugin},
+    {"campaign", &campaign::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},

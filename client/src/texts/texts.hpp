@@ -49,6 +49,12 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 
+// The campaign's interface texts, by number 0-112.
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 113;
+[[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
+// The final boss level's name while the run has not seen through it.
+[[nodiscard]] std::string_view golden_heart_name(Language lang);
+
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;
 inline constexpr uint8_t LEAGUE_COUNT = 7;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
@@ -31,7 +32,7 @@ struct Table {
     std::span<const TextRow> rows;
 };
 
-const std::array<Table, 13> TABLES = {{
+const std::array<Table, 15> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -45,10 +46,12 @@ const std::array<Table, 13> TABLES = {{
     {"colour", SLOT_COLOUR_ROWS},
     {"results", RESULTS_ROWS},
     {"home", HOME_ROWS},
+    {"campaign", CAMPAIGN_ROWS},
+    {"campaign names", CAMPAIGN_NAME_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 14> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 15> expected = {{
         {"base", 120},
         {"online", 87},
         {"menu", 120},
@@ -63,6 +66,7 @@ TEST(TextTables, RowCounts) {
         {"bot names", 32},
         {"results", 11},
         {"home", 13},
+        {"campaign", 113},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -104,6 +108,13 @@ struct GivenRow {
 // The rows that the tables' own descriptions give in all three languages.
 constexpr GivenRow GIVEN_ROWS[] = {
     {"base", 2, "Jogar", "Play", "Jugar"},
+    {"campaign", 0, "Campanha", "Campaign", "Campaña"},
+    {"campaign", 15, "Apagar mesmo?", "Really delete?", "¿Borrar de verdad?"},
+    {"campaign", 59, "Seguir", "Go on", "Seguir"},
+    {"campaign", 72, "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL"},
+    {"campaign", 104, "Próximo chefe", "Next boss", "Siguiente jefe"},
+    {"campaign", 112, "Chefe a chefe", "Boss by boss", "Jefe a jefe"},
+    {"campaign names", 0, "Coração Dourado", "Golden Heart", "Corazón Dorado"},
     {"base", 85, "tocar", "play", "reproducir"},
     {"base", 10, "Voltar", "Back", "Volver"},
     {"base", 79, "voltar", "back", "volver"},
@@ -294,6 +305,8 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
     }
     if (table == "colour") return player_display_name(MatchNames{}, lang, k);
     if (table == "home") return std::string(home_text(lang, static_cast<HomeText>(k)));
+    if (table == "campaign") return std::string(campaign_text(lang, k));
+    if (table == "campaign names") return std::string(golden_heart_name(lang));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }
@@ -385,8 +398,7 @@ TEST(TextTables, EveryRowPassesTheLint) {
                     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
                         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                     });
-                    for (const std::string_view word :
-                         {"boleto", "computadora", "celular", "p/"})
+                    for (const std::string_view word : {"boleto", "computadora", "celular", "p/"})
                         EXPECT_EQ(count_of(lower, word), 0U) << word;
                 } else {
                     EXPECT_EQ(count_of(text, "¡") + count_of(text, "¿"), 0U);
