@@ -82,6 +82,34 @@ TEST(CampaignRoad, TheStartUpSwitchesBuildTheLevelAndItsRun) {
     EXPECT_EQ(std::get<core::LevelState>(piloted->game.mode_state).any_player_counts, 1);
 }
 
+TEST(CampaignRoad, TheStartUpSwitchJumpsIntoItsLevelUnlessAnAutomatedRunIsOn) {
+    const struct {
+        const char* name;
+        Env env;
+        bool jumps;
+    } cases[] = {
+        {"the level alone", {{"KOVARN_CAMPAIGN", "1-1"}}, true},
+        {"with an automated run",
+         {{"KOVARN_CAMPAIGN", "1-1"}, {"KOVARN_AUTOSHOT", "a.png"}},
+         false},
+        {"the automated run only in its other name",
+         {{"KOVARN_CAMPAIGN", "1-1"}, {"DUNAVREL_AUTOSHOT", "a.png"}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(c.env);
+        rig.app.update();
+        rig.app.update();
+        EXPECT_EQ(rig.state() == common::AppState::InMatch, c.jumps);
+        if (!c.jumps) continue;
+        ASSERT_NE(rig.match(), nullptr);
+        EXPECT_EQ(rig.match()->game.player_count, 1);
+        EXPECT_EQ(rig.campaign().current_node, "1-1");
+        EXPECT_FALSE(rig.campaign().level_booked);
+    }
+}
+
 TEST(CampaignRoad, ALevelStartsByModeAndWritesItsAttemptOnlyInASlotOutsideARush) {
     const struct {
         const char* name;
