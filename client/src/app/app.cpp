@@ -8,6 +8,7 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
+#include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -74,6 +75,7 @@ constexpr std::array<ModulePlugin, 30> MODULE_PLUGINS = {{
     {"hud", &hud::plugin},
     {"feed", &feed::plugin},
     {"results", &results::plugin},
+    {"campaign", &campaign::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},

@@ -22,10 +22,6 @@ namespace core = dunavrel_core;
 
 constexpr std::array<char, 4> STROKE_TILES = {'#', '.', 'b', '_'};
 
-struct Started {
-    bool done = false;
-};
-
 uint32_t golden_hash(uint32_t v) {
     return (v * 2654435761u) >> 16;
 }
@@ -60,8 +56,7 @@ void meter_frame_start(dunavrel_engine::SystemCtx& ctx) {
 // Last, before drawing: the main thread's CPU since the frame started is the systems' share.
 void meter_systems(dunavrel_engine::SystemCtx& ctx) {
     Meter& m = ctx.resource_mut<Meter>().bypass();
-    if (m.measuring)
-        m.costs.systems_s += cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - m.thread_at_frame;
+    if (m.measuring) m.costs.systems_s += cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - m.thread_at_frame;
 }
 
 void log_report(const dunavrel_engine::World& world, const Meter& m) {
@@ -104,8 +99,8 @@ void meter_frame_end(dunavrel_engine::SystemCtx& ctx) {
     } else {
         const auto* real = ctx.get_resource<engine::RealTime>();
         const auto* state = ctx.get_resource<engine::State<common::AppState>>();
-        const bool ready = !m.match_scenario ||
-                           (state != nullptr && state->get() == common::AppState::InMatch);
+        const bool ready =
+            !m.match_scenario || (state != nullptr && state->get() == common::AppState::InMatch);
         if (ready && real != nullptr && real->elapsed_secs_f64() >= WARM_UP_S) {
             m.measuring = true;
             m.started = now;
@@ -171,13 +166,6 @@ std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy)
     return stroke;
 }
 
-void start_match_once(dunavrel_engine::SystemCtx& ctx) {
-    Started& started = ctx.local<Started>();
-    if (started.done) return;
-    started.done = true;
-    inputs::request_match(ctx.world());
-}
-
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     dunavrel_engine::World& world = app.world();
@@ -224,7 +212,8 @@ void plugin(dunavrel_engine::App& app) {
                                      [](core::Rules& rules) { rules.wins_to_match = 9; });
             break;
     }
-    app.add_systems(engine::Update, engine::system<&start_match_once>().run_if(in_menu));
+    // The campaign's start-up jump: the match state asked for once, from the menu.
+    app.add_systems(engine::Update, engine::system<inputs::enter_match_once>().run_if(in_menu));
 }
 
 }  // namespace dunavrel_client::bench

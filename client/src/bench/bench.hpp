@@ -56,9 +56,6 @@ struct FrameReport {
 };
 [[nodiscard]] FrameReport frame_report(const FrameCosts& costs);
 
-// Update in the menu: asks for the match state the first time it runs.
-void start_match_once(dunavrel_engine::SystemCtx& ctx);
-
 // When `KOVARN_BENCH` is set: the markers, the quality switches, the scenario's setup and the
 // frame measurement, logged when the application exits; `KOVARN_BENCH_PASSES` adds the time of
 // each drawing pass.

@@ -2,6 +2,7 @@
 // the session's match setup and the application state.
 #pragma once
 
+#include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -33,9 +34,7 @@ void insert_bot_setup(dunavrel_engine::World& world, dunavrel_core::Mode mode, F
     world.insert_resource(std::move(setup));
 }
 
-inline void request_match(dunavrel_engine::World& world) {
-    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
-        next->set(common::AppState::InMatch);
-}
+// The campaign's system that asks for the match state once, from the menu.
+inline constexpr auto enter_match_once = &campaign::enter_match_once;
 
 }  // namespace dunavrel_client::bench::inputs

@@ -105,8 +105,8 @@ float pip_height(uint32_t i) {
 
 std::vector<HelpTopic> help_topics_for_match(const core::GameState& game, uint8_t input_kind) {
     std::vector<HelpTopic> topics;
-    if (const auto* level = std::get_if<core::LevelState>(&game.mode_state)) {
-        if (const auto kind = inputs::level_objective_kind(*level))
+    if (std::holds_alternative<core::LevelState>(game.mode_state)) {
+        if (const auto kind = inputs::level_objective_kind(game))
             topics.push_back({TOPIC_OBJECTIVE, OBJECTIVE_TOPICS[std::min<std::size_t>(*kind, 7)]});
         topics.push_back({TOPIC_CAMPAIGN, 0});
         topics.push_back({TOPIC_CONTROLS, input_kind});

@@ -12,14 +12,15 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/pause/pause.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/campaign/level.hpp"
+#include "core/src/maps/game_map.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -72,13 +73,12 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
         next->set(state);
 }
 
-// The objective kind of the level a campaign match plays: a custom level's own; the campaign
-// catalogue's levels are looked up by the campaign module, which does not exist yet.
-inline std::optional<std::size_t> level_objective_kind(const dunavrel_core::LevelState& level) {
-    if (level.is_custom_level == 0) return std::nullopt;
-    const dunavrel_core::CustomMap* map = dunavrel_core::find_custom_map(level.custom_map_id);
-    if (map == nullptr || !map->level) return std::nullopt;
-    return map->level->objective.index();
+// The objective kind of the level a campaign match plays: a catalogue level's or a custom
+// level's own; none when the level cannot be found.
+inline std::optional<std::size_t> level_objective_kind(const dunavrel_core::GameState& game) {
+    const dunavrel_core::CampaignLevel* level = dunavrel_core::game_level_def(game);
+    if (level == nullptr) return std::nullopt;
+    return level->objective.index();
 }
 
 // The character look a player wears in the match; none for the race's own miner.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
@@ -57,6 +58,14 @@ std::string_view shop_text(Language lang, ShopText key) {
 
 std::string_view results_text(Language lang, ResultsText key) {
     return row_text(RESULTS_ROWS, lang, key);
+}
+
+std::string_view campaign_text(Language lang, uint8_t index) {
+    return row_text(CAMPAIGN_ROWS, lang, index);
+}
+
+std::string_view golden_heart_name(Language lang) {
+    return row_text(CAMPAIGN_NAME_ROWS, lang, 0);
 }
 
 std::string_view home_text(Language lang, HomeText key) {

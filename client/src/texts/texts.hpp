@@ -69,6 +69,11 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view server_error_text(Language lang, uint64_t error);
 [[nodiscard]] std::string_view sound_test_entry_name(Language lang, uint64_t entry);
 [[nodiscard]] std::string_view slot_colour_name(Language lang, uint64_t slot);
+// The campaign's interface texts, by number 0-112.
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 113;
+[[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
+// The final boss level's name while the run has not seen through it.
+[[nodiscard]] std::string_view golden_heart_name(Language lang);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;

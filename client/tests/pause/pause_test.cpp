@@ -6,6 +6,7 @@
 #include "client/src/pause/pause.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "core/src/campaign/level_starts.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_client::pause {
@@ -401,6 +402,14 @@ TEST(HelpTopics, ModeControlsAndArenaFeatures) {
     EXPECT_EQ(help_topics_for_match(game, 0), (std::vector<HelpTopic>{{3, 0}, {5, 0}, {9, 4}}));
     game.mode = core::Mode::BattleRoyale;
     EXPECT_EQ(help_topics_for_match(game, 1), (std::vector<HelpTopic>{{4, 0}, {5, 1}}));
+}
+
+TEST(HelpTopics, ACatalogueLevelShowsItsObjectiveFirst) {
+    const auto run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    const auto level = core::start_campaign_level(run, "falso-coracao", 1, 0, 1);
+    ASSERT_TRUE(level);
+    // The final boss: objective kind 3, the boss fight's page.
+    EXPECT_EQ(help_topics_for_match(*level, 1), (std::vector<HelpTopic>{{6, 8}, {7, 0}, {5, 1}}));
 }
 
 TEST(TutorialPageOverride, OpensTheNamedPageClamped) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
@@ -34,7 +35,7 @@ struct Table {
     bool formats = false;  // sentences with places ("{}") for fmt
 };
 
-const std::array<Table, 23> TABLES = {{
+const std::array<Table, 25> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -58,16 +59,18 @@ const std::array<Table, 23> TABLES = {{
     {"close reason", CLOSE_REASON_ROWS},
     {"server error", SERVER_ERROR_ROWS, true},
     {"sound test", SOUND_TEST_ROWS},
+    {"campaign", CAMPAIGN_ROWS},
+    {"campaign names", CAMPAIGN_NAME_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 24> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 25> expected = {{
         {"base", 120},   {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},   {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},   {"arena", 9},        {"colour", 4},        {"bot names", 32},
         {"results", 11}, {"home", 13},        {"match", 14},        {"format", 7},
         {"pickup", 19},  {"list", 16},        {"item hint", 19},    {"key name", 11},
-        {"link", 4},     {"close reason", 6}, {"server error", 27}, {"sound test", 160},
+        {"link", 4},     {"close reason", 6}, {"server error", 27}, {"sound test", 160}, {"campaign", 113},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -109,6 +112,13 @@ struct GivenRow {
 // The rows that the tables' own descriptions give in all three languages.
 constexpr GivenRow GIVEN_ROWS[] = {
     {"base", 2, "Jogar", "Play", "Jugar"},
+    {"campaign", 0, "Campanha", "Campaign", "Campaña"},
+    {"campaign", 15, "Apagar mesmo?", "Really delete?", "¿Borrar de verdad?"},
+    {"campaign", 59, "Seguir", "Go on", "Seguir"},
+    {"campaign", 72, "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL"},
+    {"campaign", 104, "Próximo chefe", "Next boss", "Siguiente jefe"},
+    {"campaign", 112, "Chefe a chefe", "Boss by boss", "Jefe a jefe"},
+    {"campaign names", 0, "Coração Dourado", "Golden Heart", "Corazón Dorado"},
     {"base", 85, "tocar", "play", "reproducir"},
     {"base", 10, "Voltar", "Back", "Volver"},
     {"base", 79, "voltar", "back", "volver"},
@@ -299,6 +309,8 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
     }
     if (table == "colour") return player_display_name(MatchNames{}, lang, k);
     if (table == "home") return std::string(home_text(lang, static_cast<HomeText>(k)));
+    if (table == "campaign") return std::string(campaign_text(lang, k));
+    if (table == "campaign names") return std::string(golden_heart_name(lang));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }
