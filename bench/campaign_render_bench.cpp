@@ -46,9 +46,9 @@ Busiest busiest_level() {
         auto game = core::start_campaign_level(run, entry.id(), 4, 0, 7);
         if (!game) continue;
         for (int i = 0; i < 240; ++i) core::step_match(*game);
-        const auto& level = std::get<core::LevelState>(game->mode_state);
-        if (level.enemies.size() > best.enemies)
-            best = {entry.id(), std::move(*game), level.enemies.size()};
+        // Counted before the game moves into the record.
+        const size_t enemies = std::get<core::LevelState>(game->mode_state).enemies.size();
+        if (enemies > best.enemies) best = {entry.id(), std::move(*game), enemies};
     }
     return best;
 }

@@ -36,7 +36,16 @@ struct CampaignShot {
     std::string path;
     std::function<core::GameState()> make;
     uint32_t frame = 0;
+    // Run after every step once the level is staged: what the shot holds still.
+    std::function<void(core::GameState&)> hold;
 };
+
+void hold_still(engine::SystemCtx& ctx) {
+    const CampaignShot& plan = ctx.resource<CampaignShot>();
+    auto* match = ctx.world().get_resource<session::Match>();
+    if (!plan.hold || plan.frame <= STAGE_FRAME + 2 || match == nullptr) return;
+    plan.hold(ctx.world().resource_mut<session::Match>().bypass().game);
+}
 
 void stage_and_shoot(engine::SystemCtx& ctx) {
     CampaignShot& plan = ctx.resource_mut<CampaignShot>().bypass();
@@ -51,13 +60,15 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
     if (plan.frame == SHOT_FRAME + 5) ctx.send(engine::AppExit::success());
 }
 
-void shoot(const std::filesystem::path& path, std::function<core::GameState()> make) {
+void shoot(const std::filesystem::path& path, std::function<core::GameState()> make,
+           std::function<void(core::GameState&)> hold = {}) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
-    app.insert_resource(CampaignShot{path.string(), std::move(make), 0});
+    app.insert_resource(CampaignShot{path.string(), std::move(make), 0, std::move(hold)});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());
+    app.add_systems(engine::FixedPostUpdate, engine::system<&hold_still>());
     ASSERT_EQ(app.run(), 0);
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
@@ -155,13 +166,20 @@ core::GameState riders() {
     return g;
 }
 
+// The stowaways stay on their trolleys for the picture, the last about to jump off.
+void keep_riding(core::GameState& g) {
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    for (size_t i = 0; i < level.enemies.size() && i < 4; ++i)
+        level.enemies[i].state = i == 3 ? 18 : 17;
+}
+
 TEST(CampaignShots, AZooARescueAndRiders) {
     const char* dir = std::getenv("DUNAVREL_CAMPAIGN_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_SHOTS is not set";
     const std::filesystem::path out(dir);
     shoot(out / "campaign-zoo.png", &zoo);
     shoot(out / "campaign-rescue.png", &rescue);
-    shoot(out / "campaign-riders.png", &riders);
+    shoot(out / "campaign-riders.png", &riders, &keep_riding);
 }
 
 }  // namespace
