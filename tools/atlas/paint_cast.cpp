@@ -1003,13 +1003,21 @@ bool paint_cast(Canvas& c, uint32_t index) {
     const CastRun* run = cast_run(index);
     if (run == nullptr) return false;
     const Step st = step_of(*run, index);
+    if (c.width() == 128 && c.height() == 136) {
+        paint_step(c, run, st);
+        return true;
+    }
+    Canvas big(128, 136);
+    paint_step(big, run, st);
     if (c.width() < 128) {
-        Canvas big(128, 136);
-        paint_step(big, run, st);
         halved_into(c, big);
         return true;
     }
-    paint_step(c, run, st);
+    // A larger entry: the cell's picture at its bottom centre.
+    const int x0 = (c.width() - big.width()) / 2, y0 = c.height() - big.height();
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            if (const Rgba p = big.get(x, y); p.a > 0) c.set(x0 + x, y0 + y, p);
     return true;
 }
 

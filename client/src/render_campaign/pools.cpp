@@ -47,17 +47,19 @@ void spawn_campaign_sprite_pools(engine::SystemCtx& ctx) {
     const assets::GameAssets none{};
     engine::Commands commands = ctx.commands();
     Spawner s{commands, inputs::game_assets(world, none)};
+    // The shadows are drawn about their centre: the atlas's blob lies in the middle of its
+    // picture, so that the blob's centre is where the shade stands, under the feet.
     const uint64_t shade = assets::BLOB_SHADOWS[1], star = assets::STUN_STARS[0],
                    bubble = assets::CAPTIVE_BUBBLE[0];
     for (size_t i = 0; i < ENEMY_SLOTS; ++i) {
         s.one(EnemyBody{i}, assets::MOLE_WALK[0], false);
-        s.one(EnemyShade{i}, shade, false);
+        s.one(EnemyShade{i}, shade, true);
         s.one(EnemyStar{i, 0}, star, true);
         s.one(EnemyStar{i, 1}, star, true);
     }
     for (size_t i = 0; i < MINER_SLOTS; ++i) {
         s.one(MinerBody{i}, assets::CAPTIVE_WALK[0], false);
-        s.one(MinerShade{i}, shade, false);
+        s.one(MinerShade{i}, shade, true);
         s.one(MinerBubble{i}, bubble, true);
         s.one(MinerStar{i, 0}, star, true);
         s.one(MinerStar{i, 1}, star, true);
