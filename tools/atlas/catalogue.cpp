@@ -1,6 +1,7 @@
 // Resolving a sprite index to the kind of picture it shows.
 #include "tools/atlas/catalogue.hpp"
 
+#include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/kind_runs.hpp"
 
 namespace dunavrel_tools::atlas {
@@ -33,7 +34,8 @@ Picture race_layer(uint32_t index) {
 bool named_picture(uint32_t index) {
     for (const KindRun& run : KIND_RUNS)
         if (index >= run.first && index < uint32_t{run.first} + run.count) return true;
-    return (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS) ||
+    return cast_run(index) != nullptr ||
+           (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS) ||
            (index >= RACE_FIRST && index < RACE_FIRST + RACE_STRIDE * RACES);
 }
 
@@ -46,6 +48,8 @@ Picture picture_of(uint32_t index, uint32_t page) {
             return {Kind::MinerBody, (index - run.first) % SKIN_FRAMES};
         return {run.kind, index - run.first};
     }
+    // The enemy cast, wherever its page: some of it lives on a world page.
+    if (const CastRun* run = cast_run(index)) return {Kind::Enemy, index - run->first};
     if (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS)
         return {Kind::SkinMiner, index - SKIN_FIRST};
     if (index >= RACE_FIRST && index < RACE_FIRST + RACE_STRIDE * RACES) return race_layer(index);

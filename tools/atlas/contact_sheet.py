@@ -3,7 +3,8 @@
 
 Usage: contact_sheet.py BUILD_DIR OUT.png INDEX [INDEX ...]
 Reads the pages and tables the atlas generator wrote into BUILD_DIR/generated/atlas and lays the
-named sprites out eight to a row, each scaled into a 128-pixel cell, in the order given.
+named sprites out eight to a row, each scaled into a 128-pixel cell, in the order given; "-"
+leaves a cell empty, so that a row can end early.
 """
 import ctypes, re, sys, zlib, struct
 if len(sys.argv) < 4:
@@ -25,11 +26,12 @@ def page(p):
         ptr=lib.WebPDecodeRGBA(data,len(data),ctypes.byref(w),ctypes.byref(h))
         cache[p]=(w.value,h.value,ctypes.string_at(ptr,w.value*h.value*4))
     return cache[p]
-ids=[int(a) for a in sys.argv[3:]]
+ids=[None if a=='-' else int(a) for a in sys.argv[3:]]
 cell=128; cols=min(8,len(ids)); rows=(len(ids)+cols-1)//cols
 W,H=cols*cell,rows*cell
 out=bytearray(b'\x30\x30\x38\xff'*(W*H))
 for n,i in enumerate(ids):
+    if i is None: continue
     p=table[i][0]; x,y,w,h=rects[i]; pw,ph,px=page(p)
     s=max(w,h); sc=(cell-8)/s
     ox=(n%cols)*cell+4; oy=(n//cols)*cell+4

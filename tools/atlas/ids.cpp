@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/atlas/catalogue.hpp"
+#include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/kind_runs.hpp"
 #include "tools/atlas/looks.hpp"
 #include "tools/atlas/page_runs.hpp"
@@ -74,6 +75,8 @@ bool check_names(uint32_t sprites) {
         if (!add(run.name, run.first, run.count)) return false;
     for (const RunName& run : RUN_NAMES)
         if (!add(run.name, run.first, run_count(run.first))) return false;
+    for (const CastRun& run : ENEMY_CAST)
+        if (!add(run.name, run.first, run.count)) return false;
     for (const LayerRun& layer : RACE_LAYERS)
         if (!add(layer.name, RACE_FIRST, RACE_STRIDE * RACES)) return false;
     return add("SKINS", SKIN_FIRST, SKIN_FRAMES * SKIN_SHEETS);
@@ -102,6 +105,10 @@ std::string ids_header(uint32_t sprites) {
     for (const KindRun& run : KIND_RUNS) add_range(o, run.name, run.first, run.count);
     o << "\n// Families of pictures that fill a run of their page.\n";
     for (const RunName& run : RUN_NAMES) add_range(o, run.name, run.first, run_count(run.first));
+    o << "\n// The campaign's enemy cast and trapped miners: each run of frames, a facing block "
+         "laid\n"
+         "// out down, up, right (the rat's charge right, down, up).\n";
+    for (const CastRun& run : ENEMY_CAST) add_range(o, run.name, run.first, run.count);
     o << "\n// The skins: SKIN_SHEETS miner sheets of SKIN_FRAMES frames, sheet s's frame f at\n"
          "// SKINS[SKIN_FRAMES * s + f].\n"
       << "inline constexpr uint32_t SKIN_FRAMES = " << SKIN_FRAMES << ";\n"

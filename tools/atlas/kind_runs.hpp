@@ -73,6 +73,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2479, 1, Kind::PadIcon, "PHONE_PAD_ICON"},
     KindRun{2483, 5, Kind::ModeIcon, "MODE_ICONS"},
     KindRun{2488, 9, Kind::TouchControl, "TOUCH_CONTROLS"},
+    KindRun{2655, 2, Kind::Star, "STUN_STARS"},
     KindRun{2660, 4, Kind::Item, "CAMPAIGN_ITEM_ICONS"},
     KindRun{2671, 5, Kind::SwitchCell, "SWITCH_CELLS"},
     KindRun{2676, 12, Kind::Door, "CAMPAIGN_DOORS"},

@@ -1,6 +1,8 @@
 // The atlas generator: resolves every sprite index to its page and entry, packs the pages,
 // paints their pictures on worker threads, and writes the WebP pages, the C++ sources of the
 // sprite, rectangle and page tables, and the header that names the pages and the sprite ranges.
+// It also writes census.txt: for each family of pictures (each enemy kind, the trapped miners,
+// each boss page, the stories, the map tiles) its entries and its distinct pictures.
 // Usage: atlas_gen OUT_DIR
 #include <webp/encode.h>
 
@@ -9,6 +11,9 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "tools/atlas/catalogue.hpp"
+#include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/ids.hpp"
 #include "tools/atlas/looks.hpp"
 #include "tools/atlas/pack.hpp"
@@ -120,6 +126,54 @@ std::vector<uint8_t> paint_page(size_t p, const PageLayout& layout) {
     return rgba;
 }
 
+// A hash of each entry's pixels on a painted page (FNV-1a over its rows).
+std::vector<uint64_t> entry_hashes(const std::vector<uint8_t>& rgba, const PageLayout& layout) {
+    std::vector<uint64_t> out;
+    out.reserve(layout.rects.size());
+    for (const Rect& r : layout.rects) {
+        uint64_t h = 1469598103934665603ull;
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w * 4; ++x) {
+                h ^= rgba[(size_t{r.y} + y) * PAGE_WIDTH * 4 + size_t{r.x} * 4 + x];
+                h *= 1099511628211ull;
+            }
+        out.push_back(h);
+    }
+    return out;
+}
+
+// The family a sprite index's picture belongs to in the census; empty for the rest.
+std::string census_family(uint32_t index, uint32_t page) {
+    if (const CastRun* run = cast_run(index))
+        return std::string(run->foe == Foe::Captive ? "" : "enemy ") +
+               std::string(FOE_IDS[static_cast<size_t>(run->foe)]);
+    const Kind kind = picture_of(index, page).kind;
+    if (kind == Kind::Boss) return "boss " + std::string(PAGES[page].name);
+    if (kind == Kind::Story || kind == Kind::StoryPortrait) return "stories";
+    if (kind == Kind::RegionTile) return "map tiles";
+    if (kind == Kind::Enemy) return "creature pages, unnamed";
+    return "";
+}
+
+// The census of the pictures: for each family, how many sprite indices it has and how many
+// distinct pictures they show (told apart by their pixels).
+std::string census(const std::vector<Entry>& table,
+                   const std::vector<std::vector<uint64_t>>& hashes) {
+    std::map<std::string, std::pair<uint32_t, std::set<uint64_t>>> families;
+    for (uint32_t i = 0; i < SPRITES; ++i) {
+        const std::string family = census_family(i, table[i].page);
+        if (family.empty()) continue;
+        auto& [entries, pictures] = families[family];
+        ++entries;
+        pictures.insert(hashes[table[i].page][table[i].sub]);
+    }
+    std::ostringstream o;
+    o << "# family: entries -> distinct pictures\n";
+    for (const auto& [family, count] : families)
+        o << family << ": " << count.first << " -> " << count.second.size() << "\n";
+    return o.str();
+}
+
 std::vector<uint8_t> encode(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height) {
     WebPConfig config;
     WebPConfigInit(&config);
@@ -144,7 +198,16 @@ std::vector<uint8_t> encode(const std::vector<uint8_t>& rgba, uint32_t width, ui
     return out;
 }
 
-bool write_file(const std::string& path, const std::string& text) {
+// Writes the file; with `keep_same`, not when it already holds the text, so that what is built
+// from it stays built. (The pages' source is always written: the pages it embeds are no
+// dependency its compiler sees.)
+bool write_file(const std::string& path, const std::string& text, bool keep_same = false) {
+    if (keep_same) {
+        std::ifstream old(path, std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(old)),
+                               std::istreambuf_iterator<char>());
+        if (old && held == text) return true;
+    }
     std::ofstream file(path, std::ios::binary);
     file << text;
     return static_cast<bool>(file);
@@ -253,14 +316,16 @@ int main(int argc, char** argv) {
     });
     std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
+    std::vector<std::vector<uint64_t>> hashes(PAGES.size());
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t)
         workers.emplace_back([&] {
             for (size_t k; (k = next.fetch_add(1)) < order.size();) {
                 const size_t p = order[k];
-                const std::vector<uint8_t> webp =
-                    encode(paint_page(p, pages[p]), PAGE_WIDTH, PAGES[p].height);
+                const std::vector<uint8_t> rgba = paint_page(p, pages[p]);
+                hashes[p] = entry_hashes(rgba, pages[p]);
+                const std::vector<uint8_t> webp = encode(rgba, PAGE_WIDTH, PAGES[p].height);
                 std::ofstream file(dir + "/" + std::string(PAGES[p].name) + ".webp",
                                    std::ios::binary);
                 file.write(reinterpret_cast<const char*>(webp.data()),
@@ -278,9 +343,10 @@ int main(int argc, char** argv) {
                   static_cast<std::streamsize>(webp.size()));
         if (webp.empty() || !out) return fail("cannot write the lobby backgrounds") ? 0 : 1;
     }
-    if (!write_file(dir + "/atlas_tables.cpp", tables_source(table, pages)) ||
+    if (!write_file(dir + "/atlas_tables.cpp", tables_source(table, pages), true) ||
         !write_file(dir + "/atlas_pages.cpp", pages_source(dir)) ||
-        !write_file(dir + "/sprite_ids.hpp", ids_header(SPRITES)))
+        !write_file(dir + "/sprite_ids.hpp", ids_header(SPRITES), true) ||
+        !write_file(dir + "/census.txt", census(table, hashes)))
         return fail("cannot write the sources") ? 0 : 1;
     return 0;
 }

@@ -139,6 +139,7 @@ void boss(Canvas& c, uint32_t index, uint32_t page) {
 
 bool paint_creatures(Canvas& c, Picture pic, uint32_t index) {
     if (pic.kind == Kind::Enemy) {
+        if (paint_cast(c, index)) return true;
         creature(c, SPECIES[(index / 8) % 6], index % 8, 86);
         return true;
     }

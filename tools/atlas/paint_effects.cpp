@@ -146,11 +146,14 @@ void scorch(Canvas& c, uint32_t variant) {
         }
 }
 
-void star(Canvas& c) {
+// A gold star; `turn` odd draws it a tenth of a turn on, so that two frames twinkle.
+void star(Canvas& c, uint32_t turn) {
+    const float size = static_cast<float>(c.width()) / 64.0f;
     const int cx = c.width() / 2, cy = c.height() / 2 + 1;
-    const float ro = 11.0f, ri = 4.5f;
+    const float ro = 11.0f * size, ri = 4.5f * size;
+    const float spin = turn % 2 == 1 ? PI / 5.0f : 0.0f;
     for (int k = 0; k < 5; ++k) {
-        const float a0 = -PI / 2.0f + 2.0f * PI * static_cast<float>(k) / 5.0f;
+        const float a0 = -PI / 2.0f + spin + 2.0f * PI * static_cast<float>(k) / 5.0f;
         const float a1 = a0 + PI / 5.0f, a2 = a0 - PI / 5.0f;
         const auto px = [&](float r, float a) {
             return cx + static_cast<int>(std::lround(r * std::cos(a)));
@@ -362,7 +365,7 @@ bool paint_effects(Canvas& c, Picture pic, uint32_t index) {
             scorch(c, pic.variant);
             return true;
         case Kind::Star:
-            star(c);
+            star(c, pic.variant);
             return true;
         case Kind::Tombstone:
             tombstone(c, pic.variant);

@@ -1,0 +1,122 @@
+// The campaign renderer's chain on its busiest level: the campaign level (not a test level)
+// with the most enemies at its start on Hard with four players, scanned from the catalogue, a
+// few seconds into play, its enemy list topped up to the pool's 24 with copies of its own, the
+// miners and riders as the level has them; drawn between steps (blend 0.5) at the High effects
+// level. Timed: the app's frame with the chain of twenty-four (the match step runs untimed).
+// Goal: 1 ms of CPU or less per frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <variant>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/render_campaign/render_campaign.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/level_starts.hpp"
+#include "core/src/game.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace core = dunavrel_core;
+namespace client = dunavrel_client;
+
+bool test_level(const std::string& id) {
+    return id.starts_with("teste") || id.starts_with("truque") || id.starts_with("zoo");
+}
+
+struct Busiest {
+    std::string id;
+    core::GameState game;
+    size_t enemies = 0;
+};
+
+Busiest busiest_level() {
+    core::CampaignRun run;
+    run.difficulty = core::Difficulty::Hard;
+    run.people = 4;
+    Busiest best;
+    for (const core::LevelEntry& entry : core::campaign_catalog().levels) {
+        if (test_level(entry.id())) continue;
+        auto game = core::start_campaign_level(run, entry.id(), 4, 0, 7);
+        if (!game) continue;
+        for (int i = 0; i < 240; ++i) core::step_match(*game);
+        // Counted before the game moves into the record.
+        const size_t enemies = std::get<core::LevelState>(game->mode_state).enemies.size();
+        if (enemies > best.enemies) best = {entry.id(), std::move(*game), enemies};
+    }
+    return best;
+}
+
+void BM_CampaignChainFrame(benchmark::State& state) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &client::render_campaign::plugin>();
+    app.init_state(client::common::AppState::Menu);
+    app.world().init_resource<engine::render::Assets<engine::render::Image>>();
+    app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
+    client::assets::start_game_assets(app.world());
+    client::assets::finish_page_loading(app.world());
+    app.update();
+
+    Busiest busiest = busiest_level();
+    if (busiest.enemies == 0) {
+        state.SkipWithError("no campaign level with enemies");
+        return;
+    }
+    auto& level = std::get<core::LevelState>(busiest.game.mode_state);
+    for (size_t k = 0; level.enemies.size() < client::render_campaign::ENEMY_SLOTS; ++k) {
+        core::Enemy copy = level.enemies[k];
+        copy.serial = static_cast<uint16_t>(1000 + k);
+        copy.age += static_cast<uint32_t>(k * 7);
+        level.enemies.push_back(copy);
+    }
+    const core::GameState start = busiest.game;
+    client::settings::Settings high;
+    high.effects = client::settings::EffectsLevel::High;
+    app.world().insert_resource(high);
+    app.world().insert_resource(client::session::FrameEvents{});
+    app.world().insert_resource(client::session::Interp{{}, {}, 0.5f});
+    // Online, so that the benchmark's own record of the step stands in for the recorder.
+    app.world().insert_resource(client::session::Match{start, {0}, client::session::OnlineSeat{}});
+    app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
+        client::common::AppState::InMatch);
+    engine::update_by(app, std::chrono::nanoseconds{0});
+
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            core::GameState& g = app.world().resource_mut<client::session::Match>().bypass().game;
+            if (frame % 120 == 0) g = start;
+            client::render_campaign::rebuild_entity_index(
+                g, app.world().resource_mut<client::render_campaign::Track>().bypass());
+            core::step_match(g);
+            g.events.clear();
+            ++frame;
+        }
+        state.ResumeTiming();
+        app.update();
+    }
+    size_t shown = 0;
+    app.world()
+        .query<const engine::transform::Visibility>()
+        .with<client::render_campaign::EnemyBody>()
+        .each([&](const engine::transform::Visibility& v) {
+            shown += v != engine::transform::Visibility::Hidden;
+        });
+    state.counters["enemies"] =
+        static_cast<double>(std::get<core::LevelState>(start.mode_state).enemies.size());
+    state.counters["bodies_shown"] = static_cast<double>(shown);
+    state.SetLabel(busiest.id);
+}
+BENCHMARK(BM_CampaignChainFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Pictures of campaign levels for docs/screenshots, taken by the program's own app under a
+// virtual display: a test level full of enemy kinds (campaign-zoo.png), the rescue test level
+// with its trapped miners waiting, freed and following (campaign-rescue.png), and stowaways
+// riding trolleys (campaign-riders.png). The capture starts the level through the core and
+// stages its enemies and miners. Runs only when DUNAVREL_CAMPAIGN_SHOTS names the folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "client/src/app/app.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/level_starts.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/render/screenshot.hpp"
+
+namespace dunavrel_client::render_campaign {
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace core = dunavrel_core;
+
+constexpr uint32_t STAGE_FRAME = 3;
+constexpr uint32_t SHOT_FRAME = 60;
+
+struct CampaignShot {
+    std::string path;
+    std::function<core::GameState()> make;
+    uint32_t frame = 0;
+    // Run after every step once the level is staged: what the shot holds still.
+    std::function<void(core::GameState&)> hold;
+};
+
+void hold_still(engine::SystemCtx& ctx) {
+    const CampaignShot& plan = ctx.resource<CampaignShot>();
+    auto* match = ctx.world().get_resource<session::Match>();
+    if (!plan.hold || plan.frame <= STAGE_FRAME + 2 || match == nullptr) return;
+    plan.hold(ctx.world().resource_mut<session::Match>().bypass().game);
+}
+
+void stage_and_shoot(engine::SystemCtx& ctx) {
+    CampaignShot& plan = ctx.resource_mut<CampaignShot>().bypass();
+    ++plan.frame;
+    if (plan.frame == STAGE_FRAME) ctx.commands().set_state(common::AppState::InMatch);
+    if (plan.frame == STAGE_FRAME + 2) {
+        ctx.commands().insert_resource(session::Match{plan.make(), {0}});
+        ctx.commands().insert_resource(camera::Spectate{});
+    }
+    if (plan.frame == SHOT_FRAME)
+        ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
+    if (plan.frame == SHOT_FRAME + 5) ctx.send(engine::AppExit::success());
+}
+
+void shoot(const std::filesystem::path& path, std::function<core::GameState()> make,
+           std::function<void(core::GameState&)> hold = {}) {
+    engine::App app;
+    app.add_plugins<&engine::manual_time_plugin>();
+    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}}));
+    app.insert_resource(common::FixedQuality{});
+    app.insert_resource(CampaignShot{path.string(), std::move(make), 0, std::move(hold)});
+    app.add_systems(engine::Update, engine::system<&stage_and_shoot>());
+    app.add_systems(engine::FixedPostUpdate, engine::system<&hold_still>());
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
+// A test level in play, its own enemies and miners cleared for the staging.
+core::GameState level_in_play(std::string_view id) {
+    std::optional<core::GameState> game =
+        core::start_campaign_level(core::CampaignRun{}, id, 1, 0, 9);
+    EXPECT_TRUE(game.has_value()) << id;
+    if (!game) return {};
+    for (int i = 0; i < 200; ++i) core::step_match(*game);
+    auto& level = std::get<core::LevelState>(game->mode_state);
+    level.enemies.clear();
+    return *game;
+}
+
+// The floor cells of the level, row by row.
+std::vector<core::CellXY> floor_cells(const core::GameState& g) {
+    std::vector<core::CellXY> out;
+    for (int32_t r = 1; r + 1 < g.height; ++r)
+        for (int32_t c = 1; c + 1 < g.width; ++c)
+            if (g.cell_at(c, r).kind() == core::CELL_FLOOR) out.push_back({c, r});
+    return out;
+}
+
+core::Enemy enemy_at(std::string_view id, core::CellXY cell, uint8_t state, uint32_t age,
+                     core::Direction dir, uint16_t serial) {
+    const auto& table = *core::campaign_catalog().enemies;
+    core::Enemy e;
+    e.kind = static_cast<uint8_t>(core::enemy_index(table, id).value_or(0));
+    e.health = table[e.kind].vida;
+    e.x = core::cell_centre(cell.x);
+    e.y = core::cell_centre(cell.y);
+    e.state = state;
+    e.age = age;
+    e.dir = dir;
+    e.serial = serial;
+    return e;
+}
+
+core::GameState zoo() {
+    core::GameState g = level_in_play("teste-sobreviver");
+    const std::vector<core::CellXY> cells = floor_cells(g);
+    struct Cast {
+        std::string_view id;
+        uint8_t state;
+        uint16_t timer;
+    };
+    const std::vector<Cast> cast = {
+        {"toupeira", 0, 0}, {"rato", 2, 0},          {"morcego", 0, 0},     {"besouro", 0, 0},
+        {"lasca", 0, 0},    {"lasquinha", 0, 0},     {"vagalume", 5, 0},    {"olho", 8, 0},
+        {"sapador", 6, 0},  {"roda", 4, 30},         {"lesma", 0, 0},       {"cupim", 10, 0},
+        {"aranha", 13, 8},  {"freio", 15, 0},        {"clandestino", 0, 0}, {"alma", 0, 0},
+        {"cabo", 9, 0},     {"salamandrinha", 0, 0}, {"nuvem", 21, 0},      {"enguia", 24, 0},
+        {"sapo", 26, 16},   {"falso", 0, 0},         {"cao", 30, 0},        {"ninho", 0, 0}};
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    for (size_t i = 0; i < cast.size() && !cells.empty(); ++i) {
+        const core::CellXY cell = cells[(i * 5 + 3) % cells.size()];
+        level.enemies.push_back(enemy_at(cast[i].id, cell, cast[i].state,
+                                         static_cast<uint32_t>(7 * i), core::DIRECTIONS[i % 4],
+                                         static_cast<uint16_t>(i + 1)));
+        level.enemies.back().timer = cast[i].timer;
+    }
+    return g;
+}
+
+core::GameState rescue() {
+    core::GameState g = level_in_play("teste-resgate");
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    const std::vector<core::CellXY> cells = floor_cells(g);
+    // One waiting, one breaking free, one following and one stunned.
+    const uint8_t states[] = {0, 1, 1, 1};
+    const uint16_t ages[] = {30, 10, 80, 40};
+    for (size_t i = 0; i < level.miners.size() && i < 4; ++i) {
+        level.miners[i].state = states[i];
+        level.miners[i].age = ages[i];
+        level.miners[i].stun = i == 3 ? 20 : 0;
+    }
+    if (cells.size() > 20)
+        level.enemies.push_back(enemy_at("rato", cells[20], 0, 9, core::Direction::Left, 1));
+    return g;
+}
+
+core::GameState riders() {
+    core::GameState g = level_in_play("zoo-clandestino");
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    const std::vector<core::CellXY> cells = floor_cells(g);
+    for (size_t i = 0; i < 4 && i * 7 < cells.size(); ++i)
+        level.enemies.push_back(enemy_at("clandestino", cells[i * 7], i == 3 ? 18 : 17,
+                                         static_cast<uint32_t>(5 * i), core::Direction::Right,
+                                         static_cast<uint16_t>(i + 1)));
+    if (cells.size() > 30)
+        level.enemies.push_back(
+            enemy_at("clandestino", cells[30], 14, 0, core::Direction::Down, 9));
+    return g;
+}
+
+// The stowaways stay on their trolleys for the picture, the last about to jump off.
+void keep_riding(core::GameState& g) {
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    for (size_t i = 0; i < level.enemies.size() && i < 4; ++i)
+        level.enemies[i].state = i == 3 ? 18 : 17;
+}
+
+TEST(CampaignShots, AZooARescueAndRiders) {
+    const char* dir = std::getenv("DUNAVREL_CAMPAIGN_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    shoot(out / "campaign-zoo.png", &zoo);
+    shoot(out / "campaign-rescue.png", &rescue);
+    shoot(out / "campaign-riders.png", &riders, &keep_riding);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::render_campaign
