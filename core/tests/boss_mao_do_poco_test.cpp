@@ -176,7 +176,7 @@ TEST(PitHand, StageZeroMoves) {
     s.put(0, 7, 11);
     s.boss().phase = hand_boss().begin_fight(s.game, s.boss(), s.def(), 1);
     std::vector<std::pair<BossPhaseTag, int>> runs{{s.boss().phase.tag, 1}};
-    for (int i = 0; i < 1300; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         s.tick();
         if (s.boss().phase.tag == runs.back().first) {
             ++runs.back().second;
@@ -184,12 +184,12 @@ TEST(PitHand, StageZeroMoves) {
             runs.push_back({s.boss().phase.tag, 1});
         }
     }
-    // Two grabs in a row make one run of 2 x 115; the eye's closing tick runs into the next
-    // cycle's opening wait.
+    // The sweep waits in 30-tick retries until the grab's hand is back in its cage; the eye's
+    // closing tick runs into the next cycle's opening wait.
     using T = BossPhaseTag;
-    const std::vector<std::pair<BossPhaseTag, int>> want = {{T::Pausa, 180}, {T::Agarra, 230},
-                                                            {T::Pausa, 150}, {T::Desperta, 75},
-                                                            {T::Olho, 270},  {T::Pausa, 181}};
+    const std::vector<std::pair<BossPhaseTag, int>> want = {
+        {T::Pausa, 180}, {T::Agarra, 115},  {T::Pausa, 120}, {T::Varre, 257},
+        {T::Pausa, 150}, {T::Desperta, 75}, {T::Olho, 270},  {T::Pausa, 181}};
     ASSERT_GE(runs.size(), want.size());
     runs.resize(want.size());
     EXPECT_EQ(runs, want);
@@ -358,16 +358,12 @@ TEST(PitHand, GrabPlacement) {
 }
 
 // Items dropped by the fallen lie around a player on (7, 11) on every floor cell but his own:
-// below Hard the hands want bare floor and find no block; on Hard they come down over the items.
-TEST(PitHand, OnHardAGrabComesDownOverDroppedItems) {
-    struct Case {
-        uint8_t difficulty;
-        bool grabs;
-    };
-    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
-        SCOPED_TRACE(int{c.difficulty});
+// the hands want bare floor, on every difficulty, and find no block.
+TEST(PitHand, DroppedItemsKeepTheHandsOffOnEveryDifficulty) {
+    for (const uint8_t difficulty : {0, 1, 2}) {
+        SCOPED_TRACE(int{difficulty});
         PocoScene s;
-        s.level().difficulty = c.difficulty;
+        s.level().difficulty = difficulty;
         s.put(0, 7, 11);
         for (int32_t row = poco_first_arena_row(s.game, s.boss()); row < s.game.height; ++row) {
             for (int32_t col = 0; col < s.game.width; ++col) {
@@ -377,13 +373,7 @@ TEST(PitHand, OnHardAGrabComesDownOverDroppedItems) {
                 }
             }
         }
-        ASSERT_EQ(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1), c.grabs);
-        if (c.grabs) {
-            const auto grabbing = [&](size_t h) { return s.hand(h).c == HAND_SHADOW; };
-            const size_t h = grabbing(0) ? 0 : 1;
-            ASSERT_TRUE(grabbing(h));
-            EXPECT_TRUE(poco_block_contains(s.hand(h), 7, 11));
-        }
+        EXPECT_FALSE(poco_plan_hands(s.game, s.boss(), 75, 120, 300, 1));
     }
 }
 
@@ -593,17 +583,18 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     ASSERT_TRUE(tape.has_value());
     const Replay r = replay(*tape);
     testing::expect_tape_beats_boss(*tape, r.fight.end, r.fight.events);
-    // Stage 0 after the intro: the opening wait, two grabs, the breather, the eye.
+    // Stage 0 after the intro: the opening wait, a grab, the sweep once the hand is home, the
+    // breather, the eye.
     using T = BossPhaseTag;
     const std::vector<std::pair<BossPhaseTag, uint32_t>> first = {
-        {T::Entrada, 150}, {T::Pausa, 180},   {T::Agarra, 230},
-        {T::Pausa, 150},   {T::Desperta, 75}, {T::Olho, 270}};
+        {T::Entrada, 150}, {T::Pausa, 180}, {T::Agarra, 115},  {T::Pausa, 120},
+        {T::Varre, 257},   {T::Pausa, 150}, {T::Desperta, 75}, {T::Olho, 270}};
     ASSERT_GE(r.runs.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(r.runs[i].first, first[i].first) << i;
         // The intro's first tick is the one the level starts in; the pilot's stick may close the
         // eye early, so the window counts by the length it opened with.
-        if (i == 5) {
+        if (i == first.size() - 1) {
             EXPECT_EQ(r.totals[i], first[i].second);
         } else if (i > 0) {
             EXPECT_EQ(r.runs[i].second, first[i].second) << i;
@@ -654,8 +645,8 @@ TEST(PitHandFight, TheTapeBeatsTheHand) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_GE(cues(PocoCue::CagesSwapped), 2);
     EXPECT_GE(cues(PocoCue::SweepMoves), 1);
-    EXPECT_EQ(testing::state_hash(r.fight.end), 0xace73a39d81c7996u);
-    EXPECT_EQ(testing::events_hash(r.fight.events), 0xd9c4f9814af358f4u);
+    EXPECT_EQ(testing::state_hash(r.fight.end), 0xec40d9b89b32c02au);
+    EXPECT_EQ(testing::events_hash(r.fight.events), 0x3884f69d44fde063u);
 }
 
 TEST(PitHandFight, FourIdlePlayersOnHardLose) {

@@ -2,6 +2,7 @@
 #include "tools/sound/src/measure.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -50,25 +51,48 @@ Biquad high_pass(double rate) {
     return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
 }
 
-// Mean squares of the K-weighted clip in blocks; a last partial block counts by its own length.
-std::vector<double> block_powers(std::span<const float> mono, int rate) {
-    Biquad shelf = high_shelf(rate);
-    Biquad pass = high_pass(rate);
+// Mean squares of each K-weighted clip in blocks; a last partial block counts by its own length.
+// The clips go through their filters side by side, a few at a time, each with its own filters
+// and in its own order, so that each comes out as it would alone, only sooner.
+std::vector<std::vector<double>> block_powers_each(std::span<const std::span<const float>> monos,
+                                                   int rate) {
+    constexpr size_t LANES = 4;
     const size_t block = std::max<size_t>(1, static_cast<size_t>(BLOCK_SECONDS * rate));
-    std::vector<double> out;
-    double sum = 0.0;
-    size_t n = 0;
-    for (const float x : mono) {
-        const double y = pass.step(shelf.step(x));
-        sum += y * y;
-        if (++n == block) {
-            out.push_back(sum / static_cast<double>(n));
-            sum = 0.0;
-            n = 0;
+    std::vector<std::vector<double>> out(monos.size());
+    for (size_t first = 0; first < monos.size(); first += LANES) {
+        const size_t lanes = std::min(LANES, monos.size() - first);
+        std::array<Biquad, LANES> shelf;
+        std::array<Biquad, LANES> pass;
+        std::array<double, LANES> sum{};
+        std::array<size_t, LANES> n{};
+        size_t longest = 0;
+        for (size_t j = 0; j < lanes; ++j) {
+            shelf[j] = high_shelf(rate);
+            pass[j] = high_pass(rate);
+            longest = std::max(longest, monos[first + j].size());
         }
+        for (size_t i = 0; i < longest; ++i) {
+            for (size_t j = 0; j < lanes; ++j) {
+                const std::span<const float> mono = monos[first + j];
+                if (i >= mono.size()) continue;
+                const double y = pass[j].step(shelf[j].step(mono[i]));
+                sum[j] += y * y;
+                if (++n[j] == block) {
+                    out[first + j].push_back(sum[j] / static_cast<double>(n[j]));
+                    sum[j] = 0.0;
+                    n[j] = 0;
+                }
+            }
+        }
+        for (size_t j = 0; j < lanes; ++j)
+            if (n[j] > 0) out[first + j].push_back(sum[j] / static_cast<double>(n[j]));
     }
-    if (n > 0) out.push_back(sum / static_cast<double>(n));
     return out;
+}
+
+std::vector<double> block_powers(std::span<const float> mono, int rate) {
+    const std::span<const float> one[] = {mono};
+    return std::move(block_powers_each(one, rate)[0]);
 }
 
 double db_of(double power) {
@@ -124,8 +148,10 @@ float loudness_target_db(Family family) {
     return -16.0f;
 }
 
-float loudness_db(std::span<const float> mono, int rate) {
-    const std::vector<double> powers = block_powers(mono, rate);
+namespace {
+
+// The mean square over the active blocks, in dB.
+float gated_loudness_db(const std::vector<double>& powers) {
     const std::vector<bool> active = active_blocks(powers);
     double sum = 0.0;
     size_t n = 0;
@@ -135,6 +161,19 @@ float loudness_db(std::span<const float> mono, int rate) {
             ++n;
         }
     return static_cast<float>(n > 0 ? db_of(sum / static_cast<double>(n)) : -200.0);
+}
+
+}  // namespace
+
+float loudness_db(std::span<const float> mono, int rate) {
+    return gated_loudness_db(block_powers(mono, rate));
+}
+
+std::vector<float> loudness_db_each(std::span<const std::span<const float>> monos, int rate) {
+    std::vector<float> out;
+    for (const std::vector<double>& powers : block_powers_each(monos, rate))
+        out.push_back(gated_loudness_db(powers));
+    return out;
 }
 
 Profile profile(std::span<const float> mono, int rate) {

@@ -27,6 +27,8 @@ float loudness_target_db(Family family);
 // strike and its quiet tail count by the strike, and a silent lead-in does not lower a sound.
 // A full-scale 1 kHz sine measures about -2.3 dB, full-scale uniform white noise about -1 dB.
 float loudness_db(std::span<const float> mono, int rate);
+// The loudness of each clip, as `loudness_db` gives it, measured side by side.
+std::vector<float> loudness_db_each(std::span<const std::span<const float>> monos, int rate);
 
 // What tells alike sounds apart, over the same active blocks as the loudness.
 inline constexpr size_t ENVELOPE_POINTS = 16;

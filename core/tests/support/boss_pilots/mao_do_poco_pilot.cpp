@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/bot_support.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/dynamite.hpp"
@@ -43,10 +44,18 @@ PilotBrain mao_do_poco_pilot() {
         const CellXY at = pilot_cell(game, 0);
         const std::optional<CellXY> cage = poco_target_cage(game, b);
         if (!cage) return danger.at(game, at) ? take_cover(game, danger) : 0;
+        // A spot under a hand's shadow or in a sweep's band is no spot to wait on.
+        const std::optional<WarningCells> warning = boss_warning_cells(game);
+        const bool sweeping = poco_has_hands(b) && b.pieces[POCO_SWEEP_HAND].c != SWEEP_IDLE;
+        const auto warned = [&](CellXY c) {
+            return (warning && std::ranges::find(warning->cells, c) != warning->cells.end()) ||
+                   (sweeping && std::ranges::find(b.cells, c) != b.cells.end());
+        };
         std::optional<KickSpot> spot;
         for (const KickSpot& s : poco_next_free_cell(game, b, *cage)) {
             const bool clear = !poco_hand_covers_cell(b, s.first.x, s.first.y) &&
-                               !poco_hand_covers_cell(b, s.second.x, s.second.y);
+                               !poco_hand_covers_cell(b, s.second.x, s.second.y) &&
+                               !warned(s.first) && !warned(s.second);
             if (clear) {
                 spot = s;
                 break;
@@ -57,15 +66,14 @@ PilotBrain mao_do_poco_pilot() {
             const bool beside = stick->kind == DynamiteKind::AtRest &&
                                 CellXY{cell_of(stick->x), cell_of(stick->y)} == spot->first;
             if (beside && stick->fuse > 30) {
-                const Walk w = walk_to(
-                    game, 0, [&](CellXY c) { return c == spot->second; }, danger);
+                const Walk w =
+                    walk_to(game, 0, [&](CellXY c) { return c == spot->second; }, danger);
                 if (w.found && w.reached) return input_towards(spot->dir);
                 if (w.found) return w.input;
             }
             return danger.at(game, at) ? take_cover(game, danger) : 0;
         }
-        const Walk w = walk_to(
-            game, 0, [&](CellXY c) { return c == spot->first; }, danger);
+        const Walk w = walk_to(game, 0, [&](CellXY c) { return c == spot->first; }, danger);
         if (w.found && w.reached && sending_time(b)) return INPUT_ACTION;
         if (danger.at(game, at)) return take_cover(game, danger);
         return w.found && !w.reached ? w.input : 0;

@@ -742,10 +742,15 @@ struct Composer {
     // Each part played on its own, then brought to its level under the melody.
     std::array<Bus, STEMS> play_stems(GmSynth& synth) const {
         std::array<Bus, STEMS> out;
+        std::array<std::vector<float>, STEMS> monos;
         for (size_t i = 0; i < STEMS; ++i) {
             out[i] = synth.render(stems[i], total);
+            if (!stems[i].empty()) monos[i] = mono_of(out[i]);
+        }
+        const std::vector<float> dbs = loudness_db_each(spans_of(monos), RATE);
+        for (size_t i = 0; i < STEMS; ++i) {
             if (stems[i].empty()) continue;
-            const float db = loudness_db(mono_of(out[i]), RATE);
+            const float db = dbs[i];
             if (!std::isfinite(db)) continue;
             const float gain = std::pow(10.0f, (pal.level_db[i] - LEVEL_REFERENCE_DB - db) / 20.0f);
             for (size_t f = 0; f < total; ++f) {
@@ -753,6 +758,13 @@ struct Composer {
                 out[i].r[f] *= gain;
             }
         }
+        return out;
+    }
+
+    static std::array<std::span<const float>, STEMS> spans_of(
+        const std::array<std::vector<float>, STEMS>& monos) {
+        std::array<std::span<const float>, STEMS> out;
+        for (size_t i = 0; i < STEMS; ++i) out[i] = monos[i];
         return out;
     }
 
@@ -784,9 +796,10 @@ struct Composer {
                                     m.begin() + static_cast<std::ptrdiff_t>(k * BLOCK),
                                     m.begin() + static_cast<std::ptrdiff_t>((k + 1) * BLOCK));
         }
-        const float lead_db = loudness_db(heard[static_cast<size_t>(Stem::Lead)], RATE);
+        const std::vector<float> dbs = loudness_db_each(spans_of(heard), RATE);
+        const float lead_db = dbs[static_cast<size_t>(Stem::Lead)];
         for (size_t i = 0; i < STEMS; ++i) {
-            const float db = loudness_db(heard[i], RATE);
+            const float db = dbs[i];
             out[i] = std::isfinite(db) && std::isfinite(lead_db) ? db - lead_db : -INFINITY;
         }
         return out;

@@ -70,10 +70,12 @@ bool GmSynth::ok() const {
 }
 
 Bus GmSynth::render(const std::vector<MidiNote>& notes, size_t frames) {
-    Session session(impl_->settings, impl_->soundfont);
-    fluid_synth_t* synth = session.synth;
     Bus bus;
     bus.reserve_frames(frames);
+    // A part that plays nothing is silence: no synth needed.
+    if (notes.empty()) return bus;
+    Session session(impl_->settings, impl_->soundfont);
+    fluid_synth_t* synth = session.synth;
     if (!session.ok()) return bus;
     // A channel for each patch and side of the stage (pan in five steps); with every channel
     // taken, a patch plays from the side it first took.

@@ -3,6 +3,7 @@
 //   dunavrel_music render <soundfont.sf2> <file name> <out.ogg>
 //   dunavrel_music embed <out.cpp> <track.ogg>...   (in track order)
 //   dunavrel_music report <sheet.png> <track.ogg>...  (in track order)
+#include <malloc.h>
 #include <xmmintrin.h>
 
 #include <cstdint>
@@ -171,6 +172,11 @@ int main(int argc, char** argv) {
     // Tails dying away into subnormal numbers would slow the filters many times over; they
     // count as silence.
     _mm_setcsr(_mm_getcsr() | 0x8040);
+    // A track's parts and mixes are buffers of tens of megabytes, made and dropped one after
+    // another: kept in the heap once freed, they are used again without the system clearing
+    // fresh pages for each.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "render")
         return render(fs::path(args[1]), args[2], fs::path(args[3]));

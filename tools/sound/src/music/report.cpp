@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
-#include "tools/sound/src/measure.hpp"
 #include "tools/sound/src/music/instruments.hpp"
 #include "tools/sound/src/music/palettes.hpp"
 
@@ -65,20 +66,84 @@ std::optional<Track> decode(const fs::path& path) {
     return t;
 }
 
+// The transform of WINDOW points, its twiddles and its order worked out once.
+class PowerSpectrum {
+  public:
+    PowerSpectrum() : cos_(WINDOW / 2), sin_(WINDOW / 2), order_(WINDOW), hann_(WINDOW) {
+        const double tau = 2.0 * std::numbers::pi;
+        for (size_t k = 0; k < WINDOW / 2; ++k) {
+            cos_[k] = std::cos(-tau * static_cast<double>(k) / WINDOW);
+            sin_[k] = std::sin(-tau * static_cast<double>(k) / WINDOW);
+        }
+        for (size_t i = 0, j = 0; i < WINDOW; ++i) {
+            order_[i] = j;
+            size_t bit = WINDOW >> 1;
+            for (; (j & bit) != 0; bit >>= 1) j ^= bit;
+            j ^= bit;
+        }
+        for (size_t i = 0; i < WINDOW; ++i)
+            hann_[i] = 0.5 - 0.5 * std::cos(tau * static_cast<double>(i) / WINDOW);
+    }
+
+    // The power spectra of the Hann windows at `a` and `b` of x, both in one complex transform:
+    // a's in the real part, b's in the imaginary part.
+    void pair(const float* a, const float* b, std::vector<double>& pa, std::vector<double>& pb) {
+        re_.resize(WINDOW);
+        im_.resize(WINDOW);
+        for (size_t i = 0; i < WINDOW; ++i) {
+            re_[order_[i]] = a[i] * hann_[i];
+            im_[order_[i]] = b[i] * hann_[i];
+        }
+        for (size_t len = 2; len <= WINDOW; len <<= 1) {
+            const size_t half = len / 2;
+            const size_t stride = WINDOW / len;
+            for (size_t i = 0; i < WINDOW; i += len) {
+                for (size_t k = 0; k < half; ++k) {
+                    const double wr = cos_[k * stride];
+                    const double wi = sin_[k * stride];
+                    const size_t u = i + k;
+                    const size_t v = u + half;
+                    const double vr = re_[v] * wr - im_[v] * wi;
+                    const double vi = re_[v] * wi + im_[v] * wr;
+                    re_[v] = re_[u] - vr;
+                    im_[v] = im_[u] - vi;
+                    re_[u] += vr;
+                    im_[u] += vi;
+                }
+            }
+        }
+        pa.resize(WINDOW / 2);
+        pb.resize(WINDOW / 2);
+        for (size_t k = 0; k < WINDOW / 2; ++k) {
+            const size_t m = (WINDOW - k) % WINDOW;
+            // A(k) = (Z(k) + conj Z(N - k)) / 2, B(k) = (Z(k) - conj Z(N - k)) / 2i.
+            const double ar = 0.5 * (re_[k] + re_[m]);
+            const double ai = 0.5 * (im_[k] - im_[m]);
+            const double br = 0.5 * (im_[k] + im_[m]);
+            const double bi = 0.5 * (re_[m] - re_[k]);
+            pa[k] = ar * ar + ai * ai;
+            pb[k] = br * br + bi * bi;
+        }
+    }
+
+  private:
+    std::vector<double> cos_, sin_;
+    std::vector<size_t> order_;
+    std::vector<double> hann_;
+    std::vector<double> re_, im_;
+};
+
 // Power spectra of Hann windows, one every `hop` samples.
 std::vector<std::vector<double>> spectra(const std::vector<float>& x, size_t hop) {
-    std::vector<double> hann(WINDOW);
-    for (size_t i = 0; i < WINDOW; ++i)
-        hann[i] = 0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * static_cast<double>(i) /
-                                       static_cast<double>(WINDOW));
+    PowerSpectrum transform;
     std::vector<std::vector<double>> out;
-    for (size_t at = 0; at + WINDOW <= x.size(); at += hop) {
-        std::vector<std::complex<double>> a(WINDOW);
-        for (size_t i = 0; i < WINDOW; ++i) a[i] = x[at + i] * hann[i];
-        fft(a);
-        std::vector<double> p(WINDOW / 2);
-        for (size_t i = 0; i < p.size(); ++i) p[i] = std::norm(a[i]);
-        out.push_back(std::move(p));
+    for (size_t at = 0; at + WINDOW <= x.size(); at += 2 * hop) {
+        const size_t next = at + hop;
+        const bool both = next + WINDOW <= x.size();
+        std::vector<double> a, b;
+        transform.pair(x.data() + at, x.data() + (both ? next : at), a, b);
+        out.push_back(std::move(a));
+        if (both) out.push_back(std::move(b));
     }
     return out;
 }
@@ -90,13 +155,16 @@ size_t band_count() {
 // The long-term amplitude in sixth-octave bands, scaled to a sum of 1.
 std::vector<double> band_profile(const std::vector<std::vector<double>>& specs) {
     std::vector<double> bands(band_count(), 0.0);
+    // Each bin's band, or none outside LOW_HZ to HIGH_HZ.
+    std::vector<size_t> band_of(WINDOW / 2, bands.size());
+    for (size_t i = 1; i < band_of.size(); ++i) {
+        const double hz = static_cast<double>(i) * RATE / WINDOW;
+        if (hz < LOW_HZ || hz >= HIGH_HZ) continue;
+        band_of[i] = static_cast<size_t>(std::log2(hz / LOW_HZ) * BANDS_PER_OCTAVE);
+    }
     for (const auto& p : specs)
-        for (size_t i = 1; i < p.size(); ++i) {
-            const double hz = static_cast<double>(i) * RATE / WINDOW;
-            if (hz < LOW_HZ || hz >= HIGH_HZ) continue;
-            const auto b = static_cast<size_t>(std::log2(hz / LOW_HZ) * BANDS_PER_OCTAVE);
-            if (b < bands.size()) bands[b] += p[i];
-        }
+        for (size_t i = 1; i < p.size(); ++i)
+            if (band_of[i] < bands.size()) bands[band_of[i]] += p[i];
     double sum = 0.0;
     for (double& b : bands) {
         b = std::sqrt(b / static_cast<double>(std::max<size_t>(1, specs.size())));
@@ -329,19 +397,42 @@ int report(const fs::path& sheet_path, const std::vector<fs::path>& paths) {
     std::vector<std::string> families;
     std::map<std::string, std::vector<std::vector<double>>> profiles;
     std::vector<std::vector<std::vector<double>>> all_specs;
-    for (const fs::path& p : paths) {
-        auto t = decode(p);
+    // The tracks are read and measured side by side, on as many threads as the machine has
+    // cores, and then taken in track order.
+    struct Measured {
+        std::optional<Track> track;
+        std::vector<std::vector<double>> specs;
+        std::vector<double> profile;
+    };
+    std::vector<Measured> measured(paths.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++) {
+            Measured& m = measured[i];
+            m.track = decode(paths[i]);
+            if (!m.track) continue;
+            m.specs = spectra(m.track->mono, WINDOW / 2);
+            m.profile = band_profile(m.specs);
+        }
+    };
+    {
+        const size_t n = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, paths.size());
+        std::vector<std::jthread> workers;
+        for (size_t i = 1; i < n; ++i) workers.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::optional<Track>& t = measured[i].track;
         if (!t) {
-            std::fprintf(stderr, "dunavrel_music: cannot read %s\n", p.c_str());
+            std::fprintf(stderr, "dunavrel_music: cannot read %s\n", paths[i].c_str());
             return 1;
         }
         const Palette* pal = palette_of(t->name);
         t->family = pal != nullptr ? std::string(pal->family) : t->name;
         if (std::find(families.begin(), families.end(), t->family) == families.end())
             families.push_back(t->family);
-        auto specs = spectra(t->mono, WINDOW / 2);
-        profiles[t->family].push_back(band_profile(specs));
-        all_specs.push_back(std::move(specs));
+        profiles[t->family].push_back(std::move(measured[i].profile));
+        all_specs.push_back(std::move(measured[i].specs));
         tracks.push_back(std::move(*t));
     }
     // A family's spectrum: the mean of its tracks'.

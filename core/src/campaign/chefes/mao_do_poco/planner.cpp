@@ -11,7 +11,6 @@
 #include "core/src/campaign/chefes/mao_do_poco/cages.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/fight.hpp"
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -59,18 +58,9 @@ bool dynamite_on(const GameState& game, CellXY c) {
     });
 }
 
-// On Hard a hand also comes down on the items lying on the floor, so that nobody hides behind the
-// ones the fallen have dropped.
-bool grab_ground(const GameState& game, CellXY c) {
-    const uint8_t kind = game.cell_at(c.x, c.y).kind();
-    if (kind == CELL_FLOOR) return true;
-    const auto* level = std::get_if<LevelState>(&game.mode_state);
-    return kind == CELL_ITEM && level && level->difficulty == HARD;
-}
-
 bool grab_cell_open(const GameState& game, const BossState& boss, CellXY c,
                     const std::vector<CellXY>& claimed) {
-    if (!game.in_grid(c.x, c.y) || !grab_ground(game, c)) return false;
+    if (!game.in_grid(c.x, c.y) || game.cell_at(c.x, c.y).kind() != CELL_FLOOR) return false;
     const auto feature = map_cell_at(game, c.x, c.y);
     if (feature && feature->tag == FeatureTag::Cage) return false;
     if (dynamite_on(game, c) || poco_hand_covers_cell(boss, c.x, c.y)) return false;
