@@ -6,12 +6,11 @@
 // Timed: the render chain (the app's frame with its transform propagation) and the sprite
 // hand-over (the engine's extraction and batching). The match step runs untimed.
 // Goal: 2 ms of CPU or less per frame; the median of the repetitions is the figure.
-// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first player carrying the canary:
-// the danger map and the warning tiles every frame. Same goal.
-// The busy frame again with the effects and tombstones at "High" and 700 particles alive (the
-// cap, so the spawners draw but make nothing new), the step's events fed to them every frame.
-// Same goal.
-// The battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
+// The same frame with 40 sticks pending (the bots' and more lit around the view) and the first
+// player carrying the canary: the danger map and the warning tiles every frame. Same goal. The busy
+// frame again with the effects and tombstones at "High" and 700 particles alive (the cap, so the
+// spawners draw but make nothing new), the step's events fed to them every frame. Same goal. The
+// battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -27,6 +26,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/tombstone/tombstone.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -103,15 +103,16 @@ void live_particles(engine::World& world, float left, float top) {
         if (k % 4 == 0) p.frames = client::fx::Frames{client::assets::PUFFS[0], 4};
         engine::render::Sprite sprite = client::assets::atlas_sprite(
             world.resource<client::assets::GameAssets>(), client::assets::SPARK_STREAK[0]);
-        world.spawn(sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
-                    engine::DespawnOnExit<client::common::AppState>{
-                        client::common::AppState::InMatch});
+        world.spawn(
+            sprite, engine::transform::Transform::from_xyz(p.pos.x, p.pos.y, 26.0f), p,
+            engine::DespawnOnExit<client::common::AppState>{client::common::AppState::InMatch});
     }
 }
 
 void royale_frames(benchmark::State& state, size_t sticks, bool effects = false) {
     engine::App app;
-    app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin, &client::render::plugin>();
+    app.add_plugins<&engine::headless_plugins, &engine::render::render_plugin,
+                    &client::render::plugin>();
     if (effects) {
         app.add_plugins<&client::fx::plugin, &client::tombstone::plugin>();
         app.insert_resource(client::camera::ScreenShake{});
@@ -128,8 +129,8 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     // The view's left edge a few cells left of the zone: gas on its left, the zone on its right.
     const float base_x = static_cast<float>((zone.x - 6) * 16);
     const float base_y = static_cast<float>((zone.y - 4) * 16);
-    app.world().insert_resource(client::camera::View{{}, {base_x, base_y}, {base_x, base_y},
-                                                     VIEW_COLS, VIEW_ROWS, true});
+    app.world().insert_resource(
+        client::camera::View{{}, {base_x, base_y}, {base_x, base_y}, VIEW_COLS, VIEW_ROWS, true});
     size_t alive_at_start = 0;
     for (const auto& p : game.players) alive_at_start += p.alive;
     const auto at_rest = [&] {
@@ -172,12 +173,14 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
             for (const auto& d : g.dynamite) interp.entities[d.id] = {d.x, d.y};
             interp.alpha = 0.5f;
             core::step_match(g);
-            app.world().resource_mut<client::session::FrameEvents>().bypass().events = std::move(g.events);
+            app.world().resource_mut<client::session::FrameEvents>().bypass().events =
+                std::move(g.events);
             g.events.clear();
             // The camera empties the light list every frame.
             app.world().resource_mut<client::camera::Lighting>().bypass().lights.clear();
             // Back and forth over three cells, a quarter unit a frame.
-            const float dx = static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
+            const float dx =
+                static_cast<float>(frame % 384 < 192 ? frame % 192 : 192 - frame % 192) * 0.25f;
             auto view = app.world().resource_mut<client::camera::View>();
             view->scroll = {base_x + dx, base_y};
             view->scroll_smooth = view->scroll;
@@ -193,12 +196,18 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     state.counters["batches"] = static_cast<double>(batches.size());
     size_t gas = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::GasTile>().each(
-        [&](const engine::transform::Visibility& v) { gas += v != engine::transform::Visibility::Hidden; });
+        [&](const engine::transform::Visibility& v) {
+            gas += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["gas_tiles"] = static_cast<double>(gas);
     state.counters["alive"] = static_cast<double>(alive_at_start);
     size_t miners = 0;
-    app.world().query<const engine::transform::Visibility>().with<client::render::PlayerSprite>().each(
-        [&](const engine::transform::Visibility& v) { miners += v != engine::transform::Visibility::Hidden; });
+    app.world()
+        .query<const engine::transform::Visibility>()
+        .with<client::render::PlayerSprite>()
+        .each([&](const engine::transform::Visibility& v) {
+            miners += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["miners"] = static_cast<double>(miners);
     state.counters["dynamite"] =
         static_cast<double>(app.world().resource<client::render::BombSprites>().sprites.size());
@@ -210,7 +219,9 @@ void royale_frames(benchmark::State& state, size_t sticks, bool effects = false)
     if (sticks == 0) return;
     size_t warn = 0;
     app.world().query<const engine::transform::Visibility>().with<client::render::WarnTile>().each(
-        [&](const engine::transform::Visibility& v) { warn += v != engine::transform::Visibility::Hidden; });
+        [&](const engine::transform::Visibility& v) {
+            warn += v != engine::transform::Visibility::Hidden;
+        });
     state.counters["warn_tiles"] = static_cast<double>(warn);
     state.counters["pending_sticks"] = static_cast<double>(pending);
 }
@@ -251,8 +262,8 @@ void BM_BuildBrRegions63(benchmark::State& state) {
         benchmark::DoNotOptimize(regions.regions.data());
     }
     state.counters["width"] = static_cast<double>(game.width);
-    state.counters["lit_rooms"] = static_cast<double>(
-        std::get<core::BattleRoyaleState>(game.mode_state).regions.size());
+    state.counters["lit_rooms"] =
+        static_cast<double>(std::get<core::BattleRoyaleState>(game.mode_state).regions.size());
 }
 BENCHMARK(BM_BuildBrRegions63)
     ->Unit(benchmark::kMillisecond)

@@ -10,7 +10,7 @@
 #include "client/src/audio/music.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "client/src/audio/inputs.hpp"
 #include "client/src/audio/sound_bank.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "engine/src/audio/audio_plugin.hpp"
 #include "engine/src/ecs/log.hpp"

@@ -12,7 +12,7 @@
 
 #include "client/src/feed/inputs.hpp"
 #include "client/src/feed/words.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"
@@ -57,14 +57,14 @@ bool timed_mode(core::Mode m) {
 
 // The portraits' positions of the catalogue rows past the 61 characters.
 constexpr std::array<uint8_t, CATALOGUE_ROWS - 61> LATE_SLOTS = {
-    0, 1, 2, 3,                                 // 61-64
-    0, 1, 2, 3, 4, 5,                           // 65-70
-    0, 1, 2, 3,                                 // 71-74
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,       // 75-86
-    0, 1, 2, 3,                                 // 87-90
-    6, 4, 4,                                    // 91-93
-    61, 62, 63, 64, 65, 66,                     // 94-99
-    7, 12, 13, 8, 5, 67,                        // 100-105
+    0,  1,  2,  3,                               // 61-64
+    0,  1,  2,  3,  4,  5,                       // 65-70
+    0,  1,  2,  3,                               // 71-74
+    0,  1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11,  // 75-86
+    0,  1,  2,  3,                               // 87-90
+    6,  4,  4,                                   // 91-93
+    61, 62, 63, 64, 65, 66,                      // 94-99
+    7,  12, 13, 8,  5,  67,                      // 100-105
 };
 
 std::optional<uint16_t> outfit_of(std::span<const std::optional<uint16_t>> outfits,
@@ -211,7 +211,8 @@ FeedShows feed_shows(std::span<const core::GameEvent> events, const core::GameSt
                 std::string text = item_text(e.item(), lang);
                 if (text.empty()) break;
                 const auto [x, y] = hud_position(p, view);
-                out.texts.push_back({std::move(text), item_colour(e.item()), 7.0f, x, y - 4.0f, 0.9f});
+                out.texts.push_back(
+                    {std::move(text), item_colour(e.item()), 7.0f, x, y - 4.0f, 0.9f});
                 break;
             }
             case EventKind::PlayerDied:
@@ -262,9 +263,8 @@ void spawn_kill_feed(engine::SystemCtx& ctx) {
         strip.flex_direction = ui::FlexDirection::Row;
         strip.column_gap = ui::Val::px(3.0f);
         strip.align_items = ui::AlignItems::Center;
-        commands.entity(frame).with_children([&](ChildCommands& f) {
-            f.spawn(strip, KillFeed{}, ui::Pickable::ignore());
-        });
+        commands.entity(frame).with_children(
+            [&](ChildCommands& f) { f.spawn(strip, KillFeed{}, ui::Pickable::ignore()); });
     }
 }
 

@@ -9,7 +9,7 @@
 #include "client/src/fx/bursts.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_client::fx {
 

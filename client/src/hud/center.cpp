@@ -14,6 +14,7 @@
 #include "client/src/hud/words.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/results.hpp"
@@ -121,8 +122,9 @@ CenterView royale_message(const core::GameState& game, const core::BattleRoyaleS
     // The truce counts down its seconds left, then "Go!" for 45 ticks.
     const uint32_t truce = core::mode_traits(core::Mode::BattleRoyale).no_bomb_ticks;
     if (t < truce)
-        return {fmt::format("{}\n{}", base(BaseText::Truce, in.lang), core::ceil_seconds(truce - t)),
-                white()};
+        return {
+            fmt::format("{}\n{}", base(BaseText::Truce, in.lang), core::ceil_seconds(truce - t)),
+            white()};
     if (t < truce + 45) return say(BaseText::Go, in.lang, white());
     const uint32_t e = br.zone_phases.empty() ? 0 : br.zone_phases.back().end;
     const uint32_t sudden = core::sudden_death_start(game);

@@ -18,8 +18,8 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/ground.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::match_screen::inputs {
@@ -28,23 +28,23 @@ namespace ui = dunavrel_engine::ui;
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];        // 138
-inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
-inline constexpr uint64_t ARROW = assets::ARROW[0];                // 147
-inline constexpr uint64_t CALL_FRAME = assets::UI_FRAMES_2[0];        // 2465
-inline constexpr uint64_t CALL_FRAME_FOCUS = assets::UI_FRAMES_2[1];  // 2466
-inline constexpr uint64_t MODE_CARD = assets::UI_FRAMES_2[3];           // 2468
-inline constexpr uint64_t MODE_CARD_SELECTED = assets::UI_FRAMES_2[4];  // 2469
-inline constexpr uint64_t SWITCH_OFF = assets::FLASH_ICONS[0];  // 2471
-inline constexpr uint64_t SWITCH_ON = assets::FLASH_ICONS[1];   // 2472
-inline constexpr uint64_t PHONE_PADS = assets::PHONE_PAD_ICON[0];  // 2479
-inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];      // 2483-2487
-inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];  // 2731
-inline constexpr uint64_t ITEM_ICONS = assets::ITEM_ICONS[0];             // 41-50
-inline constexpr uint64_t MINE_ITEM_ICONS = assets::MINE_ITEM_ICONS[0];   // 2406-2410
+inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];                      // 138
+inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];                // 139
+inline constexpr uint64_t ARROW = assets::ARROW[0];                              // 147
+inline constexpr uint64_t CALL_FRAME = assets::UI_FRAMES_2[0];                   // 2465
+inline constexpr uint64_t CALL_FRAME_FOCUS = assets::UI_FRAMES_2[1];             // 2466
+inline constexpr uint64_t MODE_CARD = assets::UI_FRAMES_2[3];                    // 2468
+inline constexpr uint64_t MODE_CARD_SELECTED = assets::UI_FRAMES_2[4];           // 2469
+inline constexpr uint64_t SWITCH_OFF = assets::FLASH_ICONS[0];                   // 2471
+inline constexpr uint64_t SWITCH_ON = assets::FLASH_ICONS[1];                    // 2472
+inline constexpr uint64_t PHONE_PADS = assets::PHONE_PAD_ICON[0];                // 2479
+inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];                    // 2483-2487
+inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];         // 2731
+inline constexpr uint64_t ITEM_ICONS = assets::ITEM_ICONS[0];                    // 41-50
+inline constexpr uint64_t MINE_ITEM_ICONS = assets::MINE_ITEM_ICONS[0];          // 2406-2410
 inline constexpr uint64_t CAMPAIGN_ITEM_ICONS = assets::CAMPAIGN_ITEM_ICONS[0];  // 2660-2663
-inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // 2324
-inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // 9587
+inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];            // 2324
+inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];                // 9587
 inline constexpr uint64_t SKIN_MINERS = 4963;  // the skin sheets, 68 frames each
 inline constexpr uint64_t SKIN_SHEET = 68;
 // The legend's feature icons.

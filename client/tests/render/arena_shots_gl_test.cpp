@@ -18,9 +18,10 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/looks/looks.hpp"
-#include "client/src/settings/settings.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
 #include "core/src/dynamite.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -191,7 +192,6 @@ TEST(ArenaShots, APaintMatchAndARoyaleZoneEdge) {
     shoot(out / "royale-zone.png", &royale_zone_edge, true);
 }
 
-
 // A battle royale whose view straddles the borders of three scenery regions: the first player,
 // whom the view follows, moved to the first place where three regions meet in the view.
 core::GameState royale_regions() {
@@ -226,7 +226,8 @@ core::GameState canary_warning() {
         for (int32_t c = 1; c < 8; ++c)
             if (g.cell_at(c, r).kind() == core::CELL_CRATE)
                 g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
-    const std::array<std::array<int32_t, 4>, 3> sticks{{{3, 1, 170, 0}, {1, 3, 80, 0}, {5, 3, 600, 1}}};
+    const std::array<std::array<int32_t, 4>, 3> sticks{
+        {{3, 1, 170, 0}, {1, 3, 80, 0}, {5, 3, 600, 1}}};
     int32_t id = 100;
     for (const auto& [c, r, fuse, remote] : sticks) {
         core::Dynamite d;
@@ -345,7 +346,8 @@ core::GameState open_floor(core::Mode mode, uint8_t players) {
     // Clear the middle of the arena to floor so that the miners stand in the open.
     for (int32_t r = 3; r <= 9; ++r)
         for (int32_t c = 2; c <= 12; ++c)
-            if (g.cell_at(c, r).kind() != core::CELL_WALL) g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
+            if (g.cell_at(c, r).kind() != core::CELL_WALL)
+                g.cells[core::cell_index(c, r, g.width)] = core::Cell::floor();
     return g;
 }
 
@@ -361,7 +363,8 @@ void place(core::PlayerState& p, int32_t c, int32_t r, core::Direction facing, b
 // A cross of fire round a blast centre.
 void blast(core::GameState& g, int32_t c, int32_t r, uint16_t burn) {
     // Each arm's end joins the centre only (1 up, 2 down, 4 left, 8 right).
-    const std::array<std::array<int32_t, 3>, 5> arms{{{0, 0, 16 | 15}, {1, 0, 4}, {-1, 0, 8}, {0, 1, 1}, {0, -1, 2}}};
+    const std::array<std::array<int32_t, 3>, 5> arms{
+        {{0, 0, 16 | 15}, {1, 0, 4}, {-1, 0, 8}, {0, 1, 1}, {0, -1, 2}}};
     for (const auto& a : arms) {
         core::Flame& f = g.flames[core::cell_index(c + a[0], r + a[1], g.width)];
         f.burn = burn;

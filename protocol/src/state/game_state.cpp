@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "core/src/round_start.hpp"
+#include "core/src/match/round_start.hpp"
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"
@@ -302,22 +302,53 @@ constexpr std::array<uint32_t, 26> ROW_READS = [] {
 // Copies value `row` (0-based) of the base's state.
 void copy_value(size_t row, const G& from, G& to) {
     switch (row + 1) {
-        case 1: to.player_count = from.player_count; break;
-        case 2: to.bot_count = from.bot_count; break;
-        case 3: to.mode = from.mode; break;
-        case 4: to.rules = from.rules; break;
-        case 5: to.map_choice = from.map_choice; break;
-        case 6: to.width = from.width; break;
-        case 7: to.height = from.height; break;
-        case 8: break;
-        case 9: to.phase = from.phase; break;
-        case 10: to.steps = from.steps; break;
-        case 11: to.round = from.round; break;
-        case 12: to.tick = from.tick; break;
-        case 13: to.cells = from.cells; break;
-        case 14: to.flames = from.flames; break;
-        case 15: to.players = from.players; break;
-        case 16: to.dynamite = from.dynamite; break;
+        case 1:
+            to.player_count = from.player_count;
+            break;
+        case 2:
+            to.bot_count = from.bot_count;
+            break;
+        case 3:
+            to.mode = from.mode;
+            break;
+        case 4:
+            to.rules = from.rules;
+            break;
+        case 5:
+            to.map_choice = from.map_choice;
+            break;
+        case 6:
+            to.width = from.width;
+            break;
+        case 7:
+            to.height = from.height;
+            break;
+        case 8:
+            break;
+        case 9:
+            to.phase = from.phase;
+            break;
+        case 10:
+            to.steps = from.steps;
+            break;
+        case 11:
+            to.round = from.round;
+            break;
+        case 12:
+            to.tick = from.tick;
+            break;
+        case 13:
+            to.cells = from.cells;
+            break;
+        case 14:
+            to.flames = from.flames;
+            break;
+        case 15:
+            to.players = from.players;
+            break;
+        case 16:
+            to.dynamite = from.dynamite;
+            break;
         case 17:
             to.paused = from.paused;
             to.paused_by = from.paused_by;
@@ -326,18 +357,33 @@ void copy_value(size_t row, const G& from, G& to) {
             to.mode_state = from.mode_state;
             to.layout_variant = from.layout_variant;
             break;
-        case 19: to.arena = from.arena; break;
-        case 20: to.map = from.map; break;
-        case 21: to.cell_holds = from.cell_holds; break;
-        case 22: to.next_dynamite_id = from.next_dynamite_id; break;
-        case 23: to.wall_drop = from.wall_drop; break;
-        case 24: to.rng = from.rng; break;
-        case 25: to.events = from.events; break;
+        case 19:
+            to.arena = from.arena;
+            break;
+        case 20:
+            to.map = from.map;
+            break;
+        case 21:
+            to.cell_holds = from.cell_holds;
+            break;
+        case 22:
+            to.next_dynamite_id = from.next_dynamite_id;
+            break;
+        case 23:
+            to.wall_drop = from.wall_drop;
+            break;
+        case 24:
+            to.rng = from.rng;
+            break;
+        case 25:
+            to.events = from.events;
+            break;
         case 26:
             to.module = from.module;
             to.module_map = from.module_map;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

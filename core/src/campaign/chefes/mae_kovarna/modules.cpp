@@ -9,9 +9,9 @@
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/trick_setup.hpp"
@@ -236,9 +236,8 @@ std::vector<CellXY> module_changed_cells(const GameState& game, const BossState&
             const LayoutFeature* t = feature_at(*target, col, row);
             const bool ground = t && t->tag != FeatureTag::None &&
                                 (every_cell || ground_differs(*t, feature_at(current, col, row)));
-            const bool solid = std::ranges::any_of(fixture, [&](const FixtureCell& f) {
-                return f.cell == CellXY{col, row};
-            });
+            const bool solid = std::ranges::any_of(
+                fixture, [&](const FixtureCell& f) { return f.cell == CellXY{col, row}; });
             if (ground || solid) out.push_back({col, row});
         }
     }
