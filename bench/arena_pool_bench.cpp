@@ -34,6 +34,7 @@
 #include "client/src/tombstone/tombstone.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"

@@ -12,9 +12,10 @@
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape.hpp"
-#include "core/src/tick.hpp"
+#include "core/src/level_state.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
 #include "core/tests/support/campaign_scene.hpp"
 

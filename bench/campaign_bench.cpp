@@ -7,6 +7,7 @@
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/level_fixture.hpp"
 

@@ -15,6 +15,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/plugins.hpp"

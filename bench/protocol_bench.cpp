@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"

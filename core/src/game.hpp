@@ -11,9 +11,9 @@
 #include "core/src/events.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/kinds.hpp"
-#include "core/src/maps/trick_state.hpp"
 #include "core/src/match_setup.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
+#include "core/src/trick_state.hpp"
 
 namespace dunavrel_core {
 
@@ -82,22 +82,5 @@ inline bool on_campaign_level(const GameState& game) {
     }
     return false;
 }
-
-// Advances the match by one step of 1/60 s: the phase machine around the tick of play. The
-// caller writes each human player's `input` first and takes `events` afterwards.
-void step_match(GameState& game);
-
-// Pauses in Countdown, Playing, Overtime or Settling when not paused and the slot exists.
-bool pause_match(GameState& game, uint8_t slot);
-
-// Clears the pause; gives the slot that had paused, or none when the match was not paused.
-std::optional<uint8_t> resume_match(GameState& game);
-
-// A living player leaves during Countdown, Playing, Overtime or Settling: killed with Quit,
-// never downed.
-void player_quits(GameState& game, uint8_t slot);
-
-// Whether the round has reached sudden death (the views use it).
-[[nodiscard]] bool sudden_death_started(const GameState& game);
 
 }  // namespace dunavrel_core

@@ -9,13 +9,13 @@
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/match/round_start.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/items.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/pick_up.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/round_start.hpp"
 
 namespace dunavrel_core {
 

@@ -11,7 +11,7 @@
 #include "core/src/game.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_core {
 

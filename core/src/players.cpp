@@ -11,6 +11,7 @@
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/modes/pick_up.hpp"
+#include "core/src/new_game.hpp"
 
 namespace dunavrel_core {
 
@@ -333,6 +334,28 @@ void stun_player(GameState& game, size_t player) {
     drop_carried_item(game, player);
     game.events.push_back(GameEvent::of_player(EventKind::PlayerStunned, p.slot));
     gold_rush_stun_spill(game, player);
+}
+
+void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
+    const PlayerState kept = p;
+    p = PlayerState{};
+    p.kills = kept.kills;
+    p.deaths = kept.deaths;
+    p.self_kills = kept.self_kills;
+    p.streak = kept.streak;
+    p.best_streak = kept.best_streak;
+    p.bot_level = kept.bot_level;
+    p.slot = kept.slot;
+    p.wins = kept.wins;
+    p.team = kept.team;
+    p.disconnected = kept.disconnected;
+    // A bot forgets its goal; a human stays human.
+    p.bot_memory.goal.kind = kept.is_human() ? CONTROL_HUMAN : GOAL_NONE;
+    p.x = cell_centre(spawn.x);
+    p.y = cell_centre(spawn.y);
+    p.bombs = levels.bombs;
+    p.fire = levels.fire;
+    p.speed = levels.speed;
 }
 
 }  // namespace dunavrel_core

@@ -9,6 +9,8 @@
 namespace dunavrel_core {
 
 struct GameState;
+struct PlayerState;
+struct StartLevels;
 
 // The hint of `move_player`: a Direction byte, none, or a forced move that skips the lane
 // and corner checks.
@@ -42,5 +44,9 @@ bool move_player(GameState& game, size_t player, Direction dir, int32_t budget, 
 
 // 90 ticks without moving, digging or acting; held dynamite is put down.
 void stun_player(GameState& game, size_t player);
+
+// A fresh life on `spawn` with the round's item levels; the kill counters, wins, team, slot,
+// bot level and connection are kept.
+void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels);
 
 }  // namespace dunavrel_core

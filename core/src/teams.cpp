@@ -13,9 +13,9 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/campaign.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/rng.hpp"
@@ -164,9 +164,9 @@ void mode_consequence(GameState& g, uint8_t slot, DeathCauseKind kind, uint8_t k
         const int32_t change = killer == slot ? -1 : 1;
         // A score saturates rather than wraps.
         int32_t& points = dm->points[killer];
-        points = static_cast<int32_t>(std::clamp<int64_t>(
-            int64_t{points} + change, std::numeric_limits<int32_t>::min(),
-            std::numeric_limits<int32_t>::max()));
+        points = static_cast<int32_t>(std::clamp<int64_t>(int64_t{points} + change,
+                                                          std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
         g.events.push_back(GameEvent::scored(killer, change));
     } else if (std::holds_alternative<GoldRushState>(g.mode_state)) {
         gold_rush_death_spill(g, slot);

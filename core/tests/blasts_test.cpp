@@ -9,7 +9,8 @@
 #include "core/src/blasts.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/tick.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

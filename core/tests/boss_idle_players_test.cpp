@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/units.hpp"
 #include "core/tests/support/boss_pilots/fight_runs.hpp"
 

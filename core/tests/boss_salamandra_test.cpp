@@ -13,7 +13,7 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/tick.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/tests/support/boss_pilots/fight_checks.hpp"
 #include "core/tests/support/boss_pilots/salamandra_pilot.hpp"
 #include "core/tests/support/boss_scene.hpp"

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/src/bots/bomb_value.hpp"
-#include "core/src/bots/danger_map.hpp"
 #include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/danger_map.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/trick_arena.hpp"
 

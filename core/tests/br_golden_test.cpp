@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/br_script.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"

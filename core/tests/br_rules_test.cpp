@@ -5,11 +5,11 @@
 
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/match/round_start.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_generate.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/round_start.hpp"
 #include "core/src/teams.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/tick_builders.hpp"

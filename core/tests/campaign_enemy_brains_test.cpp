@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/src/campaign/enemies/step_enemies.hpp"
-#include "core/src/campaign/enemy_states.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/tick_builders.hpp"

@@ -7,7 +7,7 @@
 
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/campaign/enemy_states.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/modes/campaign.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/enemy_scene.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/level_helpers.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/rng.hpp"

@@ -7,9 +7,9 @@
 #include "core/src/arena.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
+#include "core/src/match/round_start.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/round_start.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/setup_maps.hpp"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/ground.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/region.hpp"
+#include "core/src/maps/ground.hpp"
 
 namespace dunavrel_core {
 namespace {

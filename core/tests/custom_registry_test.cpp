@@ -11,6 +11,7 @@
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_core {

@@ -5,7 +5,8 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/new.hpp"
-#include "core/src/maps/custom/tricks.hpp"
+#include "core/src/maps/tricks.hpp"
+#include "core/src/modes/gold_rush.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_core {

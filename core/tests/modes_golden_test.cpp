@@ -8,6 +8,7 @@
 
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"

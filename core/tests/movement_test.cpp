@@ -1,8 +1,9 @@
 // Player movement: direction priority, lanes, corner help, the early turn, sub-steps, curses.
 #include <gtest/gtest.h>
 
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/players.hpp"
-#include "core/src/tick.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

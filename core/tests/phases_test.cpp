@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/teams.hpp"
 #include "core/tests/support/builders.hpp"
 

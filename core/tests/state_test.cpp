@@ -3,6 +3,7 @@
 
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -59,10 +60,7 @@ TEST(GameStateValue, HashSeesNestedFieldsVariantsAndLists) {
     };
     const Case cases[] = {
         {"player field", [](GameState& g) { g.players[1].breath -= 1; }},
-        {"optional cell",
-         [](GameState& g) {
-             g.players[0].dig_cell = CellXY{1, 1};
-         }},
+        {"optional cell", [](GameState& g) { g.players[0].dig_cell = CellXY{1, 1}; }},
         {"bot goal", [](GameState& g) { g.players[1].bot_memory.goal.deadline = 3; }},
         {"crate content",
          [](GameState& g) {

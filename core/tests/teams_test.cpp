@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/src/dynamite.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick.hpp"
 #include "core/tests/support/tick_builders.hpp"
 
 using namespace dunavrel_core;

@@ -1,8 +1,9 @@
 // The order of a tick's stages, and the round's timeline after a death in play.
 #include <gtest/gtest.h>
 
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "core/tests/support/tick_builders.hpp"
 

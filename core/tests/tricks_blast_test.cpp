@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/src/maps/arena_tricks.hpp"
-#include "core/src/maps/trick_state.hpp"
-#include "core/src/tick.hpp"
+#include "core/src/match/tick.hpp"
+#include "core/src/trick_state.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;

@@ -8,8 +8,8 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/cage_queries.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/players.hpp"
-#include "core/src/tick.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;

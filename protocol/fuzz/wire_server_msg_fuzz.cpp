@@ -13,12 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> frame(data, size);
     const auto msg = decode_server_msg(frame);
     LinkState link = new_link({"wss://jogo.example/ws", "Ana", "token", 0});
+    ServerMaps maps;
     link_connecting(link);
     (void)link_opened(link);
     if (!msg) {
         FUZZ_CHECK(msg.error().offset <= size, "the offset lies inside the input");
         const LinkState before = link;
-        const LinkOutput out = link_frame(link, frame, 1.0);
+        const LinkOutput out = link_frame(link, maps, frame, 1.0);
         FUZZ_CHECK(link == before && out.publish.empty() && out.send.empty() && out.log.size() == 1,
                    "a refused frame changes nothing but the log");
         return 0;
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto back = decode_server_msg(wire);
     FUZZ_CHECK(back.has_value() && *back == *msg, "the re-encoded message decodes to itself");
     // Maps stay out of the process registry here: a fuzzed body would fill it.
-    if (!std::holds_alternative<ServerMsg::MapData>(msg->value)) (void)link_frame(link, frame, 1.0);
+    if (!std::holds_alternative<ServerMsg::MapData>(msg->value))
+        (void)link_frame(link, maps, frame, 1.0);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/src/match/step.hpp"
 #include "fuzz/check.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/tests/support/state_encoder.hpp"

@@ -6,8 +6,9 @@
 #include <span>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/tick.hpp"
 #include "protocol/src/state/game_state.hpp"
 
 namespace {

@@ -52,6 +52,7 @@ Bytes frame(const ClientMsg& msg) {
 // Every log line of a script, to check what no log may hold.
 struct Script {
     LinkState link = make_link();
+    ServerMaps maps;
     std::vector<LinkLog> logs;
 
     LinkOutput take(LinkOutput out) {
@@ -63,7 +64,7 @@ struct Script {
         return take(link_opened(link));
     }
     LinkOutput feed(const Bytes& bytes, double now = 0.0) {
-        return take(link_frame(link, bytes, now));
+        return take(link_frame(link, maps, bytes, now));
     }
     LinkOutput close() { return take(link_closed(link)); }
     LinkOutput send(ClientMsg msg) { return take(send_to_server(link, std::move(msg))); }
@@ -349,27 +350,46 @@ TEST(Link, MapDataIsRegisteredOnlyWhenItsKeyMatchesItsBody) {
     EXPECT_EQ(junk.publish, failed(DisconnectKind::MapRejected));
 }
 
-TEST(LinkDeathTest, NoMoreThan256MapsComeFromTheServer) {
-    // In a child process of its own: the count is the process's.
-    EXPECT_EXIT(
-        {
-            Script s;
-            s.session();
-            for (uint32_t i = 0; i < SERVER_MAPS_MAX; ++i) {
-                const std::string body = map_body(i);
-                const LinkOutput out = s.feed(frame_of(map_data(body, key_of(body))));
-                if (out.publish.size() != 1 || out.publish[0].value.index() != 0) std::exit(2);
-            }
-            const std::string body = map_body(SERVER_MAPS_MAX);
-            const LinkOutput out = s.feed(frame_of(map_data(body, key_of(body))));
-            const bool refused = out.publish == failed(DisconnectKind::MapRejected) &&
-                                 find_custom_map(key_of(body)) == nullptr && out.log.size() == 1;
-            // A map already known is no new registration.
-            const std::string known = map_body(3);
-            const LinkOutput again = s.feed(frame_of(map_data(known, key_of(known))));
-            std::exit(refused && again.publish.size() == 1 && again.log.empty() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST(Link, NoMoreThan256MapsComeFromTheServerThroughOneOwner) {
+    // Bodies no other test registers (77 and 78 are the MapData test's).
+    const auto body_of = [](uint32_t i) { return map_body(i < 77 ? i : i + 2); };
+    Script s;
+    s.session();
+    for (uint32_t i = 0; i < SERVER_MAPS_MAX - 1; ++i) {
+        const std::string body = body_of(i);
+        const LinkOutput out = s.feed(frame_of(map_data(body, key_of(body))));
+        ASSERT_EQ(out.publish, (std::vector<LinkEvent>{{map_data(body, key_of(body))}})) << i;
+    }
+    EXPECT_EQ(s.maps.registered, SERVER_MAPS_MAX - 1);
+
+    // A new connection of the same owner goes on with its count.
+    Script next;
+    next.maps = s.maps;
+    next.session();
+    const std::string last = body_of(SERVER_MAPS_MAX - 1);
+    EXPECT_EQ(next.feed(frame_of(map_data(last, key_of(last)))).publish.size(), 1u);
+    EXPECT_TRUE(next.maps.full());
+    const std::string over = body_of(SERVER_MAPS_MAX);
+    const LinkOutput out = next.feed(frame_of(map_data(over, key_of(over))));
+    EXPECT_EQ(out.publish, failed(DisconnectKind::MapRejected));
+    EXPECT_EQ(find_custom_map(key_of(over)), nullptr);
+    EXPECT_EQ(out.log.size(), 1u);
+
+    // A map already known is no new registration, even with the count spent.
+    Script again;
+    again.maps = next.maps;
+    again.session();
+    const std::string known = body_of(3);
+    const LinkOutput known_out = again.feed(frame_of(map_data(known, key_of(known))));
+    EXPECT_EQ(known_out.publish.size(), 1u);
+    EXPECT_TRUE(known_out.log.empty());
+    EXPECT_EQ(again.maps.registered, SERVER_MAPS_MAX);
+
+    // Another owner counts from nothing.
+    Script other;
+    other.session();
+    EXPECT_EQ(other.feed(frame_of(map_data(over, key_of(over)))).publish.size(), 1u);
+    EXPECT_EQ(other.maps.registered, 1u);
 }
 
 TEST(Link, ACampaignStateOfOtherDataWarns) {

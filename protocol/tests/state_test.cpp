@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/trick_arena.hpp"
 #include "protocol/src/state/cells.hpp"

@@ -9,6 +9,7 @@
 
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "protocol/src/sync/prediction.hpp"
 #include "protocol/src/sync/smoothing.hpp"
 #include "protocol/src/sync/snapshot_store.hpp"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/prediction.hpp"

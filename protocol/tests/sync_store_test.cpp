@@ -9,6 +9,7 @@
 
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 #include "protocol/src/state/game_state.hpp"
 #include "protocol/src/sync/prediction.hpp"
@@ -131,8 +132,8 @@ TEST(SyncStore, UntakenEventsStayBoundedWhileNothingSmooths) {
     EXPECT_EQ(kept + sync.events_dropped, size_t{FRAMES} * EVENTS_A_FRAME);
     // The newest of the moved events are the ones kept, in order.
     const std::vector<GameEvent>& front = sync.snapshots.front().events;
-    const int32_t front_last = static_cast<int32_t>(sync.snapshots.front().tick + 1) *
-                               EVENTS_A_FRAME - 1;
+    const int32_t front_last =
+        static_cast<int32_t>(sync.snapshots.front().tick + 1) * EVENTS_A_FRAME - 1;
     EXPECT_EQ(front.back(), marker(front_last));
     EXPECT_EQ(front.front(), marker(front_last - static_cast<int32_t>(UNTAKEN_EVENTS_MAX) + 1));
 }

@@ -8,9 +8,10 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog_source.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/game.hpp"
-#include "core/src/tick.hpp"
+#include "core/src/level_state.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 
 namespace dunavrel_tools {
 

@@ -11,7 +11,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/event_table.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_client::audio {
 namespace {

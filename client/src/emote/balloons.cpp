@@ -9,8 +9,9 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/emote/inputs.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"
@@ -80,7 +81,8 @@ std::optional<std::array<float, 2>> emote_anchor_position(const core::GameState&
     float lag = 0.0f;
     if (player < interp.players.size()) {
         const auto& prev = interp.players[player];
-        const int64_t d = std::max(std::llabs(int64_t{p.x} - prev[0]), std::llabs(int64_t{p.y} - prev[1]));
+        const int64_t d =
+            std::max(std::llabs(int64_t{p.x} - prev[0]), std::llabs(int64_t{p.y} - prev[1]));
         if (d < 256) {
             const float f = interp.alpha;
             x = ((1.0f - f) * static_cast<float>(prev[0]) + f * static_cast<float>(p.x)) / 16.0f;
@@ -92,10 +94,9 @@ std::optional<std::array<float, 2>> emote_anchor_position(const core::GameState&
     if (kind == 1) {
         const int32_t cells = p.ride.fly_len;
         const int32_t done = std::max(cells - int32_t{p.ride.fly_left}, 0);
-        const float progress =
-            std::clamp((static_cast<float>(done * 256 + p.ride.progress) - lag) /
-                           static_cast<float>(std::max(cells * 256, 1)),
-                       0.0f, 1.0f);
+        const float progress = std::clamp((static_cast<float>(done * 256 + p.ride.progress) - lag) /
+                                              static_cast<float>(std::max(cells * 256, 1)),
+                                          0.0f, 1.0f);
         h = std::round(std::sin(progress * std::numbers::pi_v<float>) *
                        static_cast<float>(9 * cells + 6));
     }
@@ -153,13 +154,14 @@ void update_emote_balloons(engine::SystemCtx& ctx) {
             const std::size_t p = b.player;
             const std::optional<Balloon> balloon =
                 p < BALLOON_SLOTS ? balloons->players[p] : std::nullopt;
-            const auto look =
-                balloon ? balloon_look(balloon->emote_row, now - balloon->started_at) : std::nullopt;
+            const auto look = balloon ? balloon_look(balloon->emote_row, now - balloon->started_at)
+                                      : std::nullopt;
             const auto anchor = look ? emote_anchor_position(game, interp, p) : std::nullopt;
             if (!anchor) return set_visible(v, false);
             t->translation = {(*anchor)[0], (*anchor)[1] + BALLOON_RISE, BALLOON_Z};
             t->scale = {look->scale, look->scale, look->scale};
-            if (game_assets != nullptr) sprites::set_sprite_frame(*game_assets, sprite, look->sprite);
+            if (game_assets != nullptr)
+                sprites::set_sprite_frame(*game_assets, sprite, look->sprite);
             const engine::render::LinearColor colour{1.0f, 1.0f, 1.0f, alpha};
             if (!(sprite.get().color == colour)) sprite->color = colour;
             set_visible(v, true);
@@ -180,9 +182,9 @@ void update_emote_balloons(engine::SystemCtx& ctx) {
             }
             const auto anchor = emote_anchor_position(game, interp, p);
             if (!anchor) return set_visible(v, false);
-            const std::vector<std::string> list =
-                online ? inputs::member_emotes(world, p)
-                       : (s == 0 ? own : std::vector<std::string>{});
+            const std::vector<std::string> list = online
+                                                      ? inputs::member_emotes(world, p)
+                                                      : (s == 0 ? own : std::vector<std::string>{});
             const std::vector<std::string> quick = protocol::quick_emotes(list);
             if (w.slot >= quick.size() || w.slot >= QUICK_SLOTS) return set_visible(v, false);
             const auto& off = WHEEL_OFFSETS[w.slot];

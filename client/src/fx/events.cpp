@@ -10,7 +10,7 @@
 #include "core/src/event_table.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_client::fx {
 

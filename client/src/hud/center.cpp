@@ -13,6 +13,7 @@
 #include "client/src/hud/shares.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/game_map.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/results.hpp"

@@ -19,8 +19,8 @@
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/ground.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::match_screen::inputs {

@@ -6,7 +6,7 @@
 #include "client/src/match_screen/inputs.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/match_screen/parts.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {
@@ -49,10 +49,10 @@ std::optional<DetailText> item_toggle_detail_text(const SetupPageContext& ctx) {
         const auto item = static_cast<core::ItemKind>(kind % core::ITEM_KIND_COUNT);
         DetailText d;
         d.state = on ? 1 : 0;
-        d.name_line = std::string(texts::item_name(ctx.lang, item))
-                          .append(" · ")
-                          .append(texts::setup_text(ctx.lang, on ? SetupText::ItemOn
-                                                                 : SetupText::ItemOff));
+        d.name_line =
+            std::string(texts::item_name(ctx.lang, item))
+                .append(" · ")
+                .append(texts::setup_text(ctx.lang, on ? SetupText::ItemOn : SetupText::ItemOff));
         d.description = std::string(menu::menu_row_hint(ctx.rows[ctx.focus], ctx.lang));
         d.text = d.name_line + ": " + d.description;
         return d;
@@ -93,9 +93,9 @@ std::string rule_value_text(Lang lang, Mode mode, const core::Rules& rules) {
     const auto word = [lang](SetupText key) { return texts::setup_text(lang, key); };
     std::vector<std::string> parts;
     if (mode == Mode::Classic) {
-        parts.push_back(std::to_string(rules.wins_to_match) + " " +
-                        std::string(word(rules.wins_to_match == 1 ? SetupText::Win
-                                                                  : SetupText::Wins)));
+        parts.push_back(
+            std::to_string(rules.wins_to_match) + " " +
+            std::string(word(rules.wins_to_match == 1 ? SetupText::Win : SetupText::Wins)));
     }
     if (mode != Mode::BattleRoyale) {
         const auto secs = rules.time_secs % 60;

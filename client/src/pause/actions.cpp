@@ -6,6 +6,7 @@
 
 #include "client/src/pause/inputs.hpp"
 #include "client/src/pause/pause.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_client::pause {

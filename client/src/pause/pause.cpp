@@ -3,6 +3,7 @@
 #include "client/src/pause/pause.hpp"
 
 #include "client/src/pause/inputs.hpp"
+#include "core/src/match/step.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 

@@ -10,7 +10,7 @@
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render {
@@ -53,7 +53,8 @@ void apply_event(PlayerMoods& m, const core::GameState& game, const core::GameEv
                 if (core::cell_of(d.x) != e.x || core::cell_of(d.y) != e.y) continue;
                 if (d.owner < PLAYER_SLOTS) {
                     m.placed_at[d.owner] = t;
-                    if (d.remote != 0) m.pleased_until[d.owner] = later(m.pleased_until[d.owner], t + 0.7f);
+                    if (d.remote != 0)
+                        m.pleased_until[d.owner] = later(m.pleased_until[d.owner], t + 0.7f);
                 }
                 return;
             }
@@ -62,7 +63,8 @@ void apply_event(PlayerMoods& m, const core::GameState& game, const core::GameEv
             for (size_t k = 0; k < game.players.size(); ++k) {
                 const core::PlayerState& p = game.players[k];
                 if (!p.alive) continue;
-                const int32_t dist = std::abs(core::cell_of(p.x) - e.x) + std::abs(core::cell_of(p.y) - e.y);
+                const int32_t dist =
+                    std::abs(core::cell_of(p.x) - e.x) + std::abs(core::cell_of(p.y) - e.y);
                 if (dist >= 2) continue;
                 if (k < PLAYER_SLOTS) {
                     m.kicked_at[k] = t;
@@ -85,7 +87,8 @@ void apply_event(PlayerMoods& m, const core::GameState& game, const core::GameEv
             return;
         case core::EventKind::PlayerDied: {
             const core::DeathCause cause = e.cause();
-            if (cause.kind != core::DeathCauseKind::Flame && cause.kind != core::DeathCauseKind::Collapse)
+            if (cause.kind != core::DeathCauseKind::Flame &&
+                cause.kind != core::DeathCauseKind::Collapse)
                 return;
             if (cause.owner != e.player() && cause.owner < PLAYER_SLOTS)
                 m.pleased_until[cause.owner] = later(m.pleased_until[cause.owner], t + 1.5f);
@@ -97,7 +100,8 @@ void apply_event(PlayerMoods& m, const core::GameState& game, const core::GameEv
                 m.hurt_until[p] = NEVER;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -165,7 +169,8 @@ void update_player_moods(engine::SystemCtx& ctx) {
             const int64_t dx = static_cast<int64_t>(p.x) - prev[0];
             const int64_t dy = static_cast<int64_t>(p.y) - prev[1];
             if (std::llabs(dx) <= 255 && std::llabs(dy) <= 255)
-                v = {static_cast<float>(dx) / 16.0f * 60.0f, static_cast<float>(-dy) / 16.0f * 60.0f};
+                v = {static_cast<float>(dx) / 16.0f * 60.0f,
+                     static_cast<float>(-dy) / 16.0f * 60.0f};
         }
         for (size_t a = 0; a < 2; ++a)
             m.velocity[l][a] = m.velocity[l][a] * decay + v[a] * (1.0f - decay);
@@ -202,7 +207,8 @@ void update_player_moods(engine::SystemCtx& ctx) {
                         !riding_still) {
                         const DrawPosition at = player_draw_position(*interp, l, p);
                         // The drawn position before snapping: the puff snaps it itself.
-                        emit_footstep_puff(ctx, footstep_puff(game.steps, l, at.x, at.y + 4.0f, facing));
+                        emit_footstep_puff(ctx,
+                                           footstep_puff(game.steps, l, at.x, at.y + 4.0f, facing));
                     }
                 }
             }

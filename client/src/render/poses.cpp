@@ -9,7 +9,7 @@
 #include "client/src/render/draw.hpp"
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_client::render {
 
@@ -32,9 +32,10 @@ Blend blend(const std::array<int32_t, 2>* prev, int32_t cx, int32_t cy, float al
         const int64_t dy = static_cast<int64_t>(cy) - (*prev)[1];
         if (std::llabs(dx) <= 255 && std::llabs(dy) <= 255) {
             const float d = static_cast<float>(std::max(std::llabs(dx), std::llabs(dy)));
-            return {static_cast<float>((*prev)[0]) * (1.0f - alpha) + static_cast<float>(cx) * alpha,
-                    static_cast<float>((*prev)[1]) * (1.0f - alpha) + static_cast<float>(cy) * alpha,
-                    (1.0f - alpha) * d};
+            return {
+                static_cast<float>((*prev)[0]) * (1.0f - alpha) + static_cast<float>(cx) * alpha,
+                static_cast<float>((*prev)[1]) * (1.0f - alpha) + static_cast<float>(cy) * alpha,
+                (1.0f - alpha) * d};
         }
     }
     return {static_cast<float>(cx), static_cast<float>(cy), 0.0f};
@@ -139,10 +140,9 @@ uint32_t player_body_frame(const core::GameState& game, const PlayerMoods& moods
     }
     const uint32_t base = up ? 24 : down ? 8 : 40;
     const float phase = player < PLAYER_SLOTS ? moods.walk_phase[player] : 0.0f;
-    const uint32_t step =
-        std::isnan(phase) || phase <= 0.0f ? 0u
-        : phase >= 4294967295.0f           ? 4294967295u
-                                           : static_cast<uint32_t>(phase);
+    const uint32_t step = std::isnan(phase) || phase <= 0.0f ? 0u
+                          : phase >= 4294967295.0f           ? 4294967295u
+                                                             : static_cast<uint32_t>(phase);
     return base + (step & 7);
 }
 
@@ -160,9 +160,10 @@ BodyPose player_body_pose(const core::GameState& game, uint8_t effects,
     } else if (p.downed()) {
         const bool bleeding = p.bleed_ticks < 300 && (t / 10) % 2 == 0;
         const float a = blinking ? 0.35f : 1.0f;
-        pose.color = bleeding              ? er::LinearColor::srgb(1.0f, 0.45f, 0.4f, a)
-                     : core::on_campaign_level(game) ? er::LinearColor::srgb(0.45f, 0.43f, 0.48f, a)
-                                                     : er::LinearColor::srgb(0.62f, 0.68f, 0.88f, a);
+        pose.color = bleeding ? er::LinearColor::srgb(1.0f, 0.45f, 0.4f, a)
+                     : core::on_campaign_level(game)
+                         ? er::LinearColor::srgb(0.45f, 0.43f, 0.48f, a)
+                         : er::LinearColor::srgb(0.62f, 0.68f, 0.88f, a);
     } else if (p.curse != core::CurseKind::None && (t / 6) % 2 == 0) {
         pose.color = er::LinearColor::srgb(0.85f, 0.45f, 1.0f);
     } else if (p.stun_ticks != 0 && (t & 4) == 0) {
@@ -208,7 +209,8 @@ BodyPose player_body_pose(const core::GameState& game, uint8_t effects,
     } else {
         const float kicked = at_slot(moods.kicked_at), thrown = at_slot(moods.thrown_at);
         float dk = 0.0f, dt = 0.0f;
-        const bool kick_in = within(now, kicked, 0.16f, dk), throw_in = within(now, thrown, 0.16f, dt);
+        const bool kick_in = within(now, kicked, 0.16f, dk),
+                   throw_in = within(now, thrown, 0.16f, dt);
         // The digging pickaxe shakes the body.
         const uint16_t wobble = p.dig_ticks;
         if (within(now, at_slot(moods.revived_at), 0.34f, d)) {
@@ -285,8 +287,8 @@ BodyPose player_body_pose(const core::GameState& game, uint8_t effects,
 
 DynamitePose dynamite_pose(uint32_t tick, const session::Interp& interp, const core::Dynamite& d) {
     const auto found = interp.entities.find(d.id);
-    const Blend b = blend(found != interp.entities.end() ? &found->second : nullptr, d.x, d.y,
-                          interp.alpha);
+    const Blend b =
+        blend(found != interp.entities.end() ? &found->second : nullptr, d.x, d.y, interp.alpha);
     DynamitePose pose;
     pose.x = round4(b.x / 16.0f);
     pose.y = round4(-b.y / 16.0f - 4.0f);
@@ -297,9 +299,10 @@ DynamitePose dynamite_pose(uint32_t tick, const session::Interp& interp, const c
         case core::DynamiteKind::OnBelt:
         case core::DynamiteKind::OnTrolley:
         case core::DynamiteKind::InCage: {
-            const float u = 0.06f * (d.fuse < 50 && d.remote == 0 ? std::sin(t / 2.5f)
-                                                                  : std::sin(t / 5.0f));
-            const float w = 1.0f + 0.35f * (1.0f - 0.125f * static_cast<float>(std::min<uint16_t>(d.age, 8)));
+            const float u =
+                0.06f * (d.fuse < 50 && d.remote == 0 ? std::sin(t / 2.5f) : std::sin(t / 5.0f));
+            const float w =
+                1.0f + 0.35f * (1.0f - 0.125f * static_cast<float>(std::min<uint16_t>(d.age, 8)));
             pose.scale_x = (1.0f - u) * w;
             pose.scale_y = std::sqrt(1.0f / w) * (1.0f + u);
             if (d.barrel != 0) {

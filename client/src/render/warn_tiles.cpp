@@ -5,7 +5,7 @@
 
 #include "client/src/render/draw.hpp"
 #include "client/src/render/markers.hpp"
-#include "core/src/bots/danger_map.hpp"
+#include "core/src/danger_map.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render {
@@ -27,7 +27,8 @@ constexpr uint16_t FAR_TICKS = 150;
 
 float warn_alpha(uint16_t danger) {
     if (danger == core::DANGER_REMOTE) return REMOTE_ALPHA;
-    const float near = static_cast<float>(std::min(danger, FAR_TICKS)) / static_cast<float>(FAR_TICKS);
+    const float near =
+        static_cast<float>(std::min(danger, FAR_TICKS)) / static_cast<float>(FAR_TICKS);
     return 0.35f + 0.6f * (1.0f - near);
 }
 

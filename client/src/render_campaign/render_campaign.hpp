@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "core/src/campaign/files/enemy_file.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
 

@@ -2,6 +2,7 @@
 #include "client/src/session/session.hpp"
 
 #include "client/src/session/inputs.hpp"
+#include "core/src/match/step.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 

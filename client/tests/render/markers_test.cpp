@@ -8,7 +8,7 @@
 #include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/tests/render/render_app.hpp"
-#include "core/src/bots/danger_map.hpp"
+#include "core/src/danger_map.hpp"
 
 namespace dunavrel_client::render {
 namespace {
@@ -52,7 +52,9 @@ struct Markers : ChainApp {
     size_t warn_shown() {
         size_t n = 0;
         world().query<const engine::transform::Visibility>().with<WarnTile>().each(
-            [&](const engine::transform::Visibility& v) { n += v != engine::transform::Visibility::Hidden; });
+            [&](const engine::transform::Visibility& v) {
+                n += v != engine::transform::Visibility::Hidden;
+            });
         return n;
     }
 };
@@ -84,7 +86,8 @@ TEST_F(Markers, WarningTilesReachFourCellsFromTheViewer) {
     const engine::Entity own = at<WarnTile>(1, 1);
     EXPECT_TRUE(shown(own));
     expect_warn_colour(own, 0.83f);
-    EXPECT_EQ(world().get<Transform>(own)->translation, (engine::transform::Vec3{24.0f, -32.0f, 2.4f}));
+    EXPECT_EQ(world().get<Transform>(own)->translation,
+              (engine::transform::Vec3{24.0f, -32.0f, 2.4f}));
     // Tiles over cells outside the arena stay hidden.
     world().resource_mut<camera::View>()->scroll = {-32.0f, -32.0f};
     frame();
@@ -182,7 +185,8 @@ TEST_F(Markers, CracksFollowTheDigCounter) {
         uint16_t counter;
         uint64_t picture;
     };
-    for (const Case& c : std::vector<Case>{{1, 2414}, {14, 2414}, {15, 2415}, {29, 2415}, {30, 2416}, {99, 2416}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, 2414}, {14, 2414}, {15, 2415}, {29, 2415}, {30, 2416}, {99, 2416}}) {
         SCOPED_TRACE(c.counter);
         game().players[0].dig_ticks = c.counter;
         frame();
@@ -200,7 +204,8 @@ TEST_F(Markers, CracksFollowTheDigCounter) {
              {"counter 0", [](core::PlayerState& q, core::GameState&) { q.dig_ticks = 0; }},
              {"dead", [](core::PlayerState& q, core::GameState&) { q.alive = false; }},
              {"no target", [](core::PlayerState& q, core::GameState&) { q.dig_cell.reset(); }},
-             {"outside", [](core::PlayerState& q, core::GameState&) { q.dig_cell = core::CellXY{-1, 3}; }},
+             {"outside",
+              [](core::PlayerState& q, core::GameState&) { q.dig_cell = core::CellXY{-1, 3}; }},
              {"not a crate", [](core::PlayerState&, core::GameState& s) {
                   s.cells[core::cell_index(3, 3, s.width)] = core::Cell::floor();
               }}}) {
@@ -225,9 +230,16 @@ TEST(RespawnPicture, BlinksFasterInTheLastTwentyTicks) {
         uint16_t countdown;
         uint64_t picture;
     };
-    for (const Case& c : std::vector<Case>{{0, 25, 97}, {5, 25, 97}, {6, 25, 98}, {12, 25, 97},
-                                           {0, 20, 97}, {6, 20, 98},
-                                           {2, 10, 97}, {3, 10, 98}, {6, 10, 97}, {9, 19, 98}}) {
+    for (const Case& c : std::vector<Case>{{0, 25, 97},
+                                           {5, 25, 97},
+                                           {6, 25, 98},
+                                           {12, 25, 97},
+                                           {0, 20, 97},
+                                           {6, 20, 98},
+                                           {2, 10, 97},
+                                           {3, 10, 98},
+                                           {6, 10, 97},
+                                           {9, 19, 98}}) {
         SCOPED_TRACE(std::to_string(c.step) + " / " + std::to_string(c.countdown));
         EXPECT_EQ(respawn_picture(c.step, c.countdown), c.picture);
     }
@@ -258,10 +270,12 @@ TEST_F(Markers, RespawnMarkersShowTheDeadPlayersComingBack) {
     const engine::Entity e = layer<RespawnMarker>(1);
     EXPECT_TRUE(shown(e));
     EXPECT_EQ(shown_cell(e), atlas_cell(98));
-    EXPECT_EQ(world().get<Transform>(e)->translation, (engine::transform::Vec3{72.0f, -96.0f, 3.0f}));
+    EXPECT_EQ(world().get<Transform>(e)->translation,
+              (engine::transform::Vec3{72.0f, -96.0f, 3.0f}));
     const auto& blue = PLAYER_COLOURS[1];
     EXPECT_EQ(world().get<sprites::Sprite>(e)->color,
-              er::LinearColor::srgb(0.2f * blue[0] + 0.8f, 0.2f * blue[1] + 0.8f, 0.2f * blue[2] + 0.8f, 1.0f));
+              er::LinearColor::srgb(0.2f * blue[0] + 0.8f, 0.2f * blue[1] + 0.8f,
+                                    0.2f * blue[2] + 0.8f, 1.0f));
     EXPECT_FALSE(shown(layer<RespawnMarker>(0)));  // alive
     // A living player never shows one, even with a respawn cell still recorded.
     game().players[1].alive = true;

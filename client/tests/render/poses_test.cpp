@@ -12,7 +12,7 @@
 #include "client/src/render/moods.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/new_game.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -54,68 +54,96 @@ TEST(BodyFrames, ByStateAndFacing) {
         size_t player;
         uint32_t frame;
     } cases[] = {
-        {"the round winner cheers", [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
+        {"the round winner cheers",
+         [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
              g.phase = core::MatchPhase::round_over(60, core::OptSlot::some(1));
-         }, 23, 1, 54 + (23 + 7) / 6 % 6},
-        {"the match winner cheers", [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
+         },
+         23, 1, 54 + (23 + 7) / 6 % 6},
+        {"the match winner cheers",
+         [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
              g.phase = core::MatchPhase::match_over(core::OptSlot::some(1));
-         }, 40, 1, 54 + (40 + 7) / 6 % 6},
-        {"a dead winner falls", [](core::GameState& g, core::PlayerState& p, PlayerMoods&) {
+         },
+         40, 1, 54 + (40 + 7) / 6 % 6},
+        {"a dead winner falls",
+         [](core::GameState& g, core::PlayerState& p, PlayerMoods&) {
              g.phase = core::MatchPhase::round_over(60, core::OptSlot::some(1));
              p.alive = false;
              p.dead_ticks = 13;
-         }, 5, 1, 62},
-        {"the fall ends on 67", [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
+         },
+         5, 1, 62},
+        {"the fall ends on 67",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
              p.alive = false;
              p.dead_ticks = 500;
-         }, 5, 1, 67},
-        {"a winner in the Ending phase does not cheer", [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
+         },
+         5, 1, 67},
+        {"a winner in the Ending phase does not cheer",
+         [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
              g.phase = core::MatchPhase::ending(60, core::OptSlot::some(1));
-         }, 0, 1, 0 + ((0 + 19) >> 3 & 7)},
-        {"downed", [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
+         },
+         0, 1, 0 + ((0 + 19) >> 3 & 7)},
+        {"downed",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
              p.down_cause = core::DeathCauseKind::Flame;
              p.stun_ticks = 9;
-         }, 30, 0, 48 + 30 / 12 % 6},
+         },
+         30, 0, 48 + 30 / 12 % 6},
         {"stunned", [](core::GameState&, core::PlayerState& p, PlayerMoods&) { p.stun_ticks = 9; },
          35, 0, 48 + 35 / 5 % 6},
-        {"hopping", [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
+        {"hopping",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods&) {
              p.ground = core::Ground::Launched;
              p.moved = true;
-         }, 30, 0, 54 + 30 / 4 % 6},
+         },
+         30, 0, 54 + 30 / 4 % 6},
         {"idle facing down", [](core::GameState&, core::PlayerState&, PlayerMoods&) {}, 16, 2,
          0 + ((16 + 38) >> 3 & 7)},
-        {"idle facing up", [](core::GameState&, core::PlayerState& p, PlayerMoods&) { p.facing = Direction::Up; },
-         16, 2, 16 + ((16 + 38) >> 3 & 7)},
-        {"idle facing left", [](core::GameState&, core::PlayerState& p, PlayerMoods&) { p.facing = Direction::Left; },
+        {"idle facing up",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods&) { p.facing = Direction::Up; }, 16,
+         2, 16 + ((16 + 38) >> 3 & 7)},
+        {"idle facing left",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods&) { p.facing = Direction::Left; },
          16, 2, 32 + ((16 + 38) >> 3 & 7)},
-        {"walking down", [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
+        {"walking down",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
              p.moved = true;
              m.walk_phase[0] = 5.7f;
-         }, 3, 0, 13},
-        {"walking up", [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
+         },
+         3, 0, 13},
+        {"walking up",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
              p.moved = true;
              p.facing = Direction::Up;
              m.walk_phase[0] = 2.2f;
-         }, 3, 0, 26},
-        {"walking right", [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
+         },
+         3, 0, 26},
+        {"walking right",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
              p.moved = true;
              p.facing = Direction::Right;
              m.walk_phase[0] = 7.99f;
-         }, 3, 0, 47},
-        {"a walk phase below zero saturates to frame 0", [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
+         },
+         3, 0, 47},
+        {"a walk phase below zero saturates to frame 0",
+         [](core::GameState&, core::PlayerState& p, PlayerMoods& m) {
              p.moved = true;
              m.walk_phase[0] = -3.0f;
-         }, 3, 0, 8},
-        {"a won level cheers", [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
+         },
+         3, 0, 8},
+        {"a won level cheers",
+         [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
              core::LevelState level;
              level.outcome = core::LevelOutcome::Won;
              g.mode_state = level;
-         }, 12, 0, 54 + (12 + 0) / 6 % 6},
-        {"a failed level leaves the living idle", [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
+         },
+         12, 0, 54 + (12 + 0) / 6 % 6},
+        {"a failed level leaves the living idle",
+         [](core::GameState& g, core::PlayerState&, PlayerMoods&) {
              core::LevelState level;
              level.outcome = core::LevelOutcome::Failed;
              g.mode_state = level;
-         }, 0, 0, 0},
+         },
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,43 +209,59 @@ TEST_F(PoseFixture, SquashWindowsAtChosenMoments) {
         void (*set)(core::PlayerState&, PlayerMoods&, float now);
         float sx, sy, angle;
     } cases[] = {
-        {"revive at its peak", [](core::PlayerState&, PlayerMoods& m, float t) { m.revived_at[0] = t - 0.17f; },
-         0.86f, 1.24f, 0.0f},
-        {"revive just over", [](core::PlayerState&, PlayerMoods& m, float t) { m.revived_at[0] = t - 0.34f; },
-         1.0f, 1.0f, 0.0f},
+        {"revive at its peak",
+         [](core::PlayerState&, PlayerMoods& m, float t) { m.revived_at[0] = t - 0.17f; }, 0.86f,
+         1.24f, 0.0f},
+        {"revive just over",
+         [](core::PlayerState&, PlayerMoods& m, float t) { m.revived_at[0] = t - 0.34f; }, 1.0f,
+         1.0f, 0.0f},
         {"helmet just lost", [](core::PlayerState&, PlayerMoods& m, float t) { m.hit_at[0] = t; },
          1.16f, 0.86f, 0.0f},
-        {"lay at its deepest", [](core::PlayerState&, PlayerMoods& m, float t) { m.placed_at[0] = t - 0.063f; },
-         1.16f, 0.84f, 0.0f},
-        {"kick at its peak facing right", [](core::PlayerState& p, PlayerMoods& m, float t) {
+        {"lay at its deepest",
+         [](core::PlayerState&, PlayerMoods& m, float t) { m.placed_at[0] = t - 0.063f; }, 1.16f,
+         0.84f, 0.0f},
+        {"kick at its peak facing right",
+         [](core::PlayerState& p, PlayerMoods& m, float t) {
              p.facing = Direction::Right;
              m.kicked_at[0] = t - 0.08f;
-         }, 0.92f, 1.11f, -0.14f},
-        {"the later of kick and throw", [](core::PlayerState& p, PlayerMoods& m, float t) {
+         },
+         0.92f, 1.11f, -0.14f},
+        {"the later of kick and throw",
+         [](core::PlayerState& p, PlayerMoods& m, float t) {
              p.facing = Direction::Left;
              m.kicked_at[0] = t - 0.15f;
              m.thrown_at[0] = t - 0.08f;
-         }, 0.92f, 1.11f, 0.14f},
-        {"wobble while digging", [](core::PlayerState& p, PlayerMoods&, float) {
+         },
+         0.92f, 1.11f, 0.14f},
+        {"wobble while digging",
+         [](core::PlayerState& p, PlayerMoods&, float) {
              p.facing = Direction::Right;
              p.dig_ticks = 3;
-         }, 1.0f + 0.05f * std::sin(1.65f), 1.0f - 0.05f * std::sin(1.65f), -0.1f * std::sin(1.65f)},
-        {"walk at the bottom of the bob", [](core::PlayerState& p, PlayerMoods& m, float) {
+         },
+         1.0f + 0.05f * std::sin(1.65f), 1.0f - 0.05f * std::sin(1.65f), -0.1f * std::sin(1.65f)},
+        {"walk at the bottom of the bob",
+         [](core::PlayerState& p, PlayerMoods& m, float) {
              p.moved = true;
              m.walk_phase[0] = 3.0f;
-         }, 1.0f - 0.036f, 1.0f + 0.038f, 0.025f * std::sin(PI * 0.75f)},
-        {"walk just started leans into the step", [](core::PlayerState& p, PlayerMoods& m, float t) {
+         },
+         1.0f - 0.036f, 1.0f + 0.038f, 0.025f * std::sin(PI * 0.75f)},
+        {"walk just started leans into the step",
+         [](core::PlayerState& p, PlayerMoods& m, float t) {
              p.moved = true;
              p.facing = Direction::Right;
              m.walk_phase[0] = 0.0f;
              m.moved_at[0] = t;
-         }, 1.0f, 1.0f, -0.08f},
-        {"turn at its peak", [](core::PlayerState& p, PlayerMoods& m, float t) {
+         },
+         1.0f, 1.0f, -0.08f},
+        {"turn at its peak",
+         [](core::PlayerState& p, PlayerMoods& m, float t) {
              p.facing = Direction::Right;
              m.turned_at[0] = t - 0.0375f;
-         }, 0.86f, 1.07f, 0.0f},
-        {"stop at its peak", [](core::PlayerState&, PlayerMoods& m, float t) { m.stopped_at[0] = t - 0.06f; },
-         1.075f, 0.93f, 0.0f},
+         },
+         0.86f, 1.07f, 0.0f},
+        {"stop at its peak",
+         [](core::PlayerState&, PlayerMoods& m, float t) { m.stopped_at[0] = t - 0.06f; }, 1.075f,
+         0.93f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +293,9 @@ TEST_F(PoseFixture, InterpolationBlendsSmallStepsAndJumpsLargeOnes) {
     interp.players[0] = {p.x - 160, p.y};
     EXPECT_FLOAT_EQ(pose().x, static_cast<float>(p.x - 80) / 16.0f);
     interp.players[0] = {p.x - 255, p.y};
-    EXPECT_FLOAT_EQ(pose().x, std::round(4.0f * static_cast<float>(p.x) / 16.0f - 4.0f * 255.0f / 32.0f) / 4.0f);
+    EXPECT_FLOAT_EQ(
+        pose().x,
+        std::round(4.0f * static_cast<float>(p.x) / 16.0f - 4.0f * 255.0f / 32.0f) / 4.0f);
     // A respawn: more than 255 units is drawn at the new place at once.
     interp.players[0] = {p.x - 256, p.y};
     EXPECT_FLOAT_EQ(pose().x, static_cast<float>(p.x) / 16.0f);
@@ -284,24 +330,31 @@ TEST_F(PoseFixture, Tints) {
         uint32_t tick;
         er::LinearColor want;
     } cases[] = {
-        {"downed", [](core::GameState&, core::PlayerState& q) {
+        {"downed",
+         [](core::GameState&, core::PlayerState& q) {
              q.down_cause = core::DeathCauseKind::Flame;
              q.bleed_ticks = 900;
-         }, 0, er::LinearColor::srgb(0.62f, 0.68f, 0.88f)},
-        {"downed and bleeding out", [](core::GameState&, core::PlayerState& q) {
+         },
+         0, er::LinearColor::srgb(0.62f, 0.68f, 0.88f)},
+        {"downed and bleeding out",
+         [](core::GameState&, core::PlayerState& q) {
              q.down_cause = core::DeathCauseKind::Flame;
              q.bleed_ticks = 200;
-         }, 0, er::LinearColor::srgb(1.0f, 0.45f, 0.4f)},
-        {"downed and shielded blinks", [](core::GameState&, core::PlayerState& q) {
+         },
+         0, er::LinearColor::srgb(1.0f, 0.45f, 0.4f)},
+        {"downed and shielded blinks",
+         [](core::GameState&, core::PlayerState& q) {
              q.down_cause = core::DeathCauseKind::Flame;
              q.bleed_ticks = 900;
              q.shield_ticks = 20;
-         }, 0, er::LinearColor::srgb(0.62f, 0.68f, 0.88f, 0.35f)},
-        {"cursed", [](core::GameState&, core::PlayerState& q) { q.curse = core::CurseKind::Slow; }, 0,
-         er::LinearColor::srgb(0.85f, 0.45f, 1.0f)},
+         },
+         0, er::LinearColor::srgb(0.62f, 0.68f, 0.88f, 0.35f)},
+        {"cursed", [](core::GameState&, core::PlayerState& q) { q.curse = core::CurseKind::Slow; },
+         0, er::LinearColor::srgb(0.85f, 0.45f, 1.0f)},
         {"stunned", [](core::GameState&, core::PlayerState& q) { q.stun_ticks = 30; }, 0,
          er::LinearColor::srgb(1.0f, 0.95f, 0.55f)},
-        {"stunned between flickers", [](core::GameState&, core::PlayerState& q) { q.stun_ticks = 30; }, 4,
+        {"stunned between flickers",
+         [](core::GameState&, core::PlayerState& q) { q.stun_ticks = 30; }, 4,
          er::LinearColor::white()},
         {"shield blink", [](core::GameState&, core::PlayerState& q) { q.shield_ticks = 30; }, 0,
          er::LinearColor{1.0f, 1.0f, 1.0f, 0.3f}},
@@ -349,7 +402,8 @@ core::Dynamite stick(uint16_t fuse) {
 }
 
 TEST(DynamitePictures, FramesByKindAndWetness) {
-    const uint16_t realeza = static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index("dinamite_realeza"));
+    const uint16_t realeza =
+        static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index("dinamite_realeza"));
     struct Case {
         const char* name;
         void (*set)(core::Dynamite&);
@@ -373,7 +427,8 @@ TEST(DynamitePictures, FramesByKindAndWetness) {
         {"black powder", [](core::Dynamite& d) { d.powder = 1; }, 100, false, {}, 6, 2412},
         {"dinamite_realeza", [](core::Dynamite&) {}, 100, false, realeza, 0, 9737},
         {"dinamite_realeza, last frame", [](core::Dynamite&) {}, 100, false, realeza, 12, 9739},
-        {"its drill keeps the drill's frames", [](core::Dynamite& d) { d.pierce = 1; }, 100, false, realeza, 0, 57},
+        {"its drill keeps the drill's frames", [](core::Dynamite& d) { d.pierce = 1; }, 100, false,
+         realeza, 0, 57},
         {"melancia", [](core::Dynamite&) {}, 100, false, 61, 0, 9725},
         {"a row past the catalogue", [](core::Dynamite&) {}, 100, false, 200, 0, 9725},
         {"a barrel", [](core::Dynamite& d) { d.barrel = 1; }, 100, false, {}, 2, 2419},
@@ -404,15 +459,17 @@ TEST(DynamitePictures, TintsAndPulse) {
         {"low: 0.28 at fuse 0", false, false, false, 0, 1, 0, er::LinearColor::white(), 1.14f},
         {"low: none at 25", false, false, false, 25, 1, 0, er::LinearColor::white(), 1.0f},
         {"high: flash at 27, bit 3 clear", false, false, false, 27, 2, 0, flash, 1.0f},
-        {"high: white at 27, bit 3 set", false, false, false, 27, 2, 8, er::LinearColor::white(), 1.0f},
+        {"high: white at 27, bit 3 set", false, false, false, 27, 2, 8, er::LinearColor::white(),
+         1.0f},
         {"high: flash at 29", false, false, false, 29, 2, 0, flash, 1.0f},
         {"high: none at 30", false, false, false, 30, 2, 0, er::LinearColor::white(), 1.0f},
         {"high: a wet stick stays wet at 27", false, false, true, 27, 2, 0, wet, 1.0f},
-        {"high: below 25 with bit 3 set, odd thirds", false, false, false, 12, 2, 9, er::LinearColor::white(),
-         1.0f + 0.28f * 0.5f * (0.5f + 0.5f * std::sin(8.1f))},
+        {"high: below 25 with bit 3 set, odd thirds", false, false, false, 12, 2, 9,
+         er::LinearColor::white(), 1.0f + 0.28f * 0.5f * (0.5f + 0.5f * std::sin(8.1f))},
         {"high: below 25 with bit 3 set, even thirds", false, false, false, 12, 2, 14, flash,
          1.0f + 0.28f * 0.5f * (0.5f + 0.5f * std::sin(12.6f))},
-        {"remote never pulses nor flashes", true, false, false, 3, 2, 0, er::LinearColor::white(), 1.0f},
+        {"remote never pulses nor flashes", true, false, false, 3, 2, 0, er::LinearColor::white(),
+         1.0f},
         {"barrels never pulse", false, true, true, 3, 2, 0, wet, 1.0f},
     };
     for (const Case& c : cases) {
@@ -436,7 +493,7 @@ TEST(DynamitePoses, ByState) {
     EXPECT_FLOAT_EQ(p.y, y);
     EXPECT_FLOAT_EQ(p.z, 10.0f - y / 8192.0f);
     EXPECT_FLOAT_EQ(p.scale_x, 1.0f);  // settled, and the pulse is 0 at tick 0
-    d.age = 0;  // a fresh stick swells
+    d.age = 0;                         // a fresh stick swells
     EXPECT_FLOAT_EQ(dynamite_pose(0, interp, d).scale_x, 1.35f);
     d.kind = core::DynamiteKind::Held;
     p = dynamite_pose(0, interp, d);
@@ -637,7 +694,8 @@ TEST_F(LightsFixture, ALiftedStickLightsUnlessItsHolderIsHidden) {
 }
 
 TEST(MinerMarks, CelebrationRingsBagsRollers) {
-    const uint16_t fogos = static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index("comemoracao_fogos"));
+    const uint16_t fogos =
+        static_cast<uint16_t>(*dunavrel_protocol::cosmetic_index("comemoracao_fogos"));
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(celebration_frame(fogos, static_cast<float>(k) / 8.0f + 0.01f),
                   9767u + static_cast<uint32_t>(k % 6));

@@ -18,6 +18,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"

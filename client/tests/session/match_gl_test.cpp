@@ -8,6 +8,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
 #include "core/tests/support/state_hash.hpp"
 

@@ -7,6 +7,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "engine/src/app/time.hpp"

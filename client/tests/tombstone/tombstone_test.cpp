@@ -14,7 +14,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/tombstone/stones.hpp"
 #include "client/src/tombstone/tombstone.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -78,9 +78,7 @@ TEST(Tombstones, ShowForFallenWearersOnly) {
          },
          fantasma, 1, StoneLook{assets::TOMBSTONES[3], -8.0f, -32.0f, 1.0f}},
         {"no stone for a quitter", core::Mode::Classic,
-         [](core::GameState& g) {
-             g.players[1].death_cause = {core::DeathCauseKind::Quit, 0};
-         },
+         [](core::GameState& g) { g.players[1].death_cause = {core::DeathCauseKind::Quit, 0}; },
          fantasma, 1, std::nullopt},
         {"none off the board", core::Mode::Classic,
          [](core::GameState& g) { g.players[1].x = -1'000'000; }, fantasma, 1, std::nullopt},

@@ -12,7 +12,7 @@
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/game_types.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_core {
 

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/ray_path.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 

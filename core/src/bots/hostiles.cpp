@@ -4,7 +4,7 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/campaign/enemy_states.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_core {

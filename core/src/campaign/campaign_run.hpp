@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/src/campaign/kit.hpp"
+#include "core/src/kit.hpp"
 
 namespace dunavrel_core {
 

@@ -13,7 +13,7 @@
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/toml_value.hpp"
-#include "core/src/maps/custom/ground.hpp"
+#include "core/src/maps/ground.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
 #include "core/src/text_join.hpp"

@@ -10,11 +10,11 @@
 
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/enemies/enemy_rules.hpp"
-#include "core/src/campaign/enemy_states.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/ray_path.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {
@@ -75,9 +75,8 @@ void place_children(GameState& game, LevelState& level, std::vector<Enemy>& enem
             }
         }
     }
-    std::ranges::stable_sort(cells, {}, [&](const CellXY& c) {
-        return std::tuple{manhattan(c, r.cell), c.y, c.x};
-    });
+    std::ranges::stable_sort(
+        cells, {}, [&](const CellXY& c) { return std::tuple{manhattan(c, r.cell), c.y, c.x}; });
     const size_t n = std::min<size_t>(r.def->ao_morrer_n, cells.size());
     for (size_t k = 0; k < n; ++k) {
         if (enemies.size() + level.enemies_held >= MAX_ENEMIES) return;

@@ -9,8 +9,8 @@
 
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/campaign/kit.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/kit.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

@@ -11,11 +11,11 @@
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/campaign/enemy_states.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {

@@ -13,9 +13,9 @@
 #include "core/src/campaign/enemy_def.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/ray_path.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/units.hpp"
 
 namespace dunavrel_core {

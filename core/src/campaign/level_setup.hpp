@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/campaign/kit.hpp"
+#include "core/src/kit.hpp"
 
 namespace dunavrel_core {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/src/campaign/level.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

@@ -21,7 +21,7 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/new_game.hpp"
-#include "core/src/round_start.hpp"
+#include "core/src/players.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

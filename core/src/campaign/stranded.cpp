@@ -10,7 +10,7 @@
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 
 namespace dunavrel_core {

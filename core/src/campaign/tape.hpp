@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/campaign/kit.hpp"
 #include "core/src/game.hpp"
+#include "core/src/kit.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/src/campaign/tape.hpp"
-#include "core/src/maps/custom/id.hpp"
+#include "core/src/map_id_text.hpp"
 
 namespace dunavrel_core {
 namespace {

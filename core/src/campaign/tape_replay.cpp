@@ -5,6 +5,7 @@
 
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/match/step.hpp"
 
 namespace dunavrel_core {
 namespace {

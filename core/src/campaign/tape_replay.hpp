@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape.hpp"
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_core {
 

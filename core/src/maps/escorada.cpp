@@ -7,8 +7,8 @@
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/campaign.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/teams.hpp"
 
 namespace dunavrel_core {

@@ -6,11 +6,10 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
-#include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -3,7 +3,7 @@
 
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_core {
 

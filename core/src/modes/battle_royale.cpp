@@ -6,9 +6,9 @@
 
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/br_generate.hpp"
 #include "core/src/modes/br_zone.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/results.hpp"
 #include "core/src/rng.hpp"
 #include "core/src/teams.hpp"

@@ -8,7 +8,7 @@
 
 #include "core/src/arena.hpp"
 #include "core/src/kinds.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_core {
 

@@ -1,6 +1,6 @@
 // Classic: rounds of last one standing, won in round wins.
 #include "core/src/game.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/results.hpp"
 
 namespace dunavrel_core {

@@ -1,6 +1,6 @@
 // Deathmatch: points for kills, a point lost for a self-kill, the leader at the limit wins.
 #include "core/src/game.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 
 namespace dunavrel_core {

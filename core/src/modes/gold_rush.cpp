@@ -1,5 +1,5 @@
-// Gold rush at round start: the vein's place, the round grid around the cart, the state reset;
-// and the round's end by the banked gold.
+// Gold rush at round start: whether a layout suits it, the vein's place, the round grid around
+// the cart, the state reset; and the round's end by the banked gold.
 #include "core/src/modes/gold_rush.hpp"
 
 #include <algorithm>
@@ -7,14 +7,19 @@
 #include <cstdlib>
 
 #include "core/src/game.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {
 
 namespace {
+
+bool is_free_centre_kind(LayoutKind k) {
+    return k == LayoutKind::Random || k == LayoutKind::Free || k == LayoutKind::Crate ||
+           k == LayoutKind::Spawn;
+}
 
 bool in_cart_block(int32_t x, int32_t y) {
     return std::abs(x - GOLD_RUSH_CART.x) <= 1 && std::abs(y - GOLD_RUSH_CART.y) <= 1;
@@ -52,6 +57,28 @@ std::vector<CellXY> find_vein_spot(const Layout& layout) {
         }
     }
     return spots;
+}
+
+GoldRushCentre gold_rush_centre(const Layout& layout) {
+    if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
+        layout.cells.size() != static_cast<size_t>(ARENA_WIDTH * ARENA_HEIGHT)) {
+        return {CellXY{6, 5}, false};
+    }
+    GoldRushCentre out;
+    for (int32_t y = 5; y <= 7 && !out.blocked; ++y) {
+        for (int32_t x = 6; x <= 8; ++x) {
+            const LayoutKind k = layout.cells[cell_index(x, y, layout.width)].kind;
+            // The standard arena has its two centre pillars there.
+            const bool pillar = y == 6 && (x == 6 || x == 8);
+            const bool fits = pillar ? k == LayoutKind::Wall : is_free_centre_kind(k);
+            if (!fits) {
+                out.blocked = CellXY{x, y};
+                break;
+            }
+        }
+    }
+    out.vein_spot = !find_vein_spot(layout).empty();
+    return out;
 }
 
 std::vector<Cell> gold_rush_round_grid(const Layout& layout, uint8_t crate_percent, uint64_t& rng,

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/src/arena.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/maps/layout.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 
 namespace dunavrel_core {
 
@@ -20,6 +21,17 @@ inline constexpr size_t GOLD_CRATES = 24;   // crates of a round that hide one n
 // Where the vein may go: cells of the top-left quarter, row by row, whose four mirror images
 // are all Random cells, off the cart block and at least 3 cells from every spawn.
 [[nodiscard]] std::vector<CellXY> find_vein_spot(const Layout& layout);
+
+struct GoldRushCentre {
+    std::optional<CellXY> blocked;  // the first centre cell that does not fit
+    bool vein_spot = false;         // the vein search finds a place
+    friend bool operator==(const GoldRushCentre&, const GoldRushCentre&) = default;
+};
+
+// Whether the layout suits gold rush: 15 x 13 with walls at (6, 6) and (8, 6), the rest of the
+// 3 x 3 centre block free (random, free, crate or spawn), and a place for the vein. Other sizes
+// answer (6, 5) and no vein.
+[[nodiscard]] GoldRushCentre gold_rush_centre(const Layout& layout);
 
 // The 15 x 13 gold-rush grid from a layout (cells beyond it are walls). Draws from `rng`: one
 // per Random cell outside the cart block in row-major order, one for the vein when the layout

@@ -7,8 +7,8 @@
 #include "core/src/blasts.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/gold_rush_tick.hpp"
-#include "core/src/modes/mode_traits.hpp"
 #include "core/src/modes/paint.hpp"
 #include "core/src/rng.hpp"
 

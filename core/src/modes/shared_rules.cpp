@@ -8,18 +8,17 @@
 
 #include "core/src/blasts.hpp"
 #include "core/src/campaign/escape_gas.hpp"
-#include "core/src/campaign/level.hpp"
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/campaign/level_setup.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/players.hpp"
 #include "core/src/results.hpp"
 #include "core/src/rng.hpp"
-#include "core/src/round_start.hpp"
 
 namespace dunavrel_core {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/src/kinds.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -5,7 +5,7 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/teams.hpp"
 

@@ -12,6 +12,7 @@
 #include "core/src/bots/threat_map.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {

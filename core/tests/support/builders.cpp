@@ -2,6 +2,7 @@
 #include "core/tests/support/builders.hpp"
 
 #include "core/src/maps/builtin.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_core::testing {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {

@@ -2,7 +2,6 @@
 #include "protocol/src/link/link_state.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "core/src/maps/custom/compile.hpp"
@@ -20,8 +19,6 @@ constexpr std::string_view OTHER_CATALOGUE = "as fases deste cliente não são a
 constexpr std::string_view MATCH_FOUND_REFUSED = "MatchFound recusado: ";
 constexpr std::string_view TOKEN_HELD_BACK =
     "conta não enviada: a ligação não é wss:// nem local: ";
-
-std::atomic<size_t> g_server_maps{0};
 
 void warn(LinkOutput& out, std::string text) {
     out.log.push_back({LinkLogLevel::Warning, std::move(text)});
@@ -116,16 +113,16 @@ void on_match_found(LinkState& link, const ServerMsg::MatchFound& m, LinkOutput&
     out.publish.push_back({ServerMsg{m}});
 }
 
-void on_map_data(LinkState& link, const ServerMsg::MapData& m, LinkOutput& out) {
+void on_map_data(LinkState& link, ServerMaps& maps, const ServerMsg::MapData& m, LinkOutput& out) {
     using namespace dunavrel_core;
     bool accepted = false;
     if (const auto doc = read_custom_map(m.body); doc && custom_map_id(*doc) == m.key) {
         if (find_custom_map(m.key) != nullptr) {
             accepted = true;
-        } else if (g_server_maps.load() < SERVER_MAPS_MAX) {
+        } else if (!maps.full()) {
             if (auto built = build_custom_map(*doc); built && built->id == m.key) {
                 register_custom_map(std::move(*built));
-                g_server_maps.fetch_add(1);
+                ++maps.registered;
                 accepted = true;
             }
         }
@@ -140,6 +137,7 @@ void on_map_data(LinkState& link, const ServerMsg::MapData& m, LinkOutput& out) 
 
 struct Apply {
     LinkState& link;
+    ServerMaps& maps;
     LinkOutput& out;
     double now;
 
@@ -187,7 +185,7 @@ struct Apply {
         link.campaign = m;
         published({m});
     }
-    void operator()(const ServerMsg::MapData& m) const { on_map_data(link, m, out); }
+    void operator()(const ServerMsg::MapData& m) const { on_map_data(link, maps, m, out); }
     // Full states, updates and deltas go to the online sync; notes, invitations, social notes
     // and emotes to the screens.
     template <class M>
@@ -281,7 +279,8 @@ LinkOutput link_opened(LinkState& link) {
     return out;
 }
 
-LinkOutput link_frame(LinkState& link, std::span<const uint8_t> frame, double now) {
+LinkOutput link_frame(LinkState& link, ServerMaps& maps, std::span<const uint8_t> frame,
+                      double now) {
     LinkOutput out;
     if (frame.size() > FRAME_BYTES_MAX) {
         warn(out, std::string(FRAME_TOO_LONG) + std::to_string(frame.size()) + " bytes");
@@ -292,7 +291,7 @@ LinkOutput link_frame(LinkState& link, std::span<const uint8_t> frame, double no
         warn(out, std::string(BAD_FRAME) + std::string(decode_error_text(msg.error().kind)));
         return out;
     }
-    std::visit(Apply{link, out, now}, msg->value);
+    std::visit(Apply{link, maps, out, now}, msg->value);
     return out;
 }
 

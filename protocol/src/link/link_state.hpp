@@ -92,9 +92,17 @@ enum class LinkPhase : uint8_t {
 
 // The samples the ping is the smallest of.
 inline constexpr size_t PING_SAMPLES = 8;
-// Maps registered from `MapData` in one process; the registry never shrinks.
+// Maps registered from the server in one process; the registry never shrinks.
 inline constexpr size_t SERVER_MAPS_MAX = 256;
 inline constexpr double KEEP_ALIVE_SECS = 1.0;
+
+// The count of maps the server has registered in this process (`MapData` and community maps
+// together), kept by the one owner that registers them and lent to each link it opens.
+struct ServerMaps {
+    size_t registered = 0;
+    [[nodiscard]] bool full() const { return registered >= SERVER_MAPS_MAX; }
+    friend bool operator==(const ServerMaps&, const ServerMaps&) = default;
+};
 
 struct LinkState {
     LinkConfig config;
@@ -141,8 +149,10 @@ struct LinkState {
 void link_connecting(LinkState& link);
 // The connection is up: the Hello goes out.
 [[nodiscard]] LinkOutput link_opened(LinkState& link);
-// One received binary frame; a frame that does not decode changes nothing but the log.
-[[nodiscard]] LinkOutput link_frame(LinkState& link, std::span<const uint8_t> frame, double now);
+// One received binary frame; a frame that does not decode changes nothing but the log. A map
+// the server sends is registered and counted in `maps`.
+[[nodiscard]] LinkOutput link_frame(LinkState& link, ServerMaps& maps,
+                                    std::span<const uint8_t> frame, double now);
 // The connection ended, or could not be opened.
 [[nodiscard]] LinkOutput link_closed(LinkState& link);
 // Once a frame: the keep-alive, at most once a second while in session.

@@ -17,7 +17,7 @@
 #include "core/src/game_types.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/state/cells.hpp"
 #include "protocol/src/state/ranked_report.hpp"

@@ -10,7 +10,7 @@
 
 #include "core/src/arena.hpp"
 #include "core/src/game_types.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/mode_state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

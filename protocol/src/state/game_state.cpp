@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "core/src/round_start.hpp"
+#include "core/src/match/round_start.hpp"
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
 #include "protocol/src/records/players.hpp"

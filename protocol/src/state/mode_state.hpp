@@ -5,8 +5,8 @@
 #include <expected>
 #include <span>
 
-#include "core/src/campaign/level_state.hpp"
-#include "core/src/modes/mode_state.hpp"
+#include "core/src/level_state.hpp"
+#include "core/src/mode_state.hpp"
 #include "protocol/src/records/wire_table.hpp"
 
 namespace dunavrel_protocol {

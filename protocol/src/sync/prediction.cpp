@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/src/match/step.hpp"
 #include "protocol/src/sync/rounding.hpp"
 
 namespace dunavrel_protocol {

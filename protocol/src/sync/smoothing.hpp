@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/units.hpp"
 #include "protocol/src/sync/sync_state.hpp"
 

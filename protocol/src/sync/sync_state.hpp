@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "protocol/src/state/game_state.hpp"
 
 namespace dunavrel_protocol {

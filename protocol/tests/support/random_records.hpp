@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/game_types.hpp"
 
 namespace dunavrel_protocol::testing {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "protocol/src/sync/state_patch.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "protocol/src/wire/writer.hpp"
 #include "protocol/tests/support/state_encoder.hpp"

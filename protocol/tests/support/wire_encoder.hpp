@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game_types.hpp"
 #include "protocol/src/wire/writer.hpp"

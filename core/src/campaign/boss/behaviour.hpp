@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/boss/derived.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/kinds.hpp"
 

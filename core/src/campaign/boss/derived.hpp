@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 
 namespace dunavrel_core {
 namespace {

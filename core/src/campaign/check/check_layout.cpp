@@ -7,7 +7,7 @@
 
 #include "core/src/event_table.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/tricks.hpp"
+#include "core/src/maps/tricks.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_core {

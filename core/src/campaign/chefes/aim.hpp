@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {

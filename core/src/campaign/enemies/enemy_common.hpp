@@ -8,10 +8,10 @@
 #include <span>
 
 #include "core/src/campaign/enemy_def.hpp"
-#include "core/src/campaign/enemy_states.hpp"
 #include "core/src/campaign/level_queries.hpp"
-#include "core/src/campaign/level_state.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/units.hpp"
 
 namespace dunavrel_core {

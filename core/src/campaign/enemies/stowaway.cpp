@@ -8,7 +8,7 @@
 #include "core/src/campaign/enemies/enemy_hits.hpp"
 #include "core/src/campaign/enemies/planned_moves.hpp"
 #include "core/src/game.hpp"
-#include "core/src/maps/trick_state.hpp"
+#include "core/src/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/src/campaign/kit.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/data/value_fwd.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/kit.hpp"
 
 namespace dunavrel_core::file {
 

@@ -10,8 +10,9 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/custom/tricks.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/maps/tricks.hpp"
+#include "core/src/modes/gold_rush.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_core {

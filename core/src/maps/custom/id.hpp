@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/src/map_id_text.hpp"
 #include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 
@@ -22,11 +23,6 @@ using MapFingerprint = std::array<uint8_t, 16>;
 
 // The identity of a document: sha256_id16 of its canonical text.
 [[nodiscard]] MapId custom_map_id(const CustomMapDoc& doc);
-
-// 32 lower-case hexadecimal digits, first byte first.
-[[nodiscard]] std::string custom_map_id_hex(const MapId& id);
-// Exactly 32 hexadecimal digits of either case; anything else gives none.
-[[nodiscard]] std::optional<MapId> parse_custom_map_id(std::string_view text);
 
 [[nodiscard]] MapFingerprint map_fingerprint(const CustomMapDoc& doc);
 

@@ -13,7 +13,7 @@
 #include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/issue.hpp"
-#include "core/src/maps/trick_state.hpp"
+#include "core/src/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -12,7 +12,7 @@
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/layout.hpp"
-#include "core/src/maps/trick_state.hpp"
+#include "core/src/trick_state.hpp"
 
 namespace dunavrel_core {
 

@@ -15,9 +15,10 @@
 #include "core/src/data/read_error.hpp"
 #include "core/src/maps/builtin.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/custom/tricks.hpp"
+#include "core/src/maps/tricks.hpp"
 #include "core/src/modes/battle_royale.hpp"
 #include "core/src/modes/br_zone.hpp"
+#include "core/src/modes/gold_rush.hpp"
 
 namespace dunavrel_core {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/tape_replay.hpp"
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_core::testing {
 

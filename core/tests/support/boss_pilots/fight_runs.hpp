@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/events.hpp"

@@ -16,8 +16,9 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/grid_queries.hpp"
+#include "core/src/match/step.hpp"
+#include "core/src/match/tick.hpp"
 #include "core/src/players.hpp"
-#include "core/src/tick.hpp"
 
 namespace dunavrel_core::testing {
 
@@ -146,8 +147,7 @@ uint8_t input_towards(Direction d) {
 uint8_t take_cover(const GameState& game, const DangerGrid& danger) {
     DangerGrid fire{game.width, std::vector<uint8_t>(game.cells.size(), 0)};
     for (size_t i = 0; i < game.flames.size(); ++i) fire.flags[i] = game.flames[i].burn > 0;
-    const Walk w = walk_to(
-        game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
+    const Walk w = walk_to(game, 0, [&](CellXY c) { return !danger.at(game, c); }, fire);
     return w.found ? w.input : 0;
 }
 

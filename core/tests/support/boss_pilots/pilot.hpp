@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"

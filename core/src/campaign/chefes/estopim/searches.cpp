@@ -6,10 +6,10 @@
 #include <deque>
 
 #include "core/src/blasts.hpp"
-#include "core/src/bots/danger_map.hpp"
+#include "core/src/danger_map.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {

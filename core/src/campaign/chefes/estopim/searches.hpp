@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/files/move_def.hpp"
 #include "core/src/kinds.hpp"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/behaviour.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

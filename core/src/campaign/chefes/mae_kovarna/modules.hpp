@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/src/arena.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/files/move_def.hpp"
 #include "core/src/map_records.hpp"
 

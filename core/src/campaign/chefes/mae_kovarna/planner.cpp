@@ -15,9 +15,9 @@
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/enemy_queries.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/rng.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/units.hpp"

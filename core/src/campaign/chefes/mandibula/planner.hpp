@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/files/move_def.hpp"
 
 namespace dunavrel_core {

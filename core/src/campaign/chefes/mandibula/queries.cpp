@@ -4,8 +4,8 @@
 
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
 

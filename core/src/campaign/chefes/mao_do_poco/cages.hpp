@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/campaign/poco_cages.hpp"
 #include "core/src/kinds.hpp"
 

@@ -13,6 +13,7 @@
 #include "core/src/campaign/chefes/mao_do_poco/hands.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/rng.hpp"

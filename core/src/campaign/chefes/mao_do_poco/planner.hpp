@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
-#include "core/src/campaign/boss/state.hpp"
 #include "core/src/units.hpp"
 
 namespace dunavrel_core {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {

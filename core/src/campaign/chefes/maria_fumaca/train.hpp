@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/records.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"

@@ -11,10 +11,10 @@
 #include "core/src/campaign/boss/derived.hpp"
 #include "core/src/campaign/boss/hits.hpp"
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "core/src/rng.hpp"
 
 namespace dunavrel_core {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/src/campaign/boss/state.hpp"
+#include "core/src/boss_state.hpp"
 
 namespace dunavrel_core {
 

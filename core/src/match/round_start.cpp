@@ -1,5 +1,5 @@
 // Round start: the round's grid by kind of match, fresh lives, mode and trick resets, countdown.
-#include "core/src/round_start.hpp"
+#include "core/src/match/round_start.hpp"
 
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include "core/src/modes/item_tables.hpp"
 #include "core/src/modes/items.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/players.hpp"
 
 namespace dunavrel_core {
 
@@ -66,28 +67,6 @@ void build_level_round(GameState& game, const CampaignLevel& level, uint8_t leve
 }
 
 }  // namespace
-
-void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels) {
-    const PlayerState kept = p;
-    p = PlayerState{};
-    p.kills = kept.kills;
-    p.deaths = kept.deaths;
-    p.self_kills = kept.self_kills;
-    p.streak = kept.streak;
-    p.best_streak = kept.best_streak;
-    p.bot_level = kept.bot_level;
-    p.slot = kept.slot;
-    p.wins = kept.wins;
-    p.team = kept.team;
-    p.disconnected = kept.disconnected;
-    // A bot forgets its goal; a human stays human.
-    p.bot_memory.goal.kind = kept.is_human() ? CONTROL_HUMAN : GOAL_NONE;
-    p.x = cell_centre(spawn.x);
-    p.y = cell_centre(spawn.y);
-    p.bombs = levels.bombs;
-    p.fire = levels.fire;
-    p.speed = levels.speed;
-}
 
 std::vector<CellXY> round_spawns(const GameState& game) {
     if (game.mode == Mode::BattleRoyale) return {};

@@ -1,5 +1,5 @@
 // Data only: the traits of every mode, in mode order; a trait not named is false or zero.
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,5 @@
-// Layout tricks, the gold-rush centre test and the vent countdown.
-#include "core/src/maps/custom/tricks.hpp"
+// Layout tricks and the vent countdown.
+#include "core/src/maps/tricks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,18 +7,9 @@
 #include "core/src/game.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
-#include "core/src/modes/gold_rush.hpp"
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/mode_traits.hpp"
 
 namespace dunavrel_core {
-namespace {
-
-bool is_free_centre_kind(LayoutKind k) {
-    return k == LayoutKind::Random || k == LayoutKind::Free || k == LayoutKind::Crate ||
-           k == LayoutKind::Spawn;
-}
-
-}  // namespace
 
 ArenaIndex layout_cell_trick(LayoutKind kind) {
     switch (kind) {
@@ -54,28 +45,6 @@ std::vector<ArenaIndex> map_tricks(const Layout& layout) {
     for (size_t t = 1; t < seen.size(); ++t) {
         if (seen[t]) out.push_back(static_cast<ArenaIndex>(t));
     }
-    return out;
-}
-
-GoldRushCentre gold_rush_centre(const Layout& layout) {
-    if (layout.width != ARENA_WIDTH || layout.height != ARENA_HEIGHT ||
-        layout.cells.size() != static_cast<size_t>(ARENA_WIDTH * ARENA_HEIGHT)) {
-        return {CellXY{6, 5}, false};
-    }
-    GoldRushCentre out;
-    for (int32_t y = 5; y <= 7 && !out.blocked; ++y) {
-        for (int32_t x = 6; x <= 8; ++x) {
-            const LayoutKind k = layout.cells[cell_index(x, y, layout.width)].kind;
-            // The standard arena has its two centre pillars there.
-            const bool pillar = y == 6 && (x == 6 || x == 8);
-            const bool fits = pillar ? k == LayoutKind::Wall : is_free_centre_kind(k);
-            if (!fits) {
-                out.blocked = CellXY{x, y};
-                break;
-            }
-        }
-    }
-    out.vein_spot = !find_vein_spot(layout).empty();
     return out;
 }
 

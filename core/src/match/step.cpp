@@ -1,15 +1,16 @@
 // The phase machine of a match: countdown, play, overtime, settling, round over and the end.
-#include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "core/src/modes/mode_traits.hpp"
+#include "core/src/game.hpp"
+#include "core/src/match/round_start.hpp"
+#include "core/src/match/tick.hpp"
+#include "core/src/mode_traits.hpp"
 #include "core/src/modes/shared_rules.hpp"
 #include "core/src/results.hpp"
-#include "core/src/round_start.hpp"
 #include "core/src/teams.hpp"
-#include "core/src/tick.hpp"
 
 namespace dunavrel_core {
 

@@ -8,8 +8,6 @@
 namespace dunavrel_core {
 
 struct GameState;
-struct PlayerState;
-struct StartLevels;
 
 // Counts the round, rebuilds the grid, spawns and flames from the arena, gives every player a
 // fresh life on his spawn cell, resets the mode state and the trick states, and starts the
@@ -19,10 +17,6 @@ void start_round(GameState& game);
 // The grid of an arena round: the game's layout with its crate percentage and the mode's crate
 // item bag. Sets `cells`, `width`, `height` and `spawns` (the layout's, in its order).
 void build_arena_round(GameState& game);
-
-// A fresh life on `spawn` with the round's item levels; the kill counters, wins, team, slot,
-// bot level and connection are kept.
-void fresh_life(PlayerState& p, CellXY spawn, StartLevels levels);
 
 // The start cells the round start gives the current map, for a state rebuilt from elsewhere
 // (a received match state). Battle royale's starts are drawn with its grid and read only by

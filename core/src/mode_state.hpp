@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/campaign/level_state.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_core {
 

@@ -1,5 +1,5 @@
 // Palette names, layout cell names and the ground comparison of layout variants.
-#include "core/src/maps/custom/ground.hpp"
+#include "core/src/maps/ground.hpp"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "core/src/campaign/boss/state.hpp"
-#include "core/src/campaign/enemy_states.hpp"
-#include "core/src/campaign/kit.hpp"
+#include "core/src/boss_state.hpp"
+#include "core/src/enemy_states.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/kit.hpp"
 #include "core/src/map_records.hpp"
 
 namespace dunavrel_core {

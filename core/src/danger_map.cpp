@@ -1,5 +1,5 @@
 // The danger map: resting, sliding and belt-carried sticks, with chain reactions.
-#include "core/src/bots/danger_map.hpp"
+#include "core/src/danger_map.hpp"
 
 #include <algorithm>
 
