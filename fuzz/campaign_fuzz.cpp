@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
-#include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/files/level_file.hpp"
 #include "core/src/data/toml_guard.hpp"
 #include "core/src/data/toml_value.hpp"
@@ -37,8 +37,7 @@ bool writes_back_faithfully(const toml::node& node) {
     }
     if (const auto* t = node.as_table()) {
         for (const auto& [key, value] : *t)
-            if (!key_writes_back(key.str()) || !writes_back_faithfully(value))
-                return false;
+            if (!key_writes_back(key.str()) || !writes_back_faithfully(value)) return false;
     }
     return true;
 }
@@ -48,19 +47,21 @@ bool writes_back_faithfully(const toml::node& node) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dunavrel_core;
     const std::string_view text = dunavrel_fuzz::text_of(data, size);
-    // Most inputs are no TOML: every reader would parse and refuse them alike, so a refused
-    // text goes through the parser and one reader's error text only.
+    // Every reader parses its text the same way, so the text is parsed once and each reader
+    // reads that document; a refused text is what every reader would show.
     const auto doc = data::Document::parse(text);
     if (!doc) {
         FUZZ_CHECK(!doc.error().message.empty(), "a refusal has a message");
-        FUZZ_CHECK(!load_mine_map(text).has_value(), "a reader refuses what the parser refused");
+        FUZZ_CHECK(!data::error_text(doc.error(), text).empty(), "a refusal reads as text");
         return 0;
     }
-    (void)parse_enemy_file(text);
-    (void)parse_move_file(text);
-    (void)load_mine_map(text);
-    (void)data::read_document<file::LevelFile>(text, file::read_level_file);
-    (void)data::read_document<file::ArenaFile>(text, file::read_arena_file);
+    (void)read_enemy_file(*doc);
+    (void)read_move_file(*doc);
+    (void)load_mine_map(*doc);
+    if (const auto level = file::read_level_file(doc->root()); !level)
+        FUZZ_CHECK(!doc->describe(level.error()).empty(), "a level fault reads as text");
+    if (const auto arena = file::read_arena_file(doc->root()); !arena)
+        FUZZ_CHECK(!doc->describe(arena.error()).empty(), "an arena fault reads as text");
     // The guard let the text through, so toml++ parses it without our catch.
     toml::table table;
     try {

@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(*again == *read, "the written record reads back the same");
         FUZZ_CHECK(settings::write_settings_json(*again) == written, "writing is a fixed point");
         settings::upgrade_settings(*read);
+        // An upgrade that changed nothing would only repeat the checks just made.
+        if (*read == *again) break;
     }
     return 0;
 }

@@ -32,19 +32,26 @@ std::expected<T, std::string> central_part(
 // Reads every top-level entry of a table file with `read` (id, value -> entry), in the byte
 // order of the ids; the first fault ends the reading, the id added to its key path.
 template <class Entry, class Read>
-std::expected<std::vector<Entry>, std::string> read_id_table(std::string_view text, Read read) {
-    auto doc = data::Document::parse(text);
-    if (!doc) return std::unexpected(data::error_text(doc.error(), text));
+std::expected<std::vector<Entry>, std::string> read_id_table(const data::Document& doc, Read read) {
     std::vector<Entry> table;
-    for (const data::Entry& entry : doc->root().entries()) {
+    for (const data::Entry& entry : doc.root().entries()) {
         data::ReadResult<Entry> item = read(entry.key, entry.value);
         if (!item) {
             item.error().path.insert(item.error().path.begin(), std::string(entry.key));
-            return std::unexpected(doc->describe(item.error()));
+            return std::unexpected(doc.describe(item.error()));
         }
         table.push_back(std::move(*item));
     }
     return table;
+}
+
+// `read_table` over the parsed text, or the syntax fault as text.
+template <class T>
+std::expected<T, std::string> parse_then(
+    std::string_view text, std::expected<T, std::string> (*read_table)(const data::Document&)) {
+    auto doc = data::Document::parse(text);
+    if (!doc) return std::unexpected(data::error_text(doc.error(), text));
+    return read_table(*doc);
 }
 
 CatalogSlot& process_slot() {
@@ -76,22 +83,30 @@ uint64_t data_fingerprint(std::span<const CampaignFile> files) {
     return f;
 }
 
-std::expected<EnemyTable, std::string> parse_enemy_file(std::string_view text) {
+std::expected<EnemyTable, std::string> read_enemy_file(const data::Document& doc) {
     return read_id_table<EnemyEntry>(
-        text, [](std::string_view id, const data::Value& v) -> data::ReadResult<EnemyEntry> {
+        doc, [](std::string_view id, const data::Value& v) -> data::ReadResult<EnemyEntry> {
             auto def = file::read_enemy_def(v);
             if (def) def->id = std::string(id);
             return def;
         });
 }
 
-std::expected<MoveTable, std::string> parse_move_file(std::string_view text) {
+std::expected<MoveTable, std::string> read_move_file(const data::Document& doc) {
     return read_id_table<MoveEntry>(
-        text, [](std::string_view id, const data::Value& v) -> data::ReadResult<MoveEntry> {
+        doc, [](std::string_view id, const data::Value& v) -> data::ReadResult<MoveEntry> {
             auto def = file::read_move_def(v);
             if (!def) return std::unexpected(std::move(def.error()));
             return MoveEntry{std::string(id), std::move(*def)};
         });
+}
+
+std::expected<EnemyTable, std::string> parse_enemy_file(std::string_view text) {
+    return parse_then(text, read_enemy_file);
+}
+
+std::expected<MoveTable, std::string> parse_move_file(std::string_view text) {
+    return parse_then(text, read_move_file);
 }
 
 CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files, std::string source) {

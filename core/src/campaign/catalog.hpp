@@ -94,6 +94,9 @@ struct CampaignCatalog {
 [[nodiscard]] std::expected<EnemyTable, std::string> parse_enemy_file(std::string_view text);
 // The move table of golpes.toml, ordered by id, or the reading fault as text.
 [[nodiscard]] std::expected<MoveTable, std::string> parse_move_file(std::string_view text);
+// The same two tables read from a text already parsed.
+[[nodiscard]] std::expected<EnemyTable, std::string> read_enemy_file(const data::Document& doc);
+[[nodiscard]] std::expected<MoveTable, std::string> read_move_file(const data::Document& doc);
 
 // Builds a catalogue from a source list: the three central files (each part keeps its data or
 // its error), the fingerprint and the level list.

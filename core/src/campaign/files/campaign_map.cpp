@@ -131,10 +131,16 @@ ReadResult<MineMap> read_mine_map(const Value& root) {
 }
 
 std::expected<MineMap, std::string> load_mine_map(std::string_view text) {
-    auto map = data::read_document<MineMap>(text, read_mine_map);
-    if (!map) return map;
+    auto doc = data::Document::parse(text);
+    if (!doc) return std::unexpected(data::error_text(doc.error(), text));
+    return load_mine_map(*doc);
+}
+
+std::expected<MineMap, std::string> load_mine_map(const data::Document& doc) {
+    auto map = read_mine_map(doc.root());
+    if (!map) return std::unexpected(doc.describe(map.error()));
     if (auto ok = check_references(*map); !ok) return std::unexpected(std::move(ok.error()));
-    return map;
+    return std::move(*map);
 }
 
 }  // namespace dunavrel_core

@@ -98,5 +98,7 @@ struct MineMap {
 // names a node; each node in map order has one of `fase` and `chefe`, its exits a then b name
 // nodes, its `profundidade` names a depth. The first fault comes back as text.
 [[nodiscard]] std::expected<MineMap, std::string> load_mine_map(std::string_view text);
+// The same from a text already parsed.
+[[nodiscard]] std::expected<MineMap, std::string> load_mine_map(const data::Document& doc);
 
 }  // namespace dunavrel_core
