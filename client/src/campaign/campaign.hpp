@@ -188,8 +188,8 @@ void start_campaign_rush(dunavrel_engine::World& world);
 void advance_campaign_rush(dunavrel_engine::World& world, const dunavrel_core::LevelEnd& end);
 // The result options' codes: 0 next boss, 1 go on, 2 leave the rush, 3 mine map.
 [[nodiscard]] std::vector<uint8_t> campaign_result_choices(const Campaign& campaign, bool last_won);
-// One continue: counted, the lives set.
-void spend_rush_continue(Campaign& campaign, uint8_t lives);
+// One continue: counted, the lives refilled.
+void spend_rush_continue(Campaign& campaign);
 // The lives of a continue: 2 x (people - 1) + the difficulty's lives of one person.
 [[nodiscard]] uint8_t rush_continue_lives(const dunavrel_core::BossRush& rush);
 

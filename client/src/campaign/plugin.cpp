@@ -22,11 +22,6 @@ results::CampaignView campaign_view(const World& world) {
     view.coop_link = c.online.has_value();
     view.rush = c.rush.has_value();
     view.level_booked = c.level_booked;
-    if (c.rush) {
-        view.rush_players = c.rush->people;
-        view.difficulty = static_cast<uint8_t>(c.rush->run.difficulty);
-    }
-    view.last_level_won = c.rush_last_won == 1;
     return view;
 }
 
@@ -35,15 +30,7 @@ void install_result_operations(World& world) {
     if (!seam) return;
     results::Neighbours& n = *seam;
     n.campaign = &campaign_view;
-    n.rush_choices = [](const World& w, bool won) {
-        return campaign_result_choices(campaign_read(w), won);
-    };
-    n.start_campaign_rush = &start_campaign_rush;
-    n.spend_rush_continue = [](World& w, uint8_t lives) {
-        spend_rush_continue(*w.resource_mut<Campaign>(), lives);
-    };
-    n.continue_campaign_after_result = &continue_campaign_after_result;
-    n.record_campaign_level_result = [](World& w) { (void)record_campaign_level_result(w); };
+    n.apply_campaign_result_choice = &apply_campaign_result_choice;
 }
 
 void install_session_hooks(engine::App& app) {

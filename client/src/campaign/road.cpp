@@ -332,7 +332,7 @@ bool record_campaign_level_result(World& world) {
 void continue_campaign_after_result(World& world) {
     Campaign& c = campaign_of(world);
     if (c.rush) {
-        if (c.rush_last_won == 0) spend_rush_continue(c, rush_continue_lives(*c.rush));
+        if (c.rush_last_won == 0) spend_rush_continue(c);
         start_campaign_rush(world);
         return;
     }
@@ -358,7 +358,7 @@ void apply_campaign_result_choice(World& world, uint64_t option) {
             case 0:
                 return start_campaign_rush(world);
             case 1:
-                spend_rush_continue(campaign_of(world), rush_continue_lives(*c.rush));
+                spend_rush_continue(campaign_of(world));
                 return start_campaign_rush(world);
             default:
                 return inputs::request_state(world, common::AppState::CampaignMap);

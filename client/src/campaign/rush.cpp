@@ -98,10 +98,10 @@ uint8_t rush_continue_lives(const core::BossRush& rush) {
     return static_cast<uint8_t>(std::min<uint32_t>(lives, UINT8_MAX));
 }
 
-void spend_rush_continue(Campaign& campaign, uint8_t lives) {
+void spend_rush_continue(Campaign& campaign) {
     if (!campaign.rush) return;
     ++campaign.rush->continues;
-    campaign.rush->lives = lives;
+    campaign.rush->lives = rush_continue_lives(*campaign.rush);
 }
 
 }  // namespace dunavrel_client::campaign

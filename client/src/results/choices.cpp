@@ -30,15 +30,12 @@ enum class Op : uint8_t {
     BackToEditor,
     StartMapMatch,
     SendCampaignOnlineMsg,
-    StartCampaignRush,
-    SpendRushContinue,
-    ContinueCampaign,
-    RecordCampaignLevel,
+    ApplyCampaignResultChoice,
     RequestAdvert,
     RateAfterOnlineMatch,
     RateAfterLocalMatch,
 };
-constexpr std::array<std::string_view, 16> OP_NAMES = {
+constexpr std::array<std::string_view, 13> OP_NAMES = {
     "restart_match",
     "leave_online_match",
     "back_to_group",
@@ -48,18 +45,13 @@ constexpr std::array<std::string_view, 16> OP_NAMES = {
     "back_to_editor",
     "start_map_match",
     "send_campaign_online_msg",
-    "start_campaign_rush",
-    "spend_rush_continue",
-    "continue_campaign_after_result",
-    "record_campaign_level_result",
+    "apply_campaign_result_choice",
     "request_advert",
     "rate_after_online_match",
     "rate_after_local_match",
 };
 
-constexpr uint8_t RUSH_NEXT = 0, RUSH_RETRY = 1, RUSH_LEAVE = 2, RUSH_END = 3;
 constexpr uint8_t COOP_AGAIN = 3, COOP_ON = 4;
-constexpr std::array<uint8_t, 3> BASE_LIVES = {5, 3, 2};
 const std::vector<uint8_t> DEFAULT_RANKED_MODES = {0, 1, 2, 3};
 
 const Neighbours& seam(const World& world) {
@@ -70,14 +62,14 @@ const Neighbours& seam(const World& world) {
 
 // The module each operation belongs to, by operation; its index is its bit in
 // `Neighbours::unbuilt_logged`.
-constexpr std::array<std::string_view, 6> MODULES = {"session", "online", "editor",
+constexpr std::array<std::string_view, 6> MODULES = {"session",  "online", "editor",
                                                      "campaign", "advert", "rating"};
-constexpr std::array<uint8_t, 16> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, 4, 5, 5};
+constexpr std::array<uint8_t, 13> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 5, 5};
 
 // The installed operation, run; or, once per module for the whole run, a line saying that its
 // module is not built (every match end asks the rating, say).
 template <class F, class... Args>
-void call(World& world, F Neighbours::*member, Op op, Args&&... args) {
+void call(World& world, F Neighbours::* member, Op op, Args&&... args) {
     const F fn = seam(world).*member;
     if (fn) return fn(world, std::forward<Args>(args)...);
     auto n = world.resource_mut<Neighbours>();
@@ -86,12 +78,12 @@ void call(World& world, F Neighbours::*member, Op op, Args&&... args) {
     if ((n.get().unbuilt_logged & bit) != 0) return;
     n.bypass().unbuilt_logged |= bit;
     engine::logger("dunavrel_client::results")
-        ->info("{} ({}): its module is not built yet; nothing done", OP_NAMES[std::to_underlying(op)],
-               MODULES[module]);
+        ->info("{} ({}): its module is not built yet; nothing done",
+               OP_NAMES[std::to_underlying(op)], MODULES[module]);
 }
 
 template <class R, class F>
-R ask(const World& world, F Neighbours::*member, R neutral) {
+R ask(const World& world, F Neighbours::* member, R neutral) {
     const F& fn = seam(world).*member;
     return fn ? fn(world) : neutral;
 }
@@ -113,26 +105,6 @@ void ranked_choice(World& world, uint64_t index, bool group) {
     request(world, common::AppState::Menu);
 }
 
-void rush_choice(World& world, uint64_t index, const CampaignView& campaign) {
-    const auto& choices = seam(world).rush_choices;
-    const std::vector<uint8_t> codes = choices ? choices(world, campaign.last_level_won)
-                                               : std::vector<uint8_t>{RUSH_RETRY, RUSH_LEAVE};
-    if (index >= codes.size()) return;
-    switch (codes[index]) {
-        case RUSH_NEXT:
-            return call(world, &Neighbours::start_campaign_rush, Op::StartCampaignRush);
-        case RUSH_RETRY:
-            call(world, &Neighbours::spend_rush_continue, Op::SpendRushContinue,
-                 rush_refill_lives(campaign.rush_players, campaign.difficulty));
-            return call(world, &Neighbours::start_campaign_rush, Op::StartCampaignRush);
-        case RUSH_LEAVE:
-        case RUSH_END:
-            return request(world, common::AppState::CampaignMap);
-        default:
-            return;
-    }
-}
-
 void level_choice(World& world, uint64_t index, bool online) {
     const core::GameState& game = world.resource<session::Match>().game;
     const std::optional<core::LevelEnd> end = core::level_end_kits(game);
@@ -146,12 +118,8 @@ void level_choice(World& world, uint64_t index, bool online) {
     if (campaign.coop_link)
         return call(world, &Neighbours::send_campaign_online_msg, Op::SendCampaignOnlineMsg,
                     leave ? COOP_ON : COOP_AGAIN);
-    if (campaign.rush) return rush_choice(world, index, campaign);
-    if (won) return request(world, common::AppState::CampaignMap);
-    if (index == 0)
-        return call(world, &Neighbours::continue_campaign_after_result, Op::ContinueCampaign);
-    call(world, &Neighbours::record_campaign_level_result, Op::RecordCampaignLevel);
-    request(world, common::AppState::CampaignMap);
+    // A story level or a boss rush: the campaign knows its options.
+    call(world, &Neighbours::apply_campaign_result_choice, Op::ApplyCampaignResultChoice, index);
 }
 
 }  // namespace
@@ -168,12 +136,6 @@ uint64_t navigate_focus(uint64_t selected, uint64_t n, input::NavAction action) 
         default:
             return selected;
     }
-}
-
-uint8_t rush_refill_lives(uint8_t players, uint8_t difficulty) {
-    const uint32_t extra = players > 1 ? players - 1u : 0u;
-    const uint32_t lives = 2u * extra + BASE_LIVES[std::min<uint8_t>(difficulty, 2)];
-    return static_cast<uint8_t>(std::min<uint32_t>(lives, UINT8_MAX));
 }
 
 uint8_t results_context(bool online, const OnlineView& view) {

@@ -31,7 +31,6 @@ Build gather(const engine::World& world, const session::Match& match) {
 void declare_neighbour_seams(engine::App& app) {
     common::declare_seam_operation<&Neighbours::online>(app, "results");
     common::declare_seam_operation<&Neighbours::campaign>(app, "results");
-    common::declare_seam_operation<&Neighbours::rush_choices>(app, "results");
     common::declare_seam_operation<&Neighbours::test_run>(app, "results");
     common::declare_seam_operation<&Neighbours::map_play>(app, "results");
     common::declare_seam_operation<&Neighbours::map_play_origin>(app, "results");
@@ -45,10 +44,7 @@ void declare_neighbour_seams(engine::App& app) {
     common::declare_seam_operation<&Neighbours::back_to_editor>(app, "results");
     common::declare_seam_operation<&Neighbours::start_map_match>(app, "results");
     common::declare_seam_operation<&Neighbours::send_campaign_online_msg>(app, "results");
-    common::declare_seam_operation<&Neighbours::start_campaign_rush>(app, "results");
-    common::declare_seam_operation<&Neighbours::spend_rush_continue>(app, "results");
-    common::declare_seam_operation<&Neighbours::continue_campaign_after_result>(app, "results");
-    common::declare_seam_operation<&Neighbours::record_campaign_level_result>(app, "results");
+    common::declare_seam_operation<&Neighbours::apply_campaign_result_choice>(app, "results");
     common::declare_seam_operation<&Neighbours::request_advert>(app, "results");
     common::declare_seam_operation<&Neighbours::rate_after_online_match>(app, "results");
     common::declare_seam_operation<&Neighbours::rate_after_local_match>(app, "results");

@@ -107,19 +107,15 @@ struct CampaignView {
     bool coop_link = false;     // the online co-op campaign link is up
     bool rush = false;          // a boss-rush run is active
     bool level_booked = false;  // the finished level is booked and saved
-    uint8_t rush_players = 1;
-    uint8_t difficulty = 1;       // 0 easy, 1 normal, 2 hard
-    bool last_level_won = false;  // of the rush run
 };
 
 // A resource. An empty operation is one whose module is not built yet: it does nothing, and
 // the first such call of each module logs a line; an empty query gives the neutral answer (a
-// local match, no campaign, no test run). The plugin installs `restart_match` (the session's); tests install recording fakes.
+// local match, no campaign, no test run). The plugin installs `restart_match` (the session's);
+// tests install recording fakes.
 struct Neighbours {
     std::function<OnlineView(const dunavrel_engine::World&)> online;
     std::function<CampaignView(const dunavrel_engine::World&)> campaign;
-    // The rush's choice codes after a level (cleared or not); neutral [1, 2].
-    std::function<std::vector<uint8_t>(const dunavrel_engine::World&, bool cleared)> rush_choices;
     // A test run or map play record exists; it was started as a map play (same map again).
     std::function<bool(const dunavrel_engine::World&)> test_run;
     std::function<bool(const dunavrel_engine::World&)> map_play;
@@ -138,11 +134,9 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> back_to_editor;
     std::function<void(dunavrel_engine::World&)> start_map_match;  // the test run's map again
     std::function<void(dunavrel_engine::World&, uint8_t code)> send_campaign_online_msg;
-    std::function<void(dunavrel_engine::World&)> start_campaign_rush;
-    // Spends one of the rush's continues and sets its lives.
-    std::function<void(dunavrel_engine::World&, uint8_t lives)> spend_rush_continue;
-    std::function<void(dunavrel_engine::World&)> continue_campaign_after_result;
-    std::function<void(dunavrel_engine::World&)> record_campaign_level_result;
+    // The option taken after a campaign level (story or boss rush), by its index: the campaign
+    // decides what it does.
+    std::function<void(dunavrel_engine::World&, uint64_t index)> apply_campaign_result_choice;
     // Asks the rewarded-advert flow for its advert (it holds the account, offer and stage).
     std::function<void(dunavrel_engine::World&)> request_advert;
     std::function<void(dunavrel_engine::World&)> rate_after_online_match;
@@ -221,8 +215,6 @@ void step_confetto(Confetto& piece, float dt, float now);
 // The focus after one navigation action over `n` options (directions wrap; confirm and back
 // keep it).
 [[nodiscard]] uint64_t navigate_focus(uint64_t selected, uint64_t n, input::NavAction action);
-// The rush's lives after a continue: two per extra player plus the difficulty's base lives.
-[[nodiscard]] uint8_t rush_refill_lives(uint8_t players, uint8_t difficulty);
 // The wording of the standard options: 0 local, 1 a room, 2 ranked, 3 ranked with a group.
 [[nodiscard]] uint8_t results_context(bool online, const OnlineView& view);
 

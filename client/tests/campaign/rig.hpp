@@ -1,6 +1,7 @@
 // A windowless app with the settings, input, session and campaign plugins over a private
-// configuration folder, and the helpers the campaign tests share: a level's end forced, a
-// committed tape stepped into the running match, campaign.json read back.
+// configuration folder (and the results' seam, which the campaign fills), and the helpers the
+// campaign tests share: a level's end forced, a results option taken, a committed tape stepped
+// into the running match, campaign.json read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/temp_dir.hpp"
@@ -79,6 +81,7 @@ class Rig {
         app.init_state(common::AppState::Menu);
         app.insert_resource(common::env::SharedEnv{e});
         app.insert_resource(common::env::tutorial_switches(e));
+        app.insert_resource(results::Neighbours{});
         app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &campaign::plugin>();
         app.update();
     }
@@ -113,6 +116,9 @@ class Rig {
         match->game.phase.tag = core::MatchPhaseTag::MatchOver;
         app.update();
     }
+
+    // Takes the results overlay's option `index`, as a press on it would.
+    void choose(uint64_t index) { results::apply_results_choice(world(), index); }
 
     // Steps the running match over the tape's runs as its replay would, then lets the app run.
     void play_tape(const core::Tape& tape) {

@@ -1,10 +1,12 @@
-// The level road: the seed switch, the start-up switches, the starts of a level by mode, the
-// booking and the results' choices, the race a boss unlocks, a level played to its win from its
-// committed tape, and a level cut short whose attempt the next start books.
+// The level road: the seed switch, the start-up switches, F5's reload, the starts of a level by
+// mode, the booking and the results' choices, the race a boss unlocks, a level played to its win
+// from its committed tape, and a level cut short whose attempt the next start books.
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign/rig.hpp"
+#include "client/tests/support/log_capture.hpp"
 #include "core/src/campaign/level_start.hpp"
+#include "core/src/maps/game_map.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {
@@ -110,6 +112,49 @@ TEST(CampaignRoad, TheStartUpSwitchJumpsIntoItsLevelUnlessAnAutomatedRunIsOn) {
     }
 }
 
+// With the campaign folder switch, F5 in a level reloads the campaign data and starts the
+// start-up level afresh; the application state and the campaign stay as they are. Without the
+// switch, F5 does nothing.
+TEST(CampaignRoad, F5ReloadsTheDataAndStartsTheLevelAfresh) {
+    const struct {
+        const char* name;
+        Env env;
+        bool reloads;
+    } cases[] = {
+        {"with the folder switch",
+         {{"KOVARN_CAMPAIGN", "1-1"}, {"KOVARN_CAMPAIGN_DIR", DUNAVREL_CLIENT_CAMPAIGN_DIR}},
+         true},
+        {"without it", {{"KOVARN_CAMPAIGN", "1-1"}}, false},
+    };
+    constexpr uint32_t PLAYED = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(c.env);
+        rig.app.update();
+        rig.app.update();
+        ASSERT_EQ(rig.state(), common::AppState::InMatch);
+        rig.world().resource_mut<session::Match>()->game.tick = PLAYED;
+        dunavrel_client::testing::LogCapture log("dunavrel_client::campaign");
+        engine::input::KeyboardInput f5;
+        f5.key_code = engine::input::KeyCode::F5;
+        f5.state = engine::input::ButtonState::Pressed;
+        rig.world().send(f5);
+        rig.app.update();
+        ASSERT_NE(rig.match(), nullptr);
+        const core::GameState& game = rig.match()->game;
+        EXPECT_EQ(game.tick < PLAYED, c.reloads) << "tick " << game.tick;
+        EXPECT_EQ(log.text().find("campanha recarregada de") != std::string::npos, c.reloads)
+            << log.text();
+        const core::CampaignLevel* level = core::game_level_def(game);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->id, "1-1");
+        EXPECT_EQ(rig.state(), common::AppState::InMatch);
+        EXPECT_EQ(rig.requested(), std::nullopt);
+        EXPECT_EQ(rig.campaign().current_node, "1-1");
+        EXPECT_FALSE(rig.campaign().level_booked);
+    }
+}
+
 TEST(CampaignRoad, ALevelStartsByModeAndWritesItsAttemptOnlyInASlotOutsideARush) {
     const struct {
         const char* name;
@@ -208,7 +253,7 @@ TEST(CampaignRoad, EachResultAndChoiceLeadsWhereItShould) {
         if (!c.won) {
             EXPECT_TRUE(rig.campaign().saves.attempts[0]->failed);
         }
-        apply_campaign_result_choice(rig.world(), c.option);
+        rig.choose(c.option);
         EXPECT_EQ(rig.requested(), c.to);
         EXPECT_EQ(rig.campaign().depth_reset_notice, c.hard_reset);
         EXPECT_EQ(rig.match()->game.phase.tag != core::MatchPhaseTag::MatchOver, c.played_again);

@@ -1,5 +1,6 @@
-// The Boss Rush: lives carried from boss to boss, a continue's lives, the record kept against a
-// tie and beaten by one tick, the keys by crew size, and the options after each fight.
+// The Boss Rush: lives carried from boss to boss, a continue's lives, each results option taken
+// after a fight, the record kept against a tie and beaten by one tick, the keys by crew size, and
+// the options after each fight.
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign/rig.hpp"
@@ -46,12 +47,12 @@ TEST(CampaignRush, LivesCarryOverAndAContinueRefillsThem) {
     EXPECT_EQ(rig.campaign().rush_last_won, 1);
     EXPECT_EQ(rig.campaign().rush->lives, 1);
     EXPECT_EQ(campaign_result_choices(rig.campaign(), true), (std::vector<uint8_t>{0, 2}));
-    apply_campaign_result_choice(rig.world(), 0);  // next boss
+    rig.choose(0);  // next boss
     EXPECT_EQ(std::get<core::LevelState>(rig.match()->game.mode_state).lives, 1);
     end_fight(rig, false, 0, 300);
     EXPECT_EQ(rig.campaign().rush_last_won, 0);
     EXPECT_EQ(campaign_result_choices(rig.campaign(), false), (std::vector<uint8_t>{1, 2}));
-    apply_campaign_result_choice(rig.world(), 0);  // go on: Hard, two players
+    rig.choose(0);  // go on: Hard, two players
     EXPECT_EQ(rig.campaign().rush->continues, 1u);
     EXPECT_EQ(rig.campaign().rush->lives, 4);
     EXPECT_EQ(rig.campaign().rush->bosses[rig.campaign().rush->next], "estopim");
@@ -64,8 +65,72 @@ TEST(CampaignRush, LivesCarryOverAndAContinueRefillsThem) {
     EXPECT_EQ(summary.continues, 1u);
     EXPECT_TRUE(summary.new_record);
     EXPECT_EQ(rig.saved()->rush[0].at("2c2p"), (RushRecord{1800, 1}));
-    apply_campaign_result_choice(rig.world(), 0);
+    rig.choose(0);
     EXPECT_EQ(rig.requested(), common::AppState::CampaignMap);
+}
+
+// Each option of the results after a rush fight, taken on the overlay, reaches the rush whole:
+// [go on, leave] after a loss, [next boss, leave] with bosses left, [mine map] after the last;
+// an index beyond the list does nothing.
+TEST(CampaignRush, EachResultsOptionReachesTheRush) {
+    enum class Then { SameBossAgain, NextBoss, ToTheMap, Nothing };
+    const struct {
+        const char* name;
+        std::size_t fight;  // the boss fought: 0 of two, or 1, the last
+        bool won;
+        uint64_t option;
+        std::vector<uint8_t> codes;
+        Then then;
+    } cases[] = {
+        {"lost, go on", 0, false, 0, {1, 2}, Then::SameBossAgain},
+        {"lost, leave the rush", 0, false, 1, {1, 2}, Then::ToTheMap},
+        {"lost, beyond the list", 0, false, 2, {1, 2}, Then::Nothing},
+        {"won, next boss", 0, true, 0, {0, 2}, Then::NextBoss},
+        {"won, leave the rush", 0, true, 1, {0, 2}, Then::ToTheMap},
+        {"the last won, mine map", 1, true, 0, {3}, Then::ToTheMap},
+        {"the last won, beyond the list", 1, true, 1, {3}, Then::Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.new_run(0);
+        rig.campaign().rush = rush_of({"perfuratriz", "estopim"}, 2);
+        rig.campaign().rush->next = c.fight;
+        rig.campaign().people = 2;
+        start_campaign_rush(rig.world());
+        ASSERT_NE(rig.match(), nullptr);
+        end_fight(rig, c.won, 1, 600);
+        EXPECT_EQ(campaign_result_choices(rig.campaign(), rig.campaign().rush_last_won == 1),
+                  c.codes);
+        const std::size_t next = rig.campaign().rush->next;
+        rig.choose(c.option);
+        const core::BossRush& rush = *rig.campaign().rush;
+        const bool over = rig.match()->game.phase.tag == core::MatchPhaseTag::MatchOver;
+        const uint8_t lives = std::get<core::LevelState>(rig.match()->game.mode_state).lives;
+        EXPECT_EQ(rush.continues, c.then == Then::SameBossAgain ? 1u : 0u);
+        switch (c.then) {
+            case Then::SameBossAgain:
+                EXPECT_FALSE(over);
+                EXPECT_EQ(rig.campaign().current_node, rush.bosses[c.fight]);
+                EXPECT_EQ(lives, 2 * 1 + 3) << "Normal, two players";
+                break;
+            case Then::NextBoss:
+                EXPECT_FALSE(over);
+                EXPECT_EQ(rig.campaign().current_node, rush.bosses[c.fight + 1]);
+                EXPECT_EQ(lives, 1) << "the lives left carried";
+                break;
+            case Then::ToTheMap:
+                EXPECT_EQ(rig.requested(), common::AppState::CampaignMap);
+                EXPECT_TRUE(over);
+                EXPECT_EQ(rush.next, next);
+                break;
+            case Then::Nothing:
+                EXPECT_EQ(rig.requested(), std::nullopt);
+                EXPECT_TRUE(over);
+                EXPECT_EQ(rush.next, next);
+                break;
+        }
+    }
 }
 
 TEST(CampaignRush, TheRecordIsKeptOnATieAndBeatenByOneTick) {

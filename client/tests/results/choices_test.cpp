@@ -107,31 +107,27 @@ struct LevelCase {
     AppState state;
 };
 
+// A story level and a boss rush hand the option to the campaign whole, whatever the outcome;
+// a map play and the co-op link decide here.
 TEST(ResultsChoice, CampaignLevels) {
-    const std::vector<std::string> none;
+    const auto campaign = [](uint64_t i) {
+        return std::vector<std::string>{"apply_campaign_result_choice " + std::to_string(i)};
+    };
     const std::vector<LevelCase> cases = {
-        {Level::Plain, true, 0, none, AppState::CampaignMap},
-        {Level::Plain, true, 1, none, AppState::CampaignMap},
-        {Level::Plain, false, 0, {"continue_campaign_after_result"}, AppState::InMatch},
-        {Level::Plain, false, 1, {"record_campaign_level_result"}, AppState::CampaignMap},
-        {Level::Plain, std::nullopt, 0, {"continue_campaign_after_result"}, AppState::InMatch},
-        {Level::Plain, std::nullopt, 1, {"record_campaign_level_result"}, AppState::CampaignMap},
+        {Level::Plain, true, 0, campaign(0), AppState::InMatch},
+        {Level::Plain, true, 1, campaign(1), AppState::InMatch},
+        {Level::Plain, false, 0, campaign(0), AppState::InMatch},
+        {Level::Plain, false, 1, campaign(1), AppState::InMatch},
+        {Level::Plain, std::nullopt, 1, campaign(1), AppState::InMatch},
         {Level::MapPlay, false, 0, {"start_map_match"}, AppState::InMatch},
         {Level::MapPlay, false, 1, {"back_to_editor"}, AppState::InMatch},
         {Level::MapPlay, true, 0, {"back_to_editor"}, AppState::InMatch},
         {Level::Coop, false, 0, {"send_campaign_online_msg 3"}, AppState::InMatch},
         {Level::Coop, false, 1, {"send_campaign_online_msg 4"}, AppState::InMatch},
         {Level::Coop, true, 0, {"send_campaign_online_msg 4"}, AppState::InMatch},
-        // Lost: [retry, leave]; won with bosses left: [next, leave].
-        {Level::Rush,
-         false,
-         0,
-         {"spend_rush_continue 5", "start_campaign_rush"},
-         AppState::InMatch},
-        {Level::Rush, false, 1, none, AppState::CampaignMap},
-        {Level::Rush, true, 0, {"start_campaign_rush"}, AppState::InMatch},
-        {Level::Rush, true, 1, none, AppState::CampaignMap},
-        {Level::Rush, true, 2, none, AppState::InMatch},
+        {Level::Rush, false, 0, campaign(0), AppState::InMatch},
+        {Level::Rush, true, 1, campaign(1), AppState::InMatch},
+        {Level::Rush, true, 2, campaign(2), AppState::InMatch},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(c.kind) << " won "
@@ -147,9 +143,6 @@ TEST(ResultsChoice, CampaignLevels) {
         f.test_run = f.map_play;
         f.campaign.coop_link = c.kind == Level::Coop;
         f.campaign.rush = c.kind == Level::Rush;
-        f.campaign.last_level_won = c.won.value_or(false);
-        f.campaign.rush_players = 2;
-        f.campaign.difficulty = 1;
         apply_results_choice(rig.driver.world(), c.option);
         EXPECT_EQ(f.calls, c.calls);
         EXPECT_EQ(rig.requested(), c.state);

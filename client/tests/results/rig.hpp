@@ -45,9 +45,6 @@ inline Neighbours recording_seam(const std::shared_ptr<Fakes>& f) {
     };
     n.online = [f](const engine::World&) { return f->online; };
     n.campaign = [f](const engine::World&) { return f->campaign; };
-    n.rush_choices = [f](const engine::World&, bool won) {
-        return won ? std::vector<uint8_t>{0, 2} : std::vector<uint8_t>{1, 2};
-    };
     n.test_run = [f](const engine::World&) { return f->test_run; };
     n.map_play = [f](const engine::World&) { return f->map_play; };
     n.map_play_origin = [f](const engine::World&) { return f->origin; };
@@ -70,12 +67,10 @@ inline Neighbours recording_seam(const std::shared_ptr<Fakes>& f) {
     n.send_campaign_online_msg = [f](engine::World&, uint8_t code) {
         f->calls.push_back(std::string("send_campaign_online_msg ").append(std::to_string(code)));
     };
-    n.start_campaign_rush = note("start_campaign_rush");
-    n.spend_rush_continue = [f](engine::World&, uint8_t lives) {
-        f->calls.push_back(std::string("spend_rush_continue ").append(std::to_string(lives)));
+    n.apply_campaign_result_choice = [f](engine::World&, uint64_t index) {
+        f->calls.push_back(
+            std::string("apply_campaign_result_choice ").append(std::to_string(index)));
     };
-    n.continue_campaign_after_result = note("continue_campaign_after_result");
-    n.record_campaign_level_result = note("record_campaign_level_result");
     n.request_advert = note("request_advert");
     n.rate_after_online_match = note("rate_after_online_match");
     n.rate_after_local_match = note("rate_after_local_match");

@@ -185,7 +185,7 @@ TEST(ResultsMotion, CountUpsHeadlineAndConfetti) {
     EXPECT_FLOAT_EQ(past.y, -29.5f);
 }
 
-TEST(ResultsChoices, NavigationWrapsAndRushLivesRefill) {
+TEST(ResultsChoices, NavigationWraps) {
     using input::NavAction;
     EXPECT_EQ(navigate_focus(1, 2, NavAction::Down), 0u);
     EXPECT_EQ(navigate_focus(1, 2, NavAction::Up), 0u);
@@ -194,10 +194,6 @@ TEST(ResultsChoices, NavigationWrapsAndRushLivesRefill) {
     EXPECT_EQ(navigate_focus(2, 3, NavAction::Right), 0u);
     EXPECT_EQ(navigate_focus(1, 2, NavAction::Confirm), 1u);
     EXPECT_EQ(navigate_focus(0, 0, NavAction::Down), 0u) << "no options count as one";
-    EXPECT_EQ(rush_refill_lives(1, 0), 5);
-    EXPECT_EQ(rush_refill_lives(2, 1), 5);
-    EXPECT_EQ(rush_refill_lives(4, 2), 8);
-    EXPECT_EQ(rush_refill_lives(0, 9), 2);
 }
 
 }  // namespace
