@@ -36,7 +36,7 @@ endif()
 
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
 set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch")
-set(DUNAVREL_UNITY_LIBRARY_BATCH 6 CACHE STRING "Library files in one unity batch")
+set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
 set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
