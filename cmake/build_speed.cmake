@@ -17,7 +17,14 @@
 #   the build type's flags. Code generation at -O3 was a third of a test file's compile time.
 #   The tests' precompiled header is compiled the same way (a header precompiled at another
 #   optimisation is refused, or worse).
-# The libraries' own sources are not batched: their helpers share many names.
+# - The libraries (dunavrel_unity_library()) are batched folder by folder, up to
+#   DUNAVREL_UNITY_LIBRARY_BATCH files of one folder a batch, so a boss's or a bot's files share
+#   a batch with their own folder's only. Their helpers in anonymous namespaces then meet those
+#   of the other files of that folder, so a helper is named after what it does in its own file
+#   (a `plus` in two of the bots' files would clash). A
+#   file that takes long to compile by itself is named ALONE and compiled alone, so no batch
+#   grows past the slowest file. Off with -DDUNAVREL_UNITY=OFF as well, or for one library with
+#   -DDUNAVREL_UNITY_SKIP=<target>;<target>.
 
 option(DUNAVREL_LLD "Link with lld when it is installed" ON)
 if(DUNAVREL_LLD AND NOT DUNAVREL_FUZZ)
@@ -29,6 +36,8 @@ endif()
 
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
 set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch")
+set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
+set(DUNAVREL_UNITY_SKIP "" CACHE STRING "Libraries whose files are compiled one by one")
 set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
 if(DUNAVREL_FUZZ)
@@ -60,5 +69,40 @@ function(dunavrel_speed_up_tests dir)
                 endif()
             endforeach()
         endif()
+    endforeach()
+endfunction()
+
+# Batches the sources of the library `target` folder by folder, up to DUNAVREL_UNITY_LIBRARY_BATCH
+# files of one folder a batch; the sources after ALONE are compiled by themselves.
+#   dunavrel_unity_library(<target> [ALONE <source>...])
+function(dunavrel_unity_library target)
+    cmake_parse_arguments(UNITY "" "" "ALONE" ${ARGN})
+    if(NOT DUNAVREL_UNITY OR target IN_LIST DUNAVREL_UNITY_SKIP)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    list(TRANSFORM UNITY_ALONE PREPEND ${source_dir}/)
+    set(folders)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE path)
+        if(path IN_LIST UNITY_ALONE)
+            continue()
+        endif()
+        cmake_path(GET path PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${source_dir})
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(NOT key IN_LIST folders)
+            list(APPEND folders ${key})
+            set(count_${key} 0)
+        endif()
+        math(EXPR batch "${count_${key}} / ${DUNAVREL_UNITY_LIBRARY_BATCH}")
+        math(EXPR count_${key} "${count_${key}} + 1")
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                    PROPERTIES UNITY_GROUP ${key}_${batch})
     endforeach()
 endfunction()

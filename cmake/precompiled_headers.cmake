@@ -1,6 +1,7 @@
-# Precompiled headers: the standard library, fmt, spdlog and the engine's ECS and app headers
-# that nearly every file of the engine and the game includes, and GoogleTest for the tests.
-# Parsing those took a third of most compile times. One header is compiled per kind and layer
+# Precompiled headers: the standard library, fmt and the engine's ECS and app headers that nearly
+# every file of the engine and the game includes, and GoogleTest for the tests. Parsing those
+# took a third of most compile times. The logger (spdlog) is left out: the few files that log
+# include engine/src/ecs/log.hpp, and the rest no longer depend on it. One header is compiled per kind and layer
 # and every other target of that kind reuses it.
 #
 #   dunavrel_precompile_headers(LAYER <name> DIRECTORIES <dir>... [HEADERS <header>...]

@@ -702,7 +702,7 @@ TEST(BagreFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(BagreFight, FourBotsKeepMoving) {
-    const testing::BotFight run = testing::watch_bots("bagre", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run = testing::watch_bots("bagre", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
     EXPECT_NE(std::ranges::find(run.events, GameEvent::unit(EventKind::BossExposed)),
               run.events.end())

@@ -577,7 +577,8 @@ TEST(KingFight, FourIdlePlayersOnHardAreStruckWhereverTheyComeBack) {
 }
 
 TEST(KingFight, FourBotsKeepMoving) {
-    const testing::BotFight run = testing::watch_bots("cupim-rei", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run =
+        testing::watch_bots("cupim-rei", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
 }
 

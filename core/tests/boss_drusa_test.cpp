@@ -449,7 +449,8 @@ TEST(DruseFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(DruseFight, FourBotsKeepMoving) {
-    EXPECT_EQ(testing::watch_bots("drusa", 5, 3 * 60 * 60, 600).stalls, std::vector<std::string>{});
+    EXPECT_EQ(testing::watch_bots("drusa", 5, testing::bot_watch_ticks(), 600).stalls,
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -477,7 +477,7 @@ TEST(FuseFight, FourIdlePlayersOnNormalAreGrazedNotCaught) {
 }
 
 TEST(FuseFight, FourBotsKeepMoving) {
-    EXPECT_EQ(testing::watch_bots("estopim", 5, 3 * 60 * 60, 600).stalls,
+    EXPECT_EQ(testing::watch_bots("estopim", 5, testing::bot_watch_ticks(), 600).stalls,
               std::vector<std::string>{});
 }
 

@@ -267,7 +267,7 @@ TEST(HeartFightFromItsLevel, FourIdlePlayersOnHardLose) {
 }
 
 TEST(HeartFightFromItsLevel, FourBotsKeepMoving) {
-    EXPECT_EQ(testing::watch_bots("falso-coracao", 5, 3 * 60 * 60, 600).stalls,
+    EXPECT_EQ(testing::watch_bots("falso-coracao", 5, testing::bot_watch_ticks(), 600).stalls,
               std::vector<std::string>{});
 }
 

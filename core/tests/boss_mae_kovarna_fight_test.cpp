@@ -648,7 +648,8 @@ TEST(KovarnaFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(KovarnaFight, FourBotsKeepMovingAndReachTheCore) {
-    const testing::BotFight run = testing::watch_bots("mae-kovarna", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run =
+        testing::watch_bots("mae-kovarna", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
     EXPECT_GE(std::ranges::count_if(
                   run.events, [](const GameEvent& e) { return e.kind == EventKind::BossHit; }),

@@ -379,7 +379,8 @@ TEST(JawFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(JawFight, FourBotsKeepMoving) {
-    const testing::BotFight run = testing::watch_bots("mandibula", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run =
+        testing::watch_bots("mandibula", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
 }
 

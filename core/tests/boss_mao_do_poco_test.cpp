@@ -656,7 +656,8 @@ TEST(PitHandFight, FourIdlePlayersOnHardLose) {
 
 TEST(PitHandFight, FourBotsKeepMovingAndKickOneUp) {
     // Three minutes, or less when the bots win first, as they do with this seed.
-    const testing::BotFight run = testing::watch_bots("mao-do-poco", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run =
+        testing::watch_bots("mao-do-poco", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
     // Only a stick that rode up the eye's cage reaches the open eye.
     const auto kicked = std::ranges::find_if(

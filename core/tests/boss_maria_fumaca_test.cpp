@@ -581,7 +581,7 @@ TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
 }
 
 TEST(TrainFightFromItsLevel, FourBotsKeepMoving) {
-    EXPECT_EQ(testing::watch_bots("maria-fumaca", 5, 3 * 60 * 60, 600).stalls,
+    EXPECT_EQ(testing::watch_bots("maria-fumaca", 5, testing::bot_watch_ticks(), 600).stalls,
               std::vector<std::string>{});
 }
 

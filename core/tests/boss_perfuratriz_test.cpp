@@ -304,7 +304,8 @@ TEST(DrillFight, FourIdlePlayersOnHardLose) {
 }
 
 TEST(DrillFight, FourBotsKeepMoving) {
-    const testing::BotFight run = testing::watch_bots("perfuratriz", 5, 3 * 60 * 60, 600);
+    const testing::BotFight run =
+        testing::watch_bots("perfuratriz", 5, testing::bot_watch_ticks(), 600);
     EXPECT_EQ(run.stalls, std::vector<std::string>{});
 }
 

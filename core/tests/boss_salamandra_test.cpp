@@ -288,7 +288,7 @@ TEST(SalamanderFightFromItsLevel, FourIdlePlayersOnHardFallToTheSteamBalls) {
 }
 
 TEST(SalamanderFightFromItsLevel, FourBotsKeepMoving) {
-    EXPECT_EQ(testing::watch_bots("salamandra", 5, 3 * 60 * 60, 600).stalls,
+    EXPECT_EQ(testing::watch_bots("salamandra", 5, testing::bot_watch_ticks(), 600).stalls,
               std::vector<std::string>{});
 }
 

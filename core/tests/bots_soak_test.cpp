@@ -6,6 +6,7 @@
 
 #include "core/src/new_game.hpp"
 #include "core/tests/support/bot_soak.hpp"
+#include "core/tests/support/ci_budget.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
@@ -47,8 +48,11 @@ TEST_P(BotSoak, FourBotsOfEachLevelFinishTheMatch) {
     for (const BotLevel level : LEVELS) {
         const uint64_t seed =
             0x50A4 + static_cast<uint64_t>(arena) * 16 + static_cast<uint64_t>(level);
-        const SoakReport r =
-            play_bots(make_match(bot_match(mode, arena, level, seed)), MATCH_STEP_CAP);
+        TestMatch match = bot_match(mode, arena, level, seed);
+        // One win takes the match in the continuous-integration run: the same checks, fewer
+        // rounds.
+        match.rules.wins_to_match = ci_budget<uint8_t>(2, 1);
+        const SoakReport r = play_bots(make_match(match), MATCH_STEP_CAP);
         const std::string what = std::string(mode_name(mode)) + " arena " +
                                  std::to_string(static_cast<int>(arena)) + " level " +
                                  std::to_string(static_cast<int>(level));

@@ -1,6 +1,7 @@
 // The fixed pools of a match's arena sprites, and the reset when a match is left.
 #include "client/src/render/render.hpp"
 
+#include "client/src/render/player_pools.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
 
@@ -10,11 +11,8 @@ namespace engine = dunavrel_engine;
 namespace er = dunavrel_engine::render;
 using engine::transform::Transform;
 using engine::transform::Visibility;
-using InMatch = engine::DespawnOnExit<common::AppState>;
 
 namespace {
-
-constexpr InMatch MATCH_SCOPED{common::AppState::InMatch};
 
 // A sprite on the arena page (page 3), as the tile pools are built.
 Sprite arena_cell(const assets::GameAssets& game_assets, uint64_t cell, er::Vec2 anchor) {
@@ -28,23 +26,10 @@ Sprite arena_cell(const assets::GameAssets& game_assets, uint64_t cell, er::Vec2
     return s;
 }
 
-Sprite indexed(const assets::GameAssets& game_assets, uint64_t index, er::Vec2 anchor) {
-    Sprite s = assets::atlas_sprite(game_assets, index);
-    s.anchor = anchor;
-    return s;
-}
-
 template <class Marker>
 void pool_tile(engine::Commands& commands, const Sprite& sprite, Slot slot, float z, bool hidden) {
     commands.spawn(sprite, Transform::from_xyz(0.0f, 0.0f, z), slot, Marker{}, MATCH_SCOPED,
                    hidden ? Visibility::Hidden : Visibility::Inherited);
-}
-
-template <class Layer>
-void player_layer(engine::Commands& commands, const assets::GameAssets& a, size_t player,
-                  uint64_t index, er::Vec2 anchor, float z) {
-    commands.spawn(indexed(a, index, anchor), Transform::from_xyz(0.0f, 0.0f, z), Visibility::Hidden,
-                   Layer{player}, MATCH_SCOPED);
 }
 
 // The picture each pool shows at spawn, before its sync system gives it one.
@@ -86,7 +71,7 @@ void spawn_arena_sprites(engine::SystemCtx& ctx) {
         for (int32_t col = 0; col < PAINT_COLS; ++col) {
             const auto v = static_cast<uint32_t>((7 * col + 11 * row) % 3);
             const bool mirrored = (col + row) % 2 != 0;
-            Sprite tile = indexed(a, assets::PAINT_SPLATS[v], centre);
+            Sprite tile = anchored_sprite(a, assets::PAINT_SPLATS[v], centre);
             tile.flip_x = mirrored;
             const engine::Entity parent =
                 commands
@@ -95,31 +80,13 @@ void spawn_arena_sprites(engine::SystemCtx& ctx) {
                                                -static_cast<float>(row * 16 + 8), 1.0f),
                            Visibility::Hidden, PaintTile{col, row, NEVER, false, 0}, MATCH_SCOPED)
                     .id();
-            Sprite gloss = indexed(a, assets::PAINT_OVERLAYS[v], centre);
+            Sprite gloss = anchored_sprite(a, assets::PAINT_OVERLAYS[v], centre);
             gloss.color = er::LinearColor{1.0f, 1.0f, 1.0f, 0.45f};
             gloss.flip_x = mirrored;
             commands.spawn(gloss, Transform::from_xyz(0.0f, 0.0f, 0.04f), engine::ChildOf{parent});
         }
 
-    for (size_t i = 0; i < PLAYER_SLOTS; ++i) {
-        player_layer<PlayerSprite>(commands, a, i, assets::MINER_BODY[0], bottom, 10.0f);
-        player_layer<RaceBack>(commands, a, i, assets::RACE_BACKS[0][0], bottom, 10.0f);
-        player_layer<RaceOutfit>(commands, a, i, assets::RACE_OUTFITS[0][0], bottom, 10.0f);
-        player_layer<RaceFace>(commands, a, i, assets::RACE_FACES[0][0], bottom, 10.0f);
-        player_layer<RaceHat>(commands, a, i, assets::RACE_HATS[0][0], bottom, 10.0f);
-        player_layer<PlayerShadow>(commands, a, i, assets::BLOB_SHADOWS[0], centre, 2.5f);
-        player_layer<PlayerRing>(commands, a, i, assets::RING[0], centre, 2.55f);
-        player_layer<RollerIcon>(commands, a, i, assets::ROLLER_ICON[0], bottom, 25.0f);
-        player_layer<RespawnMarker>(commands, a, i, assets::MARKER[0], bottom, 3.0f);
-        player_layer<BagSprite>(commands, a, i, assets::BAGS[0], bottom, 10.0f);
-        player_layer<CrackSprite>(commands, a, i, assets::CRACK[0], bottom, 10.0f);
-    }
-    commands.spawn(indexed(a, assets::CELEBRATIONS[0], bottom), Transform::from_xyz(0, 0, 0),
-                   Visibility::Hidden, Celebration{}, MATCH_SCOPED);
-    for (size_t n = 0; n < 4; ++n)
-        commands.spawn(indexed(a, assets::COLLAPSE_DUST[0], bottom),
-                       Transform::from_xyz(0, 0, 20.0f), Visibility::Hidden, DustSprite{n},
-                       MATCH_SCOPED);
+    spawn_player_sprites(commands, a);
 }
 
 void reset_render_state(engine::SystemCtx& ctx) {

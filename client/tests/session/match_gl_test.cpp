@@ -10,6 +10,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/ci_budget.hpp"
 #include "core/tests/support/state_hash.hpp"
 
 namespace dunavrel_client::session {
@@ -53,7 +54,8 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     setup.bots = 3;
     Rules rules = default_rules_for(Mode::Classic);
     rules.wins_to_match = 1;
-    rules.time_secs = 30;
+    // A shorter round in the continuous-integration run: the same checks over fewer frames.
+    rules.time_secs = core::testing::ci_budget<uint16_t>(30, 15);
     setup.rules[Mode::Classic] = rules;
     MatchDriver driver({{{"KOVARN_SEED", "4242"}, {"KOVARN_WINDOW", "480x270"}}, true, setup});
     ASSERT_TRUE(driver.world().contains_resource<dunavrel_engine::render::Screenshots>());

@@ -30,11 +30,11 @@ constexpr uint32_t HINT_LATE_TICKS = 8;
 constexpr uint8_t GOLD_BAG_FULL = 10;
 constexpr uint8_t MINER_TRAPPED = 0;
 
-uint32_t plus(uint32_t a, uint32_t b) {
+uint32_t capped_sum(uint32_t a, uint32_t b) {
     return saturating_add(a, b);
 }
 
-bool contains(std::span<const CellXY> cells, CellXY c) {
+bool has_cell(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -59,7 +59,7 @@ std::optional<LiftRide> ride_in(const TrickState& state, CellXY c, uint32_t a) {
         const uint32_t ready = lift.state == CageLoad::Idle
                                    ? lift.cooldown
                                    : uint32_t{lift.ride_a} + lift.ride_b + LIFT_BUSY_TICKS;
-        if (lift.broken != 0 || ready > plus(a, LIFT_READY_SLACK)) return std::nullopt;
+        if (lift.broken != 0 || ready > capped_sum(a, LIFT_READY_SLACK)) return std::nullopt;
         return LiftRide{lift.ends[1 - end], std::max(a, ready) + LIFT_RIDE_TICKS};
     }
     return std::nullopt;
@@ -132,7 +132,7 @@ bool downed_teammate_reachable(const BotRoute& route, const ThreatMap& threats,
 RescueCost rescue_cost(const GameState& game, const BotRoute& route, const PlayerState& bot,
                        const PlayerState& downed, uint32_t factor) {
     const CellXY at{cell_of(downed.x), cell_of(downed.y)};
-    RescueCost r{plus(route.arrival_at(at), RESCUE_EXTRA_TICKS), true};
+    RescueCost r{capped_sum(route.arrival_at(at), RESCUE_EXTRA_TICKS), true};
     bool in_gas =
         game.mode == Mode::BattleRoyale && !inside_rect(at, zone_rect_at(game, game.tick));
     if (const auto front = escape_front(game))
@@ -192,7 +192,7 @@ bool goal_still_valid(const GameState& game, size_t slot, const Mover& mover, co
             return bot_bag(game, slot) != 0;
         case BotGoalKind::Assist:
             return downed_teammate_on_cell(game.players, slot, c) ||
-                   contains(revive_marker_cells(game), c);
+                   has_cell(revive_marker_cells(game), c);
         default:
             break;
     }
@@ -337,8 +337,8 @@ uint8_t follow_boss_hint(const HintContext& ctx, const BotAdvice& hint) {
             if (!i || !ti || ctx.route.arrival[*i] == UNREACHED) return HINT_NOT_FOLLOWED;
             const uint32_t a = ctx.route.arrival[*i];
             const uint32_t from = ctx.threats.danger_from[*ti];
-            if (from != THREAT_NONE && plus(a, HINT_EARLY_TICKS) >= from &&
-                plus(ctx.threats.danger_until[*ti], HINT_LATE_TICKS) >= a)
+            if (from != THREAT_NONE && capped_sum(a, HINT_EARLY_TICKS) >= from &&
+                capped_sum(ctx.threats.danger_until[*ti], HINT_LATE_TICKS) >= a)
                 return HINT_NOT_FOLLOWED;
             return route_direction(ctx.route, ctx.mover, c);
         }

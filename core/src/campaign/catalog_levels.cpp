@@ -27,11 +27,11 @@ std::string num(int64_t v) {
     return std::to_string(v);
 }
 
-std::string cell_text(CellXY c) {
+std::string cell_words(CellXY c) {
     return join_text({"(", num(c.x), ", ", num(c.y), ")"});
 }
 
-bool inside(const Layout& layout, CellXY c) {
+bool within_layout(const Layout& layout, CellXY c) {
     return c.x >= 0 && c.y >= 0 && c.x < layout.width && c.y < layout.height;
 }
 
@@ -46,8 +46,8 @@ uint32_t last_ring_tick(const file::Batida& b) {
 // it, a move whose numbers would divide by zero or overflow its counters.
 std::optional<std::string> unplayable(const file::ArenaFile& f, const Layout& layout,
                                       const BossDef& boss) {
-    if (!inside(layout, f.inicio))
-        return join_text({"inicio ", cell_text(f.inicio), " fora da arena"});
+    if (!within_layout(layout, f.inicio))
+        return join_text({"inicio ", cell_words(f.inicio), " fora da arena"});
     const BodyRange r = boss_body_bounds(cell_centre(f.inicio.x), cell_centre(f.inicio.y),
                                          f.corpo.width, f.corpo.height);
     if (f.corpo.width < 1 || f.corpo.height < 1 || r.col_min < 0 || r.row_min < 0 ||
@@ -56,7 +56,8 @@ std::optional<std::string> unplayable(const file::ArenaFile& f, const Layout& la
             {"corpo ", num(f.corpo.width), "×", num(f.corpo.height), " não cabe na arena"});
     }
     for (const CellXY& p : f.postos) {
-        if (!inside(layout, p)) return join_text({"posto ", cell_text(p), " fora da arena"});
+        if (!within_layout(layout, p))
+            return join_text({"posto ", cell_words(p), " fora da arena"});
     }
     for (const auto& [id, move] : boss.moves) {
         if (const auto* e = std::get_if<file::Esfria>(&move); e && e->periodo == 0) {

@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t START_ITEM = static_cast<uint8_t>(ItemKind::Key);
 constexpr uint8_t SAMPLE_ITEM = static_cast<uint8_t>(ItemKind::Sample);
 
-bool inside(const Layout& layout, CellXY c) {
+bool in_layout(const Layout& layout, CellXY c) {
     return c.x >= 0 && c.y >= 0 && c.x < layout.width && c.y < layout.height;
 }
 
@@ -114,11 +114,12 @@ std::vector<Cell> instantiate_level_grid(const CampaignLevel& level, uint8_t n) 
     const auto at = [&](CellXY c) {
         return static_cast<size_t>(c.y) * width + static_cast<size_t>(c.x);
     };
-    if (level.amostra && inside(layout, *level.amostra)) {
+    if (level.amostra && in_layout(layout, *level.amostra)) {
         cells[at(*level.amostra)] = Cell::make(CELL_CRATE, CRATE_ITEM, SAMPLE_ITEM);
     }
     for (const FixedItem& f : level.itens_fixos) {
-        if (inside(layout, f.cell)) cells[at(f.cell)] = Cell::make(CELL_CRATE, CRATE_ITEM, f.kind);
+        if (in_layout(layout, f.cell))
+            cells[at(f.cell)] = Cell::make(CELL_CRATE, CRATE_ITEM, f.kind);
     }
 
     shuffle(state, std::span<size_t>(candidates));

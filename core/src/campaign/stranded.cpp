@@ -16,7 +16,7 @@
 namespace dunavrel_core {
 namespace {
 
-constexpr uint8_t NO_PLAYER = 31;
+constexpr uint8_t NOBODY = 31;
 
 // Every cell the players can walk to, walls aside, from the spawns, the standing players and
 // the cells the falling walls spare.
@@ -80,7 +80,7 @@ void stranded_pass(GameState& game) {
     level->enemies = std::move(kept);
     level->kills = saturating_cast<uint16_t>(level->kills + removed.size());
     for (const RemovedEnemy& r : removed) {
-        game.events.push_back(GameEvent::enemy_died(r.cell.x, r.cell.y, r.kind, NO_PLAYER));
+        game.events.push_back(GameEvent::enemy_died(r.cell.x, r.cell.y, r.kind, NOBODY));
     }
 }
 

@@ -41,7 +41,7 @@ void close_on(GameState& game, CageLift& lift, CellXY from) {
 
 // An idle lift carries nothing: what it carried and where is forgotten with the load, so the
 // state holds only what still means something.
-void unload(CageLift& lift) {
+void empty_lift(CageLift& lift) {
     CageLift idle;
     idle.ends = lift.ends;
     idle.cooldown = lift.cooldown;
@@ -73,7 +73,7 @@ void arrive(GameState& game, size_t index) {
         } else if (const auto d = find_dynamite(game, lift.dynamite)) {
             game.dynamite.erase(game.dynamite.begin() + static_cast<std::ptrdiff_t>(*d));
         }
-        unload(trick_slot<CagesState>(game)->lifts[index]);
+        empty_lift(trick_slot<CagesState>(game)->lifts[index]);
         return;
     }
     const CellXY at = dest_ok ? lift.dest : lift.origin;
@@ -95,7 +95,7 @@ void arrive(GameState& game, size_t index) {
     }
     CageLift& done = trick_slot<CagesState>(game)->lifts[index];
     game.events.push_back(GameEvent::at(EventKind::CageArrived, at.x, at.y));
-    unload(done);
+    empty_lift(done);
     done.cooldown = done.broken != 0 ? 0 : LIFT_COOLDOWN_TICKS;
 }
 
@@ -177,7 +177,7 @@ void lifts_stage(GameState& game) {
             continue;
         }
         if (load_gone(game, lift)) {
-            unload(lift);
+            empty_lift(lift);
             continue;
         }
         if (game.tick > lift.ride_started) {

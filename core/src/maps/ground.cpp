@@ -95,7 +95,7 @@ uint8_t ground_class(LayoutKind k) {
     }
 }
 
-std::string num(int64_t v) {
+std::string number_text(int64_t v) {
     return std::to_string(v);
 }
 
@@ -114,7 +114,7 @@ std::string layout_cell_name(LayoutCell cell) {
     std::string name(k < KIND_NAMES.size() ? KIND_NAMES[k] : "?");
     if (has_param(cell.kind)) {
         name += '(';
-        name += num(cell.param);
+        name += number_text(cell.param);
         name += ')';
     }
     return name;
@@ -122,8 +122,8 @@ std::string layout_cell_name(LayoutCell cell) {
 
 std::optional<std::string> same_ground_as(const Layout& base, const Layout& variant) {
     if (base.width != variant.width || base.height != variant.height) {
-        return num(variant.width) + "×" + num(variant.height) + ", o desenho tem " +
-               num(base.width) + "×" + num(base.height);
+        return number_text(variant.width) + "×" + number_text(variant.height) + ", o desenho tem " +
+               number_text(base.width) + "×" + number_text(base.height);
     }
     if (base.spawns != variant.spawns) return std::string("as largadas mudaram de lugar");
     const size_t n = std::min(base.cells.size(), variant.cells.size());
@@ -135,9 +135,9 @@ std::optional<std::string> same_ground_as(const Layout& base, const Layout& vari
         if (same) continue;
         const auto w = static_cast<size_t>(base.width > 0 ? base.width : 1);
         std::string message = "(";
-        message += num(static_cast<int64_t>(i % w));
+        message += number_text(static_cast<int64_t>(i % w));
         message += ", ";
-        message += num(static_cast<int64_t>(i / w));
+        message += number_text(static_cast<int64_t>(i / w));
         message += "): só o terreno pode mudar, e aqui " + layout_cell_name(a) + " virou " +
                    layout_cell_name(b);
         return message;

@@ -19,7 +19,7 @@ using namespace enemy_detail;
 
 namespace {
 
-constexpr uint16_t LANDED_TICKS = 24;
+constexpr uint16_t FROG_LANDED_TICKS = 24;
 constexpr uint16_t SPLASH_SLOW_TICKS = 60;
 constexpr int32_t LEAP_UNITS = 2 * CELL_UNITS;
 
@@ -39,7 +39,7 @@ Middle middle_cell(const GameState& game, const EnemyDef& def, CellXY m) {
     return can_enter(game, def, m) ? Middle::Hop : Middle::Blocked;
 }
 
-bool water_at(const GameState& game, CellXY c) {
+bool water_cell(const GameState& game, CellXY c) {
     const auto feature = map_cell_at(game, c.x, c.y);
     return feature && feature->tag == FeatureTag::Water;
 }
@@ -56,7 +56,7 @@ void splash(GameState& game, CellXY landing) {
         for (int32_t dx = -1; dx <= 1; ++dx) {
             if (dx == 0 && dy == 0) continue;
             const CellXY n{landing.x + dx, landing.y + dy};
-            if (!game.in_grid(n.x, n.y) || !water_at(game, n)) continue;
+            if (!game.in_grid(n.x, n.y) || !water_cell(game, n)) continue;
             for (size_t i = 0; level && i < game.players.size() && i < level->slow_timers.size();
                  ++i) {
                 const PlayerState& p = game.players[i];
@@ -116,10 +116,10 @@ void frog_leap(GameState& game, Enemy& frog, const EnemyDef& def, bool expired) 
     frog.x = cell_centre(frog.goal_col) - dir_dx(frog.dir) * LEAP_UNITS * t / length;
     frog.y = cell_centre(frog.goal_row) - dir_dy(frog.dir) * LEAP_UNITS * t / length;
     if (!expired) return;
-    set_state(frog, EnemyState::Landed, LANDED_TICKS);
+    set_state(frog, EnemyState::Landed, FROG_LANDED_TICKS);
     if (game.mode == Mode::BattleRoyale) return;
     const CellXY landing{frog.goal_col, frog.goal_row};
-    if (!water_at(game, landing)) return;
+    if (!water_cell(game, landing)) return;
     game.events.push_back(GameEvent::at(EventKind::FrogSplash, landing.x, landing.y));
     splash(game, landing);
 }

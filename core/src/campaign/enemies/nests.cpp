@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint16_t SPAWN_WARN_TICKS = 40;
 constexpr uint16_t FULL_WAIT_TICKS = 60;
-constexpr uint16_t RETRY_TICKS = 30;
+constexpr uint16_t NEST_RETRY_TICKS = 30;
 
 // The kinds of `gera`, in order, each the first enemy of the table with that id.
 std::vector<uint8_t> candidate_kinds(std::span<const EnemyDef> table, const EnemyDef& nest) {
@@ -90,7 +90,7 @@ void step_nests(GameState& game) {
         if (!in_state(nest, EnemyState::NestSpawn)) continue;
         const bool spawned = spawn_child(game, i, table, *def);
         Enemy& after = std::get<LevelState>(game.mode_state).enemies[i];
-        set_state(after, EnemyState::Roam, spawned ? def->recarga : RETRY_TICKS);
+        set_state(after, EnemyState::Roam, spawned ? def->recarga : NEST_RETRY_TICKS);
     }
 }
 

@@ -21,7 +21,7 @@ using namespace enemy_detail;
 
 namespace {
 
-constexpr uint16_t STUNNED_BUMP_TICKS = 75;
+constexpr uint16_t BUMP_STUN_TICKS = 75;
 constexpr uint16_t AFTER_STUN_TICKS = 90;
 constexpr uint16_t FALLING_TICKS = 16;
 constexpr uint16_t LANDED_TICKS = 24;
@@ -248,7 +248,7 @@ void walk(GameState& game, Enemy& e, const EnemyDef& def, int32_t speed) {
         int32_t d = past_centre(e);
         if (d >= 0 && !can_enter(game, def, step_cell(enemy_cell(e), e.dir))) {
             if (in_state(e, EnemyState::Charge)) {
-                set_state(e, EnemyState::Stunned, STUNNED_BUMP_TICKS);
+                set_state(e, EnemyState::Stunned, BUMP_STUN_TICKS);
                 emit_at(game, EventKind::EnemyBump, enemy_cell(e));
             }
             e.dir = opposite(e.dir);

@@ -11,7 +11,7 @@
 namespace dunavrel_core {
 namespace {
 
-constexpr std::array<std::string_view, 8> OBJECTIVE_NAMES = {
+constexpr std::array<std::string_view, 8> WRITTEN_OBJECTIVE_NAMES = {
     "cacada", "chaves", "interruptores", "resgate", "sobreviver", "demolicao", "ouro", "fuga"};
 
 // A name outside its table (only a document built in memory can hold one) is written as "?",
@@ -72,7 +72,7 @@ void put_cell(std::string& out, CellXY c) {
 
 void put_objective(std::string& out, const DocObjective& objective) {
     out += "objetivo = { tipo = ";
-    put_text(out, OBJECTIVE_NAMES[objective.index()]);
+    put_text(out, WRITTEN_OBJECTIVE_NAMES[objective.index()]);
     if (const auto* o = std::get_if<DocInterruptores>(&objective)) {
         if (!o->voltam.empty()) {
             out += ", voltam = [";

@@ -14,6 +14,7 @@
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/tests/support/boss_pilots/pilot.hpp"
+#include "core/tests/support/ci_budget.hpp"
 
 namespace dunavrel_core::testing {
 
@@ -70,5 +71,11 @@ struct BotFight {
 // living bot must have changed cell since the last check.
 [[nodiscard]] BotFight watch_bots(std::string_view level, uint64_t seed, uint32_t ticks,
                                   uint32_t window);
+
+// How long the fights' bots are watched: three minutes of play, one in the continuous-integration
+// run.
+[[nodiscard]] inline uint32_t bot_watch_ticks() {
+    return ci_budget<uint32_t>(3 * 60 * 60, 60 * 60);
+}
 
 }  // namespace dunavrel_core::testing

@@ -28,7 +28,7 @@ bool attackable(const BossState& boss) {
     return open_above_ground(boss) && boss.phase.ticks > ATTACK_TICKS_LEFT;
 }
 
-int32_t chebyshev(CellXY a, CellXY b) {
+int32_t ring_distance(CellXY a, CellXY b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
@@ -78,7 +78,7 @@ std::optional<CellXY> cupim_rei_blast_hit_cell(const BossState& boss,
 
 bool cupim_rei_blocks_cell(const BossState& boss, int32_t col, int32_t row) {
     if (boss.hidden && boss.phase.tag != BossPhaseTag::Bote) return false;
-    return chebyshev({col, row}, king_centre_cell(boss)) < 2;
+    return ring_distance({col, row}, king_centre_cell(boss)) < 2;
 }
 
 std::optional<WarningCells> cupim_rei_warning_cells(const BossState& boss) {
@@ -139,7 +139,7 @@ int32_t cupim_rei_bot_attack_bonus(const GameState& game, const BossState& boss,
     const CellXY centre{cell_of(x), cell_of(y)};
     const bool prop_near = std::ranges::any_of(bomb_cells, [&](CellXY c) {
         return game.cell_at(c.x, c.y).kind() == CELL_PROP && !king_prop_pending(game, c) &&
-               chebyshev(c, centre) <= reach;
+               ring_distance(c, centre) <= reach;
     });
     return prop_near ? PROP_BONUS : 0;
 }

@@ -13,7 +13,7 @@ namespace {
 // How long after its warning each strike stays deadly, in ticks.
 constexpr int32_t CLAW_TAIL = 16;
 constexpr int32_t CRYSTAL_TAIL = 12;
-constexpr int32_t DEFAULT_SPIN = 120;
+constexpr int32_t REPORTED_DEFAULT_SPIN = 120;
 
 std::vector<CellXY> claw_strip(const GameState& game, const BossState& boss, const BossDef& def) {
     const auto* claw = first_cycle_move<file::Garra>(boss, def);
@@ -71,7 +71,8 @@ void drusa_danger_cells(const GameState& game, const BossState& boss,
             return;
         case BossPhaseTag::Giro: {
             const auto timings = drusa_spin_timings(*def, stage_for_health(boss, *def));
-            add(drusa_ring_cells(game, boss), t, t + (timings ? timings->first : DEFAULT_SPIN));
+            add(drusa_ring_cells(game, boss), t,
+                t + (timings ? timings->first : REPORTED_DEFAULT_SPIN));
             return;
         }
         case BossPhaseTag::Gira:

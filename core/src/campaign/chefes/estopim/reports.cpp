@@ -14,7 +14,7 @@ namespace {
 // Bots treat a warned cell as deadly this long after its blast comes.
 constexpr int32_t DANGER_TAIL_TICKS = 32;
 // The barrel powers: a barrel's own blast, and the reach at which a walking boss is still hit.
-constexpr uint8_t BARREL_POWER = 3;
+constexpr uint8_t FUSE_BARREL_POWER = 3;
 constexpr uint8_t WALKING_REACH = 2;
 
 bool reaches(const GameState& game, CellXY from, uint8_t power, CellXY c) {
@@ -76,8 +76,8 @@ int32_t estopim_attack_bonus(const GameState& game, const BossState& boss,
             barrels.push_back(c);
         }
     }
-    const bool chain =
-        std::ranges::any_of(barrels, [&](CellXY b) { return reaches(game, b, BARREL_POWER, s); });
+    const bool chain = std::ranges::any_of(
+        barrels, [&](CellXY b) { return reaches(game, b, FUSE_BARREL_POWER, s); });
     if (!chain) return 0;
     const bool standing = tag == BossPhaseTag::Planta || tag == BossPhaseTag::Ri ||
                           (on_centre_line(boss.x) && on_centre_line(boss.y) && boss.aux_e > 0);

@@ -32,7 +32,7 @@ bool floor_kind(uint8_t k) {
     return k == CELL_FLOOR || k == CELL_ITEM || k == CELL_GOLD;
 }
 
-struct Node {
+struct SearchNode {
     CellXY cell{};
     int32_t depth = 0;
     uint8_t first = ROUTE_HERE;
@@ -42,14 +42,14 @@ struct Node {
 // admit their walkable neighbours that a blast does not reach before the boss would, and that
 // `admit` also lets in (given the arrival tick).
 template <class Accept, class Admit>
-std::optional<Node> search(const DangerView& view, CellXY start, int32_t expand_depth,
-                           const Accept& accepted, const Admit& admit) {
+std::optional<SearchNode> search(const DangerView& view, CellXY start, int32_t expand_depth,
+                                 const Accept& accepted, const Admit& admit) {
     const GameState& game = *view.game;
     std::vector<uint8_t> visited(view.danger.size(), 0);
     if (game.in_grid(start.x, start.y)) visited[cell_index(start.x, start.y, game.width)] = 1;
-    std::deque<Node> queue{Node{start, 0, ROUTE_HERE}};
+    std::deque<SearchNode> queue{SearchNode{start, 0, ROUTE_HERE}};
     while (!queue.empty()) {
-        const Node node = queue.front();
+        const SearchNode node = queue.front();
         queue.pop_front();
         if (accepted(node)) return node;
         if (node.depth > expand_depth) continue;
@@ -155,7 +155,7 @@ std::optional<Route> escape_route_from(const DangerView& view, CellXY start,
                                        std::span<const CellXY> blast, uint16_t fuse) {
     const auto found = search(
         view, start, ROUTE_EXPAND_DEPTH,
-        [&](const Node& n) {
+        [&](const SearchNode& n) {
             return view.game->in_grid(n.cell.x, n.cell.y) && view.safe(n.cell) &&
                    !contains(blast, n.cell);
         },
@@ -183,7 +183,7 @@ uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
                         const file::Plantar& plant, CatchReach reach) {
     const auto found = search(
         view, boss, PLANT_EXPAND_DEPTH,
-        [&](const Node& n) {
+        [&](const SearchNode& n) {
             if (!view.game->in_grid(n.cell.x, n.cell.y) || !view.safe(n.cell)) return false;
             if (manhattan(n.cell, target) < plant.perto) return false;
             const auto blast = plan_dynamite_at(view, n.cell, plant.fogo, plant.vesko);
@@ -196,7 +196,9 @@ uint8_t find_plant_step(const DangerView& view, CellXY boss, CellXY target,
 std::optional<Route> flee_step(const DangerView& view, CellXY boss) {
     const auto found = search(
         view, boss, ROUTE_EXPAND_DEPTH,
-        [&](const Node& n) { return view.game->in_grid(n.cell.x, n.cell.y) && view.safe(n.cell); },
+        [&](const SearchNode& n) {
+            return view.game->in_grid(n.cell.x, n.cell.y) && view.safe(n.cell);
+        },
         ANY);
     if (!found) return std::nullopt;
     return Route{found->depth, found->first};

@@ -26,8 +26,8 @@ namespace {
 
 using namespace kovarna_phase;
 
-constexpr std::array<CellXY, 4> NEIGHBOURS = {CellXY{0, -1}, CellXY{0, 1}, CellXY{-1, 0},
-                                              CellXY{1, 0}};
+constexpr std::array<CellXY, 4> FOUR_WAYS = {CellXY{0, -1}, CellXY{0, 1}, CellXY{-1, 0},
+                                             CellXY{1, 0}};
 // The cells in front of the core that the in-core tentacles leave alone.
 constexpr int32_t CORE_FRONT_FIRST_COL = 6;
 constexpr int32_t CORE_FRONT_LAST_COL = 8;
@@ -44,7 +44,7 @@ const Move* form_move(const BossState& boss, const BossDef& def) {
     return first_cycle_move<Move>(def, std::min<size_t>(boss.stage, def.stages.size() - 1));
 }
 
-bool contains(std::span<const CellXY> cells, CellXY c) {
+bool has_cell(std::span<const CellXY> cells, CellXY c) {
     return std::ranges::find(cells, c) != cells.end();
 }
 
@@ -175,12 +175,12 @@ void core_opens(GameState& game, BossState& boss, const BossDef& def) {
 // Whether every picked cell keeps a way off that is not itself picked.
 bool keeps_ways_off(const GameState& game, const BossState& boss, std::span<const CellXY> picked) {
     return std::ranges::all_of(picked, [&](CellXY c) {
-        return std::ranges::any_of(NEIGHBOURS, [&](CellXY d) {
+        return std::ranges::any_of(FOUR_WAYS, [&](CellXY d) {
             const CellXY n{c.x + d.x, c.y + d.y};
             if (!game.in_grid(n.x, n.y)) return false;
             const uint8_t k = game.cell_at(n.x, n.y).kind();
             if (k != CELL_FLOOR && k != CELL_ITEM && k != CELL_GOLD) return false;
-            return !kovarna_cell_blocked(game, boss, n.x, n.y) && !contains(picked, n);
+            return !kovarna_cell_blocked(game, boss, n.x, n.y) && !has_cell(picked, n);
         });
     });
 }
@@ -206,7 +206,7 @@ void plan_core_tentacles(GameState& game, BossState& boss, const BossDef& def) {
         shuffle(game.rng, std::span<CellXY>(candidates));
         if (attempt < KOVARNA_AIMED_ATTEMPTS) {
             std::ranges::stable_partition(candidates,
-                                          [&](CellXY c) { return contains(targets, c); });
+                                          [&](CellXY c) { return has_cell(targets, c); });
         }
         std::vector<CellXY> picked;
         for (const CellXY c : candidates) {
@@ -426,7 +426,7 @@ void kovarna_hurt_players(GameState& game, std::span<const CellXY> cells) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         const PlayerState& p = game.players[i];
         if (!p.standing() || !boss_touchable(p)) continue;
-        if (contains(cells, {cell_of(p.x), cell_of(p.y)})) strike_player(game, i);
+        if (has_cell(cells, {cell_of(p.x), cell_of(p.y)})) strike_player(game, i);
     }
 }
 
