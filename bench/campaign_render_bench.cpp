@@ -15,9 +15,9 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/match/step.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/game.hpp"
+#include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 

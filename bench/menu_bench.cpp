@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "client/src/common/common.hpp"
-#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/home_screen/home_screen.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/results/results.hpp"
@@ -68,10 +68,7 @@ void BM_MenuScreenRebuild(benchmark::State& st) {
         benchmark::Counter(static_cast<double>(shapes), benchmark::Counter::kAvgIterations);
     st.counters["entities"] = static_cast<double>(w.entity_count());
 }
-BENCHMARK(BM_MenuScreenRebuild)
-    ->DenseRange(0, 18)
-    ->Unit(benchmark::kMicrosecond)
-    ->ArgName("kind");
+BENCHMARK(BM_MenuScreenRebuild)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 
 // A frame with nothing changed: the menu chain with its comparison, the pictures' animations
 // and the UI layer's skip.
@@ -80,7 +77,8 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
     engine::World& w = menu.app.world();
     const uint64_t runs = w.resource<engine::ui::UiLayoutState>().layout_runs;
     for (auto _ : st) menu.app.update();
-    st.counters["layouts"] = static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
+    st.counters["layouts"] =
+        static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
 }
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 

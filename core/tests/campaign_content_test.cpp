@@ -137,8 +137,8 @@ std::map<std::string, size_t> tally(const std::vector<std::string>& ids, Key key
 }
 
 constexpr std::array<std::string_view, 9> OBJECTIVE_NAMES = {
-    "cacada", "chaves", "interruptores", "chefe", "resgate", "sobreviver", "demolicao", "ouro",
-    "fuga"};
+    "cacada",     "chaves",    "interruptores", "chefe", "resgate",
+    "sobreviver", "demolicao", "ouro",          "fuga"};
 
 std::string objective_name(const CampaignLevel& level) {
     return std::string(OBJECTIVE_NAMES[level.objective.index()]);
@@ -170,8 +170,7 @@ TEST(CampaignContent, TotalsOfTheWholeMine) {
     EXPECT_EQ(map.profundidade.size(), 10u);
     EXPECT_EQ(map.no.size(), 107u);
     EXPECT_EQ(std::ranges::count_if(map.no, [](const Node& n) { return n.fase.has_value(); }), 96);
-    EXPECT_EQ(std::ranges::count_if(map.no, [](const Node& n) { return n.chefe.has_value(); }),
-              11);
+    EXPECT_EQ(std::ranges::count_if(map.no, [](const Node& n) { return n.chefe.has_value(); }), 11);
     EXPECT_EQ(std::ranges::count_if(map.no, &Node::ensina), 38);
     EXPECT_EQ(map.historia.size(), 15u);
     size_t frames = 0;
@@ -180,13 +179,22 @@ TEST(CampaignContent, TotalsOfTheWholeMine) {
     EXPECT_EQ(samples_required(map), 30);
 
     using Counts = std::map<std::string, size_t>;
-    EXPECT_EQ(tally(campaign, objective_name),
-              (Counts{{"cacada", 52}, {"chaves", 7}, {"demolicao", 7}, {"fuga", 11},
-                      {"interruptores", 5}, {"resgate", 5}, {"sobreviver", 9}}));
+    EXPECT_EQ(tally(campaign, objective_name), (Counts{{"cacada", 52},
+                                                       {"chaves", 7},
+                                                       {"demolicao", 7},
+                                                       {"fuga", 11},
+                                                       {"interruptores", 5},
+                                                       {"resgate", 5},
+                                                       {"sobreviver", 9}}));
     const std::vector<std::string> all = all_content_level_ids();
-    EXPECT_EQ(tally(all, objective_name),
-              (Counts{{"cacada", 94}, {"chaves", 7}, {"demolicao", 8}, {"fuga", 12},
-                      {"interruptores", 5}, {"ouro", 1}, {"resgate", 6}, {"sobreviver", 10}}));
+    EXPECT_EQ(tally(all, objective_name), (Counts{{"cacada", 94},
+                                                  {"chaves", 7},
+                                                  {"demolicao", 8},
+                                                  {"fuga", 12},
+                                                  {"interruptores", 5},
+                                                  {"ouro", 1},
+                                                  {"resgate", 6},
+                                                  {"sobreviver", 10}}));
 
     const auto yes_no = [](bool b) { return std::string(b ? "sim" : "não"); };
     EXPECT_EQ(tally(all, [&](const CampaignLevel& l) { return yes_no(l.base_arena != 255); }),
@@ -268,7 +276,7 @@ TEST(CampaignContent, NoNameIsBlankAndEveryTrackExists) {
 
 TEST(CampaignContent, StoriesShowOnlyTheKnownPicturesPortraitsAndVoices) {
     const std::vector<std::string_view> pictures = {
-        "prologo-0", "prologo-1", "ramais-0", "ramais-1", "coracao-0", "ouro-0",
+        "prologo-0", "prologo-1", "ramais-0",     "ramais-1",     "coracao-0",   "ouro-0",
         "ouro-1",    "ouro-2",    "verdadeiro-0", "verdadeiro-1", "verdadeiro-2"};
     const std::vector<std::string_view> portraits = {
         "humano", "humano-1", "goblin", "goblin-1", "anao", "anao-1", "esqueleto", "esqueleto-1"};
@@ -332,8 +340,8 @@ TEST(CampaignWalk, DepthEntries) {
     const struct {
         const char* depth;
         std::vector<std::string> entries;
-    } cases[] = {{"1", {"1-1"}},   {"2a", {"2a-1"}}, {"2b", {"2b-1"}}, {"3a", {"3a-1"}},
-                 {"3b", {"3b-1"}}, {"4a", {"4a-1"}}, {"4b", {"4b-1"}}, {"5a", {"5a-1"}},
+    } cases[] = {{"1", {"1-1"}},   {"2a", {"2a-1"}},     {"2b", {"2b-1"}}, {"3a", {"3a-1"}},
+                 {"3b", {"3b-1"}}, {"4a", {"4a-1"}},     {"4b", {"4b-1"}}, {"5a", {"5a-1"}},
                  {"5b", {"5b-1"}}, {"6", {"6-1", "6-2"}}};
     for (const auto& c : cases) {
         std::vector<std::string> got;
@@ -352,8 +360,8 @@ TEST(CampaignWalk, StoriesOfANewGameAndOfTheEndings) {
     EXPECT_EQ(first_unseen_story(run, map, NovoJogo{}), nullptr);
 
     // Both endings play every time their boss falls.
-    for (const auto& [boss, ending] : {std::pair{"falso-coracao", "final-ouro"},
-                                       std::pair{"mae-kovarna", "final-verdadeiro"}}) {
+    for (const auto& [boss, ending] :
+         {std::pair{"falso-coracao", "final-ouro"}, std::pair{"mae-kovarna", "final-verdadeiro"}}) {
         for (int time = 0; time < 2; ++time) {
             const Story* story = story_after_node(run, map, boss);
             ASSERT_NE(story, nullptr) << boss;

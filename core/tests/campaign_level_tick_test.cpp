@@ -58,10 +58,7 @@ TEST(LevelObjectives, CompletionTests) {
          },
          true},
         {"switches: a record off the grid", ObjInterruptores{},
-         [](LevelScene& t) {
-             t.level().switches = {SwitchRecord{40, 4}};
-         },
-         false},
+         [](LevelScene& t) { t.level().switches = {SwitchRecord{40, 4}}; }, false},
         {"boss fight", ObjChefe{}, [](LevelScene&) {}, false},
         {"rescue without miners", ObjResgate{}, [](LevelScene& t) { t.level().miners.clear(); },
          false},
@@ -72,15 +69,9 @@ TEST(LevelObjectives, CompletionTests) {
          },
          true},
         {"survival: the elevator 299 ticks in", ObjSobreviver{},
-         [](LevelScene& t) {
-             t.level().elevator = {1, 299};
-         },
-         false},
+         [](LevelScene& t) { t.level().elevator = {1, 299}; }, false},
         {"survival: the elevator 300 ticks in", ObjSobreviver{},
-         [](LevelScene& t) {
-             t.level().elevator = {1, 300};
-         },
-         true},
+         [](LevelScene& t) { t.level().elevator = {1, 300}; }, true},
         {"demolition without targets", ObjDemolicao{},
          [](LevelScene& t) { t.level().targets_total = 0; }, false},
         {"demolition with every target gone", ObjDemolicao{},

@@ -48,7 +48,11 @@ std::vector<Drawn> drawn_levels() {
             continue;
         }
         const Layout& layout = (*built)->layout;
-        Drawn d{id, depth_of(id), layout.width, {}, cells_of_kind(layout, LayoutKind::Exit),
+        Drawn d{id,
+                depth_of(id),
+                layout.width,
+                {},
+                cells_of_kind(layout, LayoutKind::Exit),
                 (*built)->sorteio};
         for (int32_t y = 1; y + 1 < layout.height; ++y) {
             for (int32_t x = 1; x + 1 < layout.width; ++x) {
@@ -77,8 +81,8 @@ TEST(CampaignVariety, NoTwoLevelsOfASizeShareTheirWalls) {
             const Drawn& b = levels[j];
             if (a.width != b.width) continue;
             ++pairs;
-            EXPECT_LE(alike(a, b), MOST_ALIKE) << a.id << " and " << b.id << " are "
-                                               << alike(a, b) * 100 << " % alike";
+            EXPECT_LE(alike(a, b), MOST_ALIKE)
+                << a.id << " and " << b.id << " are " << alike(a, b) * 100 << " % alike";
         }
     }
     EXPECT_EQ(pairs, 15u + 4005u);  // 6 levels of 15 columns, 90 of 21
@@ -96,9 +100,9 @@ TEST(CampaignVariety, NoExitCellServesMoreThanATenthOfTheLevelsOfASize) {
         const size_t limit = std::max<size_t>(1, of_width[where.first] / 10);
         std::string names;
         for (const std::string& id : ids) names += id + " ";
-        EXPECT_LE(ids.size(), limit) << "exit (" << where.second.first << ", "
-                                     << where.second.second << ") of width " << where.first
-                                     << ": " << names;
+        EXPECT_LE(ids.size(), limit)
+            << "exit (" << where.second.first << ", " << where.second.second << ") of width "
+            << where.first << ": " << names;
     }
 }
 

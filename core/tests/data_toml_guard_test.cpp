@@ -30,7 +30,8 @@ TEST(TomlGuard, RefusesWhatTakesTheLibraryIntoItsUncheckedBranches) {
         {"brace as an array value", "a = [1,\n # c\n }]", "expected a value, saw `}`", 3, 2},
         {"brace in a nested array", "a = {b = [[}]]}", "expected a value, saw `}`", 1, 12},
         // A date-like value and a one-digit time: the parser scans on from a terminator.
-        {"date and a lone digit", "v-es = 7-------es 9 65\nlayou", "a date followed by a time of one digit", 1, 19},
+        {"date and a lone digit", "v-es = 7-------es 9 65\nlayou",
+         "a date followed by a time of one digit", 1, 19},
         {"date with a sign and a lone digit", "alvo = 45-------= 9\n",
          "a date followed by a time of one digit", 1, 19},
         {"underscores are not kept", "a = 1_979-05-27 7,", "a date followed by a time of one digit",

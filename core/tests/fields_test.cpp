@@ -28,9 +28,7 @@ struct AnyMember {
 
 template <class T, size_t... I>
 constexpr bool brace_initialisable(std::index_sequence<I...>) {
-    return requires {
-        T{(static_cast<void>(I), AnyMember{})...};
-    };
+    return requires { T{(static_cast<void>(I), AnyMember{})...}; };
 }
 
 // The members of an aggregate: the most initialisers its braces take.
@@ -46,9 +44,7 @@ constexpr size_t member_count() {
 }
 
 template <class T>
-concept Record = requires(const T& t) {
-    t.fields();
-};
+concept Record = requires(const T& t) { t.fields(); };
 
 template <class T>
 using FieldList = decltype(std::declval<const T&>().fields());
@@ -69,9 +65,7 @@ struct Inner<std::optional<T>> {
 };
 
 template <class T>
-concept Container = requires {
-    typename Inner<T>::type;
-};
+concept Container = requires { typename Inner<T>::type; };
 
 template <class T>
 struct IsVariant : std::false_type {};

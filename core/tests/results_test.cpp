@@ -61,9 +61,7 @@ TEST(RoundResults, TieBreaksByMode) {
          {1, 0}},
         {"gold rush: fuller bag first",
          Mode::GoldRush,
-         [](GameState& g) {
-             std::get<GoldRushState>(g.mode_state).bag = {1, 4, 0, 0};
-         },
+         [](GameState& g) { std::get<GoldRushState>(g.mode_state).bag = {1, 4, 0, 0}; },
          {1, 0}},
     };
     for (const Case& c : cases) {

@@ -86,9 +86,7 @@ TEST(Respawn, SafetyTable) {
          {3, 1},
          false},
         {"own reservation",
-         [](GameState& g) {
-             g.players[1].respawn_cell = CellXY{3, 1};
-         },
+         [](GameState& g) { g.players[1].respawn_cell = CellXY{3, 1}; },
          {3, 1},
          true},
         {"one open neighbour",

@@ -229,10 +229,7 @@ TEST(EcsChangeDetection, SetIfNeqOnAMemberMarksOnlyARealChange) {
         {"new vector from an lvalue",
          [](Mut<Look> m, const auto& v) { return m.set_if_neq(&Look::marks, v); }, true},
         {"equal vector from a braced list",
-         [](Mut<Look> m, const auto&) {
-             return m.set_if_neq(&Look::marks, {1, 2});
-         },
-         false},
+         [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::marks, {1, 2}); }, false},
         {"equal string from a literal",
          [](Mut<Look> m, const auto&) { return m.set_if_neq(&Look::label, "lamp"); }, false},
         {"new string from a literal",

@@ -84,8 +84,8 @@ TEST(RenderSpriteInstance, SizeAnchorTilingAndFrames) {
     // A frame index past the layout, or no layout, draws the whole image.
     Sprite missing = frame;
     missing.atlas->index = 2;
-    for (const AtlasLayout* l : {static_cast<const AtlasLayout*>(&layout),
-                                 static_cast<const AtlasLayout*>(nullptr)}) {
+    for (const AtlasLayout* l :
+         {static_cast<const AtlasLayout*>(&layout), static_cast<const AtlasLayout*>(nullptr)}) {
         ASSERT_TRUE(sprite_instance(l ? missing : frame, at, image, l, s));
         EXPECT_EQ(s.uv_rect[0], 0.0f);
         EXPECT_EQ(s.uv_rect[2], 1.0f);
@@ -226,12 +226,12 @@ TEST_F(DrawListApp, SpritesUnderAnOpaqueSpriteAreLeftOut) {
         world.get_mut<Sprite>(e)->custom_size = Vec2{side, side};
         return e;
     };
-    sized(page_a, 0, 5, 100);          // the opaque cover
-    sized(page_b, 10, 1, 20);          // under it: left out
-    sized(page_b, 45, 2, 20);          // half outside it: drawn
-    sized(page_b, 0, 7, 20);           // in front of it: drawn
-    sized(glass, 0, 8, 60);            // see-through: hides nothing
-    sized(page_b, 0, 3, 10);           // under the cover and the glass: left out
+    sized(page_a, 0, 5, 100);  // the opaque cover
+    sized(page_b, 10, 1, 20);  // under it: left out
+    sized(page_b, 45, 2, 20);  // half outside it: drawn
+    sized(page_b, 0, 7, 20);   // in front of it: drawn
+    sized(glass, 0, 8, 60);    // see-through: hides nothing
+    sized(page_b, 0, 3, 10);   // under the cover and the glass: left out
     const Entity faded = sized(page_a, 0, 9, 200);
     world.get_mut<Sprite>(faded)->color.a = 0.5f;  // not at full alpha: hides nothing
     app.update();

@@ -303,24 +303,13 @@ TEST_F(RenderGl, AFrameThatWouldDrawTheSamePictureIsNotDrawnAgain) {
     const std::vector<Case> cases = {
         {"a sprite's colour", [&] { app.world().get_mut<Sprite>(block)->color.g = 1.0f; }},
         {"a sprite moved", [&] { app.world().get_mut<Transform>(block)->translation.x = 3; }},
-        {"a new sprite",
-         [&] {
-             sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1});
-         }},
+        {"a new sprite", [&] { sprite(white, {4, 4}, 9, 9, 1, {0, 1, 0, 1}); }},
         {"the camera moved", [&] { app.world().insert(cam, Transform::from_xyz(1, 0, 0)); }},
         {"the camera's clear colour",
-         [&] {
-             app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1};
-         }},
+         [&] { app.world().get_mut<Camera>(cam)->clear_color = LinearColor{0, 0, 1, 1}; }},
         {"bloom on the camera", [&] { app.world().insert(cam, Bloom{}); }},
-        {"an image added",
-         [&] {
-             spare = images().add(Image::filled(2, 2, {9, 9, 9, 255}));
-         }},
-        {"an image changed",
-         [&] {
-             images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255});
-         }},
+        {"an image added", [&] { spare = images().add(Image::filled(2, 2, {9, 9, 9, 255})); }},
+        {"an image changed", [&] { images().get_mut(spare)->set_pixel(0, 0, {0, 0, 0, 255}); }},
         {"a material changed",
          [&] { app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[1] = 0; }},
         {"a mesh changed",
@@ -414,13 +403,14 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
          [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
         {"a sprite inside the picture on the quad",
          [&] { world.get_mut<Transform>(inner)->translation.y = -5; }},
-        {"the quad's material", [&] {
+        {"the quad's material",
+         [&] {
              world.resource_mut<Assets<TintMaterial>>()->get_mut(tint)->tint = {0.6f, 1, 1, 1};
          }},
-        {"the quad's mesh", [&] {
-             *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28);
-         }},
-        {"sprites of both window cameras, far apart", [&] {
+        {"the quad's mesh",
+         [&] { *world.resource_mut<Assets<Mesh>>()->get_mut(quad) = Mesh::rectangle(20, 28); }},
+        {"sprites of both window cameras, far apart",
+         [&] {
              world.get_mut<Transform>(top)->translation.y = -10;
              world.get_mut<Transform>(far_top)->translation.x = 24;
              world.get_mut<Sprite>(mover)->color.r = 0.5f;

@@ -58,7 +58,8 @@ TEST(RenderSpriteWindow, WindowSizeAndOffsetByCase) {
         {"the bottom anchor lifts the quad", anchored, {64, 32, 128, 96, {16, 16}, {0, 8}}},
         {"a rect without a frame is absolute", bare_rect, {2, 2, 6, 10, {4, 8}, {0, 0}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(sprite_window(c.sprite, 256, 128, &layout), c.want) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(sprite_window(c.sprite, 256, 128, &layout), c.want) << c.name;
     // An image not loaded counts as one texel.
     EXPECT_EQ(sprite_window(Sprite{}, 0, 0, nullptr), (SpriteWindow{0, 0, 1, 1, {1, 1}, {0, 0}}));
 }

@@ -29,9 +29,9 @@ TEST(Cosmetics, TheTableKeepsItsShape) {
     EXPECT_EQ(flagged, 19);
     // Spot rows with every column.
     EXPECT_EQ(COSMETICS[50], (CosmeticDef{COINS, 5000, "zovuruz_ouro", 1, 0, 2, 3, SKIN}));
-    EXPECT_EQ(COSMETICS[92], (CosmeticDef{DIAMONDS, 250, "dinamite_realeza", 0, 0, 2, 2, DYNAMITE}));
-    EXPECT_EQ(COSMETICS[105],
-              (CosmeticDef{DIAMONDS, 800, "explorador_trilha", 0, 0, 2, 3, SKIN}));
+    EXPECT_EQ(COSMETICS[92],
+              (CosmeticDef{DIAMONDS, 250, "dinamite_realeza", 0, 0, 2, 2, DYNAMITE}));
+    EXPECT_EQ(COSMETICS[105], (CosmeticDef{DIAMONDS, 800, "explorador_trilha", 0, 0, 2, 3, SKIN}));
 }
 
 TEST(Cosmetics, LookupsByIdAreExact) {
@@ -62,9 +62,9 @@ TEST(Cosmetics, KindSlotsCountWithinTheKind) {
     struct Case {
         size_t row;
         uint16_t slot;
-    } cases[] = {{0, 0}, {60, 60}, {61, 0}, {64, 3}, {70, 5}, {74, 3}, {86, 11}, {90, 3},
-                 {91, 6}, {92, 4}, {93, 4}, {94, 61}, {99, 66}, {100, 7}, {101, 12}, {102, 13},
-                 {103, 8}, {104, 5}, {105, 67}};
+    } cases[] = {{0, 0},    {60, 60},  {61, 0},  {64, 3},  {70, 5},  {74, 3},  {86, 11},
+                 {90, 3},   {91, 6},   {92, 4},  {93, 4},  {94, 61}, {99, 66}, {100, 7},
+                 {101, 12}, {102, 13}, {103, 8}, {104, 5}, {105, 67}};
     for (const Case& c : cases) EXPECT_EQ(kind_slot(c.row), c.slot) << c.row;
 }
 
@@ -184,8 +184,8 @@ TEST(Cosmetics, MapTags) {
         std::string_view tag, kind;
         bool applies;
     } cases[] = {
-        {"equilibrado", "desafio", false}, {"equilibrado", "br", true},
-        {"equilibrado", "arena", true},    {"equilibrado", "Arena", false},
+        {"equilibrado", "desafio", false},  {"equilibrado", "br", true},
+        {"equilibrado", "arena", true},     {"equilibrado", "Arena", false},
         {"equilibrado", "campanha", false}, {"bom_em_grupo", "desafio", true},
         {"bom_em_grupo", "br", false},      {"sem_tag", "arena", false},
     };
@@ -223,9 +223,12 @@ TEST(CosmeticNames, LookupByIdAndLanguage) {
         std::optional<std::string_view> name;
     };
     const Case cases[] = {
-        {"caramelo", 0, "Caramelo"},   {"capivara", 1, "Capybara"},
-        {"lobisomem", 2, "Hombre Lobo"}, {"lobisomem", 9, "Hombre Lobo"},
-        {"explorador_trilha", 1, "Road Explorer"}, {"nao_existe", 0, std::nullopt},
+        {"caramelo", 0, "Caramelo"},
+        {"capivara", 1, "Capybara"},
+        {"lobisomem", 2, "Hombre Lobo"},
+        {"lobisomem", 9, "Hombre Lobo"},
+        {"explorador_trilha", 1, "Road Explorer"},
+        {"nao_existe", 0, std::nullopt},
         {"Caramelo", 0, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(cosmetic_name(c.id, c.lang), c.name) << c.id;

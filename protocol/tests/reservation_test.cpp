@@ -213,7 +213,8 @@ TEST(WireReservation, ADecodingHoldsLessThanFourTimesItsInput) {
     }
     cases.push_back({"a list of one-byte events", Reader::EventList,
                      one_byte_list(262'000, uint8_t(EventKind::WaveArrived)), false});
-    cases.push_back({"a list of one-byte cells", Reader::CellList, one_byte_list(262'000, 0), false});
+    cases.push_back(
+        {"a list of one-byte cells", Reader::CellList, one_byte_list(262'000, 0), false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.wire.size(), 100'000u);

@@ -78,15 +78,17 @@ void hand_wave(Canvas& c, int cx, int cy, int s, uint32_t f) {
     // Motion marks on the side the hand swings to.
     const int side = f ? 1 : -1;
     const int mx = x + side * (pw + sc(s, 5));
-    for (int k = -1; k <= 1; ++k) c.line(mx, cy + k * sc(s, 5), mx + side * sc(s, 3), cy + k * sc(s, 6), INK);
+    for (int k = -1; k <= 1; ++k)
+        c.line(mx, cy + k * sc(s, 5), mx + side * sc(s, 3), cy + k * sc(s, 6), INK);
 }
 
 void thumb_up(Canvas& c, int cx, int cy, int s, uint32_t f) {
     const int w = sc(s, 11), h = sc(s, 10);
     c.rect(cx - w / 2, cy - h / 4, w, h, SKIN);
-    for (int k = 1; k < 4; ++k) c.rect(cx - w / 2 + 1, cy - h / 4 + k * h / 4, w - 2, 1, shade(SKIN, 12));
+    for (int k = 1; k < 4; ++k)
+        c.rect(cx - w / 2 + 1, cy - h / 4 + k * h / 4, w - 2, 1, shade(SKIN, 12));
     c.rect(cx - w / 2 - sc(s, 5), cy - h / 4 + 1, sc(s, 5), h - 1, pal::RED);  // the cuff
-    c.rect(cx - sc(s, 1), cy - h / 4 - sc(s, 11), sc(s, 5), sc(s, 12), SKIN);   // the thumb
+    c.rect(cx - sc(s, 1), cy - h / 4 - sc(s, 11), sc(s, 5), sc(s, 12), SKIN);  // the thumb
     c.ellipse(cx + sc(s, 1), cy - h / 4 - sc(s, 11), sc(s, 3), sc(s, 2), SKIN);
     if (f) {
         sparkle(c, cx + sc(s, 11), cy - sc(s, 10), sc(s, 4), pal::GOLD1);
@@ -126,8 +128,10 @@ void trophy(Canvas& c, int cx, int cy, int s, uint32_t f) {
     c.rect(cx - w, rim - 1, 2 * w + 1, sc(s, 3), pal::GOLD1);
     c.rect(cx - sc(s, 2), rim + ry, sc(s, 4) + 1, sc(s, 5), pal::GOLD0);
     c.rect(cx - sc(s, 7), rim + ry + sc(s, 5), sc(s, 14) + 1, sc(s, 4), pal::WOOD1);
-    if (f) sparkle(c, cx + sc(s, 12), cy - sc(s, 13), sc(s, 4), WHITE);
-    else sparkle(c, cx - sc(s, 12), cy - sc(s, 10), sc(s, 3), WHITE);
+    if (f)
+        sparkle(c, cx + sc(s, 12), cy - sc(s, 13), sc(s, 4), WHITE);
+    else
+        sparkle(c, cx - sc(s, 12), cy - sc(s, 10), sc(s, 3), WHITE);
 }
 
 void laughing(Canvas& c, int cx, int cy, int s, uint32_t f) {
@@ -245,9 +249,12 @@ void burst(Canvas& c, int cx, int cy, int r, Rgba outer, Rgba inner) {
     constexpr float PI = std::numbers::pi_v<float>;
     for (int k = 0; k < 8; ++k) {
         const float a = static_cast<float>(k) * PI / 4.0f, b = a + PI / 8.0f, d = a - PI / 8.0f;
-        c.triangle(cx + static_cast<int>(std::cos(b) * r * 0.5f), cy + static_cast<int>(std::sin(b) * r * 0.5f),
-                   cx + static_cast<int>(std::cos(d) * r * 0.5f), cy + static_cast<int>(std::sin(d) * r * 0.5f),
-                   cx + static_cast<int>(std::cos(a) * r), cy + static_cast<int>(std::sin(a) * r), outer);
+        c.triangle(cx + static_cast<int>(std::cos(b) * r * 0.5f),
+                   cy + static_cast<int>(std::sin(b) * r * 0.5f),
+                   cx + static_cast<int>(std::cos(d) * r * 0.5f),
+                   cy + static_cast<int>(std::sin(d) * r * 0.5f),
+                   cx + static_cast<int>(std::cos(a) * r), cy + static_cast<int>(std::sin(a) * r),
+                   outer);
     }
     c.ellipse(cx, cy, r / 2 + 1, r / 2 + 1, outer);
     c.ellipse(cx, cy, r / 3, r / 3, inner);
@@ -274,20 +281,34 @@ void tune_league(Canvas& c, int cx, int cy, int s, uint32_t f) {
 
 void draw_symbol(Canvas& c, uint32_t emote, uint32_t f, int cx, int cy, int s) {
     switch (emote) {
-        case 0: return hand_wave(c, cx, cy, s, f);
-        case 1: return thumb_up(c, cx, cy, s, f);
-        case 2: return startled(c, cx, cy, s, f);
-        case 3: return trophy(c, cx, cy, s, f);
-        case 4: return laughing(c, cx, cy, s, f);
-        case 5: return crying(c, cx, cy, s, f);
-        case 6: return heart(c, cx, cy, f ? s + 2 : s - 1, HEART);
-        case 7: return angry(c, cx, cy, s, f);
-        case 8: return cool(c, cx, cy, s, f);
-        case 9: return skull(c, cx, cy, s, f);
-        case 10: return popcorn(c, cx, cy, s, f);
-        case 11: return sleeper(c, cx, cy, s, f);
-        case 12: return tune_boom(c, cx, cy, s, f);
-        default: return tune_league(c, cx, cy, s, f);
+        case 0:
+            return hand_wave(c, cx, cy, s, f);
+        case 1:
+            return thumb_up(c, cx, cy, s, f);
+        case 2:
+            return startled(c, cx, cy, s, f);
+        case 3:
+            return trophy(c, cx, cy, s, f);
+        case 4:
+            return laughing(c, cx, cy, s, f);
+        case 5:
+            return crying(c, cx, cy, s, f);
+        case 6:
+            return heart(c, cx, cy, f ? s + 2 : s - 1, HEART);
+        case 7:
+            return angry(c, cx, cy, s, f);
+        case 8:
+            return cool(c, cx, cy, s, f);
+        case 9:
+            return skull(c, cx, cy, s, f);
+        case 10:
+            return popcorn(c, cx, cy, s, f);
+        case 11:
+            return sleeper(c, cx, cy, s, f);
+        case 12:
+            return tune_boom(c, cx, cy, s, f);
+        default:
+            return tune_league(c, cx, cy, s, f);
     }
 }
 

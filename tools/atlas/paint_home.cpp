@@ -66,8 +66,8 @@ void glow_frame(Canvas& c) {
     Canvas body(w - 8, h - 8);
     slab(body, 8, Rgba{0x7a, 0x4c, 0x16, 246}, Rgba{0xff, 0xdc, 0x70, 255}, 3);
     for (int y = 3; y < body.height() - 3; ++y) {
-        const Rgba band = mix(Rgba{0x9c, 0x66, 0x1e, 246}, Rgba{0x62, 0x3a, 0x10, 246},
-                              16 * y / body.height());
+        const Rgba band =
+            mix(Rgba{0x9c, 0x66, 0x1e, 246}, Rgba{0x62, 0x3a, 0x10, 246}, 16 * y / body.height());
         for (int x = 3; x < body.width() - 3; ++x)
             if (body.get(x, y).a > 0 && body.get(x, y).r != 0xff) body.set(x, y, band);
     }
@@ -160,7 +160,7 @@ void maps(Canvas& c) {
     c.rect(24, 8, 16, 40, fold);
     c.rect(40, 12, 16, 40, paper);
     for (int k = 0; k < 5; ++k) c.rect(12 + 8 * k, 40 - 4 * (k % 3), 3, 3, pal::WOOD1);  // path
-    c.line(42, 18, 50, 26, pal::RED);  // the X
+    c.line(42, 18, 50, 26, pal::RED);                                                    // the X
     c.line(43, 18, 51, 26, pal::RED);
     c.line(50, 18, 42, 26, pal::RED);
     c.line(51, 18, 43, 26, pal::RED);
@@ -272,7 +272,8 @@ void emblem(Canvas& c, uint32_t tier) {
     c.triangle(cx + 6, 20, cx + 9, 26, cx + 6, 26, gem);
     c.rect(cx - 3, 21, 3, 3, Rgba{255, 255, 255, 255});
     if (tier == 0) {  // gravel: pebbles instead of polish
-        for (int k = 0; k < 5; ++k) c.rect(cx - 12 + 5 * k, 14 + (k % 2) * 4, 2, 2, shade(metal, 9));
+        for (int k = 0; k < 5; ++k)
+            c.rect(cx - 12 + 5 * k, 14 + (k % 2) * 4, 2, 2, shade(metal, 9));
     }
     if (tier >= 4) c.triangle(cx - 6, 2, cx + 6, 2, cx, 9, pal::FIRE2);  // a crown point
     c.outline();
@@ -281,16 +282,26 @@ void emblem(Canvas& c, uint32_t tier) {
 }  // namespace
 
 void draw_home_icon(Canvas& c, std::string_view name) {
-    if (name == "HOME_COIN") coin(c);
-    else if (name == "HOME_CRATE") crate(c);
-    else if (name == "HOME_FRIENDS") friends(c);
-    else if (name == "HOME_OPTIONS") gear(c);
-    else if (name == "HOME_MAPS") maps(c);
-    else if (name == "HOME_PLAY") play(c);
-    else if (name == "HOME_SHOP") shop(c);
-    else if (name == "HOME_TROPHY") trophy(c);
-    else if (name == "HOME_ACCOUNT") account(c);
-    else quit(c);
+    if (name == "HOME_COIN")
+        coin(c);
+    else if (name == "HOME_CRATE")
+        crate(c);
+    else if (name == "HOME_FRIENDS")
+        friends(c);
+    else if (name == "HOME_OPTIONS")
+        gear(c);
+    else if (name == "HOME_MAPS")
+        maps(c);
+    else if (name == "HOME_PLAY")
+        play(c);
+    else if (name == "HOME_SHOP")
+        shop(c);
+    else if (name == "HOME_TROPHY")
+        trophy(c);
+    else if (name == "HOME_ACCOUNT")
+        account(c);
+    else
+        quit(c);
 }
 
 bool paint_home(Canvas& c, Picture pic, uint32_t index) {

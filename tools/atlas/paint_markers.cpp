@@ -61,7 +61,8 @@ void respawn_marker(Canvas& c, uint32_t frame) {
         for (int i = -rx - 1; i <= rx + 1; ++i) {
             const float d = std::sqrt(static_cast<float>(i * i) / static_cast<float>(rx * rx) +
                                       static_cast<float>(j * j) / static_cast<float>(ry * ry));
-            if (d <= 1.0f && d >= 0.78f) c.set(w / 2 + i, cy + j, j > 0 ? Rgba{0xd8, 0xd8, 0xd8, 255} : WHITE);
+            if (d <= 1.0f && d >= 0.78f)
+                c.set(w / 2 + i, cy + j, j > 0 ? Rgba{0xd8, 0xd8, 0xd8, 255} : WHITE);
         }
     // Four ticks on the ring.
     for (const int dx : {-rx, rx}) c.rect(w / 2 + dx - 1, cy - 1, 3, 3, WHITE);
@@ -106,7 +107,8 @@ void dig_crack(Canvas& c, uint32_t stage) {
         if (s > 0 && k < 2) {
             const int bx = cx + static_cast<int>(ways[k][0] / n * static_cast<float>(len) * 0.6f);
             const int by = cy + static_cast<int>(ways[k][1] / n * static_cast<float>(len) * 0.6f);
-            crack_line(c, bx, by, ways[k][0] / n * 0.7f, 0.7f, 3 + 3 * s, static_cast<uint32_t>(k + 40));
+            crack_line(c, bx, by, ways[k][0] / n * 0.7f, 0.7f, 3 + 3 * s,
+                       static_cast<uint32_t>(k + 40));
         }
     }
     // The dent where the pick strikes, and splinters at the last stage.
@@ -115,7 +117,8 @@ void dig_crack(Canvas& c, uint32_t stage) {
     if (s == 2)
         for (int k = 0; k < 5; ++k) {
             const uint32_t q = hash3(k, 11, 2416);
-            const int x = cx - 14 + static_cast<int>(q % 29), y = cy - 9 + static_cast<int>((q >> 8) % 18);
+            const int x = cx - 14 + static_cast<int>(q % 29),
+                      y = cy - 9 + static_cast<int>((q >> 8) % 18);
             c.rect(x, y, 3, 1, pal::WOOD2);
             c.set(x + 1, y + 1, pal::OUTLINE);
         }

@@ -89,9 +89,11 @@ void celebration(Canvas& c, uint32_t variant) {
                 // Over the shoulders and above the hat.
                 const int cx = k == 0 ? 11 : k == 1 ? w - 11 : w / 2, cy = k == 2 ? 7 : 20;
                 const int f = static_cast<int>((frame + 2 * k) % 6);
-                const Rgba col = k == 0 ? pal::FIRE1 : k == 1 ? pal::CYAN : Rgba{0xf0, 0x70, 0xc8, 255};
+                const Rgba col = k == 0   ? pal::FIRE1
+                                 : k == 1 ? pal::CYAN
+                                          : Rgba{0xf0, 0x70, 0xc8, 255};
                 if (f == 0 && k == 2) break;  // the middle one bursts from nowhere, over the hat
-                if (f == 0) {  // the rocket and its trail
+                if (f == 0) {                 // the rocket and its trail
                     c.rect(cx, cy + 6, 2, 3, WHITE);
                     c.rect(cx, cy + 9, 2, 4, pal::FIRE2);
                     c.rect(cx, cy + 13, 2, 4, pal::FIRE0);
@@ -101,7 +103,8 @@ void celebration(Canvas& c, uint32_t variant) {
                 const int reach = (k == 2 ? 1 + f * 2 : 2 + f * 3), fall = f >= 3 ? (f - 2) * 3 : 0;
                 for (int d = 0; d < 12; ++d) {
                     const int x1 = cx + DX[d] * reach / 8, y1 = cy + DY[d] * reach / 8 + fall;
-                    const int x0 = cx + DX[d] * (reach - 4) / 8, y0 = cy + DY[d] * (reach - 4) / 8 + fall;
+                    const int x0 = cx + DX[d] * (reach - 4) / 8,
+                              y0 = cy + DY[d] * (reach - 4) / 8 + fall;
                     const Rgba tint = f >= 4 ? shade(col, 11) : col;
                     if (f <= 3) c.line(x0, y0, x1, y1, tint);
                     c.rect(x1, y1, 2, 2, f >= 5 ? shade(col, 9) : tint);

@@ -92,7 +92,8 @@ void plank_sign(Canvas& c, int x0, int y0, int x1, int y1) {
             const uint32_t q = hash3(static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y), 77);
             Rgba col = board % 2 ? pal::WOOD1 : mix(pal::WOOD1, pal::WOOD2, 5);
             // Grain running along the boards.
-            if ((y + static_cast<int>(hash3(static_cast<uint32_t>(x / 37), board, 5) % 5)) % 6 == 0 &&
+            if ((y + static_cast<int>(hash3(static_cast<uint32_t>(x / 37), board, 5) % 5)) % 6 ==
+                    0 &&
                 q % 5 != 0)
                 col = shade(col, 13);
             if (edge) col = pal::WOOD0;
@@ -100,7 +101,8 @@ void plank_sign(Canvas& c, int x0, int y0, int x1, int y1) {
         }
     // The seams between the boards.
     const int third = (y1 - y0) / 3;
-    for (int k = 1; k < 3; ++k) c.rect(x0 + 4, y0 + k * third, x1 - x0 - 8, 2, shade(pal::WOOD0, 12));
+    for (int k = 1; k < 3; ++k)
+        c.rect(x0 + 4, y0 + k * third, x1 - x0 - 8, 2, shade(pal::WOOD0, 12));
     // Iron brackets on the corners, riveted.
     for (int k = 0; k < 4; ++k) {
         const int bx = k % 2 ? x1 - 26 : x0 + 2, by = k / 2 ? y1 - 18 : y0 + 2;
@@ -129,7 +131,8 @@ void lit_stick(Canvas& c, int x0, int y0, int x1, int y1, int tip_x, int tip_y) 
     const int fx = x0 + w / 2;
     for (int s = 0; s <= 24; ++s) {
         const float f = static_cast<float>(s) / 24.0f;
-        const int x = fx + static_cast<int>(std::lround((tip_x - fx) * f + 6.0f * std::sin(f * 3.1f)));
+        const int x =
+            fx + static_cast<int>(std::lround((tip_x - fx) * f + 6.0f * std::sin(f * 3.1f)));
         const int y = y0 - 2 + static_cast<int>(std::lround((tip_y - (y0 - 2)) * f));
         c.rect(x - 1, y - 1, 3, 3, f > 0.8f ? pal::OUTLINE : pal::WOOD2);
     }
@@ -172,8 +175,10 @@ void title_logo(Canvas& c) {
             const int t = std::clamp((y - LETTER_TOP) * 16 / LETTER_H, 0, 15);
             Rgba col = t < 6 ? mix(pal::GOLD1, pal::GOLD0, t * 16 / 6)
                              : mix(pal::GOLD0, pal::RUST, (t - 6) * 10 / 9);
-            if (!at(mask, w, h, x, y - 1) || !at(mask, w, h, x - 1, y)) col = pal::FIRE2;
-            else if (!at(mask, w, h, x, y + 2) || !at(mask, w, h, x + 2, y)) col = shade(col, 11);
+            if (!at(mask, w, h, x, y - 1) || !at(mask, w, h, x - 1, y))
+                col = pal::FIRE2;
+            else if (!at(mask, w, h, x, y + 2) || !at(mask, w, h, x + 2, y))
+                col = shade(col, 11);
             c.set(x, y, col);
         }
     // A glint on the first letter.
@@ -205,7 +210,8 @@ void pedestal(Canvas& c) {
             // Lit from the left, the far right in shadow.
             col = shade(col, 17 - (x - cx) * 4 / rx);
             if (y > e && (y - e) % 7 == 0) col = pal::STONE0;
-            const float next = std::asin(std::clamp(static_cast<float>(x + 1 - cx) / rx, -1.0f, 1.0f));
+            const float next =
+                std::asin(std::clamp(static_cast<float>(x + 1 - cx) / rx, -1.0f, 1.0f));
             if (static_cast<int>(std::floor(next * 7.0f + (course % 2) * 0.5f)) != joint)
                 col = pal::STONE0;
             c.set(x, y, col);
@@ -246,8 +252,10 @@ float value_noise(uint32_t seed, float x, float y, float cell) {
     const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
     const float fx = gx - static_cast<float>(ix), fy = gy - static_cast<float>(iy);
     const auto v = [&](int i, int j) {
-        return static_cast<float>(hash3(seed, static_cast<uint32_t>(i + 4096),
-                                        static_cast<uint32_t>(j + 4096)) % 1000) / 1000.0f;
+        return static_cast<float>(
+                   hash3(seed, static_cast<uint32_t>(i + 4096), static_cast<uint32_t>(j + 4096)) %
+                   1000) /
+               1000.0f;
     };
     const float sx = fx * fx * (3.0f - 2.0f * fx), sy = fy * fy * (3.0f - 2.0f * fy);
     const float top = v(ix, iy) + (v(ix + 1, iy) - v(ix, iy)) * sx;
@@ -270,7 +278,8 @@ void soft_glow(Canvas& c, int cx, int cy, int r, Rgba col, int peak) {
 
 // A timber frame of the gallery: two posts and a cap beam, with a lantern hanging from the beam
 // at (lamp_x, lamp_y).
-void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int lamp_x, int lamp_y) {
+void timber_frame(Canvas& c, int x0, int x1, int top, int floor_y, int beam, int lamp_x,
+                  int lamp_y) {
     const int post = std::max(10, beam * 3 / 4);
     for (const int x : {x0, x1 - post}) {
         c.rect(x, top, post, floor_y - top, pal::WOOD1);
@@ -301,7 +310,8 @@ void crystal_cluster(Canvas& c, int cx, int base_y, int size, Rgba col, uint32_t
     for (int k = 0; k < 5; ++k) {
         const uint32_t q = hash3(seed, k, 29);
         const int dx = static_cast<int>(q % static_cast<uint32_t>(size)) - size / 2;
-        draw_crystal(c, cx + dx, base_y, size / 2 + static_cast<int>((q >> 8) % static_cast<uint32_t>(size)),
+        draw_crystal(c, cx + dx, base_y,
+                     size / 2 + static_cast<int>((q >> 8) % static_cast<uint32_t>(size)),
                      k % 2 ? col : mix(col, Rgba{255, 255, 255, 255}, 4));
     }
 }
@@ -313,7 +323,8 @@ void cart(Canvas& c, int x, int floor_y, int w) {
     c.rect(x + 3, top + 3, w - 6, h / 3, shade(pal::RUST, 20));
     c.rect(x, top, w, 4, pal::IRON);
     c.rect(x, top + h - 5, w, 5, pal::IRON);
-    for (int k = 0; k < 3; ++k) c.ellipse(x + w / 4 + k * w / 4, top - 2, w / 8, w / 12, pal::GOLD0);
+    for (int k = 0; k < 3; ++k)
+        c.ellipse(x + w / 4 + k * w / 4, top - 2, w / 8, w / 12, pal::GOLD0);
     c.ellipse(x + w / 4 + w / 8, top - 4, w / 10, w / 14, pal::GOLD1);
     for (const int wx : {x + w / 5, x + w - w / 5}) {
         c.ellipse(wx, floor_y - w / 8, w / 8, w / 8, pal::OUTLINE);
@@ -341,8 +352,10 @@ void lobby(Canvas& c, uint32_t seed) {
             int t = static_cast<int>((0.55f * big + 0.25f * small + 0.3f * fy / h) * 16.0f);
             t = std::clamp(t, 0, 16);
             Rgba col = mix(pal::STONE0, pal::STONE2, t);
-            if (ridge < 0.018f) col = shade(pal::STONE0, 11);
-            else if (ridge < 0.035f) col = shade(col, 19);
+            if (ridge < 0.018f)
+                col = shade(pal::STONE0, 11);
+            else if (ridge < 0.035f)
+                col = shade(col, 19);
             c.set(x, y, col);
         }
     // The tunnel mouth behind the stage: a dark arch receding to a far lamp.
@@ -359,7 +372,8 @@ void lobby(Canvas& c, uint32_t seed) {
     // The floor: packed gravel and two rails running across on their sleepers.
     for (int y = floor_y; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const uint32_t q = hash3(seed, static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y / 3));
+            const uint32_t q =
+                hash3(seed, static_cast<uint32_t>(x / 3), static_cast<uint32_t>(y / 3));
             Rgba col = mix(pal::STONE1, pal::WOOD0, 6 + static_cast<int>(q % 4));
             if (q % 37 == 0) col = mix(col, pal::STONE3, 6);
             // Darker towards the wall, where the lamps reach less.
@@ -377,8 +391,10 @@ void lobby(Canvas& c, uint32_t seed) {
     // The frames with their lanterns, crystals by the walls, a cart and some crates.
     const int beam = static_cast<int>(22 * unit);
     const int frame_top = h * 14 / 100;
-    timber_frame(c, w * 5 / 100, w * 23 / 100, frame_top, floor_y, beam, w * 14 / 100, h * 42 / 100);
-    timber_frame(c, w * 77 / 100, w * 95 / 100, frame_top, floor_y, beam, w * 86 / 100, h * 42 / 100);
+    timber_frame(c, w * 5 / 100, w * 23 / 100, frame_top, floor_y, beam, w * 14 / 100,
+                 h * 42 / 100);
+    timber_frame(c, w * 77 / 100, w * 95 / 100, frame_top, floor_y, beam, w * 86 / 100,
+                 h * 42 / 100);
     crystal_cluster(c, w * 7 / 100, h * 66 / 100 + static_cast<int>(40 * unit),
                     static_cast<int>(70 * unit), pal::CYAN, seed + 5);
     crystal_cluster(c, w * 93 / 100, h * 66 / 100 + static_cast<int>(40 * unit),

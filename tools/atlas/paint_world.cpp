@@ -381,9 +381,12 @@ struct StickStyle {
     int stripe_step = 0;
 };
 
-constexpr StickStyle REGULAR{pal::DYNAMITE, Rgba{0xf0, 0x70, 0x60, 255},
-                             Rgba{0x8a, 0x22, 0x26, 255}, Rgba{0xe8, 0xd8, 0xb0, 255},
-                             pal::WOOD0, pal::WOOD2};
+constexpr StickStyle REGULAR{pal::DYNAMITE,
+                             Rgba{0xf0, 0x70, 0x60, 255},
+                             Rgba{0x8a, 0x22, 0x26, 255},
+                             Rgba{0xe8, 0xd8, 0xb0, 255},
+                             pal::WOOD0,
+                             pal::WOOD2};
 
 void spark(Canvas& c, int x, int y, int s, uint32_t frame, Rgba outer) {
     const int r = (frame % 3 == 1 ? 3 : frame % 3 == 2 ? 4 : 5) * s;
@@ -392,7 +395,8 @@ void spark(Canvas& c, int x, int y, int s, uint32_t frame, Rgba outer) {
     c.ellipse(x, y, r / 2 + 1, r / 2 + 1, pal::FIRE2);
     for (int k = 0; k < 4; ++k) {
         const uint32_t q = hash3(frame, k, 21);
-        c.set(x + static_cast<int>(q % 15) - 7, y - static_cast<int>((q >> 8) % 10) - 1, pal::FIRE2);
+        c.set(x + static_cast<int>(q % 15) - 7, y - static_cast<int>((q >> 8) % 10) - 1,
+              pal::FIRE2);
     }
 }
 
@@ -427,7 +431,8 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
             break;
         case Crown::Drill:  // a steel bit screwed on top
             c.rect(fx - 5 * s, fy - 2 * s, 10 * s, 3 * s, pal::STONE2);
-            c.triangle(fx - 5 * s, fy - 2 * s, fx + 5 * s, fy - 2 * s, fx, fy - 14 * s, pal::STONE3);
+            c.triangle(fx - 5 * s, fy - 2 * s, fx + 5 * s, fy - 2 * s, fx, fy - 14 * s,
+                       pal::STONE3);
             for (int k = 0; k < 3; ++k)
                 c.line(fx - 4 * s + k * 2 * s, fy - 3 * s - k * 3 * s, fx + 3 * s - k * s,
                        fy - 5 * s - k * 3 * s, pal::STONE1);
@@ -444,9 +449,11 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
     switch (st.crown) {
         case Crown::Receiver: {
             // The lamp blinks: bright, dim, bright.
-            const Rgba lamp = frame == 1 ? Rgba{0x70, 0x20, 0x20, 255} : Rgba{0xff, 0x40, 0x30, 255};
+            const Rgba lamp =
+                frame == 1 ? Rgba{0x70, 0x20, 0x20, 255} : Rgba{0xff, 0x40, 0x30, 255};
             c.ellipse(fx - 2 * s, fy - 2 * s, 3 * s, 2 * s, lamp);
-            if (frame != 1) c.ellipse_blend(fx - 2 * s, fy - 2 * s, 5 * s, 5 * s, Rgba{0xff, 0x40, 0x30, 90});
+            if (frame != 1)
+                c.ellipse_blend(fx - 2 * s, fy - 2 * s, 5 * s, 5 * s, Rgba{0xff, 0x40, 0x30, 90});
             c.set(fx + 6 * s, fy - 14 * s, frame == 2 ? pal::FIRE2 : pal::STONE3);
             break;
         }
@@ -462,14 +469,24 @@ void stick_bundle(Canvas& c, int cx, int base_y, int s, uint32_t frame, const St
 
 // The remote's red paper under a receiver, the drill's steel band and bit, black powder's dark
 // sticks with a brass stripe.
-constexpr StickStyle REMOTE{Rgba{0xb8, 0x30, 0x3a, 255}, REGULAR.light, REGULAR.dark,
-                            REGULAR.cap, pal::STONE0, pal::STONE2, Crown::Receiver};
-constexpr StickStyle DRILL{REGULAR.body, REGULAR.light, REGULAR.dark,
-                           REGULAR.cap, pal::STONE1, pal::STONE3, Crown::Drill};
-constexpr StickStyle POWDER{Rgba{0x3a, 0x36, 0x40, 255}, Rgba{0x6a, 0x66, 0x74, 255},
-                            Rgba{0x1e, 0x1c, 0x24, 255}, Rgba{0x9a, 0x90, 0x80, 255},
-                            REGULAR.band, REGULAR.band_light, Crown::Fuse,
-                            Rgba{0xc8, 0xa0, 0x40, 255}, 30};
+constexpr StickStyle REMOTE{Rgba{0xb8, 0x30, 0x3a, 255},
+                            REGULAR.light,
+                            REGULAR.dark,
+                            REGULAR.cap,
+                            pal::STONE0,
+                            pal::STONE2,
+                            Crown::Receiver};
+constexpr StickStyle DRILL{REGULAR.body, REGULAR.light, REGULAR.dark, REGULAR.cap,
+                           pal::STONE1,  pal::STONE3,   Crown::Drill};
+constexpr StickStyle POWDER{Rgba{0x3a, 0x36, 0x40, 255},
+                            Rgba{0x6a, 0x66, 0x74, 255},
+                            Rgba{0x1e, 0x1c, 0x24, 255},
+                            Rgba{0x9a, 0x90, 0x80, 255},
+                            REGULAR.band,
+                            REGULAR.band_light,
+                            Crown::Fuse,
+                            Rgba{0xc8, 0xa0, 0x40, 255},
+                            30};
 
 // The five worn looks: body, light, dark, cap, band, band light, crown, stripe and its step.
 constexpr StickStyle WORN_LOOKS[5] = {

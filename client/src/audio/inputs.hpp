@@ -107,7 +107,7 @@ inline uint8_t silent_boss_cue(dunavrel_core::BossKind, uint8_t) {
     return 255;
 }
 inline uint8_t (*boss_cue_sound(const dunavrel_engine::World& world))(dunavrel_core::BossKind,
-                                                                       uint8_t) {
+                                                                      uint8_t) {
     const auto* seam = world.get_resource<BossCueSound>();
     return seam != nullptr && seam->cue != nullptr ? seam->cue : &silent_boss_cue;
 }

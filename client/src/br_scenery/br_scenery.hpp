@@ -23,9 +23,9 @@ inline constexpr uint8_t NO_THEME = 255;
 struct BrRegions {
     std::vector<ZoneRect> lit_rects;   // the match's lit rooms at the last build
     std::vector<ZoneRect> zone_rects;  // the match's zones at the last build
-    std::vector<uint8_t> regions;      // side x side labels 0-7, row-major; empty unless REGIONS_APPLY
-    std::vector<uint8_t> walls;        // width x height: 1 a wall of the arena's layout
-    int32_t side = 0;                  // the arena width at the last build; 0 nothing built
+    std::vector<uint8_t> regions;  // side x side labels 0-7, row-major; empty unless REGIONS_APPLY
+    std::vector<uint8_t> walls;    // width x height: 1 a wall of the arena's layout
+    int32_t side = 0;              // the arena width at the last build; 0 nothing built
     uint8_t theme_key = REGIONS_APPLY;  // or the custom map's theme byte for the whole arena
     friend bool operator==(const BrRegions&, const BrRegions&) = default;
 };

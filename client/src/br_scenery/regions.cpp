@@ -120,8 +120,8 @@ SeedRooms seed_rooms(std::span<const ZoneRect> lit, int32_t width) {
         n > 0 ? mix(static_cast<uint32_t>(lit[0].y), static_cast<uint32_t>(lit[0].x)) : 0;
     for (size_t i = 0; i < s.rooms.size(); ++i)
         s.labels.push_back(static_cast<uint8_t>((offset + 3u * static_cast<uint32_t>(i)) % 8u));
-    s.seed1 = n > 0 ? static_cast<uint32_t>(lit[0].x) * 31u + static_cast<uint32_t>(lit[0].y) * 97u
-                    : 17u;
+    s.seed1 =
+        n > 0 ? static_cast<uint32_t>(lit[0].x) * 31u + static_cast<uint32_t>(lit[0].y) * 97u : 17u;
     s.seed2 = s.seed1 + 131u;
     return s;
 }
@@ -129,7 +129,8 @@ SeedRooms seed_rooms(std::span<const ZoneRect> lit, int32_t width) {
 uint8_t region_label(const SeedRooms& seeds, size_t lit_count, int32_t x, int32_t y) {
     for (size_t i = 0; i < lit_count && i < seeds.rooms.size(); ++i) {
         const ZoneRect& l = seeds.rooms[i];
-        if (l.x - 1 <= x && x <= l.x + l.w && l.y - 1 <= y && y <= l.y + l.h) return seeds.labels[i];
+        if (l.x - 1 <= x && x <= l.x + l.w && l.y - 1 <= y && y <= l.y + l.h)
+            return seeds.labels[i];
     }
     if (seeds.rooms.empty()) return 0;
     if (seeds.rooms.size() == 1) return seeds.labels[0];
@@ -155,8 +156,8 @@ void build_br_regions(BrRegions& out, const core::GameState& game) {
         return;
     }
     const uint8_t key = theme_key_of(game);
-    if (game.width == out.side && br->regions == out.lit_rects && br->zone_rects == out.zone_rects &&
-        key == out.theme_key)
+    if (game.width == out.side && br->regions == out.lit_rects &&
+        br->zone_rects == out.zone_rects && key == out.theme_key)
         return;
     out.walls = layout_walls(game);
     out.lit_rects = br->regions;
@@ -176,8 +177,8 @@ void build_br_regions(BrRegions& out, const core::GameState& game) {
 std::optional<uint8_t> theme_at(const BrRegions& r, int32_t col, int32_t row) {
     if (col < 0 || row < 0 || col >= r.side) return std::nullopt;
     if (r.theme_key == REGIONS_APPLY) {
-        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(r.side) +
-                         static_cast<size_t>(col);
+        const size_t i =
+            static_cast<size_t>(row) * static_cast<size_t>(r.side) + static_cast<size_t>(col);
         if (row >= r.side || i >= r.regions.size()) return std::nullopt;
         return r.regions[i];
     }

@@ -73,11 +73,11 @@ void plugin(App& app) {
     app.add_systems(engine::First, system<&clear_lights>());
     app.add_systems(engine::on_enter(AppState::Menu), system<&reset_view>());
     app.add_systems(engine::on_exit(AppState::InMatch), system<&reset_match_effects>());
-    app.add_systems(engine::Update,
-                    chain(system<&cycle_spectate_target>(), system<&choose_view_area>(),
-                          system<&follow_camera_target>())
-                        .run_if(engine::all_of(engine::in_state(AppState::InMatch),
-                                               &inputs::match_exists)));
+    app.add_systems(
+        engine::Update,
+        chain(system<&cycle_spectate_target>(), system<&choose_view_area>(),
+              system<&follow_camera_target>())
+            .run_if(engine::all_of(engine::in_state(AppState::InMatch), &inputs::match_exists)));
     app.add_systems(engine::PostUpdate,
                     chain(system<&fit_camera_to_window>(), system<&update_cave_background>(),
                           system<&update_letterbox>(), system<&update_bloom>())

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
-#include "client/src/camera/camera.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"

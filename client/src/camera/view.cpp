@@ -187,8 +187,7 @@ void cycle_spectate_target(SystemCtx& ctx) {
         return;
     }
     std::optional<uint64_t> candidate = spectate_candidate(game, spectate.get());
-    if (match.has_local_players &&
-        game.phase.tag != dunavrel_core::MatchPhaseTag::MatchOver) {
+    if (match.has_local_players && game.phase.tag != dunavrel_core::MatchPhaseTag::MatchOver) {
         const bool next = inputs::spectate_step_pressed(world, input::ACTION_BOMB);
         const bool previous = inputs::spectate_step_pressed(world, input::ACTION_DETONATE);
         inputs::consume_first_latch(world);

@@ -140,7 +140,7 @@ std::expected<std::string, ReadError> read_file(const std::filesystem::path& pat
         return std::unexpected(ReadError{ReadFailure::TooLarge, std::move(reason)});
     };
     // The size first, so that a huge file costs nothing to refuse.
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<uintmax_t>(st.st_size) > max_bytes)
         return too_large(fmt::format("{} bytes, over the limit of {}", st.st_size, max_bytes));
     std::string out;

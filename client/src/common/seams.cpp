@@ -1,7 +1,7 @@
 #include "client/src/common/seams.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace dunavrel_client::common {
 namespace {
@@ -88,16 +88,16 @@ std::vector<std::string> seam_faults(std::span<const SeamState> board,
             faults.push_back(fmt::format(
                 "{} (read by {}) has no writer and is not on the open list", s.resource, s.reader));
         if (s.written && row != open.end())
-            faults.push_back(fmt::format("{} has a writer but is still on the open list",
-                                         s.resource));
+            faults.push_back(
+                fmt::format("{} has a writer but is still on the open list", s.resource));
     }
     for (const OpenSeam& o : open) {
         const auto declared = std::find_if(board.begin(), board.end(), [&](const SeamState& s) {
             return s.resource == o.resource;
         });
         if (declared == board.end()) {
-            faults.push_back(fmt::format("{} is on the open list but no module declares it",
-                                         o.resource));
+            faults.push_back(
+                fmt::format("{} is on the open list but no module declares it", o.resource));
             continue;
         }
         if (declared->reader != o.reader)

@@ -163,7 +163,7 @@ void send_emote(engine::World& world, std::size_t quick_slot) {
     if (quick_slot >= quick.size()) return;
     const auto* r = world.get_resource<looks::Races>();
     const auto* s = world.get_resource<settings::Settings>();
-    const uint8_t race = r != nullptr ? race_of_player(r->by_player, seat)
+    const uint8_t race = r != nullptr   ? race_of_player(r->by_player, seat)
                          : s != nullptr ? static_cast<uint8_t>(s->looks.race)
                                         : 0;
     first.last_emote_at = now;

@@ -39,8 +39,8 @@ void plugin(engine::App& app) {
                     engine::chain(system<&spawn_callouts>(), system<&spawn_event_effects>(),
                                   system<&spawn_particles>(), system<&spawn_player_trails>(),
                                   system<&spawn_footstep_puffs>(), system<&spawn_arena_effects>(),
-                                  system<&sync_stun_stars>(),
-                                  system<&sync_scorch_marks>(), system<&animate_callouts>())
+                                  system<&sync_stun_stars>(), system<&sync_scorch_marks>(),
+                                  system<&animate_callouts>())
                         .in_set<render::RenderSet>()
                         .after<&render::feed_dynamic_lights>()
                         .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),

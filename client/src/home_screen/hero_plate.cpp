@@ -20,11 +20,12 @@ void spawn_arrow(ChildCommands& plate, const HomeContext& ctx, const HeroPlate& 
                              HomePart{HomeRole::PlateArrow, std::nullopt});
     const std::optional<uint64_t> focus =
         hero.has_entry ? std::optional<uint64_t>(hero.index) : std::nullopt;
-    arrow.observe([focus, step](dunavrel_engine::Trigger<ui::Activate>&,
-                                dunavrel_engine::SystemCtx& sys) {
-        inputs::queue(sys.commands(),
-                      [focus, step](dunavrel_engine::World& w) { inputs::hero_step(w, focus, step); });
-    });
+    arrow.observe(
+        [focus, step](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
+            inputs::queue(sys.commands(), [focus, step](dunavrel_engine::World& w) {
+                inputs::hero_step(w, focus, step);
+            });
+        });
     arrow.with_children([&](ChildCommands& in) {
         parts::spawn_icon(in, ctx, inputs::ARROW, 7.0f,
                           hero.focused ? LinearColor::white() : parts::gold(),
@@ -44,10 +45,10 @@ void spawn_hero_name_plate(ChildCommands& parent, const HomeContext& ctx, const 
     root.padding = ui::UiRect::axes(ui::Val::px(3.0f), ui::Val::px(0.0f));
     root.align_items = ui::AlignItems::Center;
     root.justify_content = ui::JustifyContent::SpaceBetween;
-    auto plate = parent.spawn(root, parts::scaled(hero.focused, 1.05f),
-                              HomePart{HomeRole::HeroPlate,
-                                       hero.has_entry ? std::optional<uint64_t>(hero.index)
-                                                      : std::nullopt});
+    auto plate =
+        parent.spawn(root, parts::scaled(hero.focused, 1.05f),
+                     HomePart{HomeRole::HeroPlate,
+                              hero.has_entry ? std::optional<uint64_t>(hero.index) : std::nullopt});
     if (hero.has_entry) parts::bind_hover(plate, hero.index);
     plate.with_children([&](ChildCommands& in) {
         parts::spawn_face(in, ctx, hero.focused ? inputs::GLOW_FRAME : inputs::CARD_FRAME,

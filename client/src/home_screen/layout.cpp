@@ -13,7 +13,7 @@ namespace dunavrel_client::home_screen {
 namespace {
 
 // The trophy counts of the trophy road's eleven milestones.
-constexpr std::array<uint32_t, 11> MILESTONES = {100, 200, 300, 450, 600, 800,
+constexpr std::array<uint32_t, 11> MILESTONES = {100,  200,  300,  450,  600, 800,
                                                  1000, 1200, 1600, 2000, 2400};
 
 constexpr std::array<texts::HomeText, 4> RACE_NAMES = {
@@ -84,9 +84,9 @@ std::string hero_name(Lang lang, const settings::Settings& settings) {
 
 uint32_t claimable_rewards(bool signed_in, const menu::OnlineUi& online) {
     if (!signed_in || !online.trophy_road) return 0;
-    return static_cast<uint32_t>(std::count_if(
-        online.trophy_road->milestones.begin(), online.trophy_road->milestones.end(),
-        [](const menu::MilestoneView& m) { return m.reached && !m.claimed; }));
+    return static_cast<uint32_t>(
+        std::count_if(online.trophy_road->milestones.begin(), online.trophy_road->milestones.end(),
+                      [](const menu::MilestoneView& m) { return m.reached && !m.claimed; }));
 }
 
 }  // namespace dunavrel_client::home_screen

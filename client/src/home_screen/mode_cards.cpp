@@ -15,8 +15,7 @@ using texts::HomeText;
 using texts::MenuText;
 using texts::OnlineText;
 
-std::optional<std::string> ranked_status(Lang lang, const menu::OnlineUi& online,
-                                         bool signed_in) {
+std::optional<std::string> ranked_status(Lang lang, const menu::OnlineUi& online, bool signed_in) {
     if (!signed_in) return std::string(texts::menu_text(lang, MenuText::SignInToPlay));
     if (!online.account) return std::string(texts::online_text(lang, OnlineText::Loading));
     const auto best = best_rating(online);
@@ -27,8 +26,8 @@ std::optional<std::string> ranked_status(Lang lang, const menu::OnlineUi& online
 
 }  // namespace
 
-ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online, bool signed_in,
-                              bool touch, MenuRowKind kind) {
+ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online, bool signed_in, bool touch,
+                              MenuRowKind kind) {
     ModeCardTexts t;
     switch (kind) {
         case MenuRowKind::Play:
@@ -69,13 +68,14 @@ void spawn_free_play_card(ChildCommands& parent, const HomeContext& ctx, const C
     root.overflow = ui::Overflow::clip();
     const LinearColor background =
         focused ? srgb(0, 0, 0, 0) : srgb(0.0509804f, 0.0784314f, 0.14902f, 0.933333f);
-    auto card = parent.spawn(root, ui::BorderColor::all(srgb(0.470588f, 0.572549f, 0.768627f,
-                                                             0.529412f)),
-                             ui::BackgroundColor{background}, parts::scaled(focused, 1.03f),
-                             HomePart{HomeRole::FreePlayCard, entry.index});
+    auto card =
+        parent.spawn(root, ui::BorderColor::all(srgb(0.470588f, 0.572549f, 0.768627f, 0.529412f)),
+                     ui::BackgroundColor{background}, parts::scaled(focused, 1.03f),
+                     HomePart{HomeRole::FreePlayCard, entry.index});
     parts::bind_row(card, entry);
     card.with_children([&](ChildCommands& inside) {
-        if (focused) parts::spawn_face(inside, ctx, inputs::GLOW_FRAME, LinearColor::white(), 5.0f, true);
+        if (focused)
+            parts::spawn_face(inside, ctx, inputs::GLOW_FRAME, LinearColor::white(), 5.0f, true);
         parts::spawn_ring(inside, ctx, focused);
         ui::Node tile = parts::sized_node(22.0f, 22.0f);
         tile.border = ui::UiRect::all(ui::Val::px(0.5f));
@@ -101,32 +101,35 @@ void spawn_free_play_card(ChildCommands& parent, const HomeContext& ctx, const C
             ui::Node title_row;
             title_row.align_items = ui::AlignItems::Center;
             title_row.column_gap = ui::Val::px(4.0f);
-            texts_col.spawn(title_row, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
-                const float size = parts::sized(ctx, width >= 130.0f ? 6.8f : 6.0f);
-                parts::spawn_text(row, ctx,
-                                  std::string(texts::menu_text(ctx.language, MenuText::FreePlay)),
-                                  TextLook{size,
-                                           focused ? LinearColor::white()
-                                                   : srgb(0.847059f, 0.886275f, 0.964706f),
-                                           true});
-                if (width < 126.0f) return;
-                ui::Node badge;
-                badge.padding = ui::UiRect{ui::Val::px(3), ui::Val::px(3), ui::Val::px(0.5f),
-                                           ui::Val::px(0.5f)};
-                badge.border = ui::UiRect::all(ui::Val::px(0.5f));
-                const LinearColor edge =
-                    focused ? parts::white(0.5f) : srgb(0.509804f, 0.603922f, 0.768627f, 0.431373f);
-                row.spawn(badge, ui::BorderColor::all(edge),
-                          ui::BackgroundColor{srgb(0.0392157f, 0.0588235f, 0.113725f, 0.686275f)},
-                          ui::Pickable::ignore(), HomePart{HomeRole::TagBadge, entry.index})
-                    .with_children([&](ChildCommands& b) {
-                        parts::spawn_text(
-                            b, ctx, std::string(t.tag),
-                            TextLook{ctx.touch ? 7.0f : 4.2f,
-                                     focused ? LinearColor::white()
-                                             : srgb(0.658824f, 0.737255f, 0.870588f)});
-                    });
-            });
+            texts_col.spawn(title_row, ui::Pickable::ignore())
+                .with_children([&](ChildCommands& row) {
+                    const float size = parts::sized(ctx, width >= 130.0f ? 6.8f : 6.0f);
+                    parts::spawn_text(
+                        row, ctx, std::string(texts::menu_text(ctx.language, MenuText::FreePlay)),
+                        TextLook{
+                            size,
+                            focused ? LinearColor::white() : srgb(0.847059f, 0.886275f, 0.964706f),
+                            true});
+                    if (width < 126.0f) return;
+                    ui::Node badge;
+                    badge.padding = ui::UiRect{ui::Val::px(3), ui::Val::px(3), ui::Val::px(0.5f),
+                                               ui::Val::px(0.5f)};
+                    badge.border = ui::UiRect::all(ui::Val::px(0.5f));
+                    const LinearColor edge = focused
+                                                 ? parts::white(0.5f)
+                                                 : srgb(0.509804f, 0.603922f, 0.768627f, 0.431373f);
+                    row.spawn(
+                           badge, ui::BorderColor::all(edge),
+                           ui::BackgroundColor{srgb(0.0392157f, 0.0588235f, 0.113725f, 0.686275f)},
+                           ui::Pickable::ignore(), HomePart{HomeRole::TagBadge, entry.index})
+                        .with_children([&](ChildCommands& b) {
+                            parts::spawn_text(
+                                b, ctx, std::string(t.tag),
+                                TextLook{ctx.touch ? 7.0f : 4.2f,
+                                         focused ? LinearColor::white()
+                                                 : srgb(0.658824f, 0.737255f, 0.870588f)});
+                        });
+                });
             TextLook sub{ctx.touch ? 7.0f : 4.7f,
                          focused ? LinearColor::white() : srgb(0.603922f, 0.67451f, 0.807843f)};
             sub.wrap = true;
@@ -167,13 +170,14 @@ void spawn_home_mode_card(ChildCommands& parent, const HomeContext& ctx, const C
             holder.top = ui::Val::px(portrait ? -7.0f : -6.5f);
             holder.align_items = ui::AlignItems::Center;
             holder.justify_content = ui::JustifyContent::Center;
-            inside.spawn(holder, ui::ZIndex{2}, ui::Pickable::ignore(),
-                         HomePart{HomeRole::Ribbon, entry.index})
+            inside
+                .spawn(holder, ui::ZIndex{2}, ui::Pickable::ignore(),
+                       HomePart{HomeRole::Ribbon, entry.index})
                 .with_children([&](ChildCommands& h) {
                     ui::Node ribbon;
-                    ribbon.padding =
-                        ui::UiRect{ui::Val::px(portrait ? 8.0f : 7.0f), ui::Val::px(portrait ? 8.0f : 7.0f),
-                                   ui::Val::px(1.5f), ui::Val::px(1.5f)};
+                    ribbon.padding = ui::UiRect{ui::Val::px(portrait ? 8.0f : 7.0f),
+                                                ui::Val::px(portrait ? 8.0f : 7.0f),
+                                                ui::Val::px(1.5f), ui::Val::px(1.5f)};
                     ribbon.border = ui::UiRect::all(ui::Val::px(1.0f));
                     ribbon.column_gap = ui::Val::px(3.0f);
                     ribbon.align_items = ui::AlignItems::Center;
@@ -196,14 +200,14 @@ void spawn_home_mode_card(ChildCommands& parent, const HomeContext& ctx, const C
             parts::spawn_icon(h, ctx, inputs::PLAY, portrait ? 15.0f : 13.0f, LinearColor::white());
             float size = portrait ? (campaign ? 14.2f : 15.0f) : (campaign ? 12.8f : 13.5f);
             if (ctx.touch) size = std::max(size, 12.0f);
-            parts::spawn_text(h, ctx,
-                              std::string(texts::home_text(ctx.language,
-                                                           texts::HomeText::PlayCardAction)),
-                              TextLook{size, LinearColor::white(), true});
+            parts::spawn_text(
+                h, ctx,
+                std::string(texts::home_text(ctx.language, texts::HomeText::PlayCardAction)),
+                TextLook{size, LinearColor::white(), true});
         });
-        parts::spawn_text(inside, ctx, std::string(t.subtitle),
-                          TextLook{parts::sized(ctx, portrait ? 5.6f : 5.2f),
-                                   srgb(1.0f, 0.964706f, 0.839216f)});
+        parts::spawn_text(
+            inside, ctx, std::string(t.subtitle),
+            TextLook{parts::sized(ctx, portrait ? 5.6f : 5.2f), srgb(1.0f, 0.964706f, 0.839216f)});
     });
 }
 

@@ -106,11 +106,11 @@ ModeCardTexts card_texts(const HomeContext& ctx, MenuRowKind kind) {
 }
 
 void bind_hover(dunavrel_engine::EntityCommands& card, uint64_t index) {
-    card.observe([index](dunavrel_engine::Trigger<ui::PointerOver>&,
-                         dunavrel_engine::SystemCtx& sys) {
-        inputs::queue(sys.commands(),
-                      [index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
-    });
+    card.observe(
+        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& sys) {
+            inputs::queue(sys.commands(),
+                          [index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
+        });
 }
 
 void bind_row(dunavrel_engine::EntityCommands& card, const CardEntry& entry) {
@@ -118,11 +118,12 @@ void bind_row(dunavrel_engine::EntityCommands& card, const CardEntry& entry) {
     bind_hover(card, entry.index);
     const MenuRow row = entry.row;
     const uint64_t index = entry.index;
-    card.observe([row, index](dunavrel_engine::Trigger<ui::Activate>&,
-                              dunavrel_engine::SystemCtx& sys) {
-        inputs::queue(sys.commands(),
-                      [row, index](dunavrel_engine::World& w) { inputs::press_row(w, row, index); });
-    });
+    card.observe(
+        [row, index](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
+            inputs::queue(sys.commands(), [row, index](dunavrel_engine::World& w) {
+                inputs::press_row(w, row, index);
+            });
+        });
 }
 
 std::optional<uint64_t> first_row(std::span<const MenuRow> rows,

@@ -17,8 +17,8 @@ namespace dunavrel_client::home_screen::parts {
 namespace ui = dunavrel_engine::ui;
 
 LinearColor gold(float alpha = 1.0f);
-LinearColor light();  // unfocused labels
-LinearColor muted();  // secondary text
+LinearColor light();                           // unfocused labels
+LinearColor muted();                           // secondary text
 LinearColor dim_gold(float alpha = 0.45098f);  // the unfocused cards' borders
 LinearColor cream_ring();
 LinearColor white(float alpha = 1.0f);

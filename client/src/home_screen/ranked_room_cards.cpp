@@ -94,9 +94,9 @@ ui::Node card_root(const CardSize& size, bool ranked) {
 template <class Fill>
 void spawn_card(ChildCommands& parent, const HomeContext& ctx, const CardEntry& entry,
                 const CardSize& size, bool ranked, Fill fill) {
-    auto card = parent.spawn(card_root(size, ranked), parts::scaled(entry.focused, 1.03f),
-                             HomePart{ranked ? HomeRole::RankedCard : HomeRole::RoomCard,
-                                      entry.index});
+    auto card =
+        parent.spawn(card_root(size, ranked), parts::scaled(entry.focused, 1.03f),
+                     HomePart{ranked ? HomeRole::RankedCard : HomeRole::RoomCard, entry.index});
     parts::bind_row(card, entry);
     card.with_children([&](ChildCommands& inside) {
         parts::spawn_card_frame(inside, ctx, entry.focused, size.portrait ? 5.0f : 6.0f);
@@ -113,8 +113,9 @@ void spawn_title_row(ChildCommands& card, const HomeContext& ctx, const CardEntr
     row.justify_content = ui::JustifyContent::SpaceBetween;
     row.overflow = ui::Overflow::clip();
     card.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
-        parts::spawn_text(r, ctx, std::string(title),
-                          TextLook{size, entry.focused ? LinearColor::white() : parts::gold(), true});
+        parts::spawn_text(
+            r, ctx, std::string(title),
+            TextLook{size, entry.focused ? LinearColor::white() : parts::gold(), true});
         spawn_home_tag_chip(r, ctx, tag, entry.focused);
     });
 }
@@ -128,8 +129,7 @@ void spawn_description(ChildCommands& card, const CardEntry& entry, ui::Node box
     box.flex_grow = 1.0f;
     box.overflow = ui::Overflow::clip();
     box.align_items = ui::AlignItems::Center;
-    card.spawn(box,
-               ui::BorderColor::all(entry.focused ? parts::white(0.55f) : parts::dim_gold()),
+    card.spawn(box, ui::BorderColor::all(entry.focused ? parts::white(0.55f) : parts::dim_gold()),
                ui::BackgroundColor{srgb(0.0627451f, 0.0980392f, 0.188235f, 0.909804f)},
                ui::Pickable::ignore())
         .with_children(fill);
@@ -181,15 +181,15 @@ dunavrel_engine::EntityCommands spawn_home_tag_chip(ChildCommands& parent, const
     chip.border = ui::UiRect::all(ui::Val::px(0.5f));
     chip.align_self = ui::AlignSelf::Start;
     chip.flex_shrink = 0.0f;
-    auto node = parent.spawn(chip,
-                             ui::BorderColor::all(focused ? parts::white(0.6f) : parts::dim_gold()),
-                             ui::BackgroundColor{srgb(0.0392157f, 0.0588235f, 0.113725f, 0.686275f)},
-                             ui::Pickable::ignore(), HomePart{HomeRole::TagChip, std::nullopt});
+    auto node =
+        parent.spawn(chip, ui::BorderColor::all(focused ? parts::white(0.6f) : parts::dim_gold()),
+                     ui::BackgroundColor{srgb(0.0392157f, 0.0588235f, 0.113725f, 0.686275f)},
+                     ui::Pickable::ignore(), HomePart{HomeRole::TagChip, std::nullopt});
     std::optional<dunavrel_engine::EntityCommands> label;
     node.with_children([&](ChildCommands& in) {
-        label = parts::spawn_text(in, ctx, std::string(text),
-                                  TextLook{ctx.touch ? 7.0f : 4.6f,
-                                           focused ? LinearColor::white() : parts::gold()});
+        label = parts::spawn_text(
+            in, ctx, std::string(text),
+            TextLook{ctx.touch ? 7.0f : 4.6f, focused ? LinearColor::white() : parts::gold()});
     });
     return *label;
 }
@@ -205,19 +205,24 @@ void spawn_home_ranked_card(ChildCommands& parent, const HomeContext& ctx, const
         spawn_card(parent, ctx, entry, size, true, [&](ChildCommands& card) {
             parts::spawn_icon(card, ctx, look.emblem, 32.0f, parts::white(look.opacity))
                 .insert(HomePart{HomeRole::Emblem, std::nullopt});
-            card.spawn(text_column(), ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
-                col.spawn(spread_row(), ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
-                    parts::spawn_text(r, ctx, std::string(t.title),
-                                      TextLook{10.5f, focused ? LinearColor::white() : parts::gold(),
-                                               true});
-                    if (ctx.signed_in)
-                        parts::spawn_text(r, ctx, trophy_text(trophies), TextLook{7.1f, parts::gold()});
+            card.spawn(text_column(), ui::Pickable::ignore())
+                .with_children([&](ChildCommands& col) {
+                    col.spawn(spread_row(), ui::Pickable::ignore())
+                        .with_children([&](ChildCommands& r) {
+                            parts::spawn_text(
+                                r, ctx, std::string(t.title),
+                                TextLook{10.5f, focused ? LinearColor::white() : parts::gold(),
+                                         true});
+                            if (ctx.signed_in)
+                                parts::spawn_text(r, ctx, trophy_text(trophies),
+                                                  TextLook{7.1f, parts::gold()});
+                        });
+                    parts::spawn_text(
+                        col, ctx, status,
+                        TextLook{7.3f, focused ? LinearColor::white()
+                                               : srgb(0.92549f, 0.94902f, 0.988235f)});
+                    if (ctx.signed_in) spawn_progress_bar(col, 4.0f, progress);
                 });
-                parts::spawn_text(col, ctx, status,
-                                  TextLook{7.3f, focused ? LinearColor::white()
-                                                         : srgb(0.92549f, 0.94902f, 0.988235f)});
-                if (ctx.signed_in) spawn_progress_bar(col, 4.0f, progress);
-            });
             parts::spawn_icon(card, ctx, inputs::ARROW, 7.0f, parts::gold(), 90.0f);
         });
         return;
@@ -261,10 +266,10 @@ void spawn_home_ranked_card(ChildCommands& parent, const HomeContext& ctx, const
                 parts::spawn_text(d, ctx, std::string(t.subtitle), sub);
             }
         });
-        spawn_action_bar(card, ctx, entry,
-                         texts::home_text(ctx.language, ctx.signed_in
-                                                            ? texts::HomeText::EnterArena
-                                                            : texts::HomeText::SignInToPlayAction));
+        spawn_action_bar(
+            card, ctx, entry,
+            texts::home_text(ctx.language, ctx.signed_in ? texts::HomeText::EnterArena
+                                                         : texts::HomeText::SignInToPlayAction));
     });
 }
 
@@ -275,17 +280,20 @@ void spawn_home_room_card(ChildCommands& parent, const HomeContext& ctx, const C
     if (size.portrait) {
         spawn_card(parent, ctx, entry, size, false, [&](ChildCommands& card) {
             spawn_tile(card, ctx, 32.0f, inputs::FRIENDS, 22.0f, 1.0f, std::nullopt);
-            card.spawn(text_column(), ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
-                col.spawn(spread_row(), ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
-                    parts::spawn_text(r, ctx, std::string(t.title),
-                                      TextLook{10.5f, focused ? LinearColor::white() : parts::gold(),
-                                               true});
-                    spawn_home_tag_chip(r, ctx, t.tag, focused);
+            card.spawn(text_column(), ui::Pickable::ignore())
+                .with_children([&](ChildCommands& col) {
+                    col.spawn(spread_row(), ui::Pickable::ignore())
+                        .with_children([&](ChildCommands& r) {
+                            parts::spawn_text(
+                                r, ctx, std::string(t.title),
+                                TextLook{10.5f, focused ? LinearColor::white() : parts::gold(),
+                                         true});
+                            spawn_home_tag_chip(r, ctx, t.tag, focused);
+                        });
+                    parts::spawn_text(col, ctx, std::string(t.subtitle),
+                                      TextLook{7.1f, focused ? LinearColor::white()
+                                                             : srgb(0.8f, 0.862745f, 0.972549f)});
                 });
-                parts::spawn_text(col, ctx, std::string(t.subtitle),
-                                  TextLook{7.1f, focused ? LinearColor::white()
-                                                         : srgb(0.8f, 0.862745f, 0.972549f)});
-            });
             parts::spawn_icon(card, ctx, inputs::ARROW, 7.0f, parts::gold(), 90.0f);
         });
         return;
@@ -311,7 +319,8 @@ void spawn_home_room_card(ChildCommands& parent, const HomeContext& ctx, const C
             node.flex_shrink = 1.0f;
             parts::spawn_text(d, ctx, std::string(t.subtitle), sub, node);
         });
-        spawn_action_bar(card, ctx, entry, texts::menu_text(ctx.language, texts::MenuText::OpenRoom));
+        spawn_action_bar(card, ctx, entry,
+                         texts::menu_text(ctx.language, texts::MenuText::OpenRoom));
     });
 }
 

@@ -18,7 +18,7 @@ using parts::srgb;
 using parts::TextLook;
 using K = MenuRowKind;
 
-constexpr std::array<K, 6> PLACES = {K::Shop, K::TrophyRoad, K::Clan,
+constexpr std::array<K, 6> PLACES = {K::Shop,    K::TrophyRoad,  K::Clan,
                                      K::Friends, K::Leaderboard, K::Maps};
 
 }  // namespace
@@ -35,7 +35,8 @@ std::string_view home_shortcut_label(Lang lang, MenuRowKind kind, bool portrait)
         case K::Friends:
             return texts::online_text(lang, texts::OnlineText::Friends);
         case K::Leaderboard:
-            return texts::home_text(lang, portrait ? HomeText::ShortcutRank : HomeText::ShortcutRanks);
+            return texts::home_text(lang,
+                                    portrait ? HomeText::ShortcutRank : HomeText::ShortcutRanks);
         case K::Maps:
             return texts::home_text(lang, HomeText::ShortcutMaps);
         case K::SignIn:
@@ -101,8 +102,8 @@ void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Short
     node.justify_content = ui::JustifyContent::Center;
     node.row_gap = ui::Val::px(1.0f);
     node.column_gap = ui::Val::px(3.0f);
-    node.padding = ui::UiRect{ui::Val::px(2), ui::Val::px(2), ui::Val::px(0),
-                              ui::Val::px(p ? 2.0f : 1.0f)};
+    node.padding =
+        ui::UiRect{ui::Val::px(2), ui::Val::px(2), ui::Val::px(0), ui::Val::px(p ? 2.0f : 1.0f)};
     ui::UiTransform look;
     if (focused) {
         look.translation = {0.0f, -2.0f};
@@ -111,7 +112,7 @@ void spawn_home_shortcut(ChildCommands& bar, const HomeContext& ctx, const Short
     auto button = bar.spawn(node, look, HomePart{HomeRole::Shortcut, entry.index});
     parts::bind_row(button, entry);
     button.with_children([&](ChildCommands& in) {
-        const uint64_t face = focused                           ? inputs::GLOW_FRAME
+        const uint64_t face = focused                       ? inputs::GLOW_FRAME
                               : entry.row.kind == K::SignIn ? inputs::SIGN_IN_FACE
                                                             : inputs::PLAIN_FRAME;
         parts::spawn_face(in, ctx, face, LinearColor::white(), 4.0f, focused);
@@ -152,8 +153,8 @@ void spawn_home_shortcut_bar(ChildCommands& parent, const HomeContext& ctx,
     node.right = ui::Val::px(0.0f);
     node.bottom = ui::Val::px(!p && !in.flush ? 15.0f : 0.0f);
     node.height = ui::Val::px(p ? 42.0f : 27.0f);
-    node.padding = ui::UiRect{ui::Val::px(4), ui::Val::px(4), ui::Val::px(2),
-                              ui::Val::px(p ? 4.0f : 2.0f)};
+    node.padding =
+        ui::UiRect{ui::Val::px(4), ui::Val::px(4), ui::Val::px(2), ui::Val::px(p ? 4.0f : 2.0f)};
     node.border.top = ui::Val::px(1.5f);
     node.align_items = ui::AlignItems::Stretch;
     node.column_gap = ui::Val::px(3.0f);
@@ -167,16 +168,17 @@ void spawn_home_shortcut_bar(ChildCommands& parent, const HomeContext& ctx,
         }
     }
     if (!p)
-        if (const auto at = parts::first_row(in.rows, {K::SignIn, K::Account})) found.emplace_back(*at, 0);
+        if (const auto at = parts::first_row(in.rows, {K::SignIn, K::Account}))
+            found.emplace_back(*at, 0);
     parent
         .spawn(node, ui::BackgroundColor{srgb(0.0431373f, 0.0627451f, 0.117647f, 0.964706f)},
                ui::BorderColor::all(srgb(0.886275f, 0.682353f, 0.243137f, 0.843137f)),
                HomePart{HomeRole::ShortcutBar, std::nullopt})
         .with_children([&](ChildCommands& bar) {
             for (const auto& [index, count] : found)
-                spawn_home_shortcut(
-                    bar, ctx,
-                    Shortcut{CardEntry{index, in.rows[index], index == in.focused}, in.clan, count, p});
+                spawn_home_shortcut(bar, ctx,
+                                    Shortcut{CardEntry{index, in.rows[index], index == in.focused},
+                                             in.clan, count, p});
         });
 }
 

@@ -26,7 +26,8 @@ LinearColor pill_background() {
 void press_trophies(dunavrel_engine::EntityCommands& pill) {
     pill.insert(ui::Button{ui::ActivateOn::Press});
     pill.observe([](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
-        inputs::queue(sys.commands(), [](dunavrel_engine::World& w) { inputs::open_trophy_road(w); });
+        inputs::queue(sys.commands(),
+                      [](dunavrel_engine::World& w) { inputs::open_trophy_road(w); });
     });
 }
 
@@ -44,11 +45,13 @@ void spawn_trophy_pill(ChildCommands& parent, const HomeContext& ctx, const TopB
         pill.min_width = ui::Val::px(0.0f);
         pill.flex_grow = 1.0f;
     }
-    auto node = parent.spawn(pill, ui::BorderColor::all(edge), ui::BackgroundColor{pill_background()},
-                             HomePart{HomeRole::TrophyPill, std::nullopt});
+    auto node =
+        parent.spawn(pill, ui::BorderColor::all(edge), ui::BackgroundColor{pill_background()},
+                     HomePart{HomeRole::TrophyPill, std::nullopt});
     press_trophies(node);
     node.with_children([&](ChildCommands& in) {
-        parts::spawn_icon(in, ctx, inputs::TROPHY, bar.portrait ? 9.0f : 10.0f, LinearColor::white());
+        parts::spawn_icon(in, ctx, inputs::TROPHY, bar.portrait ? 9.0f : 10.0f,
+                          LinearColor::white());
         ui::Node fill;
         fill.width = ui::Val::percent(progress * 100.0f);
         fill.height = ui::Val::percent(100.0f);
@@ -71,10 +74,10 @@ void spawn_trophy_pill(ChildCommands& parent, const HomeContext& ctx, const TopB
             column.flex_direction = ui::FlexDirection::Column;
             column.row_gap = ui::Val::px(1.5f);
             in.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
-                parts::spawn_text(c, ctx,
-                                  std::to_string(trophies) + " / " +
-                                      std::to_string(next_milestone(trophies)),
-                                  TextLook{ctx.touch ? 7.0f : 5.4f, parts::gold(), true});
+                parts::spawn_text(
+                    c, ctx,
+                    std::to_string(trophies) + " / " + std::to_string(next_milestone(trophies)),
+                    TextLook{ctx.touch ? 7.0f : 5.4f, parts::gold(), true});
                 ui::Node track;
                 track.width = ui::Val::percent(100.0f);
                 track.height = ui::Val::px(3.0f);
@@ -148,18 +151,18 @@ void spawn_crate_button(ChildCommands& parent, const HomeContext& ctx, const Top
     node.column_gap = ui::Val::px(3.0f);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
-    auto button = parent.spawn(node, parts::scaled(focused, 1.06f),
-                               HomePart{HomeRole::CrateButton, entry});
+    auto button =
+        parent.spawn(node, parts::scaled(focused, 1.06f), HomePart{HomeRole::CrateButton, entry});
     if (entry) {
         parts::bind_row(button, CardEntry{*entry, bar.rows[*entry], focused});
     } else {
         // Without a crate row the button still opens the crates, as a plain press.
         button.insert(ui::Button{ui::ActivateOn::Press});
-        button.observe([](dunavrel_engine::Trigger<ui::Activate>&,
-                          dunavrel_engine::SystemCtx& sys) {
-            inputs::queue(sys.commands(),
-                          [](dunavrel_engine::World& w) { inputs::open_crates(w); });
-        });
+        button.observe(
+            [](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
+                inputs::queue(sys.commands(),
+                              [](dunavrel_engine::World& w) { inputs::open_crates(w); });
+            });
     }
     button.with_children([&](ChildCommands& in) {
         parts::spawn_face(in, ctx, inputs::GLOW_FRAME, LinearColor::white(), 4.0f, true);
@@ -181,12 +184,13 @@ void spawn_icon_button(ChildCommands& parent, const HomeContext& ctx, const TopB
     const MenuRow row = bar.rows[index];
     const bool focused = index == bar.focused;
     const bool pads = row.kind == K::PhonePads && bar.pad_count > 0;
-    ui::Node node = bar.portrait ? parts::sized_node(21.0f, 21.0f) : parts::sized_node(20.0f, 19.0f);
+    ui::Node node =
+        bar.portrait ? parts::sized_node(21.0f, 21.0f) : parts::sized_node(20.0f, 19.0f);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
     node.flex_shrink = 0.0f;
-    auto button = parent.spawn(node, parts::scaled(focused, 1.06f),
-                               HomePart{HomeRole::IconButton, index});
+    auto button =
+        parent.spawn(node, parts::scaled(focused, 1.06f), HomePart{HomeRole::IconButton, index});
     parts::bind_row(button, CardEntry{index, row, focused});
     button.with_children([&](ChildCommands& in) {
         parts::spawn_face(in, ctx, focused ? inputs::GLOW_FRAME : inputs::PLAIN_FRAME,
@@ -270,8 +274,7 @@ void spawn_home_top_bar(ChildCommands& parent, const HomeContext& ctx, const Top
     node.justify_content = ui::JustifyContent::SpaceBetween;
     node.column_gap = ui::Val::px(4.0f);
     const uint32_t crates = ctx.online != nullptr ? inputs::crates(*ctx.online) : 0;
-    const K focused_kind =
-        bar.focused < bar.rows.size() ? bar.rows[bar.focused].kind : K::Section;
+    const K focused_kind = bar.focused < bar.rows.size() ? bar.rows[bar.focused].kind : K::Section;
     const ui_kit::Chip chip = bar.chip != nullptr ? *bar.chip : ui_kit::Chip{};
     parent
         .spawn(node, ui::BackgroundColor{bar_background()},

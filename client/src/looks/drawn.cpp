@@ -15,10 +15,10 @@ DrawnLook drawn_look(const Outfits* outfits, const Races* races, size_t player) 
     if (outfits == nullptr || player >= outfits->by_player.size()) return look;
     const std::optional<CosmeticRow> row = outfits->by_player[player];
     if (!row) return look;
-    look.skin = *row >= dunavrel_protocol::COSMETIC_COUNT
-                    ? 0u
-                    : std::min<uint32_t>(dunavrel_protocol::kind_slot(*row),
-                                         inputs::SKIN_SHEETS - 1);
+    look.skin =
+        *row >= dunavrel_protocol::COSMETIC_COUNT
+            ? 0u
+            : std::min<uint32_t>(dunavrel_protocol::kind_slot(*row), inputs::SKIN_SHEETS - 1);
     return look;
 }
 

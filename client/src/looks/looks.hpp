@@ -135,8 +135,8 @@ struct CampaignCrew {
 // from the seed for about half of the others (never in the campaign, never a disabled id, no
 // look twice).
 [[nodiscard]] std::vector<std::optional<CosmeticRow>> pick_outfits(
-    size_t players, dunavrel_core::Mode mode, size_t h, const Seating* online,
-    const LookIds* local, uint64_t seed, std::span<const std::string> disabled);
+    size_t players, dunavrel_core::Mode mode, size_t h, const Seating* online, const LookIds* local,
+    uint64_t seed, std::span<const std::string> disabled);
 // The dynamite, celebration and tombstone worn by each player that brings its looks.
 [[nodiscard]] Worn pick_worn(size_t players, size_t h, const Seating* online, const LookIds* local,
                              std::span<const std::string> disabled);

@@ -45,18 +45,17 @@ std::optional<size_t> row_of_kind(const std::optional<std::string>& id, uint8_t 
 }
 
 // The looks a player brings: its seat's record online, the saved looks for player 0 offline.
-const LookIds* brought_looks(size_t player, size_t h, const Seating* online,
-                             const LookIds* local) {
+const LookIds* brought_looks(size_t player, size_t h, const Seating* online, const LookIds* local) {
     if (online != nullptr)
-        return online->is_seated(player) && player < online->looks.size()
-                   ? &online->looks[player]
-                   : nullptr;
+        return online->is_seated(player) && player < online->looks.size() ? &online->looks[player]
+                                                                          : nullptr;
     return player == 0 && h >= 1 ? local : nullptr;
 }
 
 uint8_t royale_race(const GameState& game, size_t player) {
     const size_t b = game.rules.team_size;
-    if (b >= 2) return static_cast<uint8_t>((b * (game.players[player].team / 8u) + player % b) % 4);
+    if (b >= 2)
+        return static_cast<uint8_t>((b * (game.players[player].team / 8u) + player % b) % 4);
     return static_cast<uint8_t>((player / 8) % 4);
 }
 
@@ -106,7 +105,7 @@ std::vector<uint8_t> races_for_match(const GameState& game, size_t h, const Seat
         const bool seated = online->is_seated(i);
         const bool has_entry = i < online->looks.size();
         if (royale)
-            races[i] = !seated    ? royale_race(game, i)
+            races[i] = !seated     ? royale_race(game, i)
                        : has_entry ? online->looks[i].race
                                    : static_cast<uint8_t>(i % 4);
         else
@@ -185,7 +184,7 @@ Worn pick_worn(size_t players, size_t h, const Seating* online, const LookIds* l
     struct KindStyles {
         uint8_t kind;
         uint16_t styles;
-        std::optional<std::string> LookIds::*field;
+        std::optional<std::string> LookIds::* field;
     };
     static constexpr std::array<KindStyles, 3> KINDS = {{
         {protocol::DYNAMITE, 5, &LookIds::dynamite},

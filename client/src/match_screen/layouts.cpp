@@ -86,7 +86,8 @@ SettingsPageLayout settings_page_layout(float width, float height, bool touch) {
     l.row_height = touch ? 26.0f : 25.0f;
     l.bottom_inset = touch ? 4.0f : 21.0f;
     const float column = l.narrow ? col.width : l.half;
-    l.tiles_per_row = static_cast<uint64_t>(std::max(1.0f, std::floor((column - 7.0f) / (l.tile + 3.0f))));
+    l.tiles_per_row =
+        static_cast<uint64_t>(std::max(1.0f, std::floor((column - 7.0f) / (l.tile + 3.0f))));
     l.content_top = 31.0f;
     l.content_bottom = height - l.bottom_inset - 11.0f;
     l.left = {l.x0, 31.0f, l.x0 + l.half, l.content_bottom};

@@ -128,8 +128,9 @@ void spawn_card_content(ChildCommands& card, const SetupPageContext& ctx,
         ui::UiTransform tilt;
         tilt.rotation = radians(-4.0f);
         card.spawn(collage, tilt, ui::Pickable::ignore()).with_children([&](ChildCommands& thumbs) {
-            for (const auto arena : {dunavrel_core::ArenaIndex::Paiol, dunavrel_core::ArenaIndex::Cristal,
-                                     dunavrel_core::ArenaIndex::Termal, dunavrel_core::ArenaIndex::Alagada}) {
+            for (const auto arena :
+                 {dunavrel_core::ArenaIndex::Paiol, dunavrel_core::ArenaIndex::Cristal,
+                  dunavrel_core::ArenaIndex::Termal, dunavrel_core::ArenaIndex::Alagada}) {
                 ui::Node node;
                 node.width = ui::Val::px(45.0f);
                 node.height = ui::Val::px(39.0f);
@@ -162,15 +163,16 @@ void spawn_card_content(ChildCommands& card, const SetupPageContext& ctx,
             const settings::Settings none;
             const ArenaPictureRequest request = arena_picture_request(
                 ctx.settings != nullptr ? *ctx.settings : none, ctx.options, entry);
-            inside.spawn(node, inputs::arena_picture(ctx.pictures, request), ui::Pickable::ignore());
+            inside.spawn(node, inputs::arena_picture(ctx.pictures, request),
+                         ui::Pickable::ignore());
         });
     if (mode == Mode::BattleRoyale && entry.choice.tag != dunavrel_core::MapChoiceTag::Custom) {
         ui::Node badge;
         badge.position_type = ui::PositionType::Absolute;
         badge.left = ui::Val::px(3.0f);
         badge.top = ui::Val::px(3.0f);
-        badge.padding = ui::UiRect{ui::Val::px(3.0f), ui::Val::px(3.0f), ui::Val::px(0.0f),
-                                   ui::Val::px(1.0f)};
+        badge.padding =
+            ui::UiRect{ui::Val::px(3.0f), ui::Val::px(3.0f), ui::Val::px(0.0f), ui::Val::px(1.0f)};
         card.spawn(badge, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.85f)},
                    ui::Pickable::ignore())
             .with_children([&](ChildCommands& tag) {
@@ -195,11 +197,12 @@ void spawn_map_cards(ChildCommands& parent, const SetupPageContext& ctx,
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         auto card = carousel.spawn(
             node, ui::BackgroundColor{mix(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
-            ui::BorderColor::all(colours::with_alpha(accent, 0.5f)), ui::Button{ui::ActivateOn::Press});
+            ui::BorderColor::all(colours::with_alpha(accent, 0.5f)),
+            ui::Button{ui::ActivateOn::Press});
         card.with_children([&](ChildCommands& inside) { spawn_card_content(inside, ctx, entry); });
         card.observe([row_index](engine::Trigger<ui::Activate>&, engine::SystemCtx& sys) {
-            menu::queue_menu_command(sys.commands(),
-                                     [row_index](engine::World& w) { press_map_card(w, row_index, 0); });
+            menu::queue_menu_command(
+                sys.commands(), [row_index](engine::World& w) { press_map_card(w, row_index, 0); });
         });
         spawn_map_step_button(carousel, ctx, step_width, row_index, focused, 1);
     });
@@ -210,9 +213,10 @@ void spawn_map_cards(ChildCommands& parent, const SetupPageContext& ctx,
 void spawn_map_preview_panel(ChildCommands& parent, const SetupPageContext& ctx,
                              const MapPreview& preview, bool centred, float width) {
     const bool touch = ctx.touch_layout;
-    spawn_setup_text(parent, touch, preview.title,
-                     TextLook{9.0f, 10.5f, preview.title_focused ? colours::white() : colours::gold(),
-                              true, width, centred});
+    spawn_setup_text(
+        parent, touch, preview.title,
+        TextLook{9.0f, 10.5f, preview.title_focused ? colours::white() : colours::gold(), true,
+                 width, centred});
     for (const PreviewLine& line : preview.lines)
         spawn_setup_text(parent, touch, line.text,
                          TextLook{6.5f, 8.0f, line.colour, true, width, centred});
@@ -301,8 +305,7 @@ void spawn_map_section(ChildCommands& root, const SetupPageContext& ctx, const P
         row.align_items = ui::AlignItems::Center;
         section.spawn(row).with_children([&](ChildCommands& body) {
             spawn_map_cards(body, ctx, entry, *row_index, focused);
-            const float width =
-                std::min(inner - CARD_WIDTH - 2.0f * step_width - 10.0f, 170.0f);
+            const float width = std::min(inner - CARD_WIDTH - 2.0f * step_width - 10.0f, 170.0f);
             ui::Node column;
             column.width = ui::Val::px(width);
             column.flex_direction = ui::FlexDirection::Column;

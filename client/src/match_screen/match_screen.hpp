@@ -3,8 +3,8 @@
 // widgets both pages share, the rule summary and the commands of the setup's buttons.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>

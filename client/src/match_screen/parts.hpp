@@ -109,17 +109,15 @@ dunavrel_engine::EntityCommands spawn_picture(ChildCommands& parent,
 dunavrel_engine::EntityCommands spawn_setup_group_panel(ChildCommands& parent,
                                                         std::optional<Rect> rect,
                                                         bool focus_inside);
-void spawn_match_option_row(ChildCommands& parent, const SetupPageContext& ctx,
-                            const MenuRow& row, std::optional<std::string_view> help,
-                            float width, float min_height);
+void spawn_match_option_row(ChildCommands& parent, const SetupPageContext& ctx, const MenuRow& row,
+                            std::optional<std::string_view> help, float width, float min_height);
 // The hint bar closing both pages.
 void spawn_setup_hint_bar(ChildCommands& parent, const SetupPageContext& ctx, float left,
                           float width);
 
 // The blocks of the picker.
 void spawn_map_section(ChildCommands& root, const SetupPageContext& ctx, const PickerLayout& l);
-void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx,
-                           const PickerLayout& l);
+void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx, const PickerLayout& l);
 struct MapPreview {
     std::string title;
     bool title_focused = false;

@@ -48,8 +48,8 @@ void spawn_corner_tag(ChildCommands& parent, const SetupPageContext& ctx, std::s
     node.position_type = ui::PositionType::Absolute;
     node.left = ui::Val::px(1.0f);
     node.top = ui::Val::px(1.0f);
-    node.padding = ui::UiRect{ui::Val::px(2.0f), ui::Val::px(2.0f), ui::Val::px(0.0f),
-                              ui::Val::px(1.0f)};
+    node.padding =
+        ui::UiRect{ui::Val::px(2.0f), ui::Val::px(2.0f), ui::Val::px(0.0f), ui::Val::px(1.0f)};
     parent
         .spawn(node, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.8f)},
                ui::Pickable::ignore())
@@ -63,10 +63,9 @@ void spawn_slot_face(ChildCommands& parent, const SetupPageContext& ctx, uint64_
     const std::optional<std::string> skin =
         ctx.settings != nullptr ? ctx.settings->looks.skin : std::nullopt;
     const FaceImage face = slot_face(figure, skin, size);
-    auto image = spawn_picture(parent, ctx.assets, face.sprite, 32.0f, face.animated ? 48.0f : 32.0f,
-                               tint);
-    if (face.animated)
-        image.insert(menu_ui::UiAnim{static_cast<uint32_t>(face.sprite), 8, 6.5f});
+    auto image =
+        spawn_picture(parent, ctx.assets, face.sprite, 32.0f, face.animated ? 48.0f : 32.0f, tint);
+    if (face.animated) image.insert(menu_ui::UiAnim{static_cast<uint32_t>(face.sprite), 8, 6.5f});
 }
 
 // A slot's cell: its figure standing on the bottom edge.
@@ -87,7 +86,8 @@ void spawn_field(ChildCommands& panel, const SetupPageContext& ctx, float inner,
     row.flex_shrink = 0.0f;
     panel.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& line) {
         line.spawn(slot_node(38.0f, face),
-                   ui::BackgroundColor{mix(colours::panel(0.843137f), colours::gold(0.843137f), 0.12f)},
+                   ui::BackgroundColor{
+                       mix(colours::panel(0.843137f), colours::gold(0.843137f), 0.12f)},
                    ui::BorderColor::all(colours::gold(0.95f)), ui::Pickable::ignore())
             .with_children([&](ChildCommands& own) {
                 spawn_slot_face(own, ctx, 0, colours::white(), face);
@@ -118,10 +118,11 @@ void spawn_field(ChildCommands& panel, const SetupPageContext& ctx, float inner,
             spawn_setup_text(side, ctx.touch_layout,
                              fill_numbers(texts::setup_text(ctx.lang, SetupText::BotCount), {bots}),
                              TextLook{6.5f, 8.0f, colours::light()});
-            spawn_setup_text(side, ctx.touch_layout,
-                             std::string(texts::setup_text(
-                                 ctx.lang, team >= 2 ? SetupText::AlliesHelp : SetupText::SoloHelp)),
-                             TextLook{5.5f, 7.0f, colours::muted(), true, inner - 42.0f});
+            spawn_setup_text(
+                side, ctx.touch_layout,
+                std::string(texts::setup_text(
+                    ctx.lang, team >= 2 ? SetupText::AlliesHelp : SetupText::SoloHelp)),
+                TextLook{5.5f, 7.0f, colours::muted(), true, inner - 42.0f});
         });
     });
 }
@@ -140,7 +141,8 @@ void spawn_slots(ChildCommands& panel, const SetupPageContext& ctx, float inner,
             LinearColor background{0, 0, 0, 0.25f};
             LinearColor border = colours::white(0.1f);
             if (c.kind == SlotKind::Player) {
-                background = mix(colours::panel(0.843137f), colours::with_alpha(colour, 0.843137f), 0.12f);
+                background =
+                    mix(colours::panel(0.843137f), colours::with_alpha(colour, 0.843137f), 0.12f);
                 border = colours::with_alpha(colour, 0.95f);
             } else if (c.kind == SlotKind::Bot) {
                 background = mix(colours::panel(0.843137f), colours::grey(0.843137f), 0.12f);
@@ -157,11 +159,12 @@ void spawn_slots(ChildCommands& panel, const SetupPageContext& ctx, float inner,
                         return;
                     }
                     const bool player = c.kind == SlotKind::Player;
-                    spawn_slot_face(slot, ctx, s,
-                                    player ? colours::white() : LinearColor::srgb(0.55f, 0.55f, 0.62f),
-                                    face);
-                    spawn_corner_tag(slot, ctx, c.text,
-                                     player ? mix(colour, colours::white(), 0.35f) : colours::muted());
+                    spawn_slot_face(
+                        slot, ctx, s,
+                        player ? colours::white() : LinearColor::srgb(0.55f, 0.55f, 0.62f), face);
+                    spawn_corner_tag(
+                        slot, ctx, c.text,
+                        player ? mix(colour, colours::white(), 0.35f) : colours::muted());
                 });
         }
     });
@@ -169,7 +172,8 @@ void spawn_slots(ChildCommands& panel, const SetupPageContext& ctx, float inner,
 
 }  // namespace
 
-void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx, const PickerLayout& l) {
+void spawn_players_section(ChildCommands& root, const SetupPageContext& ctx,
+                           const PickerLayout& l) {
     std::vector<std::pair<MenuRow, uint64_t>> rows;
     for (std::size_t i = 0; i < ctx.rows.size(); ++i)
         if (player_row(ctx.rows[i].kind)) rows.emplace_back(ctx.rows[i], i);

@@ -65,8 +65,8 @@ void spawn_match_rule_rows(ChildCommands& parent, const SetupPageContext& ctx,
     std::vector<MenuRow> rules;
     for (const MenuRow& row : ctx.rows)
         if (rule_row(row.kind)) rules.push_back(row);
-    const bool inside = ctx.focus_visible && ctx.focus < ctx.rows.size() &&
-                        rule_row(ctx.rows[ctx.focus].kind);
+    const bool inside =
+        ctx.focus_visible && ctx.focus < ctx.rows.size() && rule_row(ctx.rows[ctx.focus].kind);
     const float width = placement ? placement->width() : content_width;
     const float inner = width - 10.0f;
     auto panel = spawn_setup_group_panel(parent, placement, inside);
@@ -80,9 +80,10 @@ void spawn_match_rule_rows(ChildCommands& parent, const SetupPageContext& ctx,
         ui_kit::spawn_icon_caption(group, kit, std::nullopt,
                                    texts::setup_text(ctx.lang, SetupText::MatchCaption), inner);
         if (shows_no_clock_note(rules)) {
-            auto note = spawn_setup_text(group, ctx.touch_layout,
-                                         std::string(texts::setup_text(ctx.lang, SetupText::NoClock)),
-                                         TextLook{6.5f, 8.0f, colours::light(), true, inner});
+            auto note =
+                spawn_setup_text(group, ctx.touch_layout,
+                                 std::string(texts::setup_text(ctx.lang, SetupText::NoClock)),
+                                 TextLook{6.5f, 8.0f, colours::light(), true, inner});
             ui::Node node;
             node.width = ui::Val::px(inner);
             node.margin.top = ui::Val::px(2.0f);
@@ -146,8 +147,9 @@ void spawn_detail(ChildCommands& group, const SetupPageContext& ctx, float inner
                              TextLook{5.5f, 7.0f, colours::muted(), true, inner - 4.0f});
             return;
         }
-        spawn_setup_text(lines, ctx.touch_layout, detail->name_line,
-                         TextLook{6.5f, 8.0f, detail->state == 1 ? colours::white() : colours::grey()});
+        spawn_setup_text(
+            lines, ctx.touch_layout, detail->name_line,
+            TextLook{6.5f, 8.0f, detail->state == 1 ? colours::white() : colours::grey()});
         spawn_setup_text(lines, ctx.touch_layout, detail->description,
                          TextLook{5.5f, 7.0f, colours::muted(), true, inner - 4.0f});
     });
@@ -201,8 +203,8 @@ void spawn_item_toggles(ChildCommands& parent, const SetupPageContext& ctx,
         grid.margin.top = ui::Val::px(1.0f);
         grid.margin.bottom = ui::Val::px(1.0f);
         grid.flex_shrink = 0.0f;
-        grid.width = ui::Val::px(std::min(
-            static_cast<float>(l.tiles_per_row) * (l.tile + 3.0f) - 3.0f, inner));
+        grid.width = ui::Val::px(
+            std::min(static_cast<float>(l.tiles_per_row) * (l.tile + 3.0f) - 3.0f, inner));
         group.spawn(grid, ui::Pickable::ignore()).with_children([&](ChildCommands& tiles) {
             for (std::size_t i = 0; i < ctx.rows.size(); ++i)
                 if (ctx.rows[i].kind == K::Item && ctx.rows[i].sub != 255)

@@ -82,7 +82,8 @@ LinearColor team_colour(uint32_t team) {
 }
 
 std::string legend_label(Lang lang, uint32_t code) {
-    if (code == CARTS_CODE) return std::string(texts::setup_text(lang, texts::SetupText::LegendCarts));
+    if (code == CARTS_CODE)
+        return std::string(texts::setup_text(lang, texts::SetupText::LegendCarts));
     if (code == CRATES_CODE)
         return std::string(texts::setup_text(lang, texts::SetupText::LegendCrates));
     const std::string_view name =

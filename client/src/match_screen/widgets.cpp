@@ -16,9 +16,9 @@ namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
 using K = menu::MenuRowKind;
 
-constexpr auto ARROW_KINDS = std::to_array<uint8_t>({14, 15, 16, 17, 18, 19, 22, 35, 36, 37, 38,
-                                                      39, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51,
-                                                      52, 57, 58, 59, 60, 61, 62, 63, 64, 71});
+constexpr auto ARROW_KINDS =
+    std::to_array<uint8_t>({14, 15, 16, 17, 18, 19, 22, 35, 36, 37, 38, 39, 40, 42, 44, 45,
+                            46, 47, 48, 49, 50, 51, 52, 57, 58, 59, 60, 61, 62, 63, 64, 71});
 
 bool room_rule_kind(uint8_t k) {
     return k == 42 || (k >= 44 && k <= 53);
@@ -75,8 +75,8 @@ void observe_hover(engine::EntityCommands& node, uint64_t index) {
 
 void observe_press(engine::EntityCommands& node, const MenuRow& row, uint64_t index) {
     node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        menu::queue_menu_command(ctx.commands(),
-                                 [row, index](engine::World& w) { menu::press_row(w, row, index); });
+        menu::queue_menu_command(
+            ctx.commands(), [row, index](engine::World& w) { menu::press_row(w, row, index); });
     });
 }
 
@@ -147,13 +147,13 @@ engine::EntityCommands spawn_setup_group_panel(ChildCommands& parent, std::optio
     node.border = ui::UiRect::all(ui::Val::px(1.0f));
     node.row_gap = ui::Val::px(3.0f);
     const LinearColor border = focus_inside ? colours::gold(0.85f) : colours::white(0.07f);
-    return parent.spawn(node, ui::BackgroundColor{LinearColor::srgb(0.0862745f, 0.117647f, 0.188235f)},
+    return parent.spawn(node,
+                        ui::BackgroundColor{LinearColor::srgb(0.0862745f, 0.117647f, 0.188235f)},
                         ui::BorderColor::all(border));
 }
 
-void spawn_match_option_row(ChildCommands& parent, const SetupPageContext& ctx,
-                            const MenuRow& row, std::optional<std::string_view> help, float width,
-                            float min_height) {
+void spawn_match_option_row(ChildCommands& parent, const SetupPageContext& ctx, const MenuRow& row,
+                            std::optional<std::string_view> help, float width, float min_height) {
     const auto found = ctx.row_index(row);
     if (!found) return;
     const uint64_t index = *found;
@@ -200,12 +200,13 @@ void spawn_match_option_row(ChildCommands& parent, const SetupPageContext& ctx,
         value_side.flex_shrink = 0.0f;
         inside.spawn(value_side, ui::Pickable::ignore()).with_children([&](ChildCommands& values) {
             if (look.toggle != menu::NOT_A_TOGGLE) {
-                spawn_picture(values, ctx.assets,
-                              look.toggle == menu::TOGGLE_ON ? inputs::SWITCH_ON : inputs::SWITCH_OFF,
-                              18.0f, 10.0f, look.editable ? colours::white() : colours::white(0.5f));
+                spawn_picture(
+                    values, ctx.assets,
+                    look.toggle == menu::TOGGLE_ON ? inputs::SWITCH_ON : inputs::SWITCH_OFF, 18.0f,
+                    10.0f, look.editable ? colours::white() : colours::white(0.5f));
                 return;
             }
-            const LinearColor colour = look.focused   ? colours::white()
+            const LinearColor colour = look.focused    ? colours::white()
                                        : look.editable ? colours::gold()
                                                        : colours::grey();
             const ui_kit::Kit kit{touch, ctx.assets};
@@ -231,10 +232,9 @@ void spawn_setup_hint_bar(ChildCommands& parent, const SetupPageContext& ctx, fl
     if (!hint || hint->empty()) return;
     const float inset = ctx.touch_layout ? 4.0f : 21.0f;
     const ui_kit::Kit kit{ctx.touch_layout, ctx.assets};
-    ui_kit::spawn_center_message(parent, kit,
-                                 ui_kit::MessageRect{left, width, ctx.height - inset - 11.0f,
-                                                     ctx.height},
-                                 *hint, colours::muted());
+    ui_kit::spawn_center_message(
+        parent, kit, ui_kit::MessageRect{left, width, ctx.height - inset - 11.0f, ctx.height},
+        *hint, colours::muted());
 }
 
 }  // namespace dunavrel_client::match_screen

@@ -286,11 +286,9 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return confirmed(
                 [&] {
                     if (!settings_of(world).account_token)
-                        inputs::require_sign_in(world,
-                                                screen_number(ScreenKind::RankedScreen));
+                        inputs::require_sign_in(world, screen_number(ScreenKind::RankedScreen));
                     else
-                        inputs::open_online_screen(world,
-                                                   screen_number(ScreenKind::RankedScreen));
+                        inputs::open_online_screen(world, screen_number(ScreenKind::RankedScreen));
                 },
                 SOUND_CONFIRM);
         case K::Leaderboard:
@@ -305,9 +303,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return confirmed([&] { inputs::open_text_field(world, TextFieldKind::RoomCode); },
                              SOUND_CONFIRM);
         case K::ServerField:
-            return confirmed(
-                [&] { inputs::open_text_field(world, TextFieldKind::ServerAddress); },
-                SOUND_CONFIRM);
+            return confirmed([&] { inputs::open_text_field(world, TextFieldKind::ServerAddress); },
+                             SOUND_CONFIRM);
         case K::OnlineOption:
             if (row.value == 12 && confirm) {
                 leave_menu_screen(world);
@@ -449,8 +446,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::PlayerControls:
             return push(ScreenKind::PlayerControlsScreen, row.value);
         case K::RestoreControls:
-            return confirmed([&] { restore_default_controls(settings_of(world)); },
-                             SOUND_CONFIRM);
+            return confirmed([&] { restore_default_controls(settings_of(world)); }, SOUND_CONFIRM);
         case K::PlayerGamepad:
             step_player_gamepad(world, row, step);
             return provisional;

@@ -11,17 +11,17 @@ namespace dunavrel_client::menu {
 namespace {
 
 constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
-    "enter_room",    "send_to_server",         "send_menu_request",   "request_sign_in_code",
-    "submit_signup", "verify_email_change",    "send_friend_request", "set_pending_request",
-    "is_share_code", "request_community_page", "open_map_by_code",    "shop_api_request",
-    "enter_editor",  "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
-    "run_options_input", "start_pad_relay", "cheer_menu_hero", "step_menu_hero",
+    "enter_room",        "send_to_server",         "send_menu_request",   "request_sign_in_code",
+    "submit_signup",     "verify_email_change",    "send_friend_request", "set_pending_request",
+    "is_share_code",     "request_community_page", "open_map_by_code",    "shop_api_request",
+    "enter_editor",      "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
+    "run_options_input", "start_pad_relay",        "cheer_menu_hero",     "step_menu_hero",
     "open_text_input",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
 template <class F>
-const F* operation(dunavrel_engine::World& world, F Neighbours::*member, NeighbourOp op) {
+const F* operation(dunavrel_engine::World& world, F Neighbours::* member, NeighbourOp op) {
     auto seam = write_required<Neighbours>(world, "menu::Neighbours");
     const F& fn = seam.get().*member;
     if (fn) return &fn;
@@ -110,8 +110,8 @@ void rebuild_menu_screen(dunavrel_engine::World& world) {
 }
 
 void run_options_input(dunavrel_engine::SystemCtx& ctx) {
-    if (auto fn = operation(ctx.world(), &Neighbours::run_options_input,
-                            NeighbourOp::RunOptionsInput))
+    if (auto fn =
+            operation(ctx.world(), &Neighbours::run_options_input, NeighbourOp::RunOptionsInput))
         (*fn)(ctx);
 }
 bool start_pad_relay(dunavrel_engine::World& world, const std::string& url, std::string& error) {

@@ -121,8 +121,8 @@ struct OnlineUi {
     std::optional<TrophyRoadView> trophy_road;
     std::optional<TimedNotice> room_link_notice;
     RoomMapPick room_map_pick;
-    bool any_mode = false;              // the ranked search accepts any mode
-    bool browser_for_room_map = false;  // the map browser was opened to pick the room's map
+    bool any_mode = false;                   // the ranked search accepts any mode
+    bool browser_for_room_map = false;       // the map browser was opened to pick the room's map
     std::optional<std::string> error_text;   // of the online screens
     std::optional<std::string> notice_text;  // cleared with the last error
     std::optional<std::string> last_error;
@@ -136,8 +136,8 @@ struct OnlineUi {
     uint64_t friends_button = 0;
     ShopLayers shop;
     std::optional<std::vector<dunavrel_core::Mode>> ranked_queue;  // the pending ranked search
-    bool joining = false;  // a room is being entered
-    bool leaving = false;  // the room is being left
+    bool joining = false;                                          // a room is being entered
+    bool leaving = false;                                          // the room is being left
     bool found_from_room = false;
     bool lobby_notice = false;
     std::optional<ShownNotice> shown_notice;
@@ -149,7 +149,7 @@ struct Net {
     std::optional<std::string> account_name;          // the name the server reported
     bool room_locked = false;
     StatusNotice status_notice;
-    uint8_t link_state = 0;   // 0 down
+    uint8_t link_state = 0;    // 0 down
     uint8_t found_mode = 255;  // the mode of a match the ranked queue found; 255 none
     std::optional<dunavrel_protocol::QueueStatus> ranked_queue;
     std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;

@@ -48,12 +48,11 @@ void step_menu_hero(dunavrel_engine::World& world, int32_t step) {
     // No item key (a null skin), item kind 0 (a skin), the race by its name.
     if (signed_in)
         inputs::send_equip_request(
-            world, menu::ApiRequest{EQUIP_ITEM_REQUEST, {}, RACE_NAMES[static_cast<uint8_t>(race)],
-                                    0});
+            world,
+            menu::ApiRequest{EQUIP_ITEM_REQUEST, {}, RACE_NAMES[static_cast<uint8_t>(race)], 0});
 }
 
-void hero_step_command(dunavrel_engine::World& world, std::optional<uint64_t> focus,
-                       int32_t step) {
+void hero_step_command(dunavrel_engine::World& world, std::optional<uint64_t> focus, int32_t step) {
     if (focus) inputs::set_focus(world, *focus);
     step_menu_hero(world, step);
     world.flush();

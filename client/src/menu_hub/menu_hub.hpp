@@ -24,8 +24,7 @@ void cheer_menu_hero(dunavrel_engine::World& world);
 void step_menu_hero(dunavrel_engine::World& world, int32_t step);
 
 // The commands the home screen's buttons queue; each applies the commands it queued.
-void hero_step_command(dunavrel_engine::World& world, std::optional<uint64_t> focus,
-                       int32_t step);
+void hero_step_command(dunavrel_engine::World& world, std::optional<uint64_t> focus, int32_t step);
 void hero_cheer_command(dunavrel_engine::World& world);
 // The player chip on home with no field open: the account, or the sign-in when signed out.
 void open_account_command(dunavrel_engine::World& world);

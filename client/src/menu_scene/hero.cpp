@@ -77,8 +77,7 @@ void dress_menu_hero(dunavrel_engine::SystemCtx& ctx) {
     }
 
     const std::optional<inputs::WornLook> worn = inputs::worn_look(world);
-    const std::optional<uint16_t> look =
-        worn ? std::optional<uint16_t>(worn->row) : std::nullopt;
+    const std::optional<uint16_t> look = worn ? std::optional<uint16_t>(worn->row) : std::nullopt;
     const uint8_t race = inputs::saved_race(world);
     HeroDressState& state = ctx.local<HeroDressState>();
     if (!home || !state.last_look || race != state.last_race || look != *state.last_look ||
@@ -124,7 +123,8 @@ void dress_menu_hero(dunavrel_engine::SystemCtx& ctx) {
           s * breath);
 
     if (inputs::effects(world) == 0) return;
-    lighting->lights.push_back({x, line.stage_y + 44.0f, 110.0f, 0.95f, {1.0f, 0.88f, 0.66f}, 1.0f});
+    lighting->lights.push_back(
+        {x, line.stage_y + 44.0f, 110.0f, 0.95f, {1.0f, 0.88f, 0.66f}, 1.0f});
     lighting->lights.push_back({x, line.stage_y + 12.0f, 65.0f, 0.55f, {0.45f, 0.88f, 1.0f}, 1.0f});
     if (cheering && to_u32(t * 60.0f) % 3 == 0) {
         dunavrel_engine::Commands commands = ctx.commands();

@@ -72,8 +72,8 @@ BackdropFit backdrop_fit(const StageCanvas& c) {
     BackdropFit fit;
     fit.portrait = h > w;
     const float aspect = fit.portrait ? PORTRAIT_ASPECT : LANDSCAPE_ASPECT;
-    fit.size = w / std::max(h, 1.0f) >= aspect ? std::array{w, w / aspect}
-                                                : std::array{aspect * h, h};
+    fit.size =
+        w / std::max(h, 1.0f) >= aspect ? std::array{w, w / aspect} : std::array{aspect * h, h};
     fit.translation = {c.left + 0.5f * w, c.top - 0.5f * h, -5.0f};
     return fit;
 }

@@ -37,10 +37,10 @@ void spawn_ember(dunavrel_engine::Commands& commands, const assets::GameAssets& 
     p.drag = 0.6f;
     p.life = d.life;
     p.fade_in = 0.4f;
-    commands.spawn(sprite,
-                   render::Transform::from_xyz(snap_quarter(d.point[0]), snap_quarter(d.point[1]),
-                                               10.0f),
-                   p, dunavrel_engine::DespawnOnExit<common::AppState>{common::AppState::Menu});
+    commands.spawn(
+        sprite,
+        render::Transform::from_xyz(snap_quarter(d.point[0]), snap_quarter(d.point[1]), 10.0f), p,
+        dunavrel_engine::DespawnOnExit<common::AppState>{common::AppState::Menu});
 }
 
 }  // namespace

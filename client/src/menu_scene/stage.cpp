@@ -107,23 +107,25 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
                             .single()) {
         const BackdropFit fit = backdrop_fit(c);
         Mut<render::Sprite> sprite = std::get<3>(*backdrop);
-        sprite.set_if_neq(&render::Sprite::image,
-                          fit.portrait ? assets->lobby_background_mobile : assets->lobby_background);
+        sprite.set_if_neq(&render::Sprite::image, fit.portrait ? assets->lobby_background_mobile
+                                                               : assets->lobby_background);
         sprite.set_if_neq(&render::Sprite::custom_size,
                           std::optional<render::Vec2>(render::Vec2{fit.size[0], fit.size[1]}));
         const std::array<float, 3> tint = dimmed_tint(theme);
-        sprite.set_if_neq(&render::Sprite::color,
-                          home ? LinearColor::white()
-                               : LinearColor::srgb(tint[0], tint[1], tint[2], 1.0f));
+        sprite.set_if_neq(
+            &render::Sprite::color,
+            home ? LinearColor::white() : LinearColor::srgb(tint[0], tint[1], tint[2], 1.0f));
         Mut<Transform> transform = std::get<2>(*backdrop);
-        transform.set_if_neq(&Transform::translation,
-                             render::Vec3{fit.translation[0], fit.translation[1], fit.translation[2]});
+        transform.set_if_neq(
+            &Transform::translation,
+            render::Vec3{fit.translation[0], fit.translation[1], fit.translation[2]});
         transform.set_if_neq(&Transform::scale, render::Vec3{1.0f, 1.0f, 1.0f});
     }
 
     const LogoPlace logo_at = logo_place(c, t);
-    if (auto logo =
-            world.query<const Logo, Transform, Visibility>().without<MenuStageBackdrop>().single()) {
+    if (auto logo = world.query<const Logo, Transform, Visibility>()
+                        .without<MenuStageBackdrop>()
+                        .single()) {
         Mut<Transform> transform = std::get<2>(*logo);
         transform.set_if_neq(&Transform::translation,
                              render::Vec3{logo_at.anchor_x, logo_at.anchor_y, 30.0f});
@@ -139,10 +141,10 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
     std::vector<camera::Light>& lights = lighting->lights;
     if (home) {
         const std::array<float, 3> warm{1.0f, 0.72f, 0.36f};
-        lights.push_back(stage_light(c.left + 0.14f * w, c.top - 0.42f * h, 125.0f,
-                                     0.72f * flicker * l, warm));
-        lights.push_back(stage_light(c.left + 0.86f * w, c.top - 0.42f * h, 125.0f,
-                                     0.72f * flicker * l, warm));
+        lights.push_back(
+            stage_light(c.left + 0.14f * w, c.top - 0.42f * h, 125.0f, 0.72f * flicker * l, warm));
+        lights.push_back(
+            stage_light(c.left + 0.86f * w, c.top - 0.42f * h, 125.0f, 0.72f * flicker * l, warm));
         lights.push_back(stage_light(c.left + 0.07f * w, c.top - 0.66f * h, 95.0f, 0.45f * l,
                                      {0.28f, 0.88f, 1.0f}));
         lights.push_back(stage_light(c.left + 0.93f * w, c.top - 0.66f * h, 95.0f, 0.45f * l,
@@ -151,10 +153,10 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
         lights.push_back(stage_light(spark[0], spark[1], 42.0f, 0.85f * l, {1.0f, 0.65f, 0.30f}));
     } else {
         const std::array<float, 3> colour = theme_colours(theme).light;
-        lights.push_back(stage_light(c.left + 0.12f * w, c.top - 0.4f * h, 130.0f,
-                                     0.38f * flicker * l, colour));
-        lights.push_back(stage_light(c.left + 0.88f * w, c.top - 0.4f * h, 130.0f,
-                                     0.38f * flicker * l, colour));
+        lights.push_back(
+            stage_light(c.left + 0.12f * w, c.top - 0.4f * h, 130.0f, 0.38f * flicker * l, colour));
+        lights.push_back(
+            stage_light(c.left + 0.88f * w, c.top - 0.4f * h, 130.0f, 0.38f * flicker * l, colour));
     }
 }
 

@@ -128,11 +128,10 @@ MenuListLayout menu_list_layout(const menu::MenuScreen& screen, std::span<const 
     else
         l.panel_width = 200.0f;
     if (touch)
-        l.panel_width = std::min(static_cast<float>(viewport.width) - 28.0f,
-                                 std::max(l.panel_width, 300.0f));
-    const bool community = std::any_of(rows.begin(), rows.end(), [](const MenuRow& r) {
-        return r.kind == K::Map;
-    });
+        l.panel_width =
+            std::min(static_cast<float>(viewport.width) - 28.0f, std::max(l.panel_width, 300.0f));
+    const bool community =
+        std::any_of(rows.begin(), rows.end(), [](const MenuRow& r) { return r.kind == K::Map; });
     if (touch) {
         l.row_font = 25.0f;
         l.row_gap = 8.0f;
@@ -251,9 +250,9 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
             [[fallthrough]];
         default:
             if (in.touch_layout && flag)
-                scroll.offset = tab_bar_offset(in.rows, in.focus, scroll.offset,
-                                               in.list_layout.row_font, in.list_layout.padding,
-                                               in.list_height, in.touch_layout);
+                scroll.offset =
+                    tab_bar_offset(in.rows, in.focus, scroll.offset, in.list_layout.row_font,
+                                   in.list_layout.padding, in.list_height, in.touch_layout);
             return;
     }
 }

@@ -21,7 +21,7 @@ float frame_secs(dunavrel_engine::SystemCtx& ctx) {
 
 // fps x t as a whole count, saturating at both ends.
 uint64_t saturating_count(float v) {
-    if (!(v > 0.0f)) return 0;  // negative, zero and NaN
+    if (!(v > 0.0f)) return 0;                        // negative, zero and NaN
     constexpr float LIMIT = 18446744073709551616.0f;  // 2^64
     if (v >= LIMIT) return std::numeric_limits<uint64_t>::max();
     return static_cast<uint64_t>(v);

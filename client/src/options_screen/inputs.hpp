@@ -8,9 +8,9 @@
 
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"

@@ -16,8 +16,8 @@ namespace engine = dunavrel_engine;
 using dunavrel_engine::input::GamepadButton;
 using dunavrel_engine::input::KeyCode;
 using K = menu::MenuRowKind;
-using menu::ScreenKind;
 using menu::screen_number;
+using menu::ScreenKind;
 
 constexpr uint8_t SOUND_MOVE = std::to_underlying(audio::Sfx::MenuMove);
 constexpr uint8_t PHONE_PREVIOUS_TAB = 6;
@@ -210,8 +210,8 @@ void run_options_input(engine::SystemCtx& ctx) {
                 continue;
             }
         }
-        const NavOutcome outcome = item ? *item
-                                   : home   ? home_focus_step(rows, focus, code, compact)
+        const NavOutcome outcome = item   ? *item
+                                   : home ? home_focus_step(rows, focus, code, compact)
                                    : clan ? clan_focus_step(rows, focus, code, compact)
                                           : list_focus_step(rows, focus, code);
         if (const auto* move = std::get_if<MoveFocus>(&outcome)) {
@@ -225,8 +225,8 @@ void run_options_input(engine::SystemCtx& ctx) {
                 menu::step_focused_row(w, row, s);
             });
         } else if (std::holds_alternative<ActivateRow>(outcome)) {
-            menu::queue_menu_command(ctx.commands(),
-                                     [row](engine::World& w) { menu::confirm_focused_row(w, row); });
+            menu::queue_menu_command(
+                ctx.commands(), [row](engine::World& w) { menu::confirm_focused_row(w, row); });
         }
     }
 }
@@ -236,8 +236,7 @@ void plugin(engine::App& app) {
     common::declare_seam<CrateOpening>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");
-    if (!app.world().contains_resource<menu::Neighbours>())
-        app.insert_resource(menu::Neighbours{});
+    if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
 }
 

@@ -42,7 +42,8 @@ std::optional<std::array<float, 3>> flight_point(const DropFlight& f, float now)
     if (u >= 1.0f) return std::nullopt;
     const auto [cx, cy] = cell_centre(f.to[0], f.to[1]);
     const float x = (1.0f - u) * f.from[0] + u * cx;
-    const float y = (1.0f - u) * f.from[1] + u * cy + ARC_HEIGHT * std::sin(u * std::numbers::pi_v<float>);
+    const float y =
+        (1.0f - u) * f.from[1] + u * cy + ARC_HEIGHT * std::sin(u * std::numbers::pi_v<float>);
     return std::array{round4(x), round4(y), FLIGHT_Z};
 }
 
@@ -67,8 +68,8 @@ void spawn_drop_flights(engine::SystemCtx& ctx) {
     for (const core::GameEvent& e : events) {
         switch (e.kind) {
             case core::EventKind::ItemDropped:
-                fly(item_picture(static_cast<uint8_t>(e.item())),
-                    cell_centre(e.from_x, e.from_y), DropFlight{{}, {e.x, e.y}, 0, DROP_SECONDS, 0, 0});
+                fly(item_picture(static_cast<uint8_t>(e.item())), cell_centre(e.from_x, e.from_y),
+                    DropFlight{{}, {e.x, e.y}, 0, DROP_SECONDS, 0, 0});
                 break;
             case core::EventKind::GoldDropped:
                 fly(gold_picture(e.amount()), cell_centre(e.from_x, e.from_y),

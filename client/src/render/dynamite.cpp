@@ -35,7 +35,8 @@ er::LinearColor wet_tint() {
 
 bool cage_ride_shows(const core::GameState& game, int32_t id) {
     const auto* cages = std::get_if<core::CagesState>(&game.map);
-    if (cages == nullptr && game.module_map) cages = std::get_if<core::CagesState>(&*game.module_map);
+    if (cages == nullptr && game.module_map)
+        cages = std::get_if<core::CagesState>(&*game.module_map);
     if (cages == nullptr) return false;
     for (const core::CageLift& lift : cages->lifts)
         if (lift.state == core::CageLoad::Dynamite && lift.dynamite == id && lift.ride_a != 0)
@@ -69,10 +70,10 @@ uint32_t dynamite_picture(const core::Dynamite& d, uint32_t tick, bool wet,
     } else if (d.powder != 0) {
         first = assets::POWDER_DYNAMITE[0];
     } else if (look) {
-        const uint32_t n =
-            *look >= dunavrel_protocol::COSMETIC_COUNT
-                ? 0
-                : std::min<uint32_t>(dunavrel_protocol::kind_slot(*look), assets::DYNAMITE_LOOKS.count / 3 - 1);
+        const uint32_t n = *look >= dunavrel_protocol::COSMETIC_COUNT
+                               ? 0
+                               : std::min<uint32_t>(dunavrel_protocol::kind_slot(*look),
+                                                    assets::DYNAMITE_LOOKS.count / 3 - 1);
         first = assets::DYNAMITE_LOOKS[3 * n];
     } else {
         first = assets::DYNAMITE_FRAMES[0];
@@ -142,7 +143,8 @@ void sync_bomb_sprites(engine::SystemCtx& ctx) {
             shadow.anchor = er::anchor::BOTTOM_CENTER;
             const engine::Entity e =
                 commands
-                    .spawn(stick, Transform::from_xyz(pose.x, pose.y, pose.z), Visibility::Inherited,
+                    .spawn(stick, Transform::from_xyz(pose.x, pose.y, pose.z),
+                           Visibility::Inherited,
                            engine::DespawnOnExit<common::AppState>{common::AppState::InMatch})
                     .id();
             commands.spawn(shadow, Transform::from_xyz(0.0f, 1.0f, -0.001f), Visibility::Inherited,

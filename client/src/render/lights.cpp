@@ -89,7 +89,8 @@ struct ViewTest {
         if (!view.fit_exact) return true;
         const float x = static_cast<float>(16 * c), y = static_cast<float>(16 * r);
         return x < view.scroll[0] + 16.0f * static_cast<float>(view.cols) &&
-               view.scroll[0] < x + 16.0f && y < view.scroll[1] + 16.0f * static_cast<float>(view.rows) &&
+               view.scroll[0] < x + 16.0f &&
+               y < view.scroll[1] + 16.0f * static_cast<float>(view.rows) &&
                view.scroll[1] < y + 16.0f;
     }
 };
@@ -142,7 +143,8 @@ void dynamic_lights(const core::GameState& game, const session::Interp& interp,
     if (effects >= 2)
         for (size_t i = 0; i < game.players.size(); ++i) {
             const core::PlayerState& p = game.players[i];
-            if (!p.alive || !motion_shown(p) || !in_view.sees(core::cell_of(p.x), core::cell_of(p.y)))
+            if (!p.alive || !motion_shown(p) ||
+                !in_view.sees(core::cell_of(p.x), core::cell_of(p.y)))
                 continue;
             const DrawPosition at = player_draw_position(interp, i, p);
             out.push_back(light(at.x, at.y + 10.0f + hop_lift(p, at.lag), 36.0f, 0.35f, LAMP));
@@ -178,7 +180,8 @@ void dynamic_lights(const core::GameState& game, const session::Interp& interp,
             continue;
         const DynamitePose pose = dynamite_pose(game.tick, interp, d);
         if (d.barrel != 0)
-            out.push_back(light(pose.x + 1.0f, pose.y + 19.0f, 24.0f * spark, 0.75f * scale, SPARK));
+            out.push_back(
+                light(pose.x + 1.0f, pose.y + 19.0f, 24.0f * spark, 0.75f * scale, SPARK));
         else if (core::cage_list_contains(game, d.id))
             out.push_back(light(pose.x + 4.0f, pose.y + 15.0f, 12.0f, 0.12f * scale, FUSE));
         else if (d.remote != 0)
@@ -222,7 +225,8 @@ void feed_arena_lights(engine::SystemCtx& ctx) {
     const session::Match* match = inputs::running_match(world);
     if (match == nullptr || !world.contains_resource<camera::Lighting>()) return;
     const uint8_t effects = inputs::effects(world);
-    if (effects == 0 || std::holds_alternative<core::BattleRoyaleState>(match->game.mode_state)) return;
+    if (effects == 0 || std::holds_alternative<core::BattleRoyaleState>(match->game.mode_state))
+        return;
     auto lighting = world.resource_mut<camera::Lighting>();
     arena_lights(match->game, effects, inputs::real_seconds(world), lighting->lights);
 }
@@ -231,7 +235,8 @@ void feed_dynamic_lights(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);
     const session::Interp* interp = inputs::interp(world);
-    if (match == nullptr || interp == nullptr || !world.contains_resource<camera::Lighting>()) return;
+    if (match == nullptr || interp == nullptr || !world.contains_resource<camera::Lighting>())
+        return;
     const auto* view = world.get_resource<camera::View>();
     const camera::View whole{};
     const uint8_t effects = inputs::effects(world);

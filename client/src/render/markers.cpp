@@ -80,8 +80,8 @@ void sync_cracks(engine::SystemCtx& ctx) {
     const core::GameState& game = match->game;
     world.query<const CrackSprite, Sprite, Transform, Visibility>().each(
         [&](const CrackSprite& c, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
-            const core::PlayerState* p = c.player < game.players.size() ? &game.players[c.player]
-                                                                        : nullptr;
+            const core::PlayerState* p =
+                c.player < game.players.size() ? &game.players[c.player] : nullptr;
             if (p == nullptr || !p->alive || p->dig_ticks == 0 || !p->dig_cell ||
                 !game.in_grid(p->dig_cell->x, p->dig_cell->y) ||
                 game.cell_at(p->dig_cell->x, p->dig_cell->y).kind() != core::CELL_CRATE)
@@ -104,8 +104,8 @@ void sync_respawn_markers(engine::SystemCtx& ctx) {
     const core::GameState& game = match->game;
     world.query<const RespawnMarker, Sprite, Transform, Visibility>().each(
         [&](const RespawnMarker& m, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
-            const core::PlayerState* p = m.player < game.players.size() ? &game.players[m.player]
-                                                                        : nullptr;
+            const core::PlayerState* p =
+                m.player < game.players.size() ? &game.players[m.player] : nullptr;
             if (p == nullptr || p->alive || !p->respawn_cell) return show(v, false);
             sprites::set_sprite_frame(*game_assets, sprite,
                                       respawn_picture(game.steps, p->respawn_ticks));

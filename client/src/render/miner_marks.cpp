@@ -135,7 +135,8 @@ void sync_bag_sprites(engine::SystemCtx& ctx) {
     world.query<const BagSprite, Sprite, Transform, Visibility>().each(
         [&](const BagSprite& bag, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
             const size_t i = bag.player;
-            const uint8_t gold = gold_rush != nullptr && i < gold_rush->bag.size() ? gold_rush->bag[i] : 0;
+            const uint8_t gold =
+                gold_rush != nullptr && i < gold_rush->bag.size() ? gold_rush->bag[i] : 0;
             if (i >= game.players.size() || gold == 0) return show(v, false);
             const core::PlayerState& p = game.players[i];
             if (!p.alive || !motion_shown(p)) return show(v, false);

@@ -123,9 +123,8 @@ void sync_gas_tiles(engine::SystemCtx& ctx) {
     const core::GameState& game = match->game;
     const float t = engine::secs_f32(world.resource<engine::RealTime>().elapsed);
     const float frames = t * 4.5f;
-    const uint32_t ticks = frames > 0.0f ? (frames < 4.0e9f ? static_cast<uint32_t>(frames)
-                                                             : UINT32_MAX)
-                                         : 0u;
+    const uint32_t ticks =
+        frames > 0.0f ? (frames < 4.0e9f ? static_cast<uint32_t>(frames) : UINT32_MAX) : 0u;
     const uint32_t phase = ticks % 4;
 
     const auto* br = std::get_if<core::BattleRoyaleState>(&game.mode_state);
@@ -159,13 +158,14 @@ void sync_gas_tiles(engine::SystemCtx& ctx) {
             const bool by_zone = in && !by_escape && br != nullptr && outside_zone(col, row);
             show(v, by_escape || by_zone);
             if (!by_escape && !by_zone) return;
-            set_translation(tr, static_cast<float>(col * 16 + 8),
-                            -static_cast<float>(row * 16 + 8), 21.0f);
+            set_translation(tr, static_cast<float>(col * 16 + 8), -static_cast<float>(row * 16 + 8),
+                            21.0f);
             if (by_escape) {
                 set_rotation(tr, 0.0f);
                 const bool on_front = col == (from_right ? game.width - n : n - 1);
-                sprites::set_sprite_frame(*game_assets, sprite,
-                                          on_front ? assets::GAS_FRONTS[phase] : assets::DEEP_GAS[phase]);
+                sprites::set_sprite_frame(
+                    *game_assets, sprite,
+                    on_front ? assets::GAS_FRONTS[phase] : assets::DEEP_GAS[phase]);
                 set_flip(sprite, on_front && from_right);
                 set_alpha(sprite, on_front ? 0.94f : 0.86f);
                 return;
@@ -201,20 +201,27 @@ void sync_gas_tiles(engine::SystemCtx& ctx) {
             if (d < 2) return show(v, false);
             show(v, true);
             // The puff's own jitter, drift, size and turn, all from the cell hash.
-            uint32_t h = (static_cast<uint32_t>(col) * 0x9E3779B1u) ^ (static_cast<uint32_t>(row) * 0x85EBCA77u);
+            uint32_t h = (static_cast<uint32_t>(col) * 0x9E3779B1u) ^
+                         (static_cast<uint32_t>(row) * 0x85EBCA77u);
             h ^= h >> 15;
             const uint32_t m = h * 0x2C1B3C6Du;
-            const float phi = static_cast<float>(hash & 255) * 2.0f * std::numbers::pi_v<float> / 256.0f;
-            const float jx = (static_cast<float>((hash >> 8) & 255) / 255.0f - 0.5f) * 16.0f * 0.55f;
-            const float jy = (static_cast<float>((hash >> 16) & 255) / 255.0f - 0.5f) * 16.0f * 0.55f;
-            const float x = static_cast<float>(col * 16 + 8) + jx + 2.4f * std::cos(1.7f * phi + 0.42f * t);
-            const float y = -static_cast<float>(row * 16 + 8) + jy + 2.0f * std::sin(0.55f * t + phi);
+            const float phi =
+                static_cast<float>(hash & 255) * 2.0f * std::numbers::pi_v<float> / 256.0f;
+            const float jx =
+                (static_cast<float>((hash >> 8) & 255) / 255.0f - 0.5f) * 16.0f * 0.55f;
+            const float jy =
+                (static_cast<float>((hash >> 16) & 255) / 255.0f - 0.5f) * 16.0f * 0.55f;
+            const float x =
+                static_cast<float>(col * 16 + 8) + jx + 2.4f * std::cos(1.7f * phi + 0.42f * t);
+            const float y =
+                -static_cast<float>(row * 16 + 8) + jy + 2.0f * std::sin(0.55f * t + phi);
             tr->translation = {x, y, 21.1f};
             const float s = 1.85f + 0.85f * static_cast<float>((m >> 24) & 63) / 63.0f;
             if (std::fabs(tr.get().scale.x - s) > 0.0001f) tr->scale = {s, s, 1.0f};
             tr->rotation = (hash & 1) != 0 ? -0.11f * t + phi : 0.11f * t + phi;
             sprites::set_sprite_frame(*game_assets, sprite, assets::GAS_PUFFS[(hash + ticks) % 4]);
-            set_alpha(sprite, (0.84f + 0.16f * std::sin(phi + 0.8f * t)) * (d == 2 ? 0.72f : 0.92f));
+            set_alpha(sprite,
+                      (0.84f + 0.16f * std::sin(phi + 0.8f * t)) * (d == 2 ? 0.72f : 0.92f));
         });
 }
 

@@ -18,5 +18,4 @@ inline constexpr std::array<std::array<float, 3>, 8> PLAYER_COLOURS = {{
     {228.0f / 255.0f, 230.0f / 255.0f, 238.0f / 255.0f},
 }};
 
-
 }  // namespace dunavrel_client::render

@@ -66,8 +66,14 @@ std::optional<Miners> gather(engine::World& world) {
     if (match == nullptr || game_assets == nullptr || interp == nullptr || moods == nullptr ||
         outfits == nullptr || races == nullptr)
         return std::nullopt;
-    return Miners{match->game, *game_assets, *interp, *moods, *outfits, *races,
-                  inputs::effects(world), inputs::real_seconds(world)};
+    return Miners{match->game,
+                  *game_assets,
+                  *interp,
+                  *moods,
+                  *outfits,
+                  *races,
+                  inputs::effects(world),
+                  inputs::real_seconds(world)};
 }
 
 // The first frame of the sheet a miner's body is drawn from: its skin's, or its race's bare body.
@@ -97,10 +103,8 @@ void sync_player_sprites(engine::SystemCtx& ctx) {
     const Miners& m = *found;
     std::array<float, PLAYER_SLOTS> bob{};
 
-    world.query<const PlayerSprite, Sprite, Transform, Visibility>()
-        .without<PlayerShadow>()
-        .each([&](const PlayerSprite& marker, Mut<Sprite> sprite, Mut<Transform> t,
-                  Mut<Visibility> v) {
+    world.query<const PlayerSprite, Sprite, Transform, Visibility>().without<PlayerShadow>().each(
+        [&](const PlayerSprite& marker, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
             const size_t i = marker.player;
             if (!m.exists(i)) return show(v, false);
             const core::PlayerState& p = m.game.players[i];
@@ -114,9 +118,8 @@ void sync_player_sprites(engine::SystemCtx& ctx) {
             pose_transform(t, pose, 0.0f);
         });
 
-    world.query<const PlayerShadow, Transform, Visibility>()
-        .without<PlayerSprite>()
-        .each([&](const PlayerShadow& marker, Mut<Transform> t, Mut<Visibility> v) {
+    world.query<const PlayerShadow, Transform, Visibility>().without<PlayerSprite>().each(
+        [&](const PlayerShadow& marker, Mut<Transform> t, Mut<Visibility> v) {
             const size_t i = marker.player;
             if (!m.exists(i)) return show(v, false);
             const core::PlayerState& p = m.game.players[i];
@@ -184,8 +187,8 @@ void sync_player_outfits(engine::SystemCtx& ctx) {
         [&](size_t i, const BodyPose& pose) {
             const auto& c = PLAYER_COLOURS[player_colour_row(m.game, i)];
             const er::LinearColor row = er::LinearColor::srgb(c[0], c[1], c[2]);
-            return er::LinearColor{row.r * pose.color.r, row.g * pose.color.g,
-                                   row.b * pose.color.b, row.a * pose.color.a};
+            return er::LinearColor{row.r * pose.color.r, row.g * pose.color.g, row.b * pose.color.b,
+                                   row.a * pose.color.a};
         },
         [](const core::PlayerState&) { return 0.0001f; });
 

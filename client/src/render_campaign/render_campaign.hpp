@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "core/src/campaign/files/enemy_file.hpp"
-#include "core/src/level_state.hpp"
 #include "core/src/game.hpp"
+#include "core/src/level_state.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::render_campaign {

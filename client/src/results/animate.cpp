@@ -133,9 +133,7 @@ void animate_results_podium(engine::SystemCtx& ctx) {
     if (headlines == 1) {
         const float s = headline_scale(t);
         world.query<const Headline, ui::UiTransform>().each(
-            [&](const Headline&, Mut<ui::UiTransform> turn) {
-                turn->scale = {s, s};
-            });
+            [&](const Headline&, Mut<ui::UiTransform> turn) { turn->scale = {s, s}; });
     }
 
     world.query<Confetto, ui::Node, ui::UiTransform>().each(

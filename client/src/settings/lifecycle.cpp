@@ -73,8 +73,8 @@ void age_bad_copies(const std::filesystem::path& path) {
         if (!std::filesystem::exists(from, ec)) continue;
         std::filesystem::rename(from, bad_copy_path(path, age), ec);
         if (ec)
-            log()->warn("não foi possível renomear a cópia das configurações {}: {}",
-                        from.string(), ec.message());
+            log()->warn("não foi possível renomear a cópia das configurações {}: {}", from.string(),
+                        ec.message());
     }
 }
 
@@ -170,8 +170,8 @@ Settings load_settings(const dunavrel_core::env::Environment& env) {
             return defaults;
         }
         for (const RepairedSettings::BadField& bad : read->bad)
-            log()->warn("campo \"{}\" inválido em {}: {}; usando o padrão", bad.key,
-                        path.string(), bad.error);
+            log()->warn("campo \"{}\" inválido em {}: {}; usando o padrão", bad.key, path.string(),
+                        bad.error);
         if (!read->bad.empty() && replaced_by_save) keep_bad_copy(path, *bytes);
         upgrade_settings(read->settings);
         return read->settings;

@@ -54,8 +54,8 @@ void set_children_shown(engine::World& world, engine::Entity entity, bool shown)
     if (!world.alive(entity)) return;
     const engine::Children* children = world.get<engine::Children>(entity);
     if (children == nullptr) return;
-    const auto want = shown ? engine::transform::Visibility::Inherited
-                            : engine::transform::Visibility::Hidden;
+    const auto want =
+        shown ? engine::transform::Visibility::Inherited : engine::transform::Visibility::Hidden;
     for (const engine::Entity child : *children) {
         engine::Mut<engine::transform::Visibility> v =
             world.get_mut<engine::transform::Visibility>(child);

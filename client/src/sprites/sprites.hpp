@@ -28,8 +28,7 @@ void set_sprite_frame(const assets::GameAssets& assets, dunavrel_engine::Mut<Spr
 // Shows (inherited visibility) or hides every direct child of `entity`, writing only the
 // children whose visibility differs. An entity without children, or one that is gone, is left
 // alone.
-void set_children_shown(dunavrel_engine::World& world, dunavrel_engine::Entity entity,
-                        bool shown);
+void set_children_shown(dunavrel_engine::World& world, dunavrel_engine::Entity entity, bool shown);
 
 // The module. The hand-over to the renderer is the engine's own sprite extraction, so the
 // plugin registers nothing; it is here so that the application adds the module at its place.

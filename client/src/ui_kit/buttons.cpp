@@ -69,9 +69,8 @@ void spawn_arrow_button(ChildCommands& parent, const Kit& kit, int8_t step, bool
     ui::UiTransform turn;
     turn.rotation = step >= 0 ? std::numbers::pi_v<float> / 2 : 3 * std::numbers::pi_v<float> / 2;
     auto button = parent.spawn(node);
-    button.with_children([&](ChildCommands& inside) {
-        inside.spawn(arrow, std::move(image), turn);
-    });
+    button.with_children(
+        [&](ChildCommands& inside) { inside.spawn(arrow, std::move(image), turn); });
     detail::queue_on_activate(button, std::move(on_press));
 }
 
@@ -112,7 +111,8 @@ void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label
 LinearColor diamond_tint(const LinearColor& color) {
     LinearColor opaque = color;
     opaque.a = 1.0f;
-    if (opaque == LinearColor::srgb(0.5f, 0.9f, 1.0f)) return LinearColor{1.0f, 1.0f, 1.0f, color.a};
+    if (opaque == LinearColor::srgb(0.5f, 0.9f, 1.0f))
+        return LinearColor{1.0f, 1.0f, 1.0f, color.a};
     if (opaque == LinearColor::srgb(1.0f, 0.55f, 0.5f))
         return LinearColor::srgb(1.0f, 0.48f, 0.48f, color.a);
     return color;

@@ -39,8 +39,9 @@ inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t inde
 inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> editor_icon(
     const editor::icons::Icons& icons, uint8_t key) {
     const auto found = icons.images.find(key);
-    return found != icons.images.end() ? found->second
-                                       : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
+    return found != icons.images.end()
+               ? found->second
+               : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
 }
 
 // The twinkle of a sparkle with that phase.

@@ -45,8 +45,8 @@ size_t char_count(std::string_view s) {
 }
 
 ui::Text message_text(std::string content, const LinearColor& colour, float size) {
-    return make_text(std::move(content), colour, size, text_shadow(),
-                     text::LineBreak::WordBoundary, text::Justify::Center);
+    return make_text(std::move(content), colour, size, text_shadow(), text::LineBreak::WordBoundary,
+                     text::Justify::Center);
 }
 
 }  // namespace
@@ -99,15 +99,16 @@ void spawn_status_banner(ChildCommands& parent, const Kit& kit, const editor::ic
     icon.flex_shrink = 0.0f;
     ui::ImageNode image = ui::ImageNode::from(inputs::editor_icon(icons, BANNER_ICON));
     image.color = colour;
-    parent.spawn(n, ui::BackgroundColor{background}, ui::BorderColor::all(colour),
-                 ui::Pickable::ignore())
+    parent
+        .spawn(n, ui::BackgroundColor{background}, ui::BorderColor::all(colour),
+               ui::Pickable::ignore())
         .with_children([&](ChildCommands& inside) {
             inside.spawn(icon, std::move(image), ui::Pickable::ignore());
-            inside.spawn(ui::Node{},
-                         message_text(std::move(content),
-                                      mix_srgb(colour, LinearColor::white(), 0.25f),
-                                      kit.touch ? 8.0f : 6.5f),
-                         ui::Pickable::ignore());
+            inside.spawn(
+                ui::Node{},
+                message_text(std::move(content), mix_srgb(colour, LinearColor::white(), 0.25f),
+                             kit.touch ? 8.0f : 6.5f),
+                ui::Pickable::ignore());
         });
 }
 
@@ -126,8 +127,7 @@ void spawn_center_message(ChildCommands& parent, const Kit& kit, const MessageRe
     const ui::BackgroundColor background{fits ? LinearColor{0.0f, 0.0f, 0.0f, 0.0f}
                                               : LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.92f)};
     parent.spawn(n, background, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        inside.spawn(ui::Node{},
-                     message_text(std::move(content), colour, kit.touch ? 8.0f : 6.5f),
+        inside.spawn(ui::Node{}, message_text(std::move(content), colour, kit.touch ? 8.0f : 6.5f),
                      ui::Pickable::ignore());
     });
 }

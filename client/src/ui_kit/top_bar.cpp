@@ -96,9 +96,9 @@ void spawn_top_bar(ChildCommands& parent, const Kit& kit, const TopBar& bar,
         middle.flex_direction = ui::FlexDirection::Column;
         inside.spawn(middle).with_children([&](ChildCommands& column) {
             spawn_crumbs(column, kit, bar.crumbs);
-            ui::Text heading = make_text(std::string(bar.heading), kit_gold(),
-                                         kit.touch ? 12.0f : 11.5f, display_shadow(),
-                                         text::LineBreak::NoWrap, text::Justify::Left);
+            ui::Text heading =
+                make_text(std::string(bar.heading), kit_gold(), kit.touch ? 12.0f : 11.5f,
+                          display_shadow(), text::LineBreak::NoWrap, text::Justify::Left);
             heading.font = inputs::display_font(kit.assets);
             column.spawn(ui::Node{}, std::move(heading));
         });
@@ -133,13 +133,15 @@ void spawn_player_chip(ChildCommands& parent, const Kit& kit, const Chip& chip,
         column.row_gap = ui::Val::px(1.0f);
         inside.spawn(column).with_children([&](ChildCommands& rows) {
             rows.spawn(centred_row(3.0f)).with_children([&](ChildCommands& name_row) {
-                if (chip.clan) spawn_clan_emblem(name_row, kit, chip.clan->icon, chip.clan->color, 9.0f);
+                if (chip.clan)
+                    spawn_clan_emblem(name_row, kit, chip.clan->icon, chip.clan->color, 9.0f);
                 spawn_line_text(name_row, chip.name, LinearColor::white(), kit.touch ? 9.0f : 7.5f);
             });
             rows.spawn(centred_row(2.0f)).with_children([&](ChildCommands& info) {
                 // Leagues past the pictures draw none, as "no league" does.
                 if (chip.league < LEAGUE_COUNT)
-                    info.spawn(square(8.0f), inputs::picture(kit.assets, assets::LEAGUES[chip.league]));
+                    info.spawn(square(8.0f),
+                               inputs::picture(kit.assets, assets::LEAGUES[chip.league]));
                 spawn_line_text(info, chip.line, chip.invite ? kit_gold() : muted_text(), small);
                 if (chip.coins) {
                     ui::Node coin = square(7.0f);

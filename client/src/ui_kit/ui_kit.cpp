@@ -12,8 +12,8 @@ namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
 
 ui::Text detail::make_text(std::string content, const LinearColor& color, float size,
-                   std::optional<ui::TextShadow> shadow, text::LineBreak linebreak,
-                   text::Justify justify) {
+                           std::optional<ui::TextShadow> shadow, text::LineBreak linebreak,
+                           text::Justify justify) {
     ui::Text t;
     t.text = std::move(content);
     t.font = text::DEFAULT_FONT;

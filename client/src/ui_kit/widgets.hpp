@@ -53,8 +53,7 @@ void spawn_icon_text(ChildCommands& parent, const Kit& kit, std::string label,
 void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label);
 // The diamond, `size` square, tinted by `color`: the light blue of positive amounts shows it in
 // its own colours, the red of negative amounts a softer red; any other colour tints it as is.
-void spawn_tinted_icon(ChildCommands& parent, const Kit& kit, const LinearColor& color,
-                       float size);
+void spawn_tinted_icon(ChildCommands& parent, const Kit& kit, const LinearColor& color, float size);
 // A clan emblem `size` square: the plate of `color` and the symbol of `icon` (each capped at 7).
 void spawn_clan_emblem(ChildCommands& parent, const Kit& kit, uint8_t icon, uint8_t color,
                        float size);
@@ -78,9 +77,9 @@ struct ClanEmblem {
 
 // What a player chip shows, filled by the calling screen.
 struct Chip {
-    uint64_t face = 0;  // sprite index of the face
-    std::string name;   // shortened by the caller where needed
-    std::string line;   // rank, status or invitation
+    uint64_t face = 0;     // sprite index of the face
+    std::string name;      // shortened by the caller where needed
+    std::string line;      // rank, status or invitation
     uint8_t league = 255;  // 0 to 6; any other value draws no league picture
     bool invite = false;   // the second line in gold
     std::optional<uint32_t> coins;

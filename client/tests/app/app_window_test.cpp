@@ -111,8 +111,8 @@ TEST(ProgramWindow, AnAutomatedRunSavesTheScreenAndEnds) {
     App app;
     app.add_plugins<&dunavrel_engine::manual_time_plugin>();
     build_app(app, dunavrel_core::env::Environment::from_table({{"KOVARN_AUTOSHOT", path},
-                                                         {"KOVARN_AUTOSHOT_MENU", ""},
-                                                         {"KOVARN_AUTOSHOT_LINGER", "0"}}));
+                                                                {"KOVARN_AUTOSHOT_MENU", ""},
+                                                                {"KOVARN_AUTOSHOT_LINGER", "0"}}));
     app.add_systems(dunavrel_engine::PostUpdate, dunavrel_engine::system<&copy_saved_frame>());
     ASSERT_EQ(app.run(), 0);
     EXPECT_TRUE(app.world().contains_resource<common::NoSave>());

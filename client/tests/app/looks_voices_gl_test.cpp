@@ -32,8 +32,7 @@ using testing::MatchDriver;
 
 // A classic match of one person and three bots in the game's app; the person saved `race`.
 struct RaceMatch {
-    explicit RaceMatch(settings::Race race)
-        : driver({{{"KOVARN_SEED", "41"}}, true, setup()}) {
+    explicit RaceMatch(settings::Race race) : driver({{{"KOVARN_SEED", "41"}}, true, setup()}) {
         if (!driver.world().contains_resource<engine::render::RendererState>()) return;
         driver.world().resource_mut<settings::Settings>()->looks.race = race;
         driver.drawing(false);
@@ -91,10 +90,9 @@ struct RaceMatch {
     }
     std::optional<uint64_t> podium_first_frame(std::size_t slot) {
         std::optional<uint64_t> first;
-        driver.world().query<const results::PodiumMiner>().each(
-            [&](const results::PodiumMiner& m) {
-                if (m.slot == slot) first = m.first_frame;
-            });
+        driver.world().query<const results::PodiumMiner>().each([&](const results::PodiumMiner& m) {
+            if (m.slot == slot) first = m.first_frame;
+        });
         return first;
     }
 

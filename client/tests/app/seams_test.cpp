@@ -50,9 +50,10 @@ struct ProgramBoard {
         config = std::filesystem::path(::testing::TempDir()) /
                  ("dunavrel-seams-" + std::to_string(::getpid()));
         std::filesystem::create_directories(config);
-        const auto env = dunavrel_core::env::Environment::from_table(
-            {{"XDG_CONFIG_HOME", config.string()}, {"HOME", config.string()},
-             {"KOVARN_TUTORIAL", "0"}});
+        const auto env =
+            dunavrel_core::env::Environment::from_table({{"XDG_CONFIG_HOME", config.string()},
+                                                         {"HOME", config.string()},
+                                                         {"KOVARN_TUTORIAL", "0"}});
         app.insert_resource(common::NoSave{});
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
         app.world().init_resource<engine::render::Assets<engine::render::Image>>();
@@ -145,15 +146,25 @@ TEST(Seams, TheComparisonNamesEachKindOfFault) {
         std::vector<OpenSeam> open;
         std::string fault;
     } cases[] = {
-        {"a stub whose writer's module exists", board, {{"hud::SeatNames", "hud", "pause"}},
+        {"a stub whose writer's module exists",
+         board,
+         {{"hud::SeatNames", "hud", "pause"}},
          "hud::SeatNames waits for pause, which exists: pause should write it"},
-        {"unwritten and unlisted", {board[0], board[1], {"hud::Banner", "hud", false}}, open,
+        {"unwritten and unlisted",
+         {board[0], board[1], {"hud::Banner", "hud", false}},
+         open,
          "hud::Banner (read by hud) has no writer and is not on the open list"},
-        {"written yet listed", {{"hud::SeatNames", "hud", true}, board[1]}, open,
+        {"written yet listed",
+         {{"hud::SeatNames", "hud", true}, board[1]},
+         open,
          "hud::SeatNames has a writer but is still on the open list"},
-        {"listed but not declared", board, {open[0], {"hud::Ranks", "hud", "net"}},
+        {"listed but not declared",
+         board,
+         {open[0], {"hud::Ranks", "hud", "net"}},
          "hud::Ranks is on the open list but no module declares it"},
-        {"listed with another reader", board, {{"hud::SeatNames", "feed", "net"}},
+        {"listed with another reader",
+         board,
+         {{"hud::SeatNames", "feed", "net"}},
          "hud::SeatNames is read by hud, the open list says feed"},
     };
     for (const auto& c : cases) {

@@ -129,8 +129,8 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     // Arena: floors, pillars, border walls, crates and their damage, the open wall, vein
     // crates and the gold cart filling up.
     std::vector<uint64_t> tiles = run(FLOORS[0], FLOORS[3]);
-    for (const SpriteRange r : {PILLARS, BORDER_WALLS, CRATES, CRACKED_CRATES, OPEN_WALL,
-                                VEIN_CRATES, DEPOSITS})
+    for (const SpriteRange r :
+         {PILLARS, BORDER_WALLS, CRATES, CRACKED_CRATES, OPEN_WALL, VEIN_CRATES, DEPOSITS})
         for (uint64_t i : run(r)) tiles.push_back(i);
     row(top - 20.0f, tiles);
     // Gold and the icons of every item.
@@ -179,12 +179,28 @@ TEST_F(Sheet, ShowsTheMainPictures) {
     row(top - 192.0f, themes_b);
     // The working cells: barrels, crystals, levers, props, marked crates, belts, rails, water,
     // vents, cage floors, a themed rail and vent, and two cells of the boss arenas.
-    std::vector<uint64_t> cells = {BARRELS[0], CRYSTAL_CELLS[0], CRYSTAL_CELLS[3], LEVERS[0],
-                                   LEVERS[1], PROPS[0], PROPS[3], MARKED_CRATE[0], BELTS[0],
-                                   BELTS[4], TRACKS[0], TRACKS[1], TRACKS[2], TRACKS[6],
-                                   WATER[0], VENTS[0], VENTS[3], CAGE_FLOORS[0],
-                                   REGION_SPECIAL_TILES[44 * 1 + 8], REGION_SPECIAL_TILES[44 * 6 + 30],
-                                   GNAWED_CRATES[0], BLINK_BARRELS[1]};
+    std::vector<uint64_t> cells = {BARRELS[0],
+                                   CRYSTAL_CELLS[0],
+                                   CRYSTAL_CELLS[3],
+                                   LEVERS[0],
+                                   LEVERS[1],
+                                   PROPS[0],
+                                   PROPS[3],
+                                   MARKED_CRATE[0],
+                                   BELTS[0],
+                                   BELTS[4],
+                                   TRACKS[0],
+                                   TRACKS[1],
+                                   TRACKS[2],
+                                   TRACKS[6],
+                                   WATER[0],
+                                   VENTS[0],
+                                   VENTS[3],
+                                   CAGE_FLOORS[0],
+                                   REGION_SPECIAL_TILES[44 * 1 + 8],
+                                   REGION_SPECIAL_TILES[44 * 6 + 30],
+                                   GNAWED_CRATES[0],
+                                   BLINK_BARRELS[1]};
     row(top - 213.0f, cells);
     std::vector<uint64_t> small = run(COLLAPSE_DUST);
     for (const SpriteRange r : {PUFFS, BAGS, MARKER, CRACK, WARN_TILE})

@@ -67,7 +67,8 @@ TEST(AutoshotSwitches, AreReadUnderTheirOwnNamesAndFallBackToTheirDefaults) {
          editor},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(read_autoshot(dunavrel_core::env::Environment::from_table(c.vars)), c.want) << c.name;
+        EXPECT_EQ(read_autoshot(dunavrel_core::env::Environment::from_table(c.vars)), c.want)
+            << c.name;
 }
 
 // The app of an automated run without a window: the screenshot requests stay pending.
@@ -141,7 +142,8 @@ TEST(AutoshotPlugin, AnAutomatedRunSavesNoFilesAndKeepsItsQuality) {
         dunavrel_engine::App app;
         Vars vars;
         if (automated) vars["KOVARN_AUTOSHOT"] = "shot.png";
-        app.insert_resource(common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
+        app.insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
         app.add_plugins<&plugin>();
         EXPECT_EQ(app.world().contains_resource<Autoshot>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::NoSave>(), automated);

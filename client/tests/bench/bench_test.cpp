@@ -160,8 +160,12 @@ TEST(BenchReport, FiguresOfTheMeasuredFrames) {
         {"one slow frame in a hundred",
          {one_slow, 1.08, 0.54, 0.2, 25},
          {100 / 1.08, 10.0, 5.4, 0.5, 2.0, 0.25}},
-        {"two slow frames", {two_slow, 1.16, 2.32, 0.1, 100}, {100 / 1.16, 90.0, 23.2, 2.0, 1.0, 1.0}},
-        {"a single frame", {{33.0}, 0.033, 0.033, 0.002, 1}, {1 / 0.033, 33.0, 33.0, 1.0, 2.0, 1.0}},
+        {"two slow frames",
+         {two_slow, 1.16, 2.32, 0.1, 100},
+         {100 / 1.16, 90.0, 23.2, 2.0, 1.0, 1.0}},
+        {"a single frame",
+         {{33.0}, 0.033, 0.033, 0.002, 1},
+         {1 / 0.033, 33.0, 33.0, 1.0, 2.0, 1.0}},
     };
     for (const Case& c : cases) {
         const FrameReport r = frame_report(c.costs);

@@ -33,7 +33,8 @@ void put_wall(core::GameState& g, int32_t c, int32_t r) {
 
 TEST(BrSeeds, CornerRoomsOfAnEmptyArena) {
     const SeedRooms s = seed_rooms({}, 31);
-    EXPECT_EQ(s.rooms, (std::vector<ZoneRect>{{7, 7, 1, 1}, {23, 7, 1, 1}, {7, 23, 1, 1}, {23, 23, 1, 1}}));
+    EXPECT_EQ(s.rooms,
+              (std::vector<ZoneRect>{{7, 7, 1, 1}, {23, 7, 1, 1}, {7, 23, 1, 1}, {23, 23, 1, 1}}));
     EXPECT_EQ(s.labels, (std::vector<uint8_t>{0, 3, 6, 1}));
     EXPECT_EQ(s.seed1, 17u);
     EXPECT_EQ(s.seed2, 148u);
@@ -45,7 +46,8 @@ TEST(BrSeeds, OneLitRoomStartsFromItsCornerAndSkipsTheNearOne) {
     const std::vector<ZoneRect> lit{{3, 4, 3, 3}};
     const SeedRooms s = seed_rooms(lit, 31);
     // From P2 (7, 23), then P3 (23, 23); P0 (7, 7) lies within 7 of the lit room; then P1.
-    EXPECT_EQ(s.rooms, (std::vector<ZoneRect>{{3, 4, 3, 3}, {7, 23, 1, 1}, {23, 23, 1, 1}, {23, 7, 1, 1}}));
+    EXPECT_EQ(s.rooms,
+              (std::vector<ZoneRect>{{3, 4, 3, 3}, {7, 23, 1, 1}, {23, 23, 1, 1}, {23, 7, 1, 1}}));
     EXPECT_EQ(s.labels, (std::vector<uint8_t>{2, 5, 0, 3}));
     EXPECT_EQ(s.seed1, 481u);
     EXPECT_EQ(s.seed2, 612u);

@@ -14,7 +14,7 @@ using dunavrel_client::testing::TempDir;
 namespace {
 
 unsigned mode_of(const std::filesystem::path& p) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(p.c_str(), &st), 0);
     return st.st_mode & 0777;
 }

@@ -63,8 +63,8 @@ TEST_F(BalloonGl, AHalfSecondOldBalloonShowsItsPictureOverTheMiner) {
     ASSERT_EQ(shots->captured.size(), 1u);
     const er::CapturedImage shot = shots->captured.back();
 
-    const auto anchor = emote_anchor_position(world().resource<session::Match>().game,
-                                              session::Interp{}, 0);
+    const auto anchor =
+        emote_anchor_position(world().resource<session::Match>().game, session::Interp{}, 0);
     ASSERT_TRUE(anchor);
     er::Sprite balloon;
     world().query<const BalloonSprite, const er::Sprite>().each(

@@ -69,7 +69,8 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
         if (auto b = ctx.get_resource_mut<Balloons>())
             for (const auto& [player, row] : found->second) b->players[player] = Balloon{row, now};
     if (const auto found = plan.events.find(plan.frame); found != plan.events.end())
-        if (auto frame = ctx.get_resource_mut<session::FrameEvents>()) frame->events = found->second;
+        if (auto frame = ctx.get_resource_mut<session::FrameEvents>())
+            frame->events = found->second;
     if (plan.frame == plan.shot_frame)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
     if (plan.frame == plan.shot_frame + 5) ctx.send(engine::AppExit::success());

@@ -157,8 +157,7 @@ TEST(Balloons, TheAnchorStandsOverTheDrawnMiner) {
          },
          std::array<float, 2>{56.0f, -68.0f}},
         {"none when dead", [](core::PlayerState& p, auto&) { p.alive = false; }, std::nullopt},
-        {"none off the board", [](core::PlayerState& p, auto&) { p.x = -1'000'000; },
-         std::nullopt},
+        {"none off the board", [](core::PlayerState& p, auto&) { p.x = -1'000'000; }, std::nullopt},
         {"none inside a cage that has not moved",
          [](core::PlayerState& p, auto&) {
              p.ground = core::Ground::InCage;
@@ -183,7 +182,8 @@ TEST(Balloons, TheAnchorStandsOverTheDrawnMiner) {
         c.set(g.players[1], in);
         EXPECT_EQ(emote_anchor_position(g, in, 1), c.anchor);
     }
-    EXPECT_EQ(emote_anchor_position(testing::playing_game(core::Mode::Classic), {}, 4), std::nullopt)
+    EXPECT_EQ(emote_anchor_position(testing::playing_game(core::Mode::Classic), {}, 4),
+              std::nullopt)
         << "a player past the list";
 }
 
@@ -202,10 +202,11 @@ TEST(RelayedEmotes, TheEmotesFromSettingFilters) {
         {"all", {0, EmotesFrom::All, names, std::nullopt}, 3, true},
         {"none hides the others", {0, EmotesFrom::None, names, friends}, 1, false},
         {"none still shows one's own", {0, EmotesFrom::None, names, friends}, 0, true},
-        {"a friend by name, whatever the case", {0, EmotesFrom::Friends, names, friends}, 1,
-         true},
+        {"a friend by name, whatever the case", {0, EmotesFrom::Friends, names, friends}, 1, true},
         {"not a friend", {0, EmotesFrom::Friends, names, friends}, 3, false},
-        {"a friend before the list arrived", {0, EmotesFrom::Friends, names, std::nullopt}, 1,
+        {"a friend before the list arrived",
+         {0, EmotesFrom::Friends, names, std::nullopt},
+         1,
          false},
         {"a seat without a name", {0, EmotesFrom::Friends, names, friends}, 2, false},
         {"a seat past the names", {0, EmotesFrom::Friends, names, friends}, 9, false},
@@ -224,7 +225,8 @@ struct Heard {
 };
 void hear(engine::SystemCtx& ctx) {
     auto heard = ctx.resource_mut<Heard>();
-    for (const audio::PlayEmoteSfx& m : ctx.read<audio::PlayEmoteSfx>()) heard->sfx.push_back(m.emote);
+    for (const audio::PlayEmoteSfx& m : ctx.read<audio::PlayEmoteSfx>())
+        heard->sfx.push_back(m.emote);
     for (const audio::PlayVoice& m : ctx.read<audio::PlayVoice>()) heard->voices.push_back(m);
 }
 
@@ -483,8 +485,9 @@ TEST_F(EmoteApp, BalloonsAndWheelsOnTheMiners) {
     wait(0.5f);
     const auto balloon = [&]() {
         std::optional<std::pair<Transform, engine::render::Sprite>> out;
-        world().query<const BalloonSprite, const Transform, const engine::render::Sprite,
-                      const Visibility>()
+        world()
+            .query<const BalloonSprite, const Transform, const engine::render::Sprite,
+                   const Visibility>()
             .each([&](const BalloonSprite& b, const Transform& t, const engine::render::Sprite& s,
                       const Visibility& v) {
                 if (b.player == 0 && v != Visibility::Hidden) out.emplace(t, s);

@@ -286,8 +286,8 @@ TEST_F(FxApp, FootstepPuffsBecomeDustWithinTheRoomLeft) {
         for (auto& p : game().players) p.moved = false;
         const size_t before = count<Particle>();
         for (size_t i = 0; i < c.sent; ++i)
-            world().send(render::FootstepPuff{
-                {10.0f * static_cast<float>(i), -20.0f}, {1.0f, 5.0f}, 0.2f});
+            world().send(
+                render::FootstepPuff{{10.0f * static_cast<float>(i), -20.0f}, {1.0f, 5.0f}, 0.2f});
         engine::update_by(app, secs(0.0));
         EXPECT_EQ(count<Particle>() - before, c.spawned);
     }

@@ -28,12 +28,12 @@ TEST(HomeLayout, SizesByWindowLayoutAndCampaign) {
         {"very low stops at 16", 480, 200, false, false, 0, 16, 136, 32, 174, 8, 6, 134, 134, 40},
         {"no campaign: a tall room card", 480, 300, false, false, 7, 0, 136, 42.45f, 174, 10, 8,
          146, 146, 42},
-        {"400 wide: the narrowest cards", 400, 270, false, true, 0, 0, 118, 40, 136, 10, 8, 146,
-         96, 42},
+        {"400 wide: the narrowest cards", 400, 270, false, true, 0, 0, 118, 40, 136, 10, 8, 146, 96,
+         42},
         {"500 wide: the widest, a 174 button", 500, 270, false, true, 0, 0, 136, 40, 174, 10, 8,
          146, 96, 42},
-        {"320 wide: the button at its least", 320, 270, false, true, 0, 0, 118, 40, 124, 10, 8,
-         146, 96, 42},
+        {"320 wide: the button at its least", 320, 270, false, true, 0, 0, 118, 40, 124, 10, 8, 146,
+         96, 42},
         {"a tall landscape window", 480, 400, true, true, 57, 0, 136, 59.95f, 174, 10, 8, 146, 96,
          42},
     };
@@ -73,9 +73,9 @@ TEST(TrophyGoal, NextMilestoneAndProgress) {
         float progress;
     };
     const Case cases[] = {
-        {0, 100, 0.0f},       {99, 100, 0.99f},     {100, 200, 0.5f},   {450, 600, 0.75f},
+        {0, 100, 0.0f},        {99, 100, 0.99f},        {100, 200, 0.5f},   {450, 600, 0.75f},
         {1999, 2000, 0.9995f}, {2399, 2400, 0.999583f}, {2400, 2400, 1.0f}, {2500, 2400, 1.0f},
-        {3000, 2400, 1.0f},   {-40, 100, 0.0f},
+        {3000, 2400, 1.0f},    {-40, 100, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trophies);
@@ -135,11 +135,10 @@ TEST(ModeCardTexts, TheRankedStatusFollowsTheAccount) {
         {"no games", true, std::vector<menu::ModeRating>{{1200, 0}}, "no games yet"},
         {"the best played rating", true, std::vector<menu::ModeRating>{{350, 10}, {1200, 0}},
          "Copper I"},
-        {"1800 is the top league", true, std::vector<menu::ModeRating>{{1800, 1}},
-         "Black Diamond"},
+        {"1800 is the top league", true, std::vector<menu::ModeRating>{{1800, 1}}, "Black Diamond"},
         {"a negative best", true, std::vector<menu::ModeRating>{{-40, 2}}, "Gravel I"},
-        {"the best of several", true,
-         std::vector<menu::ModeRating>{{250, 4}, {1799, 9}, {2500, 0}}, "Diamond III"},
+        {"the best of several", true, std::vector<menu::ModeRating>{{250, 4}, {1799, 9}, {2500, 0}},
+         "Diamond III"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,14 +153,14 @@ TEST(LeagueRank, LeagueAndDivision) {
         int32_t points;
         LeagueRank rank;
     };
-    const Case cases[] = {{-40, {0, 1}},  {0, {0, 1}},    {299, {0, 3}},  {350, {1, 1}},
+    const Case cases[] = {{-40, {0, 1}},  {0, {0, 1}},    {299, {0, 3}}, {350, {1, 1}},
                           {1799, {5, 3}}, {1800, {6, 0}}, {5000, {6, 0}}};
     for (const Case& c : cases) EXPECT_EQ(league_rank(c.points), c.rank) << c.points;
 }
 
 TEST(CountBadge, OneOrTwoDigitsAtMost99) {
-    const std::pair<uint32_t, std::string> cases[] = {{3, "3"}, {10, "10"}, {99, "99"},
-                                                      {150, "99"}, {120, "99"}};
+    const std::pair<uint32_t, std::string> cases[] = {
+        {3, "3"}, {10, "10"}, {99, "99"}, {150, "99"}, {120, "99"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(count_badge(count, false).text.text, text);
     EXPECT_FLOAT_EQ(count_badge(3, false).text.size, 7.0f);
     EXPECT_FLOAT_EQ(count_badge(3, true).text.size, 8.5f);
@@ -216,11 +215,11 @@ TEST(ShortcutLabels, ByKindLanguageAndLayout) {
         std::string label;
     };
     const Case cases[] = {
-        {K::Shop, Lang::Es, false, "Tienda"},      {K::TrophyRoad, Lang::Pt, false, "Trilha"},
-        {K::Clan, Lang::Pt, false, "Clã"},         {K::Friends, Lang::En, true, "Friends"},
-        {K::Leaderboard, Lang::En, false, "Ranks"}, {K::Leaderboard, Lang::En, true, "Rank"},
+        {K::Shop, Lang::Es, false, "Tienda"},        {K::TrophyRoad, Lang::Pt, false, "Trilha"},
+        {K::Clan, Lang::Pt, false, "Clã"},           {K::Friends, Lang::En, true, "Friends"},
+        {K::Leaderboard, Lang::En, false, "Ranks"},  {K::Leaderboard, Lang::En, true, "Rank"},
         {K::Leaderboard, Lang::Pt, true, "Ranking"}, {K::Maps, Lang::Es, false, "Mapas"},
-        {K::SignIn, Lang::En, false, "Sign in"},    {K::Account, Lang::Es, false, "Cuenta"},
+        {K::SignIn, Lang::En, false, "Sign in"},     {K::Account, Lang::Es, false, "Cuenta"},
         {K::Quit, Lang::Pt, false, "Opções"},
     };
     for (const Case& c : cases)

@@ -72,8 +72,7 @@ struct Home {
     }
 
     std::vector<MenuRow> home_rows(bool campaign, bool touch) {
-        const menu::RowContext ctx{net, online, settings, edit, 0.0, false,
-                                   false, touch, campaign};
+        const menu::RowContext ctx{net, online, settings, edit, 0.0, false, false, touch, campaign};
         return menu::menu_screen_rows(0, 0, dunavrel_core::Mode::Classic, ctx, false);
     }
 
@@ -168,13 +167,13 @@ TEST(HomeTree, WithoutACampaignPlayIsTheBottomButtonAndTheRoomCardIsTall) {
 }
 
 TEST(HomeTree, TheShortcutBarsOrderInBothLayouts) {
-    const std::vector<K> order = {K::Shop, K::TrophyRoad, K::Clan, K::Friends, K::Leaderboard,
-                                  K::Maps};
+    const std::vector<K> order = {K::Shop,    K::TrophyRoad,  K::Clan,
+                                  K::Friends, K::Leaderboard, K::Maps};
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");
         Home home;
-        home.build(home.home_rows(true, portrait), 0, portrait ? 240 : 480,
-                   portrait ? 427 : 270, portrait);
+        home.build(home.home_rows(true, portrait), 0, portrait ? 240 : 480, portrait ? 427 : 270,
+                   portrait);
         std::vector<uint64_t> want;
         for (const K kind : order) want.push_back(home.index_of(kind));
         if (!portrait) want.push_back(home.index_of(K::SignIn));
@@ -242,9 +241,9 @@ TEST(HomeTree, AnEmptyRowListStillDrawsTheFrame) {
 TEST(HomeTree, TheFocusedCardGlowsAndIsRinged) {
     Home home;
     const auto rows = home.home_rows(true, false);
-    const uint64_t ranked = std::find_if(rows.begin(), rows.end(), [](const MenuRow& r) {
-                                return r.kind == K::Ranked;
-                            }) - rows.begin();
+    const uint64_t ranked = std::find_if(rows.begin(), rows.end(),
+                                         [](const MenuRow& r) { return r.kind == K::Ranked; }) -
+                            rows.begin();
     home.build(rows, ranked, 480, 270, false);
     const auto card = home.one(R::RankedCard).first;
     EXPECT_FLOAT_EQ(home.world.get<ui::UiTransform>(card)->scale.x, 1.03f);
@@ -258,8 +257,8 @@ TEST(HomeTree, EachCardRunsItsRowWhenPressedAndTakesTheFocusWhenHovered) {
     Home home;
     home.build(home.home_rows(true, false), 0, 480, 270, false);
     std::vector<std::pair<engine::Entity, uint64_t>> buttons;
-    for (const R role : {R::ModeCard, R::FreePlayCard, R::RankedCard, R::RoomCard, R::Shortcut,
-                         R::IconButton})
+    for (const R role :
+         {R::ModeCard, R::FreePlayCard, R::RankedCard, R::RoomCard, R::Shortcut, R::IconButton})
         for (const auto& [e, part] : home.parts(role)) buttons.emplace_back(e, *part.entry);
     ASSERT_EQ(buttons.size(), 4u + 7u + 3u);
     for (const auto& [button, entry] : buttons) {

@@ -84,9 +84,7 @@ TEST(LocalControls, PackTable) {
          1,
          {INPUT_LEFT}},
         {"full tilt at 45 degrees sets two bits",
-         [](Pack& p) {
-             p.pad(1).left_stick = {0.7071f, 0.7071f};
-         },
+         [](Pack& p) { p.pad(1).left_stick = {0.7071f, 0.7071f}; },
          1,
          {INPUT_UP | INPUT_RIGHT}},
         {"pad buttons",
@@ -112,12 +110,7 @@ TEST(LocalControls, PackTable) {
          1,
          {0}},
         {"count 6 is 4", [](Pack&) {}, 6, {0, 0, 0, 0}},
-        {"count 0 is nothing",
-         [](Pack& p) {
-             p.latch.latched = {INPUT_ACTION, 0, 0, 0};
-         },
-         0,
-         {}},
+        {"count 0 is nothing", [](Pack& p) { p.latch.latched = {INPUT_ACTION, 0, 0, 0}; }, 0, {}},
         {"touch reaches slot 0 only",
          [](Pack& p) {
              p.touch.bomb = 1;
@@ -194,7 +187,8 @@ TEST(LocalControls, TheLatchGathersKeysPadsTouchAndPhones) {
     rig.pad(pad).buttons.press(GamepadButton::East);  // player 1's detonate
     rig.frame();
     const PressLatch& latch = rig.world().resource<PressLatch>();
-    EXPECT_EQ(latch.latched, (std::array<uint8_t, 4>{INPUT_DETONATOR, INPUT_ACTION, 0, INPUT_LEFT}));
+    EXPECT_EQ(latch.latched,
+              (std::array<uint8_t, 4>{INPUT_DETONATOR, INPUT_ACTION, 0, INPUT_LEFT}));
     EXPECT_EQ(rig.world().resource<remote_pad::RemotePads>().slots[3].pressed, 0);
     // A key held on is the packing's, not the latch's.
     rig.world().resource_mut<TouchPad>().bypass().pressed = 0;

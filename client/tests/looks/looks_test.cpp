@@ -24,9 +24,9 @@ namespace core = dunavrel_core;
 namespace protocol = dunavrel_protocol;
 using Rows = std::vector<std::optional<CosmeticRow>>;
 
-constexpr CosmeticRow CARAMELO = 0;       // a character look on sale
-constexpr CosmeticRow MELANCIA = 61;      // dynamite slot 0
-constexpr CosmeticRow CORACOES = 71;      // celebration slot 0
+constexpr CosmeticRow CARAMELO = 0;          // a character look on sale
+constexpr CosmeticRow MELANCIA = 61;         // dynamite slot 0
+constexpr CosmeticRow CORACOES = 71;         // celebration slot 0
 constexpr CosmeticRow LAPIDE_CAPACETE = 87;  // tombstone slot 0
 
 core::GameState match_of(core::Mode mode, uint8_t players, uint8_t team_size = 0) {
@@ -93,17 +93,28 @@ TEST(LooksRaces, FollowTheSavedRaceSeatsAndTheRoyaleRule) {
     seats.looks = {saved(std::nullopt, 3), saved(std::nullopt, 1)};
     const std::vector<Case> cases = {
         {"offline classic rotates from the saved race",
-         match_of(core::Mode::Classic, 4), 1, std::nullopt, saved(std::nullopt, 2), {2, 3, 0, 1}},
+         match_of(core::Mode::Classic, 4),
+         1,
+         std::nullopt,
+         saved(std::nullopt, 2),
+         {2, 3, 0, 1}},
         {"offline without saved looks starts at the human miner",
-         match_of(core::Mode::Classic, 3), 1, std::nullopt, std::nullopt, {0, 1, 2}},
-        {"solo battle royale of bots: eight per race",
-         match_of(core::Mode::BattleRoyale, 32, 1), 0, std::nullopt, saved(std::nullopt, 3),
-         eight_each(std::nullopt)},
+         match_of(core::Mode::Classic, 3),
+         1,
+         std::nullopt,
+         std::nullopt,
+         {0, 1, 2}},
+        {"solo battle royale of bots: eight per race", match_of(core::Mode::BattleRoyale, 32, 1), 0,
+         std::nullopt, saved(std::nullopt, 3), eight_each(std::nullopt)},
         {"solo battle royale: a local human keeps the saved race",
          match_of(core::Mode::BattleRoyale, 32, 1), 1, std::nullopt, saved(std::nullopt, 3),
          eight_each(3)},
         {"online classic: seated players with looks keep their race, others by index",
-         match_of(core::Mode::Classic, 4), 1, seats, std::nullopt, {3, 1, 2, 3}},
+         match_of(core::Mode::Classic, 4),
+         1,
+         seats,
+         std::nullopt,
+         {3, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,8 +189,8 @@ TEST(LooksOutfits, OwnLooksComeFirstAndTheRestAreDrawnWithoutRepeats) {
     const std::vector<std::string> disabled = {"capivara", "tia_zap"};
     size_t drawn = 0;
     for (uint64_t seed = 0; seed < 200; ++seed) {
-        const Rows rows = pick_outfits(32, core::Mode::BattleRoyale, 1, nullptr, &local,
-                                       mix(seed), disabled);
+        const Rows rows =
+            pick_outfits(32, core::Mode::BattleRoyale, 1, nullptr, &local, mix(seed), disabled);
         ASSERT_EQ(rows[0], CARAMELO);
         std::set<CosmeticRow> seen;
         for (size_t i = 1; i < rows.size(); ++i) {

@@ -22,14 +22,14 @@ TEST(PickerLayout, NarrowAndWideViewsPlaceEveryBlock) {
         // 399 is narrow: margins of 10, the mode line present, the map section 177 high as
         // the view is too short for the larger one; no players rows leave 72 for the players.
         {"399 narrow, short", 399, 400, false, 0, true, false, 56, 177, 72, 5, 389},
-        {"narrow and tall enough for the 200 map", 360, 900, false, 2, true, false, 56, 200, 106,
-         5, 350},
+        {"narrow and tall enough for the 200 map", 360, 900, false, 2, true, false, 56, 200, 106, 5,
+         350},
         // 400 is wide: margins of 12; with no players rows the body is at least 147 high.
         {"400 wide", 400, 270, false, 0, false, true, 56, 147, 93, 6, 388},
-        {"a short wide view gives the 34-pixel strip", 480, 200, false, 2, false, false, 34, 99,
-         45, 6, 468},
-        {"a tall wide view gives the 56-pixel strip", 800, 450, false, 2, false, true, 56, 168,
-         114, 120, 560},
+        {"a short wide view gives the 34-pixel strip", 480, 200, false, 2, false, false, 34, 99, 45,
+         6, 468},
+        {"a tall wide view gives the 56-pixel strip", 800, 450, false, 2, false, true, 56, 168, 114,
+         120, 560},
         {"touch", 640, 360, true, 2, false, true, 56, 188, 128, 40, 560},
     };
     for (const PickerCase& c : cases) {

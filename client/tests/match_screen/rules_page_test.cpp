@@ -20,9 +20,9 @@ SetupPageContext rules_page(Mode mode) {
     SetupPageContext ctx;
     ctx.screen_kind = menu::screen_number(menu::ScreenKind::RulesScreen);
     ctx.options.mode = mode;
-    ctx.rows = {row_of(K::BotLevel), row_of(K::ItemAmount), row_of(K::ItemPreset),
-                row_of(K::Item, 0),  row_of(K::Item, 3),    row_of(K::Item, CURSES),
-                row_of(K::Arsenal), row_of(K::RestoreRules)};
+    ctx.rows = {row_of(K::BotLevel), row_of(K::ItemAmount),  row_of(K::ItemPreset),
+                row_of(K::Item, 0),  row_of(K::Item, 3),     row_of(K::Item, CURSES),
+                row_of(K::Arsenal),  row_of(K::RestoreRules)};
     return ctx;
 }
 
@@ -76,19 +76,47 @@ TEST(OptionRows, ControlsByLockTouchAndSwitch) {
     };
     constexpr uint8_t NO = menu::NOT_A_TOGGLE;
     const Case cases[] = {
-        {"a value row: arrows, no press", row_of(K::WinsToMatch), NO, false, false,
+        {"a value row: arrows, no press",
+         row_of(K::WinsToMatch),
+         NO,
+         false,
+         false,
          {false, true, true, false, NO}},
-        {"a locked room rule: no arrows, no press", row_of(K::WinsToMatch), NO, true, false,
+        {"a locked room rule: no arrows, no press",
+         row_of(K::WinsToMatch),
+         NO,
+         true,
+         false,
          {false, false, false, false, NO}},
-        {"a value row on touch is pressed", row_of(K::RoundTime), NO, false, true,
+        {"a value row on touch is pressed",
+         row_of(K::RoundTime),
+         NO,
+         false,
+         true,
          {false, true, true, true, NO}},
-        {"a switch is pressed, without arrows", row_of(K::SuddenDeath), menu::TOGGLE_ON, false,
-         false, {false, true, false, true, menu::TOGGLE_ON}},
-        {"a locked switch", row_of(K::Arsenal), menu::TOGGLE_OFF, true, false,
+        {"a switch is pressed, without arrows",
+         row_of(K::SuddenDeath),
+         menu::TOGGLE_ON,
+         false,
+         false,
+         {false, true, false, true, menu::TOGGLE_ON}},
+        {"a locked switch",
+         row_of(K::Arsenal),
+         menu::TOGGLE_OFF,
+         true,
+         false,
          {false, false, false, false, menu::TOGGLE_OFF}},
-        {"the players row is no room rule", row_of(K::Players), NO, true, false,
+        {"the players row is no room rule",
+         row_of(K::Players),
+         NO,
+         true,
+         false,
          {false, true, true, false, NO}},
-        {"the rules row has no arrows", row_of(K::Rules), NO, false, false,
+        {"the rules row has no arrows",
+         row_of(K::Rules),
+         NO,
+         false,
+         false,
          {false, true, false, false, NO}},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ void show(MatchDriver& driver, const Shot& shot) {
     const auto& net = driver.world().resource<menu::Net>();
     const auto& online = driver.world().resource<menu::OnlineUi>();
     const auto& settings = driver.world().resource<settings::Settings>();
-    const menu::RowContext ctx{net, online, settings, state->text_edit, 0.0, false, false, false,
-                               false};
+    const menu::RowContext ctx{net,   online, settings, state->text_edit, 0.0, false,
+                               false, false,  false};
     const auto rows = menu::menu_screen_rows(state->screen.kind, 0, shot.setup.mode, ctx, false);
     const auto found = std::find(rows.begin(), rows.end(), shot.focus_row);
     ASSERT_NE(found, rows.end());
@@ -70,8 +70,8 @@ TEST(SetupShots, TheClassicAndRoyalePickersAndTheRulesPage) {
     Shot classic;
     classic.setup.humans = 2;
     classic.setup.bots = 1;
-    classic.setup.maps[core::Mode::Classic] = core::MapChoice{core::MapChoiceTag::Fixed,
-                                                              core::ArenaIndex::Paiol};
+    classic.setup.maps[core::Mode::Classic] =
+        core::MapChoice{core::MapChoiceTag::Fixed, core::ArenaIndex::Paiol};
     Shot royale;
     royale.lang = settings::Language::Pt;
     royale.setup.mode = core::Mode::BattleRoyale;

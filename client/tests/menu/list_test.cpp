@@ -51,15 +51,14 @@ TEST(PlayersStrip, ShowsHumansBotsAndFreeSlots) {
         uint8_t bots;
         std::vector<std::string> chips;
     };
-    for (const Case& c : {Case{2, 2, {"1", "2", "CPU", "CPU"}}, Case{1, 0, {"1", "-", "-", "-"}},
-                          Case{1, 3, {"1", "CPU", "CPU", "CPU"}},
-                          Case{4, 0, {"1", "2", "3", "4"}}}) {
+    for (const Case& c :
+         {Case{2, 2, {"1", "2", "CPU", "CPU"}}, Case{1, 0, {"1", "-", "-", "-"}},
+          Case{1, 3, {"1", "CPU", "CPU", "CPU"}}, Case{4, 0, {"1", "2", "3", "4"}}}) {
         session::MatchSetup setup;
         setup.humans = c.humans;
         setup.bots = c.bots;
         std::vector<std::string> chips;
-        for (uint8_t slot = 0; slot < 4; ++slot)
-            chips.emplace_back(player_chip_text(setup, slot));
+        for (uint8_t slot = 0; slot < 4; ++slot) chips.emplace_back(player_chip_text(setup, slot));
         EXPECT_EQ(chips, c.chips) << int{c.humans} << " humans, " << int{c.bots} << " bots";
     }
 }
@@ -121,9 +120,8 @@ struct ListRig : testing::MenuRig {
                              false,
                              false,
                              false};
-        std::vector<MenuRow> rows =
-            menu_screen_rows(st.screen.kind, 0, world.resource<session::MatchSetup>().mode, ctx,
-                             false);
+        std::vector<MenuRow> rows = menu_screen_rows(
+            st.screen.kind, 0, world.resource<session::MatchSetup>().mode, ctx, false);
         const MenuListInput input{rows,
                                   focus,
                                   st.screen,

@@ -3,8 +3,8 @@
 // of docs/screenshots (menu-list.png).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "client/src/menu/menu.hpp"
@@ -33,10 +33,17 @@ void show_options_list(MatchDriver& driver) {
     }
     const std::optional<TextEdit> no_edit;
     const auto& settings = world.resource<settings::Settings>();
-    const RowContext ctx{world.resource<Net>(), world.resource<OnlineUi>(), settings, no_edit,
-                         0.0, false, false, false, false};
-    const std::vector<MenuRow> rows = menu_screen_rows(
-        screen_number(ScreenKind::OptionsScreen), 0, dunavrel_core::Mode::Classic, ctx, false);
+    const RowContext ctx{world.resource<Net>(),
+                         world.resource<OnlineUi>(),
+                         settings,
+                         no_edit,
+                         0.0,
+                         false,
+                         false,
+                         false,
+                         false};
+    const std::vector<MenuRow> rows = menu_screen_rows(screen_number(ScreenKind::OptionsScreen), 0,
+                                                       dunavrel_core::Mode::Classic, ctx, false);
     uint64_t focus = 0;
     for (uint64_t i = 0; i < rows.size(); ++i)
         if (rows[i].kind == MenuRowKind::MusicVolume) focus = i;
@@ -46,9 +53,10 @@ void show_options_list(MatchDriver& driver) {
     style.width = 230.0f;
     style.row_height = 11.0f;
     style.text_size = 6.5f;
-    const MenuListInput input{rows,     focus, MenuScreen{screen_number(ScreenKind::OptionsScreen), 0},
-                              style,    settings, world.resource<session::MatchSetup>(),
-                              no_capture, ctx};
+    const MenuListInput input{
+        rows,       focus,    MenuScreen{screen_number(ScreenKind::OptionsScreen), 0},
+        style,      settings, world.resource<session::MatchSetup>(),
+        no_capture, ctx};
     const ui_kit::Kit kit = ui_kit::kit_of(world);
     ui::Node root;
     root.width = ui::Val::percent(100.0f);

@@ -42,9 +42,7 @@ struct MenuRig {
         world.add_message<engine::AppExit>();
         world.add_message<NetEvent>();
         Neighbours seam;
-        seam.send_to_server = [this](engine::World&, const ClientMsg& msg) {
-            sent.push_back(msg);
-        };
+        seam.send_to_server = [this](engine::World&, const ClientMsg& msg) { sent.push_back(msg); };
         seam.enter_room = [this](engine::World&, uint8_t join) {
             calls.push_back("enter_room " + std::to_string(join));
         };
@@ -75,7 +73,8 @@ struct MenuRig {
         for (const uint64_t k : below) s.history.push_back(ScreenMark{MenuScreen{k, 0}, 0});
     }
     // A room of `members` with the local player at `you` and the host at `host`.
-    void in_room(uint8_t you, uint8_t host, dunavrel_core::Mode mode = dunavrel_core::Mode::Classic) {
+    void in_room(uint8_t you, uint8_t host,
+                 dunavrel_core::Mode mode = dunavrel_core::Mode::Classic) {
         dunavrel_protocol::RoomView room;
         room.code = "ABCD";
         room.members.resize(2);

@@ -77,9 +77,7 @@ TEST(MenuRowTexts, ValuesOfTheRuleAndSettingRows) {
         {"no gamepad", [](Rig& g, core::Rules&) { g.settings.players[1].gamepad.reset(); },
          row_of(K::PlayerGamepad, 0, 1), Language::Pt, "nenhum"},
         {"key being captured",
-         [](Rig& g, core::Rules&) {
-             g.capture = BindingCapture{0, 4, 1, 0.0f, 0};
-         },
+         [](Rig& g, core::Rules&) { g.capture = BindingCapture{0, 4, 1, 0.0f, 0}; },
          row_of(K::KeyBinding, 4, 1), Language::En, "…"},
         {"pad button", [](Rig& g, core::Rules&) { g.capture.reset(); }, row_of(K::PadBinding, 0, 0),
          Language::En, "A"},

@@ -66,7 +66,8 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
              rig.state().capture = BindingCapture{0, 4, 0, 0.0f, 0};
              rig.press(KeyCode::KeyK);
          },
-         true, {},
+         true,
+         {},
          [&](CaptureRig& rig) {
              EXPECT_EQ(rig.state().capture->armed, 1);
              EXPECT_EQ(rig.settings().players[0].keys, defaults);
@@ -77,33 +78,41 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
              rig.world.resource_mut<ButtonInput<MouseButton>>()->press(MouseButton::Left);
              rig.press(KeyCode::KeyK);
          },
-         false, {19},
+         false,
+         {19},
          [&](CaptureRig& rig) { EXPECT_EQ(rig.settings().players[0].keys, defaults); }},
         {"5.0 s still waits",
          [](CaptureRig& rig) {
              rig.capturing(0, 4, 0);
              rig.at_time(5.0);
          },
-         true, {}, nullptr},
+         true,
+         {},
+         nullptr},
         {"past 5 s it ends",
          [](CaptureRig& rig) {
              rig.capturing(0, 4, 0);
              rig.at_time(5.01);
          },
-         false, {19}, nullptr},
+         false,
+         {19},
+         nullptr},
         {"a key that cannot be bound is ignored",
          [](CaptureRig& rig) {
              rig.capturing(0, 4, 0);
              rig.press(static_cast<KeyCode>(engine::input::UNIDENTIFIED_KEY_BASE + 0x7ff0));
          },
-         true, {}, nullptr},
+         true,
+         {},
+         nullptr},
         {"a key taken from another player",
          [](CaptureRig& rig) {
              rig.capturing(0, 4, 2);
              rig.settings().players[1].keys[5] = KeyCode::KeyK;
              rig.press(KeyCode::KeyK);
          },
-         false, {18},
+         false,
+         {18},
          [](CaptureRig& rig) {
              EXPECT_EQ(rig.settings().players[1].keys[5], std::nullopt);
              EXPECT_EQ(rig.settings().players[2].keys[4], KeyCode::KeyK);
@@ -115,7 +124,8 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
                                               GamepadButton::East, GamepadButton::North};
              rig.press_pad(GamepadButton::South);
          },
-         false, {18},
+         false,
+         {18},
          [](CaptureRig& rig) {
              const auto& pad = rig.settings().players[0].pad;
              EXPECT_EQ(pad[0], GamepadButton::East);
@@ -126,7 +136,9 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
              rig.capturing(1, 2, 0);
              rig.press_pad(GamepadButton::DPadUp);
          },
-         true, {}, nullptr},
+         true,
+         {},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,37 +184,78 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
     };
     const uint64_t LOBBY = n(ScreenKind::RoomLobbyScreen);
     const std::vector<Case> cases = {
-        {"a ranked room on the queue replaces it", on(ScreenKind::RankedQueueScreen, {0, 6}),
-         room_event(core::Mode::Classic, true), LOBBY, {0, 6}, {18}},
-        {"a ranked room on the ranked screen pushes it", on(ScreenKind::RankedScreen, {0}),
-         room_event(core::Mode::Classic, true), LOBBY, {0, 6}, {18}},
-        {"a room of mode 5 is ignored", on(ScreenKind::PlayWithFriendsScreen, {0}),
-         room_event(core::Mode::Campaign, false), 3, {0}, {}},
-        {"a friends' room opens the lobby", on(ScreenKind::PlayWithFriendsScreen, {0}),
-         room_event(core::Mode::Paint, false), LOBBY, {0, 3}, {18}},
+        {"a ranked room on the queue replaces it",
+         on(ScreenKind::RankedQueueScreen, {0, 6}),
+         room_event(core::Mode::Classic, true),
+         LOBBY,
+         {0, 6},
+         {18}},
+        {"a ranked room on the ranked screen pushes it",
+         on(ScreenKind::RankedScreen, {0}),
+         room_event(core::Mode::Classic, true),
+         LOBBY,
+         {0, 6},
+         {18}},
+        {"a room of mode 5 is ignored",
+         on(ScreenKind::PlayWithFriendsScreen, {0}),
+         room_event(core::Mode::Campaign, false),
+         3,
+         {0},
+         {}},
+        {"a friends' room opens the lobby",
+         on(ScreenKind::PlayWithFriendsScreen, {0}),
+         room_event(core::Mode::Paint, false),
+         LOBBY,
+         {0, 3},
+         {18}},
         {"a room while leaving is dropped",
          [](MenuRig& rig) {
              rig.on(ScreenKind::PlayWithFriendsScreen, {0});
              rig.online().leaving = true;
          },
-         room_event(core::Mode::Paint, false), 3, {0}, {}},
+         room_event(core::Mode::Paint, false),
+         3,
+         {0},
+         {}},
         {"BadToken on friends over the lobby pops",
          [](MenuRig& rig) {
              rig.on(ScreenKind::FriendsScreen, {0, 3, 4});
              rig.in_room(0, 0);
          },
-         status_event(14), LOBBY, {0, 3}, {}},
-        {"BadToken on friends alone goes home", on(ScreenKind::FriendsScreen, {0}),
-         status_event(14), 0, {}, {}},
-        {"an error on the lobby without a room goes to the tab",
-         on(ScreenKind::RoomLobbyScreen, {0, 3}), status_event(3), 3, {0}, {19}},
-        {"the room gone from the rules over the lobby", on(ScreenKind::RulesScreen, {0, 3, 4}),
-         kind_event(NetEventKind::RoomGone), 3, {0}, {}},
-        {"the room gone on friends over the lobby drops the lobby",
-         on(ScreenKind::FriendsScreen, {0, 3, 4}), kind_event(NetEventKind::RoomGone), 11, {0, 3},
+         status_event(14),
+         LOBBY,
+         {0, 3},
          {}},
-        {"a match found", on(ScreenKind::RankedQueueScreen, {0, 6}),
-         kind_event(NetEventKind::MatchFound), 7, {0, 6}, {18}},
+        {"BadToken on friends alone goes home",
+         on(ScreenKind::FriendsScreen, {0}),
+         status_event(14),
+         0,
+         {},
+         {}},
+        {"an error on the lobby without a room goes to the tab",
+         on(ScreenKind::RoomLobbyScreen, {0, 3}),
+         status_event(3),
+         3,
+         {0},
+         {19}},
+        {"the room gone from the rules over the lobby",
+         on(ScreenKind::RulesScreen, {0, 3, 4}),
+         kind_event(NetEventKind::RoomGone),
+         3,
+         {0},
+         {}},
+        {"the room gone on friends over the lobby drops the lobby",
+         on(ScreenKind::FriendsScreen, {0, 3, 4}),
+         kind_event(NetEventKind::RoomGone),
+         11,
+         {0, 3},
+         {}},
+        {"a match found",
+         on(ScreenKind::RankedQueueScreen, {0, 6}),
+         kind_event(NetEventKind::MatchFound),
+         7,
+         {0, 6},
+         {18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,13 +50,18 @@ TEST(StepMenuHero, WalksTheRacesThePlayerMayUse) {
         std::vector<Race> after;
     };
     const std::vector<Case> cases = {
-        {"nothing unlocked keeps humano", {}, Race::Humano, {1, -1, 1}, {Race::Humano,
-                                                                        Race::Humano,
-                                                                        Race::Humano}},
+        {"nothing unlocked keeps humano",
+         {},
+         Race::Humano,
+         {1, -1, 1},
+         {Race::Humano, Race::Humano, Race::Humano}},
         {"a locked race stepped goes to humano", {}, Race::Goblin, {1}, {Race::Humano}},
         {"only anao: up, up", {Race::Anao}, Race::Humano, {1, 1}, {Race::Anao, Race::Humano}},
         {"only anao: down", {Race::Anao}, Race::Humano, {-1}, {Race::Anao}},
-        {"all: down from humano", {Race::Goblin, Race::Anao, Race::Esqueleto}, Race::Humano, {-1},
+        {"all: down from humano",
+         {Race::Goblin, Race::Anao, Race::Esqueleto},
+         Race::Humano,
+         {-1},
          {Race::Esqueleto}},
         {"a step of 5 acts as 1", {Race::Goblin}, Race::Humano, {5}, {Race::Goblin}},
     };

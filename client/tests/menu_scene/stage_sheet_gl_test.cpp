@@ -82,8 +82,8 @@ TEST_F(StageSheet, ShowsTheStagePictures) {
         for (uint32_t k = 0; k < 14; ++k)
             spawn(LOBBY_HEROES[14 * r + k],
                   30.0f + 52.0f * static_cast<float>(k % 7) + 380.0f * static_cast<float>(r % 2),
-                  -250.0f - 62.0f * static_cast<float>(2 * (r / 2) + k / 7),
-                  static_cast<float>(r), render::LinearColor::white(), 0.8f, 0.8f);
+                  -250.0f - 62.0f * static_cast<float>(2 * (r / 2) + k / 7), static_cast<float>(r),
+                  render::LinearColor::white(), 0.8f, 0.8f);
     spawn(SPARK_DOT[0], 700.0f, -60.0f, 3.0f, {3.2f, 2.2f, 1.0f, 1.0f});
     spawn(DROPLET[0], 730.0f, -60.0f, 3.0f, {2.21f, 1.70f, 0.51f, 0.68f});
     spawn(DROPLET[0], 760.0f, -60.0f, 3.0f, {1.19f, 2.04f, 2.38f, 0.68f});

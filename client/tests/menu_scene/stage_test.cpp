@@ -165,9 +165,9 @@ TEST_F(Stage, TheBackdropCoversTheCanvasAndTheLogoHangsAtHome) {
     // A portrait canvas swaps to the portrait picture.
     world.resource_mut<camera::RenderTargets>()->canvas = {270, 480};
     frame(backdrop, 0.016f, 0.0f);
-    EXPECT_EQ(std::get<1>(*world.query<const render::Sprite>().with<MenuStageBackdrop>().single())
-                  .image,
-              world.resource<assets::GameAssets>().lobby_background_mobile);
+    EXPECT_EQ(
+        std::get<1>(*world.query<const render::Sprite>().with<MenuStageBackdrop>().single()).image,
+        world.resource<assets::GameAssets>().lobby_background_mobile);
 }
 
 TEST_F(Stage, OtherScreensDimTheStageInTheMapsColoursAndHideTheLogo) {
@@ -181,16 +181,25 @@ TEST_F(Stage, OtherScreensDimTheStageInTheMapsColoursAndHideTheLogo) {
     using dunavrel_core::ArenaIndex;
     using dunavrel_core::MapChoiceTag;
     const std::vector<Case> cases = {
-        {"a new match on Cristal", menu::ScreenKind::NewMatchScreen,
-         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}}, {0.3608f, 0.4784f, 0.621f},
+        {"a new match on Cristal",
+         menu::ScreenKind::NewMatchScreen,
+         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}},
+         {0.3608f, 0.4784f, 0.621f},
          {0.35f, 0.78f, 0.94f}},
-        {"the rules of a Galeria match", menu::ScreenKind::RulesScreen, {},
-         {0.44f, 0.46f, 0.54f}, {1.0f, 0.72f, 0.38f}},
-        {"the shop has no theme", menu::ScreenKind::ShopScreen,
-         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}}, {0.44f, 0.46f, 0.54f},
+        {"the rules of a Galeria match",
+         menu::ScreenKind::RulesScreen,
+         {},
+         {0.44f, 0.46f, 0.54f},
          {1.0f, 0.72f, 0.38f}},
-        {"a room lobby without a room", menu::ScreenKind::RoomLobbyScreen,
-         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}}, {0.44f, 0.46f, 0.54f},
+        {"the shop has no theme",
+         menu::ScreenKind::ShopScreen,
+         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}},
+         {0.44f, 0.46f, 0.54f},
+         {1.0f, 0.72f, 0.38f}},
+        {"a room lobby without a room",
+         menu::ScreenKind::RoomLobbyScreen,
+         {MapChoiceTag::Fixed, ArenaIndex::Cristal, {}},
+         {0.44f, 0.46f, 0.54f},
          {1.0f, 0.72f, 0.38f}},
     };
     set_effects(settings::EffectsLevel::Low);

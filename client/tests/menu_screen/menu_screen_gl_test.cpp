@@ -57,7 +57,8 @@ TEST(MenuShots, TheHomeListAndTheOptionsPage) {
         driver.world().resource_mut<settings::Settings>()->player_name = "Ana Bezerra";
         {
             auto state = driver.world().resource_mut<menu::MenuState>();
-            menu::push_menu_screen(*state.operator->(), menu::screen_number(menu::ScreenKind::OptionsScreen), 0);
+            menu::push_menu_screen(*state.operator->(),
+                                   menu::screen_number(menu::ScreenKind::OptionsScreen), 0);
             state->focus = 2;
         }
         driver.frames(40);

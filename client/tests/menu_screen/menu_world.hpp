@@ -67,9 +67,7 @@ struct MenuWorld {
             [&](dunavrel_engine::Entity e, const menu::MenuRoot&) { found.push_back(e); });
         return found;
     }
-    const std::string& signature() {
-        return world().resource<menu::MenuView>().signature->text;
-    }
+    const std::string& signature() { return world().resource<menu::MenuView>().signature->text; }
 };
 
 }  // namespace dunavrel_client::menu_screen::testing

@@ -76,21 +76,73 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
     rita.mode_peaks = {320, 910};
     menu::AccountRecord unnamed;
     const std::vector<ChipCase> cases = {
-        {"empty guest name", "", false, {}, {}, false, {}, "Guest", "Sign in or sign up", 255, true},
-        {"blank guest name", " \t ", false, {}, {}, false, {}, "Guest", "Sign in or sign up", 255,
+        {"empty guest name",
+         "",
+         false,
+         {},
+         {},
+         false,
+         {},
+         "Guest",
+         "Sign in or sign up",
+         255,
          true},
-        {"a guest's name trimmed", "  Zé  ", false, {}, {}, false, {}, "Zé", "Sign in or sign up",
-         255, true},
-        {"a 15-character name is cut", "Maximilianooooo", false, {}, {}, false, {},
-         "Maximilianooo…", "Sign in or sign up", 255, true},
-        {"14 characters stay", "Maximilianoooo", false, {}, {}, false, {}, "Maximilianoooo",
-         "Sign in or sign up", 255, true},
+        {"blank guest name",
+         " \t ",
+         false,
+         {},
+         {},
+         false,
+         {},
+         "Guest",
+         "Sign in or sign up",
+         255,
+         true},
+        {"a guest's name trimmed",
+         "  Zé  ",
+         false,
+         {},
+         {},
+         false,
+         {},
+         "Zé",
+         "Sign in or sign up",
+         255,
+         true},
+        {"a 15-character name is cut",
+         "Maximilianooooo",
+         false,
+         {},
+         {},
+         false,
+         {},
+         "Maximilianooo…",
+         "Sign in or sign up",
+         255,
+         true},
+        {"14 characters stay",
+         "Maximilianoooo",
+         false,
+         {},
+         {},
+         false,
+         {},
+         "Maximilianoooo",
+         "Sign in or sign up",
+         255,
+         true},
         {"loading, no name held", "x", true, {}, {}, false, {}, "Account", "Loading…"},
-        {"offline account", "x", true, {}, std::string("Duda"), true, {}, "Duda",
+        {"offline account",
+         "x",
+         true,
+         {},
+         std::string("Duda"),
+         true,
+         {},
+         "Duda",
          "Account (offline)"},
         {"no games yet", "x", true, rita, {}, false, {}, "Rita", "no games yet", 255, false, 910},
-        {"an account without a nick", "x", true, unnamed, {}, false, {}, "Account",
-         "no games yet"},
+        {"an account without a nick", "x", true, unnamed, {}, false, {}, "Account", "no games yet"},
         {"points -40", "x", true, rita, {}, false, {-40}, "Rita", league(0, 1), 0, false, 910},
         {"points 350", "x", true, rita, {}, false, {350, 120}, "Rita", league(1, 1), 1, false, 910},
         {"points 1750", "x", true, rita, {}, false, {1750}, "Rita", league(5, 3), 5, false, 910},
@@ -160,9 +212,9 @@ TEST(ScreenChip, FaceAndFrameFromTheWornItems) {
     }
     ASSERT_TRUE(skin);
     s.looks.skin = *skin;
-    EXPECT_EQ(screen_chip(f).face, assets::SKIN_PORTRAITS[0] +
-                                       dunavrel_protocol::kind_slot(
-                                           *dunavrel_protocol::cosmetic_index(*skin)));
+    EXPECT_EQ(screen_chip(f).face,
+              assets::SKIN_PORTRAITS[0] +
+                  dunavrel_protocol::kind_slot(*dunavrel_protocol::cosmetic_index(*skin)));
     s.looks.skin = std::string("no_such_item");
     EXPECT_EQ(screen_chip(f).face, assets::RACE_EXTRAS[2][0]);
     // A frame worn as a skin shows the race.
@@ -193,8 +245,9 @@ TEST(SlideIn, EasesInOverAFifthOfASecondThenWritesNothing) {
         float offset;
         float scale;
     };
-    for (const Case c : {Case{0.0f, 8.0f, 0.96f}, Case{0.09f, 1.0f, 0.995f},
-                         Case{0.18f, 0.0f, 1.0f}, Case{1.0f, 0.0f, 1.0f}, Case{-1.0f, 8.0f, 0.96f}}) {
+    for (const Case c :
+         {Case{0.0f, 8.0f, 0.96f}, Case{0.09f, 1.0f, 0.995f}, Case{0.18f, 0.0f, 1.0f},
+          Case{1.0f, 0.0f, 1.0f}, Case{-1.0f, 8.0f, 0.96f}}) {
         const SlideIn s = slide_in_at(c.t);
         EXPECT_NEAR(s.offset_y, c.offset, 1e-5f) << c.t;
         EXPECT_NEAR(s.scale, c.scale, 1e-6f) << c.t;
@@ -257,32 +310,73 @@ TEST(KeyHints, GroupsPerScreenAndDevice) {
     };
     const std::vector<Case> cases = {
         {"home", 0, 0, false, {B::HintSelect, B::HintConfirm}, "0 180 270 90 Enter "},
-        {"new match", 1, 0, false,
+        {"new match",
+         1,
+         0,
+         false,
          {B::HintSelect, B::HintChange, B::HintMode, B::HintConfirm, B::HintBack},
          "0 180 270 90 Q E Enter Esc "},
-        {"new match on a pad", 1, 1, false,
+        {"new match on a pad",
+         1,
+         1,
+         false,
          {B::HintSelect, B::HintChange, B::HintMode, B::HintConfirm, B::HintBack},
          "0 180 270 90 LB RB A B "},
-        {"rules", 2, 0, false, {B::HintSelect, B::HintChange, B::HintConfirm, B::HintBack},
+        {"rules",
+         2,
+         0,
+         false,
+         {B::HintSelect, B::HintChange, B::HintConfirm, B::HintBack},
          "0 180 270 90 Enter Esc "},
         {"sign in", 5, 1, false, {B::HintSelect, B::HintConfirm, B::HintBack}, "0 180 A B "},
         {"ranked queue", 7, 0, false, {B::HintConfirm, B::HintBack}, "Enter Esc "},
-        {"leaderboard", 8, 0, false, {B::HintSelect, B::HintSwitchBoard, B::HintConfirm, B::HintBack},
+        {"leaderboard",
+         8,
+         0,
+         false,
+         {B::HintSelect, B::HintSwitchBoard, B::HintConfirm, B::HintBack},
          "0 180 270 90 Q E Enter Esc "},
-        {"friends", 11, 1, false, {B::HintSelect, B::HintSwitchTab, B::HintConfirm, B::HintBack},
+        {"friends",
+         11,
+         1,
+         false,
+         {B::HintSelect, B::HintSwitchTab, B::HintConfirm, B::HintBack},
          "0 180 270 90 LB RB A B "},
-        {"shop", 12, 0, false, {B::HintSelect, B::HintSwitchTab, B::HintConfirm, B::HintBack},
+        {"shop",
+         12,
+         0,
+         false,
+         {B::HintSelect, B::HintSwitchTab, B::HintConfirm, B::HintBack},
          "0 180 270 90 Q E Enter Esc "},
-        {"shop with a dialog", 12, 0, true, {B::HintSelect, B::HintConfirm, B::HintBack},
+        {"shop with a dialog",
+         12,
+         0,
+         true,
+         {B::HintSelect, B::HintConfirm, B::HintBack},
          "0 180 Enter Esc "},
-        {"clan", 13, 2, false, {B::HintSelect, B::HintConfirm, B::HintBack},
+        {"clan",
+         13,
+         2,
+         false,
+         {B::HintSelect, B::HintConfirm, B::HintBack},
          "0 180 270 90 Enter Esc "},
-        {"options", 15, 0, false,
+        {"options",
+         15,
+         0,
+         false,
          {B::HintSelect, B::HintChange, B::HintSection, B::HintConfirm, B::HintBack},
          "0 180 270 90 Q E Enter Esc "},
-        {"player controls", 17, 1, false, {B::HintSelect, B::HintChangeKey, B::HintBack},
+        {"player controls",
+         17,
+         1,
+         false,
+         {B::HintSelect, B::HintChangeKey, B::HintBack},
          "0 180 270 90 A B "},
-        {"sound test", 18, 0, false, {B::HintSelect, B::HintPlay, B::HintBack},
+        {"sound test",
+         18,
+         0,
+         false,
+         {B::HintSelect, B::HintPlay, B::HintBack},
          "0 180 270 90 Enter Esc "},
     };
     for (const Case& c : cases) {
@@ -307,7 +401,8 @@ TEST(FooterTexts, PromptAndSignatureLine) {
               "Enter: change key/button   Esc: back");
     EXPECT_EQ(footer_text(Language::En, 3, false, std::nullopt),
               "Arrows: select/change   Enter: confirm   Esc: back");
-    EXPECT_EQ(footer_text(Language::En, 17, true, key), "Type the text   Enter: confirm   Esc: cancel");
+    EXPECT_EQ(footer_text(Language::En, 17, true, key),
+              "Type the text   Enter: confirm   Esc: cancel");
     EXPECT_EQ(footer_text(Language::En, 17, false, key), *screen_prompt(Language::En, false, key));
 }
 
@@ -402,7 +497,8 @@ TEST(TabBarOffset, KeepsTheSelectedTabInView) {
                                         row_of(K::ShopOption, 0, 12)};
     EXPECT_EQ(tab_bar_offset(small, 1, 300, 50, 66, 200, false), 94);
     // The small tabs are wider with large text; past the end the last tab counts.
-    EXPECT_EQ(tab_bar_offset(small, 9, 0, 50, 66, 100, true), 10 + 34 + 66 + 50 + 66 + 34 + 6 - 100);
+    EXPECT_EQ(tab_bar_offset(small, 9, 0, 50, 66, 100, true),
+              10 + 34 + 66 + 50 + 66 + 34 + 6 - 100);
     EXPECT_EQ(tab_bar_offset(std::vector<MenuRow>{}, 0, 50, 50, 4, 200, false), 0);
 }
 

@@ -35,7 +35,9 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         };
     };
     const auto nothing = [](MenuWorld&) {};
-    const auto race = [](MenuWorld& w) { w.edit<settings::Settings>().looks.race = settings::Race::Goblin; };
+    const auto race = [](MenuWorld& w) {
+        w.edit<settings::Settings>().looks.race = settings::Race::Goblin;
+    };
     const auto effects = [](MenuWorld& w) {
         w.edit<settings::Settings>().effects = settings::EffectsLevel::High;
     };
@@ -53,9 +55,7 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         {"sound test: the effects level", 18, nothing, effects, false},
         {"options: the effects level", 15, nothing, effects, true},
         {"sound test: the race, on the chip's face", 18, nothing, race, true},
-        {"options: the window's size",
-         15,
-         nothing,
+        {"options: the window's size", 15, nothing,
          [](MenuWorld& w) { w.edit<dunavrel_engine::ui::UiSurface>().size = {640.0f, 360.0f}; },
          true},
     };
@@ -94,8 +94,8 @@ TEST(ScreenSignature, ATypedSignInCodeCountsOnlyByItsLength) {
     MenuWorld w;
     w.show(menu::screen_number(menu::ScreenKind::SignInScreen));
     w.edit<settings::Settings>().account_token = std::string("tok-3f9a7c0e51");
-    w.edit<menu::MenuState>().text_edit =
-        menu::TextEdit{"48213", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::EmailCode};
+    w.edit<menu::MenuState>().text_edit = menu::TextEdit{
+        "48213", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::EmailCode};
     ASSERT_TRUE(w.frame());
     const std::string five = w.signature();
     w.edit<menu::MenuState>().text_edit->text = "482139";
@@ -107,8 +107,8 @@ TEST(ScreenSignature, ATypedSignInCodeCountsOnlyByItsLength) {
         EXPECT_EQ(s.find("tok-3f9a7c0e51"), std::string::npos) << s;
     }
     // Another field's text is shown as typed, so it enters as it is.
-    w.edit<menu::MenuState>().text_edit =
-        menu::TextEdit{"Zé", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::PlayerName};
+    w.edit<menu::MenuState>().text_edit = menu::TextEdit{
+        "Zé", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::PlayerName};
     EXPECT_TRUE(w.frame());
     EXPECT_NE(w.signature().find("Zé"), std::string::npos);
 }

@@ -140,8 +140,10 @@ TEST(MenuUiAnim, TheCountSaturates) {
         {"negative fps", {10, 4, -8}, 3.0f, 10},
         {"NaN fps", {10, 4, nan}, 3.0f, 10},
         {"no frames", {10, 0, 8}, 3.0f, 10},
-        {"beyond the count: the largest, 2^64 - 1, whose remainder by 4 is 3", {10, 4, 1e30f},
-         1.0f, 13},
+        {"beyond the count: the largest, 2^64 - 1, whose remainder by 4 is 3",
+         {10, 4, 1e30f},
+         1.0f,
+         13},
         {"infinite", {10, 4, inf}, 1.0f, 13},
         {"one frame", {7, 1, 30}, 12.3f, 7},
     };

@@ -19,11 +19,11 @@ namespace engine = dunavrel_engine;
 using engine::input::ButtonInput;
 using engine::input::KeyCode;
 using K = menu::MenuRowKind;
-using menu::ScreenKind;
 using menu::BindingCapture;
 using menu::MenuState;
 using menu::Net;
 using menu::OnlineUi;
+using menu::ScreenKind;
 using menu::TextEdit;
 using menu::testing::MenuRig;
 
@@ -148,7 +148,9 @@ TEST(RunOptionsInput, TheGateHoldsEveryCodeTheTabAndBack) {
         {"a binding capture", [](InputRig& rig) { rig.state().capture = BindingCapture{}; }},
         {"an open text field", [](InputRig& rig) { rig.state().text_edit = TextEdit{}; }},
         {"the phone pads' pairing",
-         [](InputRig& rig) { rig.world.resource_mut<remote_pad::RemotePads>()->modal_open = true; }},
+         [](InputRig& rig) {
+             rig.world.resource_mut<remote_pad::RemotePads>()->modal_open = true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,14 +265,22 @@ TEST(HomeFocusStep, FollowsTheCardsOfBothLayouts) {
         {"the top bar right", false, false, K::Options, A::Right, {K::PhonePads}},
         {"a card down does nothing", false, false, K::Friends, A::Down, nothing},
         {"a card up goes to play", false, false, K::Friends, A::Up, {K::Play}},
-        {"the shop up without a campaign goes to friends", false, false, K::Shop, A::Up,
+        {"the shop up without a campaign goes to friends",
+         false,
+         false,
+         K::Shop,
+         A::Up,
          {K::PlayWithFriends}},
         {"the sign-in card up goes to ranked", false, false, K::SignIn, A::Up, {K::Ranked}},
         {"a card right", false, false, K::Shop, A::Right, {K::TrophyRoad}},
         {"the hero left steps", false, false, K::Race, A::Left, {std::nullopt, -1}},
         {"the hero right steps", false, false, K::Race, A::Right, {std::nullopt, 1}},
         {"the hero up goes to the top bar", false, false, K::Race, A::Up, {K::Options}},
-        {"friends down goes to the first card", false, false, K::PlayWithFriends, A::Down,
+        {"friends down goes to the first card",
+         false,
+         false,
+         K::PlayWithFriends,
+         A::Down,
          {K::Shop}},
         {"friends right goes to play", false, false, K::PlayWithFriends, A::Right, {K::Play}},
         {"ranked down goes to the last card", false, false, K::Ranked, A::Down, {K::SignIn}},
@@ -284,8 +294,7 @@ TEST(HomeFocusStep, FollowsTheCardsOfBothLayouts) {
         {"play right goes to the campaign", true, false, K::Play, A::Right, {K::Campaign}},
         {"friends down goes to play", true, false, K::PlayWithFriends, A::Down, {K::Play}},
         // Compact.
-        {"compact: the top bar down goes to the hero", false, true, K::SignIn, A::Down,
-         {K::Race}},
+        {"compact: the top bar down goes to the hero", false, true, K::SignIn, A::Down, {K::Race}},
         {"compact: the hero down", false, true, K::Race, A::Down, {K::Play}},
         {"compact: the column's top up goes to the hero", false, true, K::Play, A::Up, {K::Race}},
         {"compact: down the column", false, true, K::Play, A::Down, {K::Ranked}},
@@ -295,7 +304,11 @@ TEST(HomeFocusStep, FollowsTheCardsOfBothLayouts) {
         {"compact: the bottom line down does nothing", false, true, K::Leaderboard, A::Down,
          nothing},
         {"compact with a campaign: play ends the column", true, true, K::Play, A::Down, {K::Shop}},
-        {"compact with a campaign: the campaign heads it", true, true, K::Campaign, A::Up,
+        {"compact with a campaign: the campaign heads it",
+         true,
+         true,
+         K::Campaign,
+         A::Up,
          {K::Race}},
     };
     for (const Case& c : cases) {
@@ -331,10 +344,14 @@ TEST(ClanFocusStep, HeadAndMembersInBothLayouts) {
     using A = input::NavAction;
     // 0 crates, 1 the clan's name (12), 2 a label (9), 3 the clan's chat (15), 4 a member of 13,
     // 5 a member of 14, 6 another member of 13, 7 a section.
-    const std::vector<MenuRow> rows = {
-        row_of(K::Crates),         row_of(K::ClanOption, 0, 12), row_of(K::ClanOption, 0, 9),
-        row_of(K::ClanOption, 0, 15), row_of(K::ClanOption, 0, 13), row_of(K::ClanOption, 0, 14),
-        row_of(K::ClanOption, 0, 13), row_of(K::Section)};
+    const std::vector<MenuRow> rows = {row_of(K::Crates),
+                                       row_of(K::ClanOption, 0, 12),
+                                       row_of(K::ClanOption, 0, 9),
+                                       row_of(K::ClanOption, 0, 15),
+                                       row_of(K::ClanOption, 0, 13),
+                                       row_of(K::ClanOption, 0, 14),
+                                       row_of(K::ClanOption, 0, 13),
+                                       row_of(K::Section)};
     struct Case {
         const char* name;
         bool compact;
@@ -387,7 +404,6 @@ TEST(RunOptionsInput, HomeHasNoListRule) {
     EXPECT_EQ(rig.rows()[rig.state().focus].kind, K::Clan);
     EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
 }
-
 
 TEST(ItemToggleRule, WalksTheGridByRowsAndColumns) {
     // The rules page: item list, 13 toggles, then the arsenal row; 5 columns.

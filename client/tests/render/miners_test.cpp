@@ -157,7 +157,8 @@ TEST_F(MinersApp, TurningAndWalking) {
     frame();
     EXPECT_FLOAT_EQ(moods().moved_at[2], now());
     const float phase = moods().walk_phase[2];
-    world().resource_mut<engine::TimeSource>()->manual_delta = engine::Duration(std::chrono::milliseconds(200));
+    world().resource_mut<engine::TimeSource>()->manual_delta =
+        engine::Duration(std::chrono::milliseconds(200));
     frame();
     EXPECT_NEAR(moods().walk_phase[2] - phase, 10.5f * 0.05f, 1e-4f);
     game().players[2].moved = false;
@@ -175,10 +176,13 @@ TEST_F(MinersApp, SheetsBySkinAndRace) {
     const core::GameState& g = game();
     const PlayerMoods& m = moods();
     EXPECT_TRUE(shows(of<PlayerSprite>(0), 4963 + player_body_frame(g, m, 0, g.players[0])));
-    EXPECT_TRUE(shows(of<PlayerSprite>(1), 4963 + 68 * 61 + player_body_frame(g, m, 1, g.players[1])));
-    EXPECT_TRUE(shows(of<PlayerSprite>(2), assets::RACE_BODIES[3][player_body_frame(g, m, 2, g.players[2])]));
+    EXPECT_TRUE(
+        shows(of<PlayerSprite>(1), 4963 + 68 * 61 + player_body_frame(g, m, 1, g.players[1])));
+    EXPECT_TRUE(shows(of<PlayerSprite>(2),
+                      assets::RACE_BODIES[3][player_body_frame(g, m, 2, g.players[2])]));
     // No race entry: the index mod 4.
-    EXPECT_TRUE(shows(of<PlayerSprite>(3), assets::RACE_BODIES[3][player_body_frame(g, m, 3, g.players[3])]));
+    EXPECT_TRUE(shows(of<PlayerSprite>(3),
+                      assets::RACE_BODIES[3][player_body_frame(g, m, 3, g.players[3])]));
     // Players past the list hide body and shadow.
     EXPECT_FALSE(shown(of<PlayerSprite>(4)));
     EXPECT_FALSE(shown(of<PlayerShadow>(4)));
@@ -209,9 +213,9 @@ TEST_F(MinersApp, LayersOfADyingMinerByDeathTick) {
         uint16_t dead;
         bool back, outfit, face, hat, body;
     } cases[] = {
-        {0, true, true, true, true, true},      {17, true, true, true, true, true},
-        {18, true, true, false, true, true},    {29, true, true, false, true, true},
-        {30, false, true, false, false, true},  {59, false, true, false, false, true},
+        {0, true, true, true, true, true},       {17, true, true, true, true, true},
+        {18, true, true, false, true, true},     {29, true, true, false, true, true},
+        {30, false, true, false, false, true},   {59, false, true, false, false, true},
         {60, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -230,7 +234,8 @@ TEST_F(MinersApp, LayersOfADyingMinerByDeathTick) {
             EXPECT_TRUE(shows(of<RaceHat>(0), assets::RACE_HATS[0][0]));
         }
         if (c.outfit) {
-            EXPECT_TRUE(shows(of<RaceOutfit>(0), assets::RACE_OUTFITS[0][60 + std::min(c.dead / 6, 7)]));
+            EXPECT_TRUE(
+                shows(of<RaceOutfit>(0), assets::RACE_OUTFITS[0][60 + std::min(c.dead / 6, 7)]));
         }
     }
 }
@@ -282,15 +287,22 @@ TEST_F(MinersApp, OutfitColourRows) {
         self->app.update();
         start(c.mode, 8);
         ASSERT_LT(c.player, game().players.size());
-        if (auto* br = std::get_if<core::BattleRoyaleState>(&game().mode_state)) br->br_team_size = c.team_size;
+        if (auto* br = std::get_if<core::BattleRoyaleState>(&game().mode_state))
+            br->br_team_size = c.team_size;
         game().players[c.player].team = c.team;
         frame();
         const std::array<std::array<float, 3>, 8> rows = {{
-            {0.84f, 0.25f, 0.25f}, {0.24f, 0.47f, 0.86f}, {0.27f, 0.67f, 0.31f}, {0.66f, 0.33f, 0.78f},
-            {244 / 255.0f, 142 / 255.0f, 36 / 255.0f}, {36 / 255.0f, 188 / 255.0f, 198 / 255.0f},
-            {244 / 255.0f, 128 / 255.0f, 186 / 255.0f}, {228 / 255.0f, 230 / 255.0f, 238 / 255.0f},
+            {0.84f, 0.25f, 0.25f},
+            {0.24f, 0.47f, 0.86f},
+            {0.27f, 0.67f, 0.31f},
+            {0.66f, 0.33f, 0.78f},
+            {244 / 255.0f, 142 / 255.0f, 36 / 255.0f},
+            {36 / 255.0f, 188 / 255.0f, 198 / 255.0f},
+            {244 / 255.0f, 128 / 255.0f, 186 / 255.0f},
+            {228 / 255.0f, 230 / 255.0f, 238 / 255.0f},
         }};
-        const er::LinearColor want = er::LinearColor::srgb(rows[c.row][0], rows[c.row][1], rows[c.row][2]);
+        const er::LinearColor want =
+            er::LinearColor::srgb(rows[c.row][0], rows[c.row][1], rows[c.row][2]);
         const er::LinearColor got = world().get<Sprite>(of<RaceOutfit>(c.player))->color;
         EXPECT_NEAR(got.r, want.r, 1e-5f);
         EXPECT_NEAR(got.g, want.g, 1e-5f);
@@ -369,7 +381,8 @@ TEST_F(MinersApp, TheWinnersCelebration) {
     game().phase = core::MatchPhase::round_over(100, core::OptSlot::some(2));
     frame();
     EXPECT_FALSE(shown(c));  // nothing worn
-    world().resource_mut<looks::Worn>()->kinds = {{2, {std::nullopt, std::nullopt, row_of("comemoracao_fogos")}}};
+    world().resource_mut<looks::Worn>()->kinds = {
+        {2, {std::nullopt, std::nullopt, row_of("comemoracao_fogos")}}};
     std::vector<uint64_t> seen;
     for (int k = 0; k < 16; ++k) {
         frame();

@@ -54,9 +54,10 @@ struct ChainApp : ::testing::Test {
     template <class Marker>
     engine::Entity at(int32_t dx, int32_t dy) {
         engine::Entity found{};
-        world().query<const Slot>().template with<Marker>().each([&](engine::Entity e, const Slot& s) {
-            if (s.dx == dx && s.dy == dy) found = e;
-        });
+        world().query<const Slot>().template with<Marker>().each(
+            [&](engine::Entity e, const Slot& s) {
+                if (s.dx == dx && s.dy == dy) found = e;
+            });
         return found;
     }
     // The entity of a per-player (or numbered) layer.
@@ -69,7 +70,8 @@ struct ChainApp : ::testing::Test {
         return found;
     }
     bool shown(engine::Entity e) {
-        return *world().get<engine::transform::Visibility>(e) != engine::transform::Visibility::Hidden;
+        return *world().get<engine::transform::Visibility>(e) !=
+               engine::transform::Visibility::Hidden;
     }
     // The atlas cell a sprite index resolves to, as the sprites compare.
     size_t atlas_cell(uint64_t index) {

@@ -45,7 +45,7 @@ Settings defaults() {
 }
 
 unsigned mode_of(const std::filesystem::path& p) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st.st_mode & 0777;
 }
@@ -331,15 +331,16 @@ TEST(LoadSettings, BrokenFilesKeepWhatReadsAndTheirCopies) {
     const std::string duplicate = R"({"player_name": "Eva", "player_name": "Ivo", "shake": 7})";
     const Settings d = defaults();
     const Case cases[] = {
-        {"one bad field", one_bad,
+        {"one bad field",
+         one_bad,
          [&](const Settings& s) {
-             return s.lang == d.lang && s.player_name == "Zé" &&
-                    s.account_token == "segredo-123" && s.music_volume == 4 &&
-                    s.players == d.players;
+             return s.lang == d.lang && s.player_name == "Zé" && s.account_token == "segredo-123" &&
+                    s.music_volume == 4 && s.players == d.players;
          },
          {"warning campo \"lang\" inválido em", "unknown variant `pt`", "; usando o padrão"},
          {".bad"}},
-        {"wrong types", wrong_type,
+        {"wrong types",
+         wrong_type,
          [&](const Settings& s) {
              return s.music_volume == d.music_volume && s.sfx_volume == d.sfx_volume &&
                     s.player_name == "Ana" && s.players == d.players && s.shake == 1;
@@ -347,15 +348,20 @@ TEST(LoadSettings, BrokenFilesKeepWhatReadsAndTheirCopies) {
          {"campo \"music_volume\"", "invalid type: string", "campo \"sfx_volume\"",
           "campo \"players\""},
          {".bad", ".bad.1"}},
-        {"truncated", truncated, [&](const Settings& s) { return s == d; },
+        {"truncated",
+         truncated,
+         [&](const Settings& s) { return s == d; },
          {"configurações inválidas em", "; usando padrões"},
          {".bad", ".bad.1", ".bad.2"}},
-        {"a second copy of a key", duplicate,
+        {"a second copy of a key",
+         duplicate,
          [](const Settings& s) { return s.player_name == "Eva" && s.shake == 7; },
          {"campo \"player_name\"", "duplicate field `player_name`"},
          {".bad", ".bad.1", ".bad.2", ".bad.3"}},
-        {"a fifth broken file drops the oldest copy", one_bad,
-         [](const Settings& s) { return s.player_name == "Zé"; }, {"campo \"lang\""},
+        {"a fifth broken file drops the oldest copy",
+         one_bad,
+         [](const Settings& s) { return s.player_name == "Zé"; },
+         {"campo \"lang\""},
          {".bad", ".bad.1", ".bad.2", ".bad.3"}},
     };
     // The copies hold the files newest first.

@@ -20,8 +20,8 @@ namespace dunavrel_client::test_support {
 inline assets::GameAssets standin_assets() {
     assets::GameAssets game;
     for (uint32_t p = 0; p < assets::PAGE_COUNT; ++p)
-        game.pages.push_back({{p, 1}, {p, 1}, 0.25f * assets::ATLAS_SHEETS[p].scale,
-                              assets::ATLAS_SHEETS[p].scale});
+        game.pages.push_back(
+            {{p, 1}, {p, 1}, 0.25f * assets::ATLAS_SHEETS[p].scale, assets::ATLAS_SHEETS[p].scale});
     return game;
 }
 

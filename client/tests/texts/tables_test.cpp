@@ -65,12 +65,13 @@ const std::array<Table, 25> TABLES = {{
 
 TEST(TextTables, RowCounts) {
     const std::array<std::pair<std::string_view, std::size_t>, 25> expected = {{
-        {"base", 120},   {"online", 87},      {"menu", 120},        {"maps", 138},
-        {"shop", 126},   {"action", 8},       {"hint", 4},          {"item", 19},
-        {"league", 7},   {"arena", 9},        {"colour", 4},        {"bot names", 32},
-        {"results", 11}, {"home", 13},        {"match", 14},        {"format", 7},
-        {"pickup", 19},  {"list", 16},        {"item hint", 19},    {"key name", 11},
-        {"link", 4},     {"close reason", 6}, {"server error", 27}, {"sound test", 160}, {"campaign", 113},
+        {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
+        {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
+        {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
+        {"results", 11},   {"home", 13},        {"match", 14},        {"format", 7},
+        {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
+        {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
+        {"campaign", 113},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

@@ -79,7 +79,9 @@ struct Gallery {
         app.add_plugins<&menu_ui::plugin, &wide_kit::plugin>();
         assets::finish_page_loading(app.world());
     }
-    bool has_display() { return app.world().contains_resource<dunavrel_engine::render::RendererState>(); }
+    bool has_display() {
+        return app.world().contains_resource<dunavrel_engine::render::RendererState>();
+    }
 };
 
 void option_row(ChildCommands& c, const Kit& kit, std::string_view label, std::string_view value,
@@ -94,9 +96,8 @@ void option_row(ChildCommands& c, const Kit& kit, std::string_view label, std::s
         ui::Node middle = box(52, 9);
         middle.justify_content = ui::JustifyContent::Center;
         middle.align_items = ui::AlignItems::Center;
-        r.spawn(middle).with_children([&](ChildCommands& m) {
-            spawn_text_node(m, kit, value, WHITE, 6.5f);
-        });
+        r.spawn(middle).with_children(
+            [&](ChildCommands& m) { spawn_text_node(m, kit, value, WHITE, 6.5f); });
         spawn_arrow_button(r, kit, 1, focused, nothing);
     });
 }
@@ -220,7 +221,8 @@ void build(World& world) {
                         });
                     // The touch layout's top bar in a phone-sized strip.
                     ui::Node phone = box(256, 40);
-                    r.spawn(phone, ui::BackgroundColor{LinearColor::srgb(0.05f, 0.06f, 0.1f, 0.85f)})
+                    r.spawn(phone,
+                            ui::BackgroundColor{LinearColor::srgb(0.05f, 0.06f, 0.1f, 0.85f)})
                         .with_children([&](ChildCommands& t) {
                             spawn_top_bar(t, touch, {std::nullopt, "Amigos", crumbs, "Esc", &me},
                                           no_action);
@@ -236,27 +238,27 @@ void build(World& world) {
                     // Highlights: a pulsing trophy among sparkles, and an animated item.
                     spawn_frame_panel(r, std::nullopt, true, false)
                         .with_children([&](ChildCommands& panel) {
-                    panel.spawn(row(10)).with_children([&](ChildCommands& h) {
-                        ui::Node star = box(40, 40);
-                        h.spawn(star).with_children([&](ChildCommands& s) {
-                            ui::Node pic = box(32, 32);
-                            pic.margin = ui::UiRect::all(ui::Val::px(4));
-                            s.spawn(pic, assets::atlas_image(game, assets::STAR[0]),
-                                    menu_ui::Pulse{});
-                            const std::vector<std::pair<float, float>> sparkles = {
-                                {2, 3}, {34, 6}, {30, 33}, {4, 30}, {19, 0}};
-                            spawn_twinkles(s, sparkles);
-                        });
-                        ui::Node pic = box(28, 28);
-                        h.spawn(pic, assets::atlas_image(game, assets::DYNAMITE_FRAMES[0]),
-                                menu_ui::UiAnim{assets::DYNAMITE_FRAMES.first,
-                                                assets::DYNAMITE_FRAMES.count, 8.0f});
-                        ui::Node coin = box(24, 24);
-                        h.spawn(coin, assets::atlas_image(game, assets::COIN[0]),
-                                menu_ui::Pulse{});
-                        h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[6]));
-                        h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[3]));
-                    });
+                            panel.spawn(row(10)).with_children([&](ChildCommands& h) {
+                                ui::Node star = box(40, 40);
+                                h.spawn(star).with_children([&](ChildCommands& s) {
+                                    ui::Node pic = box(32, 32);
+                                    pic.margin = ui::UiRect::all(ui::Val::px(4));
+                                    s.spawn(pic, assets::atlas_image(game, assets::STAR[0]),
+                                            menu_ui::Pulse{});
+                                    const std::vector<std::pair<float, float>> sparkles = {
+                                        {2, 3}, {34, 6}, {30, 33}, {4, 30}, {19, 0}};
+                                    spawn_twinkles(s, sparkles);
+                                });
+                                ui::Node pic = box(28, 28);
+                                h.spawn(pic, assets::atlas_image(game, assets::DYNAMITE_FRAMES[0]),
+                                        menu_ui::UiAnim{assets::DYNAMITE_FRAMES.first,
+                                                        assets::DYNAMITE_FRAMES.count, 8.0f});
+                                ui::Node coin = box(24, 24);
+                                h.spawn(coin, assets::atlas_image(game, assets::COIN[0]),
+                                        menu_ui::Pulse{});
+                                h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[6]));
+                                h.spawn(box(20, 20), assets::atlas_image(game, assets::LEAGUES[3]));
+                            });
                         });
                 });
             });

@@ -64,8 +64,8 @@ TEST(UiKitButtons, ClanEmblemCapsBothIndicesAndSizesItsSymbol) {
     const Entity plain = u.child(root, 1);
     EXPECT_TRUE(u.shows(u.child(plain, 0), 10466));
     EXPECT_TRUE(u.shows(u.child(plain, 1), 10457));
-    for (const auto& [size, side] : {std::pair{9.0f, 6.0f}, {10.0f, 6.0f}, {12.0f, 8.0f},
-                                     {25.0f, 16.0f}, {4.0f, 3.0f}}) {
+    for (const auto& [size, side] :
+         {std::pair{9.0f, 6.0f}, {10.0f, 6.0f}, {12.0f, 8.0f}, {25.0f, 16.0f}, {4.0f, 3.0f}}) {
         SCOPED_TRACE(size);
         EXPECT_FLOAT_EQ(emblem_symbol_side(size), side);
     }
@@ -79,13 +79,17 @@ TEST(UiKitButtons, DiamondTintPresets) {
     };
     const LinearColor gold = LinearColor::srgb(1.0f, 0.8f, 0.3f, 0.5f);
     const Row rows[] = {
-        {"light blue keeps its own colours", LinearColor::srgb(0.5f, 0.9f, 1.0f, 0.3f),
+        {"light blue keeps its own colours",
+         LinearColor::srgb(0.5f, 0.9f, 1.0f, 0.3f),
          {1.0f, 1.0f, 1.0f, 0.3f}},
-        {"red softens", LinearColor::srgb(1.0f, 0.55f, 0.5f), LinearColor::srgb(1.0f, 0.48f, 0.48f)},
+        {"red softens", LinearColor::srgb(1.0f, 0.55f, 0.5f),
+         LinearColor::srgb(1.0f, 0.48f, 0.48f)},
         {"red keeps its alpha", LinearColor::srgb(1.0f, 0.55f, 0.5f, 0.6f),
          LinearColor::srgb(1.0f, 0.48f, 0.48f, 0.6f)},
         {"any other colour as given", gold, gold},
-        {"light blue in linear is another colour", {0.5f, 0.9f, 1.0f, 1.0f}, {0.5f, 0.9f, 1.0f, 1.0f}},
+        {"light blue in linear is another colour",
+         {0.5f, 0.9f, 1.0f, 1.0f},
+         {0.5f, 0.9f, 1.0f, 1.0f}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -109,8 +113,10 @@ TEST(UiKitButtons, ArrowSizeAndTurnFollowStepAndLayout) {
         bool touch;
         float width, height, arrow, rotation;
     };
-    const Row rows[] = {{-1, false, 9, 9, 6, 3 * PI / 2}, {0, false, 9, 9, 6, PI / 2},
-                        {1, false, 9, 9, 6, PI / 2},      {-1, true, 26, 24, 8, 3 * PI / 2},
+    const Row rows[] = {{-1, false, 9, 9, 6, 3 * PI / 2},
+                        {0, false, 9, 9, 6, PI / 2},
+                        {1, false, 9, 9, 6, PI / 2},
+                        {-1, true, 26, 24, 8, 3 * PI / 2},
                         {1, true, 26, 24, 8, PI / 2}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << int{r.step} << (r.touch ? " touch" : ""));
@@ -137,9 +143,8 @@ TEST(UiKitButtons, EachPressQueuesItsCommandOnce) {
     u.world().insert_resource(Presses{});
     const Kit kit = kit_of(u.world());
     const auto record = [](int step) {
-        return [step](dunavrel_engine::World& w) {
-            w.resource_mut<Presses>()->steps.push_back(step);
-        };
+        return
+            [step](dunavrel_engine::World& w) { w.resource_mut<Presses>()->steps.push_back(step); };
     };
     const Entity root = u.build(ui::Node{}, [&](ChildCommands& c) {
         spawn_arrow_button(c, kit, -1, false, record(-1));
@@ -152,7 +157,8 @@ TEST(UiKitButtons, EachPressQueuesItsCommandOnce) {
     EXPECT_EQ(u.world().resource<Presses>().steps, (std::vector<int>{1, -1, 1}));
     // A press that is held does not repeat.
     const auto& c = u.get<ui::ComputedNode>(u.child(root, 2));
-    u.world().insert_resource(ui::UiPointer{dunavrel_engine::render::Vec2{c.position.x + 5, c.position.y + 5}, true});
+    u.world().insert_resource(
+        ui::UiPointer{dunavrel_engine::render::Vec2{c.position.x + 5, c.position.y + 5}, true});
     for (int i = 0; i < 3; ++i) u.app.update();
     EXPECT_EQ(u.world().resource<Presses>().steps, (std::vector<int>{1, -1, 1, 7}));
 }
@@ -189,9 +195,9 @@ TEST(UiKitButtons, StoryButtonKeyCapAndCaption) {
         EXPECT_FLOAT_EQ(u.get<ui::ComputedNode>(u.child(bare, 0)).position.x,
                         u.get<ui::ComputedNode>(bare).position.x);
         const Entity rule = u.child(bare, 1);
-        EXPECT_FLOAT_EQ(u.get<ui::ComputedNode>(rule).position.x +
-                            u.get<ui::ComputedNode>(rule).size.width,
-                        u.get<ui::ComputedNode>(bare).position.x + 120.0f);
+        EXPECT_FLOAT_EQ(
+            u.get<ui::ComputedNode>(rule).position.x + u.get<ui::ComputedNode>(rule).size.width,
+            u.get<ui::ComputedNode>(bare).position.x + 120.0f);
         const Entity with_icon = u.child(root, 3);
         EXPECT_TRUE(u.shows(u.child(with_icon, 0), assets::UI_ICONS[3]));
         EXPECT_EQ(u.children(with_icon).size(), 3u);
@@ -206,12 +212,13 @@ struct BarParts {
 
 BarParts build_bar(UiApp& u, const Kit& kit, const TopBar& bar) {
     const Entity root = u.build(sized(320, 200), [&](ChildCommands& c) {
-        spawn_top_bar(c, kit, bar, [](dunavrel_engine::Trigger<ui::Activate>&,
-                                      dunavrel_engine::Commands& commands) {
-            commands.add([](dunavrel_engine::World& w) {
-                w.resource_mut<Presses>()->steps.push_back(0);
+        spawn_top_bar(
+            c, kit, bar,
+            [](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::Commands& commands) {
+                commands.add([](dunavrel_engine::World& w) {
+                    w.resource_mut<Presses>()->steps.push_back(0);
+                });
             });
-        });
     });
     BarParts p{};
     p.bar = u.child(root, 0);
@@ -292,9 +299,8 @@ struct ChipParts {
 
 ChipParts build_chip(UiApp& u, const Chip& chip, std::optional<PressAction> action = {}) {
     const Kit kit = kit_of(u.world());
-    const Entity root = u.build(ui::Node{}, [&](ChildCommands& c) {
-        spawn_player_chip(c, kit, chip, std::move(action));
-    });
+    const Entity root = u.build(
+        ui::Node{}, [&](ChildCommands& c) { spawn_player_chip(c, kit, chip, std::move(action)); });
     ChipParts p{};
     p.chip = u.child(root, 0);
     p.frame = u.child(p.chip, 0);
@@ -410,8 +416,7 @@ TEST(UiKitChip, APressActionMakesItAButton) {
     const ChipParts plain = build_chip(u, chip);
     EXPECT_FALSE(u.world().has<ui::Button>(plain.chip));
     const ChipParts card = build_chip(
-        u, chip,
-        [](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::Commands& commands) {
+        u, chip, [](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::Commands& commands) {
             commands.add(
                 [](dunavrel_engine::World& w) { w.resource_mut<Presses>()->steps.push_back(4); });
         });

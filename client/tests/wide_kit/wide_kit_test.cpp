@@ -81,8 +81,7 @@ TEST(WideKitTwinkle, TheSystemWritesGoldOnlyOnChangeAndOnlyInMenus) {
     }
     world.resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::Editor);
     dunavrel_engine::update_by(app, nanoseconds{300'000'000});
-    const float t =
-        dunavrel_engine::secs_f32(world.resource<dunavrel_engine::FrameTime>().elapsed);
+    const float t = dunavrel_engine::secs_f32(world.resource<dunavrel_engine::FrameTime>().elapsed);
     EXPECT_NEAR(world.get<ui::BackgroundColor>(first)->color.a, twinkle_alpha(0.0f, t), 1e-6f);
 }
 

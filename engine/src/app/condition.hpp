@@ -20,9 +20,9 @@ class Condition {
         : name_(std::move(name)), fn_(std::move(fn)) {}
     // Any `bool(SystemCtx&)` function or lambda.
     template <class F>
-    requires(std::is_invocable_r_v<bool, F&, SystemCtx&> &&
-             !std::is_same_v<std::decay_t<F>, Condition>)
-        Condition(F fn)  // NOLINT: implicit on purpose, so `run_if(&fn)` reads naturally
+        requires(std::is_invocable_r_v<bool, F&, SystemCtx&> &&
+                 !std::is_same_v<std::decay_t<F>, Condition>)
+    Condition(F fn)  // NOLINT: implicit on purpose, so `run_if(&fn)` reads naturally
         : Condition("run condition", std::function<bool(SystemCtx&)>(std::move(fn))) {}
 
     bool test(SystemCtx& ctx) const { return fn_(ctx); }

@@ -52,11 +52,11 @@ void NativeLogRouter::started(bool plays) {
 namespace {
 
 NativeLogRouter& router() {
-    static NativeLogRouter r([](spdlog::level::level_enum level, std::string_view source,
-                                std::string_view text) {
-        logger(source == "ALSA" ? "dunavrel_engine::alsa" : "dunavrel_engine::sdl")
-            ->log(level, "{}", text);
-    });
+    static NativeLogRouter r(
+        [](spdlog::level::level_enum level, std::string_view source, std::string_view text) {
+            logger(source == "ALSA" ? "dunavrel_engine::alsa" : "dunavrel_engine::sdl")
+                ->log(level, "{}", text);
+        });
     return r;
 }
 

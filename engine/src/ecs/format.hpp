@@ -8,8 +8,7 @@
 // the one instance for `char`. Declaring it here keeps each file from compiling its own copy
 // (fmt 10 and later say so themselves). Clang names the instance's argument type another way
 // than the GCC that built the library, so there each file keeps its own copy.
-#if FMT_VERSION >= 90000 && FMT_VERSION < 100000 && !defined(FMT_HEADER_ONLY) && \
-    !defined(__clang__)
+#if FMT_VERSION >= 90000 && FMT_VERSION < 100000 && !defined(FMT_HEADER_ONLY) && !defined(__clang__)
 namespace fmt {
 inline namespace v9 {
 namespace detail {

@@ -51,8 +51,8 @@ class Mut {
     // is left alone, and an equal member leaves the whole value unmarked.
     // (A template over the class, so that `Mut` of an enum or a scalar still compiles.)
     template <class M, class C, class V = M>
-    requires std::is_object_v<M> && std::is_base_of_v<C, T>
-    bool set_if_neq(M C::*member, V&& v) {
+        requires std::is_object_v<M> && std::is_base_of_v<C, T>
+    bool set_if_neq(M C::* member, V&& v) {
         M& field = value_->*member;
         if (field == v) return false;
         field = std::forward<V>(v);

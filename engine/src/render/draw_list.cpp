@@ -324,10 +324,9 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             if (view != nullptr)
                 b = {std::max(b.x0, (*view)[0]), std::max(b.y0, (*view)[1]),
                      std::min(b.x1, (*view)[2]), std::min(b.y1, (*view)[3])};
-            const bool hidden = std::any_of(covers.begin(), covers.begin() + cover_count,
-                                            [&](const auto& c) {
-                                                return c.first > i && c.second.holds(b);
-                                            });
+            const bool hidden =
+                std::any_of(covers.begin(), covers.begin() + cover_count,
+                            [&](const auto& c) { return c.first > i && c.second.holds(b); });
             if (hidden) continue;
         }
         if (entry.mesh) {
@@ -347,8 +346,7 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
             if (slot == BATCH_TEXTURES) batch = nullptr;
         }
         if (batch == nullptr) {
-            batches.push_back(
-                {false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
+            batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
             batch = &batches.back();
             slot = 0;
         }

@@ -99,8 +99,7 @@ class DrawList {
                      const std::array<float, 4>* view = nullptr) const;
     // Whether an opaque sprite that a camera seeing `layers` draws covers the whole world
     // rectangle (x0, y0)..(x1, y1): then nothing below it, its clear included, shows.
-    [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1,
-                               float y1) const;
+    [[nodiscard]] bool covered(RenderLayers layers, float x0, float y0, float x1, float y1) const;
 
     const std::vector<MeshDrawItem>& meshes() const { return meshes_; }
     size_t sprite_count() const { return sprites_.size(); }

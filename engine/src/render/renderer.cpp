@@ -51,8 +51,8 @@ void timed(RenderStats& stats, const std::string& name, F&& pass) {
     const auto spent = std::chrono::steady_clock::now() - start;
     auto it = std::ranges::find(stats.passes, name, &PassTime::name);
     if (it == stats.passes.end()) it = stats.passes.insert(it, PassTime{name, 0, 0});
-    it->nanos += static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+    it->nanos +=
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
     ++it->runs;
 }
 
@@ -388,11 +388,11 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
 
     const auto viewport_of = [](const CameraView& v) {
         if (v.camera.viewport)
-            return PixelRect{static_cast<int32_t>(v.camera.viewport->x),
-                             static_cast<int32_t>(v.camera.viewport->y),
-                             static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
-                             static_cast<int32_t>(v.camera.viewport->y +
-                                                  v.camera.viewport->height)};
+            return PixelRect{
+                static_cast<int32_t>(v.camera.viewport->x),
+                static_cast<int32_t>(v.camera.viewport->y),
+                static_cast<int32_t>(v.camera.viewport->x + v.camera.viewport->width),
+                static_cast<int32_t>(v.camera.viewport->y + v.camera.viewport->height)};
         return PixelRect{0, 0, static_cast<int32_t>(v.width), static_cast<int32_t>(v.height)};
     };
     // The index of the last view drawing into an image, to know its picture is complete.
@@ -451,10 +451,9 @@ bool Renderer::plan_partial(const std::vector<CameraView>& views) {
                     const float h = static_cast<float>(tex->height);
                     for (const PixelRect& d : parts) {
                         // One texel more on each side: filtering reaches into its neighbours.
-                        const std::array<float, 4> uv{static_cast<float>(d.x0 - 1) / w,
-                                                      static_cast<float>(d.y0 - 1) / h,
-                                                      static_cast<float>(d.x1 + 1) / w,
-                                                      static_cast<float>(d.y1 + 1) / h};
+                        const std::array<float, 4> uv{
+                            static_cast<float>(d.x0 - 1) / w, static_cast<float>(d.y0 - 1) / h,
+                            static_cast<float>(d.x1 + 1) / w, static_cast<float>(d.y1 + 1) / h};
                         const auto corners =
                             mesh_corners(list_.mesh_shape(e.seq), item.transform, &uv);
                         add_damage(v.fbo, pixel_bounds(corners, m, viewport));
@@ -495,8 +494,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     const auto view_proj = ortho_view(v.x, v.y, v.view_width, v.view_height, v.projection, true);
     const std::array<float, 4> seen{left, bottom, left + v.view_width, bottom + v.view_height};
     // Pixels of the target a world unit covers, the smaller of the two ways.
-    const float px_per_unit = std::min(static_cast<float>(vw) / v.view_width,
-                                       static_cast<float>(vh) / v.view_height);
+    const float px_per_unit =
+        std::min(static_cast<float>(vw) / v.view_width, static_cast<float>(vh) / v.view_height);
     list_.batches_for(v.layers, instances_, batches_, &seen);
     sprites_.upload(instances_);
     const Assets<Mesh>* meshes = world.get_resource<Assets<Mesh>>();
@@ -522,8 +521,8 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj,
-                            float px_per_unit, const Assets<Mesh>* meshes, RenderStats& stats) {
+void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
+                            const Assets<Mesh>* meshes, RenderStats& stats) {
     bool sprites_bound = false;
     for (const DrawBatch& batch : batches_) {
         if (!batch.mesh) {

@@ -142,8 +142,8 @@ SpritePass::Variant* SpritePass::variant(size_t pages, Sampling sampling) {
     auto program = link_program(SPRITE_VERTEX, sprite_fragment(pages, sampling));
     if (!program) {
         logger("dunavrel_engine::render")
-            ->error("sprite shader of {} pages, sampling {}: {}", pages,
-                    static_cast<int>(sampling), program.error());
+            ->error("sprite shader of {} pages, sampling {}: {}", pages, static_cast<int>(sampling),
+                    program.error());
         v.failed = true;
         return nullptr;
     }
@@ -196,8 +196,9 @@ bool SpritePass::draw(const DrawBatch& batch, const GpuImages& images, bool top_
     for (uint8_t i = 0; i < batch.image_count; ++i)
         if (images.find(batch.images[i]) == nullptr) return false;
     const size_t pages = std::clamp<size_t>(batch.image_count, 1, BATCH_TEXTURES);
-    const Sampling sampling =
-        top_level ? Sampling::TopLevel : batch.tiled ? Sampling::Tiled : Sampling::Plain;
+    const Sampling sampling = top_level     ? Sampling::TopLevel
+                              : batch.tiled ? Sampling::Tiled
+                                            : Sampling::Plain;
     Variant* v = variant(pages, sampling);
     if (v == nullptr) return false;
     const size_t index = static_cast<size_t>(v - variants_.data());

@@ -45,8 +45,8 @@ class SpritePass {
 
     std::array<Variant, SAMPLINGS * BATCH_TEXTURES> variants_;
     std::array<float, 16> view_proj_{};
-    uint64_t view_ = 0;    // counts the runs begun
-    size_t current_ = 0;   // 1 + the index of the bound program, 0 when unknown
+    uint64_t view_ = 0;   // counts the runs begun
+    size_t current_ = 0;  // 1 + the index of the bound program, 0 when unknown
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     size_t capacity_ = 0;

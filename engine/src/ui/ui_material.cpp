@@ -5,20 +5,20 @@ namespace dunavrel_engine::ui {
 
 namespace {
 
-#define UI_BLOCK \
-    "#version 330 core\n" \
-    "in vec2 uv;\n" \
+#define UI_BLOCK                          \
+    "#version 330 core\n"                 \
+    "in vec2 uv;\n"                       \
     "layout(std140) uniform Material {\n" \
-    "    vec4 color;\n" \
-    "    vec4 border_left;\n" \
-    "    vec4 border_right;\n" \
-    "    vec4 border_top;\n" \
-    "    vec4 border_bottom;\n" \
-    "    vec4 widths;\n" \
-    "    vec4 radii;\n" \
-    "    vec4 params;\n" \
-    "};\n" \
-    "uniform sampler2D tex;\n" \
+    "    vec4 color;\n"                   \
+    "    vec4 border_left;\n"             \
+    "    vec4 border_right;\n"            \
+    "    vec4 border_top;\n"              \
+    "    vec4 border_bottom;\n"           \
+    "    vec4 widths;\n"                  \
+    "    vec4 radii;\n"                   \
+    "    vec4 params;\n"                  \
+    "};\n"                                \
+    "uniform sampler2D tex;\n"            \
     "out vec4 frag_color;\n"
 
 constexpr std::string_view IMAGE_SHADER = UI_BLOCK R"(

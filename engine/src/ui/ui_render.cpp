@@ -391,11 +391,11 @@ void ui_draw(SystemCtx& ctx) {
             g.z = draws[i].z;
             if (i >= slots.size()) {
                 const render::Handle<Mesh> mh = meshes.add(std::move(draws[i].mesh));
-                const Entity d = world
-                                     .spawn(render::Mesh2d{mh}, g,
-                                            transform::InheritedVisibility{true},
-                                            render::RenderLayers::layer(UI_RENDER_LAYER))
-                                     .id();
+                const Entity d =
+                    world
+                        .spawn(render::Mesh2d{mh}, g, transform::InheritedVisibility{true},
+                               render::RenderLayers::layer(UI_RENDER_LAYER))
+                        .id();
                 set_material(world, d, draws[i].material);
                 slots.push_back(d);
                 continue;

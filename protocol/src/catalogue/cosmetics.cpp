@@ -76,17 +76,27 @@ void equip_item(Looks& looks, uint8_t kind, std::optional<std::string_view> id) 
     std::optional<std::string> value;
     if (id) value = std::string(*id);
     switch (kind) {
-        case DYNAMITE: looks.dynamite = std::move(value); return;
-        case CELEBRATION: looks.celebration = std::move(value); return;
-        case FRAME: looks.frame = std::move(value); return;
-        case TOMBSTONE: looks.tombstone = std::move(value); return;
+        case DYNAMITE:
+            looks.dynamite = std::move(value);
+            return;
+        case CELEBRATION:
+            looks.celebration = std::move(value);
+            return;
+        case FRAME:
+            looks.frame = std::move(value);
+            return;
+        case TOMBSTONE:
+            looks.tombstone = std::move(value);
+            return;
         case EMOTE:
             if (!id)
                 looks.emotes.clear();
             else
                 looks.emotes = toggle_quick_emote(looks.emotes, *id);
             return;
-        default: looks.skin = std::move(value); return;
+        default:
+            looks.skin = std::move(value);
+            return;
     }
 }
 

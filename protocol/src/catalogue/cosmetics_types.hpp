@@ -25,7 +25,7 @@ inline constexpr uint8_t TOMBSTONE = 5;
 struct CosmeticDef {
     uint32_t currency = COINS;
     uint32_t price = 0;
-    std::string_view id;  // lower-case ASCII with underscores
+    std::string_view id;   // lower-case ASCII with underscores
     uint8_t for_sale = 0;  // 0: obtained another way (free, season, trophy road, clan, campaign)
     uint8_t flag = 0;
     uint8_t group = 0;  // 0 for rows 0-26, 1 for rows 27-40, 2 from row 41 on

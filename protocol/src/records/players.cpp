@@ -18,9 +18,9 @@ using dunavrel_core::Direction;
 using dunavrel_core::Ground;
 using dunavrel_core::PlayerState;
 
-inline constexpr uint32_t RIDE_VARIANTS = 2;        // 0 in a cage lift, 1 launched by a vent
-inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;   // the one goal kind that carries a direction
-inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;    // 0 placed (with the stick's id), 1 lifted
+inline constexpr uint32_t RIDE_VARIANTS = 2;       // 0 in a cage lift, 1 launched by a vent
+inline constexpr uint32_t GOAL_KIND_WITH_DIR = 7;  // the one goal kind that carries a direction
+inline constexpr uint32_t LIFT_TAP_VARIANTS = 2;   // 0 placed (with the stick's id), 1 lifted
 inline constexpr uint32_t BOT_LEVELS = 4;
 
 void read_dig_cell(WireReader& r, PlayerState& p) {

@@ -45,9 +45,7 @@ class WireReader {
     void fail(DecodeErrorKind kind, size_t offset);
 
     // The next byte without taking it; -1 at the end or after a failure.
-    [[nodiscard]] int peek() const {
-        return pos_ < bytes_.size() && !failed() ? bytes_[pos_] : -1;
-    }
+    [[nodiscard]] int peek() const { return pos_ < bytes_.size() && !failed() ? bytes_[pos_] : -1; }
     // Takes the next bytes when they are these.
     bool same_bytes(std::span<const uint8_t> expected) {
         if (failed() || bytes_.size() - pos_ < expected.size()) return false;

@@ -16,8 +16,7 @@ std::string field_diff(const T& a, const T& b) {
     [&]<size_t... I>(std::index_sequence<I...>) {
         ((std::get<I>(fa) == std::get<I>(fb) ? void() : void(out += " #" + std::to_string(I))),
          ...);
-    }
-    (std::make_index_sequence<std::tuple_size_v<decltype(fa)>>{});
+    }(std::make_index_sequence<std::tuple_size_v<decltype(fa)>>{});
     return out.empty() ? " none" : out;
 }
 

@@ -61,8 +61,7 @@ struct Decision {
     // Breadth first through the cells the enemy may enter.
     [[nodiscard]] std::optional<Found> search(std::optional<uint32_t> max_steps,
                                               const std::function<bool(CellXY)>& goal) const {
-        return search_from(
-            game, at, max_steps, [this](CellXY c) { return open(c); }, goal);
+        return search_from(game, at, max_steps, [this](CellXY c) { return open(c); }, goal);
     }
 
     // The first cell (by the search) holding a player of the list, and that player.

@@ -284,11 +284,11 @@ struct MoveKind {
 };
 
 template <class K, class T>
-constexpr MoveKey<K> need(std::string_view name, T K::*field) {
+constexpr MoveKey<K> need(std::string_view name, T K::* field) {
     return {name, field, true, 0};
 }
 template <class K, class T>
-constexpr MoveKey<K> opt(std::string_view name, T K::*field, int32_t fallback) {
+constexpr MoveKey<K> opt(std::string_view name, T K::* field, int32_t fallback) {
     return {name, field, false, fallback};
 }
 template <class K, class... More>

@@ -58,8 +58,8 @@ PilotBrain bagre_pilot() {
         const bool lying = own_stick_lying(game);
         if (tag == BossPhaseTag::Encalha && !lying && b.invulnerable == 0 &&
             b.phase.ticks > BOMB_BEFORE_DIVE) {
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return beside_body(game, b, c); }, danger);
+            const Walk w =
+                walk_to(game, 0, [&](CellXY c) { return beside_body(game, b, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
             if (w.found && b.phase.ticks > BOMB_BEFORE_DIVE + w.steps * TICKS_PER_CELL) {
                 return w.input;
@@ -69,8 +69,7 @@ PilotBrain bagre_pilot() {
         if (under && !lying && b.invulnerable == 0) {
             const auto bait = bagre_bait_cell(game, b.hits_taken, b.stage);
             if (bait) {
-                const Walk w = walk_to(
-                    game, 0, [&](CellXY c) { return c == *bait; }, danger);
+                const Walk w = walk_to(game, 0, [&](CellXY c) { return c == *bait; }, danger);
                 if (w.found && w.reached) return INPUT_ACTION;
                 if (w.found) return w.input;
             }

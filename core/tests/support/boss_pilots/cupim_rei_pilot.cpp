@@ -118,8 +118,7 @@ PilotBrain cupim_rei_pilot() {
             among(b.cells, at)) {
             if (const auto reach = trap_reach(game, b, at);
                 reach && cover_near(game, at, danger, *reach, TRAP_COVER_STEPS)) {
-                const Walk w = walk_to(
-                    game, 0, [&](CellXY c) { return c == at; }, danger);
+                const Walk w = walk_to(game, 0, [&](CellXY c) { return c == at; }, danger);
                 if (w.reached) return INPUT_ACTION;
                 if (w.found) return w.input;
             }
@@ -128,8 +127,7 @@ PilotBrain cupim_rei_pilot() {
         if (own_stick_lying(game)) return 0;
         if (weak(b)) {
             const std::vector<CellXY> spots = body_spots(game, b, danger);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
             if (w.found && w.reached && b.phase.ticks > FUSE_TICKS + BOMB_MARGIN) {
                 return INPUT_ACTION;

@@ -49,8 +49,7 @@ PilotBrain drusa_pilot() {
             const uint32_t still = still_for(b);
             if (still > 0 && b.invulnerable == 0 && !own_stick_lying(game)) {
                 const std::vector<CellXY> spots = back_spots(game, b, danger);
-                const Walk w = walk_to(
-                    game, 0, [&](CellXY c) { return among(spots, c); }, danger);
+                const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
                 const uint32_t need = FUSE_TICKS + BOMB_MARGIN + w.steps * TICKS_PER_CELL;
                 if (w.found && w.reached && still > FUSE_TICKS + BOMB_MARGIN) return INPUT_ACTION;
                 if (w.found && still > need) return w.input;

@@ -85,8 +85,7 @@ PilotBrain estopim_pilot() {
             if (!open || own_stick_lying(game)) return 0;
             const std::vector<CellXY> spots =
                 barrel_spots(game, {cell_of(b.x), cell_of(b.y)}, danger);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
             return w.found ? w.input : 0;
         });

@@ -22,8 +22,7 @@ PilotBrain falso_coracao_pilot() {
             const bool open = b.phase.tag == BossPhaseTag::Ventriculo;
             if (!open && b.phase.tag != BossPhaseTag::Abrindo) return 0;
             const std::vector<CellXY> below = heart_below_ventricle(b);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(below, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(below, c); }, danger);
             if (!w.found) return 0;
             if (!w.reached) return w.input;
             const bool armed = open && b.invulnerable == 0 && b.phase.ticks > BOMB_BEFORE_CLOSE;

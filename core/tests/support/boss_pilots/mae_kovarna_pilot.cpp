@@ -22,8 +22,7 @@ PilotBrain mae_kovarna_pilot() {
             const CellXY goal{advice.col, advice.row};
             // A goal under a warning or a blast line is waited for where the pilot stands.
             if (danger.at(game, goal)) return 0;
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return c == goal; }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return c == goal; }, danger);
             return w.found && !w.reached ? w.input : 0;
         });
 }

@@ -77,8 +77,7 @@ PilotBrain maria_fumaca_pilot() {
         const CellXY at = pilot_cell(game, 0);
         if (b.invulnerable == 0 && !own_stick_lying(game)) {
             const std::vector<CellXY> spots = blast_spots(game, b, *def);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             const int32_t need =
                 FUSE_TICKS + SPARE_TICKS + static_cast<int32_t>(w.steps * TICKS_PER_CELL);
             if (w.found && still_ticks(b) > need) return w.reached ? INPUT_ACTION : w.input;
@@ -89,8 +88,7 @@ PilotBrain maria_fumaca_pilot() {
             (b.phase.tag == BossPhaseTag::Apito || b.phase.tag == BossPhaseTag::Corre)) {
             std::vector<CellXY> goal;
             maria_fumaca_behaviour().add_goal_cells(game, b, goal);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(goal, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(goal, c); }, danger);
             if (w.found && !w.reached) return w.input;
         }
         return 0;

@@ -52,8 +52,7 @@ PilotBrain perfuratriz_pilot() {
         if (resting && b.invulnerable == 0 && !own_stick_lying(game) &&
             b.phase.ticks > BOMB_BEFORE_REST_ENDS) {
             const std::vector<CellXY> spots = attack_cells(game, b);
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return among(spots, c); }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return among(spots, c); }, danger);
             if (w.found && w.reached) return INPUT_ACTION;
             if (w.found && b.phase.ticks > BOMB_BEFORE_REST_ENDS + w.steps * TICKS_PER_CELL) {
                 return w.input;

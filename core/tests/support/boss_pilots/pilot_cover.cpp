@@ -36,8 +36,7 @@ bool cover_near(const GameState& game, CellXY from, const DangerGrid& avoid,
     return false;
 }
 
-std::vector<CellXY> stick_spots_reaching(const GameState& game,
-                                         const std::vector<CellXY>& targets,
+std::vector<CellXY> stick_spots_reaching(const GameState& game, const std::vector<CellXY>& targets,
                                          const DangerGrid& danger, uint32_t steps) {
     const uint8_t fire = std::max<uint8_t>(game.players[0].fire, 1);
     std::vector<CellXY> out;

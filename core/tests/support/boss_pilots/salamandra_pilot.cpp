@@ -15,8 +15,7 @@ PilotBrain salamandra_pilot() {
             if (advice.kind == 1) return own_stick_lying(game) ? 0 : INPUT_ACTION;
             if (advice.kind != 0) return 0;
             const CellXY goal{advice.col, advice.row};
-            const Walk w = walk_to(
-                game, 0, [&](CellXY c) { return c == goal; }, danger);
+            const Walk w = walk_to(game, 0, [&](CellXY c) { return c == goal; }, danger);
             return w.found && !w.reached ? w.input : 0;
         });
 }

@@ -172,9 +172,8 @@ std::optional<CellXY> bagre_landing_spot(const GameState& game, CellXY over, uin
             kept.push_back({w, d, {x, y}});
         }
     }
-    std::ranges::sort(kept, {}, [](const Candidate& c) {
-        return std::tuple{c.w, c.d, c.at.y, c.at.x};
-    });
+    std::ranges::sort(kept, {},
+                      [](const Candidate& c) { return std::tuple{c.w, c.d, c.at.y, c.at.x}; });
     for (const Candidate& c : kept) {
         if (bagre_jump_is_fair(game, c.at, aviso)) return c.at;
     }
