@@ -148,9 +148,9 @@ void pilot_crew(dunavrel_core::GameState& game);
 bool start_campaign_run(dunavrel_engine::World& world, std::string_view node_id);
 // Update, while in the menu: asks once for the match state.
 void enter_match_once(dunavrel_engine::SystemCtx& ctx);
-// Update while `KOVARN_CAMPAIGN_DIR` is set: F5 reloads the campaign data and the level.
+// Update, added only when `KOVARN_CAMPAIGN_DIR` is set at start: F5 reloads the campaign data
+// and the level.
 void reload_campaign_on_f5(dunavrel_engine::SystemCtx& ctx);
-bool campaign_dir_condition(dunavrel_engine::SystemCtx& ctx);
 
 // Update in a match: keeps the slot's pending attempt in step with the crew.
 void autosave_campaign(dunavrel_engine::SystemCtx& ctx);

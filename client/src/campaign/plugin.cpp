@@ -95,8 +95,9 @@ void plugin(engine::App& app) {
                     engine::chain(system<&autosave_campaign>(), system<&finish_campaign_level>())
                         .run_if(&in_match_with_match));
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&flush_campaign_tape>());
-    app.add_systems(engine::Update,
-                    system<&reload_campaign_on_f5>().run_if(&campaign_dir_condition));
+    // The data folder is a start-up switch: read once, not every frame.
+    if (core::env::read_env_var(env, "KOVARN_CAMPAIGN_DIR"))
+        app.add_systems(engine::Update, system<&reload_campaign_on_f5>());
     app.add_systems(engine::Update, system<&keep_campaign_seams>());
     // The automated runs take their own road into the match.
     const bool autoshot = core::env::read_env_direct(env, "KOVARN_AUTOSHOT").has_value();

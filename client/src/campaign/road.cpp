@@ -214,11 +214,6 @@ void enter_match_once(engine::SystemCtx& ctx) {
     inputs::request_state(ctx.world(), common::AppState::InMatch);
 }
 
-bool campaign_dir_condition(engine::SystemCtx& ctx) {
-    return core::env::read_env_var(inputs::environment(ctx.world()), "KOVARN_CAMPAIGN_DIR")
-        .has_value();
-}
-
 void reload_campaign_on_f5(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!inputs::f5_pressed(world)) return;
