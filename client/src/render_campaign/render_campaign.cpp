@@ -43,11 +43,15 @@ void reset_campaign_render(engine::SystemCtx& ctx) {
     *world.resource_mut<Track>() = Track{};
 }
 
+// The boss, posed by its look into the boss slots.
+void update_boss_slots(engine::SystemCtx& ctx) {
+    render_chefes::update_boss_slots(ctx, ctx.world().resource<Track>().boss);
+}
+
 // The steps whose pictures come later: they draw nothing yet.
 void update_downed_sos(engine::SystemCtx&) {}
 void update_wave_marks(engine::SystemCtx&) {}
 void spawn_enemy_afterimages(engine::SystemCtx&) {}
-void update_boss_slots(engine::SystemCtx&) {}
 void update_warn_tiles(engine::SystemCtx&) {}
 void update_ray_tiles(engine::SystemCtx&) {}
 void update_grease_marks(engine::SystemCtx&) {}
