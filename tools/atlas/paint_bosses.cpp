@@ -686,7 +686,7 @@ constexpr MotherForm FORMS[3] = {
 void mother(Canvas& c, int f, int breath, int crack, int sink, int glow) {
     const int w = c.width(), h = c.height(), cx = w / 2, base = h - 4 + sink;
     const MotherForm& m = FORMS[f];
-    const int bw = 150 + breath * 3, bh = 250 + breath * 4;
+    const int bw = 150 + breath * 3, bh = 290 + breath * 4;
     c.ellipse(cx, base - bh / 2, bw, bh / 2, m.skin);
     c.ellipse(cx - 100, base - 60, 50, 60, shade(m.skin, 13));  // shoulders in the floor
     c.ellipse(cx + 100, base - 60, 50, 60, shade(m.skin, 13));
@@ -698,12 +698,12 @@ void mother(Canvas& c, int f, int breath, int crack, int sink, int glow) {
     }
     // The crown.
     for (int i = -3; i <= 3; ++i)
-        spike(c, cx + i * 30, base - bh + 30, 40 - std::abs(i) * 6, 10, i * 4,
+        spike(c, cx + i * 30, base - bh + 22, 40 - std::abs(i) * 6, 10, i * 4,
               f == 1   ? ICE
               : f == 2 ? pal::FIRE1
                        : pal::STONE3);
     // Eyes.
-    const int ey = base - bh + 90;
+    const int ey = base - 236;  // above the chest, where the core opens
     for (int i = 0; i < m.eyes; ++i) {
         const int col = i % 2 == 0 ? -1 : 1;
         const int row = i / 2;
@@ -711,7 +711,7 @@ void mother(Canvas& c, int f, int breath, int crack, int sink, int glow) {
         eye(c, cx + col * (34 + row * 12), ey + row * 26 - (row == 1 ? 10 : 0), row == 0 ? 14 : 9,
             e);
     }
-    c.rect(cx - 40, ey + 40, 80, 8, pal::OUTLINE);  // mouth
+    c.rect(cx - 40, ey + 30, 80, 8, pal::OUTLINE);  // mouth
     if (f == 2) {                                   // tentacles
         thick_line(c, cx - 150, base - 20, cx - 190, base - 120, 8, shade(m.skin, 14));
         thick_line(c, cx + 150, base - 20, cx + 190, base - 120, 8, shade(m.skin, 14));
