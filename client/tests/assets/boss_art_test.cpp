@@ -15,28 +15,6 @@ namespace {
 
 namespace atlas = dunavrel_tools::atlas;
 
-uint64_t picture_hash(uint32_t index) {
-    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
-    const SpriteRect r = SPRITE_RECTS[index];
-    uint64_t h = 1469598103934665603ull;
-    for (uint32_t y = 0; y < r.height; ++y)
-        for (uint32_t x = 0; x < r.width; ++x)
-            for (const uint8_t b : page.pixel(r.x + x, r.y + y)) {
-                h ^= b;
-                h *= 1099511628211ull;
-            }
-    return h;
-}
-
-uint32_t opaque_texels(uint32_t index) {
-    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
-    const SpriteRect r = SPRITE_RECTS[index];
-    uint32_t n = 0;
-    for (uint32_t y = 0; y < r.height; ++y)
-        for (uint32_t x = 0; x < r.width; ++x) n += page.pixel(r.x + x, r.y + y)[3] > 0;
-    return n;
-}
-
 TEST(BossArt, NoPictureIsSharedBetweenTwoBossesAndNoneIsBlank) {
     std::map<uint64_t, std::string_view> owner;
     size_t pictures = 0;

@@ -16,27 +16,9 @@ namespace {
 
 namespace atlas = dunavrel_tools::atlas;
 
-// The picture of a sprite index, by its pixels.
-uint64_t picture_hash(uint32_t index) {
-    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
-    const SpriteRect r = SPRITE_RECTS[index];
-    uint64_t h = 1469598103934665603ull;
-    for (uint32_t y = 0; y < r.height; ++y)
-        for (uint32_t x = 0; x < r.width; ++x)
-            for (const uint8_t b : page.pixel(r.x + x, r.y + y)) {
-                h ^= b;
-                h *= 1099511628211ull;
-            }
-    return h;
-}
-
 bool blank(uint32_t index) {
-    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
     const SpriteRect r = SPRITE_RECTS[index];
-    uint32_t opaque = 0;
-    for (uint32_t y = 0; y < r.height; ++y)
-        for (uint32_t x = 0; x < r.width; ++x) opaque += page.pixel(r.x + x, r.y + y)[3] > 0;
-    return opaque < r.width * r.height / 60;
+    return opaque_texels(index) < r.width * r.height / 60;
 }
 
 TEST(EnemyCast, NoPictureIsSharedBetweenTwoKinds) {
