@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <set>
 
+#include "client/src/audio/audio.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
+#include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::render_chefes {
 namespace {
@@ -69,6 +71,18 @@ TEST(BossTable, TheBossesStillOnTheDefaultsAreSilentAndUnlit) {
         look.draw_boss(BossDrawCtx{game, boss, {}, {0.0f, 0.0f}}, slots);
         for (const BossSprite& s : slots) EXPECT_TRUE(s.empty());
     }
+}
+
+TEST(BossTable, ThePluginGivesTheAudioModuleTheCueSounds) {
+    dunavrel_engine::App app;
+    plugin(app);
+    const auto* seam = app.world().get_resource<audio::BossCueSound>();
+    ASSERT_NE(seam, nullptr);
+    ASSERT_NE(seam->cue, nullptr);
+    EXPECT_EQ(seam->cue(core::BossKind::Drusa, 1), 66);
+    EXPECT_EQ(seam->cue(core::BossKind::MaeKovarna, 0x26), SILENT);
+    EXPECT_EQ(seam->cue(core::BossKind::MaeKovarna, 6), 68);
+    EXPECT_EQ(seam->cue(core::BossKind::Perfuratriz, 3), SILENT);
 }
 
 TEST(BossTable, SparksWithoutFramesShowTheirFirstPicture) {
