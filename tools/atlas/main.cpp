@@ -2,8 +2,8 @@
 // paints their pictures on worker threads, and writes the WebP pages, the C++ sources of the
 // sprite, rectangle and page tables, and the header that names the pages and the sprite ranges.
 // It also writes census.txt: for each family of pictures (each enemy kind, the trapped miners,
-// each boss page, the stories, the map tiles, the campaign effects) its entries and its distinct
-// pictures. Usage: atlas_gen OUT_DIR
+// each boss drawn as its own creature, each other boss page, the stories, the map tiles, the
+// campaign effects) its entries and its distinct pictures. Usage: atlas_gen OUT_DIR
 #include <webp/encode.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tools/atlas/boss_art.hpp"
 #include "tools/atlas/campaign_fx.hpp"
 #include "tools/atlas/catalogue.hpp"
 #include "tools/atlas/enemy_cast.hpp"
@@ -150,6 +151,8 @@ std::string census_family(uint32_t index, uint32_t page) {
         return std::string(run->foe == Foe::Captive ? "" : "enemy ") +
                std::string(FOE_IDS[static_cast<size_t>(run->foe)]);
     const Kind kind = picture_of(index, page).kind;
+    if (const std::string_view boss = boss_art_of(index); !boss.empty())
+        return "boss " + std::string(boss);
     if (kind == Kind::Boss) return "boss " + std::string(PAGES[page].name);
     if (kind == Kind::Story || kind == Kind::StoryPortrait) return "stories";
     if (kind == Kind::RegionTile) return "map tiles";

@@ -20,6 +20,8 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index);
 bool paint_creatures(Canvas& c, Picture pic, uint32_t index);
 // The enemy cast and the trapped miners; false for an index outside their runs.
 bool paint_cast(Canvas& c, uint32_t index);
+// The bosses drawn as their own creatures; false for an index outside their art.
+bool paint_bosses(Canvas& c, uint32_t index);
 bool paint_ui(Canvas& c, Picture pic, uint32_t index);
 bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);

@@ -144,6 +144,7 @@ bool paint_creatures(Canvas& c, Picture pic, uint32_t index) {
         return true;
     }
     if (pic.kind == Kind::Boss) {
+        if (paint_bosses(c, index)) return true;
         boss(c, index, pic.variant);
         return true;
     }

@@ -27,6 +27,7 @@
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
+#include "client/src/render_chefes/render_chefes.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
@@ -51,7 +52,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 32> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 33> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -74,6 +75,7 @@ constexpr std::array<ModulePlugin, 32> MODULE_PLUGINS = {{
     {"render_maps", &render_maps::plugin},
     {"fx", &fx::plugin},
     {"render_campaign", &render_campaign::plugin},
+    {"render_chefes", &render_chefes::plugin},
     {"hud", &hud::plugin},
     {"feed", &feed::plugin},
     {"results", &results::plugin},

@@ -45,8 +45,10 @@ void reset_campaign_render(engine::SystemCtx& ctx) {
     *world.resource_mut<LaunchTicks>() = LaunchTicks{};
 }
 
-// The step whose pictures come later: it draws nothing yet.
-void update_boss_slots(engine::SystemCtx&) {}
+// The boss, posed by its look into the boss slots.
+void update_boss_slots(engine::SystemCtx& ctx) {
+    render_chefes::update_boss_slots(ctx, ctx.world().resource<Track>().boss);
+}
 
 void plugin(engine::App& app) {
     engine::World& world = app.world();

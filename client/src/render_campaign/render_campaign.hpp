@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "client/src/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/files/enemy_file.hpp"
 #include "core/src/game.hpp"
 #include "core/src/level_state.hpp"
@@ -196,13 +197,3 @@ void feed_campaign_lights(dunavrel_engine::SystemCtx& ctx);
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::render_campaign
-
-namespace dunavrel_client::render_chefes {
-
-// A boss sprite slot of the boss's look, by slot index.
-struct BossSlot {
-    size_t slot = 0;
-};
-inline constexpr size_t BOSS_SLOTS = 32;
-
-}  // namespace dunavrel_client::render_chefes

@@ -138,6 +138,45 @@ TEST_F(CampaignEffects, ShakesAddUpToOneAndOnlyTheEventsThatCallForThem) {
     EXPECT_EQ(bits().size() + poofs(), now);
 }
 
+TEST_F(CampaignEffects, ABossCueSpawnsItsLooksFlashAndSparksAndShakes) {
+    start(core::Mode::Campaign);
+    set_effects(settings::EffectsLevel::Low);
+    // The first cue of any boss whose look has both a flash and sparks.
+    std::optional<std::pair<core::BossKind, uint8_t>> cue;
+    for (uint8_t b = 0; b < 11 && !cue; ++b)
+        for (int code = 0; code < 256 && !cue; ++code) {
+            const render_chefes::BossCueLook look =
+                render_chefes::boss_visual(b).cue_for(static_cast<uint8_t>(code));
+            if (look.flash && look.sparks && look.sparks->colour.space >= 0 &&
+                look.sparks->count > 0)
+                cue = {static_cast<core::BossKind>(b), static_cast<uint8_t>(code)};
+        }
+    ASSERT_TRUE(cue.has_value());
+    const render_chefes::BossCueLook look =
+        render_chefes::boss_visual(cue->first).cue_for(cue->second);
+    frame_with({core::GameEvent::boss_cue(cue->first, cue->second, 4, 3)});
+    size_t flashes = 0, sparks = 0;
+    for (const Seen& s : bits()) {
+        if (s.bit.frames) {
+            ++flashes;
+            EXPECT_EQ(s.bit.frames, (BitMotion{look.flash->first, look.flash->frames}));
+            EXPECT_FLOAT_EQ(s.at.translation.y, -64.0f + look.flash->rise);
+        } else {
+            ++sparks;
+        }
+    }
+    EXPECT_EQ(flashes, 1u);
+    EXPECT_EQ(sparks, look.sparks->count);
+    EXPECT_FLOAT_EQ(trauma(), std::min(look.shake, 1.0f));
+
+    // A boss index past the eleven is skipped.
+    core::GameEvent stray = core::GameEvent::boss_cue(cue->first, cue->second, 4, 3);
+    stray.byte2 = 11;
+    const size_t before = bits().size();
+    frame_with({stray});
+    EXPECT_EQ(bits().size(), before);
+}
+
 TEST_F(CampaignEffects, AFrogSplashSplashesOnlyIntoTheWaterBesideIt) {
     std::optional<core::GameState> game =
         core::start_campaign_level(core::CampaignRun{}, "truque-alagada", 1, 0, 3);

@@ -1,0 +1,76 @@
+// The bosses as the atlas tool painted them: no picture shared between two bosses, none blank,
+// and neighbouring frames of one boss told apart where the game animates them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "client/src/assets/atlas_tables.hpp"
+#include "client/tests/assets/atlas_pages.hpp"
+#include "tools/atlas/boss_art.hpp"
+
+namespace dunavrel_client::assets {
+namespace {
+
+namespace atlas = dunavrel_tools::atlas;
+
+uint64_t picture_hash(uint32_t index) {
+    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
+    const SpriteRect r = SPRITE_RECTS[index];
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t y = 0; y < r.height; ++y)
+        for (uint32_t x = 0; x < r.width; ++x)
+            for (const uint8_t b : page.pixel(r.x + x, r.y + y)) {
+                h ^= b;
+                h *= 1099511628211ull;
+            }
+    return h;
+}
+
+uint32_t opaque_texels(uint32_t index) {
+    const auto& page = atlas_page_image(SPRITE_TABLE[index].page);
+    const SpriteRect r = SPRITE_RECTS[index];
+    uint32_t n = 0;
+    for (uint32_t y = 0; y < r.height; ++y)
+        for (uint32_t x = 0; x < r.width; ++x) n += page.pixel(r.x + x, r.y + y)[3] > 0;
+    return n;
+}
+
+TEST(BossArt, NoPictureIsSharedBetweenTwoBossesAndNoneIsBlank) {
+    std::map<uint64_t, std::string_view> owner;
+    size_t pictures = 0;
+    for (const atlas::BossArtRun& run : atlas::BOSS_ART)
+        for (uint32_t i = run.first; i <= run.last; ++i) {
+            SCOPED_TRACE(::testing::Message() << run.boss << " " << i);
+            EXPECT_GT(opaque_texels(i), 30u);
+            const auto [at, fresh] = owner.emplace(picture_hash(i), run.boss);
+            pictures += fresh;
+            if (!fresh) {
+                EXPECT_EQ(at->second, run.boss);
+            }
+        }
+    EXPECT_GE(pictures, 200u);
+}
+
+// Frames the looks show one after another, by first index and count.
+TEST(BossArt, TheAnimatedRunsChangeFromFrameToFrame) {
+    struct Run {
+        uint32_t first;
+        uint32_t count;
+    };
+    const Run runs[] = {
+        {2707, 3}, {2713, 3}, {2719, 3},                                    // the drill bits
+        {4047, 4}, {4055, 4}, {4059, 4}, {4077, 4},  {4085, 6}, {4091, 5},  // Estopim
+        {4112, 4}, {4134, 4}, {4141, 6},                                    // Drusa
+        {4158, 4}, {4164, 3}, {4167, 3}, {4172, 6},                         // Mandíbula
+        {4453, 4}, {4457, 3}, {4464, 8},                                    // Falso-Coração
+        {4481, 4}, {4508, 4}, {4515, 8}, {4523, 10}, {4533, 4},             // Mãe-Kovarna
+    };
+    for (const Run& run : runs)
+        for (uint32_t i = run.first; i + 1 < run.first + run.count; ++i)
+            EXPECT_NE(picture_hash(i), picture_hash(i + 1)) << i;
+}
+
+}  // namespace
+}  // namespace dunavrel_client::assets
