@@ -2,8 +2,6 @@
 // flash, its sparks, its shake) and the lights it casts this frame.
 #include "client/src/render_campaign/boss_looks.hpp"
 
-#include "client/src/render_chefes/render_chefes.hpp"
-
 namespace dunavrel_client::render_campaign {
 
 namespace core = dunavrel_core;
