@@ -20,7 +20,7 @@ constexpr Rgba WARN{0xff, 0x5a, 0x3a, 255};
 constexpr Rgba AMBER{0xff, 0xb0, 0x2e, 255};
 constexpr Rgba RAY{0x9a, 0xe0, 0xff, 255};
 constexpr Rgba WATER{0x4a, 0x9a, 0xe0, 255};
-constexpr Rgba GREASE{0x4a, 0x3a, 0x1e, 255};
+constexpr Rgba GREASE{0x30, 0x2a, 0x16, 255};
 
 uint8_t byte_of(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
@@ -287,16 +287,26 @@ void grease(Canvas& c, uint32_t v) {
         }
         return;
     }
-    // A puddle that shrinks and dulls as it dries.
-    const uint8_t a = static_cast<uint8_t>(235 - 45 * v);
-    const int blobs = 6 - static_cast<int>(v);
-    for (int k = 0; k < blobs; ++k) {
+    // One slick puddle of lobes round the middle, shrinking and dulling as it dries.
+    const uint8_t a = static_cast<uint8_t>(235 - 50 * v);
+    const float grow = 1.5f - 0.32f * static_cast<float>(v);
+    const float cy = static_cast<float>(top + 34);
+    for (int k = 0; k < 6; ++k) {
         const uint32_t q = hash3(v, k, 5);
-        const int x = 16 + static_cast<int>(q % 32), y = top + 18 + static_cast<int>((q >> 6) % 28);
-        const int rx = 11 - 2 * static_cast<int>(v), ry = 7 - static_cast<int>(v);
-        c.ellipse(x, y, rx, ry, with_alpha(GREASE, a));
-        c.ellipse(x - 1, y - 1, rx - 2, ry - 2, with_alpha(shade(GREASE, 22), a));
-        if (v < 2) c.rect(x - rx / 2, y - ry / 2, rx / 2, 2, with_alpha(sheen, 230 - 60 * v));
+        const float ang =
+            2.0f * PI * static_cast<float>(k) / 6.0f + static_cast<float>(q % 10) / 10.0f;
+        const float d = (7.0f + static_cast<float>(q % 5)) * grow;
+        c.ellipse(32 + static_cast<int>(d * std::cos(ang)),
+                  static_cast<int>(cy + 0.6f * d * std::sin(ang)), static_cast<int>(10.0f * grow),
+                  static_cast<int>(6.0f * grow), with_alpha(GREASE, a));
+    }
+    c.ellipse(32, static_cast<int>(cy), static_cast<int>(14.0f * grow),
+              static_cast<int>(8.0f * grow), with_alpha(shade(GREASE, 12), a));
+    // The gloss of fresh grease.
+    if (v < 2) {
+        c.rect(24, static_cast<int>(cy) - 4, 10 - 4 * static_cast<int>(v), 2,
+               with_alpha(sheen, 220));
+        c.rect(36, static_cast<int>(cy) + 2, 5, 1, with_alpha(sheen, 180));
     }
 }
 

@@ -175,46 +175,56 @@ std::vector<marks::Exit> marks::layout_exits(const core::GameState& game) {
     return out;
 }
 
-void update_foe_marks(engine::SystemCtx& ctx) {
+namespace {
+
+// A pooled step whose list is built anew each frame from the campaign part; without one the
+// pool is left as it is.
+template <class Marker, class Build>
+void draw_list(engine::SystemCtx& ctx, Build&& build) {
     engine::World& world = ctx.world();
     const core::LevelState* level = inputs::level(world);
     if (level == nullptr) return;
-    const core::GameState& game = inputs::running_match(world)->game;
-    const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
     std::vector<MarkRecord>& list = ctx.local<std::vector<MarkRecord>>();
     list.clear();
-    for (const core::Enemy& e : level->enemies)
-        if (e.kind < table.size()) foe_marks_of(game, e, table[e.kind], list);
+    build(inputs::running_match(world)->game, *level, list);
     const assets::GameAssets none{};
-    marks::fill_list<FoeMark>(world, inputs::game_assets(world, none), list);
+    marks::fill_list<Marker>(world, inputs::game_assets(world, none), list);
+}
+
+}  // namespace
+
+void update_foe_marks(engine::SystemCtx& ctx) {
+    draw_list<FoeMark>(ctx, [](const core::GameState& game, const core::LevelState& level,
+                               std::vector<MarkRecord>& list) {
+        const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
+        for (const core::Enemy& e : level.enemies)
+            if (e.kind < table.size()) foe_marks_of(game, e, table[e.kind], list);
+    });
 }
 
 void update_ray_tiles(engine::SystemCtx& ctx) {
-    engine::World& world = ctx.world();
-    const core::LevelState* level = inputs::level(world);
-    if (level == nullptr) return;
-    const core::GameState& game = inputs::running_match(world)->game;
-    const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
-    std::vector<MarkRecord>& list = ctx.local<std::vector<MarkRecord>>();
-    list.clear();
-    for (const core::Enemy& e : level->enemies) {
-        const bool firing = core::enemy_in(e.state, S::Fire);
-        if ((!firing && !core::enemy_in(e.state, S::Aim)) || e.kind >= table.size()) continue;
-        const std::vector<core::RayPathCell> path = core::enemy_ray_path(game, e);
-        for (uint32_t n = 0; n < path.size(); ++n) {
-            const core::RayPathCell& cell = path[n];
-            const bool turns = cell.in != cell.out;
-            MarkRecord m{
-                ray_picture(cell, n, n + 1 == path.size(), firing, table[e.kind].reto, game.tick),
-                marks::cell_foot(cell.col, cell.row, turns ? 21.97f : 2.58f), std::nullopt};
-            if (turns) m.at.y += 4.0f;
-            list.push_back(m);
+    draw_list<RayTile>(ctx, [](const core::GameState& game, const core::LevelState& level,
+                               std::vector<MarkRecord>& list) {
+        const std::span<const core::file::EnemyDef> table = inputs::enemy_table();
+        for (const core::Enemy& e : level.enemies) {
+            const bool firing = core::enemy_in(e.state, S::Fire);
+            if ((!firing && !core::enemy_in(e.state, S::Aim)) || e.kind >= table.size()) continue;
+            const std::vector<core::RayPathCell> path = core::enemy_ray_path(game, e);
+            for (uint32_t n = 0; n < path.size(); ++n) {
+                const core::RayPathCell& cell = path[n];
+                const bool turns = cell.in != cell.out;
+                MarkRecord m{ray_picture(cell, n, n + 1 == path.size(), firing, table[e.kind].reto,
+                                         game.tick),
+                             marks::cell_foot(cell.col, cell.row, turns ? 21.97f : 2.58f),
+                             std::nullopt};
+                if (turns) m.at.y += 4.0f;
+                list.push_back(m);
+            }
         }
-    }
-    const assets::GameAssets none{};
-    marks::fill_list<RayTile>(world, inputs::game_assets(world, none), list);
+    });
 }
 
+// Without a campaign part the warning tiles are all hidden.
 void update_warn_tiles(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const core::LevelState* level = inputs::level(world);
@@ -235,46 +245,39 @@ void update_warn_tiles(engine::SystemCtx& ctx) {
 }
 
 void update_wave_marks(engine::SystemCtx& ctx) {
-    engine::World& world = ctx.world();
-    const core::LevelState* level = inputs::level(world);
-    if (level == nullptr) return;
-    std::vector<MarkRecord>& list = ctx.local<std::vector<MarkRecord>>();
-    list.clear();
-    for (const core::PendingWave& wave : level->pending_waves) {
-        const uint64_t picture = WAVE + marks::countdown_stage(wave.countdown, wave.total, 6);
-        for (const core::WaveSpawn& s : wave.spawns)
-            list.push_back(at_cell(picture, s.x, s.y, 2.55f, std::nullopt));
-    }
-    const assets::GameAssets none{};
-    marks::fill_list<WaveMark>(world, inputs::game_assets(world, none), list);
+    draw_list<WaveMark>(ctx, [](const core::GameState&, const core::LevelState& level,
+                                std::vector<MarkRecord>& list) {
+        for (const core::PendingWave& wave : level.pending_waves) {
+            const uint64_t picture = WAVE + marks::countdown_stage(wave.countdown, wave.total, 6);
+            for (const core::WaveSpawn& s : wave.spawns)
+                list.push_back(at_cell(picture, s.x, s.y, 2.55f, std::nullopt));
+        }
+    });
 }
 
 void update_exit_hatch(engine::SystemCtx& ctx) {
-    engine::World& world = ctx.world();
-    const core::LevelState* level = inputs::level(world);
-    if (level == nullptr) return;
-    const core::GameState& game = inputs::running_match(world)->game;
-    const core::CampaignLevel* def = core::game_level_def(game);
-    const bool survive =
-        def != nullptr && std::holds_alternative<core::ObjSobreviver>(def->objective);
-    const uint64_t anim3 = game.tick / 10 % 3;
-    std::vector<MarkRecord>& list = ctx.local<std::vector<MarkRecord>>();
-    list.clear();
-    for (const marks::Exit& x : marks::layout_exits(game)) {
-        uint64_t picture = 0;
-        if (x.alt) {
-            if (level->alt_exit_revealed == 0) continue;
-            picture = level->exit_open != 0 ? 2668 + anim3 : 2668;
-        } else if (survive) {
-            const uint16_t n = level->elevator.ticks;
-            picture = level->elevator.active != 1 ? 2786 : n < 300 ? 2787 + n / 50 : 2793 + anim3;
-        } else {
-            picture = level->exit_open != 0 ? 2665 + anim3 : 2664;
+    draw_list<ExitHatch>(ctx, [](const core::GameState& game, const core::LevelState& level,
+                                 std::vector<MarkRecord>& list) {
+        const core::CampaignLevel* def = core::game_level_def(game);
+        const bool survive =
+            def != nullptr && std::holds_alternative<core::ObjSobreviver>(def->objective);
+        const uint64_t anim3 = game.tick / 10 % 3;
+        for (const marks::Exit& x : marks::layout_exits(game)) {
+            uint64_t picture = 0;
+            if (x.alt) {
+                if (level.alt_exit_revealed == 0) continue;
+                picture = level.exit_open != 0 ? 2668 + anim3 : 2668;
+            } else if (survive) {
+                const uint16_t n = level.elevator.ticks;
+                picture = level.elevator.active != 1 ? 2786
+                          : n < 300                  ? 2787 + n / 50
+                                                     : 2793 + anim3;
+            } else {
+                picture = level.exit_open != 0 ? 2665 + anim3 : 2664;
+            }
+            list.push_back(at_cell(picture, x.cell.x, x.cell.y, 0.5f, std::nullopt));
         }
-        list.push_back(at_cell(picture, x.cell.x, x.cell.y, 0.5f, std::nullopt));
-    }
-    const assets::GameAssets none{};
-    marks::fill_list<ExitHatch>(world, inputs::game_assets(world, none), list);
+    });
 }
 
 }  // namespace dunavrel_client::render_campaign
