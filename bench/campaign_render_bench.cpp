@@ -2,7 +2,8 @@
 // with the most enemies at its start on Hard with four players, scanned from the catalogue, a
 // few seconds into play, its enemy list topped up to the pool's 24 with copies of its own, the
 // miners and riders as the level has them; drawn between steps (blend 0.5) at the High effects
-// level. Timed: the app's frame with the chain of twenty-four (the match step runs untimed).
+// level, with a boss's death burst every frame over the 512 bits that may live at once. Timed:
+// the app's frame with the chain of twenty-four (the match step runs untimed).
 // Goal: 1 ms of CPU or less per frame.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/transform/transform.hpp"
 
 namespace {
 
@@ -80,13 +82,26 @@ void BM_CampaignChainFrame(benchmark::State& state) {
     client::settings::Settings high;
     high.effects = client::settings::EffectsLevel::High;
     app.world().insert_resource(high);
-    app.world().insert_resource(client::session::FrameEvents{});
+    // A boss for the death burst, set on the drawn state only (the step runs without it).
+    core::BossState boss;
+    boss.x = core::cell_centre(7);
+    boss.y = core::cell_centre(5);
+    app.world().insert_resource(
+        client::session::FrameEvents{{core::GameEvent::unit(core::EventKind::BossDied)}});
     app.world().insert_resource(client::session::Interp{{}, {}, 0.5f});
     // Online, so that the benchmark's own record of the step stands in for the recorder.
     app.world().insert_resource(client::session::Match{start, {0}, client::session::OnlineSeat{}});
     app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
         client::common::AppState::InMatch);
     engine::update_by(app, std::chrono::nanoseconds{0});
+    {
+        const auto& game_assets = app.world().resource<client::assets::GameAssets>();
+        for (size_t k = 0; k < client::render_campaign::MAX_BITS; ++k)
+            app.world().spawn(client::assets::atlas_sprite(game_assets, 2649 + k % 3),
+                              engine::transform::Transform::from_xyz(0, 0, 21.98f),
+                              client::render_campaign::Bit{std::nullopt, 10.0f, 30.0f, 0.0f, 1.0e6f,
+                                                           150.0f, 1.0f});
+    }
 
     uint32_t frame = 0;
     for (auto _ : state) {
@@ -96,8 +111,10 @@ void BM_CampaignChainFrame(benchmark::State& state) {
             if (frame % 120 == 0) g = start;
             client::render_campaign::rebuild_entity_index(
                 g, app.world().resource_mut<client::render_campaign::Track>().bypass());
+            std::get<core::LevelState>(g.mode_state).boss.reset();
             core::step_match(g);
             g.events.clear();
+            std::get<core::LevelState>(g.mode_state).boss = boss;
             ++frame;
         }
         state.ResumeTiming();
@@ -113,6 +130,10 @@ void BM_CampaignChainFrame(benchmark::State& state) {
     state.counters["enemies"] =
         static_cast<double>(std::get<core::LevelState>(start.mode_state).enemies.size());
     state.counters["bodies_shown"] = static_cast<double>(shown);
+    size_t bits = 0;
+    app.world().query<const client::render_campaign::Bit>().each(
+        [&](const client::render_campaign::Bit&) { ++bits; });
+    state.counters["bits"] = static_cast<double>(bits);
     state.SetLabel(busiest.id);
 }
 BENCHMARK(BM_CampaignChainFrame)

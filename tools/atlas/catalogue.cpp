@@ -1,6 +1,7 @@
 // Resolving a sprite index to the kind of picture it shows.
 #include "tools/atlas/catalogue.hpp"
 
+#include "tools/atlas/campaign_fx.hpp"
 #include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/kind_runs.hpp"
 
@@ -34,12 +35,13 @@ Picture race_layer(uint32_t index) {
 bool named_picture(uint32_t index) {
     for (const KindRun& run : KIND_RUNS)
         if (index >= run.first && index < uint32_t{run.first} + run.count) return true;
-    return cast_run(index) != nullptr ||
+    return cast_run(index) != nullptr || fx_run(index) != nullptr ||
            (index >= SKIN_FIRST && index < SKIN_FIRST + SKIN_FRAMES * SKIN_SHEETS) ||
            (index >= RACE_FIRST && index < RACE_FIRST + RACE_STRIDE * RACES);
 }
 
 Picture picture_of(uint32_t index, uint32_t page) {
+    if (const FxRun* run = fx_run(index)) return {Kind::CampaignFx, index - run->first};
     for (const KindRun& run : KIND_RUNS) {
         if (index < run.first || index >= uint32_t{run.first} + run.count) continue;
         if (run.kind == Kind::Item) return {Kind::Item, item_kind(index)};

@@ -100,6 +100,7 @@ enum class Kind : uint8_t {
     HomeIcon,       // the home screen's icons: cards, balances, shortcuts, its bar's buttons
     LeagueEmblem,   // the ranked card's league crests, one per league
     TouchControl,   // the on-screen stick and buttons of a touch screen, idle and held
+    CampaignFx,     // the campaign's effects and markers, told apart by their runs
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.

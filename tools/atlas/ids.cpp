@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/atlas/campaign_fx.hpp"
 #include "tools/atlas/catalogue.hpp"
 #include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/kind_runs.hpp"
@@ -77,6 +78,8 @@ bool check_names(uint32_t sprites) {
         if (!add(run.name, run.first, run_count(run.first))) return false;
     for (const CastRun& run : ENEMY_CAST)
         if (!add(run.name, run.first, run.count)) return false;
+    for (const FxRun& run : CAMPAIGN_FX)
+        if (!add(run.name, run.first, run.count)) return false;
     for (const LayerRun& layer : RACE_LAYERS)
         if (!add(layer.name, RACE_FIRST, RACE_STRIDE * RACES)) return false;
     return add("SKINS", SKIN_FIRST, SKIN_FRAMES * SKIN_SHEETS);
@@ -109,6 +112,8 @@ std::string ids_header(uint32_t sprites) {
          "laid\n"
          "// out down, up, right (the rat's charge right, down, up).\n";
     for (const CastRun& run : ENEMY_CAST) add_range(o, run.name, run.first, run.count);
+    o << "\n// The campaign's effects, markers and warnings.\n";
+    for (const FxRun& run : CAMPAIGN_FX) add_range(o, run.name, run.first, run.count);
     o << "\n// The skins: SKIN_SHEETS miner sheets of SKIN_FRAMES frames, sheet s's frame f at\n"
          "// SKINS[SKIN_FRAMES * s + f].\n"
       << "inline constexpr uint32_t SKIN_FRAMES = " << SKIN_FRAMES << ";\n"

@@ -2,8 +2,8 @@
 // paints their pictures on worker threads, and writes the WebP pages, the C++ sources of the
 // sprite, rectangle and page tables, and the header that names the pages and the sprite ranges.
 // It also writes census.txt: for each family of pictures (each enemy kind, the trapped miners,
-// each boss drawn as its own creature, each other boss page, the stories, the map tiles) its
-// entries and its distinct pictures. Usage: atlas_gen OUT_DIR
+// each boss drawn as its own creature, each other boss page, the stories, the map tiles, the
+// campaign effects) its entries and its distinct pictures. Usage: atlas_gen OUT_DIR
 #include <webp/encode.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tools/atlas/boss_art.hpp"
+#include "tools/atlas/campaign_fx.hpp"
 #include "tools/atlas/catalogue.hpp"
 #include "tools/atlas/enemy_cast.hpp"
 #include "tools/atlas/ids.hpp"
@@ -93,7 +94,7 @@ bool layout_pages(const std::vector<Entry>& table, std::vector<PageLayout>& page
                             " has no sprite index");
         for (uint16_t s = 0; s < spec.rects; ++s)
             if (const Kind k = picture_of(pages[p].owner[s], static_cast<uint32_t>(p)).kind;
-                square_icon(k) || cell_picture(k))
+                square_icon(k) || cell_picture(k) || (k == Kind::CampaignFx && spec.scale == 1.0f))
                 items[s] = PackItem{64, 64, std::nullopt};
             else if (const auto size = own_size(k))
                 items[s] = PackItem{size->w, size->h, std::nullopt};
@@ -145,6 +146,7 @@ std::vector<uint64_t> entry_hashes(const std::vector<uint8_t>& rgba, const PageL
 
 // The family a sprite index's picture belongs to in the census; empty for the rest.
 std::string census_family(uint32_t index, uint32_t page) {
+    if (fx_run(index) != nullptr) return "campaign effects";
     if (const CastRun* run = cast_run(index))
         return std::string(run->foe == Foe::Captive ? "" : "enemy ") +
                std::string(FOE_IDS[static_cast<size_t>(run->foe)]);

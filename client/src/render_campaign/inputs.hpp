@@ -10,6 +10,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/render/render.hpp"
+#include "client/src/render_chefes/render_chefes.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"

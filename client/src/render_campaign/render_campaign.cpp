@@ -3,6 +3,7 @@
 #include "client/src/render_campaign/render_campaign.hpp"
 
 #include "client/src/render_campaign/inputs.hpp"
+#include "client/src/render_campaign/launch.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::render_campaign {
@@ -41,6 +42,7 @@ void reset_campaign_render(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     world.resource_mut<Scene>()->pools_spawned = false;
     *world.resource_mut<Track>() = Track{};
+    *world.resource_mut<LaunchTicks>() = LaunchTicks{};
 }
 
 // The boss, posed by its look into the boss slots.
@@ -48,30 +50,11 @@ void update_boss_slots(engine::SystemCtx& ctx) {
     render_chefes::update_boss_slots(ctx, ctx.world().resource<Track>().boss);
 }
 
-// The steps whose pictures come later: they draw nothing yet.
-void update_downed_sos(engine::SystemCtx&) {}
-void update_wave_marks(engine::SystemCtx&) {}
-void spawn_enemy_afterimages(engine::SystemCtx&) {}
-void update_warn_tiles(engine::SystemCtx&) {}
-void update_ray_tiles(engine::SystemCtx&) {}
-void update_grease_marks(engine::SystemCtx&) {}
-void update_spider_marks(engine::SystemCtx&) {}
-void update_foe_marks(engine::SystemCtx&) {}
-void spawn_enemy_front_debris(engine::SystemCtx&) {}
-void update_campaign_rocks(engine::SystemCtx&) {}
-void update_campaign_marks(engine::SystemCtx&) {}
-void update_exit_hatch(engine::SystemCtx&) {}
-void update_campaign_exit_arrow(engine::SystemCtx&) {}
-void update_door_sparks(engine::SystemCtx&) {}
-void spawn_campaign_event_effects(engine::SystemCtx&) {}
-void update_campaign_poofs(engine::SystemCtx&) {}
-void update_campaign_bits(engine::SystemCtx&) {}
-void feed_campaign_lights(engine::SystemCtx&) {}
-
 void plugin(engine::App& app) {
     engine::World& world = app.world();
     if (!world.contains_resource<Scene>()) world.insert_resource(Scene{});
     if (!world.contains_resource<Track>()) world.insert_resource(Track{});
+    if (!world.contains_resource<LaunchTicks>()) world.insert_resource(LaunchTicks{});
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_campaign_render>());
     app.add_systems(engine::FixedPreUpdate,
                     system<&record_campaign_track>().run_if(&local_match_condition));

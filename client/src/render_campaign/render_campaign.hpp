@@ -123,6 +123,35 @@ struct ExitArrow {
     size_t slot = 0;
 };
 
+// A run of frames played once over a bit's life: `count` atlas indices from `first`.
+struct BitMotion {
+    uint64_t first = 0;
+    uint64_t count = 0;
+    friend bool operator==(const BitMotion&, const BitMotion&) = default;
+};
+
+// A short-lived free sprite (a chip, a spark, a bubble, an afterimage): it flies with its
+// velocity (world units a second, y up), gravity pulling vy down, plays its frames, fades
+// quadratically from `alpha` and is gone when its life is over. Times on the real clock.
+struct Bit {
+    std::optional<BitMotion> frames;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    float born = 0.0f;
+    float life = 0.0f;
+    float gravity = 0.0f;
+    float alpha = 1.0f;
+};
+
+// A dust puff standing on the floor for 0.3 s, three frames; its birth on the real clock.
+struct Poof {
+    float born = 0.0f;
+};
+
+// At most this many bits, and this many puffs, are alive at once; the oldest go first.
+inline constexpr size_t MAX_BITS = 512;
+inline constexpr size_t MAX_POOFS = 512;
+
 // The pool sizes.
 inline constexpr size_t ENEMY_SLOTS = 24;
 inline constexpr size_t MINER_SLOTS = 8;

@@ -63,6 +63,11 @@ constexpr KindSpan ARENA_KINDS[] = {
     {10513, 10516, Kind::GasCorner, "gas corners"},
     {10517, 10520, Kind::GasPuff, "gas puffs"},
     {10600, 10602, Kind::PaintOverlay, "paint overlays"},
+    {2649, 2654, Kind::CampaignFx, "the campaign's chips and dust"},
+    {2664, 2670, Kind::CampaignFx, "exit hatches"},
+    {3085, 3087, Kind::CampaignFx, "a termite's crumbs on the king's page"},
+    {4559, 4562, Kind::CampaignFx, "shock rings"},
+    {10511, 10512, Kind::CampaignFx, "exit arrows"},
 };
 
 TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
@@ -81,7 +86,8 @@ TEST(AtlasKinds, ItemPicturesCountItemKindsOnAcrossTheirRuns) {
 }
 
 TEST(AtlasKinds, CellPicturesAreOneCellOnTheBossPages) {
-    for (const uint32_t i : {4181u, 4184u, 4232u, 4234u, 4543u, 4544u, 4549u, 4550u}) {
+    for (const uint32_t i : {4181u, 4184u, 4232u, 4234u, 4543u, 4544u, 4549u, 4550u, 3085u, 3430u,
+                             3607u, 3318u, 4448u, 4537u, 4559u}) {
         SCOPED_TRACE(i);
         EXPECT_GE(SPRITE_TABLE[i].page, 22);
         EXPECT_EQ(SPRITE_RECTS[i].width, 64);

@@ -1,8 +1,10 @@
 // Pictures of campaign levels for docs/screenshots, taken by the program's own app under a
 // virtual display: a test level full of enemy kinds (campaign-zoo.png), the rescue test level
-// with its trapped miners waiting, freed and following (campaign-rescue.png), and stowaways
-// riding trolleys (campaign-riders.png). The capture starts the level through the core and
-// stages its enemies and miners. Runs only when DUNAVREL_CAMPAIGN_SHOTS names the folder.
+// with its trapped miners waiting, freed and following (campaign-rescue.png), stowaways riding
+// trolleys (campaign-riders.png), bursts of chips and sparks in flight (campaign-effects.png),
+// the floor's markers (campaign-markers.png) and a level's lights (campaign-lights.png). The
+// capture starts the level through the core and stages its enemies and miners. Runs only when
+// DUNAVREL_CAMPAIGN_SHOTS names the folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,13 +41,21 @@ struct CampaignShot {
     uint32_t frame = 0;
     // Run after every step once the level is staged: what the shot holds still.
     std::function<void(core::GameState&)> hold;
+    // The match events handed to the frame BURST_FRAME, for effects caught in flight.
+    std::vector<core::GameEvent> burst;
 };
+
+constexpr uint32_t BURST_FRAME = SHOT_FRAME - 14;
 
 void hold_still(engine::SystemCtx& ctx) {
     const CampaignShot& plan = ctx.resource<CampaignShot>();
     auto* match = ctx.world().get_resource<session::Match>();
-    if (!plan.hold || plan.frame <= STAGE_FRAME + 2 || match == nullptr) return;
-    plan.hold(ctx.world().resource_mut<session::Match>().bypass().game);
+    if (match == nullptr || plan.frame <= STAGE_FRAME + 2) return;
+    if (plan.frame == BURST_FRAME && !plan.burst.empty()) {
+        auto frame = ctx.world().resource_mut<session::FrameEvents>();
+        frame->events.insert(frame->events.end(), plan.burst.begin(), plan.burst.end());
+    }
+    if (plan.hold) plan.hold(ctx.world().resource_mut<session::Match>().bypass().game);
 }
 
 void stage_and_shoot(engine::SystemCtx& ctx) {
@@ -62,12 +72,14 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
 }
 
 void shoot(const std::filesystem::path& path, std::function<core::GameState()> make,
-           std::function<void(core::GameState&)> hold = {}) {
+           std::function<void(core::GameState&)> hold = {},
+           std::vector<core::GameEvent> burst = {}) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
-    app.insert_resource(CampaignShot{path.string(), std::move(make), 0, std::move(hold)});
+    app.insert_resource(
+        CampaignShot{path.string(), std::move(make), 0, std::move(hold), std::move(burst)});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());
     app.add_systems(engine::FixedPostUpdate, engine::system<&hold_still>());
     ASSERT_EQ(app.run(), 0);
@@ -172,6 +184,107 @@ void keep_riding(core::GameState& g) {
     auto& level = std::get<core::LevelState>(g.mode_state);
     for (size_t i = 0; i < level.enemies.size() && i < 4; ++i)
         level.enemies[i].state = i == 3 ? 18 : 17;
+}
+
+// Chips and sparks of deaths, hits and a door's power in flight over a level.
+std::vector<core::GameEvent> bursts() {
+    const auto& table = *core::campaign_catalog().enemies;
+    const auto kind = [&](std::string_view id) {
+        return static_cast<uint8_t>(core::enemy_index(table, id).value_or(0));
+    };
+    return {core::GameEvent::enemy_died(3, 3, kind("toupeira"), 0),
+            core::GameEvent::enemy_died(7, 5, kind("ninho"), 0),
+            core::GameEvent::enemy_died(11, 3, kind("nuvem"), 0),
+            core::GameEvent::enemy_hurt(5, 7, kind("roda")),
+            core::GameEvent::at(core::EventKind::DoorPowered, 9, 7),
+            core::GameEvent::at(core::EventKind::TargetDestroyed, 3, 9),
+            core::GameEvent::at(core::EventKind::EnemySplit, 11, 9)};
+}
+
+// The cells of the open rows 1, 3, 9 and 11 cleared of crates, so that what the floor shows
+// there is seen.
+void clear_rows(core::GameState& g) {
+    for (const int32_t r : {1, 3, 9, 11})
+        for (int32_t c = 1; c + 1 < g.width; ++c)
+            if (g.cell_at(c, r).kind() == core::CELL_CRATE)
+                g.cells[static_cast<size_t>(r * g.width + c)] = core::Cell::floor();
+}
+
+// Grease drying, spiders' shadows, a toad's landing, a coming wave, a tower's ray and a door
+// spark on its wire.
+core::GameState markers() {
+    core::GameState g = level_in_play("teste-sobreviver");
+    clear_rows(g);
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    level.pending_waves.clear();
+    for (int32_t k = 0; k < 5; ++k)
+        level.slow_cells.push_back({2 + k, 9, static_cast<uint16_t>(470 - 110 * k), 1});
+    level.enemies.push_back(enemy_at("aranha", {3, 3}, 12, 0, core::Direction::Down, 1));
+    level.enemies.push_back(enemy_at("aranha", {5, 3}, 12, 0, core::Direction::Down, 2));
+    level.enemies.push_back(enemy_at("sapo", {9, 9}, 25, 0, core::Direction::Right, 3));
+    level.enemies.back().goal_col = 11;
+    level.enemies.back().goal_row = 9;
+    level.enemies.push_back(enemy_at("olho", {13, 11}, 9, 0, core::Direction::Left, 4));
+    level.pending_waves.push_back({{{8, 3, 0}, {10, 3, 0}, {12, 3, 0}}, 50, 120});
+    level.door_links.push_back({13, 1, 13, 9, 40, 22});
+    return g;
+}
+
+// Keeps the markers' clocks where the staging left them.
+void keep_markers(core::GameState& g) {
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    if (!level.pending_waves.empty()) level.pending_waves[0].countdown = 50;
+    for (core::Enemy& e : level.enemies) {
+        if (e.serial == 1) e.timer = 50;
+        if (e.serial == 2) e.timer = 30;
+        if (e.serial == 3) e.timer = 12;
+        if (e.serial == 4) {
+            e.state = 9;
+            e.timer = 20;
+            e.dir = core::Direction::Left;
+        }
+    }
+    if (!level.door_links.empty()) level.door_links[0].elapsed = 22;
+}
+
+// The exits open, fireflies, a nest giving birth and a tower firing along its ray, lit.
+core::GameState lit_level() {
+    core::GameState g = level_in_play("teste-sobreviver");
+    clear_rows(g);
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    level.pending_waves.clear();
+    level.exit_open = 1;
+    level.enemies.push_back(enemy_at("vagalume", {3, 3}, 5, 0, core::Direction::Down, 1));
+    level.enemies.push_back(enemy_at("vagalume", {11, 3}, 0, 0, core::Direction::Down, 2));
+    level.enemies.push_back(enemy_at("ninho", {3, 9}, 31, 0, core::Direction::Down, 3));
+    level.enemies.push_back(enemy_at("olho", {13, 11}, 9, 0, core::Direction::Left, 4));
+    return g;
+}
+
+void keep_lit(core::GameState& g) {
+    auto& level = std::get<core::LevelState>(g.mode_state);
+    level.pending_waves.clear();
+    level.exit_open = 1;
+    for (core::Enemy& e : level.enemies)
+        if (e.serial == 4) {
+            e.state = 9;
+            e.timer = 20;
+            e.dir = core::Direction::Left;
+        } else if (e.serial == 3) {
+            e.state = 31;
+            e.timer = 20;
+        }
+}
+
+TEST(CampaignShots, EffectsMarkersAndLights) {
+    const char* dir = std::getenv("DUNAVREL_CAMPAIGN_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    shoot(
+        out / "campaign-effects.png", [] { return level_in_play("teste-sobreviver"); }, {},
+        bursts());
+    shoot(out / "campaign-markers.png", &markers, &keep_markers);
+    shoot(out / "campaign-lights.png", &lit_level, &keep_lit);
 }
 
 TEST(CampaignShots, AZooARescueAndRiders) {
