@@ -11,7 +11,7 @@
 namespace dunavrel_sound {
 namespace {
 
-constexpr double BLOCK_SECONDS = 0.02;
+constexpr double BLOCK_SECONDS = LOUDNESS_BLOCK_SECONDS;
 constexpr double GATE_DB = 20.0;      // below the loudest block, a block is not active
 constexpr double SILENCE_DB = -70.0;  // below this, never active
 constexpr size_t FFT_SIZE = 1024;
@@ -167,6 +167,15 @@ float gated_loudness_db(const std::vector<double>& powers) {
 
 float loudness_db(std::span<const float> mono, int rate) {
     return gated_loudness_db(block_powers(mono, rate));
+}
+
+std::vector<std::vector<double>> loudness_blocks_each(std::span<const std::span<const float>> monos,
+                                                      int rate) {
+    return block_powers_each(monos, rate);
+}
+
+float loudness_of_blocks_db(const std::vector<double>& powers) {
+    return gated_loudness_db(powers);
 }
 
 std::vector<float> loudness_db_each(std::span<const std::span<const float>> monos, int rate) {

@@ -29,6 +29,13 @@ float loudness_target_db(Family family);
 float loudness_db(std::span<const float> mono, int rate);
 // The loudness of each clip, as `loudness_db` gives it, measured side by side.
 std::vector<float> loudness_db_each(std::span<const std::span<const float>> monos, int rate);
+// The same measure in two steps, for a loudness over chosen stretches of a clip: the K-weighted
+// mean square of each block of each clip (blocks of LOUDNESS_BLOCK_SECONDS, a last partial
+// block by its own length), then the loudness of any list of such blocks.
+inline constexpr double LOUDNESS_BLOCK_SECONDS = 0.02;
+std::vector<std::vector<double>> loudness_blocks_each(std::span<const std::span<const float>> monos,
+                                                      int rate);
+float loudness_of_blocks_db(const std::vector<double>& powers);
 
 // What tells alike sounds apart, over the same active blocks as the loudness.
 inline constexpr size_t ENVELOPE_POINTS = 16;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "tools/sound/src/measure.hpp"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr size_t SECTION_BARS = 8;
 constexpr float TAIL_SECONDS = 5.0f;
-// Every note sounds this many frames after its beat, so a loop's first frame holds only what
-// rings on from its end, never the edge of a new hit.
-constexpr double LEAD_IN_FRAMES = 1323.0;
+// Every note sounds this long after its beat, so a loop's first frame holds only what rings on
+// from its end, never the edge of a new hit.
+constexpr double LEAD_IN_SECONDS = 0.03;
 // Each part's level is set against this loudness before the mix is levelled as a whole.
 constexpr float LEVEL_REFERENCE_DB = 20.0f;
 constexpr double MIX_RMS = 0.13;
@@ -72,20 +73,23 @@ struct Composer {
     double beat_frames;
     size_t bars;
     const Palette& pal;
-    size_t length;  // frames of the piece (the loop length, or the whole piece)
-    size_t total;   // and with the tail that rings past it
+    size_t out_length;  // frames of the finished piece at RATE (the loop length, or the whole)
+    size_t length;      // the same at MIX_RATE, where the parts are played and mixed
+    size_t total;       // and with the tail that rings past it
     std::array<std::vector<MidiNote>, STEMS> stems;
 
     Composer(const Score& s, const Palette& p, size_t frames)
         : sc(s),
           iv(intervals(s.scale)),
-          beat_frames(60.0 / s.bpm * RATE),
+          beat_frames(60.0 / s.bpm * MIX_RATE),
           bars(0),
           pal(p),
-          length(frames),
-          total(frames + static_cast<size_t>(TAIL_SECONDS * RATE)) {
+          out_length(frames),
+          length(static_cast<size_t>(
+              std::llround(static_cast<double>(frames) * MIX_RATE / static_cast<double>(RATE)))),
+          total(length + static_cast<size_t>(TAIL_SECONDS * MIX_RATE)) {
         bars = static_cast<size_t>(
-            std::ceil(static_cast<double>(frames) / (beat_frames * s.beats) - 1e-6));
+            std::ceil(static_cast<double>(frames) / (60.0 / s.bpm * RATE * s.beats) - 1e-6));
     }
 
     // MIDI note of scale step `step` above the tonic in the bass octave.
@@ -114,8 +118,8 @@ struct Composer {
         double shift = 0.0;
         if (std::abs(frac - 0.5) < 1e-6) shift = sc.swing / 6.0;
         if (std::abs(frac - 0.25) < 1e-6 || std::abs(frac - 0.75) < 1e-6) shift = sc.swing / 12.0;
-        return static_cast<size_t>(
-            std::llround((beats + shift) * beat_frames + (sc.loop ? LEAD_IN_FRAMES : 0.0)));
+        return static_cast<size_t>(std::llround((beats + shift) * beat_frames +
+                                                (sc.loop ? LEAD_IN_SECONDS * MIX_RATE : 0.0)));
     }
     size_t frames_of(double beats) const {
         return static_cast<size_t>(std::max(1.0, beats * beat_frames));
@@ -161,7 +165,7 @@ struct Composer {
     void sound(Stem stem, Hit h, size_t start, float vel, float pan, float tune) {
         MidiNote n;
         n.start = start;
-        n.length = static_cast<size_t>(0.25f * RATE);
+        n.length = static_cast<size_t>(0.25f * MIX_RATE);
         n.bank = static_cast<uint8_t>(DRUM_BANK);
         n.program = static_cast<uint8_t>(pal.kit);
         n.velocity = velocity(vel);
@@ -171,7 +175,7 @@ struct Composer {
             n.program = program;
             const float key = 69.0f + 12.0f * std::log2(std::max(hz, 20.0f) / 440.0f);
             n.key = static_cast<uint8_t>(std::clamp(std::lround(key), 24L, 108L));
-            n.length = static_cast<size_t>(seconds * RATE);
+            n.length = static_cast<size_t>(seconds * MIX_RATE);
         };
         switch (h) {
             case Hit::Kick:
@@ -740,31 +744,36 @@ struct Composer {
     }
 
     // Each part played on its own, then brought to its level under the melody.
-    std::array<Bus, STEMS> play_stems(GmSynth& synth) const {
-        std::array<Bus, STEMS> out;
+    struct Parts {
+        std::array<Bus, STEMS> buses;
+        // Each part's loudness blocks as played, and the gain that levelled it.
+        std::array<std::vector<double>, STEMS> blocks;
+        std::array<float, STEMS> gains{};
+    };
+
+    Parts play_stems(GmSynth& synth) const {
+        Parts out;
         std::array<std::vector<float>, STEMS> monos;
         for (size_t i = 0; i < STEMS; ++i) {
-            out[i] = synth.render(stems[i], total);
-            if (!stems[i].empty()) monos[i] = mono_of(out[i]);
+            out.buses[i] = synth.render(stems[i], total);
+            if (!stems[i].empty()) monos[i] = mono_of(out.buses[i]);
         }
-        const std::vector<float> dbs = loudness_db_each(spans_of(monos), RATE);
+        std::array<std::span<const float>, STEMS> spans;
+        for (size_t i = 0; i < STEMS; ++i) spans[i] = monos[i];
+        std::vector<std::vector<double>> blocks = loudness_blocks_each(spans, MIX_RATE);
         for (size_t i = 0; i < STEMS; ++i) {
+            out.blocks[i] = std::move(blocks[i]);
+            out.gains[i] = 1.0f;
             if (stems[i].empty()) continue;
-            const float db = dbs[i];
-            if (!std::isfinite(db)) continue;
+            const float db = loudness_of_blocks_db(out.blocks[i]);
+            if (!std::isfinite(db) || db <= -200.0f) continue;
             const float gain = std::pow(10.0f, (pal.level_db[i] - LEVEL_REFERENCE_DB - db) / 20.0f);
+            out.gains[i] = gain;
             for (size_t f = 0; f < total; ++f) {
-                out[i].l[f] *= gain;
-                out[i].r[f] *= gain;
+                out.buses[i].l[f] *= gain;
+                out.buses[i].r[f] *= gain;
             }
         }
-        return out;
-    }
-
-    static std::array<std::span<const float>, STEMS> spans_of(
-        const std::array<std::vector<float>, STEMS>& monos) {
-        std::array<std::span<const float>, STEMS> out;
-        for (size_t i = 0; i < STEMS; ++i) out[i] = monos[i];
         return out;
     }
 
@@ -774,41 +783,48 @@ struct Composer {
         return m;
     }
 
-    // Where the melody sounds: how loud each part is there, in dB against the melody.
-    static std::array<float, STEMS> under_lead(const std::array<Bus, STEMS>& parts) {
-        constexpr size_t BLOCK = RATE * 2 / 5;
-        const auto lead = mono_of(parts[static_cast<size_t>(Stem::Lead)]);
-        std::vector<double> power;
-        for (size_t at = 0; at + BLOCK <= lead.size(); at += BLOCK) {
-            double sum = 0.0;
-            for (size_t i = 0; i < BLOCK; ++i)
-                sum += static_cast<double>(lead[at + i]) * lead[at + i];
-            power.push_back(sum / BLOCK);
+    // Where the melody sounds: how loud each part is there, in dB against the melody, from the
+    // loudness blocks the levelling measured.
+    static std::array<float, STEMS> under_lead(const Parts& parts) {
+        constexpr auto BLOCK = static_cast<size_t>(LOUDNESS_BLOCK_SECONDS * MIX_RATE);
+        constexpr size_t WINDOW_BLOCKS = 20;  // 0.4 s
+        const size_t lead_i = static_cast<size_t>(Stem::Lead);
+        const std::vector<double>& lead = parts.blocks[lead_i];
+        const size_t windows = parts.buses[lead_i].frames() / (BLOCK * WINDOW_BLOCKS);
+        const double lead_gain2 = static_cast<double>(parts.gains[lead_i]) * parts.gains[lead_i];
+        std::vector<double> power(windows, 0.0);
+        for (size_t w = 0; w < windows; ++w) {
+            for (size_t b = 0; b < WINDOW_BLOCKS && w * WINDOW_BLOCKS + b < lead.size(); ++b)
+                power[w] += lead[w * WINDOW_BLOCKS + b] * lead_gain2;
         }
         const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
-        std::array<float, STEMS> out{};
-        std::array<std::vector<float>, STEMS> heard;
+        std::array<float, STEMS> db{};
         for (size_t i = 0; i < STEMS; ++i) {
-            const auto m = mono_of(parts[i]);
-            for (size_t k = 0; k < power.size(); ++k)
-                if (power[k] > 0.0 && power[k] >= loudest * 0.01)
-                    heard[i].insert(heard[i].end(),
-                                    m.begin() + static_cast<std::ptrdiff_t>(k * BLOCK),
-                                    m.begin() + static_cast<std::ptrdiff_t>((k + 1) * BLOCK));
+            const double g2 = static_cast<double>(parts.gains[i]) * parts.gains[i];
+            std::vector<double> heard;
+            for (size_t w = 0; w < windows; ++w) {
+                if (!(power[w] > 0.0 && power[w] >= loudest * 0.01)) continue;
+                for (size_t b = 0; b < WINDOW_BLOCKS; ++b) {
+                    const size_t k = w * WINDOW_BLOCKS + b;
+                    heard.push_back(k < parts.blocks[i].size() ? parts.blocks[i][k] * g2 : 0.0);
+                }
+            }
+            db[i] = heard.empty() ? -200.0f : loudness_of_blocks_db(heard);
         }
-        const std::vector<float> dbs = loudness_db_each(spans_of(heard), RATE);
-        const float lead_db = dbs[static_cast<size_t>(Stem::Lead)];
+        const float lead_db = db[lead_i];
+        std::array<float, STEMS> out{};
         for (size_t i = 0; i < STEMS; ++i) {
-            const float db = dbs[i];
-            out[i] = std::isfinite(db) && std::isfinite(lead_db) ? db - lead_db : -INFINITY;
+            const bool heard = db[i] > -200.0f && lead_db > -200.0f;
+            out[i] = heard ? db[i] - lead_db : -INFINITY;
         }
         return out;
     }
 
     Mix master(GmSynth& synth) {
-        const auto parts = play_stems(synth);
+        const Parts played = play_stems(synth);
+        const std::array<Bus, STEMS>& parts = played.buses;
         Mix result;
-        result.under_lead_db = under_lead(parts);
+        result.under_lead_db = under_lead(played);
         result.lead_leads = std::isfinite(result.under_lead_db[static_cast<size_t>(Stem::Lead)]);
         for (size_t i = 0; i < STEMS; ++i)
             if (i != static_cast<size_t>(Stem::Lead) && result.under_lead_db[i] > -LEAD_MARGIN_DB)
@@ -846,16 +862,18 @@ struct Composer {
         }
         mix.resize(length * 2);
         if (!sc.loop) {
-            const auto fade = static_cast<size_t>(std::min(2.5f, sc.seconds * 0.2f) * RATE);
+            const auto fade = static_cast<size_t>(std::min(2.5f, sc.seconds * 0.2f) * MIX_RATE);
+            constexpr auto FADE_IN = static_cast<size_t>(0.005 * MIX_RATE);
             for (size_t f = 0; f < length; ++f) {
                 float g = 1.0f;
                 if (f + fade > length)
                     g = static_cast<float>(length - f) / static_cast<float>(fade);
-                if (f < 220) g *= static_cast<float>(f) / 220.0f;
+                if (f < FADE_IN) g *= static_cast<float>(f) / static_cast<float>(FADE_IN);
                 mix[2 * f] *= g;
                 mix[2 * f + 1] *= g;
             }
         }
+        mix = resample_stereo(mix, length, out_length, sc.loop);
         // Level to a common loudness, then a soft knee above KNEE keeps every peak under
         // CEILING, with room for what the encoder adds.
         double sum = 0.0;

@@ -50,10 +50,12 @@ GmSynth::GmSynth(const std::string& soundfont) : impl_(std::make_unique<Impl>())
         fluid_set_log_function(level, nullptr, nullptr);
     impl_->soundfont = soundfont;
     impl_->settings = new_fluid_settings();
-    fluid_settings_setnum(impl_->settings, "synth.sample-rate", RATE);
+    fluid_settings_setnum(impl_->settings, "synth.sample-rate", MIX_RATE);
     fluid_settings_setint(impl_->settings, "synth.reverb.active", 0);
     fluid_settings_setint(impl_->settings, "synth.chorus.active", 0);
-    fluid_settings_setint(impl_->settings, "synth.polyphony", 512);
+    // No part needs more voices at once but a bell ringing on under its own next strokes;
+    // past this the quietest dying voices give way.
+    fluid_settings_setint(impl_->settings, "synth.polyphony", 64);
     fluid_settings_setint(impl_->settings, "synth.cpu-cores", 1);
     // Only the samples of the patches a part plays are read from the file.
     fluid_settings_setint(impl_->settings, "synth.dynamic-sample-loading", 1);

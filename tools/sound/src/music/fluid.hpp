@@ -12,7 +12,7 @@
 
 namespace dunavrel_sound::music {
 
-// One note of a part: `start` and `length` in frames; `bank` 128 plays the drum kit
+// One note of a part: `start` and `length` in frames at MIX_RATE; `bank` 128 plays the drum kit
 // `program`, where `key` names the drum.
 struct MidiNote {
     size_t start = 0;
@@ -33,7 +33,8 @@ class GmSynth {
     GmSynth& operator=(const GmSynth&) = delete;
 
     bool ok() const;
-    // Plays `notes` from silence into a bus `frames` long; what rings past the end is cut.
+    // Plays `notes` from silence into a bus `frames` long at MIX_RATE; what rings past the end
+    // is cut.
     Bus render(const std::vector<MidiNote>& notes, size_t frames);
 
   private:

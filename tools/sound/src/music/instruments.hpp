@@ -9,7 +9,12 @@
 
 namespace dunavrel_sound::music {
 
+// The rate of the finished tracks.
 inline constexpr int RATE = 44100;
+// The rate the parts are played and mixed at. The tracks' encoding keeps nothing above about
+// 16 kHz, so nothing is lost there that a track would have kept, and the synth and the mix do
+// about a quarter less work; the master is brought to RATE once, at the end.
+inline constexpr int MIX_RATE = 32000;
 
 // Two channels of float samples, grown on demand.
 struct Bus {
@@ -72,8 +77,14 @@ enum class Hit : uint8_t {
 };
 
 // A stereo room: `size` 0 to 1 sets the decay, `damp` 0 to 1 darkens the tail. Adds the wet
-// signal of `in` to `out` at `mix`.
+// signal of `in` (at MIX_RATE) to `out` at `mix`.
 void reverb(const Bus& in, Bus& out, float size, float damp, float mix);
+
+// Interleaved stereo `from` frames long brought to `to` frames (band-limited, windowed sinc).
+// A loop (`circular`) is read round its end, so the result joins its own head as seamlessly as
+// the input did; a piece played once is silence past its ends.
+std::vector<float> resample_stereo(const std::vector<float>& in, size_t from, size_t to,
+                                   bool circular);
 
 // Frequency of MIDI note `n`.
 float midi_hz(float n);
