@@ -1,12 +1,17 @@
 // The local match frame: the classic benchmark scenario in the game's own app, the whole picture
 // of a four-player match (arena sprites, effects and the HUD) in a 1440 x 810 window under Xvfb
-// with Mesa's software GL; and the session's share of one step beside the core's.
+// with Mesa's software GL; every boss fight stepped from its committed tape in the same window,
+// with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards; and the
+// session's share of one step beside the core's.
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -16,6 +21,8 @@
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/campaign/tape.hpp"
+#include "core/src/data/campaign_keys.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -68,6 +75,58 @@ void BM_ClassicBenchFrame(benchmark::State& state) {
     state.counters["hud_cards"] =
         static_cast<double>(app.world().query<const client::hud::Card>().count());
     state.SetLabel("one iteration = one frame; time = CPU ms per frame");
+}
+
+bool over(const dunavrel_core::GameState& game);
+
+// A boss fight as the game shows it: the tape's level in the 1440 x 810 window, the session
+// stepping it once a frame with the tape's inputs; the fight starts again from its first step
+// when the tape runs out. Argument: the boss index.
+void BM_BossFightFrame(benchmark::State& state) {
+    const auto boss = static_cast<std::size_t>(state.range(0));
+    const std::string_view id = dunavrel_core::data::BOSS_KIND_IDS[boss];
+    std::ifstream in(std::filesystem::path(DUNAVREL_BOSS_TAPES_DIR) / (std::string(id) + ".tape"),
+                     std::ios::binary);
+    const auto tape = dunavrel_core::check_tape(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const auto start = tape ? dunavrel_core::tape_game(*tape) : std::nullopt;
+    if (!start) {
+        state.SkipWithError("the boss's tape does not read");
+        return;
+    }
+    std::vector<std::array<uint8_t, 4>> inputs;
+    for (const dunavrel_core::TapeRun& run : tape->botoes)
+        inputs.insert(inputs.end(), std::max<uint32_t>(run.count, 1), run.inputs);
+
+    engine::App app;
+    app.add_plugins<&engine::manual_time_plugin>();
+    client::app::build_app(app, dunavrel_core::env::Environment::from_table(bench_env(
+                                    {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_BOSS_CARD", ""}})));
+    if (!app.world().contains_resource<engine::window::WindowPlatform>()) {
+        state.SkipWithError("no window (run under Xvfb)");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) app.update();
+    // No local players: the tape holds the people's inputs.
+    app.world().insert_resource(client::session::Match{*start, {}, std::nullopt});
+    app.world().resource_mut<engine::NextState<client::common::AppState>>()->set(
+        client::common::AppState::InMatch);
+    app.update();
+    std::size_t step = 0;
+    for (auto _ : state) {
+        auto& game = app.world().resource_mut<client::session::Match>().bypass().game;
+        if (step == inputs.size() || over(game)) {
+            state.PauseTiming();
+            game = *start;
+            step = 0;
+            state.ResumeTiming();
+        }
+        for (std::size_t k = 0; k < tape->pessoas && k < game.players.size(); ++k)
+            game.players[k].input = inputs[step][k];
+        ++step;
+        app.update();
+    }
+    state.SetLabel(std::string(id));
 }
 
 // A windowless app with the session: one frame of exactly one local step (a keyboard player and
@@ -133,5 +192,9 @@ void BM_CoreStepAlone(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BossFightFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->DenseRange(0, dunavrel_core::BOSS_KIND_COUNT - 1)
+    ->MinTime(1.0);
 BENCHMARK(BM_SessionFrameOneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,8 @@ bool paint_stage(Canvas& c, Picture pic, uint32_t index);
 bool paint_setup(Canvas& c, Picture pic, uint32_t index);
 bool paint_home(Canvas& c, Picture pic, uint32_t index);
 bool paint_touch(Canvas& c, Picture pic, uint32_t index);
+// The campaign HUD's and level results' icons.
+bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.
 void paint_lobby(Canvas& c, uint32_t seed);
 
