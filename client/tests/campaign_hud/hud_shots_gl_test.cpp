@@ -65,8 +65,11 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
     if (plan.frame == plan.shot_frame + 5) ctx.send(engine::AppExit::success());
 }
 
-void shoot(HudShot plan) {
-    const std::string path = plan.path;
+void shoot(std::filesystem::path file, std::function<core::GameState()> make,
+           uint32_t shot_frame = 60, std::function<void(core::GameState&)> hold = {},
+           std::function<void(campaign::Campaign&)> staged = {}) {
+    const std::string path = file.string();
+    HudShot plan{path, std::move(make), shot_frame, std::move(hold), std::move(staged), 0};
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
     app::build_app(app, core::env::Environment::from_table(
@@ -118,33 +121,35 @@ core::GameState won(core::GameState g, uint32_t ticks) {
     return g;
 }
 
+// The Boss Rush before its fifth and last fight, four bosses beaten.
+void last_rush_fight(campaign::Campaign& c) {
+    core::BossRush rush;
+    rush.bosses = {"perfuratriz", "estopim", "mandibula", "cupim-rei", "drusa"};
+    rush.times = {4100, 6220, 5400, 7010};
+    rush.next = 4;
+    rush.ticks = 4100 + 6220 + 5400 + 7010;
+    rush.continues = 1;
+    rush.lives = 3;
+    c.rush = rush;
+    c.current_node = "drusa";
+    c.level_booked = false;
+}
+
 TEST(CampaignHudShots, TheHudTheCardsAndTheLevelResults) {
     const char* dir = std::getenv("DUNAVREL_CAMPAIGN_HUD_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_CAMPAIGN_HUD_SHOTS is not set";
     const std::filesystem::path out(dir);
-    shoot({(out / "campaign-hud.png").string(), &switches_level});
-    shoot({(out / "campaign-hud-boss.png").string(), [] { return in_play("mae-kovarna", 300); }, 60,
-           &second_stage});
-    shoot({(out / "boss-intro-card.png").string(), [] { return in_play("mao-do-poco", 0); },
-           STAGE_FRAME + 2 + 30});
-    shoot({(out / "campaign-results-cleared.png").string(),
-           [] { return won(in_play("1-3", 200), 2400); }, 90});
-    shoot({(out / "campaign-results-rush.png").string(),
-           [] { return won(in_play("drusa", 200), 5400); },
-           90,
-           {},
-           [](campaign::Campaign& c) {
-               core::BossRush rush;
-               rush.times = {4100, 6220, 5400, 7010};
-               rush.bosses = {"perfuratriz", "estopim", "mandibula", "cupim-rei", "drusa"};
-               rush.next = 4;
-               rush.ticks = 4100 + 6220 + 5400 + 7010;
-               rush.continues = 1;
-               rush.lives = 3;
-               c.rush = rush;
-               c.current_node = "drusa";
-               c.level_booked = false;
-           }});
+    shoot(out / "campaign-hud.png", &switches_level);
+    shoot(
+        out / "campaign-hud-boss.png", [] { return in_play("mae-kovarna", 300); }, 60,
+        &second_stage);
+    shoot(
+        out / "boss-intro-card.png", [] { return in_play("mao-do-poco", 0); },
+        STAGE_FRAME + 2 + 30);
+    shoot(out / "campaign-results-cleared.png", [] { return won(in_play("1-3", 200), 2400); }, 90);
+    shoot(
+        out / "campaign-results-rush.png", [] { return won(in_play("drusa", 200), 5400); }, 90, {},
+        &last_rush_fight);
 }
 
 }  // namespace
