@@ -86,10 +86,12 @@ core::LevelOutcome replayed_outcome(core::GameState game, const core::Tape& tape
 
 // The app steps the level: each frame the session takes one step with the tape's inputs, after
 // the test has taken `between` steps of its own, so that a long tape stays quick.
-constexpr std::size_t BETWEEN = 19;
+constexpr std::size_t BETWEEN = 29;
 
 struct App {
-    App() {
+    explicit App(char group)
+        : dir(std::filesystem::path(::testing::TempDir()) /
+              (std::string("dunavrel-sweep-") + group)) {
         const auto env = core::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.string()},
                                                              {"HOME", dir.string()},
                                                              {"KOVARN_TUTORIAL", "0"},
@@ -113,20 +115,25 @@ struct App {
     }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
 
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "dunavrel-sweep";
+    std::filesystem::path dir;
     engine::App app;
 };
 
-TEST(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
+// The tapes in groups by the first letter of their names (the depth, or the test levels), so
+// that the groups run side by side.
+class LevelTapeSweep : public ::testing::TestWithParam<char> {};
+
+TEST_P(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
     auto sink = std::make_shared<ErrorSink>();
-    App a;
+    App a(GetParam());
     spdlog::apply_all(
         [&](const std::shared_ptr<spdlog::logger>& l) { l->sinks().push_back(sink); });
 
     std::vector<std::filesystem::path> tapes;
     for (const auto& e : std::filesystem::directory_iterator(
              std::filesystem::path(DUNAVREL_CLIENT_CAMPAIGN_DIR) / "fitas"))
-        if (e.path().extension() == ".fita") tapes.push_back(e.path());
+        if (e.path().extension() == ".fita" && e.path().filename().string().front() == GetParam())
+            tapes.push_back(e.path());
     std::sort(tapes.begin(), tapes.end());
     ASSERT_FALSE(tapes.empty());
 
@@ -174,6 +181,23 @@ TEST(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
         EXPECT_EQ(panels, 1U);
         a.state(common::AppState::Menu);
         EXPECT_EQ(sink->errors, 0U) << sink->first;
+    }
+    spdlog::apply_all([&](const std::shared_ptr<spdlog::logger>& l) {
+        auto& sinks = l->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    });
+}
+
+// Every tape of the folder falls in one of these groups.
+INSTANTIATE_TEST_SUITE_P(Tapes, LevelTapeSweep,
+                         ::testing::Values('1', '2', '3', '4', '5', '6', 't', 'z'));
+
+TEST(LevelTapeSweepGroups, EveryTapeIsInAGroup) {
+    for (const auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(DUNAVREL_CLIENT_CAMPAIGN_DIR) / "fitas")) {
+        if (e.path().extension() != ".fita") continue;
+        const char first = e.path().filename().string().front();
+        EXPECT_NE(std::string_view("123456tz").find(first), std::string_view::npos) << e.path();
     }
 }
 
