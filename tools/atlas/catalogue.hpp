@@ -101,6 +101,7 @@ enum class Kind : uint8_t {
     LeagueEmblem,   // the ranked card's league crests, one per league
     TouchControl,   // the on-screen stick and buttons of a touch screen, idle and held
     CampaignFx,     // the campaign's effects and markers, told apart by their runs
+    HudIcon,        // the campaign HUD's and results' icons, told apart by their sprite index
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -120,7 +121,7 @@ constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
            k == Kind::ModeIcon || k == Kind::PadIcon || k == Kind::HomeIcon ||
-           k == Kind::LeagueEmblem;
+           k == Kind::LeagueEmblem || k == Kind::HudIcon;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

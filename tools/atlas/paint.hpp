@@ -32,6 +32,8 @@ bool paint_home(Canvas& c, Picture pic, uint32_t index);
 bool paint_touch(Canvas& c, Picture pic, uint32_t index);
 // The campaign's effects, markers and warnings; false for an index outside their runs.
 bool paint_campaign_fx(Canvas& c, uint32_t index);
+// The campaign HUD's and level results' icons.
+bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.
 void paint_lobby(Canvas& c, uint32_t seed);
 

@@ -22,6 +22,17 @@ results::CampaignView campaign_view(const World& world) {
     view.coop_link = c.online.has_value();
     view.rush = c.rush.has_value();
     view.level_booked = c.level_booked;
+    view.story_run = active_campaign_run(c).has_value();
+    view.gold_ending = campaign_gold_ending_earned(c);
+    if (c.rush) {
+        view.rush_beaten = c.rush->next;
+        view.rush_bosses = c.rush->bosses.size();
+        view.rush_ticks = c.rush->ticks;
+        view.rush_choices = campaign_result_choices(c, (c.rush_last_won & 1) != 0);
+    }
+    if (const std::optional<RushSummary>& r = c.rush_summary)
+        view.rush_summary = results::RushSummaryView{r->had_record, r->previous.ticks, r->ticks,
+                                                     r->continues,  r->new_record,     r->bosses};
     return view;
 }
 

@@ -200,6 +200,9 @@ bool rush_waits_for_booking(const World& world) {
     const CampaignView campaign = ask(world, &Neighbours::campaign, CampaignView{});
     return campaign.rush && !campaign.level_booked;
 }
+CampaignView campaign_view(const World& world) {
+    return ask(world, &Neighbours::campaign, CampaignView{});
+}
 OnlineView online_view(const World& world) {
     return ask(world, &Neighbours::online, OnlineView{});
 }

@@ -22,6 +22,7 @@ Build gather(const engine::World& world, const session::Match& match) {
     b.worn = world.get_resource<looks::Worn>();
     b.own_emotes = inputs::own_emotes(world);
     b.online = online_view(world);
+    b.campaign = campaign_view(world);
     b.map_play_origin = map_play_origin(world);
     b.landscape = inputs::landscape(world);
     return b;
@@ -70,8 +71,9 @@ void show_results_overlay(engine::SystemCtx& ctx) {
 
     const Build b = gather(world, match);
     engine::Commands commands = ctx.commands();
-    // The level panel of the campaign is not built yet: its levels get the podium.
-    if (match.game.mode == core::Mode::BattleRoyale)
+    if (core::on_campaign_level(match.game))
+        build_level_results(commands, b);
+    else if (match.game.mode == core::Mode::BattleRoyale)
         build_match_results(commands, b);
     else
         build_podium_results(commands, b);

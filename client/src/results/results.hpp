@@ -51,6 +51,10 @@ struct OptionFrame {
 };
 // On the headline text (it lands with a bounce).
 struct Headline {};
+// On each medal of a level's results, earned or not.
+struct LevelMedal {
+    bool earned = false;
+};
 // The slot the rank panel fills after a ranked match.
 struct RankPanelSlot {};
 
@@ -102,11 +106,30 @@ struct OnlineView {
     bool group = false;   // a ranked match played with a group
     std::vector<OnlineMember> members;
 };
+// The figures of a Boss Rush shown after its last boss.
+struct RushSummaryView {
+    bool had_record = false;
+    uint64_t previous = 0;  // the best time before this rush, ticks
+    uint64_t ticks = 0;     // this rush's
+    uint32_t continues = 0;
+    bool new_record = false;
+    std::vector<std::pair<std::string, uint32_t>> bosses;  // boss level id, ticks, in rush order
+    friend bool operator==(const RushSummaryView&, const RushSummaryView&) = default;
+};
 // The campaign's state as far as the results read it.
 struct CampaignView {
     bool coop_link = false;     // the online co-op campaign link is up
     bool rush = false;          // a boss-rush run is active
     bool level_booked = false;  // the finished level is booked and saved
+    bool story_run = false;     // a story run of this player's is active
+    bool gold_ending = false;   // the run has earned the gold ending
+    std::size_t rush_beaten = 0;
+    std::size_t rush_bosses = 0;
+    uint64_t rush_ticks = 0;
+    std::optional<RushSummaryView> rush_summary;
+    // The options after a rush level, by the campaign's codes: 0 next boss, 1 go on, 2 leave
+    // the rush, 3 mine map; the campaign takes them back by their position.
+    std::vector<uint8_t> rush_choices;
 };
 
 // A resource. An empty operation is one whose module is not built yet: it does nothing, and
@@ -155,6 +178,19 @@ struct Neighbours {
 [[nodiscard]] std::string final_mode_line(texts::Language lang, dunavrel_core::Mode mode);
 // Minutes and seconds of a count of ticks: 3659 gives "1:00", 119 "0:01".
 [[nodiscard]] std::string survival_time(uint32_t ticks);
+// A Boss Rush's time: minutes and seconds, from an hour on with the hours before them
+// (216,000 ticks give "1:00:00").
+[[nodiscard]] std::string rush_time(uint64_t ticks);
+
+// The level panel's headline: cleared, out of lives, or during a rush the bosses beaten and
+// at the end the rush complete.
+[[nodiscard]] std::string level_headline(texts::Language lang, bool cleared,
+                                         const CampaignView& campaign);
+// The level panel's option labels, in the order their positions are taken.
+[[nodiscard]] std::vector<std::string> level_options(texts::Language lang, bool cleared,
+                                                     bool online_without_run, bool custom,
+                                                     uint8_t map_play_origin,
+                                                     const CampaignView& campaign);
 // A colour moved the fraction `p` of the way to white (`toward_white`) or black, in sRGB.
 [[nodiscard]] LinearColor mixed(const std::array<float, 3>& srgb, float p, bool toward_white);
 
@@ -237,6 +273,7 @@ struct Build {
     const looks::Worn* worn = nullptr;
     std::vector<std::string> own_emotes;  // the local player's worn emotes
     OnlineView online;
+    CampaignView campaign;
     uint8_t map_play_origin = 0;
     bool landscape = true;         // the canvas is at least as wide as high
     assets::GameAssets no_assets;  // the pictures' pages before the assets are loaded
@@ -254,6 +291,9 @@ void spawn_results_option(dunavrel_engine::ChildCommands& parent, const Build& b
                           std::string label, float width, float height);
 // The panels.
 void build_podium_results(dunavrel_engine::Commands& commands, const Build& b);
+// The level panel of a campaign level, a Boss Rush fight or a custom level: nothing while the
+// level has no outcome.
+void build_level_results(dunavrel_engine::Commands& commands, const Build& b);
 void build_match_results(dunavrel_engine::Commands& commands, const Build& b);
 
 // ---- systems ---------------------------------------------------------------------------------

@@ -57,6 +57,13 @@ std::string survival_time(uint32_t ticks) {
     return fmt::format("{}:{:02}", ticks / 3600, (ticks / 60) % 60);
 }
 
+std::string rush_time(uint64_t ticks) {
+    constexpr uint64_t HOUR = 216'000;
+    if (ticks < HOUR) return fmt::format("{}:{:02}", ticks / 3600, (ticks / 60) % 60);
+    return fmt::format("{}:{:02}:{:02}", ticks / HOUR, ((ticks / 60) % 3600) / 60,
+                       (ticks / 60) % 60);
+}
+
 LinearColor mixed(const std::array<float, 3>& srgb, float p, bool toward_white) {
     const auto mix = [&](float v) { return toward_white ? v + (1.0f - v) * p : v * (1.0f - p); };
     return LinearColor::srgb(mix(srgb[0]), mix(srgb[1]), mix(srgb[2]));

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/home_rows.hpp"
@@ -66,6 +67,19 @@ std::string_view campaign_text(Language lang, uint8_t index) {
 
 std::string_view golden_heart_name(Language lang) {
     return row_text(CAMPAIGN_NAME_ROWS, lang, 0);
+}
+
+std::string_view boss_rank_label(Language lang, bool final_boss) {
+    return row_text(BOSS_RANK_ROWS, lang, final_boss ? 1 : 0);
+}
+
+std::string_view boss_tagline(Language lang, uint8_t boss) {
+    return row_text(BOSS_TAGLINE_ROWS, lang,
+                    std::min<std::size_t>(boss, BOSS_TAGLINE_ROWS.size() - 2));
+}
+
+std::string_view golden_heart_tagline(Language lang) {
+    return row_text(BOSS_TAGLINE_ROWS, lang, BOSS_TAGLINE_ROWS.size() - 1);
 }
 
 std::string_view home_text(Language lang, HomeText key) {

@@ -74,6 +74,11 @@ inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 113;
 [[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
 // The final boss level's name while the run has not seen through it.
 [[nodiscard]] std::string_view golden_heart_name(Language lang);
+// The boss intro card's rank label, the final bosses' or the mine bosses'; the tagline of boss
+// 0-10 (past them, the last boss's) and the Golden Heart's.
+[[nodiscard]] std::string_view boss_rank_label(Language lang, bool final_boss);
+[[nodiscard]] std::string_view boss_tagline(Language lang, uint8_t boss);
+[[nodiscard]] std::string_view golden_heart_tagline(Language lang);
 
 inline constexpr uint8_t ACTION_COUNT = 8;
 inline constexpr uint8_t CONTROL_HINT_COUNT = 4;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/src/texts/base_rows.hpp"
+#include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
@@ -35,7 +36,7 @@ struct Table {
     bool formats = false;  // sentences with places ("{}") for fmt
 };
 
-const std::array<Table, 25> TABLES = {{
+const std::array<Table, 27> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -61,17 +62,19 @@ const std::array<Table, 25> TABLES = {{
     {"sound test", SOUND_TEST_ROWS},
     {"campaign", CAMPAIGN_ROWS},
     {"campaign names", CAMPAIGN_NAME_ROWS},
+    {"boss rank", BOSS_RANK_ROWS},
+    {"boss tagline", BOSS_TAGLINE_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 25> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 27> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 7},
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
-        {"campaign", 113},
+        {"campaign", 113}, {"boss rank", 2},    {"boss tagline", 12},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -116,6 +119,11 @@ constexpr GivenRow GIVEN_ROWS[] = {
     {"campaign", 0, "Campanha", "Campaign", "Campaña"},
     {"campaign", 15, "Apagar mesmo?", "Really delete?", "¿Borrar de verdad?"},
     {"campaign", 59, "Seguir", "Go on", "Seguir"},
+    {"boss rank", 1, "CHEFE FINAL", "FINAL BOSS", "JEFE FINAL"},
+    {"boss tagline", 6, "Só queria um aperto de mão.", "Just wanted a firm handshake.",
+     "Solo quería un apretón de manos."},
+    {"boss tagline", 11, "Brilha mais que um milhão de moedas.",
+     "Shines brighter than a million coins.", "Brilla más que un millón de monedas."},
     {"campaign", 72, "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL", "C++23, SDL2, OpenGL"},
     {"campaign", 104, "Próximo chefe", "Next boss", "Siguiente jefe"},
     {"campaign", 112, "Chefe a chefe", "Boss by boss", "Jefe a jefe"},
@@ -312,6 +320,9 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
     if (table == "home") return std::string(home_text(lang, static_cast<HomeText>(k)));
     if (table == "campaign") return std::string(campaign_text(lang, k));
     if (table == "campaign names") return std::string(golden_heart_name(lang));
+    if (table == "boss rank") return std::string(boss_rank_label(lang, k != 0));
+    if (table == "boss tagline")
+        return std::string(k == 11 ? golden_heart_tagline(lang) : boss_tagline(lang, k));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }

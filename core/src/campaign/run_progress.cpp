@@ -37,8 +37,7 @@ void record_level_outcome(CampaignRun& run, std::string_view node_id, const Camp
     Medals& medals = run.medals[id];
     medals.cleared = true;
     if (summary.sample_taken != 0) medals.sample = true;
-    const uint64_t target_ticks = uint64_t{level.alvo} * TICKS_PER_SECOND;
-    if (!level.boss && summary.ticks <= target_ticks) medals.target = true;
+    if (level_target_met(level, summary.ticks)) medals.target = true;
 
     run.kits = summary.kits;
     run.lives = summary.lives;
@@ -55,6 +54,10 @@ void record_level_outcome(CampaignRun& run, std::string_view node_id, const Camp
     }
     if (const std::optional<Ending> ending = ending_by_name(*node)) run.endings.insert(*ending);
     if (summary.alt_exit_revealed != 0 && samples_allow(run, *node)) open_exits_b(run, *node);
+}
+
+bool level_target_met(const CampaignLevel& level, uint64_t ticks) {
+    return !level.boss && ticks <= uint64_t{level.alvo} * TICKS_PER_SECOND;
 }
 
 void unlock_node_exits(CampaignRun& run, std::string_view node_id) {

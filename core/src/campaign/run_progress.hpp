@@ -21,6 +21,9 @@ namespace dunavrel_core {
 void record_level_outcome(CampaignRun& run, std::string_view node_id, const CampaignLevel& level,
                           const LevelEnd& summary);
 
+// The target medal: a plain level (no boss part) finished within its target time `alvo`.
+[[nodiscard]] bool level_target_met(const CampaignLevel& level, uint64_t ticks);
+
 // Opens the node's exits `b` unless it asks for more Samples than the run holds.
 void unlock_node_exits(CampaignRun& run, std::string_view node_id);
 
