@@ -9,6 +9,7 @@
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/game_map.hpp"
 
 namespace dunavrel_core {
 
@@ -24,20 +25,46 @@ TrainMover train_mover_of(const GameState& game) {
     return level && level->boss ? boss_train_mover(level->boss->kind) : nullptr;
 }
 
+// Whether a trick's stage of the tick can set a stick resting on `c` moving. The belts take a
+// stick only on a belt, the vents throw one only from a vent; the props, the cage lifts (which
+// load a stick only as it lands or is laid) and the tricks without a stage of their own never
+// move one at rest. The trolleys may run over any open cell, so they may take any stick.
+bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, CellXY c) {
+    switch (trick) {
+        case ArenaIndex::Britagem:
+            return map_feature_at(game, c.x, c.y).tag == FeatureTag::Belt;
+        case ArenaIndex::Termal:
+            return map_feature_at(game, c.x, c.y).tag == FeatureTag::Vent;
+        case ArenaIndex::Galeria:
+        case ArenaIndex::Paiol:
+        case ArenaIndex::Cristal:
+        case ArenaIndex::Escorada:
+        case ArenaIndex::Gaiolas:
+        case ArenaIndex::Alagada:
+            return false;
+        default:
+            return trick != NO_TRICK && trick != NO_MODULE;
+    }
+}
+
 }  // namespace
 
 DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
     const auto tricks = running_tricks(game);
-    const bool no_tricks =
-        std::ranges::all_of(tricks, [](ArenaIndex t) { return t == NO_TRICK || t == NO_MODULE; });
     train_ = train_mover_of(game);
-    still_ = no_tricks && !train_;
     tracks_.resize(game.dynamite.size());
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const Dynamite& d = game.dynamite[i];
-        tracks_[i].id = d.id;
-        tracks_[i].at = i;
-        tracks_[i].now = {cell_of(d.x), cell_of(d.y)};
+        Track& t = tracks_[i];
+        t.id = d.id;
+        t.at = i;
+        t.now = {cell_of(d.x), cell_of(d.y)};
+        // Nothing but a trick or the train sets a resting stick moving: the stick stages move
+        // only sticks already on their way.
+        t.still = d.kind == DynamiteKind::AtRest && !train_ &&
+                  std::ranges::none_of(tricks, [&](ArenaIndex trick) {
+                      return trick_moves_resting_stick(game, trick, t.now);
+                  });
     }
 }
 
@@ -78,8 +105,7 @@ CellXY DynamiteForecast::cell(StickLook look) {
     Track& t = tracks_[look.index];
     const uint32_t horizon = std::min(look.ticks, FORECAST_HORIZON_TICKS);
     const Dynamite& d = game_.dynamite[look.index];
-    if (horizon == 0 || (still_ && d.kind == DynamiteKind::AtRest))
-        return {cell_of(d.x), cell_of(d.y)};
+    if (horizon == 0 || t.still) return {cell_of(d.x), cell_of(d.y)};
     while (t.burnt.size() < horizon && !t.gone && steps_ < FORECAST_STEPS) step();
     return t.burnt.size() >= horizon ? t.burnt[horizon - 1] : t.now;
 }

@@ -43,6 +43,7 @@ class DynamiteForecast {
         size_t at = 0;  // where it was found last in the scratch list
         CellXY now;     // its cell when last found
         bool gone = false;
+        bool still = false;         // at rest where nothing will move it: it goes off where it lies
         std::vector<CellXY> burnt;  // burnt[k]: its cell on the step its fuse burnt k + 1 ticks
     };
     void step();
@@ -50,7 +51,6 @@ class DynamiteForecast {
     const GameState& game_;
     std::unique_ptr<GameState> scratch_;
     void (*train_)(GameState&) = nullptr;  // the level boss's train, when it has one
-    bool still_ = false;                   // no trick and no train moves a resting stick
     uint32_t steps_ = 0;
     std::vector<Track> tracks_;  // one per stick of the state, in list order
 };
