@@ -3,8 +3,10 @@
 #include "core/src/bots/dynamite_forecast.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "core/src/bots/feature_view.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
@@ -25,16 +27,64 @@ TrainMover train_mover_of(const GameState& game) {
     return level && level->boss ? boss_train_mover(level->boss->kind) : nullptr;
 }
 
-// Whether a trick's stage of the tick can set a stick resting on `c` moving. The belts take a
-// stick only on a belt, the vents throw one only from a vent; the props, the cage lifts (which
-// load a stick only as it lands or is laid) and the tricks without a stage of their own never
-// move one at rest. The trolleys may run over any open cell, so they may take any stick.
-bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, CellXY c) {
+// The cells a trolley may pass through, as far as it goes: from a cell it leaves along any
+// connection of the track there or straight on, and a wall stops it. No stage the forecast runs
+// makes or clears a wall, so no trolley of it goes anywhere else.
+std::vector<uint8_t> trolley_cells(const GameState& game) {
+    std::vector<uint8_t> cells(game.cells.size(), 0);
+    const auto* state = trick_slot<TrolleysState>(game);
+    if (!state) return cells;
+    const FeatureView features(game);
+    std::vector<uint8_t> seen(game.cells.size() * 4, 0);  // a cell and the way it was entered
+    std::vector<std::pair<CellXY, Direction>> todo;
+    const auto enter = [&](CellXY c, Direction d) {
+        const size_t i = cell_index(c.x, c.y, game.width);
+        cells[i] = 1;
+        if (d == Direction::None) return;
+        uint8_t& was = seen[4 * i + static_cast<uint8_t>(d)];
+        if (was == 0) todo.emplace_back(c, d);
+        was = 1;
+    };
+    for (const Trolley& t : state->trolleys) {
+        const CellXY c{cell_of(t.x), cell_of(t.y)};
+        if (!game.in_grid(c.x, c.y)) continue;
+        enter(c, t.stopped != 0 ? Direction::None : t.dir);
+        // Past its cell's centre it goes on into the next cell, whatever that has become.
+        const CellXY ahead{c.x + dir_dx(t.dir), c.y + dir_dy(t.dir)};
+        if (t.stopped == 0 && game.in_grid(ahead.x, ahead.y))
+            cells[cell_index(ahead.x, ahead.y, game.width)] = 1;
+    }
+    while (!todo.empty()) {
+        const auto [c, came] = todo.back();
+        todo.pop_back();
+        const LayoutFeature f = features.at(c.x, c.y);
+        for (const Direction d : DIRECTIONS) {
+            const bool connected =
+                f.tag == FeatureTag::Track && (f.a >> static_cast<uint8_t>(d) & 1) != 0;
+            if (d != came && !connected) continue;
+            const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
+            if (!game.in_grid(n.x, n.y) || game.cell_at(n.x, n.y).kind() == CELL_WALL) continue;
+            enter(n, d);
+        }
+    }
+    return cells;
+}
+
+// Whether a trick's stage of the tick can set the resting stick `d` moving. The belts take a
+// stick only on a belt, the vents throw one only from a vent, a trolley boards one only from
+// within its cell; the props, the cage lifts (which load a stick only as it lands or is laid)
+// and the tricks without a stage of their own never move one at rest.
+bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, const Dynamite& d,
+                               const std::vector<uint8_t>& trolley_reach) {
+    const CellXY c{cell_of(d.x), cell_of(d.y)};
     switch (trick) {
         case ArenaIndex::Britagem:
             return map_feature_at(game, c.x, c.y).tag == FeatureTag::Belt;
         case ArenaIndex::Termal:
             return map_feature_at(game, c.x, c.y).tag == FeatureTag::Vent;
+        case ArenaIndex::Ramal:
+            return d.x != cell_centre(c.x) || d.y != cell_centre(c.y) || !game.in_grid(c.x, c.y) ||
+                   trolley_reach[cell_index(c.x, c.y, game.width)] != 0;
         case ArenaIndex::Galeria:
         case ArenaIndex::Paiol:
         case ArenaIndex::Cristal:
@@ -52,6 +102,9 @@ bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, CellXY c
 DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
     const auto tricks = running_tricks(game);
     train_ = train_mover_of(game);
+    const std::vector<uint8_t> trolley_reach =
+        runs_trick(game, ArenaIndex::Ramal) && !game.dynamite.empty() ? trolley_cells(game)
+                                                                      : std::vector<uint8_t>{};
     tracks_.resize(game.dynamite.size());
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const Dynamite& d = game.dynamite[i];
@@ -63,7 +116,7 @@ DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
         // only sticks already on their way.
         t.still = d.kind == DynamiteKind::AtRest && !train_ &&
                   std::ranges::none_of(tricks, [&](ArenaIndex trick) {
-                      return trick_moves_resting_stick(game, trick, t.now);
+                      return trick_moves_resting_stick(game, trick, d, trolley_reach);
                   });
     }
 }
