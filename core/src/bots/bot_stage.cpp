@@ -162,7 +162,8 @@ bool curse_in_window(const GameState& game, const ThreatWindow& w) {
 // for all and the dynamite forecast. The bots write only inputs and memories, which neither reads.
 struct TickSenses {
     explicit TickSenses(const GameState& game)
-        : threats(bot_independent_threats(game)), forecast(game) {}
+        : threats(bot_independent_threats(game, &trolley_visits)), forecast(game, trolley_visits) {}
+    std::vector<uint32_t> trolley_visits;
     std::vector<CellThreat> threats;
     DynamiteForecast forecast;
 };

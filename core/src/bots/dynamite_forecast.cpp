@@ -3,10 +3,13 @@
 #include "core/src/bots/dynamite_forecast.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/src/bots/feature_view.hpp"
+#include "core/src/bots/threat_map.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
@@ -70,21 +73,16 @@ std::vector<uint8_t> trolley_cells(const GameState& game) {
     return cells;
 }
 
-// Whether a trick's stage of the tick can set the resting stick `d` moving. The belts take a
-// stick only on a belt, the vents throw one only from a vent, a trolley boards one only from
-// within its cell; the props, the cage lifts (which load a stick only as it lands or is laid)
-// and the tricks without a stage of their own never move one at rest.
-bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, const Dynamite& d,
-                               const std::vector<uint8_t>& trolley_reach) {
-    const CellXY c{cell_of(d.x), cell_of(d.y)};
+// Whether a trick's stage of the tick can set a stick resting on `c` moving. The belts take a
+// stick only on a belt, the vents throw one only from a vent; the props, the cage lifts (which
+// load a stick only as it lands or is laid) and the tricks without a stage of their own never
+// move one at rest. The trolleys are weighed by resting_steps.
+bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, CellXY c) {
     switch (trick) {
         case ArenaIndex::Britagem:
             return map_feature_at(game, c.x, c.y).tag == FeatureTag::Belt;
         case ArenaIndex::Termal:
             return map_feature_at(game, c.x, c.y).tag == FeatureTag::Vent;
-        case ArenaIndex::Ramal:
-            return d.x != cell_centre(c.x) || d.y != cell_centre(c.y) || !game.in_grid(c.x, c.y) ||
-                   trolley_reach[cell_index(c.x, c.y, game.width)] != 0;
         case ArenaIndex::Galeria:
         case ArenaIndex::Paiol:
         case ArenaIndex::Cristal:
@@ -97,9 +95,36 @@ bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, const Dy
     }
 }
 
+constexpr uint32_t ALWAYS = 4294967295u;
+
+// How many steps the stick `d` surely lies where it is, as far as the tricks go: every step for
+// one at rest that no trick moves. A trolley boards one only from within its cell, so one at
+// rest on a cell centre no trolley can reach stays too, and one it can reach stays for the
+// steps before a moving trolley first stands in its cell, as far as `visits` looked.
+uint32_t resting_steps(const GameState& game, const Dynamite& d, std::span<const ArenaIndex> tricks,
+                       std::span<const uint8_t> trolley_reach, std::span<const uint32_t> visits) {
+    if (d.kind != DynamiteKind::AtRest) return 0;
+    const CellXY c{cell_of(d.x), cell_of(d.y)};
+    bool trolleys = false;
+    for (const ArenaIndex trick : tricks) {
+        if (trick == ArenaIndex::Ramal) {
+            trolleys = true;
+        } else if (trick_moves_resting_stick(game, trick, c)) {
+            return 0;
+        }
+    }
+    if (!trolleys) return ALWAYS;
+    if (d.x != cell_centre(c.x) || d.y != cell_centre(c.y) || !game.in_grid(c.x, c.y)) return 0;
+    const size_t i = cell_index(c.x, c.y, game.width);
+    if (trolley_reach[i] == 0) return ALWAYS;
+    if (visits.size() != game.cells.size()) return 0;
+    return visits[i] == THREAT_NONE ? TROLLEY_LOOK_TICKS : visits[i] - 1;
+}
+
 }  // namespace
 
-DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
+DynamiteForecast::DynamiteForecast(const GameState& game, std::span<const uint32_t> trolley_visits)
+    : game_(game) {
     const auto tricks = running_tricks(game);
     train_ = train_mover_of(game);
     const std::vector<uint8_t> trolley_reach =
@@ -114,10 +139,7 @@ DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
         t.now = {cell_of(d.x), cell_of(d.y)};
         // Nothing but a trick or the train sets a resting stick moving: the stick stages move
         // only sticks already on their way.
-        t.still = d.kind == DynamiteKind::AtRest && !train_ &&
-                  std::ranges::none_of(tricks, [&](ArenaIndex trick) {
-                      return trick_moves_resting_stick(game, trick, d, trolley_reach);
-                  });
+        t.stays = train_ ? 0 : resting_steps(game, d, tricks, trolley_reach, trolley_visits);
     }
 }
 
@@ -158,7 +180,7 @@ CellXY DynamiteForecast::cell(StickLook look) {
     Track& t = tracks_[look.index];
     const uint32_t horizon = std::min(look.ticks, FORECAST_HORIZON_TICKS);
     const Dynamite& d = game_.dynamite[look.index];
-    if (horizon == 0 || t.still) return {cell_of(d.x), cell_of(d.y)};
+    if (horizon <= t.stays) return {cell_of(d.x), cell_of(d.y)};
     while (t.burnt.size() < horizon && !t.gone && steps_ < FORECAST_STEPS) step();
     return t.burnt.size() >= horizon ? t.burnt[horizon - 1] : t.now;
 }
