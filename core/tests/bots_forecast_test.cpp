@@ -8,6 +8,7 @@
 #include "core/src/bots/bomb_value.hpp"
 #include "core/src/bots/dynamite_forecast.hpp"
 #include "core/src/bots/threat_map.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/src/danger_map.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -71,6 +72,7 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
         int scenes = 0;
         int caged = 0;
         int flew = 0;
+        int moved = 0;
         for (int tries = 0; scenes < 50 && tries < 2000; ++tries) {
             GameState g = cleared_arena(arena);
             // Players far off in a corner so they neither block nor carry the stick.
@@ -96,6 +98,10 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
                 kick_dynamite(g, index, static_cast<Direction>(kick));
             g.events.clear();
             const CellXY forecast = train_danger_for_bot(g, index, fuse);
+            // The tick's shared forecast also knows where the trolleys stand on the way.
+            std::vector<uint32_t> visits;
+            (void)bot_independent_threats(g, &visits);
+            const CellXY shared = DynamiteForecast(g, visits).cell({index, fuse});
             const Outcome real = first_explosion(g, id, fuse + 700u);
             if (real.caged) ++caged;
             if (real.flew) ++flew;
@@ -103,6 +109,8 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
             EXPECT_EQ(forecast, *real.cell)
                 << "arena " << static_cast<int>(arena) << " stick at " << x << "," << y << " fuse "
                 << fuse << " kick " << kick;
+            EXPECT_EQ(shared, *real.cell) << "shared, arena " << static_cast<int>(arena);
+            if (real.cell != CellXY{x, y}) ++moved;
             ++scenes;
         }
         EXPECT_EQ(scenes, 50) << static_cast<int>(arena);
@@ -113,7 +121,41 @@ TEST(DynamiteForecast, MatchesTheSimulationOnEveryTrickArena) {
         if (arena == ArenaIndex::Termal) {
             EXPECT_GT(flew, 0);
         }
+        // Some sticks are carried off, on every arena whose trick moves them.
+        if (arena == ArenaIndex::Ramal || arena == ArenaIndex::Britagem) {
+            EXPECT_GT(moved, 0) << static_cast<int>(arena);
+        }
     }
+}
+
+// A stick on a track is left alone until a trolley comes by and carries it off: the tick's
+// forecast, which knows where the trolleys stand, answers as the match plays out, with the fuse
+// running out just before the trolley comes, as it comes and well after.
+TEST(DynamiteForecast, AStickOnTheTrackGoesWhereTheTrolleyTakesIt) {
+    GameState g = cleared_arena(ArenaIndex::Ramal);
+    for (Trolley& t : std::get<TrolleysState>(g.map).trolleys) t.countdown = 0;
+    std::vector<uint32_t> visits;
+    (void)bot_independent_threats(g, &visits);
+    int carried = 0;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const CellXY c = cell_at_index(i, g.width);
+        if (visits[i] < 20 || visits[i] > 150 || g.cell_at(c.x, c.y).kind() != CELL_FLOOR ||
+            living_player_at(g, c.x, c.y))
+            continue;
+        for (const uint32_t fuse : {visits[i] - 1, visits[i], visits[i] + 1, visits[i] + 25}) {
+            GameState scene = g;
+            const int32_t id = add_stick(scene, c.x, c.y, 0, 2, static_cast<uint16_t>(fuse));
+            const size_t index = *find_dynamite(scene, id);
+            std::vector<uint32_t> seen;
+            (void)bot_independent_threats(scene, &seen);
+            const CellXY forecast = DynamiteForecast(scene, seen).cell({index, fuse});
+            const Outcome real = first_explosion(scene, id, fuse + 700u);
+            ASSERT_TRUE(real.cell.has_value());
+            EXPECT_EQ(forecast, *real.cell) << c.x << "," << c.y << " fuse " << fuse;
+            if (*real.cell != c) ++carried;
+        }
+    }
+    EXPECT_GT(carried, 0);
 }
 
 // One forecast asked many looks in any order, longer and shorter ones mixed, as the bots of a

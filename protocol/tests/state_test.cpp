@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/modes/shared_rules.hpp"
 #include "core/tests/support/builders.hpp"
 #include "core/tests/support/trick_arena.hpp"
 #include "protocol/src/state/cells.hpp"
@@ -133,6 +136,63 @@ TEST(WireState, AWholeStateDecodesToItself) {
 }
 
 GameState bagre_level(size_t pieces);
+
+// The grid's lists are read in runs straight from their bytes, and what a run stops at is read
+// alone: every cell form decodes as it does by itself, and a fault just after a long run is
+// refused at its own byte.
+TEST(WireState, GridListsReadEveryFormAndRefuseAtTheFault) {
+    GameState g = sample_state();
+    const Cell forms[] = {wire_cell(5, 255, 0),       wire_cell(5, 1, 7),  wire_cell(5, 0, 3),
+                          wire_cell(5, 2, 200),       wire_cell(0, 18, 5), wire_cell(255, 0, 300),
+                          Cell::item(ItemKind::Kick), Cell::gold(9),       wire_cell(11, 1, 0),
+                          Cell::switch_cell(1),       Cell::door()};
+    for (size_t i = 40; i < g.cells.size(); i += 3) g.cells[i] = forms[i / 3 % std::size(forms)];
+    for (size_t i = 17; i < g.flames.size(); i += 29) g.flames[i] = Flame{1, 3, 16, 0, 1};
+    for (Cell& c : g.cells) c = wire_normalised(c);
+    std::array<size_t, 26> at{};
+    const Bytes wire = encode(g, &at);
+    const auto got = decode_server_state(wire);
+    ASSERT_TRUE(got.has_value()) << got.error().offset;
+    EXPECT_TRUE(*got == g) << field_diff(*got, g);
+
+    const auto count_bytes = [](size_t n) {
+        return bytes_of(uint64_t{n}, [](WireWriter& w, uint64_t c) { w.write_count(c); }).size();
+    };
+    // Where the list of value `row` (0-based) holds element `index`.
+    const auto element_at = [&](size_t row, size_t index, auto encode_one, const auto& list) {
+        size_t offset = at[row] + count_bytes(list.size());
+        for (size_t i = 0; i < index; ++i) offset += bytes_of(list[i], encode_one).size();
+        return offset;
+    };
+    struct Case {
+        const char* name;
+        size_t byte;  // the byte changed, and where the refusal is expected
+        uint8_t value;
+        DecodeError error;
+    };
+    const size_t crate = element_at(12, 70, encode_cell, g.cells);
+    ASSERT_EQ(wire[crate], 2) << "a crate with gold";
+    const size_t cold = element_at(13, 16, encode_cell_record, g.flames) + 4;
+    const std::vector<CellXY> spiral = spiral_cells(0, 0, g.width, g.height);
+    const size_t pair = at[7] + count_bytes(spiral.size()) + 2 * 20;
+    const Case cases[] = {
+        {"a crate's content 3", crate + 2, 3, {Kind::InvalidValue, crate + 2}},
+        {"a crate's item 19", crate + 3, 19, {Kind::InvalidValue, crate + 3}},
+        {"a crate's option 2", crate + 1, 2, {Kind::BadOption, crate + 1}},
+        {"a cold record's powder 2", cold, 2, {Kind::BadBool, cold}},
+        {"a sudden-death cell at x 15", pair, 30, {Kind::InvalidValue, pair}},
+        {"a sudden-death cell at y -1", pair + 1, 1, {Kind::InvalidValue, pair}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes broken = wire;
+        if (std::string_view(c.name).starts_with("a crate's item")) broken[crate + 2] = 0;
+        broken[c.byte] = c.value;
+        const auto refused = decode_server_state(broken);
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), c.error);
+    }
+}
 
 TEST(WireState, EveryPrefixEndsTheInput) {
     for (const GameState& g : {sample_state(), bagre_level(3)}) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/src/bots/cell_tests.hpp"
+#include "core/src/bots/feature_view.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/grid_queries.hpp"
 
@@ -51,9 +52,11 @@ bool is_slow_cell(const GameState& game, CellXY c) {
 
 struct StepTimes {
     const GameState& game;
+    const FeatureView& features;
     PlayerState walker;  // the player, moved over the cells to read its speed there
     uint32_t t = 1;
     bool slow_cells = false;
+    bool belts_reversed = false;
 
     uint32_t water_ticks(CellXY c) {
         walker.x = cell_centre(c.x);
@@ -62,9 +65,13 @@ struct StepTimes {
     }
     uint32_t trick_ticks(ArenaIndex trick, CellXY c, Direction d) {
         if (trick == ArenaIndex::Alagada) return water_ticks(c);
-        if (trick == ArenaIndex::Britagem)
+        if (trick == ArenaIndex::Britagem) {
+            const Direction here = features.belt_at(game, c.x, c.y, belts_reversed);
+            const Direction next =
+                features.belt_at(game, c.x + dir_dx(d), c.y + dir_dy(d), belts_reversed);
             return static_cast<uint32_t>(
-                std::max(move_step_ticks(game, c.x, c.y, d, static_cast<int32_t>(t)), 1));
+                std::max(belt_step_ticks(here, next, d, static_cast<int32_t>(t)), 1));
+        }
         return t;
     }
     uint32_t from(CellXY c, Direction d) {
@@ -111,7 +118,9 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
     const int32_t dx = mover.x - cell_centre(start.x);
     const int32_t dy = mover.y - cell_centre(start.y);
     const auto* level = std::get_if<LevelState>(&game.mode_state);
-    StepTimes steps{game, p, t, level && !level->slow_cells.empty()};
+    const FeatureView features(game);
+    StepTimes steps{
+        game, features, p, t, level && !level->slow_cells.empty(), belts_reversed(game)};
 
     std::vector<size_t> queue;
     queue.reserve(n);
@@ -155,7 +164,9 @@ BotRoute bot_route(const GameState& game, size_t player, const Mover& mover,
             r.arrival[*ni] = a;
             r.first_step[*ni] = ci == *start_i ? static_cast<uint8_t>(d) : r.first_step[ci];
             r.via_lift[*ni] = r.via_lift[ci];
-            if (const auto ride = cage_lift_ride(game, nb.x, nb.y, a)) {
+            if (const auto ride = features.at(nb.x, nb.y).tag == FeatureTag::Cage
+                                      ? cage_lift_ride(game, nb.x, nb.y, a)
+                                      : std::nullopt) {
                 const auto li = r.index_of(ride->landing);
                 if (li && r.arrival[*li] == UNREACHED &&
                     !unsafe_for_route(threats, *li, ride->tick, t)) {

@@ -146,11 +146,24 @@ bool can_bomb_here(const GameState& game, const PlayerState& p, const BotMemory&
            game.tick >= mode_traits(game.mode).no_bomb_ticks;
 }
 
+// Whether a curse lies in the window: only there can a route that may pick one up differ from
+// one that may not.
+bool curse_in_window(const GameState& game, const ThreatWindow& w) {
+    for (int32_t y = std::max(w.y, 0); y < std::min(w.y + w.h, game.height); ++y) {
+        for (int32_t x = std::max(w.x, 0); x < std::min(w.x + w.w, game.width); ++x) {
+            const Cell c = game.cell_at(x, y);
+            if (c.kind() == CELL_ITEM && c.item_kind() == ItemKind::Curse) return true;
+        }
+    }
+    return false;
+}
+
 // What every bot of one tick shares, built when the first of them thinks: the threats alike
 // for all and the dynamite forecast. The bots write only inputs and memories, which neither reads.
 struct TickSenses {
     explicit TickSenses(const GameState& game)
-        : threats(bot_independent_threats(game)), forecast(game) {}
+        : threats(bot_independent_threats(game, &trolley_visits)), forecast(game, trolley_visits) {}
+    std::vector<uint32_t> trolley_visits;
     std::vector<CellThreat> threats;
     DynamiteForecast forecast;
 };
@@ -201,6 +214,11 @@ class Turn {
         const ZoneView zone = zone_view(game_, own, t);
 
         BotRoute route = bot_route(game_, i_, mover, threats, true);
+        const bool curse_near = curse_in_window(game_, window);
+        // The route that keeps off the curses, the same as this one where none lies about.
+        const auto curse_free = [&] {
+            return curse_near ? bot_route(game_, i_, mover, threats, false) : route;
+        };
         const uint32_t own_danger = danger_from_at(threats, own);
         std::optional<uint32_t> best_safe;
         for (size_t k = 0; k < route.arrival.size(); ++k) {
@@ -224,7 +242,7 @@ class Turn {
             return;
         }
         if (p_.downed()) {
-            const BotRoute walk = bot_route(game_, i_, mover, threats, false);
+            const BotRoute walk = curse_free();
             set_goal(mem_, fallback_goal(game_.players, i_, walk, threats, zone));
             dir_ = mem_.goal.kind == GOAL_NONE
                        ? NO_STEP
@@ -232,7 +250,7 @@ class Turn {
             stale_remote(no_safe_cell);
             return;
         }
-        standing_turn(profile, mover, own, window, threats, zone, t);
+        standing_turn(profile, mover, own, window, threats, zone, t, curse_free());
         stale_remote(no_safe_cell);
     }
 
@@ -264,8 +282,7 @@ class Turn {
 
     void standing_turn(const BotProfile& profile, const Mover& mover, CellXY own,
                        const ThreatWindow& window, const ThreatMap& threats, const ZoneView& zone,
-                       uint32_t t) {
-        BotRoute route = bot_route(game_, i_, mover, threats, false);
+                       uint32_t t, BotRoute route) {
         if (on_campaign_level(game_)) {
             const std::vector<CellXY> goals = level_goal_cells(game_, i_);
             if (!goals.empty() && !any_goal_cell_reached(goals, own, route))

@@ -3,12 +3,18 @@
 #include "core/src/bots/dynamite_forecast.hpp"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <vector>
 
+#include "core/src/bots/feature_view.hpp"
+#include "core/src/bots/threat_map.hpp"
+#include "core/src/bots/threat_sources.hpp"
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/game_map.hpp"
 
 namespace dunavrel_core {
 
@@ -24,20 +30,116 @@ TrainMover train_mover_of(const GameState& game) {
     return level && level->boss ? boss_train_mover(level->boss->kind) : nullptr;
 }
 
+// The cells a trolley may pass through, as far as it goes: from a cell it leaves along any
+// connection of the track there or straight on, and a wall stops it. No stage the forecast runs
+// makes or clears a wall, so no trolley of it goes anywhere else.
+std::vector<uint8_t> trolley_cells(const GameState& game) {
+    std::vector<uint8_t> cells(game.cells.size(), 0);
+    const auto* state = trick_slot<TrolleysState>(game);
+    if (!state) return cells;
+    const FeatureView features(game);
+    std::vector<uint8_t> seen(game.cells.size() * 4, 0);  // a cell and the way it was entered
+    std::vector<std::pair<CellXY, Direction>> todo;
+    const auto enter = [&](CellXY c, Direction d) {
+        const size_t i = cell_index(c.x, c.y, game.width);
+        cells[i] = 1;
+        if (d == Direction::None) return;
+        uint8_t& was = seen[4 * i + static_cast<uint8_t>(d)];
+        if (was == 0) todo.emplace_back(c, d);
+        was = 1;
+    };
+    for (const Trolley& t : state->trolleys) {
+        const CellXY c{cell_of(t.x), cell_of(t.y)};
+        if (!game.in_grid(c.x, c.y)) continue;
+        enter(c, t.stopped != 0 ? Direction::None : t.dir);
+        // Past its cell's centre it goes on into the next cell, whatever that has become.
+        const CellXY ahead{c.x + dir_dx(t.dir), c.y + dir_dy(t.dir)};
+        if (t.stopped == 0 && game.in_grid(ahead.x, ahead.y))
+            cells[cell_index(ahead.x, ahead.y, game.width)] = 1;
+    }
+    while (!todo.empty()) {
+        const auto [c, came] = todo.back();
+        todo.pop_back();
+        const LayoutFeature f = features.at(c.x, c.y);
+        for (const Direction d : DIRECTIONS) {
+            const bool connected =
+                f.tag == FeatureTag::Track && (f.a >> static_cast<uint8_t>(d) & 1) != 0;
+            if (d != came && !connected) continue;
+            const CellXY n{c.x + dir_dx(d), c.y + dir_dy(d)};
+            if (!game.in_grid(n.x, n.y) || game.cell_at(n.x, n.y).kind() == CELL_WALL) continue;
+            enter(n, d);
+        }
+    }
+    return cells;
+}
+
+// Whether a trick's stage of the tick can set a stick resting on `c` moving. The belts take a
+// stick only on a belt, the vents throw one only from a vent; the props, the cage lifts (which
+// load a stick only as it lands or is laid) and the tricks without a stage of their own never
+// move one at rest. The trolleys are weighed by resting_steps.
+bool trick_moves_resting_stick(const GameState& game, ArenaIndex trick, CellXY c) {
+    switch (trick) {
+        case ArenaIndex::Britagem:
+            return map_feature_at(game, c.x, c.y).tag == FeatureTag::Belt;
+        case ArenaIndex::Termal:
+            return map_feature_at(game, c.x, c.y).tag == FeatureTag::Vent;
+        case ArenaIndex::Galeria:
+        case ArenaIndex::Paiol:
+        case ArenaIndex::Cristal:
+        case ArenaIndex::Escorada:
+        case ArenaIndex::Gaiolas:
+        case ArenaIndex::Alagada:
+            return false;
+        default:
+            return trick != NO_TRICK && trick != NO_MODULE;
+    }
+}
+
+constexpr uint32_t ALWAYS = 4294967295u;
+
+// How many steps the stick `d` surely lies where it is, as far as the tricks go: every step for
+// one at rest that no trick moves. A trolley boards one only from within its cell, so one at
+// rest on a cell centre no trolley can reach stays too, and one it can reach stays for the
+// steps before a moving trolley first stands in its cell, as far as `visits` looked.
+uint32_t resting_steps(const GameState& game, const Dynamite& d, std::span<const ArenaIndex> tricks,
+                       std::span<const uint8_t> trolley_reach, std::span<const uint32_t> visits) {
+    if (d.kind != DynamiteKind::AtRest) return 0;
+    const CellXY c{cell_of(d.x), cell_of(d.y)};
+    bool trolleys = false;
+    for (const ArenaIndex trick : tricks) {
+        if (trick == ArenaIndex::Ramal) {
+            trolleys = true;
+        } else if (trick_moves_resting_stick(game, trick, c)) {
+            return 0;
+        }
+    }
+    if (!trolleys) return ALWAYS;
+    if (d.x != cell_centre(c.x) || d.y != cell_centre(c.y) || !game.in_grid(c.x, c.y)) return 0;
+    const size_t i = cell_index(c.x, c.y, game.width);
+    if (trolley_reach[i] == 0) return ALWAYS;
+    if (visits.size() != game.cells.size()) return 0;
+    return visits[i] == THREAT_NONE ? TROLLEY_LOOK_TICKS : visits[i] - 1;
+}
+
 }  // namespace
 
-DynamiteForecast::DynamiteForecast(const GameState& game) : game_(game) {
+DynamiteForecast::DynamiteForecast(const GameState& game, std::span<const uint32_t> trolley_visits)
+    : game_(game) {
     const auto tricks = running_tricks(game);
-    const bool no_tricks =
-        std::ranges::all_of(tricks, [](ArenaIndex t) { return t == NO_TRICK || t == NO_MODULE; });
     train_ = train_mover_of(game);
-    still_ = no_tricks && !train_;
+    const std::vector<uint8_t> trolley_reach =
+        runs_trick(game, ArenaIndex::Ramal) && !game.dynamite.empty() ? trolley_cells(game)
+                                                                      : std::vector<uint8_t>{};
     tracks_.resize(game.dynamite.size());
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const Dynamite& d = game.dynamite[i];
-        tracks_[i].id = d.id;
-        tracks_[i].at = i;
-        tracks_[i].now = {cell_of(d.x), cell_of(d.y)};
+        Track& t = tracks_[i];
+        t.id = d.id;
+        t.at = i;
+        t.now = {cell_of(d.x), cell_of(d.y)};
+        // Nothing but a trick or the train sets a resting stick moving: the stick stages move
+        // only sticks already on their way.
+        t.stays = train_ ? 0 : resting_steps(game, d, tricks, trolley_reach, trolley_visits);
     }
 }
 
@@ -78,8 +180,7 @@ CellXY DynamiteForecast::cell(StickLook look) {
     Track& t = tracks_[look.index];
     const uint32_t horizon = std::min(look.ticks, FORECAST_HORIZON_TICKS);
     const Dynamite& d = game_.dynamite[look.index];
-    if (horizon == 0 || (still_ && d.kind == DynamiteKind::AtRest))
-        return {cell_of(d.x), cell_of(d.y)};
+    if (horizon <= t.stays) return {cell_of(d.x), cell_of(d.y)};
     while (t.burnt.size() < horizon && !t.gone && steps_ < FORECAST_STEPS) step();
     return t.burnt.size() >= horizon ? t.burnt[horizon - 1] : t.now;
 }

@@ -27,7 +27,9 @@ struct StickLook {
 // answered from what was already run. The state must outlive the forecast and stay as it was.
 class DynamiteForecast {
   public:
-    explicit DynamiteForecast(const GameState& game);
+    // `trolley_visits`, when given, is what trolley_threats found of this state's trolleys: a
+    // stick only they may board is then known to lie still until one comes.
+    explicit DynamiteForecast(const GameState& game, std::span<const uint32_t> trolley_visits = {});
     ~DynamiteForecast();
     DynamiteForecast(const DynamiteForecast&) = delete;
     DynamiteForecast& operator=(const DynamiteForecast&) = delete;
@@ -43,6 +45,7 @@ class DynamiteForecast {
         size_t at = 0;  // where it was found last in the scratch list
         CellXY now;     // its cell when last found
         bool gone = false;
+        uint32_t stays = 0;  // the steps it surely lies where it is: a look no longer ends there
         std::vector<CellXY> burnt;  // burnt[k]: its cell on the step its fuse burnt k + 1 ticks
     };
     void step();
@@ -50,7 +53,6 @@ class DynamiteForecast {
     const GameState& game_;
     std::unique_ptr<GameState> scratch_;
     void (*train_)(GameState&) = nullptr;  // the level boss's train, when it has one
-    bool still_ = false;                   // no trick and no train moves a resting stick
     uint32_t steps_ = 0;
     std::vector<Track> tracks_;  // one per stick of the state, in list order
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/src/blasts.hpp"
+#include "core/src/bots/feature_view.hpp"
 #include "core/src/bots/threat_sources.hpp"
 #include "core/src/check.hpp"
 #include "core/src/game.hpp"
@@ -33,11 +34,11 @@ void fill_blocked(const GameState& game, ThreatMap& map) {
     if (game.mode == Mode::BattleRoyale || !runs_trick(game, ArenaIndex::Gaiolas) ||
         boss_moves_cages(game))
         return;
+    const FeatureView features(game);
     for (int32_t y = map.window.y; y < map.window.y + map.window.h; ++y) {
         for (int32_t x = map.window.x; x < map.window.x + map.window.w; ++x) {
             if (!game.in_grid(x, y)) continue;
-            if (map_feature_at(game, x, y).tag == FeatureTag::Cage)
-                map.blocked[*map.index_of({x, y})] = 1;
+            if (features.at(x, y).tag == FeatureTag::Cage) map.blocked[*map.index_of({x, y})] = 1;
         }
     }
 }

@@ -186,9 +186,11 @@ ThreatRecord planned_threat(const GameState& game, size_t player, const PlannedD
     return r;
 }
 
-void trolley_threats(const GameState& game, std::vector<CellThreat>& out) {
+void trolley_threats(const GameState& game, std::vector<CellThreat>& out,
+                     std::vector<uint32_t>* visits) {
     const auto* state = trick_slot<TrolleysState>(game);
     if (!state || state->trolleys.empty()) return;
+    if (visits) visits->assign(game.cells.size(), THREAT_NONE);
     // The trolleys' own stage on a copy: it moves each of them exactly as the tick will.
     GameState scratch = trolley_scratch(game);
     const size_t n = state->trolleys.size();
@@ -211,6 +213,10 @@ void trolley_threats(const GameState& game, std::vector<CellThreat>& out) {
             }
             any = true;
             if (t.countdown != 0) continue;
+            if (const CellXY at{cell_of(t.x), cell_of(t.y)}; visits && game.in_grid(at.x, at.y)) {
+                uint32_t& v = (*visits)[cell_index(at.x, at.y, game.width)];
+                v = std::min(v, k);
+            }
             CellXY near[3];
             const int n_near = trolley_reach(t, near);
             for (int j = 0; j < n_near; ++j) {
@@ -234,7 +240,8 @@ void trolley_threats(const GameState& game, std::vector<CellThreat>& out) {
     }
 }
 
-std::vector<CellThreat> bot_independent_threats(const GameState& game) {
+std::vector<CellThreat> bot_independent_threats(const GameState& game,
+                                                std::vector<uint32_t>* trolley_visits) {
     std::vector<CellThreat> out;
     for (int32_t y = 0; y < game.height; ++y) {
         for (int32_t x = 0; x < game.width; ++x) {
@@ -266,7 +273,7 @@ std::vector<CellThreat> bot_independent_threats(const GameState& game) {
                 }
                 break;
             case ArenaIndex::Ramal:
-                trolley_threats(game, out);
+                trolley_threats(game, out, trolley_visits);
                 break;
             case ArenaIndex::Gaiolas:
                 cage_threats(game, out);

@@ -48,11 +48,16 @@ struct CellWindow {
 
 // What threatens every bot alike, over the whole grid: flames, enemies, the boss, the arena's
 // tricks and sudden death. Built once a tick, it serves every bot's threat map.
-[[nodiscard]] std::vector<CellThreat> bot_independent_threats(const GameState& game);
+// `trolley_visits`, when given and trolleys run, receives what trolley_threats finds of them.
+[[nodiscard]] std::vector<CellThreat> bot_independent_threats(
+    const GameState& game, std::vector<uint32_t>* trolley_visits = nullptr);
 
 // The trolleys' runs over the next TROLLEY_LOOK_TICKS ticks, as each cell's padded window.
+// `visits`, when given, receives for every grid cell the first of those ticks on which a moving
+// trolley stands in it, THREAT_NONE for none.
 inline constexpr uint32_t TROLLEY_LOOK_TICKS = 180;
-void trolley_threats(const GameState& game, std::vector<CellThreat>& out);
+void trolley_threats(const GameState& game, std::vector<CellThreat>& out,
+                     std::vector<uint32_t>* visits = nullptr);
 
 // Each of the cells deadly over [start, end].
 inline void add_cells(std::vector<CellThreat>& out, std::span<const CellXY> cells, uint32_t start,

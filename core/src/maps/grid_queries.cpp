@@ -213,10 +213,14 @@ bool belts_reversed(const GameState& game) {
 
 int32_t move_step_ticks(const GameState& game, int32_t x, int32_t y, Direction dir,
                         int32_t ticks_per_cell) {
-    const int32_t b = std::max<int32_t>(ticks_per_cell, 1);
     const bool reversed = belts_reversed(game);
     const Direction here = belt_direction_at(game, x, y, reversed);
     const Direction next = belt_direction_at(game, x + dir_dx(dir), y + dir_dy(dir), reversed);
+    return belt_step_ticks(here, next, dir, ticks_per_cell);
+}
+
+int32_t belt_step_ticks(Direction here, Direction next, Direction dir, int32_t ticks_per_cell) {
+    const int32_t b = std::max<int32_t>(ticks_per_cell, 1);
     if (here == Direction::None && next == Direction::None) return b;
     const int32_t q = (CELL_UNITS + b / 2) / b;
     auto half = [&](Direction belt) {

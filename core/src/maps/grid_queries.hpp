@@ -95,6 +95,9 @@ struct LiftView {
 // counted.
 [[nodiscard]] int32_t move_step_ticks(const GameState& game, int32_t x, int32_t y, Direction dir,
                                       int32_t ticks_per_cell);
+// The same from the belt directions of the two cells, for callers that know them already.
+[[nodiscard]] int32_t belt_step_ticks(Direction here, Direction next, Direction dir,
+                                      int32_t ticks_per_cell);
 
 // The player's own speed in fixed-point units per tick.
 [[nodiscard]] int32_t player_base_speed(const PlayerState& p);

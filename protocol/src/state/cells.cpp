@@ -3,7 +3,9 @@
 // field-less variant is not on the wire and decodes as 0.
 #include "protocol/src/state/cells.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "protocol/src/records/wire_enums.hpp"
 
@@ -16,6 +18,8 @@ using dunavrel_core::Flame;
 
 constexpr uint8_t NO_CONTENT = dunavrel_core::CRATE_EMPTY;
 constexpr uint32_t CRYSTAL_SLANTS = 2;
+constexpr uint8_t CRATE_VARIANT = 2;
+constexpr uint8_t CRATE_KIND = CRATE_VARIANT + 3;
 constexpr uint32_t BREAKING_CRATE_VARIANT = 3;
 
 struct Content {
@@ -86,7 +90,7 @@ Cell read_cell(WireReader& r) {
     if (r.failed()) return {};
     const auto kind = static_cast<uint8_t>(variant + 3);
     switch (variant) {
-        case 2: {  // a crate: the content's tag and value
+        case CRATE_VARIANT: {  // a crate: the content's tag and value
             const Content c = read_content(r);
             return wire_cell(kind, c.tag, c.value);
         }
@@ -109,11 +113,50 @@ Cell read_cell(WireReader& r) {
 }
 
 void read_cell_list(WireReader& r, uint64_t count, std::vector<Cell>& out) {
-    read_list_into(r, count, [](WireReader& in) { return read_cell(in); }, out);
+    // Floors and walls, their one byte each, and crates with or without their content.
+    const auto plain = [](std::span<const uint8_t> bytes, std::span<Cell> cells) {
+        QuickRun run;
+        for (Cell& cell : cells) {
+            const std::span<const uint8_t> rest = bytes.subspan(run.bytes);
+            if (rest.empty()) break;
+            const uint8_t b = rest[0];
+            size_t took = 0;
+            if (b < WIRE_CELL_VARIANTS && FIELDLESS[b]) {
+                cell = wire_cell(static_cast<uint8_t>(b + 3), 0, 0);
+                took = 1;
+            } else if (b == CRATE_VARIANT && rest.size() >= 2 && rest[1] == 0) {
+                cell = wire_cell(CRATE_KIND, NO_CONTENT, 0);
+                took = 2;
+            } else if (b == CRATE_VARIANT && rest.size() >= 4 && rest[1] == 1 &&
+                       rest[2] < WIRE_CELL_CONTENTS &&
+                       (rest[2] != 0 || rest[3] < WIRE_ITEM_KINDS)) {
+                cell = wire_cell(CRATE_KIND, rest[2], rest[3]);
+                took = 4;
+            } else {
+                break;
+            }
+            run.bytes += took;
+            ++run.values;
+        }
+        return run;
+    };
+    read_list_quick_into(r, count, plain, [](WireReader& in) { return read_cell(in); }, out);
 }
 
 void read_cell_record_list(WireReader& r, uint64_t count, std::vector<Flame>& out) {
-    read_list_into(r, count, [](WireReader& in) { return read_cell_record(in); }, out);
+    // The cells that burn not, five zero bytes each: the records stay as they were made.
+    const auto cold = [](std::span<const uint8_t> bytes, std::span<Flame> flames) {
+        constexpr size_t N = CELL_RECORD_ROWS.size();
+        const size_t most = std::min(bytes.size(), flames.size() * N);
+        size_t zeros = 0;
+        for (uint64_t word = 0; zeros + sizeof word <= most; zeros += sizeof word) {
+            std::memcpy(&word, bytes.data() + zeros, sizeof word);
+            if (word != 0) break;
+        }
+        while (zeros < most && bytes[zeros] == 0) ++zeros;
+        return QuickRun{zeros / N, zeros / N * N};
+    };
+    read_list_quick_into(r, count, cold, [](WireReader& in) { return read_cell_record(in); }, out);
 }
 
 std::expected<Cell, DecodeError> decode_cell(WireReader& r) {

@@ -6,6 +6,7 @@
 // the map.
 #include "protocol/src/state/game_state.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/src/match/round_start.hpp"
@@ -134,10 +135,35 @@ void read_height(WireReader& r, G& g) {
 // The core walks its own sudden-death order; the cells are only checked.
 void read_collapse_cells(WireReader& r, G& g) {
     const uint64_t count = r.read_count();
-    for (uint64_t i = 0; i < count && !r.failed(); ++i) {
+    for (uint64_t i = 0; i < count && !r.failed();) {
+        // The pairs of one-byte values inside the grid (every pair of a grid under 64 cells a
+        // side), taken straight from the bytes; any other is read and checked below.
+        const std::span<const uint8_t> bytes = r.unread();
+        size_t used = 0;
+        // Eight pairs at a time first: a value inside is even (not negative) and under twice
+        // the side.
+        const auto x_end = static_cast<uint32_t>(std::min(2 * g.width, 0x80));
+        const auto y_end = static_cast<uint32_t>(std::min(2 * g.height, 0x80));
+        for (; count - i >= 8 && bytes.size() - used >= 16; i += 8, used += 16) {
+            uint32_t outside = 0;
+            for (size_t k = used; k < used + 16; k += 2) {
+                outside |= (bytes[k] & 1u) | (bytes[k + 1] & 1u) | uint32_t{bytes[k] >= x_end} |
+                           uint32_t{bytes[k + 1] >= y_end};
+            }
+            if (outside != 0) break;
+        }
+        for (; i < count && used + 1 < bytes.size(); ++i, used += 2) {
+            if (bytes[used] >= 0x80 || bytes[used + 1] >= 0x80) break;
+            const auto x = static_cast<int32_t>(unzigzag(bytes[used]));
+            const auto y = static_cast<int32_t>(unzigzag(bytes[used + 1]));
+            if (!g.in_grid(x, y)) break;
+        }
+        r.skip(used);
+        if (i == count) break;
         const size_t at = r.position();
         const CellXY c = read_pair(r);
         if (!r.failed() && !g.in_grid(c.x, c.y)) r.fail(DecodeErrorKind::InvalidValue, at);
+        ++i;
     }
 }
 
@@ -388,14 +414,15 @@ void copy_value(size_t row, const G& from, G& to) {
 }
 
 // Takes value `row` from the base when its bytes at the reader's place are the base's own and
-// every value its checks read was taken so too.
+// every value its checks read was taken so too; a state decoded over its own base already
+// holds it.
 bool copy_unchanged(WireReader& r, size_t row, uint32_t read_again, const DecodedState& base,
                     G& g) {
     if ((ROW_READS[row] & read_again) != 0) return false;
     const StateOffsets& at = *base.offsets;
     const size_t length = at[row + 1] - at[row];
     if (!r.same_bytes(base.bytes.subspan(at[row], length))) return false;
-    copy_value(row, *base.game, g);
+    if (base.game != &g) copy_value(row, *base.game, g);
     return true;
 }
 
@@ -495,7 +522,6 @@ std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_
     WireReader r(bytes);
     StateOffsets starts{};
     uint32_t read_again = 0;  // bit n - 1: value n was read, not copied
-    g.layout_variant = 0;
     for (size_t i = 0; i < GAME_STATE_ROWS.size(); ++i) {
         starts[i] = r.position();
         if (base && copy_unchanged(r, i, read_again, *base, g)) continue;

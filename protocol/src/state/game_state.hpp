@@ -50,8 +50,9 @@ struct DecodedState {
 
 // The same decoding into storage that is reused: `into`'s lists keep their capacity. With a
 // base, a value whose bytes are the base's own (and whose checks read only such values) is
-// copied from the base's state instead of read again. `offsets`, when given, receives the new
-// state's. On a refusal `into` holds no usable state.
+// copied from the base's state instead of read again; when `into` is the base's state itself,
+// such a value is left as it is, and only the values that changed are read. `offsets`, when
+// given, receives the new state's. On a refusal `into` holds no usable state.
 [[nodiscard]] std::expected<void, DecodeError> decode_server_state_into(
     std::span<const uint8_t> bytes, dunavrel_core::GameState& into, StateOffsets* offsets = nullptr,
     const DecodedState* base = nullptr);

@@ -92,45 +92,49 @@ std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
 
 namespace {
 
-// Patches the base and checks the hash: the bytes of the new state.
-std::expected<std::vector<uint8_t>, DeltaError> patched_bytes(std::span<const uint8_t> base_bytes,
-                                                              const ServerMsg::Delta& msg) {
-    auto bytes = apply_state_patch(base_bytes, msg.patch);
-    if (!bytes)
-        return std::unexpected(
-            DeltaError{.kind = DeltaErrorKind::BadPatch, .patch = bytes.error()});
-    const uint32_t hash = fnv1a_32(*bytes);
+// Patches the base into `out` and checks the hash: the bytes of the new state.
+std::expected<void, DeltaError> patch_into(std::span<const uint8_t> base_bytes,
+                                           const ServerMsg::Delta& msg, std::vector<uint8_t>& out) {
+    if (auto done = apply_state_patch_into(base_bytes, msg.patch, out); !done)
+        return std::unexpected(DeltaError{.kind = DeltaErrorKind::BadPatch, .patch = done.error()});
+    const uint32_t hash = fnv1a_32(out);
     if (hash != msg.hash)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::HashMismatch, .hash = hash});
-    return std::move(*bytes);
+    return {};
 }
 
 }  // namespace
 
 std::expected<DecodedDelta, DeltaError> decode_delta_state(std::span<const uint8_t> base_bytes,
                                                            const ServerMsg::Delta& msg) {
-    auto bytes = patched_bytes(base_bytes, msg);
-    if (!bytes) return std::unexpected(bytes.error());
-    auto game = decode_server_state(*bytes);
+    std::vector<uint8_t> bytes;
+    if (auto done = patch_into(base_bytes, msg, bytes); !done) return std::unexpected(done.error());
+    auto game = decode_server_state(bytes);
     if (!game)
         return std::unexpected(DeltaError{.kind = DeltaErrorKind::BadState, .state = game.error()});
-    return DecodedDelta{std::move(*bytes), std::move(*game)};
+    return DecodedDelta{std::move(bytes), std::move(*game)};
 }
 
 std::optional<ClientMsg> apply_delta_snapshot(SyncState& sync, const ServerMsg::Delta& msg,
                                               double now) {
     if (sync.base_bytes && sync.base_tick == msg.base_tick) {
-        auto bytes = patched_bytes(*sync.base_bytes, msg);
-        GameState& game = sync.spare.game;
-        StateOffsets offsets{};
-        const DecodedState base{*sync.base_bytes, &sync.base_game, &sync.base_offsets};
-        if (bytes && decode_server_state_into(*bytes, game, &offsets, &base)) {
-            sync.base_bytes = std::move(*bytes);
-            sync.base_tick = msg.tick;
-            sync.base_game = game;
-            sync.base_offsets = offsets;
-            push_snapshot(sync, snapshot_of(sync, std::move(game), msg.events, msg.tick), now);
-            return std::nullopt;
+        std::vector<uint8_t>& bytes = sync.spare.bytes;
+        if (patch_into(*sync.base_bytes, msg, bytes)) {
+            // The base's state turns into the new one where it lies: what the delta left byte
+            // for byte is not touched, and the store gets one copy.
+            StateOffsets offsets{};
+            const DecodedState base{*sync.base_bytes, &sync.base_game, &sync.base_offsets};
+            if (decode_server_state_into(bytes, sync.base_game, &offsets, &base)) {
+                std::swap(*sync.base_bytes, bytes);
+                sync.base_tick = msg.tick;
+                sync.base_offsets = offsets;
+                GameState& game = sync.spare.game;
+                game = sync.base_game;
+                push_snapshot(sync, snapshot_of(sync, std::move(game), msg.events, msg.tick), now);
+                return std::nullopt;
+            }
+            // The base's bytes decoded once, so they decode again to the state they held.
+            (void)decode_server_state_into(*sync.base_bytes, sync.base_game);
         }
     }
     if (sync.full_state_requested) return std::nullopt;

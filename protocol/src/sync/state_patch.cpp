@@ -54,6 +54,15 @@ class PatchReader {
 
 std::expected<std::vector<uint8_t>, PatchError> apply_state_patch(std::span<const uint8_t> base,
                                                                   std::span<const uint8_t> patch) {
+    std::vector<uint8_t> out;
+    if (auto done = apply_state_patch_into(base, patch, out); !done)
+        return std::unexpected(done.error());
+    return out;
+}
+
+std::expected<void, PatchError> apply_state_patch_into(std::span<const uint8_t> base,
+                                                       std::span<const uint8_t> patch,
+                                                       std::vector<uint8_t>& out) {
     PatchReader r(patch);
     const size_t size_at = r.position();
     auto target = r.read_varint();
@@ -61,7 +70,7 @@ std::expected<std::vector<uint8_t>, PatchError> apply_state_patch(std::span<cons
     if (*target > PATCH_TARGET_MAX)
         return PatchReader::fail(PatchErrorKind::TargetTooLarge, size_at);
 
-    std::vector<uint8_t> out;
+    out.clear();
     out.reserve(static_cast<size_t>(*target));
     // Signed and wide: a seek may take the cursor below 0, which only a copy refuses.
     int64_t cursor = 0;
@@ -99,7 +108,7 @@ std::expected<std::vector<uint8_t>, PatchError> apply_state_patch(std::span<cons
         cursor += n;
     }
     if (r.remaining() != 0) return PatchReader::fail(PatchErrorKind::TrailingBytes, r.position());
-    return out;
+    return {};
 }
 
 }  // namespace dunavrel_protocol

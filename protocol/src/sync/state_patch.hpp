@@ -40,6 +40,10 @@ struct PatchError {
 // The patched bytes, allocated once at their target size.
 [[nodiscard]] std::expected<std::vector<uint8_t>, PatchError> apply_state_patch(
     std::span<const uint8_t> base, std::span<const uint8_t> patch);
+// The same into `out`, whose capacity is kept; on an error `out` holds no usable bytes.
+[[nodiscard]] std::expected<void, PatchError> apply_state_patch_into(std::span<const uint8_t> base,
+                                                                     std::span<const uint8_t> patch,
+                                                                     std::vector<uint8_t>& out);
 
 // FNV-1a over 32 bits, one byte at a time.
 inline constexpr uint32_t FNV1A_32_OFFSET = 2'166'136'261u;

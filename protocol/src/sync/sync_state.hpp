@@ -57,6 +57,7 @@ struct SmoothOffset {
 // holds.
 struct ReusedState {
     dunavrel_core::GameState game;
+    std::vector<uint8_t> bytes;  // a delta's patched bytes, before they become the base's
     friend bool operator==(const ReusedState&, const ReusedState&) { return true; }
 };
 

@@ -46,6 +46,12 @@ class WireReader {
 
     // The next byte without taking it; -1 at the end or after a failure.
     [[nodiscard]] int peek() const { return pos_ < bytes_.size() && !failed() ? bytes_[pos_] : -1; }
+    // The bytes not read yet (none after a failure), for a decoder that takes a run of small
+    // values straight from them; `skip` then moves past the bytes it took.
+    [[nodiscard]] std::span<const uint8_t> unread() const {
+        return failed() ? std::span<const uint8_t>{} : bytes_.subspan(pos_);
+    }
+    void skip(size_t n) { pos_ += std::min(n, remaining()); }
     // Takes the next bytes when they are these.
     bool same_bytes(std::span<const uint8_t> expected) {
         if (failed() || bytes_.size() - pos_ < expected.size()) return false;
@@ -159,19 +165,24 @@ inline constexpr size_t LIST_RESERVE_BYTES = 1u << 20;
 // at once (every element takes at least one byte), and the whole list is drawn from the
 // reader's storage before anything is reserved: a list it cannot pay for is an invalid value
 // where its elements begin. `out` is cleared first and keeps its capacity.
-template <class T, class ReadOne>
-void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector<T>& out) {
-    out.clear();
-    if (r.failed()) return;
+template <class T>
+bool pay_for_list(WireReader& r, uint64_t count) {
+    if (r.failed()) return false;
     if (count > r.remaining()) {
         r.fail(DecodeErrorKind::EndOfInput, r.end());
-        return;
+        return false;
     }
     if (count > r.storage_left() / sizeof(T)) {
         r.fail(DecodeErrorKind::InvalidValue, r.position());
-        return;
+        return false;
     }
-    (void)r.draw_storage(static_cast<size_t>(count) * sizeof(T), r.position());
+    return r.draw_storage(static_cast<size_t>(count) * sizeof(T), r.position());
+}
+
+template <class T, class ReadOne>
+void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector<T>& out) {
+    out.clear();
+    if (!pay_for_list<T>(r, count)) return;
     if constexpr (std::is_trivially_copyable_v<T>) {
         // Paid for above, so it may be made at its length and filled in place.
         out.resize(static_cast<size_t>(count));
@@ -186,6 +197,36 @@ void read_list_into(WireReader& r, uint64_t count, ReadOne read_one, std::vector
             if (r.failed()) break;
             out.push_back(std::move(value));
         }
+    }
+    if (r.failed()) out.clear();
+}
+
+// How many elements a quick decoder made, and from how many bytes.
+struct QuickRun {
+    size_t values = 0;
+    size_t bytes = 0;
+};
+
+// The same for a trivially copyable T whose commonest forms `quick(bytes, values) -> QuickRun`
+// decodes straight from the unread bytes: as many of the first values as it can, each of them
+// value-initialised beforehand; the element it stops at is read by `read_one`. A grid's
+// thousands of plain cells cost a few instructions each.
+template <class T, class Quick, class ReadOne>
+void read_list_quick_into(WireReader& r, uint64_t count, Quick quick, ReadOne read_one,
+                          std::vector<T>& out) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out.clear();
+    if (!pay_for_list<T>(r, count)) return;
+    out.resize(static_cast<size_t>(count));
+    const std::span<T> values(out);
+    for (size_t i = 0; i < values.size();) {
+        const QuickRun run = quick(r.unread(), values.subspan(i));
+        r.skip(run.bytes);
+        i += run.values;
+        if (i == values.size()) break;
+        values[i] = read_one(r);
+        if (r.failed()) break;
+        ++i;
     }
     if (r.failed()) out.clear();
 }
