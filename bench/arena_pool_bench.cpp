@@ -361,12 +361,12 @@ core::CustomMap scenery_map_63() {
 
 void BM_SceneryRebuildOnA63CustomMap(benchmark::State& state) {
     const core::CustomMap map = scenery_map_63();
-    const core::PendingCustomMap pending(&map);
     core::MatchSetup setup;
     setup.players = 4;
     core::GameState game = core::new_game(setup, 11);
     game.map_choice.tag = core::MapChoiceTag::Custom;
     game.map_choice.custom = map.id;
+    game.custom_map = core::borrowed_custom_map(map);
     game.arena = core::ArenaIndex::Escorada;
     game.width = map.layout.width;
     game.height = map.layout.height;

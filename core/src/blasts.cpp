@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/boss_questions.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/game.hpp"
@@ -109,22 +109,13 @@ void break_crate(GameState& g, int32_t x, int32_t y, const Dynamite& stick) {
 
 uint8_t creature_hit_source(const GameState& g, const Dynamite& stick) {
     if (stick.barrel != 0) return HIT_CHARGE;
-    const std::optional<LevelBoss> boss = level_boss(g);
-    if (boss && boss->behaviour && boss->def() &&
-        boss->behaviour->special_blast_at(g, *boss->record, stick)) {
-        return HIT_SPECIAL;
-    }
-    return HIT_BLAST;
+    return boss_special_blast_at(g, stick) ? HIT_SPECIAL : HIT_BLAST;
 }
 
 void explode(GameState& g, const Dynamite& stick, std::vector<int32_t>& stack) {
     const CellXY c{cell_of(stick.x), cell_of(stick.y)};
     g.events.push_back(GameEvent::at(EventKind::Explosion, c.x, c.y));
-    if (const std::optional<LevelBossMut> boss = level_boss_mut(g); boss && boss->behaviour) {
-        if (const BossDef* def = boss->def()) {
-            boss->behaviour->on_explosion(*boss->record, *def, c.x, c.y, stick.owner);
-        }
-    }
+    tell_boss_of_explosion(g, c.x, c.y, stick.owner);
     flame_cell(g, c.x, c.y, stick, FLAME_SHAPE_CENTRE);
 
     const BlastArms arms = blast_arms(g, c.x, c.y, stick.power, stick.pierce != 0);

@@ -52,4 +52,8 @@ std::optional<std::string> read_env_direct(const Environment& env, std::string_v
     return read_utf8(env, std::string(name));
 }
 
+std::optional<std::string> campaign_dir_switch(const Environment& env) {
+    return read_env_var(env, "KOVARN_CAMPAIGN_DIR");
+}
+
 }  // namespace dunavrel_core::env

@@ -42,4 +42,9 @@ class Environment {
 [[nodiscard]] std::optional<std::string> read_env_direct(const Environment& env,
                                                          std::string_view name);
 
+// The campaign data folder switch: DUNAVREL_CAMPAIGN_DIR, else KOVARN_CAMPAIGN_DIR; none when
+// neither is set to valid UTF-8. Programs read it once at start-up and hand the folder to the
+// catalogue (`reload_campaign_catalog`).
+[[nodiscard]] std::optional<std::string> campaign_dir_switch(const Environment& env);
+
 }  // namespace dunavrel_core::env

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <variant>
@@ -17,8 +18,10 @@
 
 namespace dunavrel_core {
 
-// Plain data: owns all its lists, refers to nothing outside itself, and copies whole. Custom
-// maps and campaign levels are looked up by identity when needed.
+struct CustomMap;
+
+// Plain data: owns all its lists and copies whole. The one thing it refers to is the custom map
+// it plays, shared and never changed; campaign levels are looked up by identity when needed.
 struct GameState {
     std::vector<CellXY> spawns;  // start cell of each slot for this round
     std::vector<Cell> cells;     // width * height, row-major
@@ -49,6 +52,11 @@ struct GameState {
     uint16_t wall_drop = 0;
     ArenaIndex arena = ArenaIndex::Galeria;
     uint8_t layout_variant = 0;  // 1-based variant of a campaign level's layout; 0 the main one
+    // The custom map the match plays (its custom map choice's or its challenge level's), given
+    // by whoever builds or decodes the state. Not part of the state's value: it is not on the
+    // wire, in the hash or in equality, and a state without it plays as if the map were unknown.
+    std::shared_ptr<const CustomMap> custom_map;
+    static constexpr size_t MEMBERS_OUTSIDE_VALUE = 1;  // custom_map, the last member
 
     [[nodiscard]] bool in_grid(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < width && y < height;
@@ -62,12 +70,15 @@ struct GameState {
     // Round time limit in ticks of `tick`.
     [[nodiscard]] uint32_t time_limit_ticks() const { return rules.time_secs * TICKS_PER_SECOND; }
 
-    friend bool operator==(const GameState&, const GameState&) = default;
     auto fields() const {
         return std::tie(spawns, cells, flames, players, dynamite, cell_holds, events, mode_state,
                         map, module, module_map, width, height, rng, rules, map_choice, mode,
                         player_count, bot_count, steps, tick, next_dynamite_id, paused, paused_by,
                         phase, round, wall_drop, arena, layout_variant);
+    }
+    // The map handle is left out: two states of the same value are equal whoever gave it.
+    friend bool operator==(const GameState& a, const GameState& b) {
+        return a.fields() == b.fields();
     }
 };
 

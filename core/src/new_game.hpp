@@ -3,13 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/kit.hpp"
 #include "core/src/match_setup.hpp"
 #include "core/src/mode_state.hpp"
 
@@ -19,14 +20,19 @@ struct CustomMap;
 
 // The match of a setup and seed, round 1 set up, in the 180-tick start countdown. Never fails:
 // numbers are clamped and an unplayable map choice plays Galeria. `prepared` is the level state
-// of a campaign level start; it is taken when its variant is the setup's mode.
+// of a campaign level start; it is taken when its variant is the setup's mode. `custom_map` is
+// the custom map the setup's choice or the prepared challenge level names; the state keeps it
+// (`GameState::custom_map`) when it is the one named. A custom choice without it plays Galeria.
 [[nodiscard]] GameState new_game(const MatchSetup& setup, uint64_t seed,
-                                 std::optional<ModeState> prepared = std::nullopt);
+                                 std::optional<ModeState> prepared = std::nullopt,
+                                 std::shared_ptr<const CustomMap> custom_map = nullptr);
 
-// The choice itself when the mode can play it, else Fixed(Galeria).
-[[nodiscard]] MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode);
+// The choice itself when the mode can play it, else Fixed(Galeria). A custom choice is playable
+// only with its map given (`custom`, the map of that identity or nullptr).
+[[nodiscard]] MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode,
+                                                    const CustomMap* custom);
 
-// Whether a registered custom map can be played in the mode.
+// Whether a custom map can be played in the mode.
 [[nodiscard]] bool custom_map_allows_mode(const CustomMap& map, Mode mode);
 
 // Slots a battle-royale custom map of that side holds; 0 for a side that is not offered.

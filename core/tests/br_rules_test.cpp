@@ -132,13 +132,13 @@ TEST(BrRound, CustomMapTakesItsSpawnsCratesAndAnInwardChain) {
         EXPECT_EQ(teams.cells[static_cast<size_t>(c.x + c.y * 31)].kind(), CELL_FLOOR);
     }
 
-    // The round start plays the registered custom map when the match chose it.
+    // The round start plays the custom map the match chose and carries.
     TestMatch m;
     m.mode = Mode::BattleRoyale;
     m.players = 8;
     m.rules.slots = 8;
     GameState g = testing::make_match(m);
-    const PendingCustomMap pending(&map);
+    g.custom_map = borrowed_custom_map(map);
     g.map_choice.tag = MapChoiceTag::Custom;
     g.map_choice.custom = map.id;
     start_round(g);

@@ -260,30 +260,20 @@ TEST(CatalogSource, BuiltIn) {
     EXPECT_EQ(c.data_fingerprint, data_fingerprint(files));
 }
 
-TEST_F(DataFolder, SwitchChoosesTheFolder) {
+// The catalogue reads the folder it is handed, whatever the environment says; no folder is the
+// built-in files.
+TEST_F(DataFolder, TheCallerChoosesTheFolder) {
     write("campanha.toml", MAP_TEXT);
-    const char* const dunavrel = "DUNAVREL_CAMPAIGN_DIR";
-    const char* const kovarn = "KOVARN_CAMPAIGN_DIR";
-    ::unsetenv(dunavrel);
-    ::unsetenv(kovarn);
-    EXPECT_EQ(campaign_dir_switch(), std::nullopt);
-    EXPECT_EQ(load_campaign_source().source, "embutido");
-
-    ::setenv(kovarn, dir().c_str(), 1);
-    EXPECT_EQ(campaign_dir_switch(), dir());
-    const CampaignCatalog c = load_campaign_source();
+    ::setenv("KOVARN_CAMPAIGN_DIR", "/outra", 1);
+    const CampaignCatalog& c = reload_campaign_catalog(dir());
     EXPECT_EQ(c.source, dir());
     EXPECT_TRUE(c.map.has_value());
-
-    ::setenv(dunavrel, "/outra", 1);
-    EXPECT_EQ(campaign_dir_switch(), "/outra");
-    // A value that is not UTF-8 counts as unset.
-    ::setenv(dunavrel, "\xff", 1);
-    EXPECT_EQ(campaign_dir_switch(), dir());
-    ::setenv(kovarn, "\xfe", 1);
-    EXPECT_EQ(campaign_dir_switch(), std::nullopt);
-    ::unsetenv(dunavrel);
-    ::unsetenv(kovarn);
+    EXPECT_EQ(&campaign_catalog(), &c);
+    const CampaignCatalog& builtin = reload_campaign_catalog(std::nullopt);
+    ::unsetenv("KOVARN_CAMPAIGN_DIR");
+    EXPECT_EQ(builtin.source, "embutido");
+    EXPECT_EQ(&campaign_catalog(), &builtin);
+    EXPECT_EQ(c.source, dir()) << "the earlier catalogue stays valid";
 }
 
 TEST(CatalogLevels, CellIsBuiltOnceAndKeepsItsOutcome) {

@@ -120,7 +120,7 @@ TEST(CampaignRunStart, ChallengeMapLevel) {
     map.kind = CustomMapKind::Desafio;
     map.layout = run_level().layout;
     map.level = run_level(90, ObjFuga{});
-    const CustomMap& registered = register_custom_map(map);
+    const auto registered = std::make_shared<const CustomMap>(map);
 
     const struct {
         Difficulty difficulty;
@@ -132,22 +132,25 @@ TEST(CampaignRunStart, ChallengeMapLevel) {
         run.lives = 40;  // the run's own lives and kits are not used
         run.kits[1].fire = 5;
         const std::optional<GameState> game =
-            start_custom_campaign_level(run, registered.id, c.players, 0, 1);
+            start_custom_campaign_level(run, map.id, registered, c.players, 0, 1);
         ASSERT_TRUE(game.has_value());
         const auto& level = std::get<LevelState>(game->mode_state);
         EXPECT_EQ(level.lives, c.lives) << int(c.players);
         EXPECT_EQ(level.carried_kits, (std::array<Kit, 4>{}));
         EXPECT_EQ(level.is_custom_level, 1);
-        EXPECT_EQ(level.custom_map_id, registered.id);
+        EXPECT_EQ(level.custom_map_id, map.id);
+        EXPECT_EQ(game->custom_map, registered);
         EXPECT_EQ(level.level_index, 0xFFFF);
         EXPECT_EQ(level.friendly_fire, 1);
         EXPECT_FALSE(game->rules.sudden_death);
     }
     MapId missing;
     missing.bytes = {0x43, 0x43, 2};
-    EXPECT_FALSE(start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1),
-                                             missing, 1, 0, 1)
-                     .has_value());
+    for (const auto& given : {registered, std::shared_ptr<const CustomMap>()}) {
+        EXPECT_FALSE(start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1),
+                                                 missing, given, 1, 0, 1)
+                         .has_value());
+    }
 }
 
 TEST(CampaignRunBooking, MedalsBranchesAndEndings) {

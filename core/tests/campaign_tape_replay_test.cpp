@@ -52,10 +52,10 @@ TEST(RunTape, NoGameAndChangedContent) {
     map.layout = testing::run_level().layout;
     map.level = testing::run_level(60, ObjFuga{});
     map.level->text_hash = 0xa1b2c3d400000009ULL;
-    const CustomMap& registered = register_custom_map(map);
+    const auto given = std::make_shared<const CustomMap>(map);
 
     Tape challenge;
-    challenge.mapa = registered.id;
+    challenge.mapa = map.id;
     challenge.conteudo = 0xa1b2c3d400000009ULL;
     Tape unregistered = challenge;
     unregistered.mapa->bytes[0] = 0;
@@ -77,7 +77,7 @@ TEST(RunTape, NoGameAndChangedContent) {
     };
     for (const auto& c : cases) {
         ReplayWatch watch;
-        const TapeReport report = run_tape(c.tape, 1000, watch);
+        const TapeReport report = run_tape(c.tape, 1000, watch, given);
         EXPECT_EQ(report.no_game, c.no_game) << c.name;
         EXPECT_EQ(report.content_changed, c.changed) << c.name;
         if (c.no_game) {

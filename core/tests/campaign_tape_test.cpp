@@ -238,7 +238,7 @@ TEST(TapeGame, NewAttemptAndItsGame) {
     EXPECT_FALSE(tape_game(unknown).has_value());
     Tape map_tape;
     map_tape.mapa = MapId{};
-    EXPECT_FALSE(tape_game(map_tape).has_value()) << "a map that is not registered";
+    EXPECT_FALSE(tape_game(map_tape).has_value()) << "a map that is not given";
 }
 
 }  // namespace

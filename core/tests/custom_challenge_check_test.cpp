@@ -16,7 +16,13 @@ namespace {
 using namespace testing;
 using enum MapIssueKind;
 
-// A registered challenge on the fixture layout; `id_byte` keeps each test's map apart.
+// The maps the checks below look their challenges up in.
+CustomMapSet& challenge_maps() {
+    static CustomMapSet maps;
+    return maps;
+}
+
+// A challenge of challenge_maps() on the fixture layout; `id_byte` keeps each test's map apart.
 const CustomMap& register_challenge(uint8_t id_byte, CampaignLevel level) {
     CustomMap map;
     map.id.bytes = {0xc4, 0x46, id_byte};
@@ -24,7 +30,7 @@ const CustomMap& register_challenge(uint8_t id_byte, CampaignLevel level) {
     map.layout = level.layout;
     level.text_hash = challenge_level_key(map.id);
     map.level = std::move(level);
-    return register_custom_map(std::move(map));
+    return challenge_maps().add(std::move(map));
 }
 
 Tape challenge_tape(const MapId& id, std::vector<TapeRun> runs) {
@@ -37,7 +43,7 @@ Tape challenge_tape(const MapId& id, std::vector<TapeRun> runs) {
 
 std::optional<MapIssue> check(const MapId& id, const Tape& tape,
                               const std::function<bool()>& stop = {}) {
-    return check_challenge(id, tape_text(tape), stop);
+    return check_challenge(challenge_maps(), id, tape_text(tape), stop);
 }
 
 MapIssue tape_error(std::string message) {
@@ -108,11 +114,13 @@ TEST_F(CheckChallenge, EachRuleAndEachRefusalHasItsMessage) {
          tape_error("o Desafio " + custom_map_id_hex(unknown) + " não está no registro")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(check_challenge(c.id, c.text, {}), c.expected) << c.name;
+        EXPECT_EQ(check_challenge(challenge_maps(), c.id, c.text, {}), c.expected) << c.name;
     }
     // A text over 1 MiB is refused before it is read.
-    EXPECT_EQ(check_challenge(map.id, std::string(TAPE_TEXT_MAX_BYTES + 1, 'x'), {})->kind,
-              FitaInvalida);
+    EXPECT_EQ(
+        check_challenge(challenge_maps(), map.id, std::string(TAPE_TEXT_MAX_BYTES + 1, 'x'), {})
+            ->kind,
+        FitaInvalida);
 }
 
 TEST_F(CheckChallenge, MorePausesThanTheCeilingAreRefusedUnplayed) {

@@ -1,18 +1,18 @@
-// The custom-map registry across threads, its per-thread slots, and a custom map in play.
+// The owned table of custom maps, the map a state carries, and a custom map in play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <barrier>
-#include <thread>
+#include <memory>
 
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/state_hash.hpp"
 
 namespace dunavrel_core {
 namespace {
@@ -28,24 +28,24 @@ CustomMap arena_map(uint32_t salt) {
     return std::move(*map);
 }
 
-TEST(CustomMapRegistry, TwoThreadsRegisteringOneIdStoreOneRecord) {
+TEST(CustomMapSet, HoldsOneRecordAnIdAndItsHandlesOutliveTheSet) {
     const CustomMap map = arena_map(11);
-    ASSERT_EQ(find_custom_map(map.id), nullptr);
-    constexpr int THREADS = 4;
-    std::barrier start(THREADS);
-    std::array<const CustomMap*, THREADS> got{};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < THREADS; ++i) {
-        threads.emplace_back([&, i] {
-            CustomMap copy = map;
-            start.arrive_and_wait();
-            got[static_cast<size_t>(i)] = &register_custom_map(std::move(copy));
-        });
+    std::shared_ptr<const CustomMap> kept;
+    {
+        CustomMapSet maps;
+        EXPECT_EQ(maps.find(map.id), nullptr);
+        EXPECT_EQ(maps.share(map.id), nullptr);
+        const CustomMap& first = maps.add(map);
+        EXPECT_EQ(&maps.add(map), &first);
+        EXPECT_EQ(maps.size(), 1U);
+        EXPECT_EQ(maps.find(map.id), &first);
+        kept = maps.share(map.id);
+        EXPECT_EQ(kept.get(), &first);
+        EXPECT_EQ(maps.find(arena_map(12).id), nullptr);
     }
-    for (std::thread& t : threads) t.join();
-    for (const CustomMap* p : got) EXPECT_EQ(p, got[0]);
-    EXPECT_EQ(find_custom_map(map.id), got[0]);
-    EXPECT_EQ(got[0]->doc, map.doc);
+    // A state that carries the map keeps it after the table that gave it is gone.
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->doc, map.doc);
 }
 
 TEST(CustomMapRegistry, AnotherBodyUnderTheSameIdKeepsTheFirst) {
@@ -59,11 +59,12 @@ TEST(CustomMapRegistry, AnotherBodyUnderTheSameIdKeepsTheFirst) {
     ASSERT_TRUE(first && second);
     ASSERT_EQ(first->id, second->id);
 
-    const CustomMap& stored = register_custom_map(*first);
-    testing::internal::CaptureStderr();
-    const CustomMap& again = register_custom_map(*second);
-    const CustomMap& same = register_custom_map(*first);
-    const std::string warnings = testing::internal::GetCapturedStderr();
+    CustomMapSet maps;
+    const CustomMap& stored = maps.add(*first);
+    ::testing::internal::CaptureStderr();
+    const CustomMap& again = maps.add(*second);
+    const CustomMap& same = maps.add(*first);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(&again, &stored);
     EXPECT_EQ(&same, &stored);
     EXPECT_EQ(stored.doc, doc);
@@ -71,25 +72,44 @@ TEST(CustomMapRegistry, AnotherBodyUnderTheSameIdKeepsTheFirst) {
                             custom_map_id_hex(first->id) + "; fica o primeiro\n");
 }
 
-TEST(CustomMapRegistry, PendingMapIsFoundOnItsThreadOnly) {
-    const CustomMap outer = arena_map(13);
-    const CustomMap inner = arena_map(14);
-    EXPECT_EQ(pending_custom_map(), nullptr);
-    {
-        const PendingCustomMap a(&outer);
-        EXPECT_EQ(find_custom_map(outer.id), &outer);
-        {
-            const PendingCustomMap b(&inner);
-            EXPECT_EQ(find_custom_map(inner.id), &inner);
-            EXPECT_EQ(find_custom_map(outer.id), nullptr);
-        }
-        EXPECT_EQ(pending_custom_map(), &outer);
-        const CustomMap* elsewhere = &outer;
-        std::thread([&] { elsewhere = find_custom_map(outer.id); }).join();
-        EXPECT_EQ(elsewhere, nullptr);
+// The step reads the map the state carries and no table: a known map the state was not given
+// does not play, and the handle is no part of the state's value.
+TEST(CustomMapRegistry, AStateCarriesItsMapOutsideItsValue) {
+    CustomMap map = arena_map(13);
+    map.crate_percent = 0;
+    const MapId id = map.id;
+    (void)register_custom_map(map);
+    const auto given = std::make_shared<const CustomMap>(std::move(map));
+
+    MatchSetup setup;
+    setup.map_choice.tag = MapChoiceTag::Custom;
+    setup.map_choice.custom = id;
+    setup.players = 2;
+    const GameState without = new_game(setup, 5);
+    EXPECT_EQ(without.map_choice.tag, MapChoiceTag::Fixed) << "an unknown map plays Galeria";
+    EXPECT_EQ(without.custom_map, nullptr);
+
+    GameState with = new_game(setup, 5, std::nullopt, given);
+    EXPECT_EQ(with.map_choice, setup.map_choice);
+    EXPECT_EQ(with.custom_map, given);
+    EXPECT_EQ(&game_map_def(with), &given->layout);
+
+    // Another map under the wrong identity is not taken.
+    EXPECT_EQ(new_game(setup, 5, std::nullopt, std::make_shared<const CustomMap>(arena_map(14)))
+                  .custom_map,
+              nullptr);
+
+    GameState bare = with;
+    bare.custom_map.reset();
+    EXPECT_EQ(bare, with);
+    EXPECT_EQ(testing::state_hash(bare), testing::state_hash(with));
+    GameState copy = with;
+    for (int i = 0; i < 30; ++i) {
+        step_match(with);
+        step_match(copy);
     }
-    EXPECT_EQ(pending_custom_map(), nullptr);
-    EXPECT_EQ(find_custom_map(outer.id), nullptr);
+    EXPECT_EQ(copy.custom_map, given);
+    EXPECT_EQ(testing::state_hash(copy), testing::state_hash(with));
 }
 
 TEST(CustomMapRegistry, ACustomMapPlaysARound) {
@@ -112,7 +132,8 @@ TEST(CustomMapRegistry, ACustomMapPlaysARound) {
     ASSERT_TRUE(doc) << doc.error().message;
     auto built = build_custom_map(*doc, ENEMIES);
     ASSERT_TRUE(built) << built.error().front().message;
-    const CustomMap& map = register_custom_map(std::move(*built));
+    const auto map_handle = std::make_shared<const CustomMap>(std::move(*built));
+    const CustomMap& map = *map_handle;
 
     MatchSetup setup;
     setup.rules.time_secs = 3;
@@ -123,7 +144,7 @@ TEST(CustomMapRegistry, ACustomMapPlaysARound) {
     setup.mode = Mode::Classic;
     setup.players = 2;
     ASSERT_TRUE(custom_map_allows_mode(map, Mode::Classic));
-    GameState game = new_game(setup, 99);
+    GameState game = new_game(setup, 99, std::nullopt, map_handle);
     EXPECT_EQ(game.map_choice, setup.map_choice);
     EXPECT_EQ(&game_map_def(game), &map.layout);
     // No crate chance: the grid is the map's own, its fixed crate included.
@@ -146,7 +167,7 @@ TEST(CustomMapRegistry, ACustomMapPlaysARound) {
     CustomMapDoc challenge = new_custom_map_template(CustomMapKind::Desafio, 15, 13);
     auto level = build_custom_map(challenge, ENEMIES);
     ASSERT_TRUE(level);
-    EXPECT_FALSE(custom_map_allows_mode(register_custom_map(std::move(*level)), Mode::Classic));
+    EXPECT_FALSE(custom_map_allows_mode(*level, Mode::Classic));
 }
 
 }  // namespace

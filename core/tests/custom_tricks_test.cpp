@@ -80,14 +80,15 @@ TEST(CustomMapTricks, VentCountdown) {
     CustomMapDoc doc = galeria_with({{{3, 3}, U'n'}, {{3, 4}, U'e'}});
     auto built = build_custom_map(doc, TRICK_ENEMIES);
     ASSERT_TRUE(built);
-    const CustomMap& map = register_custom_map(std::move(*built));
+    const auto given = std::make_shared<const CustomMap>(std::move(*built));
+    const CustomMap& map = *given;
     MatchSetup setup;
     setup.rules.time_secs = 60;
     setup.rules.team_size = 1;
     setup.map_choice.tag = MapChoiceTag::Custom;
     setup.map_choice.custom = map.id;
     setup.players = 2;
-    GameState game = new_game(setup, 5);
+    GameState game = new_game(setup, 5, std::nullopt, given);
     ASSERT_EQ(game.map_choice, setup.map_choice);
 
     struct Case {

@@ -347,8 +347,6 @@ TEST(ValidateCustomMap, AChallengeWithAnErrorIsNeverPlayed) {
     EXPECT_EQ(coded(validated(boxed), "largada_sem_fuga").size(), 1U);
     put(boxed, 0, 5, U'.');
     EXPECT_TRUE(coded(validated(boxed), "largada_sem_fuga").empty());
-    // The pending map this thread had before is back afterwards.
-    EXPECT_EQ(pending_custom_map(), nullptr);
 }
 
 TEST(ValidateCustomMap, BattleRoyaleWellsAndFinalZones) {

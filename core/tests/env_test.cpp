@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/src/campaign/catalog_source.hpp"
-
 namespace dunavrel_core::env {
 namespace {
 

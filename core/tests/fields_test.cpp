@@ -46,6 +46,17 @@ constexpr size_t member_count() {
 template <class T>
 concept Record = requires(const T& t) { t.fields(); };
 
+// Members a record declares outside its value (GameState's custom map handle): left out of its
+// field list on purpose, and counted by the record itself.
+template <class T>
+constexpr size_t members_outside_value() {
+    if constexpr (requires { T::MEMBERS_OUTSIDE_VALUE; }) {
+        return T::MEMBERS_OUTSIDE_VALUE;
+    } else {
+        return 0;
+    }
+}
+
 template <class T>
 using FieldList = decltype(std::declval<const T&>().fields());
 
@@ -100,8 +111,8 @@ void walk(Walk& w) {
     } else if constexpr (Record<T>) {
         const std::string name = ::testing::internal::GetTypeName<T>();
         if (!w.records.insert(name).second) return;
-        if (!std::is_aggregate_v<T> ||
-            member_count<T>() != std::tuple_size_v<std::remove_cvref_t<FieldList<T>>>) {
+        if (!std::is_aggregate_v<T> || member_count<T>() - members_outside_value<T>() !=
+                                           std::tuple_size_v<std::remove_cvref_t<FieldList<T>>>) {
             w.uncovered.insert(name);
         }
         walk_all(w, std::type_identity<std::remove_cvref_t<FieldList<T>>>{});

@@ -62,9 +62,9 @@ TEST(GridQueries, GameMapDefFallbacks) {
     CustomMap map;
     map.id.bytes[0] = 0xCD;
     map.layout = arena_layout(ArenaIndex::Ramal);
-    const CustomMap& registered = register_custom_map(map);
+    g.custom_map = std::make_shared<const CustomMap>(map);
     g.map_choice.custom = map.id;
-    EXPECT_EQ(&game_map_def(g), &registered.layout);
+    EXPECT_EQ(&game_map_def(g), &g.custom_map->layout);
 
     // Campaign: no catalogue level falls back to the arena; variants count from 1.
     g.mode_state = LevelState{};
@@ -197,8 +197,8 @@ TEST(TrickSetup, CageGroupsEndAtTheFirstOddGroup) {
     CustomMap map;
     map.id.bytes[0] = 0x61;
     map.layout = *layout;
-    register_custom_map(map);
     GameState g = on_arena(ArenaIndex::Gaiolas);
+    g.custom_map = std::make_shared<const CustomMap>(map);
     g.map_choice.tag = MapChoiceTag::Custom;
     g.map_choice.custom = map.id;
     EXPECT_TRUE(std::get<CagesState>(new_trick_state(g, ArenaIndex::Gaiolas)).lifts.empty());
@@ -213,7 +213,7 @@ TEST(TrickSetup, CageGroupsEndAtTheFirstOddGroup) {
     ASSERT_TRUE(layout.has_value()) << layout.error();
     map.id.bytes[0] = 0x62;
     map.layout = *layout;
-    register_custom_map(map);
+    g.custom_map = std::make_shared<const CustomMap>(map);
     g.map_choice.custom = map.id;
     const auto t = std::get<TrolleysState>(new_trick_state(g, ArenaIndex::Ramal)).trolleys;
     ASSERT_EQ(t.size(), 2u);

@@ -127,12 +127,13 @@ TEST(SetupQueries, ItemLimits) {
 TEST(SetupQueries, KeepMapChoiceIfPlayable) {
     CustomMap gold_arena = arena_map(map_id(3), 50, 255);
     gold_arena.gold_rush = true;
-    const CustomMap& arena = register_custom_map(arena_map(map_id(4), 50, 255));
-    const CustomMap& gold = register_custom_map(gold_arena);
-    const CustomMap& br = register_custom_map(br_map(map_id(5), 31, 8));
+    CustomMapSet maps;
+    const CustomMap& arena = maps.add(arena_map(map_id(4), 50, 255));
+    const CustomMap& gold = maps.add(gold_arena);
+    const CustomMap& br = maps.add(br_map(map_id(5), 31, 8));
     CustomMap desafio_map = arena_map(map_id(6), 50, 255);
     desafio_map.kind = CustomMapKind::Desafio;
-    const CustomMap& desafio = register_custom_map(desafio_map);
+    const CustomMap& desafio = maps.add(desafio_map);
     const MapChoice galeria = fixed(ArenaIndex::Galeria);
     struct Case {
         const char* name;
@@ -155,13 +156,17 @@ TEST(SetupQueries, KeepMapChoiceIfPlayable) {
         {"desafio map", custom(desafio.id), Mode::Classic, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keep_map_choice_if_playable(c.choice, c.mode), c.kept ? c.choice : galeria)
+        EXPECT_EQ(keep_map_choice_if_playable(c.choice, c.mode, maps.find(c.choice.custom)),
+                  c.kept ? c.choice : galeria)
             << c.name;
     }
+    EXPECT_EQ(keep_map_choice_if_playable(custom(arena.id), Mode::Paint, &br), galeria)
+        << "the map given is another";
     const GameState g = new_game(setup_of(Mode::BattleRoyale, 4, 0, fixed(ArenaIndex::Paiol)), 1);
     EXPECT_EQ(g.arena, ArenaIndex::Galeria);
     EXPECT_EQ(g.map_choice, galeria);
-    const GameState d = new_game(setup_of(Mode::Deathmatch, 2, 0, custom(br.id)), 1);
+    const GameState d = new_game(setup_of(Mode::Deathmatch, 2, 0, custom(br.id)), 1, std::nullopt,
+                                 maps.share(br.id));
     EXPECT_EQ(d.map_choice, galeria);
 }
 
@@ -217,10 +222,11 @@ TEST(SetupQueries, BuiltinMapsByModeAndName) {
 }
 
 TEST(SetupQueries, Themes) {
-    const CustomMap& map = register_custom_map(arena_map(map_id(30), 50, 2));
+    const auto map = std::make_shared<const CustomMap>(arena_map(map_id(30), 50, 2));
     EXPECT_EQ(game_theme(new_game(setup_of(Mode::Classic, 2), 1)), 255) << "galeria";
     EXPECT_EQ(game_theme(new_game(setup_of(Mode::Classic, 2, 0, fixed(ArenaIndex::Paiol)), 1)), 0);
-    const GameState c = new_game(setup_of(Mode::Classic, 2, 0, custom(map.id)), 1);
+    const GameState c =
+        new_game(setup_of(Mode::Classic, 2, 0, custom(map->id)), 1, std::nullopt, map);
     EXPECT_EQ(game_theme(c), 6) << "the custom map's own theme";
     EXPECT_EQ(level_theme(c), 255) << "arena modes have no level";
 
@@ -260,11 +266,11 @@ TEST(SetupQueries, Themes) {
     CustomMap level_map = arena_map(map_id(31), 50, 255);
     level_map.theme = 8;
     level_map.level = plain_level();
-    const CustomMap& registered = register_custom_map(level_map);
     LevelStart start;
-    start.custom_map = registered.id;
+    start.custom_map = level_map.id;
     const GameState g = new_game(setup_of(Mode::Campaign, 1), 1,
-                                 ModeState{instantiate_arena(*level_map.level, 1, 1, start)});
+                                 ModeState{instantiate_arena(*level_map.level, 1, 1, start)},
+                                 std::make_shared<const CustomMap>(level_map));
     EXPECT_EQ(game_theme(g), 8) << "a custom level shows its map's theme";
 }
 

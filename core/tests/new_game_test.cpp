@@ -142,7 +142,8 @@ TEST(NewGame, ClampsPlayersTeamsSlotsAndRules) {
 }
 
 TEST(NewGame, BattleRoyaleMapSetsTheSlots) {
-    const CustomMap& map = register_custom_map(br_map(map_id(1), 45, 16));
+    const auto given = std::make_shared<const CustomMap>(br_map(map_id(1), 45, 16));
+    const CustomMap& map = *given;
     struct Case {
         const char* name;
         uint8_t players, bots, team_size;
@@ -156,7 +157,7 @@ TEST(NewGame, BattleRoyaleMapSetsTheSlots) {
     for (const Case& c : cases) {
         MatchSetup s = setup_of(Mode::BattleRoyale, c.players, c.bots, custom(map.id));
         s.rules.team_size = c.team_size;
-        const GameState g = new_game(s, 3);
+        const GameState g = new_game(s, 3, std::nullopt, given);
         EXPECT_EQ(g.map_choice, custom(map.id)) << c.name;
         EXPECT_EQ(g.player_count, c.e_players) << c.name;
         EXPECT_EQ(g.bot_count, c.e_bots) << c.name;
@@ -187,7 +188,8 @@ TEST(NewGame, RandomMapTakesExactlyOneDraw) {
 TEST(NewGame, FixedAndCustomChoicesDrawNothingBeforeTheRound) {
     const Rules rules = TestMatch::default_rules();
     const std::vector<ItemKind> bag = item_pool(item_tables::COMMON, rules);
-    const CustomMap& map = register_custom_map(arena_map(map_id(2), 40, 5));
+    const auto given = std::make_shared<const CustomMap>(arena_map(map_id(2), 40, 5));
+    const CustomMap& map = *given;
     struct Case {
         const char* name;
         MapChoice choice;
@@ -201,7 +203,8 @@ TEST(NewGame, FixedAndCustomChoicesDrawNothingBeforeTheRound) {
         {"custom map, its own crate share", custom(map.id), &map.layout, 40, ArenaIndex::Ramal},
     };
     for (const Case& c : cases) {
-        const GameState g = new_game(setup_of(Mode::Classic, 2, 0, c.choice), 1234);
+        const GameState g =
+            new_game(setup_of(Mode::Classic, 2, 0, c.choice), 1234, std::nullopt, given);
         uint64_t rng = 1234;
         EXPECT_EQ(g.cells, build_round_grid(*c.layout, c.percent, rng, bag)) << c.name;
         EXPECT_EQ(g.rng, rng) << c.name;

@@ -285,11 +285,10 @@ TEST(RoundStart, CustomMapCrateShareAndFallbackToItsArena) {
     map.spawn_cells.assign(map.layout.spawns.begin(), map.layout.spawns.end());
     map.crate_percent = 0;
     map.base_arena = 3;
-    register_custom_map(map);
     MatchSetup s = setup_of(Mode::Classic, 2);
     s.map_choice.tag = MapChoiceTag::Custom;
     s.map_choice.custom = map.id;
-    GameState g = new_game(s, 77);
+    GameState g = new_game(s, 77, std::nullopt, std::make_shared<const CustomMap>(map));
     for (size_t i = 0; i < g.cells.size(); ++i) {
         if (map.layout.cells[i].kind == LayoutKind::Random) {
             EXPECT_EQ(g.cells[i], Cell::floor()) << "crate share 0";
@@ -298,7 +297,7 @@ TEST(RoundStart, CustomMapCrateShareAndFallbackToItsArena) {
     EXPECT_EQ(g.arena, ArenaIndex::Britagem);
     EXPECT_TRUE(std::holds_alternative<BeltsState>(g.map)) << "the base arena's trick";
 
-    // A map that is not registered plays the built-in arena of the match's index.
+    // A map the state does not carry plays the built-in arena of the match's index.
     g.map_choice.custom = round_map_id(250);
     uint64_t rng = g.rng;
     const std::vector<ItemKind> bag = item_pool(item_tables::COMMON, g.rules);
@@ -336,10 +335,10 @@ TEST(RoundStart, CustomLevelWithoutALevelBuilderStillStarts) {
     map.layout = builtin_arenas()[0].layout;
     map.level = CampaignLevel{};
     map.level->layout = builtin_arenas()[3].layout;
-    register_custom_map(map);
     TestMatch m;
     m.mode = Mode::Campaign;
     GameState g = make_match(m);
+    g.custom_map = std::make_shared<const CustomMap>(map);
     auto& level = std::get<LevelState>(g.mode_state);
     level.is_custom_level = 1;
     level.custom_map_id = map.id;

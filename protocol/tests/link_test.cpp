@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/src/maps/custom/id.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/tests/support/bytes.hpp"

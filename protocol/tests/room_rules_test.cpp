@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
-#include "core/src/maps/custom/registry.hpp"
 #include "protocol/src/rooms/rules.hpp"
 
 using namespace dunavrel_core;

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/campaign/catalog_source.hpp"
+#include "core/src/env.hpp"
 #include "core/src/game.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
@@ -18,7 +18,8 @@ namespace dunavrel_tools {
 using namespace dunavrel_core;
 
 std::filesystem::path tape_folder() {
-    if (const std::optional<std::string> dir = campaign_dir_switch())
+    if (const std::optional<std::string> dir =
+            env::campaign_dir_switch(env::Environment::process()))
         return std::filesystem::path(*dir) / "fitas";
     const std::filesystem::path here("campanha/fitas");
     std::error_code error;

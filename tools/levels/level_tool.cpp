@@ -16,6 +16,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/check/check_catalog_level.hpp"
+#include "core/src/env.hpp"
 #include "tools/levels/level_tapes.hpp"
 
 namespace {
@@ -130,6 +131,10 @@ int replay(const std::vector<std::string>& ids) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The data folder switch is read once, here.
+    if (const std::optional<std::string> folder =
+            dunavrel_core::env::campaign_dir_switch(dunavrel_core::env::Environment::process()))
+        (void)dunavrel_core::reload_campaign_catalog(folder);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string command = args.empty() ? "" : args.front();
     const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());

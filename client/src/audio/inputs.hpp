@@ -119,7 +119,7 @@ inline std::optional<std::string> level_music_name(const dunavrel_core::GameStat
     const auto* level = std::get_if<core::LevelState>(&game.mode_state);
     if (level == nullptr) return std::nullopt;
     if (level->is_custom_level != 0) {
-        const core::CustomMap* map = core::find_custom_map(level->custom_map_id);
+        const core::CustomMap* map = core::played_custom_map(game, level->custom_map_id);
         if (map == nullptr || !map->level || !map->doc.desafio) return std::nullopt;
         return map->doc.desafio->musica;
     }

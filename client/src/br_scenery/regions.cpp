@@ -59,7 +59,7 @@ std::vector<uint8_t> layout_walls(const core::GameState& game) {
 
 uint8_t theme_key_of(const core::GameState& game) {
     if (game.map_choice.tag != core::MapChoiceTag::Custom) return REGIONS_APPLY;
-    const core::CustomMap* map = core::find_custom_map(game.map_choice.custom);
+    const core::CustomMap* map = core::played_custom_map(game, game.map_choice.custom);
     return map != nullptr ? map->theme : REGIONS_APPLY;
 }
 

@@ -2,6 +2,8 @@
 // the tapes, and the seams of the session, the results, the HUD and the looks that it fills.
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign/inputs.hpp"
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/env.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/app/condition.hpp"
 
@@ -106,9 +108,13 @@ void plugin(engine::App& app) {
                     engine::chain(system<&autosave_campaign>(), system<&finish_campaign_level>())
                         .run_if(&in_match_with_match));
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&flush_campaign_tape>());
-    // The data folder is a start-up switch: read once, not every frame.
-    if (core::env::read_env_var(env, "KOVARN_CAMPAIGN_DIR"))
+    // The data folder is a start-up switch: read once, its catalogue loaded now, and F5 reloads
+    // from it.
+    if (const std::optional<std::string> folder = core::env::campaign_dir_switch(env)) {
+        const core::CampaignCatalog& catalog = core::reload_campaign_catalog(folder);
+        inputs::log()->info("campanha lida de {}", catalog.source);
         app.add_systems(engine::Update, system<&reload_campaign_on_f5>());
+    }
     app.add_systems(engine::Update, system<&keep_campaign_seams>());
     // The automated runs take their own road into the match.
     const bool autoshot = core::env::read_env_direct(env, "KOVARN_AUTOSHOT").has_value();

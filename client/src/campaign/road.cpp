@@ -217,7 +217,9 @@ void enter_match_once(engine::SystemCtx& ctx) {
 void reload_campaign_on_f5(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!inputs::f5_pressed(world)) return;
-    const core::CampaignCatalog& catalog = core::reload_campaign_catalog();
+    // The folder the catalogue was loaded from at start-up.
+    const core::CampaignCatalog& catalog =
+        core::reload_campaign_catalog(core::campaign_catalog().source);
     inputs::log()->info("campanha recarregada de {}", catalog.source);
     const session::Match* match = inputs::match(world);
     if (match == nullptr || level_of(match->game) == nullptr) return;

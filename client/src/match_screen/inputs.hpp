@@ -19,7 +19,7 @@
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 

@@ -19,7 +19,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

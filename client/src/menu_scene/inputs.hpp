@@ -16,7 +16,7 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/time.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
@@ -78,7 +78,8 @@ inline bool home(const dunavrel_engine::World& world) {
 inline std::optional<uint8_t> choice_theme(const dunavrel_core::MapChoice& choice,
                                            dunavrel_core::Mode mode) {
     if (mode == dunavrel_core::Mode::BattleRoyale) return std::nullopt;
-    const dunavrel_core::MapChoice kept = dunavrel_core::keep_map_choice_if_playable(choice, mode);
+    const dunavrel_core::MapChoice kept = dunavrel_core::keep_map_choice_if_playable(
+        choice, mode, dunavrel_core::find_custom_map(choice.custom));
     uint8_t theme = 255;
     switch (kept.tag) {
         case dunavrel_core::MapChoiceTag::Fixed:

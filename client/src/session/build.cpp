@@ -5,7 +5,7 @@
 #include "client/src/session/default_rules.hpp"
 #include "client/src/session/inputs.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/ecs/log.hpp"
 
@@ -64,8 +64,9 @@ LocalConfig local_match_config(const MatchSetup& setup) {
     core::MatchSetup& config = out.config;
     config.mode = setup.mode;
     config.rules = rules_for_mode(setup, setup.mode);
+    const MapChoice chosen = map_choice_of(setup, setup.mode);
     config.map_choice =
-        core::keep_map_choice_if_playable(map_choice_of(setup, setup.mode), setup.mode);
+        core::keep_map_choice_if_playable(chosen, setup.mode, core::find_custom_map(chosen.custom));
     if (setup.mode == Mode::BattleRoyale) {
         if (config.map_choice.tag == core::MapChoiceTag::Custom)
             config.rules.slots = custom_map_slots(config.map_choice, config.rules.slots);
@@ -114,7 +115,9 @@ void create_local_match(dunavrel_engine::SystemCtx& ctx) {
             ctx.commands().add([id](dunavrel_engine::World& w) { mark_custom_map_played(w, id); });
         }
     }
-    core::GameState game = core::new_game(local.config, seed_now(world, local.config.players));
+    core::GameState game =
+        core::new_game(local.config, seed_now(world, local.config.players), std::nullopt,
+                       core::shared_custom_map(local.config.map_choice.custom));
     ctx.commands().add(
         [game = std::move(game), n = local.local_players](dunavrel_engine::World& w) mutable {
             insert_match(w, std::move(game), n);
@@ -140,7 +143,9 @@ void restart_match(dunavrel_engine::World& world) {
     setup.mode = old.mode;
     setup.players = old.player_count;
     setup.bots = old.bot_count;
-    core::GameState game = core::new_game(setup, seed_now(world, setup.players));
+    // The restarted match plays the map the old one carried.
+    core::GameState game =
+        core::new_game(setup, seed_now(world, setup.players), std::nullopt, old.custom_map);
     const ViewSize view = match_view_size(game);
     inputs::reset_view(world, view.cols, view.rows, view.royale);
     auto live = world.resource_mut<Match>();

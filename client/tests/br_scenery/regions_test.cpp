@@ -156,7 +156,7 @@ TEST(BrRegionsBuild, ACustomMapThemesTheWholeArena) {
     g.map_choice.tag = core::MapChoiceTag::Custom;
     g.map_choice.custom = themed.id;
     {
-        const core::PendingCustomMap pending(&themed);
+        g.custom_map = core::borrowed_custom_map(themed);
         BrRegions r;
         build_br_regions(r, g);
         EXPECT_TRUE(r.regions.empty());
@@ -169,7 +169,8 @@ TEST(BrRegionsBuild, ACustomMapThemesTheWholeArena) {
         build_br_regions(plain, g);
         EXPECT_EQ(theme_at(plain, 5, 5), std::nullopt);
     }
-    // A map that is not registered counts as none: the regions apply.
+    // A map the state does not carry counts as none: the regions apply.
+    g.custom_map.reset();
     BrRegions unknown;
     build_br_regions(unknown, g);
     EXPECT_EQ(unknown.theme_key, REGIONS_APPLY);

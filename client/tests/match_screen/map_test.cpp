@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/src/match_screen/match_screen.hpp"
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {

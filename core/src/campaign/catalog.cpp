@@ -56,7 +56,7 @@ std::expected<T, std::string> parse_then(
 
 CatalogSlot& process_slot() {
     // Never destroyed: references into its catalogues must outlive every other static.
-    static CatalogSlot* slot = new CatalogSlot([] { return load_campaign_source(); });
+    static auto* slot = new CatalogSlot([] { return load_campaign_source_from(std::nullopt); });
     return *slot;
 }
 
@@ -143,7 +143,11 @@ const CampaignCatalog& CatalogSlot::get() {
 }
 
 const CampaignCatalog& CatalogSlot::reload() {
-    auto fresh = std::make_unique<const CampaignCatalog>(build_());
+    return reload(build_);
+}
+
+const CampaignCatalog& CatalogSlot::reload(const Builder& build) {
+    auto fresh = std::make_unique<const CampaignCatalog>(build());
     std::unique_lock write(lock_);
     current_ = fresh.get();
     kept_.push_back(std::move(fresh));
@@ -154,8 +158,8 @@ const CampaignCatalog& campaign_catalog() {
     return process_slot().get();
 }
 
-const CampaignCatalog& reload_campaign_catalog() {
-    return process_slot().reload();
+const CampaignCatalog& reload_campaign_catalog(const std::optional<std::string>& folder) {
+    return process_slot().reload([&] { return load_campaign_source_from(folder); });
 }
 
 }  // namespace dunavrel_core

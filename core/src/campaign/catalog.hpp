@@ -112,8 +112,10 @@ class CatalogSlot {
 
     // The catalogue, built on the first call; concurrent first callers share the one build.
     [[nodiscard]] const CampaignCatalog& get();
-    // Builds a fresh catalogue outside the lock and swaps it in.
+    // Builds a fresh catalogue outside the lock and swaps it in: by the slot's own builder, or by
+    // another one.
     const CampaignCatalog& reload();
+    const CampaignCatalog& reload(const Builder& build);
 
   private:
     Builder build_;
@@ -122,9 +124,11 @@ class CatalogSlot {
     std::vector<std::unique_ptr<const CampaignCatalog>> kept_;
 };
 
-// The process-wide catalogue, built from `load_campaign_source` on first use; never freed.
+// The process-wide catalogue: the built-in files' on first use, or the one last loaded by
+// `reload_campaign_catalog`; never freed.
 [[nodiscard]] const CampaignCatalog& campaign_catalog();
-// Rebuilds the process-wide catalogue from its source and makes it the current one.
-const CampaignCatalog& reload_campaign_catalog();
+// Builds the catalogue of a data folder's files (the built-in ones without a folder) and makes
+// it the current one. The folder comes from the program's start-up switch, read by the caller.
+const CampaignCatalog& reload_campaign_catalog(const std::optional<std::string>& folder);
 
 }  // namespace dunavrel_core

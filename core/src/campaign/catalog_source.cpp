@@ -113,21 +113,9 @@ std::vector<CampaignFile> builtin_campaign_source() {
     return files;
 }
 
-std::optional<std::string> campaign_dir_switch(const env::Environment& environment) {
-    return env::read_env_var(environment, "KOVARN_CAMPAIGN_DIR");
-}
-
-std::optional<std::string> campaign_dir_switch() {
-    return campaign_dir_switch(env::Environment::process());
-}
-
 CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder) {
     if (!folder) return parse_campaign_catalog(builtin_campaign_source(), "embutido");
     return parse_campaign_catalog(read_campaign_folder(fs::path(*folder)), *folder);
-}
-
-CampaignCatalog load_campaign_source() {
-    return load_campaign_source_from(campaign_dir_switch());
 }
 
 }  // namespace dunavrel_core

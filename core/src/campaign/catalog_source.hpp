@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
-#include "core/src/env.hpp"
 
 namespace dunavrel_core {
 
@@ -30,16 +29,8 @@ void sort_campaign_paths(std::vector<std::filesystem::path>& paths);
 // The source list of the files compiled into the program; their texts are referred to.
 [[nodiscard]] std::vector<CampaignFile> builtin_campaign_source();
 
-// The data folder named by the environment: DUNAVREL_CAMPAIGN_DIR, else KOVARN_CAMPAIGN_DIR;
-// none when neither is set to valid UTF-8. The core's only read of the environment.
-[[nodiscard]] std::optional<std::string> campaign_dir_switch(const env::Environment& environment);
-// The same over the process environment.
-[[nodiscard]] std::optional<std::string> campaign_dir_switch();
-
 // The catalogue of `folder`'s files (`source` the folder as given), or of the built-in files
 // (`source` "embutido") when there is no folder.
 [[nodiscard]] CampaignCatalog load_campaign_source_from(const std::optional<std::string>& folder);
-// The catalogue of the source the environment chooses; the process-wide one is not touched.
-[[nodiscard]] CampaignCatalog load_campaign_source();
 
 }  // namespace dunavrel_core

@@ -33,7 +33,8 @@ ArenaIndex first_trick_arena(const CampaignLevel& level) {
 }
 
 GameState level_game(const CampaignLevel& level, Difficulty difficulty, uint8_t players,
-                     uint8_t bots, uint64_t seed, const LevelStart& start) {
+                     uint8_t bots, uint64_t seed, const LevelStart& start,
+                     std::shared_ptr<const CustomMap> custom_map = nullptr) {
     MatchSetup setup;
     setup.rules = campaign_level_rules(level, difficulty);
     setup.map_choice = MapChoice{MapChoiceTag::Fixed, first_trick_arena(level), {}};
@@ -41,7 +42,7 @@ GameState level_game(const CampaignLevel& level, Difficulty difficulty, uint8_t 
     setup.players = static_cast<uint8_t>(players + bots);
     setup.bots = bots;
     LevelState state = instantiate_arena(level, players, static_cast<uint8_t>(difficulty), start);
-    return new_game(setup, seed, ModeState{std::move(state)});
+    return new_game(setup, seed, ModeState{std::move(state)}, std::move(custom_map));
 }
 
 }  // namespace
@@ -124,9 +125,9 @@ std::optional<GameState> start_campaign_level(const CampaignRun& run, std::strin
 }
 
 std::optional<GameState> start_custom_campaign_level(const CampaignRun& run, const MapId& map,
+                                                     std::shared_ptr<const CustomMap> custom,
                                                      uint8_t players, uint8_t bots, uint64_t seed) {
-    const CustomMap* custom = find_custom_map(map);
-    if (!custom || !custom->level) return std::nullopt;
+    if (!custom || custom->id != map || !custom->level) return std::nullopt;
     const uint8_t p = seated_players(players);
     const uint8_t h = seated_bots(bots, p);
 
@@ -135,7 +136,8 @@ std::optional<GameState> start_custom_campaign_level(const CampaignRun& run, con
     start.custom_map = map;
     start.lives = static_cast<uint8_t>(2 * p + base_lives(run.difficulty) - 2);
     start.friendly_fire = run.friendly_fire ? 1 : 0;
-    return level_game(*custom->level, run.difficulty, p, h, seed, start);
+    const CampaignLevel& level = *custom->level;
+    return level_game(level, run.difficulty, p, h, seed, start, std::move(custom));
 }
 
 }  // namespace dunavrel_core

@@ -75,12 +75,11 @@ struct CatalogLevelRef {
                                                             uint8_t players, uint8_t bots,
                                                             uint64_t seed);
 
-// The game of a registered challenge map's campaign level: the run's difficulty and friendly
-// fire, empty kits and 2 x players + base lives - 2. None when the map is not registered or has
-// no campaign level.
-[[nodiscard]] std::optional<GameState> start_custom_campaign_level(const CampaignRun& run,
-                                                                   const MapId& map,
-                                                                   uint8_t players, uint8_t bots,
-                                                                   uint64_t seed);
+// The game of challenge map `map`'s campaign level, the state carrying the map (`custom`, the
+// map of that identity): the run's difficulty and friendly fire, empty kits and 2 x players +
+// base lives - 2. None when `custom` is not that map or has no campaign level.
+[[nodiscard]] std::optional<GameState> start_custom_campaign_level(
+    const CampaignRun& run, const MapId& map, std::shared_ptr<const CustomMap> custom,
+    uint8_t players, uint8_t bots, uint64_t seed);
 
 }  // namespace dunavrel_core

@@ -120,10 +120,11 @@ CampaignRun tape_campaign_run(const Tape& tape) {
     return run;
 }
 
-std::optional<GameState> tape_game(const Tape& tape) {
+std::optional<GameState> tape_game(const Tape& tape, std::shared_ptr<const CustomMap> custom) {
     const CampaignRun run = tape_campaign_run(tape);
     if (tape.mapa) {
-        return start_custom_campaign_level(run, *tape.mapa, tape.pessoas, tape.bots, tape.semente);
+        return start_custom_campaign_level(run, *tape.mapa, std::move(custom), tape.pessoas,
+                                           tape.bots, tape.semente);
     }
     return start_campaign_level(run, tape.fase, tape.pessoas, tape.bots, tape.semente);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <expected>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +78,8 @@ void push_tape_input(Tape& tape, const std::array<uint8_t, 4>& inputs);
 [[nodiscard]] CampaignRun tape_campaign_run(const Tape& tape);
 
 // The game the tape was played in, started again; none when its level or map cannot be found
-// or built.
-[[nodiscard]] std::optional<GameState> tape_game(const Tape& tape);
+// or built. A challenge tape plays `custom`, which must be the map its `mapa` names.
+[[nodiscard]] std::optional<GameState> tape_game(const Tape& tape,
+                                                 std::shared_ptr<const CustomMap> custom = nullptr);
 
 }  // namespace dunavrel_core

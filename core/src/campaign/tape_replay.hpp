@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
@@ -36,7 +37,8 @@ struct TapeReport {
 
 // Starts the tape's game and steps it over the runs (at most min(ceiling, 144,000) steps; a
 // run of 0 is one step with a pause), then at most 151 further steps while the match is not
-// over.
-[[nodiscard]] TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch);
+// over. A challenge tape plays `custom`, the map its `mapa` names.
+[[nodiscard]] TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch,
+                                  std::shared_ptr<const CustomMap> custom = nullptr);
 
 }  // namespace dunavrel_core

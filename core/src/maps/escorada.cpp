@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/boss_questions.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
@@ -20,16 +20,7 @@ bool rebuild_allowed(const GameState& game, int32_t x, int32_t y) {
     const bool open = c.kind() == CELL_FLOOR || c == Cell::empty_crate();
     if (!open || blocking_dynamite_at(game, x, y) || living_player_at(game, x, y)) return false;
     if (game.flames[cell_index(x, y, game.width)].burn > 0) return false;
-    if (living_boss_covers(game, x, y)) return false;
-    const std::optional<LevelBoss> boss = level_boss(game);
-    return !(boss && boss->behaviour && boss->behaviour->blocks_cell(*boss->record, x, y));
-}
-
-// The boss of a campaign level with a boss definition, which a collapse is told about.
-std::optional<LevelBoss> collapse_boss(const GameState& game) {
-    std::optional<LevelBoss> boss = level_boss(game);
-    if (!boss || !boss->behaviour || !boss->def()) return std::nullopt;
-    return boss;
+    return !living_boss_covers(game, x, y) && !boss_blocks_cell(game, x, y);
 }
 
 bool spared_as_team_mate(const GameState& game, const PlayerState& p, uint8_t owner) {
@@ -71,13 +62,10 @@ void collapse(GameState& game, const HitProp& prop) {
         game.events.push_back(GameEvent::multi_kill(prop.owner, rivals_killed));
     }
 
-    const std::optional<LevelBoss> boss = campaign ? collapse_boss(game) : std::nullopt;
-    if (boss) {
-        // The collapse area is the blast the boss is told of; the cell it names takes the hit
-        // the prop's owner dealt.
-        if (const auto hit = boss->behaviour->blast_hit_cell(*boss->record, area)) {
-            hit_enemy_at(game, hit->x, hit->y, prop.owner, HIT_LOCATED);
-        }
+    // The collapse area is the blast the boss is told of; the cell it names takes the hit the
+    // prop's owner dealt.
+    if (const auto hit = campaign ? boss_hit_cell_in(game, area) : std::nullopt) {
+        hit_enemy_at(game, hit->x, hit->y, prop.owner, HIT_LOCATED);
     }
 
     std::vector<int32_t> buried;
@@ -111,8 +99,7 @@ void collapse(GameState& game, const HitProp& prop) {
     if (!props) return;
     if (mode_traits(game.mode).props_rebuild) {
         props->rebuild.push_back({prop.x, prop.y, PROP_REBUILD_TICKS});
-    } else if (const std::optional<LevelBoss> now = campaign ? collapse_boss(game) : std::nullopt;
-               now && now->behaviour->records_blasts()) {
+    } else if (campaign && boss_records_blasts(game)) {
         props->rebuild.push_back({prop.x, prop.y, PROP_BOSS_REBUILD_TICKS});
     }
 }

@@ -1,7 +1,6 @@
 // "gaiolas": cage lifts carry a player or a stick from one end cell to the other.
 #include <cstdlib>
 
-#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/grid_queries.hpp"
@@ -18,9 +17,10 @@ uint32_t slot_bit(uint8_t slot) {
 
 // Two bosses hold the lifts shut on their levels.
 bool lifts_closed_by_boss(const GameState& game) {
-    const std::optional<LevelBoss> boss = level_boss(game);
-    return boss && (boss->record->kind == BossKind::MaoDoPoco ||
-                    boss->record->kind == BossKind::MaeKovarna);
+    const auto* level = std::get_if<LevelState>(&game.mode_state);
+    if (!level || !level->boss) return false;
+    const BossKind kind = level->boss->kind;
+    return kind == BossKind::MaoDoPoco || kind == BossKind::MaeKovarna;
 }
 
 const CellXY* end_at(const CageLift& lift, int32_t x, int32_t y) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/src/blasts.hpp"
-#include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -40,13 +39,6 @@ bool blocking_dynamite_at(const GameState& game, int32_t x, int32_t y) {
         if (is_blocking_dynamite(d) && cell_of(d.x) == x && cell_of(d.y) == y) return true;
     }
     return false;
-}
-
-bool living_boss_covers(const GameState& game, int32_t x, int32_t y) {
-    const std::optional<LevelBoss> boss = level_boss(game);
-    if (!boss || boss->dying()) return false;
-    if (boss->behaviour) return boss->behaviour->covers_cell(*boss->record, x, y);
-    return boss_body_covers(*boss->record, x, y);
 }
 
 bool sleeping_mimic_at(const GameState& game, int32_t x, int32_t y) {
@@ -262,17 +254,6 @@ int32_t player_speed_at(const GameState& game, const PlayerState& p) {
         if (slow) speed = two_thirds(speed);
     }
     return speed;
-}
-
-VentCycle vent_cycle(const GameState& game) {
-    if (const std::optional<LevelBoss> boss = level_boss(game); boss && boss->behaviour) {
-        if (const BossDef* def = boss->def()) {
-            if (const auto cycle = boss->behaviour->boss_spawn_cycle(*boss->record, *def)) {
-                return {cycle->period, cycle->offset};
-            }
-        }
-    }
-    return {};
 }
 
 std::vector<VentCell> active_vents(const GameState& game) {

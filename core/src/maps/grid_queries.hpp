@@ -27,7 +27,9 @@ struct Dynamite;
 [[nodiscard]] bool is_blocking_dynamite(const Dynamite& d);
 [[nodiscard]] bool blocking_dynamite_at(const GameState& game, int32_t x, int32_t y);
 
-// Whether a living boss covers the cell (never while it is dying, nor without a boss).
+// Whether a living boss covers the cell (never while it is dying, nor without a boss). Answered
+// by the level's boss through its behaviour, beside it in campaign/boss/level_boss.cpp, like
+// vent_cycle.
 [[nodiscard]] bool living_boss_covers(const GameState& game, int32_t x, int32_t y);
 
 // Whether a campaign enemy sleeping as a mimic stands on the cell.
@@ -109,6 +111,7 @@ struct VentCycle {
     uint32_t period = 480;  // ticks
     uint32_t offset = 240;
 };
+// The vents' cycle: the level boss's spawn cycle where it has one, else the default.
 [[nodiscard]] VentCycle vent_cycle(const GameState& game);
 
 struct VentCell {

@@ -26,7 +26,7 @@ namespace {
 const CustomMap* round_custom_map(const GameState& game) {
     if (on_campaign_level(game)) return nullptr;
     if (game.map_choice.tag != MapChoiceTag::Custom) return nullptr;
-    return find_custom_map(game.map_choice.custom);
+    return played_custom_map(game, game.map_choice.custom);
 }
 
 uint8_t round_crate_percent(const GameState& game) {

@@ -19,7 +19,7 @@ namespace {
 
 const CustomMap* battle_royale_custom_map(const GameState& game) {
     if (game.map_choice.tag != MapChoiceTag::Custom) return nullptr;
-    const CustomMap* map = find_custom_map(game.map_choice.custom);
+    const CustomMap* map = played_custom_map(game, game.map_choice.custom);
     return map && map->kind == CustomMapKind::Br ? map : nullptr;
 }
 

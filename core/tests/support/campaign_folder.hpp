@@ -38,11 +38,7 @@ class CampaignFolder {
             write(path, "# " + path + "\n");
             by_id[level_file_id(path)] = level;
         }
-        save_env("DUNAVREL_CAMPAIGN_DIR", dunavrel_);
-        save_env("KOVARN_CAMPAIGN_DIR", kovarn_);
-        ::unsetenv("DUNAVREL_CAMPAIGN_DIR");
-        ::setenv("KOVARN_CAMPAIGN_DIR", root_.c_str(), 1);
-        const CampaignCatalog& catalog = reload_campaign_catalog();
+        const CampaignCatalog& catalog = reload_campaign_catalog(root_.string());
         bool broken_seen = false;
         for (const LevelEntry& e : catalog.levels) {
             const std::optional<CampaignLevel>& level = by_id.at(e.id());
@@ -58,9 +54,7 @@ class CampaignFolder {
     }
     ~CampaignFolder() {
         installed_.reset();
-        restore_env("DUNAVREL_CAMPAIGN_DIR", dunavrel_);
-        restore_env("KOVARN_CAMPAIGN_DIR", kovarn_);
-        (void)reload_campaign_catalog();
+        (void)reload_campaign_catalog(std::nullopt);
         std::filesystem::remove_all(root_);
     }
     CampaignFolder(const CampaignFolder&) = delete;
@@ -82,20 +76,7 @@ class CampaignFolder {
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    static void save_env(const char* name, std::optional<std::string>& into) {
-        if (const char* v = std::getenv(name)) into = v;
-    }
-    static void restore_env(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-
     std::filesystem::path root_;
-    std::optional<std::string> dunavrel_;
-    std::optional<std::string> kovarn_;
     std::optional<InstalledCampaign> installed_;
 };
 

@@ -112,8 +112,7 @@ inline CampaignLevel clean_level(Layout layout = test_layout(fixture_layout_15()
     return level;
 }
 
-// A level played as a challenge map that only this thread sees, started for one player while
-// the scene lives.
+// A level played as a challenge map, started for one player; the game carries the map.
 class PlayScene {
   public:
     explicit PlayScene(CampaignLevel level, const CampaignSource& source) : installed_(source) {
@@ -122,10 +121,12 @@ class PlayScene {
         map_.kind = CustomMapKind::Desafio;
         map_.layout = level.layout;
         map_.level = std::move(level);
-        pending_ = std::make_unique<PendingCustomMap>(&map_);
         game = start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1), map_.id,
-                                           1, 0, map_.level->semente);
+                                           borrowed_custom_map(map_), 1, 0, map_.level->semente);
     }
+    // The game borrows the scene's map: the scene stays where it was made.
+    PlayScene(const PlayScene&) = delete;
+    PlayScene& operator=(const PlayScene&) = delete;
     [[nodiscard]] const CampaignLevel& level() const { return *map_.level; }
     void set(int32_t x, int32_t y, Cell c) { game->cells[cell_index(x, y, game->width)] = c; }
 
@@ -134,7 +135,6 @@ class PlayScene {
   private:
     InstalledCampaign installed_;
     CustomMap map_;
-    std::unique_ptr<PendingCustomMap> pending_;
 };
 
 // The issues of one code.

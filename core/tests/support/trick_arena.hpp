@@ -51,7 +51,6 @@ class DrawnArena {
         map_.id.bytes[0] = 0x7e;
         map_.id.bytes[1] = static_cast<uint8_t>(trick);
         map_.layout = test_layout(text);
-        pending_.emplace(&map_);
         TestMatch m;
         m.mode = mode;
         game = make_match(m);
@@ -59,6 +58,7 @@ class DrawnArena {
         game.events.clear();
         game.map_choice.tag = MapChoiceTag::Custom;
         game.map_choice.custom = map_.id;
+        game.custom_map = borrowed_custom_map(map_);
         game.arena = trick;
         game.width = map_.layout.width;
         game.height = map_.layout.height;
@@ -79,7 +79,6 @@ class DrawnArena {
 
   private:
     CustomMap map_;
-    std::optional<PendingCustomMap> pending_;
 };
 
 // Places a player on a cell's centre.

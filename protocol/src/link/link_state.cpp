@@ -6,8 +6,8 @@
 
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/read.hpp"
-#include "core/src/maps/custom/registry.hpp"
 
 namespace dunavrel_protocol {
 

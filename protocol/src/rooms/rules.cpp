@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/maps/custom/registry.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_protocol {

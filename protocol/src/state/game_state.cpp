@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/match/round_start.hpp"
 #include "protocol/src/records/entities.hpp"
 #include "protocol/src/records/events.hpp"
@@ -530,6 +531,8 @@ std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_
         if (r.failed()) return std::unexpected(*r.error());
     }
     starts.back() = r.position();
+    // The map is not on the wire: the state plays the program's own copy of the one it names.
+    dunavrel_core::attach_known_custom_map(g);
     g.spawns = round_spawns(g);
     // A state the step could not take is refused at the value that holds the fault; a value
     // copied from the base passed these checks there.

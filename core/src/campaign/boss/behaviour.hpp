@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/src/boss_questions.hpp"
 #include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/def.hpp"
 #include "core/src/campaign/boss/derived.hpp"
@@ -47,16 +48,6 @@ struct SpawnCycle {
     uint32_t period = 0;  // ticks
     uint32_t offset = 0;
 };
-
-// Hit kinds: 0 an ordinary blast or a direct hit, 1 a barrel's charge, 2 the hit that
-// blast_hit_cell locates, 3 a blast that special_blast_at marks.
-using HitKind = uint8_t;
-inline constexpr HitKind HIT_BLAST = 0;
-inline constexpr HitKind HIT_CHARGE = 1;
-inline constexpr HitKind HIT_LOCATED = 2;
-inline constexpr HitKind HIT_SPECIAL = 3;
-// Blast source: the slot whose dynamite exploded, or 31 for a blast no player owns.
-using BlastSource = uint8_t;
 
 // The implementations keep no data of their own: every call gets the records it works on.
 // Operations with a default give the neutral answer unless a boss supplies its own.

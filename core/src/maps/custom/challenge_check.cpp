@@ -69,14 +69,15 @@ uint32_t challenge_step_ceiling(const CampaignLevel& level) {
     return static_cast<uint32_t>(std::min<uint64_t>(ceiling, UINT32_MAX));
 }
 
-std::optional<MapIssue> check_challenge(const MapId& map, std::string_view tape_text,
+std::optional<MapIssue> check_challenge(const CustomMapSet& maps, const MapId& map,
+                                        std::string_view tape_text,
                                         const std::function<bool()>& stop) {
     const std::expected<Tape, std::string> tape = check_tape(tape_text);
     if (!tape) return tape_issue(tape.error());
     if (tape->mapa != map) return tape_issue("a fita não é do mapa " + custom_map_id_hex(map));
     if (const std::optional<std::string> rule = broken_rule(*tape)) return tape_issue(*rule);
 
-    const CustomMap* custom = find_custom_map(map);
+    const std::shared_ptr<const CustomMap> custom = maps.share(map);
     if (!custom || !custom->level) {
         return tape_issue("o Desafio " + custom_map_id_hex(map) + " não está no registro");
     }
@@ -90,7 +91,7 @@ std::optional<MapIssue> check_challenge(const MapId& map, std::string_view tape_
 
     ReplayWatch watch;
     watch.should_stop = stop;
-    const TapeReport report = run_tape(*tape, ceiling, watch);
+    const TapeReport report = run_tape(*tape, ceiling, watch, custom);
     if (report.no_game) return challenge_build_failed();
     if (report.stopped) {
         return MapIssue::error(

@@ -8,6 +8,7 @@
 
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/custom/issue.hpp"
+#include "core/src/maps/custom/registry.hpp"
 
 namespace dunavrel_core {
 
@@ -16,11 +17,12 @@ namespace dunavrel_core {
 // whole gas run.
 [[nodiscard]] uint32_t challenge_step_ceiling(const CampaignLevel& level);
 
-// None when the tape text wins the registered challenge `map` under the challenge rules (one
+// None when the tape text wins the challenge `map` (of `maps`) under the challenge rules (one
 // person, no bots, normal, three lives, empty kits, no friendly fire); otherwise the one issue
 // that refutes it. `stop` is asked every thousand replayed steps and ends the replay when true;
 // an empty one never stops.
-[[nodiscard]] std::optional<MapIssue> check_challenge(const MapId& map, std::string_view tape_text,
+[[nodiscard]] std::optional<MapIssue> check_challenge(const CustomMapSet& maps, const MapId& map,
+                                                      std::string_view tape_text,
                                                       const std::function<bool()>& stop);
 
 }  // namespace dunavrel_core

@@ -1,90 +1,52 @@
-// The custom-map registry: an append-only table behind a reader-writer lock, and the
-// per-thread slots that spare most lookups the lock.
+// The owned table of custom maps, and the custom map a state plays.
 #include "core/src/maps/custom/registry.hpp"
 
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <mutex>
-#include <shared_mutex>
-#include <unordered_map>
+
+#include "core/src/level_state.hpp"
 
 namespace dunavrel_core {
 
-namespace {
-
-struct MapIdHash {
-    size_t operator()(const MapId& id) const {
-        // The bytes are a digest already; any eight of them spread well.
-        uint64_t h = 0;
-        std::memcpy(&h, id.bytes.data(), sizeof h);
-        return static_cast<size_t>(h);
-    }
-};
-
-struct Registry {
-    std::shared_mutex lock;
-    std::unordered_map<MapId, std::unique_ptr<const CustomMap>, MapIdHash> maps;
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
+const CustomMap* CustomMapSet::find(const MapId& id) const {
+    const auto it = maps_.find(id);
+    return it != maps_.end() ? it->second.get() : nullptr;
 }
 
-thread_local const CustomMap* pending_map = nullptr;
-thread_local const CustomMap* last_hit = nullptr;
-
-}  // namespace
-
-const CustomMap* find_custom_map(const MapId& id) {
-    if (pending_map && pending_map->id == id) return pending_map;
-    if (last_hit && last_hit->id == id) return last_hit;
-    Registry& r = registry();
-    const CustomMap* found = nullptr;
-    {
-        std::shared_lock guard(r.lock);
-        const auto it = r.maps.find(id);
-        if (it != r.maps.end()) found = it->second.get();
-    }
-    if (found) last_hit = found;
-    return found;
+std::shared_ptr<const CustomMap> CustomMapSet::share(const MapId& id) const {
+    const auto it = maps_.find(id);
+    return it != maps_.end() ? it->second : nullptr;
 }
 
-const CustomMap& register_custom_map(CustomMap map) {
-    Registry& r = registry();
-    const CustomMap* stored = nullptr;
-    {
-        std::shared_lock guard(r.lock);
-        const auto it = r.maps.find(map.id);
-        if (it != r.maps.end()) stored = it->second.get();
-    }
-    if (stored) {
-        // Never compared or printed under the lock.
+const CustomMap& CustomMapSet::add(CustomMap map) {
+    if (const CustomMap* stored = find(map.id)) {
         if (!(stored->doc == map.doc)) {
             std::fprintf(stderr, "aviso: dois corpos diferentes com a chave %s; fica o primeiro\n",
                          custom_map_id_hex(map.id).c_str());
         }
         return *stored;
     }
-    auto owned = std::make_unique<const CustomMap>(std::move(map));
-    std::unique_lock guard(r.lock);
-    // Another thread may have stored the id since the first look.
-    auto [it, inserted] = r.maps.try_emplace(owned->id, nullptr);
-    if (inserted) it->second = std::move(owned);
+    const MapId id = map.id;
+    auto [it, inserted] = maps_.emplace(id, std::make_shared<const CustomMap>(std::move(map)));
     return *it->second;
 }
 
-PendingCustomMap::PendingCustomMap(const CustomMap* map) : previous_(pending_map) {
-    pending_map = map;
+std::shared_ptr<const CustomMap> borrowed_custom_map(const CustomMap& map) {
+    // The aliasing form with no owner: the pointer is held, nothing is counted or freed.
+    return std::shared_ptr<const CustomMap>(std::shared_ptr<const void>(), &map);
 }
 
-PendingCustomMap::~PendingCustomMap() {
-    pending_map = previous_;
+std::optional<MapId> custom_map_id_of(const GameState& game) {
+    if (const auto* level = std::get_if<LevelState>(&game.mode_state)) {
+        if (level->is_custom_level) return level->custom_map_id;
+        return std::nullopt;
+    }
+    if (game.map_choice.tag == MapChoiceTag::Custom) return game.map_choice.custom;
+    return std::nullopt;
 }
 
-const CustomMap* pending_custom_map() {
-    return pending_map;
+void attach_custom_map(GameState& game, const CustomMapSet& maps) {
+    const std::optional<MapId> id = custom_map_id_of(game);
+    game.custom_map = id ? maps.share(*id) : nullptr;
 }
 
 std::vector<Mode> custom_map_modes(const CustomMap& map) {

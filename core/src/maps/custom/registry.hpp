@@ -1,12 +1,15 @@
-// Compiled custom maps and the process-wide registry that finds them by identity.
+// Compiled custom maps, the owned tables that find them by identity, and the state's own map.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/src/campaign/level.hpp"
+#include "core/src/game.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/map_records.hpp"
 #include "core/src/maps/custom/doc.hpp"
@@ -16,7 +19,7 @@
 
 namespace dunavrel_core {
 
-// A compiled custom map. Once registered it is never changed or freed.
+// A compiled custom map. Once in a table it is never changed.
 struct CustomMap {
     MapId id{};
     CustomMapKind kind = CustomMapKind::Arena;
@@ -35,30 +38,36 @@ struct CustomMap {
     CustomMapDoc doc;  // the document the map was compiled from
 };
 
-// The map with that identity: this thread's pending map, its last hit, then the registry.
-// Registered maps are never removed, so the pointer stays valid for the life of the process.
-[[nodiscard]] const CustomMap* find_custom_map(const MapId& id);
-
-// Registers a map and gives the registered record. Safe from any thread. A second registration
-// of an identity keeps the first record; when the bodies differ, a warning line goes to the
-// standard error stream.
-const CustomMap& register_custom_map(CustomMap map);
-
-// Makes a map findable by its identity on this thread, without registering it, for the
-// lifetime of the guard; the previous pending map comes back afterwards.
-class PendingCustomMap {
+// A table of compiled custom maps by identity, owned by whoever holds it. A map once added is
+// never changed or dropped, so the handles it gives stay valid and keep pointing at the same
+// record. Not safe to write from two threads at once.
+class CustomMapSet {
   public:
-    explicit PendingCustomMap(const CustomMap* map);
-    ~PendingCustomMap();
-    PendingCustomMap(const PendingCustomMap&) = delete;
-    PendingCustomMap& operator=(const PendingCustomMap&) = delete;
+    [[nodiscard]] const CustomMap* find(const MapId& id) const;
+    [[nodiscard]] std::shared_ptr<const CustomMap> share(const MapId& id) const;
+    // Adds a map and gives the held record. A second map of an identity keeps the first; when
+    // the bodies differ, a warning line goes to the standard error stream.
+    const CustomMap& add(CustomMap map);
+    [[nodiscard]] size_t size() const { return maps_.size(); }
 
   private:
-    const CustomMap* previous_;
+    std::map<MapId, std::shared_ptr<const CustomMap>> maps_;
 };
 
-// This thread's pending map, or nullptr.
-[[nodiscard]] const CustomMap* pending_custom_map();
+// A handle to a map that the caller keeps alive for as long as the handle is used (a map being
+// checked, a test's own): it owns nothing.
+[[nodiscard]] std::shared_ptr<const CustomMap> borrowed_custom_map(const CustomMap& map);
+
+// The state's custom map, when it is the one with that identity; nullptr otherwise.
+[[nodiscard]] inline const CustomMap* played_custom_map(const GameState& game, const MapId& id) {
+    return game.custom_map && game.custom_map->id == id ? game.custom_map.get() : nullptr;
+}
+
+// The identity of the custom map a state plays: its challenge level's, else its custom choice's.
+[[nodiscard]] std::optional<MapId> custom_map_id_of(const GameState& game);
+
+// Gives the state the map of `maps` it plays; none when `maps` does not hold it.
+void attach_custom_map(GameState& game, const CustomMapSet& maps);
 
 // The modes in which the map offers to be played.
 [[nodiscard]] std::vector<Mode> custom_map_modes(const CustomMap& map);

@@ -291,12 +291,12 @@ struct Validator {
     }
 
     void challenge_play(const CampaignLevel& level, std::vector<LevelIssue>& issues) const {
-        const PendingCustomMap pending(&map);
-        const CustomMap* found = find_custom_map(map.id);
+        // The map is checked before it goes into any table: the game borrows it for the check.
         std::optional<GameState> game;
-        if (found && found->level) {
-            game = start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1),
-                                               map.id, 1, 0, level.semente);
+        if (map.level) {
+            game =
+                start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1), map.id,
+                                            borrowed_custom_map(map), 1, 0, level.semente);
         }
         check_level_play(level, game ? &*game : nullptr, issues);
     }

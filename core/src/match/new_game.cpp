@@ -120,8 +120,10 @@ ModeState initial_mode_state(Mode mode, uint8_t players, uint8_t team_size) {
     return ClassicState{};
 }
 
-const CustomMap* registered_custom(const MapChoice& choice) {
-    return choice.tag == MapChoiceTag::Custom ? find_custom_map(choice.custom) : nullptr;
+// The map of a custom choice, when it is the one given.
+const CustomMap* chosen_custom(const MapChoice& choice, const CustomMap* given) {
+    return choice.tag == MapChoiceTag::Custom && given && given->id == choice.custom ? given
+                                                                                     : nullptr;
 }
 
 bool br_room_fits(const CustomMap& map, CellXY spawn) {
@@ -157,7 +159,8 @@ uint8_t br_map_capacity(int32_t side) {
     }
 }
 
-GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared) {
+GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
+                   std::shared_ptr<const CustomMap> custom_map) {
     const Mode mode = setup.mode;
     const bool br = mode == Mode::BattleRoyale;
 
@@ -176,8 +179,8 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     rules.respawn_secs = std::max<uint8_t>(rules.respawn_secs, 1);
     rules.slots = slots;
 
-    const MapChoice choice = keep_map_choice_if_playable(setup.map_choice, mode);
-    const CustomMap* custom = registered_custom(choice);
+    const MapChoice choice = keep_map_choice_if_playable(setup.map_choice, mode, custom_map.get());
+    const CustomMap* custom = chosen_custom(choice, custom_map.get());
 
     if (br) {
         if (custom && custom->kind == CustomMapKind::Br) {
@@ -223,6 +226,9 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     } else {
         game.mode_state = initial_mode_state(mode, players, team_size);
     }
+    // The map is kept only for the state that plays it: its custom choice or challenge level.
+    const std::optional<MapId> played = custom_map_id_of(game);
+    if (custom_map && played && custom_map->id == *played) game.custom_map = std::move(custom_map);
 
     const CampaignLevel* level = game_level_def(game);
     if (level && level->truques.size() >= 2) {
@@ -257,7 +263,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     return game;
 }
 
-MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode) {
+MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode, const CustomMap* custom) {
     bool playable = false;
     switch (choice.tag) {
         case MapChoiceTag::Random:
@@ -269,7 +275,7 @@ MapChoice keep_map_choice_if_playable(const MapChoice& choice, Mode mode) {
             break;
         }
         case MapChoiceTag::Custom: {
-            const CustomMap* map = find_custom_map(choice.custom);
+            const CustomMap* map = chosen_custom(choice, custom);
             playable = map && custom_map_allows_mode(*map, mode);
             break;
         }
@@ -366,11 +372,14 @@ uint8_t level_theme(const GameState& game) {
 uint8_t game_theme(const GameState& game) {
     if (const auto* level = std::get_if<LevelState>(&game.mode_state)) {
         if (level->is_custom_level) {
-            if (const CustomMap* map = find_custom_map(level->custom_map_id)) return map->theme;
+            if (const CustomMap* map = played_custom_map(game, level->custom_map_id))
+                return map->theme;
         }
         return level_theme(game);
     }
-    if (const CustomMap* map = registered_custom(game.map_choice)) return map->theme;
+    if (const CustomMap* map = played_custom_map(game, game.map_choice.custom);
+        map && game.map_choice.tag == MapChoiceTag::Custom)
+        return map->theme;
     // Galeria has no theme of its own: 255.
     return theme_of(game.arena);
 }

@@ -11,9 +11,9 @@ namespace dunavrel_core {
 namespace {
 
 // The key of the level the tape names, as the game would start it; 0 when there is none.
-uint64_t tape_level_key(const Tape& tape) {
+uint64_t tape_level_key(const Tape& tape, const CustomMap* custom) {
     if (tape.mapa) {
-        const CustomMap* map = find_custom_map(*tape.mapa);
+        const CustomMap* map = custom && custom->id == *tape.mapa ? custom : nullptr;
         return map && map->level ? map->level->text_hash : 0;
     }
     const std::optional<CatalogLevelRef> found = find_catalog_level(tape.fase);
@@ -60,10 +60,11 @@ struct Replay {
 
 }  // namespace
 
-TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch) {
+TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch,
+                    std::shared_ptr<const CustomMap> custom) {
     TapeReport report;
-    const uint64_t key = tape_level_key(tape);
-    std::optional<GameState> game = tape_game(tape);
+    const uint64_t key = tape_level_key(tape, custom.get());
+    std::optional<GameState> game = tape_game(tape, std::move(custom));
     if (!game) {
         report.no_game = true;
         return report;

@@ -27,7 +27,7 @@ const CampaignLevel* game_level_def(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return nullptr;
     if (level->is_custom_level) {
-        const CustomMap* map = find_custom_map(level->custom_map_id);
+        const CustomMap* map = played_custom_map(game, level->custom_map_id);
         return map && map->level ? &*map->level : nullptr;
     }
     return campaign_source().level(level->level_index);
@@ -39,7 +39,8 @@ const Layout& game_map_def(const GameState& game) {
         return level ? level_layout(*level, game.layout_variant) : builtin_layout(game);
     }
     if (game.map_choice.tag == MapChoiceTag::Custom) {
-        if (const CustomMap* map = find_custom_map(game.map_choice.custom)) return map->layout;
+        if (const CustomMap* map = played_custom_map(game, game.map_choice.custom))
+            return map->layout;
     }
     return builtin_layout(game);
 }
