@@ -2,6 +2,7 @@
 // materials, bloom and screenshots, checked on captured pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -382,6 +383,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     world.spawn(below, OrthographicProjection{});
     Camera above;
     above.order = 5;
+    above.clear_color = std::nullopt;
     world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
@@ -431,23 +433,93 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         EXPECT_EQ(differ, 0u) << c.what;
     }
 
-    // With bloom on the window is drawn whole, and the picture on the quad still in part.
+    // With bloom on, the bloom and the camera drawing over it are put together as the frame is
+    // presented, so the window is still drawn in part: below the bloomed camera, in it and
+    // over it. An overlay camera that clears draws the window whole.
     std::vector<Entity> window_cameras;
+    Entity over = Entity{};
     world.query<const Camera>().each([&](Entity e, const Camera& cam) {
         if (cam.order == 0) window_cameras.push_back(e);
+        if (cam.order == 5) over = e;
     });
     ASSERT_EQ(window_cameras.size(), 1u);
     world.insert(window_cameras[0], Hdr{});
-    world.insert(window_cameras[0], Bloom{});
+    Bloom strong;
+    strong.intensity = 0.6f;
+    strong.prefilter_threshold = 0.0f;
+    world.insert(window_cameras[0], strong);
+    Camera overlay = *world.get<Camera>(over);
+    overlay.clear_color = std::nullopt;
+    world.insert(over, overlay);
+    app.update();
+    const std::vector<Case> bloomed = {
+        {"bloom: a sprite moved", [&] { world.get_mut<Transform>(mover)->translation.x = 6; }},
+        {"bloom: a sprite inside the picture on the quad",
+         [&] { world.get_mut<Transform>(inner)->translation.x = 2; }},
+        {"bloom: a sprite over the bloomed camera",
+         [&] { world.get_mut<Transform>(top)->translation.x = -6; }},
+    };
+    for (const Case& c : bloomed) {
+        c.change();
+        const uint64_t partial = stats().partial_frames;
+        const CapturedImage part = capture(RenderTarget::window());
+        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
+        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+        const CapturedImage whole = capture(RenderTarget::window());
+        EXPECT_EQ(part.rgba, whole.rgba) << c.what;
+    }
+    overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
+    world.insert(over, overlay);
     app.update();
     const uint64_t partial = stats().partial_frames;
-    world.get_mut<Transform>(mover)->translation.x = 6;
-    world.get_mut<Transform>(inner)->translation.x = 2;
+    world.get_mut<Transform>(mover)->translation.x = 2;
     const CapturedImage part = capture(RenderTarget::window());
-    EXPECT_EQ(stats().partial_frames, partial) << "bloom";
+    EXPECT_EQ(stats().partial_frames, partial) << "bloom under a clearing camera: drawn whole";
     images().add(Image::filled(1, 1, {0, 0, 0, 255}));
     const CapturedImage whole = capture(RenderTarget::window());
-    EXPECT_EQ(part.rgba, whole.rgba) << "bloom";
+    EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
+}
+
+TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> bright = images().add(Image::filled(2, 2, {255, 230, 120, 255}));
+    const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    Bloom bloom;
+    bloom.intensity = 0.5f;
+    bloom.prefilter_threshold = 0.2f;
+    const Entity lit = world.spawn(below, OrthographicProjection{}, Hdr{}, bloom).id();
+    Camera above;
+    above.order = 5;
+    above.clear_color = std::nullopt;
+    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
+    const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
+    world.insert(pane, RenderLayers::layer(3));
+    const CapturedImage at_present = capture(RenderTarget::window());
+    // A material that does not blend, drawn by the camera over the bloom far out of view, makes
+    // the renderer add the bloom into the window before that camera draws, as it is drawn.
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(4, 4));
+    const Handle<TintMaterial> tint =
+        world.resource_mut<Assets<TintMaterial>>()->add({{1, 1, 1, 1}, bright});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(500, 500, 0),
+                RenderLayers::layer(3));
+    const CapturedImage into_window = capture(RenderTarget::window());
+    ASSERT_EQ(at_present.rgba.size(), into_window.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < at_present.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(at_present.rgba[i] - into_window.rgba[i]));
+    // The half-float rounding of the sum may move a byte by one.
+    EXPECT_LE(worst, 1);
+    // And the bloom shows: without it the picture is darker around the bright sprite.
+    world.get_mut<Bloom>(lit)->intensity = 0.0f;
+    const CapturedImage plain = capture(RenderTarget::window());
+    int gain = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i)
+        gain = std::max(gain, at_present.rgba[i] - plain.rgba[i]);
+    EXPECT_GT(gain, 8);
 }
 
 }  // namespace
