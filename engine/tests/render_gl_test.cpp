@@ -389,6 +389,10 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
     sprite(green, {20, 3}, 8, 0, 2, {1, 1, 1, 1});
     sprite(blue, {5, 20}, 12, 2, 2, {1, 1, 1, 1});
+    // A run of one depth and one page, overlapping one another.
+    const Entity run_first = sprite(green, {9, 9}, -12, -8, 2.5f, {1, 1, 1, 1});
+    sprite(green, {9, 9}, -8, -10, 2.5f, {0.5f, 1, 1, 1});
+    const Entity run_last = sprite(green, {9, 9}, -4, -6, 2.5f, {1, 0.5f, 1, 1});
     const Entity top = on(sprite(blue, {8, 8}, -20, -14, 1, {1, 1, 1, 1}), 3);
     const Entity far_top = on(sprite(green, {4, 4}, 26, 18, 1, {1, 1, 1, 1}), 3);
     app.update();
@@ -403,6 +407,11 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"a sprite gone", [&] { world.despawn(gone); }},
         {"a new sprite between two others",
          [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
+        {"in a run, the first sprite recoloured and the last gone",
+         [&] {
+             world.get_mut<Sprite>(run_first)->color.g = 0.3f;
+             world.despawn(run_last);
+         }},
         {"a sprite inside the picture on the quad",
          [&] { world.get_mut<Transform>(inner)->translation.y = -5; }},
         {"the quad's material",

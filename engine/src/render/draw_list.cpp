@@ -271,12 +271,30 @@ void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out
         while (i_end < entries_.size() && run_key(entries_[i_end]) == key) ++i_end;
         size_t j_end = j;
         while (j_end < old.entries_.size() && run_key(old.entries_[j_end]) == key) ++j_end;
-        bool equal = i_end - i == j_end - j;
-        for (size_t k = 0; equal && k < i_end - i; ++k)
-            equal = same(entries_[i + k], old.entries_[j + k]);
-        if (!equal) {
-            for (size_t k = i; k < i_end; ++k) out.push_back({false, static_cast<uint32_t>(k)});
-            for (size_t k = j; k < j_end; ++k) out.push_back({true, static_cast<uint32_t>(k)});
+        const size_t n = i_end - i;
+        const size_t m = j_end - j;
+        if (n == m) {
+            // Entries at the same place of the run that draw the same keep their order among
+            // themselves; every pixel that another one touches lies in the changes.
+            for (size_t k = 0; k < n; ++k)
+                if (!same(entries_[i + k], old.entries_[j + k])) {
+                    out.push_back({false, static_cast<uint32_t>(i + k)});
+                    out.push_back({true, static_cast<uint32_t>(j + k)});
+                }
+        } else {
+            // A run that grew or shrank: what it starts and ends with alike stays, the middle of
+            // both lists is listed.
+            size_t head = 0;
+            while (head < std::min(n, m) && same(entries_[i + head], old.entries_[j + head]))
+                ++head;
+            size_t tail = 0;
+            while (tail < std::min(n, m) - head &&
+                   same(entries_[i_end - 1 - tail], old.entries_[j_end - 1 - tail]))
+                ++tail;
+            for (size_t k = i + head; k < i_end - tail; ++k)
+                out.push_back({false, static_cast<uint32_t>(k)});
+            for (size_t k = j + head; k < j_end - tail; ++k)
+                out.push_back({true, static_cast<uint32_t>(k)});
         }
         i = i_end;
         j = j_end;

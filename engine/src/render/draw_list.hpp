@@ -108,8 +108,10 @@ class DrawList {
     // the same versions of their materials, in the same order.
     [[nodiscard]] bool draws_as(const DrawList& other) const;
     // The entries of this list and of `old` that draw differently. Entries of one depth and
-    // one texture are compared as a run, in order: a run that differs in any way lists all of
-    // its entries from both lists, so that a change of order within it is covered too.
+    // one texture are compared as a run, in order, since their order decides which lies on
+    // top: a run as long as before lists the entries of both lists at each place where they
+    // differ; a run that grew or shrank lists, from both lists, all but the entries it starts
+    // and ends with alike.
     void changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const;
 
     const std::vector<DrawEntry>& entries() const { return entries_; }
