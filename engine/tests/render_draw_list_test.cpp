@@ -202,13 +202,15 @@ TEST_F(DrawListApp, ChangesListTheEntriesOfARunThatDrawDifferently) {
              *world.get_mut<Sprite>(second) = *world.get<Sprite>(third);
              *world.get_mut<Sprite>(third) = a;
          },
-         2, 2},
+         1, 1},
         {"a sprite moved to another depth",
          [&] { world.get_mut<Transform>(back)->translation.z = 6; }, 1, 1},
         {"a sprite gone", [&] { world.despawn(other); }, 0, 1},
         {"a sprite added at a new depth", [&] { sprite(page_a, 4); }, 1, 0},
         {"the middle sprite of a run hidden", [&] { world.insert(second, Visibility::Hidden); }, 0,
          1},
+        {"the middle sprite shown again", [&] { world.insert(second, Visibility::Inherited); }, 1,
+         0},
         {"the first sprite of a run hidden, the last recoloured",
          [&] {
              world.insert(first, Visibility::Hidden);

@@ -412,6 +412,17 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
              world.get_mut<Sprite>(run_first)->color.g = 0.3f;
              world.despawn(run_last);
          }},
+        {"a cross of two sprites appearing over others",
+         [&] {
+             sprite(red, {30, 4}, 6, 2, 2.2f, {1, 1, 0.5f, 0.7f});
+             sprite(blue, {4, 30}, 8, 0, 2.3f, {0.5f, 1, 1, 0.7f});
+         }},
+        {"twenty sprites appearing, more than the changes keep apart",
+         [&] {
+             for (int k = 0; k < 20; ++k)
+                 sprite(k % 2 == 0 ? red : blue, {3, 3}, -28.0f + 3.0f * k, (k % 3 - 1) * 9.0f,
+                        2.1f, {1, 1, 1, 0.8f});
+         }},
         {"a sprite inside the picture on the quad",
          [&] { world.get_mut<Transform>(inner)->translation.y = -5; }},
         {"the quad's material",

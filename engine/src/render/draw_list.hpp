@@ -109,9 +109,8 @@ class DrawList {
     [[nodiscard]] bool draws_as(const DrawList& other) const;
     // The entries of this list and of `old` that draw differently. Entries of one depth and
     // one texture are compared as a run, in order, since their order decides which lies on
-    // top: a run as long as before lists the entries of both lists at each place where they
-    // differ; a run that grew or shrank lists, from both lists, all but the entries it starts
-    // and ends with alike.
+    // top: entries that both lists hold in the same order are paired and left out, stepping
+    // over a few added or removed ones; the rest of both lists is listed.
     void changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const;
 
     const std::vector<DrawEntry>& entries() const { return entries_; }
