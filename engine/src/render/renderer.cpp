@@ -612,14 +612,16 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (clip.empty()) glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        draw_batches(world, view_proj, px_per_unit, meshes, stats, v.camera.order);
+        draw_batches(world, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
+                     clip.empty() ? nullptr : &scissor);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                            const Assets<Mesh>* meshes, RenderStats& stats, int order) {
+                            const Assets<Mesh>* meshes, RenderStats& stats, int order,
+                            const PixelRect* whole, const PixelRect* region) {
     bool sprites_bound = false;
     // While passes are timed, each batch is waited for and its time goes to its kind.
     using Clock = std::chrono::steady_clock;
@@ -649,6 +651,16 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
             continue;
         }
         const MeshDrawItem& item = list_.meshes()[batch.first];
+        // A mesh wholly outside the part being drawn again is left out: a draw call of its own
+        // costs a software rasteriser more than the pixels of a small mesh.
+        if (region != nullptr &&
+            pixel_bounds(mesh_corners(list_.mesh_shape(batch.first), item.transform, nullptr),
+                         view_proj, *whole)
+                .intersect(*region)
+                .empty()) {
+            end_batch(mesh_time);
+            continue;
+        }
         // A material draws as it is, without blending with what lies below, unless it asks.
         const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
         if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)

@@ -80,9 +80,11 @@ class Renderer {
     // Draws the camera whole, or within each rectangle of `clip`.
     void draw_camera(World& world, const CameraView& view, RenderStats& stats,
                      std::span<const PixelRect> clip);
-    // `order` is the camera's, naming the passes while they are timed.
+    // `order` is the camera's, naming the passes while they are timed. With `region`, the
+    // part of the camera's viewport `whole` drawn again, meshes outside it are left out.
     void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                      const Assets<Mesh>* meshes, RenderStats& stats, int order);
+                      const Assets<Mesh>* meshes, RenderStats& stats, int order,
+                      const PixelRect* whole, const PixelRect* region);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
