@@ -438,7 +438,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
              world.get_mut<Sprite>(mover)->color.r = 0.5f;
          }},
     };
-    for (const Case& c : cases) {
+    // The change drawn in part, then the same frame drawn whole, byte for byte alike.
+    const auto expect_part_as_whole = [&](const Case& c) {
         c.change();
         const uint64_t partial = stats().partial_frames;
         const CapturedImage part = capture(RenderTarget::window());
@@ -451,7 +452,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         size_t differ = 0;
         for (size_t i = 0; i < part.rgba.size(); ++i) differ += part.rgba[i] != whole.rgba[i];
         EXPECT_EQ(differ, 0u) << c.what;
-    }
+    };
+    for (const Case& c : cases) expect_part_as_whole(c);
 
     // With bloom on, the bloom and the camera drawing over it are put together as the frame is
     // presented, so the window is still drawn in part: below the bloomed camera, in it and
@@ -479,15 +481,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"bloom: a sprite over the bloomed camera",
          [&] { world.get_mut<Transform>(top)->translation.x = -6; }},
     };
-    for (const Case& c : bloomed) {
-        c.change();
-        const uint64_t partial = stats().partial_frames;
-        const CapturedImage part = capture(RenderTarget::window());
-        EXPECT_EQ(stats().partial_frames, partial + 1) << c.what << ": drawn in part";
-        images().add(Image::filled(1, 1, {0, 0, 0, 255}));
-        const CapturedImage whole = capture(RenderTarget::window());
-        EXPECT_EQ(part.rgba, whole.rgba) << c.what;
-    }
+    for (const Case& c : bloomed) expect_part_as_whole(c);
     overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
     world.insert(over, overlay);
     app.update();

@@ -27,25 +27,11 @@ void add_pass_time(RenderStats& stats, const std::string& name,
 namespace {
 
 // The window buffer holds linear light; the default framebuffer gets sRGB bytes, encoded here
-// because the window's own framebuffer may not be sRGB-capable.
-const char* const PRESENT_FRAGMENT = R"(#version 330 core
-in vec2 uv;
-uniform sampler2D u_source;
-out vec4 frag_color;
-vec3 encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
-}
-void main() {
-    vec3 c = texture(u_source, vec2(uv.x, 1.0 - uv.y)).rgb;
-    frag_color = vec4(encode(c), 1.0);
-}
-)";
-
-// The same with the window camera's bloom added on the way, and the overlay drawn after that
-// camera over both: the window buffer keeps the picture without them, so that the next frame
-// can draw it again in part.
-std::string present_bloom_fragment(bool overlay) {
+// because the window's own framebuffer may not be sRGB-capable. With `bloom` the window
+// camera's bloom is added on the way and, with `overlay`, what the cameras after it drew is
+// put over both: the window buffer keeps the picture without them, so that the next frame can
+// draw it again in part.
+std::string present_fragment(bool bloom, bool overlay) {
     std::string text = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D u_source;
@@ -59,8 +45,9 @@ vec3 encode(vec3 c) {
 }
 void main() {
     vec2 p = vec2(uv.x, 1.0 - uv.y);
-    vec3 c = texture(u_source, p).rgb * u_keep + texture(u_bloom, p).rgb;
+    vec3 c = texture(u_source, p).rgb;
 )";
+    if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
     if (overlay) {
         text += R"(    vec4 o = texture(u_overlay, p);
     c = o.rgb + c * (1.0 - o.a);
@@ -141,14 +128,14 @@ std::unique_ptr<Renderer> Renderer::create() {
         return nullptr;
     }
     glGenVertexArrays(1, &r->empty_vao_);
-    auto present = link_program(FULLSCREEN_VERTEX_SHADER, PRESENT_FRAGMENT);
+    auto present = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false));
     if (!present) {
         log()->error("present shader: {}", present.error());
         return nullptr;
     }
     r->present_ = std::move(*present);
     for (const bool overlay : {false, true}) {
-        auto program = link_program(FULLSCREEN_VERTEX_SHADER, present_bloom_fragment(overlay));
+        auto program = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(true, overlay));
         if (!program) {
             log()->error("present shader: {}", program.error());
             return nullptr;
