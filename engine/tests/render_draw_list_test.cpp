@@ -175,10 +175,11 @@ TEST_F(DrawListApp, TiledSpritesBatchApartFromPlainOnes) {
     EXPECT_EQ(got[2].first, 2u);
 }
 
-TEST_F(DrawListApp, ChangesListEveryEntryOfARunThatDrawsDifferently) {
-    // Runs: z 1 page a (two sprites), z 1 page b, z 4 page a.
+TEST_F(DrawListApp, ChangesListTheEntriesOfARunThatDrawDifferently) {
+    // Runs: z 1 page a (three sprites), z 1 page b, z 4 page a.
     const Entity first = sprite(page_a, 1);
     const Entity second = sprite(page_a, 1);
+    const Entity third = sprite(page_a, 1);
     const Entity other = sprite(page_b, 1);
     const Entity back = sprite(page_a, 4);
     app.update();
@@ -193,13 +194,29 @@ TEST_F(DrawListApp, ChangesListEveryEntryOfARunThatDrawsDifferently) {
     World& world = app.world();
     const std::vector<Case> cases = {
         {"nothing", [] {}, 0, 0},
-        {"one sprite of a run of two recoloured",
-         [&] { world.get_mut<Sprite>(second)->color.g = 0.5f; }, 2, 2},
+        {"one sprite of a run of three recoloured",
+         [&] { world.get_mut<Sprite>(second)->color.g = 0.5f; }, 1, 1},
+        {"two sprites of a run exchanging their looks",
+         [&] {
+             const Sprite a = *world.get<Sprite>(second);
+             *world.get_mut<Sprite>(second) = *world.get<Sprite>(third);
+             *world.get_mut<Sprite>(third) = a;
+         },
+         1, 1},
         {"a sprite moved to another depth",
          [&] { world.get_mut<Transform>(back)->translation.z = 6; }, 1, 1},
         {"a sprite gone", [&] { world.despawn(other); }, 0, 1},
         {"a sprite added at a new depth", [&] { sprite(page_a, 4); }, 1, 0},
-        {"a sprite hidden", [&] { world.insert(first, Visibility::Hidden); }, 1, 2},
+        {"the middle sprite of a run hidden", [&] { world.insert(second, Visibility::Hidden); }, 0,
+         1},
+        {"the middle sprite shown again", [&] { world.insert(second, Visibility::Inherited); }, 1,
+         0},
+        {"the first sprite of a run hidden, the last recoloured",
+         [&] {
+             world.insert(first, Visibility::Hidden);
+             world.get_mut<Sprite>(third)->color.r = 0.25f;
+         },
+         1, 2},
     };
     std::vector<ChangedEntry> changed;
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // materials, bloom and screenshots, checked on captured pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -382,11 +383,16 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     world.spawn(below, OrthographicProjection{});
     Camera above;
     above.order = 5;
+    above.clear_color = std::nullopt;
     world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
     sprite(green, {20, 3}, 8, 0, 2, {1, 1, 1, 1});
     sprite(blue, {5, 20}, 12, 2, 2, {1, 1, 1, 1});
+    // A run of one depth and one page, overlapping one another.
+    const Entity run_first = sprite(green, {9, 9}, -12, -8, 2.5f, {1, 1, 1, 1});
+    sprite(green, {9, 9}, -8, -10, 2.5f, {0.5f, 1, 1, 1});
+    const Entity run_last = sprite(green, {9, 9}, -4, -6, 2.5f, {1, 0.5f, 1, 1});
     const Entity top = on(sprite(blue, {8, 8}, -20, -14, 1, {1, 1, 1, 1}), 3);
     const Entity far_top = on(sprite(green, {4, 4}, 26, 18, 1, {1, 1, 1, 1}), 3);
     app.update();
@@ -401,6 +407,22 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         {"a sprite gone", [&] { world.despawn(gone); }},
         {"a new sprite between two others",
          [&] { sprite(blue, {7, 7}, 4, -4, 1.5f, {1, 0.5f, 1, 1}); }},
+        {"in a run, the first sprite recoloured and the last gone",
+         [&] {
+             world.get_mut<Sprite>(run_first)->color.g = 0.3f;
+             world.despawn(run_last);
+         }},
+        {"a cross of two sprites appearing over others",
+         [&] {
+             sprite(red, {30, 4}, 6, 2, 2.2f, {1, 1, 0.5f, 0.7f});
+             sprite(blue, {4, 30}, 8, 0, 2.3f, {0.5f, 1, 1, 0.7f});
+         }},
+        {"twenty sprites appearing, more than the changes keep apart",
+         [&] {
+             for (int k = 0; k < 20; ++k)
+                 sprite(k % 2 == 0 ? red : blue, {3, 3}, -28.0f + 3.0f * k, (k % 3 - 1) * 9.0f,
+                        2.1f, {1, 1, 1, 0.8f});
+         }},
         {"a sprite inside the picture on the quad",
          [&] { world.get_mut<Transform>(inner)->translation.y = -5; }},
         {"the quad's material",
@@ -416,7 +438,8 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
              world.get_mut<Sprite>(mover)->color.r = 0.5f;
          }},
     };
-    for (const Case& c : cases) {
+    // The change drawn in part, then the same frame drawn whole, byte for byte alike.
+    const auto expect_part_as_whole = [&](const Case& c) {
         c.change();
         const uint64_t partial = stats().partial_frames;
         const CapturedImage part = capture(RenderTarget::window());
@@ -429,25 +452,88 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
         size_t differ = 0;
         for (size_t i = 0; i < part.rgba.size(); ++i) differ += part.rgba[i] != whole.rgba[i];
         EXPECT_EQ(differ, 0u) << c.what;
-    }
+    };
+    for (const Case& c : cases) expect_part_as_whole(c);
 
-    // With bloom on the window is drawn whole, and the picture on the quad still in part.
+    // With bloom on, the bloom and the camera drawing over it are put together as the frame is
+    // presented, so the window is still drawn in part: below the bloomed camera, in it and
+    // over it. An overlay camera that clears draws the window whole.
     std::vector<Entity> window_cameras;
+    Entity over = Entity{};
     world.query<const Camera>().each([&](Entity e, const Camera& cam) {
         if (cam.order == 0) window_cameras.push_back(e);
+        if (cam.order == 5) over = e;
     });
     ASSERT_EQ(window_cameras.size(), 1u);
     world.insert(window_cameras[0], Hdr{});
-    world.insert(window_cameras[0], Bloom{});
+    Bloom strong;
+    strong.intensity = 0.6f;
+    strong.prefilter_threshold = 0.0f;
+    world.insert(window_cameras[0], strong);
+    Camera overlay = *world.get<Camera>(over);
+    overlay.clear_color = std::nullopt;
+    world.insert(over, overlay);
+    app.update();
+    const std::vector<Case> bloomed = {
+        {"bloom: a sprite moved", [&] { world.get_mut<Transform>(mover)->translation.x = 6; }},
+        {"bloom: a sprite inside the picture on the quad",
+         [&] { world.get_mut<Transform>(inner)->translation.x = 2; }},
+        {"bloom: a sprite over the bloomed camera",
+         [&] { world.get_mut<Transform>(top)->translation.x = -6; }},
+    };
+    for (const Case& c : bloomed) expect_part_as_whole(c);
+    overlay.clear_color = LinearColor{0, 0, 0, 0.5f};
+    world.insert(over, overlay);
     app.update();
     const uint64_t partial = stats().partial_frames;
-    world.get_mut<Transform>(mover)->translation.x = 6;
-    world.get_mut<Transform>(inner)->translation.x = 2;
+    world.get_mut<Transform>(mover)->translation.x = 2;
     const CapturedImage part = capture(RenderTarget::window());
-    EXPECT_EQ(stats().partial_frames, partial) << "bloom";
+    EXPECT_EQ(stats().partial_frames, partial) << "bloom under a clearing camera: drawn whole";
     images().add(Image::filled(1, 1, {0, 0, 0, 255}));
     const CapturedImage whole = capture(RenderTarget::window());
-    EXPECT_EQ(part.rgba, whole.rgba) << "bloom";
+    EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
+}
+
+TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> bright = images().add(Image::filled(2, 2, {255, 230, 120, 255}));
+    const Handle<Image> veil = images().add(Image::filled(2, 2, {40, 120, 255, 140}));
+    Camera below;
+    below.clear_color = LinearColor{0.02f, 0.03f, 0.05f, 1};
+    Bloom bloom;
+    bloom.intensity = 0.5f;
+    bloom.prefilter_threshold = 0.2f;
+    const Entity lit = world.spawn(below, OrthographicProjection{}, Hdr{}, bloom).id();
+    Camera above;
+    above.order = 5;
+    above.clear_color = std::nullopt;
+    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    sprite(bright, {10, 8}, -6, 2, 1, {1, 1, 1, 1});
+    const Entity pane = sprite(veil, {30, 12}, 4, -4, 1, {1, 1, 1, 1});
+    world.insert(pane, RenderLayers::layer(3));
+    const CapturedImage at_present = capture(RenderTarget::window());
+    // A material that does not blend, drawn by the camera over the bloom far out of view, makes
+    // the renderer add the bloom into the window before that camera draws, as it is drawn.
+    const Handle<Mesh> quad = world.resource_mut<Assets<Mesh>>()->add(Mesh::rectangle(4, 4));
+    const Handle<TintMaterial> tint =
+        world.resource_mut<Assets<TintMaterial>>()->add({{1, 1, 1, 1}, bright});
+    world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(500, 500, 0),
+                RenderLayers::layer(3));
+    const CapturedImage into_window = capture(RenderTarget::window());
+    ASSERT_EQ(at_present.rgba.size(), into_window.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < at_present.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(at_present.rgba[i] - into_window.rgba[i]));
+    // The half-float rounding of the sum may move a byte by one.
+    EXPECT_LE(worst, 1);
+    // And the bloom shows: without it the picture is darker around the bright sprite.
+    world.get_mut<Bloom>(lit)->intensity = 0.0f;
+    const CapturedImage plain = capture(RenderTarget::window());
+    int gain = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i)
+        gain = std::max(gain, at_present.rgba[i] - plain.rgba[i]);
+    EXPECT_GT(gain, 8);
 }
 
 }  // namespace

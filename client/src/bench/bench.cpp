@@ -102,6 +102,9 @@ void meter_frame_end(dunavrel_engine::SystemCtx& ctx) {
         const bool ready =
             !m.match_scenario || (state != nullptr && state->get() == common::AppState::InMatch);
         if (ready && real != nullptr && real->elapsed_secs_f64() >= WARM_UP_S) {
+            // The passes' times count from here too.
+            if (auto s = ctx.world().get_resource_mut<engine::render::RenderStats>())
+                s.bypass().passes.clear();
             m.measuring = true;
             m.started = now;
             m.cpu_start = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);

@@ -17,6 +17,9 @@ using render::Visibility;
 
 namespace {
 
+// How often a second the torches' flicker moves on.
+constexpr float FLICKER_STEPS = 12.0f;
+
 dunavrel_engine::DespawnOnExit<common::AppState> in_menu() {
     return {common::AppState::Menu};
 }
@@ -137,7 +140,10 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
     const float w = static_cast<float>(c.width);
     const float h = static_cast<float>(c.height);
     const float l = levels.light;
-    const float flicker = 0.94f + 0.06f * std::sin(4.5f * t);
+    // The torches flicker slowly: twelve steps a second are enough, and between them the light
+    // map and everything lit by it stay as they are.
+    const float flicker_t = std::floor(t * FLICKER_STEPS) / FLICKER_STEPS;
+    const float flicker = 0.94f + 0.06f * std::sin(4.5f * flicker_t);
     std::vector<camera::Light>& lights = lighting->lights;
     if (home) {
         const std::array<float, 3> warm{1.0f, 0.72f, 0.36f};

@@ -126,10 +126,10 @@ void BloomPass::ensure_mips(uint32_t width, uint32_t height, uint32_t max_dimens
     }
 }
 
-void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloom) {
-    if (prefilter_.id() == 0 || bloom.intensity <= 0.0f) return;
+bool BloomPass::run(const GpuTexture& source, const Bloom& bloom) {
+    if (prefilter_.id() == 0 || bloom.intensity <= 0.0f) return false;
     ensure_mips(source.width, source.height, bloom.max_mip_dimension);
-    if (mips_.empty()) return;
+    if (mips_.empty()) return false;
     const auto levels = static_cast<uint32_t>(mips_.size());
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
@@ -166,18 +166,30 @@ void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloo
                     coarsest ? bloom_mip_weight(bloom, i + 1, levels) : 1.0f);
         pass(up_, mips_[i + 1], mips_[i]);
     }
+    glDisable(GL_BLEND);
+    return true;
+}
 
+const GpuTexture* BloomPass::result() const {
+    return mips_.empty() ? nullptr : &mips_[0];
+}
+
+float bloom_keep(const Bloom& bloom) {
+    if (bloom.composite == BloomComposite::Additive) return 1.0f;
+    return 1.0f - std::clamp(bloom.intensity, 0.0f, 1.0f);
+}
+
+void BloomPass::apply(const GpuTexture& source, GLuint target, const Bloom& bloom) {
+    if (!run(source, bloom)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, static_cast<GLsizei>(source.width), static_cast<GLsizei>(source.height));
-    if (bloom.composite == BloomComposite::Additive) {
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        const float keep = 1.0f - std::clamp(bloom.intensity, 0.0f, 1.0f);
-        glBlendColor(keep, keep, keep, 1.0f);
-        glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
-    }
+    glEnable(GL_BLEND);
+    const float keep = bloom_keep(bloom);
+    glBlendColor(keep, keep, keep, 1.0f);
+    glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     glUseProgram(composite_.id());
     glUniform1i(composite_.uniform("u_source"), 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, mips_[0].texture);
     draw_fullscreen(vao_);
     glDisable(GL_BLEND);

@@ -15,14 +15,21 @@ namespace dunavrel_engine::render {
 
 // The weight of mip `level` of `levels` in the sum (level 0 is the sharpest).
 float bloom_mip_weight(const Bloom& bloom, uint32_t level, uint32_t levels);
+// How much of the picture stays under its bloom: all of it when the bloom is added, less as
+// the intensity rises when it is mixed in.
+float bloom_keep(const Bloom& bloom);
 
 class BloomPass {
   public:
     bool init(GLuint empty_vao);
     ~BloomPass();
 
-    // Adds the bloom of `source` (a half-float texture) into the framebuffer `target`, both
-    // width x height.
+    // Works out the bloom of `source` (a half-float texture) into `result()`, which is then
+    // added to the picture as `picture x bloom_keep + result` (sampled bilinearly over it);
+    // false when there is none to add.
+    bool run(const GpuTexture& source, const Bloom& bloom);
+    [[nodiscard]] const GpuTexture* result() const;
+    // `run`, then adds the result into the framebuffer `target`, as large as `source`.
     void apply(const GpuTexture& source, GLuint target, const Bloom& bloom);
 
   private:

@@ -68,6 +68,8 @@ Box box_of(const SpriteInstance& s) {
 
 // At most this many covers are looked at a camera, the largest.
 constexpr size_t COVERS_MAX = 4;
+// How far the comparison of two runs looks ahead for an entry added or removed.
+constexpr size_t RESYNC_LOOK = 16;
 
 bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
     // The uniform bytes belong to the material's version, compared instead.
@@ -271,13 +273,34 @@ void DrawList::changes_since(const DrawList& old, std::vector<ChangedEntry>& out
         while (i_end < entries_.size() && run_key(entries_[i_end]) == key) ++i_end;
         size_t j_end = j;
         while (j_end < old.entries_.size() && run_key(old.entries_[j_end]) == key) ++j_end;
-        bool equal = i_end - i == j_end - j;
-        for (size_t k = 0; equal && k < i_end - i; ++k)
-            equal = same(entries_[i + k], old.entries_[j + k]);
-        if (!equal) {
-            for (size_t k = i; k < i_end; ++k) out.push_back({false, static_cast<uint32_t>(k)});
-            for (size_t k = j; k < j_end; ++k) out.push_back({true, static_cast<uint32_t>(k)});
+        // The entries both lists keep in the same order draw alike wherever no other entry
+        // touches; the others are listed. The walk pairs entries that draw the same, stepping
+        // over a few added or removed ones (a sprite of a pool shown or hidden) to pair again.
+        size_t a = i;
+        size_t b = j;
+        while (a < i_end && b < j_end) {
+            if (same(entries_[a], old.entries_[b])) {
+                ++a;
+                ++b;
+                continue;
+            }
+            size_t added = 0;
+            size_t removed = 0;
+            for (size_t d = 1; d <= RESYNC_LOOK && added == 0 && removed == 0; ++d) {
+                if (a + d < i_end && same(entries_[a + d], old.entries_[b]))
+                    added = d;
+                else if (b + d < j_end && same(entries_[a], old.entries_[b + d]))
+                    removed = d;
+            }
+            if (added == 0 && removed == 0) {
+                out.push_back({false, static_cast<uint32_t>(a++)});
+                out.push_back({true, static_cast<uint32_t>(b++)});
+            }
+            for (; added > 0; --added) out.push_back({false, static_cast<uint32_t>(a++)});
+            for (; removed > 0; --removed) out.push_back({true, static_cast<uint32_t>(b++)});
         }
+        for (; a < i_end; ++a) out.push_back({false, static_cast<uint32_t>(a)});
+        for (; b < j_end; ++b) out.push_back({true, static_cast<uint32_t>(b)});
         i = i_end;
         j = j_end;
     }

@@ -108,8 +108,9 @@ class DrawList {
     // the same versions of their materials, in the same order.
     [[nodiscard]] bool draws_as(const DrawList& other) const;
     // The entries of this list and of `old` that draw differently. Entries of one depth and
-    // one texture are compared as a run, in order: a run that differs in any way lists all of
-    // its entries from both lists, so that a change of order within it is covered too.
+    // one texture are compared as a run, in order, since their order decides which lies on
+    // top: entries that both lists hold in the same order are paired and left out, stepping
+    // over a few added or removed ones; the rest of both lists is listed.
     void changes_since(const DrawList& old, std::vector<ChangedEntry>& out) const;
 
     const std::vector<DrawEntry>& entries() const { return entries_; }

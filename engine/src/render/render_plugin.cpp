@@ -44,7 +44,11 @@ void render_frame(SystemCtx& ctx) {
                                 window.scale_factor, platform->sdl->take_redraw_request());
     // An unchanged picture stays on screen; the loop still keeps the display's beat.
     if (drawn) {
-        platform->sdl->present();
+        // The swap hands the picture to the display; with a software rasteriser it also waits
+        // for the frame's drawing to finish and copies it out.
+        auto& stats = ctx.world().resource_mut<RenderStats>().bypass();
+        const auto spent = platform->sdl->present();
+        if (stats.time_passes) add_pass_time(stats, "swap", spent);
     } else {
         platform->sdl->wait_for_next_frame();
     }

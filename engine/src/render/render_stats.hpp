@@ -1,6 +1,7 @@
 // Counters of the renderer, a resource: what the last frame drew and what was uploaded so far.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ namespace dunavrel_engine::render {
 
 // The time one kind of pass took, summed over the frames that ran it.
 struct PassTime {
-    std::string name;  // "camera <order>", "bloom", "present"
+    std::string name;  // "camera <order>", "camera <order> meshes" and
+                       // "camera <order> sprites" within it, "bloom", "present", "swap"
     uint64_t nanos = 0;
     uint64_t runs = 0;
 };
@@ -34,5 +36,9 @@ struct RenderStats {
     bool time_passes = false;
     std::vector<PassTime> passes;
 };
+
+// Adds `spent` to the pass named `name`, a new entry the first time.
+void add_pass_time(RenderStats& stats, const std::string& name,
+                   std::chrono::steady_clock::duration spent);
 
 }  // namespace dunavrel_engine::render

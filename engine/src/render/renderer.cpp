@@ -14,23 +14,50 @@
 #include "engine/src/render/transform.hpp"
 
 namespace dunavrel_engine::render {
+
+void add_pass_time(RenderStats& stats, const std::string& name,
+                   std::chrono::steady_clock::duration spent) {
+    auto it = std::ranges::find(stats.passes, name, &PassTime::name);
+    if (it == stats.passes.end()) it = stats.passes.insert(it, PassTime{name, 0, 0});
+    it->nanos +=
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+    ++it->runs;
+}
+
 namespace {
 
 // The window buffer holds linear light; the default framebuffer gets sRGB bytes, encoded here
-// because the window's own framebuffer may not be sRGB-capable.
-const char* const PRESENT_FRAGMENT = R"(#version 330 core
+// because the window's own framebuffer may not be sRGB-capable. With `bloom` the window
+// camera's bloom is added on the way and, with `overlay`, what the cameras after it drew is
+// put over both: the window buffer keeps the picture without them, so that the next frame can
+// draw it again in part.
+std::string present_fragment(bool bloom, bool overlay) {
+    std::string text = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D u_source;
+uniform sampler2D u_bloom;
+uniform sampler2D u_overlay;
+uniform float u_keep;
 out vec4 frag_color;
 vec3 encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
 void main() {
-    vec3 c = texture(u_source, vec2(uv.x, 1.0 - uv.y)).rgb;
-    frag_color = vec4(encode(c), 1.0);
+    vec2 p = vec2(uv.x, 1.0 - uv.y);
+    vec3 c = texture(u_source, p).rgb;
+)";
+    if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
+    if (overlay) {
+        text += R"(    vec4 o = texture(u_overlay, p);
+    c = o.rgb + c * (1.0 - o.a);
+)";
+    }
+    text += R"(    frag_color = vec4(encode(c), 1.0);
 }
 )";
+    return text;
+}
 
 std::shared_ptr<spdlog::logger> log() {
     return logger("dunavrel_engine::render");
@@ -48,12 +75,7 @@ void timed(RenderStats& stats, const std::string& name, F&& pass) {
     const auto start = std::chrono::steady_clock::now();
     pass();
     glFinish();
-    const auto spent = std::chrono::steady_clock::now() - start;
-    auto it = std::ranges::find(stats.passes, name, &PassTime::name);
-    if (it == stats.passes.end()) it = stats.passes.insert(it, PassTime{name, 0, 0});
-    it->nanos +=
-        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
-    ++it->runs;
+    add_pass_time(stats, name, std::chrono::steady_clock::now() - start);
 }
 
 }  // namespace
@@ -106,18 +128,27 @@ std::unique_ptr<Renderer> Renderer::create() {
         return nullptr;
     }
     glGenVertexArrays(1, &r->empty_vao_);
-    auto present = link_program(FULLSCREEN_VERTEX_SHADER, PRESENT_FRAGMENT);
+    auto present = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(false, false));
     if (!present) {
         log()->error("present shader: {}", present.error());
         return nullptr;
     }
     r->present_ = std::move(*present);
+    for (const bool overlay : {false, true}) {
+        auto program = link_program(FULLSCREEN_VERTEX_SHADER, present_fragment(true, overlay));
+        if (!program) {
+            log()->error("present shader: {}", program.error());
+            return nullptr;
+        }
+        (overlay ? r->present_overlaid_ : r->present_bloom_program_) = std::move(*program);
+    }
     if (!r->sprites_.init() || !r->bloom_.init(r->empty_vao_)) return nullptr;
     return r;
 }
 
 Renderer::~Renderer() {
     window_buffer_.release();
+    overlay_.release();
     if (empty_vao_ != 0 && gl_current()) glDeleteVertexArrays(1, &empty_vao_);
 }
 
@@ -179,17 +210,53 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         ++stats.unchanged_frames;
         return false;
     }
+    // Bloom spreads every change over the window. The window buffer keeps the picture of the
+    // cameras up to the blooming one without their bloom, and the cameras drawing into the
+    // window after it draw into an overlay of their own, kept premultiplied; the frame is put
+    // together as it is presented (the overlay over the picture and its bloom), so that both
+    // are drawn within their changes like any target and the bloom is worked out again only
+    // when the picture changed. That needs every draw of the overlay blended over what lies
+    // below, with no clear: otherwise the window is drawn whole, the bloom added into it.
+    const auto into_window = [](const CameraView& v) {
+        return v.camera.target.kind == RenderTarget::Kind::Window;
+    };
+    const auto bloom_at = std::ranges::find_if(views, [&](const CameraView& v) {
+        return into_window(v) && v.hdr && v.bloom && v.bloom->intensity > 0.0f;
+    });
+    const MaterialKinds* mesh_kinds = world.get_resource<MaterialKinds>();
+    const auto blends_over = [&](const CameraView& v) {
+        if (v.camera.clear_color) return false;
+        for (const DrawEntry& e : list_.entries()) {
+            if (!e.mesh || !e.layers.intersects(v.layers)) continue;
+            const uint32_t kind = list_.meshes()[e.seq].kind;
+            if (mesh_kinds == nullptr || kind >= mesh_kinds->kinds.size() ||
+                !mesh_kinds->kinds[kind].blend)
+                return false;
+        }
+        return true;
+    };
+    const bool blooms = bloom_at != views.end();
+    // A window of a few pixels has no bloom chain to keep.
+    const bool bloom_at_present = blooms && window_width >= 4 && window_height >= 4 &&
+                                  std::all_of(bloom_at + 1, views.end(), [&](const CameraView& v) {
+                                      return !into_window(v) || blends_over(v);
+                                  });
+    const bool overlaid = bloom_at_present && std::any_of(bloom_at + 1, views.end(), into_window);
+    const auto bloom_order = blooms ? bloom_at->camera.order : 0;
     // A frame may be drawn in part when it differs from the shown one only in what its lists
-    // draw (sprites, meshes, materials), not in its cameras, images or window.
+    // draw (sprites, meshes, materials), not in its cameras, images, window or way of putting
+    // the window together.
     FrameInputs same_but_meshes = inputs;
     same_but_meshes.mesh_changes = shown_inputs_.mesh_changes;
     const bool may_part =
         shown_ && shown_complete_ && !redraw && same_but_meshes == shown_inputs_ &&
+        bloom_at_present == shown_bloom_at_present_ &&
         std::ranges::equal(views, shown_views_,
                            [](const CameraView& a, const CameraView& b) { return a.sees_as(b); });
     shown_ = true;
     shown_inputs_ = inputs;
     shown_views_ = views;
+    shown_bloom_at_present_ = bloom_at_present;
 
     stats.cameras = stats.draw_calls = stats.sprites = stats.meshes = stats.meshes_not_ready = 0;
     ++stats.frames;
@@ -197,16 +264,20 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_FRAMEBUFFER_SRGB);
-    const bool window_hdr = std::ranges::any_of(views, [](const CameraView& v) {
-        return v.camera.target.kind == RenderTarget::Kind::Window && v.hdr;
-    });
+    const bool window_hdr =
+        std::ranges::any_of(views, [&](const CameraView& v) { return into_window(v) && v.hdr; });
     for (CameraView& v : views) {
-        if (v.camera.target.kind == RenderTarget::Kind::Window) {
+        if (into_window(v)) {
             if (window_width == 0 || window_height == 0) continue;
             const ImageFormat format =
                 window_hdr ? ImageFormat::Rgba16Float : ImageFormat::Rgba8Srgb;
             window_buffer_.ensure_target(window_width, window_height, format, Sampler::linear());
             v.fbo = window_buffer_.fbo;
+            if (overlaid && v.camera.order > bloom_order) {
+                overlay_.ensure_target(window_width, window_height, ImageFormat::Rgba16Float,
+                                       Sampler::linear());
+                v.fbo = overlay_.fbo;
+            }
             v.width = window_width;
             v.height = window_height;
             const float sf = scale_factor > 0.0f ? scale_factor : 1.0f;
@@ -228,35 +299,48 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     }
     // A frame drawn with nothing changed (a screenshot of a still picture) is drawn whole.
     const bool partial = may_part && plan_partial(views) && !damage_.empty();
-    // Bloom spreads every change over the window, and only the whole picture shows how far:
-    // the window is drawn whole, the images within their changes still.
-    const bool window_whole = std::ranges::any_of(views, [](const CameraView& v) {
-        return v.fbo != 0 && v.camera.target.kind == RenderTarget::Kind::Window && v.hdr &&
-               v.bloom && v.bloom->intensity > 0.0f;
-    });
+    const bool window_whole = blooms && !bloom_at_present;
     if (partial && !window_whole) ++stats.partial_frames;
     window_drawn_ = false;
+    bool picture_changed = false;
+    bool overlay_cleared = false;
     for (const CameraView& v : views) {
         if (v.fbo == 0) continue;
         std::span<const PixelRect> clip;
-        if (partial && !(window_whole && v.camera.target.kind == RenderTarget::Kind::Window)) {
+        if (partial && !(window_whole && into_window(v))) {
             clip = damage_of(v.fbo);
             // Nothing of this target changed: it keeps what it holds.
             if (clip.empty()) {
-                if (v.camera.target.kind == RenderTarget::Kind::Window) window_drawn_ = true;
+                if (into_window(v)) window_drawn_ = true;
                 continue;
             }
+        }
+        if (v.fbo == overlay_.fbo && !overlay_cleared) {
+            // The overlay starts from nothing where it is drawn again.
+            overlay_cleared = true;
+            clear_overlay(clip);
         }
         timed(stats, "camera " + std::to_string(v.camera.order),
               [&] { draw_camera(world, v, stats, clip); });
         ++stats.cameras;
-        if (v.camera.target.kind == RenderTarget::Kind::Window) {
+        if (into_window(v)) {
             window_drawn_ = true;
-            if (v.hdr && v.bloom && v.bloom->intensity > 0.0f)
+            if (v.fbo == window_buffer_.fbo) picture_changed = true;
+            if (blooms && !bloom_at_present && &v == &*bloom_at)
                 timed(stats, "bloom",
                       [&] { bloom_.apply(window_buffer_, window_buffer_.fbo, *v.bloom); });
         }
     }
+    present_bloom_ = std::nullopt;
+    present_overlay_ = overlaid;
+    if (bloom_at_present && window_drawn_) {
+        // The bloom of an unchanged picture is still the one worked out last.
+        if (picture_changed || !bloom_current_)
+            timed(stats, "bloom",
+                  [&] { bloom_current_ = bloom_.run(window_buffer_, *bloom_at->bloom); });
+        if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
+    }
+    if (!present_bloom_) bloom_current_ = false;
     timed(stats, "present", [&] { present(window_width, window_height); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
@@ -515,16 +599,34 @@ void Renderer::draw_camera(World& world, const CameraView& v, RenderStats& stats
         if (clip.empty()) glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        draw_batches(world, view_proj, px_per_unit, meshes, stats);
+        draw_batches(world, view_proj, px_per_unit, meshes, stats, v.camera.order, &whole,
+                     clip.empty() ? nullptr : &scissor);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                            const Assets<Mesh>* meshes, RenderStats& stats) {
+                            const Assets<Mesh>* meshes, RenderStats& stats, int order,
+                            const PixelRect* whole, const PixelRect* region) {
     bool sprites_bound = false;
+    // While passes are timed, each batch is waited for and its time goes to its kind.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration mesh_time{};
+    Clock::duration sprite_time{};
+    Clock::time_point batch_start{};
+    const auto start_batch = [&] {
+        if (!stats.time_passes) return;
+        glFinish();
+        batch_start = Clock::now();
+    };
+    const auto end_batch = [&](Clock::duration& into) {
+        if (!stats.time_passes) return;
+        glFinish();
+        into += Clock::now() - batch_start;
+    };
     for (const DrawBatch& batch : batches_) {
+        start_batch();
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
             sprites_bound = true;
@@ -532,9 +634,20 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
                 ++stats.draw_calls;
                 stats.sprites += batch.count;
             }
+            end_batch(sprite_time);
             continue;
         }
         const MeshDrawItem& item = list_.meshes()[batch.first];
+        // A mesh wholly outside the part being drawn again is left out: a draw call of its own
+        // costs a software rasteriser more than the pixels of a small mesh.
+        if (region != nullptr &&
+            pixel_bounds(mesh_corners(list_.mesh_shape(batch.first), item.transform, nullptr),
+                         view_proj, *whole)
+                .intersect(*region)
+                .empty()) {
+            end_batch(mesh_time);
+            continue;
+        }
         // A material draws as it is, without blending with what lies below, unless it asks.
         const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
         if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)
@@ -549,7 +662,13 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
         } else {
             ++stats.meshes_not_ready;
         }
+        end_batch(mesh_time);
     }
+    if (!stats.time_passes) return;
+    const std::string name = "camera " + std::to_string(order);
+    if (mesh_time != Clock::duration::zero()) add_pass_time(stats, name + " meshes", mesh_time);
+    if (sprite_time != Clock::duration::zero())
+        add_pass_time(stats, name + " sprites", sprite_time);
 }
 
 bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const {
@@ -574,6 +693,21 @@ bool Renderer::drawn_at_top_level(const DrawBatch& batch, float px_per_unit) con
     return true;
 }
 
+void Renderer::clear_overlay(std::span<const PixelRect> clip) {
+    glBindFramebuffer(GL_FRAMEBUFFER, overlay_.fbo);
+    glClearColor(0, 0, 0, 0);
+    if (clip.empty()) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : clip) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void Renderer::present(uint32_t width, uint32_t height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_FRAMEBUFFER_SRGB);
@@ -592,10 +726,27 @@ void Renderer::present(uint32_t width, uint32_t height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    glUseProgram(present_.id());
-    glUniform1i(present_.uniform("u_source"), 0);
+    const GpuTexture* bloom = present_bloom_ ? bloom_.result() : nullptr;
+    const bool overlay = bloom != nullptr && present_overlay_ && overlay_.texture != 0;
+    const GlProgram& program = bloom == nullptr ? present_
+                               : overlay        ? present_overlaid_
+                                                : present_bloom_program_;
+    glUseProgram(program.id());
+    glUniform1i(program.uniform("u_source"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, window_buffer_.texture);
+    if (bloom != nullptr) {
+        glUniform1i(program.uniform("u_bloom"), 1);
+        glUniform1f(program.uniform("u_keep"), *present_bloom_);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, bloom->texture);
+    }
+    if (overlay) {
+        glUniform1i(program.uniform("u_overlay"), 2);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, overlay_.texture);
+    }
+    glActiveTexture(GL_TEXTURE0);
     draw_fullscreen(empty_vao_);
 }
 

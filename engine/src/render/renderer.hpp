@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,7 +45,10 @@ class Renderer {
     // A frame that differs from the shown one only in its sprites, meshes or materials is drawn
     // in part: each target within the rectangle its changes cover (those of every camera
     // drawing into it, united), and what samples a changed image within the part of it that
-    // changed; a target without changes is not drawn. With bloom on the window is drawn whole.
+    // changed; a target without changes is not drawn. A blooming window camera has its bloom
+    // added as the frame is presented, and the window cameras after it draw into an overlay put
+    // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
+    // a clear colour or a material that does not blend draws the window whole instead.
     bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
                 bool redraw = false);
 
@@ -76,14 +80,19 @@ class Renderer {
     // Draws the camera whole, or within each rectangle of `clip`.
     void draw_camera(World& world, const CameraView& view, RenderStats& stats,
                      std::span<const PixelRect> clip);
+    // `order` is the camera's, naming the passes while they are timed. With `region`, the
+    // part of the camera's viewport `whole` drawn again, meshes outside it are left out.
     void draw_batches(World& world, const std::array<float, 16>& view_proj, float px_per_unit,
-                      const Assets<Mesh>* meshes, RenderStats& stats);
+                      const Assets<Mesh>* meshes, RenderStats& stats, int order,
+                      const PixelRect* whole, const PixelRect* region);
     // Whether no sprite of the batch is drawn smaller than its page's texels.
     bool drawn_at_top_level(const DrawBatch& batch, float px_per_unit) const;
     // Fills `damage_` for a partial frame; false when the frame must be drawn whole.
     bool plan_partial(const std::vector<CameraView>& views);
     std::span<const PixelRect> damage_of(GLuint fbo) const;
     void add_damage(GLuint fbo, const PixelRect& rect);
+    // Clears the overlay to nothing within `clip`, or whole when it is empty.
+    void clear_overlay(std::span<const PixelRect> clip);
     void present(uint32_t width, uint32_t height);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
 
@@ -94,6 +103,17 @@ class Renderer {
     BloomPass bloom_;
     GpuTexture window_buffer_;
     GlProgram present_;
+    GlProgram present_bloom_program_;
+    GlProgram present_overlaid_;
+    // What the window cameras after a blooming one draw, premultiplied, put over the picture
+    // and its bloom as the frame is presented.
+    GpuTexture overlay_;
+    // Set while the frame's bloom is added as it is presented: how much of the picture stays.
+    std::optional<float> present_bloom_;
+    bool present_overlay_ = false;
+    // Whether the bloom's result is that of the window buffer as it stands.
+    bool bloom_current_ = false;
+    bool shown_bloom_at_present_ = false;
     GLuint empty_vao_ = 0;
     bool window_drawn_ = false;
     std::vector<SpriteInstance> instances_;

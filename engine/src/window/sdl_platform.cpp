@@ -276,11 +276,14 @@ void SdlPlatform::clear_and_present(const ClearColor& color) {
     present();
 }
 
-void SdlPlatform::present() {
+std::chrono::steady_clock::duration SdlPlatform::present() {
+    const auto start = FramePacer::Clock::now();
     SDL_GL_SwapWindow(window_);
     // The beat is kept with vertical sync too, for the frames that are not presented.
-    const auto wait = pacer_.wait_after(FramePacer::Clock::now());
+    const auto now = FramePacer::Clock::now();
+    const auto wait = pacer_.wait_after(now);
     if (self_paced_) std::this_thread::sleep_for(wait);
+    return now - start;
 }
 
 void SdlPlatform::wait_for_next_frame() {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_video.h>
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -60,7 +61,8 @@ class SdlPlatform {
     // Shows the drawn frame. Without vertical sync (refused by the driver, or not asked for)
     // it then waits for the next beat of the display's refresh rate, so that the loop does not
     // spin.
-    void present();
+    // Returns how long the swap itself took, the wait for the next beat left out.
+    std::chrono::steady_clock::duration present();
 
     // Waits for the next beat without showing anything new: for a frame whose picture did
     // not change, which has no swap to wait on.
