@@ -16,7 +16,6 @@ enum class Fx : uint8_t {
     Revive,        // a fallen miner's revive mark, two blink frames
     WarnStage,     // a boss's warning on a cell, three stages nearer the strike
     Rock,          // a falling rock
-    WarnArrow,     // a directed warning: up, down, left, right, two frames each
     RopeBits,      // bits of rope and wood off a freed miner
     Wave,          // a wave coming up through the floor, six stages
     Elevator,      // the survive elevator: shut, coming down (six), arrived (three)
@@ -48,20 +47,33 @@ struct FxRun {
 };
 
 inline constexpr auto CAMPAIGN_FX = std::to_array<FxRun>({
-    {2649, 3, Fx::Chips, "CAMPAIGN_CHIPS"},   {2652, 3, Fx::Dust, "CAMPAIGN_DUST"},
-    {2657, 3, Fx::Sparks, "CAMPAIGN_SPARKS"}, {2664, 7, Fx::Hatch, "EXIT_HATCHES"},
-    {2688, 2, Fx::Revive, "REVIVE_MARKS"},    {2690, 3, Fx::WarnStage, "BOSS_WARNINGS"},
-    {2693, 1, Fx::Rock, "FALLING_ROCK"},      {2694, 8, Fx::WarnArrow, "DIRECTED_WARNINGS"},
-    {2769, 3, Fx::RopeBits, "ROPE_BITS"},     {2780, 6, Fx::Wave, "WAVE_MARKS"},
-    {2786, 10, Fx::Elevator, "ELEVATOR"},     {2853, 3, Fx::SplitFlash, "SPLIT_FLASH"},
-    {2980, 12, Fx::Ray, "RAY_TILES"},         {3038, 5, Fx::Grease, "GREASE"},
-    {3085, 3, Fx::Crumbs, "TERMITE_CRUMBS"},  {3124, 3, Fx::SpiderShadow, "SPIDER_SHADOWS"},
-    {3271, 3, Fx::SoulWisp, "SOUL_WISPS"},    {3318, 8, Fx::Whip, "WHIP_TILES"},
-    {3424, 6, Fx::CloudFade, "CLOUD_FADE"},   {3430, 3, Fx::SteamWarn, "STEAM_CELLS"},
-    {3544, 3, Fx::Splash, "SPLASHES"},        {3607, 3, Fx::EchoWisp, "ECHO_STEPS"},
-    {3702, 4, Fx::NestBurst, "NEST_BURST"},   {4448, 3, Fx::Flood, "FLOOD_CELLS"},
-    {4537, 3, Fx::Shots, "SHOT_TARGETS"},     {4545, 4, Fx::Module, "MODULE_CELLS_2"},
-    {4551, 8, Fx::Module, "MODULE_CELLS_5"},  {4559, 4, Fx::Ring, "SHOCK_RINGS"},
+    {2649, 3, Fx::Chips, "CAMPAIGN_CHIPS"},
+    {2652, 3, Fx::Dust, "CAMPAIGN_DUST"},
+    {2657, 3, Fx::Sparks, "CAMPAIGN_SPARKS"},
+    {2664, 7, Fx::Hatch, "EXIT_HATCHES"},
+    {2688, 2, Fx::Revive, "REVIVE_MARKS"},
+    {2690, 3, Fx::WarnStage, "BOSS_WARNINGS"},
+    {2693, 1, Fx::Rock, "FALLING_ROCK"},
+    {2769, 3, Fx::RopeBits, "ROPE_BITS"},
+    {2780, 6, Fx::Wave, "WAVE_MARKS"},
+    {2786, 10, Fx::Elevator, "ELEVATOR"},
+    {2853, 3, Fx::SplitFlash, "SPLIT_FLASH"},
+    {2980, 12, Fx::Ray, "RAY_TILES"},
+    {3038, 5, Fx::Grease, "GREASE"},
+    {3085, 3, Fx::Crumbs, "TERMITE_CRUMBS"},
+    {3124, 3, Fx::SpiderShadow, "SPIDER_SHADOWS"},
+    {3271, 3, Fx::SoulWisp, "SOUL_WISPS"},
+    {3318, 8, Fx::Whip, "WHIP_TILES"},
+    {3424, 6, Fx::CloudFade, "CLOUD_FADE"},
+    {3430, 3, Fx::SteamWarn, "STEAM_CELLS"},
+    {3544, 3, Fx::Splash, "SPLASHES"},
+    {3607, 3, Fx::EchoWisp, "ECHO_STEPS"},
+    {3702, 4, Fx::NestBurst, "NEST_BURST"},
+    {4448, 3, Fx::Flood, "FLOOD_CELLS"},
+    {4537, 3, Fx::Shots, "SHOT_TARGETS"},
+    {4545, 4, Fx::Module, "MODULE_CELLS_2"},
+    {4551, 8, Fx::Module, "MODULE_CELLS_5"},
+    {4559, 4, Fx::Ring, "SHOCK_RINGS"},
     {10511, 2, Fx::ExitArrow, "EXIT_ARROWS"},
 });
 

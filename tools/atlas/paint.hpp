@@ -22,6 +22,9 @@ bool paint_creatures(Canvas& c, Picture pic, uint32_t index);
 bool paint_cast(Canvas& c, uint32_t index);
 // The bosses drawn as their own creatures; false for an index outside their art.
 bool paint_bosses(Canvas& c, uint32_t index);
+// The Cupim-Rei, Maria-Fumaça, Mão do Poço, Salamandra and Bagre, wherever their pictures live,
+// and the four pulsing arrows.
+bool paint_bosses_2(Canvas& c, uint32_t index);
 bool paint_ui(Canvas& c, Picture pic, uint32_t index);
 bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);

@@ -147,34 +147,6 @@ void rock(Canvas& c) {
     c.outline();
 }
 
-// An arrow over the cell pointing along `d` (0 up, 1 down, 2 left, 3 right), lit on frame 1.
-void warn_arrow(Canvas& c, uint32_t v) {
-    const uint32_t d = v / 2;
-    const bool lit = v % 2 != 0;
-    cell_glow(c, WARN, lit ? 150 : 100, 4);
-    const int top = floor_top(c), cx = 32, cy = top + 32;
-    const Rgba col = with_alpha(lit ? WHITE : Rgba{0xff, 0xd8, 0xc8, 255}, 230);
-    const int s = 14;
-    switch (d) {
-        case 0:
-            c.triangle(cx, cy - s, cx - s, cy + 4, cx + s, cy + 4, col);
-            c.rect(cx - 4, cy + 4, 8, s - 2, col);
-            break;
-        case 1:
-            c.triangle(cx, cy + s, cx - s, cy - 4, cx + s, cy - 4, col);
-            c.rect(cx - 4, cy - s + 2, 8, s - 2, col);
-            break;
-        case 2:
-            c.triangle(cx - s, cy, cx + 4, cy - s, cx + 4, cy + s, col);
-            c.rect(cx + 4, cy - 4, s - 2, 8, col);
-            break;
-        default:
-            c.triangle(cx + s, cy, cx - 4, cy - s, cx - 4, cy + s, col);
-            c.rect(cx - s + 2, cy - 4, s - 2, 8, col);
-            break;
-    }
-}
-
 void rope_bits(Canvas& c, uint32_t v) {
     const int cx = 32, cy = c.height() / 2;
     const Rgba rope{0xc8, 0xa8, 0x6a, 255};
@@ -489,8 +461,6 @@ void paint_fx(Canvas& c, const FxRun& run, uint32_t v) {
             return warn_stage(c, v);
         case Fx::Rock:
             return rock(c);
-        case Fx::WarnArrow:
-            return warn_arrow(c, v);
         case Fx::RopeBits:
             return rope_bits(c, v);
         case Fx::Wave:

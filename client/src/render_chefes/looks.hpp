@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "client/src/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/boss/body.hpp"
@@ -81,6 +82,28 @@ inline float progress(const BossDrawCtx& ctx) {
 inline bool even(uint32_t t) {
     return (t & 1u) == 0;
 }
+// Ticks into the intro (150 long) or the dying (180 long), counted up from 0.
+inline int32_t intro_ticks(const BossDrawCtx& ctx) {
+    return elapsed(core::BOSS_INTRO_TICKS, ticks(ctx));
+}
+inline int32_t dying_ticks(const BossDrawCtx& ctx) {
+    return elapsed(180, ticks(ctx));
+}
+// The dying pictures' step, 0 to 5: one more at 18, 42, 72, 108 and 140 ticks into the dying.
+inline uint64_t dying_step(int32_t u) {
+    uint64_t k = 0;
+    for (const int32_t at : {18, 42, 72, 108, 140})
+        if (u >= at) ++k;
+    return k;
+}
+// The facing as a table column: 0 up, 1 down, 2 left, 3 right.
+inline size_t facing_of(const core::BossState& boss) {
+    return static_cast<size_t>(boss.facing) % 4;
+}
+// The boss centre's cell.
+inline core::CellXY centre_cell_of(const core::BossState& boss) {
+    return {core::cell_of(boss.x), core::cell_of(boss.y)};
+}
 
 // Writes a slot with every field.
 inline void put(BossSlots& slots, size_t k, uint64_t frame, Point at, SlotColour colour, float z,
@@ -88,10 +111,21 @@ inline void put(BossSlots& slots, size_t k, uint64_t frame, Point at, SlotColour
     slots[k] = BossSprite{frame, at[0], at[1], sx, sy, colour, z, static_cast<uint8_t>(flip)};
 }
 
+// The ground shadow of a standing boss, in slot 0, its size a share `k` of the full one.
+inline void standing_shadow(BossSlots& slots, Point at, float k = 1.0f) {
+    put(slots, 0, 18, at, WHITE, 2.5f, false, 3.6f * k, 3.0f * k);
+}
+
 // Cue looks shared by several bosses: the round flash and the sparks of three frames.
 inline constexpr CueFlash ROUND_FLASH{2652, 3, 0.35f, 0.0f};
 inline CueSparks sparks(uint64_t sprite, SlotColour colour, float speed, uint64_t count) {
     return CueSparks{sprite, 3, colour, speed, count};
+}
+
+// A cue table by code: codes past its end are the empty look.
+template <size_t N>
+BossCueLook cue_of(const std::array<BossCueLook, N>& table, uint8_t code) {
+    return code < N ? table[code] : BossCueLook{};
 }
 
 // Which of two pictures shows, turn about every `k` of `t`.
@@ -127,7 +161,7 @@ inline float share_gone(const core::BossPhase& phase) {
            static_cast<float>(phase.ticks) / static_cast<float>(std::max<int32_t>(phase.total, 1));
 }
 
-// A look whose pose, cues and lights are still the defaults: only its portraits.
+// A look whose pose, cues and lights are the defaults: only its portraits.
 class PortraitLook : public BossVisual {
   public:
     constexpr PortraitLook(uint64_t first, uint64_t count) : first_(first), count_(count) {}
@@ -146,5 +180,10 @@ const BossVisual& drusa();
 const BossVisual& mandibula();
 const BossVisual& falso_coracao();
 const BossVisual& mae_kovarna();
+const BossVisual& cupim_rei();
+const BossVisual& maria_fumaca();
+const BossVisual& mao_do_poco();
+const BossVisual& salamandra();
+const BossVisual& bagre();
 
 }  // namespace dunavrel_client::render_chefes::looks

@@ -26,28 +26,14 @@ std::vector<LightSpec> BossVisual::boss_lights(const dunavrel_core::GameState& g
 
 namespace {
 
-// The bosses whose looks are still the defaults: their portraits only.
-const looks::PortraitLook CUPIM_REI{4239, 2};
-const looks::PortraitLook MARIA_FUMACA{4297, 2};
-const looks::PortraitLook MAO_DO_POCO{4340, 2};
-const looks::PortraitLook SALAMANDRA{4404, 2};
-const looks::PortraitLook BAGRE{4451, 2};
 // An index no boss has: nothing drawn, silent, the first boss's one portrait.
 const looks::PortraitLook UNKNOWN{2710, 1};
 
 const std::array<const BossVisual*, BOSS_LOOKS>& table() {
     static const std::array<const BossVisual*, BOSS_LOOKS> t = {
-        &looks::perfuratriz(),
-        &looks::estopim(),
-        &looks::drusa(),
-        &looks::mandibula(),
-        &CUPIM_REI,
-        &MARIA_FUMACA,
-        &MAO_DO_POCO,
-        &SALAMANDRA,
-        &BAGRE,
-        &looks::falso_coracao(),
-        &looks::mae_kovarna(),
+        &looks::perfuratriz(), &looks::estopim(),       &looks::drusa(),       &looks::mandibula(),
+        &looks::cupim_rei(),   &looks::maria_fumaca(),  &looks::mao_do_poco(), &looks::salamandra(),
+        &looks::bagre(),       &looks::falso_coracao(), &looks::mae_kovarna(),
     };
     return t;
 }

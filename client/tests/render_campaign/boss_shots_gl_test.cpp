@@ -1,6 +1,6 @@
 // Pictures of the boss fights for docs/screenshots, taken by the program's own app under a
 // virtual display: each fight replayed from its committed tape up to the middle of one of the
-// boss's phases, then held there (boss-perfuratriz.png ... boss-mae-kovarna.png). Runs only when
+// boss's phases, then held there (boss-perfuratriz.png ... boss-bagre.png). Runs only when
 // DUNAVREL_BOSS_SHOTS names the folder.
 #include <gtest/gtest.h>
 
@@ -120,6 +120,11 @@ TEST(BossShots, EachFightMidPhase) {
     shoot(out / "boss-mandibula.png", "mandibula", BossPhaseTag::Abre);
     shoot(out / "boss-falso-coracao.png", "falso-coracao", BossPhaseTag::Bate);
     shoot(out / "boss-mae-kovarna.png", "mae-kovarna", BossPhaseTag::Nucleo);
+    shoot(out / "boss-cupim-rei.png", "cupim-rei", BossPhaseTag::Bote);
+    shoot(out / "boss-maria-fumaca.png", "maria-fumaca", BossPhaseTag::Corre);
+    shoot(out / "boss-mao-do-poco.png", "mao-do-poco", BossPhaseTag::Agarra);
+    shoot(out / "boss-salamandra.png", "salamandra", BossPhaseTag::Sopro);
+    shoot(out / "boss-bagre.png", "bagre", BossPhaseTag::Onda);
 }
 
 }  // namespace

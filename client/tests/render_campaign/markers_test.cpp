@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
@@ -252,7 +253,7 @@ TEST_F(CampaignMarkers, OpenExitsGetTheFirstTwoArrowsTheHiddenAlternativeNone) {
     map.kind = core::CustomMapKind::Desafio;
     map.layout = layout;
     map.level = def;
-    core::register_custom_map(map);
+    game().custom_map = std::make_shared<const core::CustomMap>(map);
     level().is_custom_level = 1;
     level().custom_map_id = map.id;
     level().exit_open = 1;

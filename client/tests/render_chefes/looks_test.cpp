@@ -8,50 +8,23 @@
 #include <vector>
 
 #include "client/src/render_chefes/render_chefes.hpp"
+#include "client/tests/render_chefes/posed.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/chefes/estopim/estopim.hpp"
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/mae_kovarna.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/records.hpp"
 #include "core/src/campaign/chefes/mandibula/mandibula.hpp"
-#include "core/tests/support/boss_scene.hpp"
 
 namespace dunavrel_client::render_chefes {
 namespace {
 
 namespace core = dunavrel_core;
 using core::BossPhaseTag;
-using Scene = core::testing::BossScene;
 
-float snap(float v) {
-    return std::round(4.0f * v) / 4.0f;
-}
-
-// A boss level with the boss in `tag`, `ticks` of `total` left, at game tick `tick`.
-struct Posed {
-    explicit Posed(std::string_view level) : scene(level) {}
-    core::BossState& boss() { return scene.boss(); }
-    void phase(BossPhaseTag tag, uint16_t ticks, uint16_t total = 0) {
-        boss().phase = core::BossPhase{};
-        boss().phase.tag = tag;
-        boss().phase.ticks = ticks;
-        boss().phase.total = total;
-    }
-    BossSlots pose(uint32_t tick, bool glow = false) {
-        scene.game.tick = tick;
-        return pose_boss(scene.game, std::nullopt, 1.0f, glow);
-    }
-    float x() { return static_cast<float>(boss().x) / 16.0f; }
-    float y() { return -static_cast<float>(boss().y) / 16.0f; }
-    Scene scene;
-};
-
-std::vector<size_t> filled(const BossSlots& slots) {
-    std::vector<size_t> out;
-    for (size_t k = 0; k < slots.size(); ++k)
-        if (!slots[k].empty()) out.push_back(k);
-    return out;
-}
+using testing::filled;
+using testing::Posed;
+using testing::snap;
 
 TEST(DrillLook, WarnShakesEveryOtherTickAndStunnedStopsTheDrill) {
     Posed p("perfuratriz");

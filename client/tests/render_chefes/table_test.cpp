@@ -55,24 +55,6 @@ TEST(BossTable, AnIndexNoBossHasDrawsNothingAndIsSilent) {
     }
 }
 
-TEST(BossTable, TheBossesStillOnTheDefaultsAreSilentAndUnlit) {
-    core::GameState game;
-    core::BossState boss;
-    for (const uint8_t index : {4, 5, 6, 7, 8}) {
-        const BossVisual& look = boss_visual(index);
-        for (int code = 0; code < 256; ++code) {
-            EXPECT_EQ(look.cue_for(static_cast<uint8_t>(code)), BossCueLook{});
-            EXPECT_EQ(
-                boss_cue_sound(static_cast<core::BossKind>(index), static_cast<uint8_t>(code)),
-                SILENT);
-        }
-        EXPECT_FALSE(look.boss_light(game, boss).has_value());
-        BossSlots slots{};
-        look.draw_boss(BossDrawCtx{game, boss, {}, {0.0f, 0.0f}}, slots);
-        for (const BossSprite& s : slots) EXPECT_TRUE(s.empty());
-    }
-}
-
 TEST(BossTable, ThePluginGivesTheAudioModuleTheCueSounds) {
     dunavrel_engine::App app;
     plugin(app);
