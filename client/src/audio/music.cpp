@@ -30,10 +30,6 @@ constexpr float DUCK_DOWN = 6.0f;    // per second
 constexpr float DUCK_UP = 1.4f;      // per second
 constexpr float MUSIC_SCALE = 0.7f;
 
-bool timed_mode(core::Mode m) {
-    return core::mode_traits(m).timed;
-}
-
 bool is_jingle(uint8_t track) {
     return track == track_number(MusicTrack::Victory) || track == track_number(MusicTrack::FimFase);
 }
@@ -116,14 +112,14 @@ bool final_stretch(const core::GameState& game) {
     const uint32_t remaining = limit > game.tick ? limit - game.tick : 0;
     const auto tag = game.phase.tag;
     const bool playing = tag == core::MatchPhaseTag::Playing;
-    if (timed_mode(game.mode)) {
+    if (core::mode_traits(game.mode).timed) {
         if (tag == core::MatchPhaseTag::Overtime) return true;
         if (playing && core::ceil_seconds(remaining) <= FINAL_SECONDS) return true;
     }
     if (playing && std::holds_alternative<core::GoldRushState>(game.mode_state)) {
         if (game.tick >= core::rush_start_tick(limit)) return true;
     }
-    if (!timed_mode(game.mode) && game.rules.sudden_death &&
+    if (!core::mode_traits(game.mode).timed && game.rules.sudden_death &&
         game.tick >= core::sudden_death_start(game))
         return true;
     return false;

@@ -41,7 +41,7 @@ void add_once(std::vector<NavAction>& list, NavAction a) {
     if (std::ranges::find(list, a) == list.end()) list.push_back(a);
 }
 
-float axis(float v) {
+float menu_axis(float v) {
     return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
 }
 
@@ -135,8 +135,8 @@ void update_menu_nav(dunavrel_engine::SystemCtx& ctx) {
     float sy = 0.0f;
     float best = -1.0f;
     for (const Gamepad* pad : pads) {
-        const float x = axis(pad->left_stick.x);
-        const float y = axis(pad->left_stick.y);
+        const float x = menu_axis(pad->left_stick.x);
+        const float y = menu_axis(pad->left_stick.y);
         if (x * x + y * y >= best) {
             best = x * x + y * y;
             sx = x;

@@ -19,16 +19,16 @@ constexpr uint8_t WAITING = 0, FOLLOWING = 1, DELIVERED = 2;
 // A delivered miner blinks this many ticks, then is gone.
 constexpr uint16_t BLINK_TICKS = 50;
 
-struct Seen {
+struct SeenMiner {
     const core::Miner* m = nullptr;
     Point base{};
     bool moving = false;
     bool stunned = false;
 };
 
-std::optional<Seen> seen(const core::LevelState& level, const Track& track, float alpha, size_t k) {
+std::optional<SeenMiner> seen(const core::LevelState& level, const Track& track, float alpha, size_t k) {
     if (k >= level.miners.size()) return std::nullopt;
-    Seen s;
+    SeenMiner s;
     s.m = &level.miners[k];
     const FixedXY now{s.m->x, s.m->y};
     const auto before = draw::recorded(track.miners, k);
@@ -38,11 +38,11 @@ std::optional<Seen> seen(const core::LevelState& level, const Track& track, floa
     return s;
 }
 
-bool gone(const Seen& s) {
+bool gone(const SeenMiner& s) {
     return s.m->state == DELIVERED && s.m->age >= BLINK_TICKS;
 }
 
-ActorFrame body_picture(const Seen& s) {
+ActorFrame body_picture(const SeenMiner& s) {
     const uint32_t a = s.m->age;
     if (s.m->state == DELIVERED)
         return {static_cast<uint16_t>(assets::CAPTIVE_BLINK[(a & 8) != 0 ? 1 : 0]), false};
@@ -58,7 +58,7 @@ ActorFrame body_picture(const Seen& s) {
     return {static_cast<uint16_t>(assets::CAPTIVE_WALK[6 * block + k]), d == core::Direction::Left};
 }
 
-draw::Pose body_pose(const Seen& s, size_t k, uint8_t effects) {
+draw::Pose body_pose(const SeenMiner& s, size_t k, uint8_t effects) {
     const float a = static_cast<float>(s.m->age);
     float sx = 1.0f, sy = 1.0f, rho = 0.0f, hop = 0.0f;
     if (effects != 0) {
@@ -114,7 +114,7 @@ void update_campaign_miners(engine::SystemCtx& ctx) {
         .without<MinerStar>()
         .without<MinerBubble>()
         .each([&](const MinerBody& body, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
-            const std::optional<Seen> s = at(body.slot);
+            const std::optional<SeenMiner> s = at(body.slot);
             if (!s || gone(*s)) return draw::show(v, false);
             const ActorFrame pic = body_picture(*s);
             draw::paint(game_assets, sprite, pic.sprite, pic.flip,
@@ -127,7 +127,7 @@ void update_campaign_miners(engine::SystemCtx& ctx) {
         .without<MinerStar>()
         .without<MinerBubble>()
         .each([&](const MinerShade& shade, Mut<Transform> t, Mut<Visibility> v) {
-            const std::optional<Seen> s = at(shade.slot);
+            const std::optional<SeenMiner> s = at(shade.slot);
             if (!s || gone(*s)) return draw::show(v, false);
             draw::move_to(t, {s->base[0], s->base[1] + 1.0f, 2.5f});
             draw::show(v, true);
@@ -138,7 +138,7 @@ void update_campaign_miners(engine::SystemCtx& ctx) {
         .without<MinerShade>()
         .without<MinerBubble>()
         .each([&](const MinerStar& m, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
-            const std::optional<Seen> s = at(m.slot);
+            const std::optional<SeenMiner> s = at(m.slot);
             if (!s || s->m->state != FOLLOWING || !s->stunned) return draw::show(v, false);
             sprites::set_sprite_frame(game_assets, sprite, star);
             draw::move_to(t, draw::star_point(s->base, 24.0f, m.star, seconds));
@@ -152,7 +152,7 @@ void update_campaign_miners(engine::SystemCtx& ctx) {
         .without<MinerShade>()
         .without<MinerStar>()
         .each([&](const MinerBubble& b, Mut<Sprite> sprite, Mut<Transform> t, Mut<Visibility> v) {
-            const std::optional<Seen> s = at(b.slot);
+            const std::optional<SeenMiner> s = at(b.slot);
             if (!s || s->m->state != WAITING) return draw::show(v, false);
             sprites::set_sprite_frame(game_assets, sprite, bubble);
             draw::move_to(t, {s->base[0], s->base[1] + 28.0f + bob, 22.0f});
