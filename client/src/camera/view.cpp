@@ -128,14 +128,14 @@ FollowStep follow_step(const View& view, const GameState& game, uint64_t p, floa
     const float py = static_cast<float>(player.y) / CELL;
     const float hx = static_cast<float>(view.cols) * 8.0f;
     const float hy = static_cast<float>(view.rows) * 8.0f;
-    const float max_x = std::max(static_cast<float>(game.width) * CELL - 2.0f * hx, 0.0f);
-    const float max_y = std::max(static_cast<float>(game.height) * CELL - 2.0f * hy, 0.0f);
+    const float max_x = std::max(static_cast<float>(game.width) * VIEW_CELL - 2.0f * hx, 0.0f);
+    const float max_y = std::max(static_cast<float>(game.height) * VIEW_CELL - 2.0f * hy, 0.0f);
     const float ty = std::clamp(py - hy, 0.0f, max_y);
     // One cell of dead zone horizontally, none vertically.
     const float centre = view.scroll_smooth[0] + hx;
     float goal = centre;
-    if (px - centre > CELL) goal = px - CELL;
-    if (centre - px > CELL) goal = px + CELL;
+    if (px - centre > VIEW_CELL) goal = px - VIEW_CELL;
+    if (centre - px > VIEW_CELL) goal = px + VIEW_CELL;
     const float tx = std::clamp(goal - hx, 0.0f, max_x);
     float x = 0.0f;
     float y = 0.0f;
@@ -153,9 +153,9 @@ FollowStep follow_step(const View& view, const GameState& game, uint64_t p, floa
 std::array<float, 4> letterbox_rect(uint64_t index, const View& view,
                                     std::array<uint32_t, 2> canvas, std::array<float, 2> origin) {
     const float left = view.scroll[0];
-    const float right = left + static_cast<float>(view.cols) * CELL;
+    const float right = left + static_cast<float>(view.cols) * VIEW_CELL;
     const float top = -view.scroll[1];
-    const float bottom = top - static_cast<float>(view.rows) * CELL;
+    const float bottom = top - static_cast<float>(view.rows) * VIEW_CELL;
     const float l = origin[0] - OVERSCAN;
     const float r = origin[0] + static_cast<float>(canvas[0]) + OVERSCAN;
     const float t = origin[1] + OVERSCAN;
