@@ -22,7 +22,7 @@ using dunavrel_core::PlayerState;
 using dunavrel_engine::Mut;
 using dunavrel_engine::SystemCtx;
 
-constexpr float CELL = 16.0f;
+constexpr float VIEW_CELL = 16.0f;
 constexpr float STRIP = 24.0f;
 constexpr float OVERSCAN = 8.0f;
 constexpr float BAR_DEPTH = 50.0f;
@@ -124,8 +124,8 @@ std::optional<uint64_t> followed_player(const GameState& game, const Spectate& s
 
 FollowStep follow_step(const View& view, const GameState& game, uint64_t p, float dt) {
     const PlayerState& player = game.players[p];
-    const float px = static_cast<float>(player.x) / CELL;
-    const float py = static_cast<float>(player.y) / CELL;
+    const float px = static_cast<float>(player.x) / VIEW_CELL;
+    const float py = static_cast<float>(player.y) / VIEW_CELL;
     const float hx = static_cast<float>(view.cols) * 8.0f;
     const float hy = static_cast<float>(view.rows) * 8.0f;
     const float max_x = std::max(static_cast<float>(game.width) * VIEW_CELL - 2.0f * hx, 0.0f);
