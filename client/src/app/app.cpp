@@ -9,6 +9,7 @@
 #include "client/src/bench/bench.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -52,7 +53,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 33> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 34> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -80,6 +81,7 @@ constexpr std::array<ModulePlugin, 33> MODULE_PLUGINS = {{
     {"feed", &feed::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
+    {"campaign_menu", &campaign_menu::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},
