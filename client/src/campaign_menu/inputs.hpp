@@ -27,7 +27,6 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "client/src/ui_kit/widgets.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/env.hpp"
 #include "engine/src/app/state.hpp"
