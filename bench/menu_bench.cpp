@@ -1,8 +1,12 @@
 // The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
 // every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
-// layout that follows with its text shaping), and a steady menu frame with nothing changed.
+// layout that follows with its text shaping), and a steady menu frame with nothing changed;
+// the campaign's saved games rebuilt the same way.
 #include <benchmark/benchmark.h>
 
+#include "client/src/assets/assets.hpp"
+#include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/match_screen/match_screen.hpp"
@@ -11,6 +15,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/campaign/campaign_run.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -135,3 +140,33 @@ void BM_ResultsSteadyFrame(benchmark::State& st) {
     for (auto _ : st) results.app.update();
 }
 BENCHMARK(BM_ResultsSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// The campaign's saved games with two runs and an empty slot: a frame in which the view was
+// written, so the page is despawned and built again, and laid out.
+void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                    &engine::ui::ui_plugin>();
+    app.init_state(client::common::AppState::CampaignMap);
+    engine::World& w = app.world();
+    w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+    w.insert_resource(client::common::NoSave{});
+    client::settings::Settings settings;
+    settings.lang = client::settings::Language::Pt;
+    w.insert_resource(settings);
+    client::campaign::Campaign campaign;
+    for (const uint8_t slot : {0, 2})
+        campaign.saves.slots[slot] =
+            dunavrel_core::new_campaign_run(dunavrel_core::Difficulty::Normal, false, 1);
+    w.insert_resource(std::move(campaign));
+    w.insert_resource(client::assets::GameAssets{});
+    app.add_plugins<&client::campaign_menu::plugin>();
+    for (int i = 0; i < 3; ++i) app.update();
+    uint32_t row = 0;
+    for (auto _ : st) {
+        w.resource_mut<client::campaign_menu::MenuView>()->row = (++row) % 4;
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_CampaignSavedGamesRebuild)->Unit(benchmark::kMicrosecond);

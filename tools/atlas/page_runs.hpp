@@ -79,17 +79,27 @@ struct RunName {
 };
 
 // The first run of each creature page, the boss pages that are one run, the region tiles, the
-// lobby heroes and the UI icons.
+// lobby heroes, the UI icons, the campaign menu's icons and its slot pictures.
 inline constexpr std::array RUN_NAMES = {
-    RunName{149, "UI_ICONS"},          RunName{2497, "CREATURES_6"},
-    RunName{2543, "CREATURES_0"},      RunName{2625, "CREATURES_1"},
-    RunName{2702, "BOSS_PERFURATRIZ"}, RunName{2756, "CREATURES_2"},
-    RunName{2866, "CREATURES_3"},      RunName{2982, "CREATURES_4"},
-    RunName{3115, "CREATURES_5"},      RunName{3386, "CREATURES_7"},
-    RunName{3706, "REGION_TILES"},     RunName{4047, "BOSS_ESTOPIM"},
-    RunName{4098, "BOSS_DRUSA"},       RunName{4241, "BOSS_MARIA_FUMACA"},
-    RunName{4299, "BOSS_MAO_DO_POCO"}, RunName{4563, "REGION_SPECIAL_TILES"},
+    RunName{149, "UI_ICONS"},
+    RunName{2497, "CREATURES_6"},
+    RunName{2543, "CREATURES_0"},
+    RunName{2625, "CREATURES_1"},
+    RunName{2702, "BOSS_PERFURATRIZ"},
+    RunName{2756, "CREATURES_2"},
+    RunName{2866, "CREATURES_3"},
+    RunName{2982, "CREATURES_4"},
+    RunName{3115, "CREATURES_5"},
+    RunName{3386, "CREATURES_7"},
+    RunName{3706, "REGION_TILES"},
+    RunName{4047, "BOSS_ESTOPIM"},
+    RunName{4098, "BOSS_DRUSA"},
+    RunName{4241, "BOSS_MARIA_FUMACA"},
+    RunName{4299, "BOSS_MAO_DO_POCO"},
+    RunName{4563, "REGION_SPECIAL_TILES"},
     RunName{10544, "LOBBY_HEROES"},
+    RunName{2722, "CAMPAIGN_UI_ICONS"},
+    RunName{4959, "CAMPAIGN_SLOT_PICTURES"},
 };
 
 }  // namespace dunavrel_tools::atlas

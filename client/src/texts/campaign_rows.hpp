@@ -1,6 +1,8 @@
-// The campaign's interface texts in three languages, addressed by number 0-112: the saves and
+// The campaign's interface texts in three languages, addressed by number 0-123: the saves and
 // the new game, the level objectives and HUD words, the results, the story and journal, the
-// credits, the co-op and the Boss Rush.
+// credits, the co-op and the Boss Rush; then the campaign menu's own:
+// the difficulty descriptions, the community row, the broken-save line and the Samples
+// milestone lines with their speakers.
 #pragma once
 
 #include <array>
@@ -150,6 +152,37 @@ inline constexpr auto CAMPAIGN_ROWS = std::to_array<TextRow>({
     {"Melhor", "Best", "Mejor"},                                                     // 110
     {"Continuar usados", "Continues used", "Continuar usados"},                      // 111
     {"Chefe a chefe", "Boss by boss", "Jefe a jefe"},                                // 112
+    // The campaign menu's own texts.
+    {"mais tempo\nchefes com menos vida", "more time\nweaker bosses",
+     "más tiempo\njefes con menos vida"},                     // 113
+    {"como foi pensado", "as intended", "como fue pensado"},  // 114
+    {"mais inimigos\nchefes mais fortes", "more enemies\nstronger bosses",
+     "más enemigos\njefes más fuertes"},                                             // 115
+    {"Desafios da comunidade", "Community Challenges", "Desafíos de la comunidad"},  // 116
+    {"Os jogos salvos não puderam ser lidos; uma cópia ficou em campaign.json.bad.",
+     "The saved games could not be read; a copy was kept as campaign.json.bad.",
+     "No se pudieron leer las partidas guardadas; se guardó una copia en "
+     "campaign.json.bad."},  // 117
+    {"30 Amostras completas! A mochila tá vibrando. A comporta verdadeira no Coração vai "
+     "abrir!",
+     "All 30 Samples collected! The pack is humming. The true hatch in the Heart will "
+     "open!",
+     "¡Las 30 Muestras completas! La mochila vibra. ¡La compuerta real en el Corazón se "
+     "abrirá!"},  // 118
+    {"Já passamos de 20 Amostras! Faltam poucas para destravar a comporta selada lá no "
+     "fundo.",
+     "Past 20 Samples already! Only a few left to unlock the sealed hatch at the "
+     "bottom.",
+     "¡Ya pasamos de 20 Muestras! Faltan pocas para abrir la compuerta sellada del "
+     "fondo."},  // 119
+    {"10 Amostras na sacola! Elas tão brilhando forte e zumbindo. Bora continuar fuçando "
+     "os caixotes!",
+     "10 Samples in the bag! They're glowing bright and humming. Let's keep cracking those "
+     "crates!",
+     "¡10 Muestras en la bolsa! Brillan fuerte y zumban. ¡Sigamos rompiendo cajas!"},  // 120
+    {"Zovuruz", "Miner", "Minero"},                                                    // 121
+    {"Anão", "Dwarf", "Enano"},                                                        // 122
+    {"Goblin", "Goblin", "Goblin"},                                                    // 123
 });
 static_assert(CAMPAIGN_ROWS.size() == CAMPAIGN_TEXT_COUNT);
 

@@ -69,8 +69,21 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view server_error_text(Language lang, uint64_t error);
 [[nodiscard]] std::string_view sound_test_entry_name(Language lang, uint64_t entry);
 [[nodiscard]] std::string_view slot_colour_name(Language lang, uint64_t slot);
-// The campaign's interface texts, by number 0-112.
-inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 113;
+// The campaign's interface texts, by number 0-123 (from 113 the campaign menu's own).
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 124;
+enum class CampaignMenuText : uint8_t {
+    EasyDescription = 113,
+    NormalDescription,
+    HardDescription,
+    CommunityChallenges,
+    BrokenSave,
+    MilestoneAll,
+    Milestone20,
+    Milestone10,
+    SpeakerMiner,
+    SpeakerDwarf,
+    SpeakerGoblin,
+};
 [[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
 // The final boss level's name while the run has not seen through it.
 [[nodiscard]] std::string_view golden_heart_name(Language lang);

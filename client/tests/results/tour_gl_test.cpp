@@ -26,10 +26,15 @@ std::filesystem::path shots_folder() {
     return DUNAVREL_SCREENSHOT_DIR;
 }
 
-// The driver whose window draws only when asked to.
+// The driver whose window draws only when asked to; the home screen without the campaign, so
+// that its first card is free play.
 class Tour {
   public:
-    Tour() : driver_({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt}) {
+    Tour()
+        : driver_(
+              {{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1440x810"}, {"KOVARN_CAMPAIGN_ON", "0"}},
+               true,
+               std::nullopt}) {
         driver_.frame();
         // English, whatever the machine's language.
         driver_.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
