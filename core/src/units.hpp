@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <tuple>
 
 namespace dunavrel_core {
@@ -42,6 +43,13 @@ struct CellXY {
     friend auto operator<=>(const CellXY&, const CellXY&) = default;
     auto fields() const { return std::tie(x, y); }
 };
+
+// Whether `c` is one of `cells`.
+[[nodiscard]] inline bool has_cell(std::span<const CellXY> cells, CellXY c) {
+    for (const CellXY& x : cells)
+        if (x == c) return true;
+    return false;
+}
 
 // Cell of a fixed-point coordinate, rounded towards minus infinity (an arithmetic shift, never
 // a division).

@@ -26,7 +26,8 @@ struct SeenMiner {
     bool stunned = false;
 };
 
-std::optional<SeenMiner> seen(const core::LevelState& level, const Track& track, float alpha, size_t k) {
+std::optional<SeenMiner> seen(const core::LevelState& level, const Track& track, float alpha,
+                              size_t k) {
     if (k >= level.miners.size()) return std::nullopt;
     SeenMiner s;
     s.m = &level.miners[k];

@@ -34,10 +34,6 @@ uint32_t capped_sum(uint32_t a, uint32_t b) {
     return saturating_add(a, b);
 }
 
-bool has_cell(std::span<const CellXY> cells, CellXY c) {
-    return std::ranges::find(cells, c) != cells.end();
-}
-
 // Bosses that move the cages themselves leave no ride to plan.
 bool boss_moves_cages(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);

@@ -44,10 +44,6 @@ const Move* form_move(const BossState& boss, const BossDef& def) {
     return first_cycle_move<Move>(def, std::min<size_t>(boss.stage, def.stages.size() - 1));
 }
 
-bool has_cell(std::span<const CellXY> cells, CellXY c) {
-    return std::ranges::find(cells, c) != cells.end();
-}
-
 // An impact's cues: its own at the first cell, the other cells' cue at the rest (every third
 // for the moves that cover whole lines).
 void push_impact_cues(GameState& game, BossPhaseTag tag, std::span<const CellXY> cells) {
