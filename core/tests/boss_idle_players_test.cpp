@@ -18,10 +18,8 @@ constexpr uint32_t LEVEL_SECONDS = 240;
 
 // Steps include the countdown and the intro, so the fight is lost within the level's time.
 TEST(BossesAgainstIdlePlayers, OnHardTheBossWinsWithinTheLevelsTime) {
-    // The Maria-Fumaça is left out: its train strikes only on the rails and beside a stopped
-    // locomotive, and idle players stand and come back off the track.
     constexpr std::string_view LEVELS[] = {
-        "perfuratriz", "estopim",    "drusa", "mandibula",     "cupim-rei",
+        "perfuratriz", "estopim",    "drusa", "mandibula",     "cupim-rei",   "maria-fumaca",
         "mao-do-poco", "salamandra", "bagre", "falso-coracao", "mae-kovarna",
     };
     for (const std::string_view level : LEVELS) {

@@ -1,4 +1,4 @@
-// The steam train: its geometry on the shipped rails, its fight (boarding, car hits, steam, the
+// The steam train: its geometry on the shipped loop, its fight (boarding, car hits, steam, the
 // boiler), its planner's fairness and retries, its reports to the bots, and its fight from its
 // level by the scripted pilot's tape, by idle players and by bots.
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ struct TrainScene : testing::BossScene {
     }
 };
 
-const V START_ROUTE = {{6, 8}, {7, 8}, {8, 8}, {9, 8}};
+const V START_ROUTE = {{8, 4}, {9, 4}, {10, 4}};
 
 TEST(TrainGeometry, TheShippedArenasStart) {
     TrainScene s;
@@ -65,26 +65,27 @@ TEST(TrainGeometry, TheShippedArenasStart) {
     const BossState& b = s.boss();
     EXPECT_EQ(b.facing, Direction::Right);
     ASSERT_EQ(b.extras.size(), 26u);
-    EXPECT_EQ(b.extras.front(), (CellXY{5, 8}));
-    EXPECT_EQ(b.extras.back(), (CellXY{6, 8}));
-    const auto junction = std::ranges::find(b.extras, CellXY{7, 3});
-    ASSERT_NE(junction, b.extras.end());
-    EXPECT_EQ(*(junction + 1), (CellXY{8, 3})) << "straight on through the junction";
-    EXPECT_EQ(trace_rail({5, 8}, Direction::Right, game_map_def(s.game)), b.extras);
+    // Back round the loop of 24 cells and on past the start.
+    EXPECT_EQ(b.extras.front(), (CellXY{7, 4}));
+    EXPECT_EQ(b.extras[4], (CellXY{3, 4})) << "the corner";
+    EXPECT_EQ(b.extras[5], (CellXY{3, 5}));
+    EXPECT_EQ(b.extras[24], (CellXY{7, 4}));
+    EXPECT_EQ(b.extras.back(), (CellXY{6, 4}));
+    EXPECT_EQ(trace_rail({7, 4}, Direction::Right, game_map_def(s.game)), b.extras);
 
     const TrainPlacement at = train_car_positions(b);
-    EXPECT_EQ(at[1], (TrainElement{896, 1792, Direction::Down}));
-    EXPECT_EQ(s.element_cell(1), (CellXY{3, 7}));
-    EXPECT_EQ(train_element_at(b, 3, 8), 1u) << "the car's centre is nearer than the locomotive's";
-    EXPECT_EQ(locomotive_cells(15, 13, b), (V{{4, 8}, {5, 8}, {6, 8}, {7, 8}}));
+    EXPECT_EQ(at[1], (TrainElement{1024, 1152, Direction::Right}));
+    EXPECT_EQ(s.element_cell(1), (CellXY{4, 4}));
+    EXPECT_EQ(train_element_at(b, 5, 4), 1u) << "the car's centre is nearer than the locomotive's";
+    EXPECT_EQ(locomotive_cells(15, 13, b), (V{{6, 4}, {7, 4}, {8, 4}, {9, 4}}));
 
     EXPECT_EQ(train_tail_cells(b), 18u);
-    std::vector<CellXY> path{{5, 8}};
+    std::vector<CellXY> path{{7, 4}};
     std::vector<std::vector<CellXY>> routes;
     collect_station_routes(s.game, b, path, b.facing, routes);
-    ASSERT_EQ(routes.size(), 1u) << "the routes up column 7 run into the tail";
+    ASSERT_EQ(routes.size(), 1u) << "one loop, one way on";
     EXPECT_EQ(routes[0], START_ROUTE);
-    EXPECT_TRUE(rail_route_corners(s.game, {5, 8}, routes[0]).empty());
+    EXPECT_TRUE(rail_route_corners(s.game, {7, 4}, routes[0]).empty());
 }
 
 TEST(TrainGeometry, CoverReachesTheEdgeButATouchStopsShortOfIt) {
@@ -103,50 +104,58 @@ TEST(TrainGeometry, CoverReachesTheEdgeButATouchStopsShortOfIt) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(train_touches_point(b, b.x + c.dx, b.y + c.dy), c.touches);
     }
-    EXPECT_EQ(train_element_at(b, 7, 8), 0u) << "a centre 512 ahead is covered";
-    EXPECT_FALSE(train_element_at(b, 8, 8).has_value());
-    EXPECT_FALSE(train_element_at(b, 5, 7).has_value());
+    EXPECT_EQ(train_element_at(b, 9, 4), 0u) << "a centre 512 ahead is covered";
+    EXPECT_FALSE(train_element_at(b, 10, 4).has_value());
+    EXPECT_FALSE(train_element_at(b, 7, 3).has_value());
     BossState bare = b;
     bare.extras.clear();  // every car stands on the locomotive: the lower element wins the tie
-    EXPECT_EQ(train_element_at(bare, 5, 8), 0u);
+    EXPECT_EQ(train_element_at(bare, 7, 4), 0u);
 }
 
 TEST(TrainGeometry, AdvanceTurnsOnTheCentreItCrossesWithinOneBudget) {
     TrainScene s;
     BossState& b = s.boss();
-    b.cells = {{6, 8}, {7, 8}, {7, 7}};
+    // From the last station of the top, round the corner down the right side.
+    b.x = cell_centre(9);
+    b.cells = {{10, 4}, {11, 4}, {11, 5}};
     EXPECT_FALSE(advance_train(b, 300));
-    EXPECT_EQ(b.x, cell_centre(6) + 44);
-    EXPECT_EQ(b.cells, (V{{7, 8}, {7, 7}}));
-    EXPECT_EQ(b.extras.front(), (CellXY{6, 8}));
+    EXPECT_EQ(b.x, cell_centre(10) + 44);
+    EXPECT_EQ(b.cells, (V{{11, 4}, {11, 5}}));
+    EXPECT_EQ(b.extras.front(), (CellXY{10, 4}));
     EXPECT_FALSE(advance_train(b, 300));
-    EXPECT_EQ(b.x, cell_centre(7));
-    EXPECT_EQ(b.y, cell_centre(8) - 88);
-    EXPECT_EQ(b.facing, Direction::Up);
-    EXPECT_EQ(b.heading, Direction::Up);
+    EXPECT_EQ(b.x, cell_centre(11));
+    EXPECT_EQ(b.y, cell_centre(4) + 88);
+    EXPECT_EQ(b.facing, Direction::Down);
+    EXPECT_EQ(b.heading, Direction::Down);
     EXPECT_TRUE(advance_train(b, 300));
-    EXPECT_EQ(b.y, cell_centre(7));
+    EXPECT_EQ(b.y, cell_centre(5));
     EXPECT_TRUE(b.cells.empty());
     EXPECT_EQ(b.extras.size(), 26u);
-    EXPECT_EQ(b.extras.front(), (CellXY{7, 7}));
+    EXPECT_EQ(b.extras.front(), (CellXY{11, 5}));
 }
 
 TEST(TrainGeometry, SideCellsNarrowAndWide) {
     TrainScene s;
     BossState& b = s.boss();
-    EXPECT_EQ(train_side_cells(s.game, b), (V{{5, 7}, {5, 9}}));
+    // The top side faces the platform; the loop's inside is wall there.
+    EXPECT_EQ(train_side_cells(s.game, b), (V{{7, 3}}));
     b.aux_c = WIDE_STEAM_BIT;
-    EXPECT_EQ(train_side_cells(s.game, b), (V{{4, 7}, {4, 9}, {5, 7}, {5, 9}, {6, 7}, {6, 9}}));
+    EXPECT_EQ(train_side_cells(s.game, b), (V{{6, 3}, {7, 3}, {8, 3}}));
+    // Down the right side the steam reaches into the passage inside the loop.
+    b.x = cell_centre(11);
+    b.y = cell_centre(6);
+    b.facing = Direction::Down;
+    EXPECT_EQ(train_side_cells(s.game, b), (V{{10, 6}}));
 }
 
 TEST(TrainGeometry, RouteDangerCoversTheRouteTheTrainAndAround) {
     TrainScene s;
     const std::vector<CellXY> cells = route_danger_cells(s.game, s.boss(), START_ROUTE);
-    for (const CellXY c : {CellXY{10, 8}, CellXY{9, 9}, CellXY{5, 9}, CellXY{3, 3}, CellXY{2, 5}}) {
+    for (const CellXY c : {CellXY{11, 4}, CellXY{9, 3}, CellXY{6, 3}, CellXY{3, 6}, CellXY{4, 6}}) {
         EXPECT_NE(std::ranges::find(cells, c), cells.end()) << c.x << "," << c.y;
     }
-    EXPECT_EQ(std::ranges::find(cells, CellXY{0, 8}), cells.end()) << "walls are left out";
-    EXPECT_EQ(cells.front(), (CellXY{6, 8}));
+    EXPECT_EQ(std::ranges::find(cells, CellXY{7, 5}), cells.end()) << "walls are left out";
+    EXPECT_EQ(cells.front(), (CellXY{8, 4}));
 }
 
 // A run along the start route, the stick lying on its third cell.
@@ -155,7 +164,7 @@ struct Boarding : TrainScene {
         boss().cells = START_ROUTE;
         boss().aux_b = 12;
         boss().phase = {BossPhaseTag::Corre};
-        add_stick(game, 7, 8, 0, 3, fuse);
+        add_stick(game, 9, 4, 0, 3, fuse);
     }
 };
 
@@ -258,14 +267,14 @@ TEST(TrainFight, TheLocomotiveTakesHitsOnlyWithItsBoilerOpen) {
     TrainScene s;
     BossState& b = s.boss();
     const uint8_t health = b.health;
-    damage_boss_at_cell(s.game, b, s.def(), 1, 5, 8, 0, HIT_BLAST);
+    damage_boss_at_cell(s.game, b, s.def(), 1, 7, 4, 0, HIT_BLAST);
     EXPECT_EQ(b.health, health) << "cars left";
     for (size_t k = 1; k <= TRAIN_CARS; ++k) b.pieces[k].c = 0;
-    damage_boss_at_cell(s.game, b, s.def(), 1, 5, 8, 0, HIT_BLAST);
+    damage_boss_at_cell(s.game, b, s.def(), 1, 7, 4, 0, HIT_BLAST);
     EXPECT_EQ(b.health, health) << "boiler closed";
     b.phase = {BossPhaseTag::Caldeira, 100, 210};
     s.game.events.clear();
-    damage_boss_at_cell(s.game, b, s.def(), 1, 5, 8, 0, HIT_BLAST);
+    damage_boss_at_cell(s.game, b, s.def(), 1, 7, 4, 0, HIT_BLAST);
     EXPECT_EQ(b.health, health - 1);
     EXPECT_EQ(b.phase, (BossPhase{BossPhaseTag::Para, 45, 45}));
     EXPECT_EQ(s.cues(), std::vector<uint8_t>{13});
@@ -286,23 +295,23 @@ TEST(TrainFight, ADestroyedCarDropsItsItemsOnOpenFloorOnly) {
         SCOPED_TRACE(c.name);
         TrainScene s;
         BossState& b = s.boss();
-        const CellXY car = s.element_cell(1);  // (3, 7); its own cells are free once it is gone
+        const CellXY car = s.element_cell(1);  // (4, 4); its own cells are free once it is gone
         for (int32_t row = car.y - 2; row <= car.y + 2; ++row) {
             for (int32_t col = car.x - 2; col <= car.x + 2; ++col) {
                 const auto e = train_element_at(b, col, row);
-                if ((!e || *e == 1) && CellXY{col, row} != CellXY{1, 5}) {
+                if ((!e || *e == 1) && CellXY{col, row} != CellXY{4, 2}) {
                     s.wall(col, row);
                 }
             }
         }
-        if (c.player_on_free) s.put(0, 1, 5);
-        if (c.stick_on_free) add_stick(s.game, 1, 5, 0);
+        if (c.player_on_free) s.put(0, 4, 2);
+        if (c.stick_on_free) add_stick(s.game, 4, 2, 0);
         damage_boss_at_cell(s.game, b, s.def(), 1, car.x, car.y, 0, HIT_BLAST);
         size_t items = 0;
         for (const Cell cell : s.game.cells) items += cell.kind() == CELL_ITEM ? 1 : 0;
         EXPECT_EQ(items, c.items);
         if (c.items == 1) {
-            EXPECT_EQ(s.game.cell_at(1, 5), Cell::item(ItemKind::BombUp));
+            EXPECT_EQ(s.game.cell_at(4, 2), Cell::item(ItemKind::BombUp));
         }
     }
     TrainScene s;
@@ -324,20 +333,20 @@ TEST(TrainPlanner, TheFirstStopPreparesTheDeparture) {
     const BossPhase p = s.train().begin_fight(s.game, s.boss(), s.def(), 1);
     EXPECT_EQ(p, (BossPhase{BossPhaseTag::Para, 240, 240}));
     EXPECT_EQ(s.boss().cells, START_ROUTE);
-    EXPECT_EQ(s.boss().aux_e, 80);
-    EXPECT_EQ(s.boss().aux_f, 0);
+    EXPECT_EQ(s.boss().aux_e, 105);
+    EXPECT_EQ(s.boss().aux_f, 90) << "the steam before it adds to the wait";
     EXPECT_EQ(s.boss().aux_b, 12);
 }
 
 TEST(TrainPlanner, APreparedFairRouteIsUsedWithoutADraw) {
     TrainScene s;
-    s.boss().cycle = 1;  // "trem_partida"
-    s.boss().cells = {{6, 8}, {7, 8}};
+    s.boss().cycle = 2;  // "trem_partida"
+    s.boss().cells = {{8, 4}, {9, 4}};
     const uint64_t rng = s.game.rng;
     s.plan();
     EXPECT_EQ(s.game.rng, rng);
-    EXPECT_EQ(s.boss().cells, (V{{6, 8}, {7, 8}}));
-    EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Apito, 80, 80}));
+    EXPECT_EQ(s.boss().cells, (V{{8, 4}, {9, 4}}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Apito, 105, 105}));
     EXPECT_EQ(s.cues(), std::vector<uint8_t>{0});
     EXPECT_EQ(s.game.events.front(), GameEvent::unit(EventKind::BossWarning));
 }
@@ -346,16 +355,15 @@ TEST(TrainPlanner, SteamFallsBackToTheNarrowSideThenWaits) {
     TrainScene s;
     s.boss().stage = 1;
     s.boss().cycle = 1;  // "trem_vapor"
-    // From (4, 7) the only way off the wide steam runs along it, three cells.
-    for (const int32_t col : {4, 5, 6}) s.wall(col, 6);
+    // With (5, 3) walled, nothing leads off (6, 3) but the wide steam's own cells.
+    s.wall(5, 3);
     s.plan();
     EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Vapor, 90, 90}));
     EXPECT_EQ(s.boss().aux_c & WIDE_STEAM_BIT, 0);
     EXPECT_EQ(s.cues(), std::vector<uint8_t>{6});
     EXPECT_EQ(s.game.events.front(), GameEvent::unit(EventKind::BossAlert));
-    // Walled in on (5, 7): no width is fair.
-    s.wall(4, 7);
-    s.wall(6, 7);
+    // Walled in on (7, 3): no width is fair.
+    for (const CellXY c : {CellXY{6, 3}, CellXY{8, 3}, CellXY{7, 2}}) s.wall(c.x, c.y);
     s.game.events.clear();
     s.plan();
     EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Para, 30, 30}));
@@ -393,7 +401,7 @@ TEST(TrainPlanner, TheSteamStrikesOnItsLastThirtyTicks) {
 
 TEST(TrainPlanner, TwelveFailedAttemptsSkipTheMove) {
     TrainScene s;
-    s.boss().cycle = 1;  // "trem_partida", with the locomotive between two centres
+    s.boss().cycle = 2;  // "trem_partida", with the locomotive between two centres
     s.boss().x += 5;
     s.plan();
     int failures = 1;
@@ -403,7 +411,7 @@ TEST(TrainPlanner, TwelveFailedAttemptsSkipTheMove) {
         if (s.boss().aux_a > before) ++failures;
     }
     EXPECT_EQ(failures, 12);
-    EXPECT_EQ(s.boss().cycle, 2) << "on to the stop";
+    EXPECT_EQ(s.boss().cycle, 3) << "on to the stop";
     EXPECT_EQ(s.boss().phase, (BossPhase{BossPhaseTag::Para, 240, 240}));
     EXPECT_EQ(s.boss().aux_a, 0);
 }
@@ -432,12 +440,12 @@ TEST(TrainReports, AStopWarnsOfNothingButShowsTheBotsWhereToLayAStick) {
     EXPECT_FALSE(s.train().warning_cells(s.game, s.boss()).has_value());
     V goals;
     s.train().add_goal_cells(s.game, s.boss(), goals);
-    EXPECT_EQ(goals, (V{{8, 8}}));
+    EXPECT_EQ(goals, (V{{10, 4}}));
     s.boss().aux_e = 0;
     goals.clear();
     s.train().add_goal_cells(s.game, s.boss(), goals);
     EXPECT_TRUE(goals.empty());
-    EXPECT_EQ(s.train().threatens_cell(s.game, s.boss(), s.def(), 6, 8, 230), 0);
+    EXPECT_EQ(s.train().threatens_cell(s.game, s.boss(), s.def(), 8, 4, 230), 0);
 }
 
 TEST(TrainReports, TheWhistleShiftsTheSweepsWindows) {
@@ -450,11 +458,11 @@ TEST(TrainReports, TheWhistleShiftsTheSweepsWindows) {
         return std::ranges::find_if(
             danger, [&](const DangerWindow& w) { return w.col == c.x && w.row == c.y; });
     };
-    ASSERT_NE(at({6, 8}), danger.end());
-    EXPECT_EQ(at({6, 8})->first, 35) << "6 before the first tick of the run";
-    ASSERT_NE(at({10, 8}), danger.end());
-    EXPECT_GT(at({10, 8})->first, 35);
-    EXPECT_EQ(at({5, 5}), danger.end()) << "off the track";
+    ASSERT_NE(at({8, 4}), danger.end());
+    EXPECT_EQ(at({8, 4})->first, 35) << "6 before the first tick of the run";
+    ASSERT_NE(at({11, 4}), danger.end());
+    EXPECT_GT(at({11, 4})->first, 35);
+    EXPECT_EQ(at({7, 2}), danger.end()) << "two cells off the track";
     const auto warned = s.train().warning_cells(s.game, s.boss());
     ASSERT_TRUE(warned.has_value());
     EXPECT_EQ(warned->ticks, 40);
@@ -464,16 +472,17 @@ TEST(TrainReports, TheWhistleShiftsTheSweepsWindows) {
 TEST(TrainReports, ThreatensACellOnlyInItsWindow) {
     TrainScene s;
     s.boss().phase = s.train().begin_fight(s.game, s.boss(), s.def(), 1);
-    // The train moves in 320 ticks and reaches (6, 8) at once, (8, 8) 21 ticks later.
+    // The train moves in 435 ticks (the stop, the steam, the whistle) and reaches (8, 4) at once,
+    // (10, 4) 21 ticks later.
     struct Case {
         CellXY cell;
         int32_t ticks;
         int32_t score;
     };
     const Case cases[] = {
-        {{8, 8}, 341 - 29, 0},    {{8, 8}, 341 - 30, 0},  {{8, 8}, 341 - 98, 260},
-        {{8, 8}, 341 - 125, 260}, {{8, 8}, 341 - 126, 0}, {{6, 8}, 230, 260},
-        {{6, 8}, 240, 0},         {{5, 7}, 241, 0},       {{8, 8}, 400, 0},
+        {{10, 4}, 456 - 29, 0},    {{10, 4}, 456 - 30, 0},  {{10, 4}, 456 - 98, 260},
+        {{10, 4}, 456 - 125, 260}, {{10, 4}, 456 - 126, 0}, {{8, 4}, 320, 260},
+        {{8, 4}, 340, 0},          {{7, 3}, 341, 0},        {{10, 4}, 500, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.cell.x << "," << c.cell.y << " at " << c.ticks);
@@ -486,17 +495,17 @@ TEST(TrainReports, TheForecastPutsAStickOnTheRouteOnTheFirstCar) {
     TrainScene s;
     s.boss().phase = s.train().begin_fight(s.game, s.boss(), s.def(), 1);
     s.boss().phase = {BossPhaseTag::Apito, 10, 80};
-    add_stick(s.game, 8, 8, 0, 3, 150);
+    add_stick(s.game, 10, 4, 0, 3, 150);
     // Where the first car stands when the fuse is out: the train waits 10 ticks, runs 140.
     BossState copy = s.boss();
     for (int t = 0; t < 140; ++t) (void)advance_train(copy, copy.aux_b);
     const TrainElement car = train_car_positions(copy)[1];
     const CellXY expected{cell_of(car.x), cell_of(car.y)};
-    EXPECT_NE(expected, (CellXY{8, 8}));
+    EXPECT_NE(expected, (CellXY{10, 4}));
     EXPECT_EQ(train_danger_for_bot(s.game, 0, 150), expected);
     // Too short a fuse to ride: it goes off where it lies.
     s.game.dynamite[0].fuse = 40;
-    EXPECT_EQ(train_danger_for_bot(s.game, 0, 40), (CellXY{8, 8}));
+    EXPECT_EQ(train_danger_for_bot(s.game, 0, 40), (CellXY{10, 4}));
 }
 
 TEST(TrainRecords, AnyOtherPieceCountLeavesTheTrainAlone) {
@@ -508,7 +517,7 @@ TEST(TrainRecords, AnyOtherPieceCountLeavesTheTrainAlone) {
     const BossState before = s.boss();
     s.tick();
     EXPECT_EQ(s.boss(), before);
-    EXPECT_FALSE(train_element_at(s.boss(), 5, 8).has_value());
+    EXPECT_FALSE(train_element_at(s.boss(), 7, 4).has_value());
     EXPECT_TRUE(train_side_cells(s.game, s.boss()).empty());
     EXPECT_FALSE(s.train().warning_cells(s.game, s.boss()).has_value());
 }
@@ -524,13 +533,15 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     const auto replay = testing::replay_committed_boss_tape("maria-fumaca");
     ASSERT_TRUE(replay.has_value());
     const testing::BossReplay& r = *replay;
-    // Stage 0's loop as the fight shows it, after the intro.
-    ASSERT_GE(r.phases.size(), 5u);
+    // Stage 0's loop as the fight shows it, after the intro: the stop, the steam, the whistle, the
+    // run.
+    ASSERT_GE(r.phases.size(), 6u);
     EXPECT_EQ(r.phases[0].tag, BossPhaseTag::Entrada);
     EXPECT_EQ(r.phases[1], (BossPhase{BossPhaseTag::Para, 240, 240}));
-    EXPECT_EQ(r.phases[2], (BossPhase{BossPhaseTag::Apito, 80, 80}));
-    EXPECT_EQ(r.phases[3].tag, BossPhaseTag::Corre);
-    EXPECT_EQ(r.phases[4].tag, BossPhaseTag::Para);
+    EXPECT_EQ(r.phases[2], (BossPhase{BossPhaseTag::Vapor, 90, 90}));
+    EXPECT_EQ(r.phases[3], (BossPhase{BossPhaseTag::Apito, 105, 105}));
+    EXPECT_EQ(r.phases[4].tag, BossPhaseTag::Corre);
+    EXPECT_EQ(r.phases[5].tag, BossPhaseTag::Para);
     // Two cars gone give stage 1 with its cue, four stage 2.
     std::vector<uint8_t> stages;
     for (size_t i = 0; i < r.events.size(); ++i) {
@@ -555,29 +566,34 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
     EXPECT_EQ(cues(11), 1);
     EXPECT_EQ(cues(12), 1);
     EXPECT_EQ(cues(4), 4) << "every car destroyed";
-    EXPECT_EQ(testing::state_hash(r.end), 0xa2bbe7e5e43dbc44u);
-    EXPECT_EQ(testing::events_hash(r.events), 0xe302b8e596e79196u);
+    EXPECT_EQ(testing::state_hash(r.end), 0xe4c1f0b808da7132u);
+    EXPECT_EQ(testing::events_hash(r.events), 0xd5250733102f337fu);
 }
 
-TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardAreNeverReached) {
+// Nobody touches a key, so no car is hit and the whole fight is the first stage: the train goes
+// round its loop, and the steam at its stations takes every life.
+TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardFallToTheFirstStagesSteam) {
     CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
     std::optional<GameState> g = start_campaign_level(run, "maria-fumaca", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
-    size_t runs = 0;
-    bool running = false;
-    uint32_t step = 0;
-    for (; step < 36'000 && g->phase.tag != MatchPhaseTag::MatchOver; ++step) {
+    std::vector<CellXY> stops;
+    size_t bursts = 0;
+    for (uint32_t step = 0; step < 36'000 && g->phase.tag != MatchPhaseTag::MatchOver; ++step) {
         step_match(*g);
-        g->events.clear();
         const auto boss = level_boss(*g);
         ASSERT_TRUE(boss.has_value());
-        const bool now = boss->record->phase.tag == BossPhaseTag::Corre;
-        if (now && !running) ++runs;
-        running = now;
+        EXPECT_EQ(boss->record->stage, 0);
+        for (const GameEvent& e : g->events) {
+            if (e.kind != EventKind::BossCue) continue;
+            const CellXY at{cell_of(boss->record->x), cell_of(boss->record->y)};
+            if (e.cue() == 2 && std::ranges::find(stops, at) == stops.end()) stops.push_back(at);
+            if (e.cue() == 7) ++bursts;
+        }
+        g->events.clear();
     }
-    EXPECT_EQ(step, 36'000u);
-    EXPECT_GE(runs, 40u) << "the train keeps running its routes";
-    for (const PlayerState& p : g->players) EXPECT_TRUE(p.standing());
+    EXPECT_EQ(std::get<LevelState>(g->mode_state).outcome, LevelOutcome::Failed);
+    EXPECT_EQ(stops.size(), 8u) << "every station of the loop";
+    EXPECT_GE(bursts, 8u);
 }
 
 TEST(TrainFightFromItsLevel, FourBotsKeepMoving) {

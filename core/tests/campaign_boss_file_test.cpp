@@ -321,7 +321,7 @@ TEST(BossFiles, ShippedFilesRead) {
          {"Maria-Fumaça", "Smoky Mary", "María Humo"},
          6,
          {1, 1},
-         {5, 8},
+         {7, 4},
          plain,
          "chefe_fundo",
          std::nullopt,

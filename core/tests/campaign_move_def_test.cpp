@@ -326,7 +326,7 @@ TEST(MoveLibrary, BuiltInMoves) {
         {"cupim_bote_rapido", Bote{80, 120, 240, 1, 6}},
         {"cupim_come", Comer{80, 240, 4}},
         {"trem_estacao_2", Estacao{210}},
-        {"trem_partida_troca", Partida{90, 20, true}},
+        {"trem_partida_troca", Partida{105, 20, true}},
         {"trem_vapor", Vapor{60, 30}},
         {"trem_caldeira", Caldeira{210}},
         {"poco_olho_mao", Olho{75, 270, 120}},
