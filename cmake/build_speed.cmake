@@ -1,4 +1,5 @@
-# What keeps a clean build quick on a machine with few cores.
+# What keeps a clean build quick on a machine with few cores. scripts/build-costs measures a cold
+# build's compile cost file by file in CPU seconds, which a busy machine barely changes.
 #
 # The linker: lld (Debian package lld) when present, which links the big test binaries in a
 # fraction of the time of ld.bfd. Off with -DDUNAVREL_LLD=OFF.

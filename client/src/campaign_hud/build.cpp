@@ -21,9 +21,7 @@ using engine::ChildCommands;
 constexpr int32_t HUD_Z = 3, CARD_Z = 4;
 constexpr std::string_view FINAL_BOSS_LEVEL = "falso-coracao";
 
-const core::LevelState* level_of(const core::GameState& game) {
-    return std::get_if<core::LevelState>(&game.mode_state);
-}
+using inputs::level_of;
 
 // The HUD's texts: the default font, the standard shadow, one line.
 ui::Text hud_text(std::string value, LinearColor colour, float size) {

@@ -85,6 +85,11 @@ inline const assets::GameAssets& pages(const dunavrel_engine::World& world,
     return a != nullptr ? *a : none;
 }
 
+// The campaign level's own state in a match; null outside a level.
+inline const dunavrel_core::LevelState* level_of(const dunavrel_core::GameState& game) {
+    return std::get_if<dunavrel_core::LevelState>(&game.mode_state);
+}
+
 // The boss's portrait `variant` (0 the first); past its last, the last.
 inline uint64_t portrait(uint8_t boss, uint64_t variant) {
     return render_chefes::portrait_picture(boss, variant);

@@ -89,9 +89,7 @@ std::optional<std::string> objective_value(const core::GameState& game,
     }
 }
 
-const core::LevelState* level_of(const core::GameState& game) {
-    return std::get_if<core::LevelState>(&game.mode_state);
-}
+using inputs::level_of;
 
 // 0 while the boss's share p (percent) is above two thirds, 1 in the middle third, 2 below.
 int block_class(int64_t p) {

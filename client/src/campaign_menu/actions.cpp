@@ -16,9 +16,9 @@ namespace {
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 
-constexpr uint8_t SOUND_CHANGE = 17;
-constexpr uint8_t SOUND_CONFIRM = 18;
-constexpr uint8_t SOUND_BACK = 19;
+using inputs::SOUND_BACK;
+using inputs::SOUND_CHANGE;
+using inputs::SOUND_CONFIRM;
 
 campaign::Campaign& session(engine::World& world) {
     return *world.resource_mut<campaign::Campaign>();

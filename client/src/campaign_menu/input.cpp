@@ -13,8 +13,8 @@ namespace engine = dunavrel_engine;
 
 enum Nav : uint8_t { Up = 0, Down, Left, Right, Confirm, Back };
 
-constexpr uint8_t SOUND_CHANGE = 17;
-constexpr uint8_t SOUND_BACK = 19;
+using inputs::SOUND_BACK;
+using inputs::SOUND_CHANGE;
 
 struct Frame {
     engine::World& world;

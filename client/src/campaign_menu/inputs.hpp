@@ -75,6 +75,10 @@ inline void add_sound_messages(dunavrel_engine::App& app) {
     app.add_message<audio::PlaySfx>();
     app.add_message<audio::PlayVoice>();
 }
+// The menu's sounds: a change, a confirmation, back or refused.
+inline constexpr uint8_t SOUND_CHANGE = 17;
+inline constexpr uint8_t SOUND_CONFIRM = 18;
+inline constexpr uint8_t SOUND_BACK = 19;
 inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
     world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
 }
