@@ -49,6 +49,22 @@ void main() { frag_color = texture(tex, uv) * tint; }
     }
 };
 
+// The same, also drawn many meshes to a call: the tint reaches the shader as a flat input.
+struct BatchedTintMaterial : TintMaterial {
+    static constexpr std::string_view LABEL = "BatchedTintMaterial";
+    static std::string_view batched_fragment_shader() {
+        return R"(#version 330 core
+in vec2 uv;
+flat in vec4 material_0;
+#define tint material_0
+uniform sampler2D tex;
+out vec4 frag_color;
+void main() { frag_color = texture(tex, uv) * tint; }
+)";
+    }
+    static constexpr bool BLEND = true;
+};
+
 uint8_t srgb_byte(float linear) {
     return static_cast<uint8_t>(std::lround(linear_to_srgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
 }
@@ -61,7 +77,8 @@ struct RenderGl : ::testing::Test {
         config.present_mode = window::PresentMode::AutoNoVsync;
         app.insert_resource(config);
         app.add_plugins<&headless_plugins, &window::window_plugin, &render_plugin,
-                        &material2d_plugin<TintMaterial>>();
+                        &material2d_plugin<TintMaterial>,
+                        &material2d_plugin<BatchedTintMaterial>>();
     }
     bool ready() { return app.world().contains_resource<RendererState>(); }
     Assets<Image>& images() { return app.world().resource_mut<Assets<Image>>().bypass(); }
@@ -208,6 +225,61 @@ TEST_F(RenderGl, MaterialsWaitForTheirTexturesAndUploadOnlyOnChange) {
     app.world().resource_mut<Assets<TintMaterial>>()->get_mut(material)->tint[0] = 1.0f;
     app.update();
     EXPECT_EQ(stats().material_uploads, 2u);
+}
+
+TEST_F(RenderGl, MeshesOfOneMaterialDrawInOneCallInTheirOrder) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> white = images().add(Image::filled(2, 2, {255, 255, 255, 255}));
+    const Handle<Image> red = images().add(Image::filled(2, 2, {255, 60, 40, 255}));
+    const Handle<Image> t = target(32, 32, ImageFormat::Rgba8Srgb);
+    camera_into(t, LinearColor{0.1f, 0.1f, 0.2f, 1});
+    auto& materials = world.resource_mut<Assets<BatchedTintMaterial>>().bypass();
+    auto& meshes = world.resource_mut<Assets<Mesh>>().bypass();
+    // Overlapping quads in depth order; a quad of another texture and a sprite between them
+    // end a run, so four calls draw them: two quads, the red quad, the sprite, two quads.
+    struct Quad {
+        float x, y, z;
+        Handle<Image> image;
+        std::array<float, 4> tint;
+    };
+    const Quad quads[] = {{-6, -6, 1, white, {1, 0.2f, 0.2f, 0.8f}},
+                          {-3, -2, 2, white, {0.2f, 1, 0.2f, 0.6f}},
+                          {0, 0, 3, red, {1, 1, 1, 0.7f}},
+                          {3, 2, 4, white, {0.2f, 0.2f, 1, 0.5f}},
+                          {6, 6, 5, white, {1, 1, 0.2f, 0.9f}}};
+    std::vector<Entity> spawned;
+    for (const Quad& q : quads) {
+        BatchedTintMaterial m;
+        m.tint = q.tint;
+        m.texture = q.image;
+        spawned.push_back(world
+                              .spawn(Mesh2d{meshes.add(Mesh::rectangle(12, 12))},
+                                     MeshMaterial2d<BatchedTintMaterial>{materials.add(m)},
+                                     Transform::from_xyz(q.x, q.y, q.z))
+                              .id());
+    }
+    sprite(white, {10, 4}, 2, -4, 3.5f, {0.5f, 1, 1, 0.5f});
+    const CapturedImage batched = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(stats().meshes, 5u);
+    EXPECT_EQ(stats().draw_calls, 4u);
+    // The picture is the one-mesh shaders' byte for byte, and a frame drawn in part after one
+    // quad of a run moved is the whole frame's.
+    world.resource_mut<RenderStats>()->batch_meshes = false;
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const CapturedImage one_by_one = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(stats().draw_calls, 6u);
+    EXPECT_EQ(batched.rgba, one_by_one.rgba);
+    world.resource_mut<RenderStats>()->batch_meshes = true;
+    app.update();
+    world.get_mut<Transform>(spawned[3])->translation.x = 5;
+    const uint64_t partial = stats().partial_frames;
+    const CapturedImage part = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(stats().partial_frames, partial + 1);
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const CapturedImage whole = capture(RenderTarget::to_image(t));
+    EXPECT_EQ(part.rgba, whole.rgba);
+    EXPECT_NE(part.rgba, batched.rgba);
 }
 
 TEST_F(RenderGl, WindowScreenshotsAreSavedAsPng) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/camera.hpp"
 #include "engine/src/render/render_plugin.hpp"
+#include "engine/src/render/render_stats.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/render/transform.hpp"
 #include "engine/src/text/text_plugin.hpp"
@@ -201,6 +203,22 @@ TEST(UiPanelGl, DrawsTheTestPanel) {
     const ComputedNode& list_node = *w.get<ComputedNode>(list);
     EXPECT_FLOAT_EQ(w.get<ScrollPosition>(list)->y, 9.0f);
     EXPECT_GT(list_node.content_size.height, list_node.size.height);
+
+    // The meshes that follow one another with one material and one texture go in one call;
+    // drawn each by itself with the one-mesh shaders, the picture is the same byte for byte.
+    const render::RenderStats& stats = w.resource<render::RenderStats>();
+    const uint32_t batched_calls = stats.draw_calls;
+    const uint32_t meshes = stats.meshes;
+    const std::vector<uint8_t> batched = shot.rgba;
+    w.resource_mut<render::RenderStats>()->batch_meshes = false;
+    w.resource_mut<render::Screenshots>()->captured.clear();
+    w.resource_mut<render::Screenshots>()->capture(render::RenderTarget::window());
+    app.update();
+    ASSERT_EQ(w.resource<render::Screenshots>().captured.size(), 1u);
+    EXPECT_EQ(stats.meshes, meshes);
+    EXPECT_GT(meshes, 30u);
+    EXPECT_LT(batched_calls, stats.draw_calls);
+    EXPECT_TRUE(w.resource<render::Screenshots>().captured[0].rgba == batched);
 }
 
 }  // namespace

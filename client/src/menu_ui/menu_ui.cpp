@@ -29,8 +29,13 @@ uint64_t saturating_count(float v) {
 
 }  // namespace
 
+float pulse_step_time(float t) {
+    return std::floor(t * PULSE_STEPS) / PULSE_STEPS;
+}
+
 float pulse_brightness(float t) {
-    return std::fabs(std::sin(t * 3.2f)) * 0.18f + 0.82f;
+    const float s = pulse_step_time(t);
+    return std::fabs(std::sin(s * 3.2f)) * 0.18f + 0.82f;
 }
 
 uint64_t anim_frame(const UiAnim& anim, float t) {

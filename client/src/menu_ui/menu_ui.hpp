@@ -20,7 +20,13 @@ struct UiAnim {
     friend bool operator==(const UiAnim&, const UiAnim&) = default;
 };
 
-// The pulse's brightness at frame time `t` seconds: |sin(3.2 t)| x 0.18 + 0.82.
+// The pulse moves in steps, this many a second: between two steps a highlighted picture keeps its
+// colour, so a menu that is otherwise still draws nothing new for most frames.
+inline constexpr float PULSE_STEPS = 12.0f;
+// The start of the step holding frame time `t` seconds.
+float pulse_step_time(float t);
+// The pulse's brightness at frame time `t` seconds: |sin(3.2 s)| x 0.18 + 0.82, s the start of
+// the step holding `t`, so that at the start of each step it is the curve's own value.
 float pulse_brightness(float t);
 // The sprite index an animation shows at frame time `t`. `fps x t` saturates: negative and NaN
 // read as 0, too large as the largest count.

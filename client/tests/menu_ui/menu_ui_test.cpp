@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
@@ -53,10 +52,23 @@ struct AnimApp : test_support::UiApp {
     size_t changed() { return world().resource<ChangedImages>().count; }
 };
 
-TEST(MenuUiPulse, BrightnessFollowsTheClock) {
+TEST(MenuUiPulse, BrightnessFollowsTheClockInSteps) {
+    // At the start of each step the curve's own value, held until the next step.
+    const float step = 1.0f / PULSE_STEPS;
+    for (const float k : {0.0f, 1.0f, 5.0f, 6.0f, 11.0f, 12.0f, 37.0f}) {
+        SCOPED_TRACE(k);
+        const float s = k * step;
+        const float curve = std::fabs(std::sin(s * 3.2f)) * 0.18f + 0.82f;
+        EXPECT_NEAR(pulse_brightness(s), curve, 1e-6f);
+        EXPECT_EQ(pulse_brightness(s + 0.9f * step), pulse_brightness(s));
+    }
     EXPECT_FLOAT_EQ(pulse_brightness(0.0f), 0.82f);
-    EXPECT_NEAR(pulse_brightness(std::numbers::pi_v<float> / 6.4f), 1.0f, 1e-6f);
-    EXPECT_NEAR(pulse_brightness(std::numbers::pi_v<float> / 3.2f), 0.82f, 1e-6f);
+    // Between 0.82 and 1 over the whole cycle.
+    for (int i = 0; i < 120; ++i) {
+        const float g = pulse_brightness(static_cast<float>(i) * 0.01f);
+        EXPECT_GE(g, 0.82f);
+        EXPECT_LE(g, 1.0f);
+    }
 
     AnimApp a;
     const Entity pic = a.spawn(Pulse{});
@@ -64,14 +76,14 @@ TEST(MenuUiPulse, BrightnessFollowsTheClock) {
     a.step(nanoseconds{0});
     EXPECT_EQ(a.get<ui::ImageNode>(pic).color, LinearColor::srgb(0.82f, 0.82f, 0.82f, 1.0f));
     EXPECT_EQ(a.get<ui::ImageNode>(other).color, LinearColor::white());
-    // pi / 6.4 seconds later the picture is at its brightest (two frames: one frame's delta is
-    // capped at a quarter second).
-    a.step(nanoseconds{245436926});
-    a.step(nanoseconds{245436926});
+    // Half a second later (two frames: one frame's delta is capped at a quarter second) the
+    // picture shows the step of 0.5 s, near its brightest.
+    a.step(nanoseconds{250'000'000});
+    a.step(nanoseconds{250'000'000});
     const LinearColor bright = a.get<ui::ImageNode>(pic).color;
-    EXPECT_NEAR(bright.r, 1.0f, 1e-5f);
-    EXPECT_EQ(bright.r, bright.b);
-    EXPECT_FLOAT_EQ(bright.a, 1.0f);
+    const float g = pulse_brightness(0.5f);
+    EXPECT_GT(g, 0.99f);
+    EXPECT_EQ(bright, LinearColor::srgb(g, g, g, 1.0f));
 }
 
 TEST(MenuUiPulse, AStillFrameMarksNothingAndAMatchHoldsThePulse) {
@@ -80,6 +92,12 @@ TEST(MenuUiPulse, AStillFrameMarksNothingAndAMatchHoldsThePulse) {
     a.step(nanoseconds{100'000'000});
     a.step(nanoseconds{0});
     EXPECT_EQ(a.changed(), 0u);  // same time, same colour: nothing marked
+    // Frames within one step mark nothing either; the next step marks the picture.
+    a.step(nanoseconds{30'000'000});  // 0.13 s, in the step from 1/12 s
+    a.step(nanoseconds{30'000'000});  // 0.16 s
+    EXPECT_EQ(a.changed(), 0u);
+    a.step(nanoseconds{30'000'000});  // 0.19 s: the step from 2/12 s
+    EXPECT_EQ(a.changed(), 1u);
     const LinearColor held = a.get<ui::ImageNode>(pic).color;
     a.world().resource_mut<dunavrel_engine::NextState<AppState>>()->set(AppState::InMatch);
     a.step(nanoseconds{200'000'000});

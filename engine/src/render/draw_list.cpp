@@ -76,14 +76,9 @@ bool same_mesh_draw(const MeshDrawItem& a, const MeshDrawItem& b) {
     if (a.kind != b.kind || a.material_index != b.material_index ||
         a.material_generation != b.material_generation ||
         a.material_version != b.material_version || a.mesh != b.mesh ||
-        !(a.transform == b.transform) || a.layers != b.layers ||
-        a.textures.count != b.textures.count)
+        !(a.transform == b.transform) || a.layers != b.layers)
         return false;
-    for (size_t t = 0; t < a.textures.count; ++t)
-        if (a.textures.items[t].image != b.textures.items[t].image ||
-            std::strcmp(a.textures.items[t].sampler_name, b.textures.items[t].sampler_name) != 0)
-            return false;
-    return true;
+    return a.textures.same_as(b.textures);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct MaterialTextures {
     std::array<MaterialTexture, 4> items{};
     uint8_t count = 0;
     std::span<const MaterialTexture> view() const { return {items.data(), count}; }
+    // The same images under the same sampler names, in order.
+    bool same_as(const MaterialTextures& o) const {
+        if (count != o.count) return false;
+        for (size_t t = 0; t < count; ++t)
+            if (items[t].image != o.items[t].image ||
+                std::strcmp(items[t].sampler_name, o.items[t].sampler_name) != 0)
+                return false;
+        return true;
+    }
 };
 
 // What a material type provides. The fragment shader is a whole GLSL 330 text; it receives
@@ -35,6 +45,10 @@ struct MaterialTextures {
 // and reads its uniform block `layout(std140) uniform Material`, which holds exactly the bytes
 // of `uniform_bytes()`. Changing the asset (`Assets<M>::get_mut`) re-uploads the block; a
 // material whose textures are not all on the GPU yet is "not ready" and is not drawn.
+// A type may also give `batched_fragment_shader()`: the same shader reading its block, n vec4s
+// (n at most `BATCH_BLOCK_VEC4S`), as `flat in vec4 material_0` ... `material_<n-1>` instead of
+// the uniform block. Its meshes are then drawn with that shader, and meshes of it that follow one
+// another in the draw order with the same textures are drawn in one call.
 template <class M>
 concept Material2d = requires(const M& m) {
     { M::LABEL } -> std::convertible_to<std::string_view>;
@@ -58,9 +72,13 @@ struct MeshDrawItem {
 
 using CollectMeshes = void (*)(World&, uint32_t kind, std::vector<MeshDrawItem>&);
 
+// The most vec4s a block drawn in batches may hold (each is a vertex attribute).
+inline constexpr size_t BATCH_BLOCK_VEC4S = 12;
+
 struct MaterialKind {
     std::string label;
     std::string fragment_shader;
+    std::string batched_fragment_shader;  // empty: each mesh is drawn by a call of its own
     CollectMeshes collect = nullptr;
     bool blend = false;  // blends over what lies below (a type opts in with `BLEND = true`)
 };
@@ -97,8 +115,12 @@ void material2d_plugin(App& app) {
     app.init_resource<MaterialKinds>();
     bool blend = false;
     if constexpr (requires { M::BLEND; }) blend = M::BLEND;
+    std::string batched;
+    if constexpr (requires { M::batched_fragment_shader(); })
+        batched = std::string(M::batched_fragment_shader());
     app.world().resource_mut<MaterialKinds>()->kinds.push_back(
-        {std::string(M::LABEL), std::string(M::fragment_shader()), &collect_meshes<M>, blend});
+        {std::string(M::LABEL), std::string(M::fragment_shader()), std::move(batched),
+         &collect_meshes<M>, blend});
 }
 
 }  // namespace dunavrel_engine::render

@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/src/render/gl_program.hpp"
@@ -27,6 +29,12 @@ class MeshPass {
     // Draws one mesh; false when it is not ready (mesh, program or a texture missing).
     bool draw(const MeshDrawItem& item, const Assets<Mesh>& meshes, const GpuImages& images,
               const std::array<float, 16>& view_proj, RenderStats& stats);
+    // Whether meshes of the kind are drawn with its batched shader.
+    [[nodiscard]] bool batches(uint32_t kind) const;
+    // Draws meshes of one batched kind and one set of textures in one call, in order; returns
+    // how many were ready and drawn (none when a texture is missing).
+    size_t draw_run(std::span<const MeshDrawItem* const> items, const Assets<Mesh>& meshes,
+                    const GpuImages& images, const std::array<float, 16>& view_proj);
 
   private:
     struct Kind {
@@ -35,6 +43,12 @@ class MeshPass {
         GLint model = -1;
         GLuint block = GL_INVALID_INDEX;
         bool failed = false;
+        // The batched shader, linked when the first mesh shows the block's size.
+        std::string batched_fragment;
+        GlProgram batched;
+        GLint batched_view_proj = -1;
+        size_t block_vec4s = 0;
+        bool batched_failed = false;
     };
     struct Buffer {
         uint32_t generation = 0;
@@ -51,8 +65,16 @@ class MeshPass {
     };
 
     const GpuMesh* mesh(Handle<Mesh> h, const Assets<Mesh>& meshes);
+    // The kind's batched program for blocks of `bytes`, linked on first use; null if it fails.
+    const GlProgram* batched_program(Kind& kind, size_t bytes);
 
     std::vector<Kind> kinds_;
+    // The vertices of the last run, rebuilt for each.
+    GLuint run_vao_ = 0;
+    GLuint run_vbo_ = 0;
+    GLuint run_ibo_ = 0;
+    std::vector<float> run_vertices_;
+    std::vector<uint32_t> run_indices_;
     std::vector<std::vector<Buffer>> buffers_;  // by kind, then material index
     std::vector<GpuMesh> meshes_;
 };

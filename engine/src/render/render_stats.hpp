@@ -34,6 +34,9 @@ struct RenderStats {
     // While set, the renderer waits for each pass to finish and sums its time in `passes`:
     // a measuring aid (waiting costs the overlap of the passes), off in play.
     bool time_passes = false;
+    // While clear, every mesh is drawn by a call of its own with its material's one-mesh shader,
+    // as if no material drew in batches: a check that batches leave the picture as it was.
+    bool batch_meshes = true;
     std::vector<PassTime> passes;
 };
 

@@ -625,7 +625,19 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
         glFinish();
         into += Clock::now() - batch_start;
     };
-    for (const DrawBatch& batch : batches_) {
+    // Whether the mesh of a batch is wholly outside the part being drawn again: a draw of its
+    // own costs a software rasteriser more than the pixels of a small mesh.
+    const auto left_out = [&](const DrawBatch& batch) {
+        const MeshDrawItem& item = list_.meshes()[batch.first];
+        return region != nullptr &&
+               pixel_bounds(mesh_corners(list_.mesh_shape(batch.first), item.transform, nullptr),
+                            view_proj, *whole)
+                   .intersect(*region)
+                   .empty();
+    };
+    const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
+    for (size_t at = 0; at < batches_.size(); ++at) {
+        const DrawBatch& batch = batches_[at];
         start_batch();
         if (!batch.mesh) {
             if (!sprites_bound) sprites_.begin(view_proj);
@@ -637,31 +649,40 @@ void Renderer::draw_batches(World& world, const std::array<float, 16>& view_proj
             end_batch(sprite_time);
             continue;
         }
-        const MeshDrawItem& item = list_.meshes()[batch.first];
-        // A mesh wholly outside the part being drawn again is left out: a draw call of its own
-        // costs a software rasteriser more than the pixels of a small mesh.
-        if (region != nullptr &&
-            pixel_bounds(mesh_corners(list_.mesh_shape(batch.first), item.transform, nullptr),
-                         view_proj, *whole)
-                .intersect(*region)
-                .empty()) {
+        if (left_out(batch)) {
             end_batch(mesh_time);
             continue;
         }
+        const MeshDrawItem& item = list_.meshes()[batch.first];
         // A material draws as it is, without blending with what lies below, unless it asks.
-        const MaterialKinds* kinds = world.get_resource<MaterialKinds>();
         if (kinds == nullptr || item.kind >= kinds->kinds.size() || !kinds->kinds[item.kind].blend)
             glDisable(GL_BLEND);
-        const bool drawn =
-            meshes != nullptr && meshes_.draw(item, *meshes, images_, view_proj, stats);
         sprites_bound = false;
-        glEnable(GL_BLEND);
-        if (drawn) {
+        if (stats.batch_meshes && meshes_.batches(item.kind)) {
+            // The meshes of this kind and these textures that follow in the order, those left
+            // out between them skipped, go in the same call.
+            run_.assign(1, &item);
+            while (at + 1 < batches_.size() && batches_[at + 1].mesh) {
+                const DrawBatch& next = batches_[at + 1];
+                const MeshDrawItem& other = list_.meshes()[next.first];
+                if (!left_out(next)) {
+                    if (other.kind != item.kind || !other.textures.same_as(item.textures)) break;
+                    run_.push_back(&other);
+                }
+                ++at;
+            }
+            const size_t drawn =
+                meshes != nullptr ? meshes_.draw_run(run_, *meshes, images_, view_proj) : 0;
+            if (drawn > 0) ++stats.draw_calls;
+            stats.meshes += static_cast<uint32_t>(drawn);
+            stats.meshes_not_ready += static_cast<uint32_t>(run_.size() - drawn);
+        } else if (meshes != nullptr && meshes_.draw(item, *meshes, images_, view_proj, stats)) {
             ++stats.draw_calls;
             ++stats.meshes;
         } else {
             ++stats.meshes_not_ready;
         }
+        glEnable(GL_BLEND);
         end_batch(mesh_time);
     }
     if (!stats.time_passes) return;

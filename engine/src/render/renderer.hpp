@@ -118,6 +118,7 @@ class Renderer {
     bool window_drawn_ = false;
     std::vector<SpriteInstance> instances_;
     std::vector<DrawBatch> batches_;
+    std::vector<const MeshDrawItem*> run_;  // the meshes of one batched call
     // What the last drawn frame drew from, to know an unchanged frame.
     bool shown_ = false;
     bool shown_complete_ = false;  // every mesh of it was ready

@@ -1,39 +1,66 @@
 // The UI material's shader.
 #include "engine/src/ui/ui_material.hpp"
 
+#include <array>
+#include <string>
+
 namespace dunavrel_engine::ui {
 
 namespace {
 
-#define UI_BLOCK                          \
-    "#version 330 core\n"                 \
-    "in vec2 uv;\n"                       \
-    "layout(std140) uniform Material {\n" \
-    "    vec4 color;\n"                   \
-    "    vec4 border_left;\n"             \
-    "    vec4 border_right;\n"            \
-    "    vec4 border_top;\n"              \
-    "    vec4 border_bottom;\n"           \
-    "    vec4 widths;\n"                  \
-    "    vec4 radii;\n"                   \
-    "    vec4 params;\n"                  \
-    "};\n"                                \
-    "uniform sampler2D tex;\n"            \
-    "out vec4 frag_color;\n"
+// What every mode's shader starts with: its inputs and the block, read from the uniform block
+// when a mesh is drawn alone, from the vertex's flat copies when meshes are drawn in batches.
+constexpr std::string_view ONE_HEAD = R"(#version 330 core
+in vec2 uv;
+layout(std140) uniform Material {
+    vec4 color;
+    vec4 border_left;
+    vec4 border_right;
+    vec4 border_top;
+    vec4 border_bottom;
+    vec4 widths;
+    vec4 radii;
+    vec4 params;
+};
+uniform sampler2D tex;
+out vec4 frag_color;
+)";
 
-constexpr std::string_view IMAGE_SHADER = UI_BLOCK R"(
+constexpr std::string_view BATCHED_HEAD = R"(#version 330 core
+in vec2 uv;
+flat in vec4 material_0;
+flat in vec4 material_1;
+flat in vec4 material_2;
+flat in vec4 material_3;
+flat in vec4 material_4;
+flat in vec4 material_5;
+flat in vec4 material_6;
+flat in vec4 material_7;
+#define color material_0
+#define border_left material_1
+#define border_right material_2
+#define border_top material_3
+#define border_bottom material_4
+#define widths material_5
+#define radii material_6
+#define params material_7
+uniform sampler2D tex;
+out vec4 frag_color;
+)";
+
+constexpr std::string_view IMAGE_SHADER = R"(
 void main() {
     frag_color = texture(tex, uv) * color;
 }
 )";
 
-constexpr std::string_view GLYPH_SHADER = UI_BLOCK R"(
+constexpr std::string_view GLYPH_SHADER = R"(
 void main() {
     frag_color = vec4(color.rgb, color.a * texture(tex, uv).a);
 }
 )";
 
-constexpr std::string_view BOX_SHADER = UI_BLOCK R"(
+constexpr std::string_view BOX_SHADER = R"(
 float rounded_box(vec2 p, vec2 half_size, float r) {
     vec2 q = abs(p) - half_size + vec2(r);
     return length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - r;
@@ -74,11 +101,7 @@ void main() {
 }
 )";
 
-#undef UI_BLOCK
-
-}  // namespace
-
-std::string_view ui_fragment_shader(UiMaterial::Mode mode) {
+std::string_view body(UiMaterial::Mode mode) {
     switch (mode) {
         case UiMaterial::IMAGE:
             return IMAGE_SHADER;
@@ -88,6 +111,27 @@ std::string_view ui_fragment_shader(UiMaterial::Mode mode) {
             break;
     }
     return BOX_SHADER;
+}
+
+// The shaders of the three modes, one way of reading the block.
+struct Shaders {
+    std::array<std::string, 3> texts;
+    explicit Shaders(std::string_view head) {
+        for (const UiMaterial::Mode m : {UiMaterial::BOX, UiMaterial::IMAGE, UiMaterial::GLYPHS})
+            texts[m] = std::string(head) + std::string(body(m));
+    }
+};
+
+}  // namespace
+
+std::string_view ui_fragment_shader(UiMaterial::Mode mode) {
+    static const Shaders shaders(ONE_HEAD);
+    return shaders.texts[mode];
+}
+
+std::string_view ui_batched_fragment_shader(UiMaterial::Mode mode) {
+    static const Shaders shaders(BATCHED_HEAD);
+    return shaders.texts[mode];
 }
 
 }  // namespace dunavrel_engine::ui

@@ -48,8 +48,10 @@ struct UiMaterial {
     friend bool operator==(const UiMaterial&, const UiMaterial&) = default;
 };
 
-// The fragment shader of one mode.
+// The fragment shader of one mode, and the same reading its block from flat inputs, so that
+// the renderer draws runs of meshes of the mode in one call.
 std::string_view ui_fragment_shader(UiMaterial::Mode mode);
+std::string_view ui_batched_fragment_shader(UiMaterial::Mode mode);
 
 // The registered material types, one a mode.
 template <UiMaterial::Mode M>
@@ -59,6 +61,7 @@ struct UiMaterialOf : UiMaterial {
                                               : M == IMAGE ? "UiImageMaterial"
                                                            : "UiGlyphMaterial";
     static std::string_view fragment_shader() { return ui_fragment_shader(M); }
+    static std::string_view batched_fragment_shader() { return ui_batched_fragment_shader(M); }
 };
 using UiBoxMaterial = UiMaterialOf<UiMaterial::BOX>;
 using UiImageMaterial = UiMaterialOf<UiMaterial::IMAGE>;
