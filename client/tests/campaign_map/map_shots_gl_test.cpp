@@ -1,7 +1,7 @@
 // The pictures of docs/screenshots of the campaign world map, when DUNAVREL_CAMPAIGN_MAP_SHOTS
 // names a folder: a new run, a run in mid-game across the first three regions, and a run with
 // every node cleared. The campaign menu's page over the map is hidden, so that each picture
-// shows the map itself.
+// shows the map itself; the plates are hung under their nodes here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,12 +16,34 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/render/transform.hpp"
+#include "engine/src/ui/style.hpp"
 
 namespace dunavrel_client::campaign_map {
 namespace {
 
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
+
+// The plates and sign labels hung under their world points, as the plates' own system will
+// do each frame: UI pixels are world units on the camera's canvas.
+void hang_plates(engine::World& world) {
+    const auto origin = world.resource<camera::RenderTargets>().light_origin;
+    const auto place = [&](std::array<float, 2> anchor, engine::Mut<engine::ui::Node> node,
+                           float width, float height) {
+        node.set_if_neq(&engine::ui::Node::left,
+                        engine::ui::Val::px(anchor[0] - origin[0] - width / 2.0f));
+        node.set_if_neq(&engine::ui::Node::top,
+                        engine::ui::Val::px(origin[1] - anchor[1] - height));
+    };
+    world.query<const Plate, engine::ui::Node>().each(
+        [&](const Plate& plate, engine::Mut<engine::ui::Node> node) {
+            place(plate.anchor, node, node.get().width.value, node.get().height.value);
+        });
+    world.query<const SignLabel, engine::ui::Node>().each(
+        [&](const SignLabel& label, engine::Mut<engine::ui::Node> node) {
+            place(label.anchor, node, node.get().width.value, 8.0f);
+        });
+}
 
 struct Shot {
     const char* name;
@@ -83,6 +105,7 @@ TEST(CampaignMapShots, ANewRunMidGameAndEveryNodeCleared) {
                 [&](engine::Entity e, const campaign_menu::Root&) { pages.push_back(e); });
             for (const engine::Entity e : pages)
                 driver.world().insert(e, engine::render::Visibility::Hidden);
+            hang_plates(driver.world());
             driver.frame();
         }
         ASSERT_TRUE(driver.world().resource<MapScene>().built) << shot.name;
