@@ -6,6 +6,7 @@
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_map/inputs.hpp"
 #include "client/src/campaign_map/looks.hpp"
+#include "client/src/campaign_map/pieces.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -26,16 +27,6 @@ using render::Transform;
 constexpr float CELL = 16.0f;
 constexpr int32_t UI_ROOT_Z = 4;
 constexpr float START_MARKER_LIFT = 0.5f;
-
-engine::DespawnOnExit<common::AppState> in_campaign() {
-    return {common::AppState::CampaignMap};
-}
-
-render::Sprite standing(const assets::GameAssets& pictures, uint64_t index) {
-    render::Sprite s = assets::atlas_sprite(pictures, index);
-    s.anchor = render::anchor::BOTTOM_CENTER;
-    return s;
-}
 
 // Drops everything of the open page: the entities, the chunks and the rectangle they filled.
 void tear_down(engine::SystemCtx& ctx, MapScene& scene) {

@@ -7,6 +7,7 @@
 
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_map/inputs.hpp"
+#include "client/src/campaign_map/pieces.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -47,10 +48,6 @@ int32_t cell_index(float v) {
     return static_cast<int32_t>(c);
 }
 
-engine::DespawnOnExit<common::AppState> in_campaign() {
-    return {common::AppState::CampaignMap};
-}
-
 ui::Text label_text(std::string value, LinearColor colour, bool large) {
     ui::Text t;
     t.text = std::move(value);
@@ -77,11 +74,7 @@ struct Spawner {
     bool large = false;
     std::vector<engine::Entity>& out;
 
-    render::Sprite sprite(uint64_t index) const {
-        render::Sprite s = assets::atlas_sprite(pictures, index);
-        s.anchor = render::anchor::BOTTOM_CENTER;
-        return s;
-    }
+    render::Sprite sprite(uint64_t index) const { return standing(pictures, index); }
     template <class... Cs>
     void world_sprite(uint64_t index, float x, float y, float z, Cs&&... more) {
         out.push_back(commands
