@@ -1,7 +1,8 @@
 // The pictures of docs/screenshots of the campaign world map, when DUNAVREL_CAMPAIGN_MAP_SHOTS
 // names a folder: a new run, a run in mid-game across the first three regions, and a run with
 // every node cleared. The campaign menu's page over the map is hidden, so that each picture
-// shows the map itself; the plates are hung under their nodes here.
+// shows the map itself; the plates are hung under their nodes here, and what stands at the
+// origin until its systems move it is hidden.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -100,10 +101,20 @@ TEST(CampaignMapShots, ANewRunMidGameAndEveryNodeCleared) {
             view->scroll_smooth = view->scroll;
         }
         for (int i = 0; i < 30; ++i) {
-            std::vector<engine::Entity> pages;
+            std::vector<engine::Entity> hidden;
             driver.world().query<const campaign_menu::Root>().each(
-                [&](engine::Entity e, const campaign_menu::Root&) { pages.push_back(e); });
-            for (const engine::Entity e : pages)
+                [&](engine::Entity e, const campaign_menu::Root&) { hidden.push_back(e); });
+            // The crew, its shadows, the cursor and the bats stand at the origin until the
+            // systems that move them are there.
+            const auto hide = [&]<class T>() {
+                driver.world().query<const T>().each(
+                    [&](engine::Entity e, const T&) { hidden.push_back(e); });
+            };
+            hide.template operator()<Miner>();
+            hide.template operator()<MinerShadow>();
+            hide.template operator()<Cursor>();
+            hide.template operator()<FarBat>();
+            for (const engine::Entity e : hidden)
                 driver.world().insert(e, engine::render::Visibility::Hidden);
             hang_plates(driver.world());
             driver.frame();
