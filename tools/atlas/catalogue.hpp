@@ -102,6 +102,7 @@ enum class Kind : uint8_t {
     TouchControl,   // the on-screen stick and buttons of a touch screen, idle and held
     CampaignFx,     // the campaign's effects and markers, told apart by their runs
     HudIcon,        // the campaign HUD's and results' icons, told apart by their sprite index
+    MapPiece,       // the campaign world map's tiles, markers, signs and icons, by sprite index
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.

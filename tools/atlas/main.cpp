@@ -156,6 +156,7 @@ std::string census_family(uint32_t index, uint32_t page) {
     if (kind == Kind::Boss) return "boss " + std::string(PAGES[page].name);
     if (kind == Kind::Story || kind == Kind::StoryPortrait) return "stories";
     if (kind == Kind::RegionTile) return "map tiles";
+    if (kind == Kind::MapPiece) return map_family(index);
     if (kind == Kind::Flame) return "flames";
     if (kind == Kind::CrystalCell) return "crystals";
     if (kind == Kind::Support) return "timber supports";

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tools/atlas/canvas.hpp"
@@ -35,6 +36,10 @@ bool paint_home(Canvas& c, Picture pic, uint32_t index);
 bool paint_touch(Canvas& c, Picture pic, uint32_t index);
 // The campaign's effects, markers and warnings; false for an index outside their runs.
 bool paint_campaign_fx(Canvas& c, uint32_t index);
+// The campaign world map's region tiles, rails, markers, signs, icons and cursor.
+bool paint_map(Canvas& c, Picture pic, uint32_t index);
+// The census family of a map picture: its region's tiles, the boss gates, the badges, the rest.
+std::string map_family(uint32_t index);
 // The campaign HUD's and level results' icons.
 bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.

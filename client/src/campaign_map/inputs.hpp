@@ -1,0 +1,130 @@
+// What the campaign map reads and writes of other modules, in one place: the campaign menu's
+// page, selection and node command, the active run and the catalogue's campaign map and levels,
+// the settings' language, the large-text flag, the atlas pictures, the camera's canvas and view,
+// and the names of the pictures it shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/src/assets/assets.hpp"
+#include "client/src/camera/camera.hpp"
+#include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/catalog_levels.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/text/case_mapping.hpp"
+#include "generated/atlas/sprite_ids.hpp"
+
+namespace dunavrel_client::campaign_map::inputs {
+
+namespace core = dunavrel_core;
+
+inline constexpr uint64_t NODE_MARKERS = assets::MAP_NODE_MARKERS[0];  // closed, open, cleared,
+                                                                       // branch, boss, -, start
+inline constexpr uint64_t START_MARKER = assets::MAP_NODE_MARKERS[6];
+inline constexpr uint64_t OTHER_BOSS_MARKER = assets::MAP_NODE_MARKERS[4];
+inline constexpr uint64_t BOSS_MARKERS = assets::MAP_BOSS_MARKERS[0];  // two frames a boss
+inline constexpr uint64_t REQUIREMENT_ICONS = assets::MAP_REQUIREMENT_ICONS[0];  // by region:
+                                                                                 // beaten, due
+inline constexpr uint64_t SIGNS = assets::MAP_SIGNS[0];                          // unlit, lit
+inline constexpr uint64_t JUNCTIONS = assets::MAP_JUNCTIONS[0];
+inline constexpr uint64_t CURSOR = assets::MAP_CURSOR[0];
+inline constexpr uint64_t FAR_BAT = assets::CREATURES_0[50];
+inline constexpr uint64_t MINER = assets::MINER_BODY[0];
+inline constexpr uint64_t MINER_SHADOW = assets::BLOB_SHADOWS[1];
+inline constexpr uint64_t LOCK = assets::CAMPAIGN_UI_ICONS[13];
+inline constexpr std::array<uint64_t, 3> MEDALS = {assets::MEDAL_ICONS[0], assets::MEDAL_ICONS[1],
+                                                   assets::MEDAL_ICONS[2]};
+
+// The map page is the run page; its selection is the node the menu shows.
+struct MenuFacts {
+    bool map_page = false;
+    std::string selected;
+};
+inline MenuFacts menu(const dunavrel_engine::World& world) {
+    const auto* view = world.get_resource<campaign_menu::MenuView>();
+    if (view == nullptr) return {};
+    return {view->page.tag == campaign_menu::PageTag::Run, view->node};
+}
+
+inline std::optional<core::CampaignRun> active_run(const dunavrel_engine::World& world) {
+    const auto* c = world.get_resource<campaign::Campaign>();
+    return c != nullptr ? campaign::active_campaign_run(*c) : std::nullopt;
+}
+inline bool gold_ending_earned(const dunavrel_engine::World& world) {
+    const auto* c = world.get_resource<campaign::Campaign>();
+    return c != nullptr && campaign::campaign_gold_ending_earned(*c);
+}
+
+// The catalogue's campaign map, or none when it failed to load.
+inline const core::MineMap* campaign_map() {
+    const auto map = core::campaign_map_or_error(core::campaign_catalog());
+    return map ? *map : nullptr;
+}
+// The name of a level in a language, or none when the level does not build.
+inline std::optional<std::string> level_name(std::string_view id, uint8_t lang, bool gold) {
+    const auto level = core::campaign_level(core::campaign_catalog(), id);
+    if (!level) return std::nullopt;
+    if ((*level)->id == "falso-coracao" && !gold)
+        return std::string(texts::golden_heart_name(static_cast<texts::Language>(lang)));
+    const core::Names& n = (*level)->nome;
+    return lang == 0 ? n.pt : lang == 1 ? n.en : n.es;
+}
+inline std::string upper(std::string_view text) {
+    return dunavrel_engine::text::to_upper(text);
+}
+
+inline uint8_t language(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
+}
+inline bool large_text(const dunavrel_engine::World& world) {
+    return common::seam_value<ui_kit::TouchLayout>(world).on;
+}
+inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
+    return world.get_resource<assets::GameAssets>();
+}
+inline dunavrel_engine::ui::TextShadow text_shadow() {
+    return ui_kit::text_shadow();
+}
+
+// The visible world: the canvas's size and its top-left corner (y up).
+struct WorldView {
+    std::array<uint32_t, 2> size{480, 270};
+    std::array<float, 2> corner{};
+};
+inline WorldView world_view(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<camera::RenderTargets>();
+    return t != nullptr ? WorldView{t->canvas, t->light_origin} : WorldView{};
+}
+// The world view's scroll back at its origin.
+inline void reset_view(dunavrel_engine::World& world) {
+    if (auto view = world.get_resource_mut<camera::View>()) {
+        view->scroll = {0.0f, 0.0f};
+        view->scroll_smooth = {0.0f, 0.0f};
+    }
+}
+
+// The campaign menu's record of the level thumbnails, which this module holds.
+inline void hold_map_thumbnails(dunavrel_engine::App& app) {
+    app.init_resource<campaign_menu::MapThumbnails>();
+}
+
+// A plate's press: the campaign menu's node command (select, or go down when selected).
+inline void queue_pick(dunavrel_engine::Commands commands, std::string node) {
+    campaign_menu::queue_action(commands, [node = std::move(node)](dunavrel_engine::World& w) {
+        campaign_menu::pick_campaign_node(w, node);
+    });
+}
+
+}  // namespace dunavrel_client::campaign_map::inputs
