@@ -1,0 +1,39 @@
+// The campaign map's plugin: the thumbnail cache, and the node panel it builds for the campaign
+// menu.
+#include "client/src/campaign_map/campaign_map.hpp"
+#include "client/src/campaign_map/inputs.hpp"
+
+namespace dunavrel_client::campaign_map {
+namespace {
+
+namespace engine = dunavrel_engine;
+
+void build_node_panel(engine::World& world, engine::ChildCommands& parent,
+                      const campaign_menu::NodePanelRequest& request) {
+    NodePanelInputs in;
+    in.level = request.level;
+    // The cache and the store only grow; nothing reads them as changed.
+    if (auto thumbs = world.get_resource_mut<Thumbs>()) in.thumbs = &thumbs.bypass();
+    if (auto images = inputs::image_store(world)) in.images = &images.bypass();
+    in.assets = inputs::game_assets(world);
+    in.node_open = request.open;
+    in.language = request.language;
+    in.campaign = request.campaign;
+    in.menu_view = request.view;
+    in.online = request.online;
+    in.run = request.run;
+    in.map = request.map;
+    in.node = request.node;
+    in.medals = request.medals;
+    in.touch = request.touch;
+    spawn_campaign_node_panel(parent, in);
+}
+
+}  // namespace
+
+void plugin(engine::App& app) {
+    if (!app.world().contains_resource<Thumbs>()) app.insert_resource(Thumbs{});
+    inputs::install_node_panel(app, &build_node_panel);
+}
+
+}  // namespace dunavrel_client::campaign_map
