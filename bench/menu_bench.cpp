@@ -143,26 +143,34 @@ void BM_ResultsSteadyFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_ResultsSteadyFrame)->Unit(benchmark::kMicrosecond);
 
-// The campaign's saved games with two runs and an empty slot: a frame in which the view was
-// written, so the page is despawned and built again, and laid out.
-void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
-    engine::App app;
+// The campaign menu headless at 480 x 270 UI pixels in Portuguese over `campaign`, in the
+// campaign map state with the campaign map's node panel, not yet updated.
+void campaign_menu_app(engine::App& app, client::campaign::Campaign campaign) {
     app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
                     &engine::ui::ui_plugin>();
     app.init_state(client::common::AppState::CampaignMap);
     engine::World& w = app.world();
     w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
     w.insert_resource(client::common::NoSave{});
+    w.init_resource<engine::render::Assets<engine::render::Image>>();
     client::settings::Settings settings;
     settings.lang = client::settings::Language::Pt;
     w.insert_resource(settings);
+    w.insert_resource(std::move(campaign));
+    w.insert_resource(client::assets::GameAssets{});
+    app.add_plugins<&client::campaign_menu::plugin, &client::campaign_map::plugin>();
+}
+
+// The campaign's saved games with two runs and an empty slot: a frame in which the view was
+// written, so the page is despawned and built again, and laid out.
+void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
     client::campaign::Campaign campaign;
     for (const uint8_t slot : {0, 2})
         campaign.saves.slots[slot] =
             dunavrel_core::new_campaign_run(dunavrel_core::Difficulty::Normal, false, 1);
-    w.insert_resource(std::move(campaign));
-    w.insert_resource(client::assets::GameAssets{});
-    app.add_plugins<&client::campaign_menu::plugin>();
+    engine::App app;
+    campaign_menu_app(app, std::move(campaign));
+    engine::World& w = app.world();
     for (int i = 0; i < 3; ++i) app.update();
     uint32_t row = 0;
     for (auto _ : st) {
@@ -177,17 +185,6 @@ BENCHMARK(BM_CampaignSavedGamesRebuild)->Unit(benchmark::kMicrosecond);
 // every story seen, with the campaign map's node panel: the view's focus moves each frame, so
 // the page is built again (its thumbnail already made) and laid out.
 void BM_CampaignRunPageRebuild(benchmark::State& st) {
-    engine::App app;
-    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
-                    &engine::ui::ui_plugin>();
-    app.init_state(client::common::AppState::CampaignMap);
-    engine::World& w = app.world();
-    w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
-    w.insert_resource(client::common::NoSave{});
-    w.init_resource<engine::render::Assets<engine::render::Image>>();
-    client::settings::Settings settings;
-    settings.lang = client::settings::Language::Pt;
-    w.insert_resource(settings);
     namespace core = dunavrel_core;
     core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 2);
     const core::MineMap& map = *core::campaign_catalog().map;
@@ -201,9 +198,10 @@ void BM_CampaignRunPageRebuild(benchmark::State& st) {
     campaign.saves.slots[0] = run;
     campaign.selected_slot = 0;
     campaign.people = 2;
-    w.insert_resource(std::move(campaign));
-    w.insert_resource(client::assets::GameAssets{});
-    app.add_plugins<&client::campaign_menu::plugin, &client::campaign_map::plugin>();
+    engine::App app;
+    campaign_menu_app(app, std::move(campaign));
+    engine::World& w = app.world();
+    app.update();  // entering the campaign map state puts the view at its start
     {
         auto v = w.resource_mut<client::campaign_menu::MenuView>();
         v->page = client::campaign_menu::MenuPage::of(client::campaign_menu::PageTag::Run);

@@ -42,13 +42,14 @@ struct Panel {
     std::vector<std::pair<std::string, engine::render::LinearColor>> coloured;
     std::optional<engine::Entity> root;
 
-    void build(std::string_view node_id, core::Medals medals = {}, bool online = false) {
+    void build(std::string_view node_id, core::Medals medals = {}, bool online = false,
+               bool level_missing = false) {
         session.saves.slots[0] = run;
         session.selected_slot = 0;
         const core::Node* node = core::node_by_id(mine(), node_id);
         ASSERT_NE(node, nullptr) << node_id;
         NodePanelInputs in;
-        in.level = level_of(*node);
+        in.level = level_missing ? nullptr : level_of(*node);
         in.thumbs = &thumbs;
         in.images = &images;
         in.assets = &ui.world().resource<assets::GameAssets>();
@@ -133,6 +134,17 @@ TEST(NodePanel, ABossShowsTwoMedalsAndTheGoldenHeartUntilEarned) {
     p.build(final_boss->id);
     EXPECT_FALSE(p.shows("Golden Heart"));
     EXPECT_TRUE(p.shows(level_of(*final_boss)->nome.en));
+}
+
+TEST(NodePanel, AMissingLevelLeavesOutTheThumbnailTitleAndTarget) {
+    Panel p;
+    p.build("1-1", {}, false, true);
+    EXPECT_TRUE(p.thumbs.by_level.empty());
+    EXPECT_TRUE(p.shows("")) << "the title node, empty";
+    EXPECT_TRUE(p.shows("still locked"));
+    EXPECT_TRUE(p.shows("cleared"));
+    EXPECT_TRUE(p.shows("Sample"));
+    EXPECT_EQ(p.shown.size(), 4u) << "title, locked line, two medals";
 }
 
 TEST(NodePanel, SamplesRowColouredByWhatTheRunHolds) {
