@@ -1,11 +1,12 @@
 // The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
 // every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
 // layout that follows with its text shaping), and a steady menu frame with nothing changed;
-// the campaign's saved games rebuilt the same way.
+// the campaign's saved games and the run page of a finished run rebuilt the same way.
 #include <benchmark/benchmark.h>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
@@ -16,6 +17,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/catalog.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -141,26 +143,34 @@ void BM_ResultsSteadyFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_ResultsSteadyFrame)->Unit(benchmark::kMicrosecond);
 
-// The campaign's saved games with two runs and an empty slot: a frame in which the view was
-// written, so the page is despawned and built again, and laid out.
-void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
-    engine::App app;
+// The campaign menu headless at 480 x 270 UI pixels in Portuguese over `campaign`, in the
+// campaign map state with the campaign map's node panel, not yet updated.
+void campaign_menu_app(engine::App& app, client::campaign::Campaign campaign) {
     app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
                     &engine::ui::ui_plugin>();
     app.init_state(client::common::AppState::CampaignMap);
     engine::World& w = app.world();
     w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
     w.insert_resource(client::common::NoSave{});
+    w.init_resource<engine::render::Assets<engine::render::Image>>();
     client::settings::Settings settings;
     settings.lang = client::settings::Language::Pt;
     w.insert_resource(settings);
+    w.insert_resource(std::move(campaign));
+    w.insert_resource(client::assets::GameAssets{});
+    app.add_plugins<&client::campaign_menu::plugin, &client::campaign_map::plugin>();
+}
+
+// The campaign's saved games with two runs and an empty slot: a frame in which the view was
+// written, so the page is despawned and built again, and laid out.
+void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
     client::campaign::Campaign campaign;
     for (const uint8_t slot : {0, 2})
         campaign.saves.slots[slot] =
             dunavrel_core::new_campaign_run(dunavrel_core::Difficulty::Normal, false, 1);
-    w.insert_resource(std::move(campaign));
-    w.insert_resource(client::assets::GameAssets{});
-    app.add_plugins<&client::campaign_menu::plugin>();
+    engine::App app;
+    campaign_menu_app(app, std::move(campaign));
+    engine::World& w = app.world();
     for (int i = 0; i < 3; ++i) app.update();
     uint32_t row = 0;
     for (auto _ : st) {
@@ -170,3 +180,39 @@ void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
     st.counters["entities"] = static_cast<double>(w.entity_count());
 }
 BENCHMARK(BM_CampaignSavedGamesRebuild)->Unit(benchmark::kMicrosecond);
+
+// The run page of a run that cleared every node with every medal, both endings reached and
+// every story seen, with the campaign map's node panel: the view's focus moves each frame, so
+// the page is built again (its thumbnail already made) and laid out.
+void BM_CampaignRunPageRebuild(benchmark::State& st) {
+    namespace core = dunavrel_core;
+    core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 2);
+    const core::MineMap& map = *core::campaign_catalog().map;
+    for (const core::Node& n : map.no) {
+        run.cleared.insert(n.id);
+        run.medals[n.id] = {true, true, true};
+    }
+    for (const core::Story& story : map.historia) run.story_seen.insert(story.id);
+    run.endings = {core::Ending::Ouro, core::Ending::Verdadeiro};
+    client::campaign::Campaign campaign;
+    campaign.saves.slots[0] = run;
+    campaign.selected_slot = 0;
+    campaign.people = 2;
+    engine::App app;
+    campaign_menu_app(app, std::move(campaign));
+    engine::World& w = app.world();
+    app.update();  // entering the campaign map state puts the view at its start
+    {
+        auto v = w.resource_mut<client::campaign_menu::MenuView>();
+        v->page = client::campaign_menu::MenuPage::of(client::campaign_menu::PageTag::Run);
+        v->node = map.no.front().id;
+    }
+    for (int i = 0; i < 3; ++i) app.update();
+    uint8_t focus = 0;
+    for (auto _ : st) {
+        w.resource_mut<client::campaign_menu::MenuView>()->focus = (++focus) % 2;
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_CampaignRunPageRebuild)->Unit(benchmark::kMicrosecond);

@@ -42,6 +42,8 @@ bool paint_map(Canvas& c, Picture pic, uint32_t index);
 std::string map_family(uint32_t index);
 // The campaign HUD's and level results' icons.
 bool paint_hud(Canvas& c, Picture pic, uint32_t index);
+// The run page's closed-node padlock and the crew's card portraits.
+bool paint_run_page(Canvas& c, Picture pic, uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.
 void paint_lobby(Canvas& c, uint32_t seed);
 

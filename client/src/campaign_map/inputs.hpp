@@ -1,11 +1,13 @@
 // What the campaign map reads and writes of other modules, in one place: the campaign menu's
-// page, selection and node command, the active run and the catalogue's campaign map and levels,
-// the settings' language, the large-text flag, the atlas pictures, the camera's canvas and view,
-// and the names of the pictures it shows.
+// page, selection, node command and node-panel seam, the active run and the catalogue's campaign
+// map and levels, the campaign texts, the settings' language, the large-text flag, the atlas
+// pictures, the image store, the camera's canvas and view, and the names of the pictures it
+// shows.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
@@ -21,6 +24,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/text/case_mapping.hpp"
 #include "generated/atlas/sprite_ids.hpp"
@@ -84,6 +88,18 @@ inline std::string upper(std::string_view text) {
     return dunavrel_engine::text::to_upper(text);
 }
 
+inline std::shared_ptr<spdlog::logger> log() {
+    return dunavrel_engine::logger("dunavrel_client::campaign_map");
+}
+
+inline std::string_view text(uint8_t lang, uint8_t index) {
+    return campaign::campaign_text(lang, index);
+}
+
+inline std::string_view golden_heart_name(uint8_t lang) {
+    return texts::golden_heart_name(static_cast<texts::Language>(lang));
+}
+
 inline uint8_t language(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();
     return static_cast<uint8_t>(s != nullptr ? s->lang : settings::Language::En);
@@ -115,16 +131,26 @@ inline void reset_view(dunavrel_engine::World& world) {
     }
 }
 
-// The campaign menu's record of the level thumbnails, which this module holds.
-inline void hold_map_thumbnails(dunavrel_engine::App& app) {
-    app.init_resource<campaign_menu::MapThumbnails>();
-}
-
 // A plate's press: the campaign menu's node command (select, or go down when selected).
 inline void queue_pick(dunavrel_engine::Commands commands, std::string node) {
     campaign_menu::queue_action(commands, [node = std::move(node)](dunavrel_engine::World& w) {
         campaign_menu::pick_campaign_node(w, node);
     });
+}
+
+// The image store the thumbnails go to; none in a windowless app without the renderer.
+inline dunavrel_engine::Mut<dunavrel_engine::render::Assets<dunavrel_engine::render::Image>>
+image_store(dunavrel_engine::World& world) {
+    return world
+        .get_resource_mut<dunavrel_engine::render::Assets<dunavrel_engine::render::Image>>();
+}
+
+// Fills the campaign menu's node panel with `build`.
+inline void install_node_panel(dunavrel_engine::App& app,
+                               void (*build)(dunavrel_engine::World&,
+                                             dunavrel_engine::ChildCommands&,
+                                             const campaign_menu::NodePanelRequest&)) {
+    app.insert_resource(campaign_menu::MapThumbnails{build});
 }
 
 }  // namespace dunavrel_client::campaign_map::inputs

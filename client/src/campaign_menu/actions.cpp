@@ -251,9 +251,7 @@ void pick_campaign_node(engine::World& world, const std::string& node) {
 }
 
 bool story_unlocked(engine::World& world, const core::CampaignRun& run, std::string_view id) {
-    if (run.story_seen.contains(std::string(id))) return true;
-    const auto all = core::env::read_env_var(inputs::environment(world), "KOVARN_STORY_ALL");
-    return all && *all != "0";
+    return run.story_seen.contains(std::string(id)) || inputs::story_all(world);
 }
 
 void open_mine_journal(engine::World& world) {

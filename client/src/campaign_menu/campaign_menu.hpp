@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "client/src/campaign/campaign.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
+#include "core/src/campaign/level.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -127,14 +129,46 @@ enum class StoryKey : uint8_t { Next = 0, Back, Skip, EndCredits, DismissLine };
 struct StoryCommand {
     void (*run)(dunavrel_engine::World&, StoryKey) = nullptr;
 };
-// The campaign map's level thumbnails, made on demand for the run page.
-struct MapThumbnails {
-    std::vector<std::string> made;  // level ids with a thumbnail
+// What the run page gives the campaign map's node panel: the selected node of the map, its
+// level (none when the catalogue lacks it), whether it may be entered, its medals and the run.
+struct NodePanelRequest {
+    const dunavrel_core::CampaignLevel* level = nullptr;
+    bool open = false;
+    uint8_t language = 1;
+    const campaign::Campaign* campaign = nullptr;
+    const MenuView* view = nullptr;
+    bool online = false;
+    const dunavrel_core::CampaignRun* run = nullptr;
+    const dunavrel_core::MineMap* map = nullptr;
+    const dunavrel_core::Node* node = nullptr;
+    dunavrel_core::Medals medals;
+    bool touch = false;
 };
-// The game-server link: in a room, and whether this client hosts it.
+// The campaign map's node panel: the level's thumbnail (made once per level), name, objective,
+// medals and status line, built under `parent`.
+struct MapThumbnails {
+    void (*run)(dunavrel_engine::World&, dunavrel_engine::ChildCommands& parent,
+                const NodePanelRequest&) = nullptr;
+};
+// One member of the online room, in seat order.
+struct RoomMember {
+    std::string name;
+    bool connected = false;
+    friend bool operator==(const RoomMember&, const RoomMember&) = default;
+};
+// The online room this client is in.
+struct RoomView {
+    std::string code;
+    std::vector<RoomMember> members;
+    uint8_t host = 0;  // seat index
+    uint8_t you = 0;   // this client's seat
+    friend bool operator==(const RoomView&, const RoomView&) = default;
+};
+// The game-server link: in a room, and whether this client hosts it; the room itself.
 struct LinkState {
     bool in_room = false;
     bool host = false;
+    std::optional<RoomView> room;
 };
 // The online co-op's actions behind the run page and the credit choice.
 enum class CoopAction : uint8_t {
@@ -187,8 +221,10 @@ struct ScreenContext {
     std::array<uint32_t, 2> layout{480, 270};
     float clock = 0.0f;
     LinkState net;
-    MapThumbnails* thumbnails = nullptr;
+    // The campaign map's node panel of the run page; nothing without the campaign map.
+    std::function<void(dunavrel_engine::ChildCommands&, const NodePanelRequest&)> node_panel;
     bool touch = false;
+    bool story_all = false;  // `KOVARN_STORY_ALL` unlocks every story of the journal
 };
 
 // Builds the view's page under `parent` (the root).

@@ -52,6 +52,12 @@ inline const core::MineMap* campaign_map() {
     return catalog.map ? &*catalog.map : nullptr;
 }
 
+// `KOVARN_STORY_ALL` set to anything but "0": the journal shows every story.
+inline bool story_all(const dunavrel_engine::World& world) {
+    const auto all = core::env::read_env_var(environment(world), "KOVARN_STORY_ALL");
+    return all && *all != "0";
+}
+
 inline std::shared_ptr<spdlog::logger> log() {
     return dunavrel_engine::logger("dunavrel_client::campaign_menu");
 }
@@ -169,6 +175,11 @@ inline std::optional<CrewLine> post_boss_line(dunavrel_engine::World& world, std
 }
 inline void story_command(dunavrel_engine::World& world, StoryKey key) {
     common::run_seam<StoryCommand>(world, key);
+}
+// The campaign map's node panel under `parent`; nothing without the campaign map.
+inline void node_panel(dunavrel_engine::World& world, dunavrel_engine::ChildCommands& parent,
+                       const NodePanelRequest& request) {
+    common::run_seam<MapThumbnails>(world, parent, request);
 }
 inline LinkState link_state(const dunavrel_engine::World& world) {
     return common::seam_value<LinkState>(world);

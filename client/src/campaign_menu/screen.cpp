@@ -2,7 +2,7 @@
 // level list's neighbour search.
 #include <algorithm>
 
-#include "client/src/campaign_menu/parts.hpp"
+#include "client/src/campaign_menu/run_pages.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/state.hpp"
 
@@ -42,10 +42,14 @@ void build_campaign_menu_screen(const ScreenContext& ctx, engine::EntityCommands
             case PageTag::NewGame:
                 build_new_game_page(root, ctx);
                 break;
-            case PageTag::Story:
             case PageTag::Journal:
-            case PageTag::Credits:
+                build_mine_journal_page(root, ctx);
+                break;
             case PageTag::Run:
+                build_run_page(root, ctx);
+                break;
+            case PageTag::Story:
+            case PageTag::Credits:
             case PageTag::CreditChoice:
                 break;  // these pages are not built yet
         }
@@ -90,6 +94,10 @@ void rebuild_campaign_menu(engine::SystemCtx& ctx) {
     screen.clock = inputs::real_secs(world);
     screen.net = inputs::link_state(world);
     screen.touch = inputs::touch_layout(world);
+    screen.story_all = inputs::story_all(world);
+    screen.node_panel = [&world](ChildCommands& parent, const NodePanelRequest& request) {
+        inputs::node_panel(world, parent, request);
+    };
     auto root =
         commands.spawn(root_node(), Root{}, ui::GlobalZIndex{5}, ui::Pickable::ignore(),
                        engine::DespawnOnExit<common::AppState>{common::AppState::CampaignMap});

@@ -69,6 +69,13 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view server_error_text(Language lang, uint64_t error);
 [[nodiscard]] std::string_view sound_test_entry_name(Language lang, uint64_t entry);
 [[nodiscard]] std::string_view slot_colour_name(Language lang, uint64_t slot);
+// The Mine Journal's title of a story id: the gold ending's second title once `gold_earned`,
+// "???" for an id it does not know; a crew race's name (0-3, any other the miner's); the
+// journal's lower-case choice word.
+[[nodiscard]] std::string_view journal_story_title(Language lang, std::string_view id,
+                                                   bool gold_earned);
+[[nodiscard]] std::string_view crew_race_name(Language lang, uint8_t race);
+[[nodiscard]] std::string_view journal_choose_word(Language lang);
 // The campaign's interface texts, by number 0-123 (from 113 the campaign menu's own).
 inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 124;
 enum class CampaignMenuText : uint8_t {

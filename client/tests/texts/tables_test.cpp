@@ -15,6 +15,7 @@
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
+#include "client/src/texts/journal_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/match_rows.hpp"
@@ -36,7 +37,7 @@ struct Table {
     bool formats = false;  // sentences with places ("{}") for fmt
 };
 
-const std::array<Table, 27> TABLES = {{
+const std::array<Table, 28> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -64,6 +65,7 @@ const std::array<Table, 27> TABLES = {{
     {"campaign names", CAMPAIGN_NAME_ROWS},
     {"boss rank", BOSS_RANK_ROWS},
     {"boss tagline", BOSS_TAGLINE_ROWS},
+    {"crew race", CREW_RACE_ROWS},
 }};
 
 TEST(TextTables, RowCounts) {
