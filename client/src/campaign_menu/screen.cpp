@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/src/campaign_menu/parts.hpp"
+#include "client/src/campaign_menu/story_pages.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/state.hpp"
 
@@ -43,8 +44,12 @@ void build_campaign_menu_screen(const ScreenContext& ctx, engine::EntityCommands
                 build_new_game_page(root, ctx);
                 break;
             case PageTag::Story:
-            case PageTag::Journal:
+                build_story_page(root, ctx);
+                break;
             case PageTag::Credits:
+                build_credits_page(root, ctx);
+                break;
+            case PageTag::Journal:
             case PageTag::Run:
             case PageTag::CreditChoice:
                 break;  // these pages are not built yet

@@ -69,8 +69,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view server_error_text(Language lang, uint64_t error);
 [[nodiscard]] std::string_view sound_test_entry_name(Language lang, uint64_t entry);
 [[nodiscard]] std::string_view slot_colour_name(Language lang, uint64_t slot);
-// The campaign's interface texts, by number 0-123 (from 113 the campaign menu's own).
-inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 124;
+// The campaign's interface texts, by number 0-137 (from 113 the campaign menu's own, from 124
+// the stories' and the credits').
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 138;
 enum class CampaignMenuText : uint8_t {
     EasyDescription = 113,
     NormalDescription,
@@ -83,6 +84,20 @@ enum class CampaignMenuText : uint8_t {
     SpeakerMiner,
     SpeakerDwarf,
     SpeakerGoblin,
+    SpeakerSkeleton,
+    JoinGoblin,
+    JoinDwarf,
+    JoinSkeleton,
+    AfterDrusa,
+    AfterBagre,
+    AfterMandibula,
+    AfterCupimRei,
+    AfterMariaFumaca,
+    AfterEstopim,
+    AfterSalamandra,
+    AfterMaoDoPoco,
+    CreditsTeam,
+    CreditsWritten,
 };
 [[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
 // The final boss level's name while the run has not seen through it.
