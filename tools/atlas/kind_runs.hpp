@@ -84,6 +84,8 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2800, 5, Kind::HudIcon, "OBJECTIVE_ICONS_2"},
     KindRun{2774, 6, Kind::TargetCell, "TARGET_CELLS"},
     KindRun{2796, 4, Kind::GasFront, "GAS_FRONTS"},
+    KindRun{4033, 11, Kind::Story, "STORY_PICTURES"},
+    KindRun{4044, 1, Kind::Story, "CREDITS_PICTURE"},
     KindRun{4045, 2, Kind::StoryPortrait, "MINER_PORTRAITS"},
     KindRun{4181, 4, Kind::Lever, "JAW_LEVERS"},
     KindRun{4232, 3, Kind::MarkedCrate, "GNAWED_CRATES"},

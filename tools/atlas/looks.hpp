@@ -158,21 +158,6 @@ inline constexpr std::array<SkinLook, 68> SKIN_LOOKS = {{
     {RACE_HUMANO, 9, HAT_WIDE, 4},         // 67 explorador_trilha
 }};
 
-// The crew standing in a story picture, by sprite index: the prologue shows the miner alone;
-// from the branch lines on, the whole crew has joined.
-struct StoryCrew {
-    uint16_t index;
-    uint8_t count;
-    std::array<uint8_t, 4> races;
-};
-
-inline constexpr std::array<StoryCrew, 2> STORY_CREWS = {{
-    {4033, 1, {RACE_HUMANO}},
-    {4034, 1, {RACE_HUMANO}},
-}};
-inline constexpr StoryCrew FULL_CREW = {
-    0, 4, {RACE_HUMANO, RACE_GOBLIN, RACE_ANAO, RACE_ESQUELETO}};
-
 // The speakers' portraits of the stories: two frames each, at rest and talking.
 struct StoryPortrait {
     uint16_t first;

@@ -55,8 +55,8 @@ inline constexpr auto PAGES = std::to_array<PageSpec>({
     {"boss_mae_kovarna_0", 1767, 1.0f, 20, 336, 336},
     {"boss_mae_kovarna_1", 1767, 1.0f, 20, 336, 336},
     {"boss_mae_kovarna_2", 516, 1.0f, 46, 120, 120},
-    {"story_0", 1798, 1.0f, 8, 640, 440},
-    {"story_1", 899, 1.0f, 4, 960, 440},
+    {"story_0", 1798, 1.0f, 8, 800, 448},
+    {"story_1", 899, 1.0f, 4, 800, 448},
 });
 
 struct FixedRect {

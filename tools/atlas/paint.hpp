@@ -27,6 +27,8 @@ bool paint_bosses(Canvas& c, uint32_t index);
 // and the four pulsing arrows.
 bool paint_bosses_2(Canvas& c, uint32_t index);
 bool paint_ui(Canvas& c, Picture pic, uint32_t index);
+// The stories' pictures, the credits' picture and the speakers' portraits; false elsewhere.
+bool paint_story(Canvas& c, uint32_t index);
 bool paint_effects(Canvas& c, Picture pic, uint32_t index);
 bool paint_markers(Canvas& c, Picture pic, uint32_t index);
 bool paint_emotes(Canvas& c, Picture pic, uint32_t index);
@@ -111,9 +113,6 @@ void draw_menu_symbol(Canvas& c, uint32_t symbol);
 void draw_home_icon(Canvas& c, std::string_view name);
 // The interface's own diamond and back arrow, as menu symbols.
 void draw_ui_symbol(Canvas& c, uint32_t symbol);
-// An opaque mine gallery with miners of the races `crew` in front: story pictures and the
-// lobby backgrounds.
-void paint_scene(Canvas& c, uint32_t seed, std::span<const uint8_t> crew);
 
 struct MinerLook {
     uint32_t race = 0;  // 0 humano, 1 goblin, 2 anão, 3 esqueleto

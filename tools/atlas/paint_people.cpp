@@ -153,12 +153,6 @@ void hero(Canvas& c, uint32_t variant) {
         }
 }
 
-const StoryPortrait* story_portrait(uint32_t index) {
-    for (const StoryPortrait& p : STORY_PORTRAITS)
-        if (index >= p.first && index < p.first + 2u) return &p;
-    return nullptr;
-}
-
 }  // namespace
 
 bool paint_people(Canvas& c, Picture pic, uint32_t index) {
@@ -227,15 +221,6 @@ bool paint_people(Canvas& c, Picture pic, uint32_t index) {
                     return true;
             }
             draw_miner(c, look, frame, layer);
-            return true;
-        }
-        case Kind::StoryPortrait: {
-            const StoryPortrait* p = story_portrait(index);
-            MinerLook look = race_look(p ? p->race : 0);
-            look.outfit = OUTFITS[CREW_OUTFITS[look.race]];
-            // At rest, then talking.
-            look.mood = p && index > p->first ? 5 : 0;
-            portrait(c, look);
             return true;
         }
         case Kind::Hero:

@@ -329,61 +329,6 @@ void draw_ui_symbol(Canvas& c, uint32_t symbol) {
         back_arrow(c);
 }
 
-void paint_scene(Canvas& c, uint32_t index, std::span<const uint8_t> crew) {
-    const int w = c.width(), h = c.height();
-    for (int y = 0; y < h; ++y) c.rect(0, y, w, 1, mix(pal::STONE0, pal::STONE1, 16 * y / h));
-    for (int k = 0; k < 24; ++k) {  // stalactites
-        const uint32_t q = hash3(index, k, 13);
-        const int x = static_cast<int>(q % w), len = 20 + static_cast<int>((q >> 8) % 80);
-        c.triangle(x - 12, 0, x + 12, 0, x, len, pal::STONE2);
-    }
-    c.rect(0, h - 60, w, 60, pal::STONE1);
-    for (int x = 0; x < w; x += 24) c.rect(x, h - 44, 6, 6, pal::WOOD0);
-    c.rect(0, h - 48, w, 3, pal::IRON);
-    for (int k = 0; k < 6; ++k) {
-        const uint32_t q = hash3(index, k, 17);
-        draw_crystal(c, static_cast<int>(q % w), h - 60, 40 + static_cast<int>((q >> 8) % 60),
-                     q % 2 ? pal::CYAN : pal::VIOLET);
-    }
-    // The crew stands on the rails, each miner in a pose of its own, at three or two times the
-    // pixel size, whichever fits.
-    const int n = static_cast<int>(crew.size());
-    if (n == 0) return;
-    const int scale = n * 64 * 3 * 4 / 5 + 64 <= w ? 3 : 2;
-    const int step = 64 * scale * 4 / 5, span_w = step * (n - 1) + 64 * scale;
-    constexpr uint32_t POSES[4] = {0, 54, 32, 8};
-    constexpr uint32_t MOODS[4] = {0, 5, 2, 0};
-    for (int k = 0; k < n; ++k) {
-        MinerLook look;
-        look.race = crew[k] % 4u;
-        look.outfit = OUTFITS[CREW_OUTFITS[look.race % 4]];
-        look.hat = RACE_SHAPES[look.race % 4].hat;
-        const uint32_t pose = n == 1 ? 0 : POSES[(k + index) % 4];
-        look.mood = n == 1 ? 0 : MOODS[(k + index) % 4];
-        look.hat_raised = pose == 54;
-        Canvas miner(64 * scale, 96 * scale);
-        draw_miner(miner, look, pose, LAYER_ALL, scale);
-        const int sx = (w - span_w) / 2 + k * step, sy = h - 54 - 96 * scale;
-        for (int y = 0; y < miner.height(); ++y)
-            for (int x = 0; x < miner.width(); ++x) {
-                const Rgba p = miner.get(x, y);
-                if (p.a > 0) c.set(sx + x, sy + y, p);
-            }
-    }
-}
-
-namespace {
-
-void story(Canvas& c, uint32_t index) {
-    const StoryCrew* crew = &FULL_CREW;
-    for (const StoryCrew& s : STORY_CREWS)
-        if (s.index == index) crew = &s;
-    paint_scene(c, index, std::span(crew->races).first(crew->count));
-    c.frame(0, 0, c.width(), c.height(), pal::OUTLINE);
-}
-
-}  // namespace
-
 void draw_item_symbol(Canvas& c, uint32_t item, int cx, int cy, int s) {
     switch (item) {
         case 0:  // more dynamite
@@ -491,9 +436,6 @@ bool paint_ui(Canvas& c, Picture pic, uint32_t index) {
             return true;
         case Kind::UiIcon:
             icon(c, index);
-            return true;
-        case Kind::Story:
-            story(c, index);
             return true;
         case Kind::Arrow:
             arrow(c);

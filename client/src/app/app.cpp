@@ -13,6 +13,7 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/campaign_story/campaign_story.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -56,7 +57,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 37> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 38> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -88,6 +89,7 @@ constexpr std::array<ModulePlugin, 37> MODULE_PLUGINS = {{
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},
     {"campaign_map", &campaign_map::plugin},
+    {"campaign_story", &campaign_story::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},

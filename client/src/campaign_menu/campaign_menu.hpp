@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/story_nodes.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
 #include "engine/src/app/app.hpp"
@@ -59,13 +60,15 @@ struct FollowUp {
     friend bool operator==(const FollowUp&, const FollowUp&) = default;
 };
 
-// The story on the story page.
+// The story on the story page: the frames to show (indices into the story's), the one shown,
+// when it was put up (real-time seconds) and whether its text shows whole.
 struct StoryView {
     std::string id;
     std::vector<std::size_t> frames;
     FollowUp follow_up;
     std::size_t cursor = 0;
-    bool text_complete = false;
+    float shown_at = 0.0f;
+    bool revealed = false;
     friend bool operator==(const StoryView&, const StoryView&) = default;
 };
 
@@ -226,6 +229,9 @@ struct ScreenContext {
     bool touch = false;
     bool story_all = false;  // `KOVARN_STORY_ALL` unlocks every story of the journal
 };
+
+// The UI size the screen is laid out in.
+[[nodiscard]] std::array<uint32_t, 2> menu_layout_size(const dunavrel_engine::World& world);
 
 // Builds the view's page under `parent` (the root).
 void build_campaign_menu_screen(const ScreenContext& ctx, dunavrel_engine::EntityCommands parent);

@@ -24,10 +24,12 @@
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/render_chefes/render_chefes.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -72,6 +74,9 @@ inline std::string_view text(uint8_t lang, uint8_t index) {
 inline std::string_view text(uint8_t lang, texts::CampaignMenuText key) {
     return campaign::campaign_text(lang, static_cast<uint8_t>(key));
 }
+inline std::string_view product_name(uint8_t lang) {
+    return texts::menu_text(static_cast<texts::Language>(lang), texts::MenuText::ProductName);
+}
 inline std::string server_address(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();
     return s != nullptr ? s->server_url : std::string{};
@@ -110,6 +115,19 @@ inline std::array<uint32_t, 2> layout_size(const dunavrel_engine::World& world) 
     if (surface == nullptr) return {480, 270};
     const auto whole = [](float v) { return static_cast<uint32_t>(std::max(v, 0.0f) + 0.5f); };
     return {whole(surface->size.width), whole(surface->size.height)};
+}
+
+// A boss's first portrait by its index, and the name of its level (the final boss's disguise
+// until `reveal`); empty when the level does not build.
+inline uint64_t boss_portrait(uint8_t boss) {
+    return render_chefes::boss_visual(boss).portrait_sprite();
+}
+inline std::string boss_level_name(uint8_t lang, std::string_view boss, bool reveal) {
+    const auto level = core::campaign_level(core::campaign_catalog(), boss);
+    if (!level) return {};
+    const std::string title = campaign::format_campaign_level_title(lang, **level, reveal);
+    const std::size_t cut = title.find('\n');
+    return cut == std::string::npos ? title : title.substr(cut + 1);
 }
 
 inline uint8_t input_kind(const dunavrel_engine::World& world) {

@@ -2,7 +2,9 @@
 // level list's neighbour search.
 #include <algorithm>
 
+#include "client/src/campaign_menu/parts.hpp"
 #include "client/src/campaign_menu/run_pages.hpp"
+#include "client/src/campaign_menu/story_pages.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/state.hpp"
 
@@ -42,16 +44,20 @@ void build_campaign_menu_screen(const ScreenContext& ctx, engine::EntityCommands
             case PageTag::NewGame:
                 build_new_game_page(root, ctx);
                 break;
+            case PageTag::Story:
+                build_story_page(root, ctx);
+                break;
+            case PageTag::Credits:
+                build_credits_page(root, ctx);
+                break;
             case PageTag::Journal:
                 build_mine_journal_page(root, ctx);
                 break;
             case PageTag::Run:
                 build_run_page(root, ctx);
                 break;
-            case PageTag::Story:
-            case PageTag::Credits:
             case PageTag::CreditChoice:
-                break;  // these pages are not built yet
+                break;  // this page is not built yet
         }
     });
 }

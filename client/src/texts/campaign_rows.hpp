@@ -2,7 +2,8 @@
 // the new game, the level objectives and HUD words, the results, the story and journal, the
 // credits, the co-op and the Boss Rush; then the campaign menu's own:
 // the difficulty descriptions, the community row, the broken-save line and the Samples
-// milestone lines with their speakers.
+// milestone lines with their speakers; then the skeleton's name, the crew's joining lines, the
+// crew's lines after eight of the bosses, and two lines of the credits.
 #pragma once
 
 #include <array>
@@ -183,6 +184,46 @@ inline constexpr auto CAMPAIGN_ROWS = std::to_array<TextRow>({
     {"Zovuruz", "Miner", "Minero"},                                                    // 121
     {"Anão", "Dwarf", "Enano"},                                                        // 122
     {"Goblin", "Goblin", "Goblin"},                                                    // 123
+    {"Esqueleto", "Skeleton", "Esqueleto"},                                            // 124
+    {"Goblin entrou na equipe! Agora você já pode escolher jogar com ele na ficha abaixo.",
+     "Goblin joined the crew! You can now pick him to play in the card below.",
+     "¡El Goblin se unió al equipo! Ya puedes elegir jugar con él en la ficha de abajo."},  // 125
+    {"Anão entrou na equipe! Agora você já pode escolher jogar com ele na ficha abaixo.",
+     "Dwarf joined the crew! You can now pick him to play in the card below.",
+     "¡El Enano se unió al equipo! Ya puedes elegir jugar con él en la ficha de abajo."},  // 126
+    {"Esqueleto entrou na equipe! Agora você já pode escolher jogar com ele na ficha abaixo.",
+     "Skeleton joined the crew! You can now pick it to play in the card below.",
+     "¡El Esqueleto se unió al equipo! Ya puedes elegir jugar con él en la ficha de abajo."},  // 127
+    {"A Drusa virou cascalho brilhante! Nunca vi quartzo reagir desse jeito à kovarna.",
+     "Druse turned into sparkling gravel! I've never seen quartz react to kovarn like that.",
+     "¡Drusa quedó hecha grava brillante! Nunca vi el cuarzo reaccionar así a la kovarna."},  // 128
+    {"O Bagre Cego mordeu a isca! Sequem as botas, turma. O Coração da Mina tá logo adiante.",
+     "The Blind Catfish took the bait! Dry your boots, crew. The Heart of the Mine is next.",
+     "¡El Bagre Ciego picó el anzuelo! Sequen las botas. El Corazón de la Mina sigue."},  // 129
+    {"Engasgamos a Mandíbula com dinamite! Agora essa britadeira vai tirar férias longas.",
+     "Choked the Maw with dynamite! That crusher's going on a very long vacation.",
+     "¡Atragantamos a la Mandíbula con dinamita! Esa trituradora se va de vacaciones "
+     "largas."},  // 130
+    {"Cupim-Rei fora de combate e o teto ainda tá em cima da cabeça! Melhor que o esperado.",
+     "Termite King down and the roof is still over our heads! Better than expected.",
+     "¡Rey Termita fuera y el techo sigue arriba! Salió mejor de lo esperado."},  // 131
+    {"A Maria-Fumaça saiu dos trilhos de vez! Pena que eu não pude dar uma voltinha antes.",
+     "Smoky Mary's off the rails for good! Shame I didn't get to take her for a spin first.",
+     "¡María Humo descarriló por completo! Lástima que no pude dar una vuelta antes."},  // 132
+    {"Aquele Estopim quase competiu comigo! Mas ninguém vence um vesko curto original.",
+     "That Fuse guy almost kept up with me! Still, nobody beats an original short fuse.",
+     "¡Ese Mecha casi me empata! Pero nadie le gana a una mecha corta original."},  // 133
+    {"A Salamandra esfriou de vez! O calor diminuiu, mas o pulsar lá de baixo tá cada vez mais "
+     "forte.",
+     "The Salamander cooled off for good! Less steam now, yet that pulse below keeps growing.",
+     "¡La Salamandra se enfrió del todo! Bajó el vapor, pero el latido allá abajo crece "
+     "más."},  // 134
+    {"Demos um belo aperto de mão na Mão do Poço, com pólvora extra! A turma tá afiada.",
+     "Gave the Pit Hand a firm handshake, with extra powder! This crew is sharp.",
+     "¡Le dimos un buen apretón a la Mano del Pozo, con pólvora extra! Qué equipazo."},  // 135
+    {"A equipe Dunavrel", "The Dunavrel team", "El equipo Dunavrel"},                    // 136
+    {"escritos em código, provados por fitas", "written in code, proven by tapes",
+     "escritos en código, probados con cintas"},  // 137
 });
 static_assert(CAMPAIGN_ROWS.size() == CAMPAIGN_TEXT_COUNT);
 

@@ -76,8 +76,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
                                                    bool gold_earned);
 [[nodiscard]] std::string_view crew_race_name(Language lang, uint8_t race);
 [[nodiscard]] std::string_view journal_choose_word(Language lang);
-// The campaign's interface texts, by number 0-123 (from 113 the campaign menu's own).
-inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 124;
+// The campaign's interface texts, by number 0-137 (from 113 the campaign menu's own, from 124
+// the stories' and the credits').
+inline constexpr uint8_t CAMPAIGN_TEXT_COUNT = 138;
 enum class CampaignMenuText : uint8_t {
     EasyDescription = 113,
     NormalDescription,
@@ -90,6 +91,20 @@ enum class CampaignMenuText : uint8_t {
     SpeakerMiner,
     SpeakerDwarf,
     SpeakerGoblin,
+    SpeakerSkeleton,
+    JoinGoblin,
+    JoinDwarf,
+    JoinSkeleton,
+    AfterDrusa,
+    AfterBagre,
+    AfterMandibula,
+    AfterCupimRei,
+    AfterMariaFumaca,
+    AfterEstopim,
+    AfterSalamandra,
+    AfterMaoDoPoco,
+    CreditsTeam,
+    CreditsWritten,
 };
 [[nodiscard]] std::string_view campaign_text(Language lang, uint8_t index);
 // The final boss level's name while the run has not seen through it.

@@ -1,7 +1,7 @@
 // The program's road into the campaign with its window: home, the Campaign card, an empty slot,
-// the new game, Start, and back twice to the home screen; and (when DUNAVREL_CAMPAIGN_MENU_SHOTS
-// names a folder) the pictures of docs/screenshots: the saved games with an empty slot, with
-// the broken-save line, upright on a touch screen, and the new game.
+// the new game, Start, the prologue skipped, and back twice to the home screen; and (when
+// DUNAVREL_CAMPAIGN_MENU_SHOTS names a folder) the pictures of docs/screenshots: the saved games
+// with an empty slot, with the broken-save line, upright on a touch screen, and the new game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,8 +36,11 @@ TEST(CampaignMenuRoad, HomeToANewGameAndBackHome) {
     EXPECT_EQ(driver.world().resource<MenuView>().page, MenuPage::new_game(0));
     driver.tap(KeyCode::ArrowDown);
     driver.tap(KeyCode::ArrowDown);
-    driver.tap(KeyCode::Enter);  // Start
+    driver.tap(KeyCode::Enter);  // Start: the prologue first
     const auto& c = driver.world().resource<campaign::Campaign>();
+    ASSERT_EQ(driver.world().resource<MenuView>().page.tag, PageTag::Story);
+    EXPECT_EQ(driver.world().resource<MenuView>().story->id, "prologo");
+    driver.tap(KeyCode::Escape);  // skipped
     EXPECT_EQ(driver.world().resource<MenuView>().page.tag, PageTag::Run);
     EXPECT_EQ(c.selected_slot, 0);
     ASSERT_TRUE(c.saves.slots[0].has_value());

@@ -76,7 +76,7 @@ TEST(TextTables, RowCounts) {
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 7},
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
-        {"campaign", 124}, {"boss rank", 2},    {"boss tagline", 12},
+        {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

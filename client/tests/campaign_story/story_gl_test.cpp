@@ -1,0 +1,149 @@
+// Both endings played with the program's window from a staged run: the story after the last
+// boss, paged with the confirm key, ends in its credits, which end (by themselves, or by a key)
+// on the run page. And (when DUNAVREL_STORY_SHOTS names a folder) the pictures of
+// docs/screenshots: the prologue, an impact page, the true ending, both credits and a crew card.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "client/src/audio/audio.hpp"
+#include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/campaign_story/campaign_story.hpp"
+#include "client/src/common/common.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "core/src/campaign/catalog.hpp"
+
+namespace dunavrel_client::campaign_story {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using campaign_menu::MenuPage;
+using campaign_menu::MenuView;
+using campaign_menu::PageTag;
+using engine::input::KeyCode;
+
+// A run in slot 1 with every Sample, back from beating `boss`.
+void stage_run(testing::MatchDriver& driver, std::string_view boss) {
+    auto c = driver.world().resource_mut<campaign::Campaign>();
+    auto run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    for (int k = 0; k < 30; ++k) run.medals["amostra-" + std::to_string(k)].sample = true;
+    run.cleared.insert(std::string(boss));
+    c->saves.slots[0] = run;
+    c->selected_slot = 0;
+    c->last_boss_node = std::string(boss);
+}
+
+void enter_campaign(testing::MatchDriver& driver) {
+    driver.world().resource_mut<engine::NextState<common::AppState>>()->set(
+        common::AppState::CampaignMap);
+    driver.frames(2);
+}
+
+const MenuView& view(testing::MatchDriver& driver) {
+    return driver.world().resource<MenuView>();
+}
+uint8_t music(testing::MatchDriver& driver) {
+    return driver.world().resource<audio::MusicOverride>().track;
+}
+
+TEST(StoryRoad, BothEndingsEndInTheirCreditsAndComeBackToTheRunPage) {
+    struct Case {
+        std::string_view boss;
+        std::string_view story;
+        uint8_t ending;
+        uint8_t track;
+        bool wait_out;  // let the credits run out rather than press back
+    };
+    for (const Case c : {Case{"falso-coracao", "final-ouro", 0, GOLD_ENDING_TRACK, true},
+                         Case{"mae-kovarna", "final-verdadeiro", 1, TRUE_ENDING_TRACK, false}}) {
+        SCOPED_TRACE(c.story);
+        testing::DriverOptions options;
+        options.env = {{"KOVARN_SETTINGS_RESET", "1"}};
+        options.window = true;
+        testing::MatchDriver driver(options);
+        driver.drawing(false);
+        driver.frame();
+        stage_run(driver, c.boss);
+        enter_campaign(driver);
+        ASSERT_EQ(view(driver).page.tag, PageTag::Story);
+        ASSERT_TRUE(view(driver).story.has_value());
+        EXPECT_EQ(view(driver).story->id, c.story);
+        EXPECT_EQ(music(driver), c.track);
+        for (int press = 0; press < 40 && view(driver).page.tag == PageTag::Story; ++press)
+            driver.tap(KeyCode::Enter);
+        ASSERT_EQ(view(driver).page, MenuPage::credits(c.ending));
+        EXPECT_EQ(music(driver), c.track) << "the ending's music plays through the credits";
+        if (c.wait_out) {
+            // 24 pixels a second over the layout's height and the column's 310.
+            for (int f = 0; f < 60 * 60 && view(driver).page.tag == PageTag::Credits; ++f)
+                driver.frame();
+        } else {
+            driver.frames(30);
+            EXPECT_EQ(view(driver).page.tag, PageTag::Credits);
+            driver.tap(KeyCode::Escape);
+        }
+        EXPECT_EQ(view(driver).page.tag, PageTag::Run);
+        EXPECT_EQ(music(driver), NO_MUSIC_OVERRIDE);
+        EXPECT_TRUE(
+            driver.world().resource<campaign::Campaign>().saves.slots[0]->story_seen.contains(
+                std::string(c.story)));
+    }
+}
+
+struct Shot {
+    const char* name;
+    const char* story;  // opened, or none
+    uint8_t credits;    // 255: no credits
+    float secs;         // how long into the page (or the credits) the picture is taken
+    bool crew_card = false;
+};
+
+TEST(StoryShots, StoriesCreditsAndACrewCard) {
+    const char* dir = std::getenv("DUNAVREL_STORY_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_STORY_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    const Shot shots[] = {
+        {"story-prologue.png", "prologo", 255, 3.0f},
+        {"story-impact.png", "ramais", 255, 0.1f},
+        {"story-true-ending.png", "final-verdadeiro", 255, 3.0f},
+        {"credits-gold.png", nullptr, 0, 7.0f},
+        {"credits-true.png", nullptr, 1, 7.0f},
+        {"crew-card.png", nullptr, 255, 1.0f, true},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        testing::DriverOptions options;
+        options.env = {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_SETTINGS_RESET", "1"}};
+        options.window = true;
+        testing::MatchDriver driver(options);
+        driver.drawing(false);
+        driver.frame();
+        stage_run(driver, "perfuratriz");
+        driver.world().resource_mut<campaign::Campaign>()->last_boss_node.reset();
+        enter_campaign(driver);
+        engine::World& world = driver.world();
+        if (shot.story != nullptr) {
+            ASSERT_TRUE(advance_campaign_story(world, {shot.story, {}, false}));
+        } else if (shot.credits != 255) {
+            auto v = world.resource_mut<MenuView>();
+            v->page = MenuPage::credits(shot.credits);
+            v->credits_since = engine::secs_f32(world.resource<engine::RealTime>().elapsed);
+        } else if (shot.crew_card) {
+            show_story_page(world, *post_boss_line("estopim", 0.0f));
+        }
+        world.flush();
+        const int frames = static_cast<int>(shot.secs * 60.0f);
+        driver.frames(std::max(frames - 8, 0));
+        driver.drawing(true);
+        driver.frames(std::min(frames, 8));
+        driver.save_window(out / shot.name);
+        driver.frames(2);
+        EXPECT_TRUE(std::filesystem::exists(out / shot.name));
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::campaign_story
