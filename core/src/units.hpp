@@ -51,6 +51,14 @@ struct CellXY {
     return false;
 }
 
+// The ring of cells around `a` that `b` lies on: 0 for the cell itself, 1 for its eight
+// neighbours, and so on (the larger of the two distances along the axes).
+[[nodiscard]] inline int32_t ring_distance(CellXY a, CellXY b) {
+    const int32_t dx = a.x < b.x ? b.x - a.x : a.x - b.x;
+    const int32_t dy = a.y < b.y ? b.y - a.y : a.y - b.y;
+    return dx < dy ? dy : dx;
+}
+
 // Cell of a fixed-point coordinate, rounded towards minus infinity (an arithmetic shift, never
 // a division).
 [[nodiscard]] constexpr int32_t cell_of(int32_t fixed) {

@@ -14,16 +14,25 @@ struct BossArtRun {
     std::string_view boss;
 };
 
-// In index order. A boss may have several runs (its portraits apart from its frames, and around
-// the pictures its look shows that the atlas keeps on a world page with other families': the
-// salamander's landing mark and the catfish's wave rings).
+// In index order. A boss may have several runs (its portraits apart from its frames, around the
+// pictures of other families that lie among them).
 inline constexpr auto BOSS_ART = std::to_array<BossArtRun>({
-    {2698, 2701, "mao-do-poco"},   {2704, 2721, "perfuratriz"},   {4047, 4097, "estopim"},
-    {4098, 4155, "drusa"},         {4156, 4180, "mandibula"},     {4185, 4186, "mandibula"},
-    {4187, 4231, "cupim-rei"},     {4235, 4240, "cupim-rei"},     {4241, 4298, "maria-fumaca"},
-    {4299, 4341, "mao-do-poco"},   {4342, 4396, "salamandra"},    {4401, 4405, "salamandra"},
-    {4406, 4442, "bagre"},         {4447, 4447, "bagre"},         {4451, 4452, "bagre"},
-    {4453, 4471, "falso-coracao"}, {4480, 4480, "falso-coracao"}, {4481, 4536, "mae-kovarna"},
+    {2698, 2701, "mao-do-poco"},
+    {2704, 2721, "perfuratriz"},
+    {4047, 4097, "estopim"},
+    {4098, 4155, "drusa"},
+    {4156, 4180, "mandibula"},
+    {4185, 4186, "mandibula"},
+    {4187, 4231, "cupim-rei"},
+    {4235, 4240, "cupim-rei"},
+    {4241, 4298, "maria-fumaca"},
+    {4299, 4341, "mao-do-poco"},
+    {4342, 4405, "salamandra"},
+    {4406, 4447, "bagre"},
+    {4451, 4452, "bagre"},
+    {4453, 4471, "falso-coracao"},
+    {4480, 4480, "falso-coracao"},
+    {4481, 4536, "mae-kovarna"},
     {4540, 4542, "mae-kovarna"},
 });
 

@@ -103,6 +103,7 @@ enum class Kind : uint8_t {
     CampaignFx,     // the campaign's effects and markers, told apart by their runs
     HudIcon,        // the campaign HUD's and results' icons, told apart by their sprite index
     MapPiece,       // the campaign world map's tiles, markers, signs and icons, by sprite index
+    SlotPicture,    // a campaign save slot's picture: the mine's entrance, told apart by index
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -114,6 +115,8 @@ constexpr std::optional<PictureSize> own_size(Kind k) {
     if (k == Kind::Logo) return PictureSize{480, 232};
     if (k == Kind::Pedestal) return PictureSize{256, 80};
     if (k == Kind::TouchControl) return PictureSize{128, 128};
+    if (k == Kind::SlotPicture) return PictureSize{88, 48};  // shown at 44 x 24
+    if (k == Kind::Toggle) return PictureSize{72, 40};       // shown at 18 x 10 or 16 x 12
     return std::nullopt;
 }
 

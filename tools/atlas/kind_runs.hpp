@@ -133,6 +133,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2475, 1, Kind::HomeIcon, "HOME_ACCOUNT"},
     KindRun{2482, 1, Kind::HomeIcon, "HOME_QUIT"},
     KindRun{2388, 7, Kind::LeagueEmblem, "LEAGUE_EMBLEMS"},
+    KindRun{4959, 4, Kind::SlotPicture, "CAMPAIGN_SLOT_PICTURES"},
 };
 
 }  // namespace dunavrel_tools::atlas

@@ -55,12 +55,12 @@ inline constexpr std::array PAGE_RUNS = {
     PageRun{4047, 51, 23, 0},   PageRun{4098, 58, 24, 0},    PageRun{4156, 31, 25, 0},
     PageRun{4187, 45, 26, 3},   PageRun{4232, 3, 25, 31},    PageRun{4235, 6, 26, 48},
     PageRun{4241, 58, 27, 0},   PageRun{4299, 43, 28, 0},    PageRun{4342, 55, 29, 3},
-    PageRun{4397, 4, 1, 206},   PageRun{4401, 5, 29, 58},    PageRun{4406, 37, 30, 3},
-    PageRun{4443, 4, 1, 210},   PageRun{4447, 6, 30, 40},    PageRun{4453, 28, 31, 0},
+    PageRun{4397, 4, 29, 63},   PageRun{4401, 5, 29, 58},    PageRun{4406, 37, 30, 3},
+    PageRun{4443, 4, 30, 46},   PageRun{4447, 6, 30, 40},    PageRun{4453, 28, 31, 0},
     PageRun{4481, 14, 32, 0},   PageRun{4495, 6, 34, 8},     PageRun{4501, 6, 32, 14},
     PageRun{4507, 1, 33, 0},    PageRun{4508, 4, 34, 14},    PageRun{4512, 9, 33, 1},
     PageRun{4521, 2, 34, 18},   PageRun{4523, 10, 33, 10},   PageRun{4533, 26, 34, 20},
-    PageRun{4559, 4, 31, 28},   PageRun{4563, 396, 5, 135},  PageRun{4959, 4, 1, 214},
+    PageRun{4559, 4, 31, 28},   PageRun{4563, 396, 5, 135},  PageRun{4959, 4, 0, 388},
     PageRun{4963, 68, 6, 0},    PageRun{5031, 68, 7, 0},     PageRun{5099, 68, 8, 0},
     PageRun{5167, 68, 9, 0},    PageRun{5235, 68, 10, 0},    PageRun{5303, 68, 11, 0},
     PageRun{5371, 204, 12, 0},  PageRun{5575, 60, 13, 0},    PageRun{5635, 1, 12, 204},
@@ -79,27 +79,17 @@ struct RunName {
 };
 
 // The first run of each creature page, the boss pages that are one run, the region tiles, the
-// lobby heroes, the UI icons, the campaign menu's icons and its slot pictures.
+// lobby heroes, the UI icons and the campaign menu's icons.
 inline constexpr std::array RUN_NAMES = {
-    RunName{149, "UI_ICONS"},
-    RunName{2497, "CREATURES_6"},
-    RunName{2543, "CREATURES_0"},
-    RunName{2625, "CREATURES_1"},
-    RunName{2702, "BOSS_PERFURATRIZ"},
-    RunName{2756, "CREATURES_2"},
-    RunName{2866, "CREATURES_3"},
-    RunName{2982, "CREATURES_4"},
-    RunName{3115, "CREATURES_5"},
-    RunName{3386, "CREATURES_7"},
-    RunName{3706, "REGION_TILES"},
-    RunName{4047, "BOSS_ESTOPIM"},
-    RunName{4098, "BOSS_DRUSA"},
-    RunName{4241, "BOSS_MARIA_FUMACA"},
-    RunName{4299, "BOSS_MAO_DO_POCO"},
-    RunName{4563, "REGION_SPECIAL_TILES"},
-    RunName{10544, "LOBBY_HEROES"},
-    RunName{2722, "CAMPAIGN_UI_ICONS"},
-    RunName{4959, "CAMPAIGN_SLOT_PICTURES"},
+    RunName{149, "UI_ICONS"},          RunName{2497, "CREATURES_6"},
+    RunName{2543, "CREATURES_0"},      RunName{2625, "CREATURES_1"},
+    RunName{2702, "BOSS_PERFURATRIZ"}, RunName{2756, "CREATURES_2"},
+    RunName{2866, "CREATURES_3"},      RunName{2982, "CREATURES_4"},
+    RunName{3115, "CREATURES_5"},      RunName{3386, "CREATURES_7"},
+    RunName{3706, "REGION_TILES"},     RunName{4047, "BOSS_ESTOPIM"},
+    RunName{4098, "BOSS_DRUSA"},       RunName{4241, "BOSS_MARIA_FUMACA"},
+    RunName{4299, "BOSS_MAO_DO_POCO"}, RunName{4563, "REGION_SPECIAL_TILES"},
+    RunName{10544, "LOBBY_HEROES"},    RunName{2722, "CAMPAIGN_UI_ICONS"},
 };
 
 }  // namespace dunavrel_tools::atlas

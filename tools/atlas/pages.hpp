@@ -20,7 +20,7 @@ struct PageSpec {
 };
 
 inline constexpr auto PAGES = std::to_array<PageSpec>({
-    {"ui_hd_0", 1384, 1.0f, 388, 64, 64},
+    {"ui_hd_0", 1384, 1.0f, 392, 64, 64},
     {"world_base_0", 2019, 1.0f, 529, 64, 96},
     {"world_base_1", 2039, 1.0f, 651, 64, 96},
     {"world_base_2", 1178, 1.0f, 517, 64, 64},
@@ -49,8 +49,8 @@ inline constexpr auto PAGES = std::to_array<PageSpec>({
     {"boss_cupim_rei_0", 1030, 1.0f, 54, 176, 176},
     {"boss_maria_fumaca_0", 806, 1.0f, 58, 152, 152},
     {"boss_mao_do_poco_0", 998, 1.0f, 43, 192, 192},
-    {"boss_salamandra_0", 1216, 1.0f, 63, 176, 176},
-    {"boss_bagre_0", 1107, 1.0f, 46, 200, 200},
+    {"boss_salamandra_0", 1216, 1.0f, 67, 176, 176},
+    {"boss_bagre_0", 1107, 1.0f, 50, 200, 200},
     {"boss_falso_coracao_0", 1125, 1.0f, 32, 240, 240},
     {"boss_mae_kovarna_0", 1767, 1.0f, 20, 336, 336},
     {"boss_mae_kovarna_1", 1767, 1.0f, 20, 336, 336},

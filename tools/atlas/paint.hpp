@@ -42,6 +42,9 @@ bool paint_campaign_fx(Canvas& c, uint32_t index);
 bool paint_map(Canvas& c, Picture pic, uint32_t index);
 // The census family of a map picture: its region's tiles, the boss gates, the badges, the rest.
 std::string map_family(uint32_t index);
+// The campaign menu's pictures: the save slots' mine entrances, the card and Start button
+// frames, the switch and the Start icon; false for any other index.
+bool paint_campaign_menu(Canvas& c, uint32_t index);
 // The campaign HUD's and level results' icons.
 bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The run page's closed-node padlock and the crew's card portraits.
@@ -50,6 +53,8 @@ bool paint_run_page(Canvas& c, Picture pic, uint32_t index);
 void paint_lobby(Canvas& c, uint32_t seed);
 
 // Shared pieces.
+// The canvas filled by a panel with corners of radius `r` and a border `border_px` wide.
+void rounded_panel(Canvas& c, int r, Rgba fill, Rgba border, int border_px);
 void draw_flame_blob(Canvas& c, int cx, int cy, int rx, int ry, uint32_t seed, int stage);
 void draw_dynamite(Canvas& c, int cx, int base_y, int scale, uint32_t frame);
 // The bundle that sprite index `index` shows: the kinds of dynamite and the worn looks.

@@ -394,6 +394,31 @@ void back_plates(Canvas& c, int view, int k) {
     if (k) smoke(c, cx, base - 90, 14 + k * 6, with_alpha(WHITE, 200), static_cast<uint32_t>(k));
 }
 
+// Where the leap comes down: the floor of the 3 x 3 cells the body will cover, whose centre
+// cell stands 96 pixels (a cell and a half) above the picture's lower edge. A ring of scorch
+// marks first, then the heat spreading out from the middle, white-hot by the last frame.
+void landing_mark(Canvas& c, int s) {
+    const int w = c.width(), h = c.height(), cx = w / 2, cy = h - 96, r = w / 2 - 6;
+    c.ellipse_blend(cx, cy, r, r * 3 / 4, with_alpha(pal::OUTLINE, 70 + 20 * s));
+    c.ellipse_blend(cx, cy, r - 5, r * 3 / 4 - 5, with_alpha(pal::FIRE0, 40 + 15 * s));
+    for (int k = 0; k < 8; ++k) {  // cracks out from the middle, longer as it heats
+        const float a = static_cast<float>(k) * PI / 4.0f + 0.3f;
+        const int len = r * (2 + s) / 6;
+        thick_line(c, cx, cy, cx + static_cast<int>(std::cos(a) * static_cast<float>(len)),
+                   cy + static_cast<int>(std::sin(a) * static_cast<float>(len) * 0.75f), 1,
+                   with_alpha(pal::FIRE0, 200));
+    }
+    const int heat = r * (s + 1) / 5;  // the glow spreading out
+    c.ellipse_blend(cx, cy, heat, heat * 3 / 4, with_alpha(pal::FIRE1, 110 + 30 * s));
+    c.ellipse_blend(cx, cy, heat / 2, heat * 3 / 8, with_alpha(pal::FIRE2, 150 + 30 * s));
+    for (int k = 0; k < 4; ++k) {  // the four corner ticks of the square it lands on
+        const int sx = k % 2 ? 1 : -1, sy = k / 2 ? 1 : -1;
+        const int x = cx + sx * (r - 4), y = cy + sy * (r * 3 / 4 - 4);
+        thick_line(c, x, y, x - sx * 14, y, 2, pal::FIRE1);
+        thick_line(c, x, y, x, y - sy * 12, 2, pal::FIRE1);
+    }
+}
+
 void salamandra(Canvas& c, uint32_t index) {
     const int w = c.width(), h = c.height(), cx = w / 2;
     const auto k = static_cast<int>(index - 4342);
@@ -423,10 +448,8 @@ void salamandra(Canvas& c, uint32_t index) {
         lizard(c, 0, 0, COOL, s * 10);
         tint_all(c, pal::STONE0, 3 + s * 2);
         smoke(c, cx, h - 50, 36 + s * 6, with_alpha(WHITE, 170), index);
-    } else if (index <= 4400) {  // the landing mark, filling in
-        const int s = static_cast<int>(index - 4397);
-        c.ellipse_blend(cx, h - 14, 26, 9, with_alpha(pal::FIRE0, 80 + 40 * s));
-        c.ellipse_blend(cx, h - 14, 6 + s * 5, 2 + s * 2, with_alpha(pal::FIRE1, 200));
+    } else if (index <= 4400) {  // the landing mark over the 3 x 3 cells, filling in
+        landing_mark(c, static_cast<int>(index - 4397));
         return;
     } else if (index <= 4403) {  // a falling steam ball
         const int s = static_cast<int>(index - 4401);
@@ -486,6 +509,28 @@ void catfish(Canvas& c, int view, int rise, int mouth) {
     c.ellipse_blend(cx, base - 4, 70, 10, with_alpha(WATER, 160));
 }
 
+// A ring of the wave running over a line of cells, the line's middle 96 pixels above the
+// picture's lower edge: a thin pale ring of foam that widens and thins out in four frames. The
+// look brightens it, so it is painted in pale water colours.
+void wave_ring(Canvas& c, int s) {
+    const int w = c.width(), h = c.height(), cx = w / 2, cy = h - 96;
+    const int r = 30 + s * 20, ry = r * 3 / 5, band = 10 - 2 * s;
+    const auto alpha = static_cast<uint8_t>(230 - 45 * s);
+    c.ellipse_blend(cx, cy, r, ry, with_alpha(mix(WATER, WHITE, 8), alpha));
+    Canvas hole(w, h);  // the inside of the ring cut out, a trough of darker water
+    hole.ellipse(cx, cy, r - band, ry - band, WHITE);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (hole.get(x, y).a != 0)
+                c.set(x, y, with_alpha(WATER, static_cast<uint8_t>(40 - 8 * s)));
+    for (int k = 0; k < 6 + 2 * s; ++k) {  // flecks of spray along the crest
+        const float a = static_cast<float>(hash3(k, s, 61) % 628) / 100.0f;
+        c.ellipse(cx + static_cast<int>(std::cos(a) * static_cast<float>(r)),
+                  cy + static_cast<int>(std::sin(a) * static_cast<float>(ry)), 2, 2,
+                  with_alpha(WHITE, alpha));
+    }
+}
+
 void bagre(Canvas& c, uint32_t index) {
     const int w = c.width(), h = c.height(), cx = w / 2;
     const auto k = static_cast<int>(index - 4406);
@@ -522,10 +567,12 @@ void bagre(Canvas& c, uint32_t index) {
         tint_all(c, pal::STONE0, 3 + s * 2);
         if (s >= 3) fade_all(c, 8 - s, 5);
         ripple(c, s, 80);
-    } else if (index <= 4447) {  // a wave ring, spreading
-        const int s = static_cast<int>(index - 4443);
-        c.ellipse_blend(cx, h - 16, 14 + s * 5, 5 + s * 2, with_alpha(WHITE, 220 - 30 * s));
-        c.ellipse_blend(cx, h - 16, 10 + s * 5, 3 + s * 2, with_alpha(WATER, 120));
+    } else if (index <= 4446) {  // a wave ring, spreading over its line of cells
+        wave_ring(c, static_cast<int>(index - 4443));
+        return;
+    } else if (index == 4447) {  // the first of the flood's warned cells
+        c.ellipse_blend(cx, h - 16, 34, 13, with_alpha(WHITE, 100));
+        c.ellipse_blend(cx, h - 16, 30, 11, with_alpha(WATER, 120));
         return;
     } else {  // portraits
         const int v = static_cast<int>(index - 4451);

@@ -4,9 +4,6 @@
 #include "tools/atlas/paint.hpp"
 
 namespace dunavrel_tools::atlas {
-namespace {
-
-constexpr Rgba CLEAR{0, 0, 0, 0};
 
 void rounded_panel(Canvas& c, int r, Rgba fill, Rgba border, int border_px) {
     const int w = c.width(), h = c.height();
@@ -22,6 +19,10 @@ void rounded_panel(Canvas& c, int r, Rgba fill, Rgba border, int border_px) {
             c.set(x, y, edge ? border : fill);
         }
 }
+
+namespace {
+
+constexpr Rgba CLEAR{0, 0, 0, 0};
 
 // A light keyboard key with a darker lip below, so that a dark key name reads on it.
 void key_cap(Canvas& c) {

@@ -59,20 +59,37 @@ void install_session_hooks(engine::App& app) {
         }});
 }
 
-// Update: the HUD's level title and the looks' crew, from the level played and the run.
+// What the HUD's level title was last formatted for: the level (the catalogue keeps every
+// level it ever loaded, so its address names it), the language and whether the gold ending
+// was earned; none off a level.
+struct TitleFormattedFor {
+    const core::CampaignLevel* def = nullptr;
+    uint8_t language = 0;
+    bool gold_ending = false;
+    friend bool operator==(const TitleFormattedFor&, const TitleFormattedFor&) = default;
+};
+
+// Update: the HUD's level title and the looks' crew, from the level played and the run. The
+// title is formatted again only when what it is formatted from changes.
 void keep_campaign_seams(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     const Campaign& c = campaign_read(world);
     const session::Match* match = inputs::match(world);
     const bool on_level = match != nullptr && core::on_campaign_level(match->game);
-    std::optional<std::string> title;
+    TitleFormattedFor now;
     if (on_level) {
         if (const core::CampaignLevel* def = core::game_level_def(match->game))
-            title = format_campaign_level_title(inputs::language(world), *def,
-                                                campaign_gold_ending_earned(c));
+            now = {def, inputs::language(world), campaign_gold_ending_earned(c)};
     }
-    world.resource_mut<hud::CampaignLevelTitle>().set_if_neq(&hud::CampaignLevelTitle::title,
-                                                             std::move(title));
+    TitleFormattedFor& formatted = ctx.local<TitleFormattedFor>();
+    if (now != formatted) {
+        std::optional<std::string> title;
+        if (now.def != nullptr)
+            title = format_campaign_level_title(now.language, *now.def, now.gold_ending);
+        world.resource_mut<hud::CampaignLevelTitle>().set_if_neq(&hud::CampaignLevelTitle::title,
+                                                                 std::move(title));
+        formatted = now;
+    }
     std::optional<looks::Crew> crew;
     if (on_level && active_campaign_run(c)) {
         uint8_t chosen = 0;

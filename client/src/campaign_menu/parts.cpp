@@ -2,8 +2,6 @@
 // nodes, the top bar, the key-hint row and the phone-pad button.
 #include "client/src/campaign_menu/parts.hpp"
 
-#include <numbers>
-
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::campaign_menu {
@@ -24,24 +22,10 @@ const assets::GameAssets& assets_of(const ScreenContext& ctx) {
 
 void spawn_cap(ChildCommands& parent, const ScreenContext& ctx, std::optional<float> degrees,
                std::string_view key) {
-    if (!degrees) return ui_kit::spawn_key_cap(parent, kit_of(ctx), key);
-    ui::Node node;
-    node.height = ui::Val::px(11.0f);
-    node.min_width = ui::Val::px(12.0f);
-    node.padding = ui::UiRect{ui::Val::px(3), ui::Val::px(3), ui::Val::px(1), ui::Val::px(3)};
-    node.justify_content = ui::JustifyContent::Center;
-    node.align_items = ui::AlignItems::Center;
-    parent.spawn(node, ui::Pickable::ignore()).with_children([&](ChildCommands& capped) {
-        spawn_background(capped, ctx, sprites::KEY_CAP, 3.0f, LinearColor::white());
-        ui::UiTransform turn;
-        turn.rotation = *degrees * std::numbers::pi_v<float> / 180.0f;
-        ui::Node picture;
-        picture.width = ui::Val::px(7.0f);
-        picture.height = ui::Val::px(7.0f);
-        ui::ImageNode image = assets::atlas_image(assets_of(ctx), sprites::ARROW);
-        image.color = LinearColor::srgb(0.16f, 0.12f, 0.20f);
-        capped.spawn(picture, std::move(image), turn, ui::Pickable::ignore());
-    });
+    if (degrees)
+        ui_kit::spawn_arrow_key_cap(parent, kit_of(ctx), *degrees);
+    else
+        ui_kit::spawn_key_cap(parent, kit_of(ctx), key);
 }
 
 }  // namespace

@@ -63,8 +63,6 @@ void build_new_game_page(ChildCommands& root, const ScreenContext& ctx);
 namespace sprites {
 inline constexpr uint64_t BUTTON = assets::UI_FRAMES[2];                     // 138
 inline constexpr uint64_t BUTTON_LIT = assets::UI_FRAMES[3];                 // 139
-inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];                      // 146
-inline constexpr uint64_t ARROW = assets::ARROW[0];                          // 147
 inline constexpr uint64_t START = assets::UI_FRAMES_2[0];                    // 2465
 inline constexpr uint64_t START_LIT = assets::UI_FRAMES_2[1];                // 2466
 inline constexpr uint64_t CARD = assets::UI_FRAMES_2[3];                     // 2468

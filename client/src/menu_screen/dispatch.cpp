@@ -3,7 +3,6 @@
 // plain list page and the footer.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "client/src/menu_screen/inputs.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
@@ -144,26 +143,6 @@ void spawn_list_page(ChildCommands& root, const ScreenInputs& in) {
 
 // ---- The key-hint footer.
 
-void spawn_arrow_cap(ChildCommands& group, const ScreenInputs& in, float degrees) {
-    ui::Node node;
-    node.height = ui::Val::px(11.0f);
-    node.min_width = ui::Val::px(12.0f);
-    node.padding = ui::UiRect{ui::Val::px(3), ui::Val::px(3), ui::Val::px(1), ui::Val::px(3)};
-    node.justify_content = ui::JustifyContent::Center;
-    node.align_items = ui::AlignItems::Center;
-    group.spawn(node, ui::Pickable::ignore()).with_children([&](ChildCommands& capped) {
-        spawn_frame(capped, in, inputs::KEY_CAP, LinearColor::white(), 3.0f);
-        ui::Node picture;
-        picture.width = ui::Val::px(7.0f);
-        picture.height = ui::Val::px(7.0f);
-        ui::UiTransform turn;
-        turn.rotation = degrees * std::numbers::pi_v<float> / 180.0f;
-        ui::ImageNode image = inputs::picture(in.assets, inputs::ARROW);
-        image.color = LinearColor::srgb(0.16f, 0.12f, 0.20f);  // as the key caps' letters
-        capped.spawn(picture, std::move(image), turn, ui::Pickable::ignore());
-    });
-}
-
 void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
     const uint64_t home_kind = menu::screen_number(menu::ScreenKind::HomeScreen);
     const bool home = in.menu != nullptr ? in.menu->screen.kind == home_kind : in.is_home;
@@ -197,7 +176,7 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
                 inside.spawn(group, ui::Pickable::ignore()).with_children([&](ChildCommands& keys) {
                     for (const KeyLabel& key : hint.keys) {
                         if (key.arrow_degrees)
-                            spawn_arrow_cap(keys, in, *key.arrow_degrees);
+                            ui_kit::spawn_arrow_key_cap(keys, kit, *key.arrow_degrees);
                         else
                             ui_kit::spawn_key_cap(keys, kit, key.cap);
                     }

@@ -33,8 +33,6 @@ namespace dunavrel_client::menu_screen::inputs {
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];                 // 146
-inline constexpr uint64_t ARROW = assets::ARROW[0];                     // 147
 inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];             // 138
 inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];       // 139
 inline constexpr uint64_t PLAYER_BADGES = assets::COLOUR_PORTRAITS[0];  // 2324-2327

@@ -2,6 +2,7 @@
 // friends, shop, crate, diamond, coin, lock, clan crest, back, ...), drawn in a fixed order, so
 // the run holds many distinct pictures rather than a few repeated by chance; each symbol fills a
 // fair share of its cell and carries the dark outline the interface draws around its pictures.
+// The campaign menu's pictures are its own and tell their states apart.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,6 +61,39 @@ TEST(AtlasIcons, TheIconRunDrawsManyDistinctOutlinedSymbols) {
     // The order repeats: an entry shows what the entry 45 before it shows.
     EXPECT_EQ(icon_pixels(UI_ICONS[3]), icon_pixels(UI_ICONS[48]));
     EXPECT_NE(icon_pixels(UI_ICONS[3]), icon_pixels(UI_ICONS[5]));
+}
+
+// Every sprite index that names the same atlas entry as `index`, itself included.
+std::vector<uint32_t> sharing_entry(uint32_t index) {
+    std::vector<uint32_t> out;
+    for (uint32_t i = 0; i < SPRITE_COUNT; ++i)
+        if (SPRITE_TABLE[i].page == SPRITE_TABLE[index].page &&
+            SPRITE_TABLE[i].sub == SPRITE_TABLE[index].sub)
+            out.push_back(i);
+    return out;
+}
+
+TEST(AtlasIcons, TheCampaignMenusPicturesAreItsOwnAndTellTheirStatesApart) {
+    // The save slots' mine entrances: on entries of their own, at the 44 x 24 shape they are
+    // shown at, opaque pictures, each one different.
+    std::set<std::vector<uint32_t>> entrances;
+    for (uint32_t k = 0; k < CAMPAIGN_SLOT_PICTURES.count; ++k) {
+        const uint32_t i = CAMPAIGN_SLOT_PICTURES[k];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sharing_entry(i), std::vector<uint32_t>{i});
+        EXPECT_EQ(SPRITE_RECTS[i].width * 24, SPRITE_RECTS[i].height * 44);
+        EXPECT_EQ(opaque_texels(i), uint32_t{SPRITE_RECTS[i].width} * SPRITE_RECTS[i].height);
+        entrances.insert(icon_pixels(i));
+    }
+    EXPECT_EQ(entrances.size(), CAMPAIGN_SLOT_PICTURES.count);
+    // Each plain picture against its highlighted one: the cards, the Start button, the switch.
+    for (const auto& [plain, lit] : {std::pair{2468u, 2469u}, {2465u, 2466u}, {2471u, 2472u}}) {
+        SCOPED_TRACE(plain);
+        EXPECT_NE(icon_pixels(plain), icon_pixels(lit));
+        EXPECT_GT(opaque_texels(plain), 0u);
+    }
+    // The switch is wider than tall, as it is shown.
+    EXPECT_GT(SPRITE_RECTS[2471].width, SPRITE_RECTS[2471].height);
 }
 
 }  // namespace atlas_icons

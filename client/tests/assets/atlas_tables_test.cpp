@@ -21,8 +21,8 @@ struct PageRow {
 };
 
 constexpr std::array<PageRow, PAGE_COUNT> EXPECTED_PAGES = {{
-    {"ui_hd_0", 1384, 1.0f, 388, 388},
-    {"world_base_0", 2019, 1.0f, 529, 1939},
+    {"ui_hd_0", 1384, 1.0f, 392, 392},
+    {"world_base_0", 2019, 1.0f, 529, 1927},
     {"world_base_1", 2039, 1.0f, 651, 1003},
     {"world_base_2", 1178, 1.0f, 517, 517},
     {"lobby_heroes_0", 1735, 1.0f, 56, 56},
@@ -50,8 +50,8 @@ constexpr std::array<PageRow, PAGE_COUNT> EXPECTED_PAGES = {{
     {"boss_cupim_rei_0", 1030, 1.0f, 54, 54},
     {"boss_maria_fumaca_0", 806, 1.0f, 58, 58},
     {"boss_mao_do_poco_0", 998, 1.0f, 43, 43},
-    {"boss_salamandra_0", 1216, 1.0f, 63, 63},
-    {"boss_bagre_0", 1107, 1.0f, 46, 46},
+    {"boss_salamandra_0", 1216, 1.0f, 67, 67},
+    {"boss_bagre_0", 1107, 1.0f, 50, 50},
     {"boss_falso_coracao_0", 1125, 1.0f, 32, 32},
     {"boss_mae_kovarna_0", 1767, 1.0f, 20, 20},
     {"boss_mae_kovarna_1", 1767, 1.0f, 20, 20},

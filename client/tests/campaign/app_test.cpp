@@ -49,6 +49,13 @@ TEST(CampaignApp, TheStartUpLevelOpensAndItsWinIsBookedAndSavedOnce) {
     const auto& title = app.world().resource<hud::CampaignLevelTitle>().title;
     ASSERT_TRUE(title);
     EXPECT_NE(title->find(level->nome.en), std::string::npos) << *title;
+    // The title is kept between frames, and formatted again when the language changes.
+    app.world().resource_mut<settings::Settings>()->lang = settings::Language::Pt;
+    app.update();
+    ASSERT_TRUE(title);
+    EXPECT_NE(title->find(level->nome.pt), std::string::npos) << *title;
+    app.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
+    app.update();
 
     const core::Tape tape = committed_tape("1-1");
     {

@@ -1,8 +1,9 @@
 // Tests of the notices on entering the campaign: the Samples milestones, once each, and a boss's
-// story before any milestone; the view's start.
+// story before any milestone; the view's start, also when the campaign map failed to load.
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign_menu/rig.hpp"
+#include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/catalog.hpp"
 
 namespace dunavrel_client::campaign_menu {
@@ -99,6 +100,36 @@ TEST(CampaignMenuNotices, EnteringResetsTheView) {
     EXPECT_FALSE(rig.view().pending_delete.has_value());
     EXPECT_FALSE(rig.view().delete_focused);
     EXPECT_TRUE(rig.world().resource<Shown>().stories.empty()) << "no slot: no notice";
+    EXPECT_FALSE(rig.campaign().last_boss_node.has_value());
+}
+
+// The process's campaign catalogue loaded from an empty data folder, so that it holds no map,
+// for the test's lifetime; the built-in files' catalogue after it.
+class CatalogueWithoutMap {
+  public:
+    CatalogueWithoutMap() { (void)dunavrel_core::reload_campaign_catalog(dir_.path().string()); }
+    ~CatalogueWithoutMap() { (void)dunavrel_core::reload_campaign_catalog(std::nullopt); }
+    CatalogueWithoutMap(const CatalogueWithoutMap&) = delete;
+    CatalogueWithoutMap& operator=(const CatalogueWithoutMap&) = delete;
+
+  private:
+    dunavrel_client::testing::TempDir dir_;
+};
+
+TEST(CampaignMenuNotices, AFailedCampaignMapResetsTheViewOnly) {
+    NoticeRig rig;
+    rig.samples(12);  // a milestone and a boss story would be due
+    rig.campaign().last_boss_node = "perfuratriz";
+    rig.view_mut()->row = 2;
+    rig.view_mut()->page = MenuPage::new_game(1);
+    const CatalogueWithoutMap failed;
+    ASSERT_FALSE(dunavrel_core::campaign_catalog().map.has_value());
+    EXPECT_EQ(rig.enter(), NoticeRig::S{});
+    EXPECT_TRUE(rig.world().resource<Shown>().stories.empty());
+    EXPECT_EQ(rig.view().page.tag, PageTag::Run);
+    EXPECT_EQ(rig.view().node, "1-1");
+    EXPECT_EQ(rig.view().row, 0);
+    EXPECT_EQ(rig.view().milestones[0], 0) << "no milestone is booked without the map";
     EXPECT_FALSE(rig.campaign().last_boss_node.has_value());
 }
 

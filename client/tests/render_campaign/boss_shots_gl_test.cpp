@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,7 +14,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/campaign/tape.hpp"
+#include "client/tests/render_campaign/boss_tapes.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -28,6 +26,7 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
 using core::BossPhaseTag;
+using testing::fight_at;
 
 constexpr uint32_t STAGE_FRAME = 3;
 constexpr uint32_t SHOT_FRAME = 70;
@@ -60,38 +59,6 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
     if (plan.frame == SHOT_FRAME)
         ctx.resource_mut<engine::render::Screenshots>()->save_window(plan.path);
     if (plan.frame == SHOT_FRAME + 5) ctx.send(engine::AppExit::success());
-}
-
-// The fight of `id` replayed from its tape until the boss is halfway through a phase of `tag`
-// (or, for a phase without a length, `ticks` into it); the first such step, else none.
-std::optional<core::GameState> fight_at(const std::string& id, BossPhaseTag tag,
-                                        uint16_t least_ticks) {
-    std::filesystem::path file(DUNAVREL_BOSS_TAPES);
-    file /= id;
-    file.replace_extension(".tape");
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto tape = core::check_tape(text);
-    EXPECT_TRUE(tape.has_value()) << id;
-    if (!tape) return std::nullopt;
-    std::optional<core::GameState> game = core::tape_game(*tape);
-    EXPECT_TRUE(game.has_value()) << id;
-    if (!game) return std::nullopt;
-    for (const core::TapeRun& run : tape->botoes)
-        for (uint32_t i = 0; i < run.count; ++i) {
-            for (size_t p = 0; p < game->players.size() && p < 4; ++p)
-                game->players[p].input = run.inputs[p];
-            core::step_match(*game);
-            game->events.clear();
-            const auto& level = std::get<core::LevelState>(game->mode_state);
-            if (!level.boss || level.boss->phase.tag != tag) continue;
-            const core::BossPhase& phase = level.boss->phase;
-            const bool halfway =
-                phase.total > 0 ? 2 * phase.ticks <= phase.total : phase.ticks <= least_ticks;
-            if (halfway) return game;
-        }
-    ADD_FAILURE() << id << " never reaches the phase";
-    return std::nullopt;
 }
 
 void shoot(const std::filesystem::path& path, const std::string& id, BossPhaseTag tag,

@@ -2,14 +2,16 @@
 // virtual display: a test level full of enemy kinds (campaign-zoo.png), the rescue test level
 // with its trapped miners waiting, freed and following (campaign-rescue.png), stowaways riding
 // trolleys (campaign-riders.png), bursts of chips and sparks in flight (campaign-effects.png),
-// the floor's markers (campaign-markers.png) and a level's lights (campaign-lights.png). The
-// capture starts the level through the core and stages its enemies and miners. Runs only when
-// DUNAVREL_CAMPAIGN_SHOTS names the folder.
+// the floor's markers beside a boss's warning tiles (campaign-markers.png) and a level's lights
+// (campaign-lights.png). The capture starts the level through the core (the markers' fight from
+// its tape) and stages its enemies and miners. Runs only when DUNAVREL_CAMPAIGN_SHOTS names the
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +21,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/render_campaign/boss_tapes.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/match/step.hpp"
@@ -211,21 +214,24 @@ void clear_rows(core::GameState& g) {
 }
 
 // Grease drying, spiders' shadows, a toad's landing, a coming wave, a tower's ray and a door
-// spark on its wire.
+// spark on its wire, in the Drill's arena while it warns of its charge along a lane.
 core::GameState markers() {
-    core::GameState g = level_in_play("teste-sobreviver");
-    clear_rows(g);
+    std::optional<core::GameState> fight =
+        testing::fight_at("perfuratriz", core::BossPhaseTag::Aviso, 0);
+    if (!fight) return {};
+    core::GameState g = std::move(*fight);
     auto& level = std::get<core::LevelState>(g.mode_state);
+    level.enemies.clear();
     level.pending_waves.clear();
     for (int32_t k = 0; k < 5; ++k)
         level.slow_cells.push_back({2 + k, 9, static_cast<uint16_t>(470 - 110 * k), 1});
-    level.enemies.push_back(enemy_at("aranha", {3, 3}, 12, 0, core::Direction::Down, 1));
-    level.enemies.push_back(enemy_at("aranha", {5, 3}, 12, 0, core::Direction::Down, 2));
+    level.enemies.push_back(enemy_at("aranha", {2, 6}, 12, 0, core::Direction::Down, 1));
+    level.enemies.push_back(enemy_at("aranha", {4, 6}, 12, 0, core::Direction::Down, 2));
     level.enemies.push_back(enemy_at("sapo", {9, 9}, 25, 0, core::Direction::Right, 3));
     level.enemies.back().goal_col = 11;
     level.enemies.back().goal_row = 9;
     level.enemies.push_back(enemy_at("olho", {13, 11}, 9, 0, core::Direction::Left, 4));
-    level.pending_waves.push_back({{{8, 3, 0}, {10, 3, 0}, {12, 3, 0}}, 50, 120});
+    level.pending_waves.push_back({{{8, 1, 0}, {10, 1, 0}, {12, 1, 0}}, 50, 120});
     level.door_links.push_back({13, 1, 13, 9, 40, 22});
     return g;
 }
@@ -247,9 +253,10 @@ void keep_markers(core::GameState& g) {
     if (!level.door_links.empty()) level.door_links[0].elapsed = 22;
 }
 
-// The exits open, fireflies, a nest giving birth and a tower firing along its ray, lit.
+// The exits open, fireflies, a nest giving birth and a tower firing along its ray, lit, on the
+// crystal cave's dark floor, where lights read.
 core::GameState lit_level() {
-    core::GameState g = level_in_play("teste-sobreviver");
+    core::GameState g = level_in_play("truque-cristal");
     clear_rows(g);
     auto& level = std::get<core::LevelState>(g.mode_state);
     level.pending_waves.clear();
@@ -283,7 +290,15 @@ TEST(CampaignShots, EffectsMarkersAndLights) {
     shoot(
         out / "campaign-effects.png", [] { return level_in_play("teste-sobreviver"); }, {},
         bursts());
-    shoot(out / "campaign-markers.png", &markers, &keep_markers);
+    const core::GameState marked = markers();
+    const auto* fight = std::get_if<core::LevelState>(&marked.mode_state);
+    ASSERT_TRUE(fight != nullptr && fight->boss.has_value());
+    shoot(
+        out / "campaign-markers.png", [marked] { return marked; },
+        [held = *fight->boss](core::GameState& g) {
+            keep_markers(g);
+            std::get<core::LevelState>(g.mode_state).boss = held;
+        });
     shoot(out / "campaign-lights.png", &lit_level, &keep_lit);
 }
 

@@ -551,19 +551,8 @@ TEST(BagreLook, TheWaveRingsRunLineByLineOutFromTheBoss) {
 
 // ---- The cue tables ---------------------------------------------------------------------------
 
-struct CueTableRow {
-    uint8_t boss;
-    uint8_t code;
-    uint64_t flash;         // 0: none
-    uint64_t spark_sprite;  // 0: no sparks
-    float spark_speed;
-    uint64_t spark_count;
-    float shake;
-    uint8_t sound;
-};
-
 TEST(BossCuesSecond, EachBossLooksAndSoundsAsItsTableSays) {
-    const CueTableRow rows[] = {
+    const testing::CueRow rows[] = {
         {4, 0, 0, 0, 0, 0, 0.0f, 110},
         {4, 1, 2652, 0, 0, 0, 0.1f, 110},
         {4, 2, 2652, 3085, 70, 10, 0.5f, 111},
@@ -632,20 +621,7 @@ TEST(BossCuesSecond, EachBossLooksAndSoundsAsItsTableSays) {
         {8, 11, 2463, 2657, 90, 10, 0.4f, 106},
         {8, 12, 0, 0, 0, 0, 0.0f, 255},
     };
-    for (const CueTableRow& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "boss " << int{row.boss} << " code " << int{row.code});
-        const BossCueLook look = boss_visual(row.boss).cue_for(row.code);
-        EXPECT_EQ(look.flash ? look.flash->first : 0u, row.flash);
-        EXPECT_EQ(look.sparks ? look.sparks->sprite : 0u, row.spark_sprite);
-        if (look.sparks) {
-            EXPECT_FLOAT_EQ(look.sparks->speed, row.spark_speed);
-            EXPECT_EQ(look.sparks->count, row.spark_count);
-            EXPECT_EQ(look.sparks->frames, 3u);
-        }
-        EXPECT_FLOAT_EQ(look.shake, row.shake);
-        EXPECT_EQ(look.sound, row.sound);
-        EXPECT_EQ(boss_cue_sound(static_cast<core::BossKind>(row.boss), row.code), row.sound);
-    }
+    testing::expect_cue_rows(rows);
     // The flashes of their own and the colours that differ within a table.
     EXPECT_EQ(boss_visual(5).cue_for(0).flash, (CueFlash{4267, 5, 0.6f, 26.0f}));
     EXPECT_EQ(boss_visual(5).cue_for(4).flash, (CueFlash{4272, 5, 0.6f, -6.0f}));

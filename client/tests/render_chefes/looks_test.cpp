@@ -290,91 +290,68 @@ TEST(MaeKovarnaLook, TheFormFollowsTheStageAndTheOpenCoreShows) {
 }
 
 // The cue tables, code by code, of the bosses with cues of their own.
-struct CueRow {
-    uint8_t boss;
-    uint8_t code;
-    bool flash;
-    uint64_t spark_sprite;  // 0: no sparks
-    uint64_t spark_count;
-    float shake;
-    uint8_t sound;
-};
-
 TEST(BossCues, EachBossLooksAndSoundsAsItsTableSays) {
-    const CueRow rows[] = {
-        {1, core::ESTOPIM_CUE_LAUGH, false, 0, 0, 0.0f, 115},
-        {1, core::ESTOPIM_CUE_VANISH, true, 0, 0, 0.0f, 116},
-        {1, core::ESTOPIM_CUE_RETURN, true, 0, 0, 0.2f, 116},
-        {1, core::ESTOPIM_CUE_RETURN_SHOWN, false, 0, 0, 0.0f, 14},
-        {1, core::ESTOPIM_CUE_BARREL, true, 0, 0, 0.0f, 43},
-        {1, 5, false, 0, 0, 0.0f, 255},
-        {2, core::DRUSA_CUE_TURN, false, 0, 0, 0.0f, 113},
-        {2, core::DRUSA_CUE_CLAW, true, 0, 0, 0.3f, 66},
-        {2, core::DRUSA_CUE_FIRST_CRYSTAL, true, 4147, 5, 0.2f, 39},
-        {2, core::DRUSA_CUE_CRYSTAL, true, 4147, 3, 0.0f, 255},
-        {2, core::DRUSA_CUE_SPIN, true, 0, 0, 0.25f, 113},
-        {2, core::DRUSA_CUE_STAGE, false, 4147, 10, 0.4f, 114},
-        {2, core::DRUSA_CUE_INTRO, true, 4147, 8, 0.5f, 66},
-        {2, core::DRUSA_CUE_SPIN_END, true, 0, 0, 0.0f, 255},
-        {2, core::DRUSA_CUE_DEFEATED, false, 4147, 12, 0.5f, 114},
-        {2, 9, false, 0, 0, 0.0f, 255},
-        {3, 0, false, 0, 0, 0.1f, 255},
-        {3, 1, true, 0, 0, 0.2f, 255},
-        {3, 2, false, 2657, 6, 0.25f, 121},
-        {3, 3, true, 2649, 6, 0.45f, 122},
-        {3, 4, true, 0, 0, 0.2f, 122},
-        {3, 5, true, 0, 0, 0.0f, 255},
-        {3, 6, false, 0, 0, 0.0f, 105},
-        {3, 7, true, 2649, 10, 0.5f, 122},
-        {3, 8, true, 2649, 8, 0.5f, 66},
-        {3, 9, false, 2649, 12, 0.5f, 70},
-        {3, 10, false, 0, 0, 0.0f, 255},
-        {9, 0, false, 2657, 4, 0.15f, 108},
-        {9, 1, false, 2657, 3, 0.12f, 255},
-        {9, 2, false, 0, 0, 0.1f, 255},
-        {9, 3, false, 2657, 8, 0.2f, 255},
-        {9, 4, true, 0, 0, 0.1f, 255},
-        {9, 5, true, 2649, 10, 0.4f, 68},
-        {9, 6, true, 2649, 12, 0.5f, 109},
-        {9, 7, false, 2657, 6, 0.35f, 108},
-        {9, 8, true, 2649, 16, 0.6f, 109},
-        {9, 9, true, 0, 0, 0.0f, 255},
-        {9, 10, false, 0, 0, 0.0f, 255},
-        {10, 0, false, 2649, 8, 0.5f, 119},
-        {10, 1, false, 0, 0, 0.15f, 255},
-        {10, 2, true, 0, 0, 0.25f, 255},
-        {10, 3, false, 0, 0, 0.1f, 255},
-        {10, 4, false, 2657, 8, 0.2f, 119},
-        {10, 5, true, 0, 0, 0.1f, 255},
-        {10, 6, true, 2649, 12, 0.5f, 68},
-        {10, 7, true, 2649, 16, 0.7f, 118},
-        {10, 8, true, 2649, 20, 0.9f, 120},
-        {10, 9, true, 0, 0, 0.1f, 71},
-        {10, 10, true, 0, 0, 0.0f, 255},
-        {10, 11, true, 0, 0, 0.0f, 122},
-        {10, 12, true, 0, 0, 0.3f, 123},
-        {10, 13, true, 0, 0, 0.0f, 95},
-        {10, 14, true, 0, 0, 0.0f, 24},
-        {10, 15, true, 0, 0, 0.0f, 71},
-        {10, 16, false, 0, 0, 0.15f, 66},
-        {10, 17, true, 0, 0, 0.3f, 124},
-        {10, 18, true, 0, 0, 0.0f, 255},
-        {10, 19, false, 0, 0, 0.0f, 255},
+    const testing::CueRow rows[] = {
+        {1, core::ESTOPIM_CUE_LAUGH, 0, 0, 0, 0, 0.0f, 115},
+        {1, core::ESTOPIM_CUE_VANISH, 4091, 0, 0, 0, 0.0f, 116},
+        {1, core::ESTOPIM_CUE_RETURN, 4091, 0, 0, 0, 0.2f, 116},
+        {1, core::ESTOPIM_CUE_RETURN_SHOWN, 0, 0, 0, 0, 0.0f, 14},
+        {1, core::ESTOPIM_CUE_BARREL, 2652, 0, 0, 0, 0.0f, 43},
+        {1, 5, 0, 0, 0, 0, 0.0f, 255},
+        {2, core::DRUSA_CUE_TURN, 0, 0, 0, 0, 0.0f, 113},
+        {2, core::DRUSA_CUE_CLAW, 2652, 0, 0, 0, 0.3f, 66},
+        {2, core::DRUSA_CUE_FIRST_CRYSTAL, 2652, 4147, 70, 5, 0.2f, 39},
+        {2, core::DRUSA_CUE_CRYSTAL, 2652, 4147, 49, 3, 0.0f, 255},
+        {2, core::DRUSA_CUE_SPIN, 2652, 0, 0, 0, 0.25f, 113},
+        {2, core::DRUSA_CUE_STAGE, 0, 4147, 90, 10, 0.4f, 114},
+        {2, core::DRUSA_CUE_INTRO, 2652, 4147, 80, 8, 0.5f, 66},
+        {2, core::DRUSA_CUE_SPIN_END, 2652, 0, 0, 0, 0.0f, 255},
+        {2, core::DRUSA_CUE_DEFEATED, 0, 4147, 100, 12, 0.5f, 114},
+        {2, 9, 0, 0, 0, 0, 0.0f, 255},
+        {3, 0, 0, 0, 0, 0, 0.1f, 255},
+        {3, 1, 2652, 0, 0, 0, 0.2f, 255},
+        {3, 2, 0, 2657, 60, 6, 0.25f, 121},
+        {3, 3, 2652, 2649, 80, 6, 0.45f, 122},
+        {3, 4, 2652, 0, 0, 0, 0.2f, 122},
+        {3, 5, 2652, 0, 0, 0, 0.0f, 255},
+        {3, 6, 0, 0, 0, 0, 0.0f, 105},
+        {3, 7, 2652, 2649, 100, 10, 0.5f, 122},
+        {3, 8, 2652, 2649, 80, 8, 0.5f, 66},
+        {3, 9, 0, 2649, 100, 12, 0.5f, 70},
+        {3, 10, 0, 0, 0, 0, 0.0f, 255},
+        {9, 0, 0, 2657, 50, 4, 0.15f, 108},
+        {9, 1, 0, 2657, 40, 3, 0.12f, 255},
+        {9, 2, 0, 0, 0, 0, 0.1f, 255},
+        {9, 3, 0, 2657, 70, 8, 0.2f, 255},
+        {9, 4, 2652, 0, 0, 0, 0.1f, 255},
+        {9, 5, 2652, 2649, 80, 10, 0.4f, 68},
+        {9, 6, 2652, 2649, 100, 12, 0.5f, 109},
+        {9, 7, 0, 2657, 60, 6, 0.35f, 108},
+        {9, 8, 2652, 2649, 110, 16, 0.6f, 109},
+        {9, 9, 2652, 0, 0, 0, 0.0f, 255},
+        {9, 10, 0, 0, 0, 0, 0.0f, 255},
+        {10, 0, 0, 2649, 90, 8, 0.5f, 119},
+        {10, 1, 0, 0, 0, 0, 0.15f, 255},
+        {10, 2, 2652, 0, 0, 0, 0.25f, 255},
+        {10, 3, 0, 0, 0, 0, 0.1f, 255},
+        {10, 4, 0, 2657, 70, 8, 0.2f, 119},
+        {10, 5, 2652, 0, 0, 0, 0.1f, 255},
+        {10, 6, 2652, 2649, 90, 12, 0.5f, 68},
+        {10, 7, 2652, 2649, 110, 16, 0.7f, 118},
+        {10, 8, 2652, 2649, 120, 20, 0.9f, 120},
+        {10, 9, 2652, 0, 0, 0, 0.1f, 71},
+        {10, 10, 4150, 0, 0, 0, 0.0f, 255},
+        {10, 11, 4178, 0, 0, 0, 0.0f, 122},
+        {10, 12, 2652, 0, 0, 0, 0.3f, 123},
+        {10, 13, 4401, 0, 0, 0, 0.0f, 95},
+        {10, 14, 4443, 0, 0, 0, 0.0f, 24},
+        {10, 15, 2652, 0, 0, 0, 0.0f, 71},
+        {10, 16, 0, 0, 0, 0, 0.15f, 66},
+        {10, 17, 2652, 0, 0, 0, 0.3f, 124},
+        {10, 18, 2652, 0, 0, 0, 0.0f, 255},
+        {10, 19, 0, 0, 0, 0, 0.0f, 255},
     };
-    for (const CueRow& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "boss " << int{row.boss} << " code " << int{row.code});
-        const BossCueLook look = boss_visual(row.boss).cue_for(row.code);
-        EXPECT_EQ(look.flash.has_value(), row.flash);
-        EXPECT_EQ(look.sparks.has_value(), row.spark_sprite != 0);
-        if (look.sparks) {
-            EXPECT_EQ(look.sparks->sprite, row.spark_sprite);
-            EXPECT_EQ(look.sparks->count, row.spark_count);
-            EXPECT_EQ(look.sparks->frames, 3u);
-        }
-        EXPECT_FLOAT_EQ(look.shake, row.shake);
-        EXPECT_EQ(look.sound, row.sound);
-        EXPECT_EQ(boss_cue_sound(static_cast<core::BossKind>(row.boss), row.code), row.sound);
-    }
+    testing::expect_cue_rows(rows);
     // Flashes of their own: Estopim's puff rises, the mother borrows other bosses' flashes.
     EXPECT_EQ(boss_visual(1).cue_for(1).flash, (CueFlash{4091, 5, 0.45f, 2.0f}));
     EXPECT_EQ(kovarna_cue_look(10).flash, (CueFlash{4150, 4, 0.6f, 0.0f}));

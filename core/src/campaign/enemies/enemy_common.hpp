@@ -50,6 +50,9 @@ inline void set_state(Enemy& e, EnemyState s, uint16_t timer) {
     return dx > 0 ? Direction::Right : Direction::Left;
 }
 
+// How long a jumper that came down (a spider, a frog, a stowaway off its trolley) stays landed.
+inline constexpr uint16_t LANDED_TICKS = 24;
+
 [[nodiscard]] constexpr uint16_t tick_down(uint16_t v) {
     return v > 0 ? static_cast<uint16_t>(v - 1) : 0;
 }

@@ -19,7 +19,6 @@ using namespace enemy_detail;
 
 namespace {
 
-constexpr uint16_t FROG_LANDED_TICKS = 24;
 constexpr uint16_t SPLASH_SLOW_TICKS = 60;
 constexpr int32_t LEAP_UNITS = 2 * CELL_UNITS;
 
@@ -116,7 +115,7 @@ void frog_leap(GameState& game, Enemy& frog, const EnemyDef& def, bool expired) 
     frog.x = cell_centre(frog.goal_col) - dir_dx(frog.dir) * LEAP_UNITS * t / length;
     frog.y = cell_centre(frog.goal_row) - dir_dy(frog.dir) * LEAP_UNITS * t / length;
     if (!expired) return;
-    set_state(frog, EnemyState::Landed, FROG_LANDED_TICKS);
+    set_state(frog, EnemyState::Landed, LANDED_TICKS);
     if (game.mode == Mode::BattleRoyale) return;
     const CellXY landing{frog.goal_col, frog.goal_row};
     if (!water_cell(game, landing)) return;

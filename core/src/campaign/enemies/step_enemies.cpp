@@ -24,7 +24,6 @@ namespace {
 constexpr uint16_t BUMP_STUN_TICKS = 75;
 constexpr uint16_t AFTER_STUN_TICKS = 90;
 constexpr uint16_t FALLING_TICKS = 16;
-constexpr uint16_t LANDED_TICKS = 24;
 constexpr uint16_t FLEE_TICKS = 194;
 constexpr uint16_t ENEMY_FUSE_TICKS = 150;
 

@@ -17,7 +17,6 @@ using namespace enemy_detail;
 namespace {
 
 constexpr uint16_t RIDE_TICKS = 900;
-constexpr uint16_t STOWAWAY_LANDED_TICKS = 24;
 constexpr int32_t BOARD_REACH = HALF_CELL - 1;
 constexpr int32_t JUMP_REACH = 2;
 
@@ -121,7 +120,7 @@ void stowaway_jump_warn(GameState& game, Enemy& rider, const EnemyDef& def, bool
     }
     rider.x = cell_centre(rider.goal_col);
     rider.y = cell_centre(rider.goal_row);
-    set_state(rider, EnemyState::Landed, STOWAWAY_LANDED_TICKS);
+    set_state(rider, EnemyState::Landed, LANDED_TICKS);
     game.events.push_back(GameEvent::at(EventKind::StowawayJumped, rider.goal_col, rider.goal_row));
 }
 

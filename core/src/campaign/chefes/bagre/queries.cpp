@@ -30,10 +30,6 @@ constexpr int32_t BAIT_MAX_REACH = 3;
 constexpr int32_t RETREAT_BODY_CHEBYSHEV = 3;
 constexpr int32_t RETREAT_LINE_CELLS = 5;
 
-int32_t chebyshev(CellXY a, CellXY b) {
-    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
-
 bool inner_corner(const GameState& game, CellXY c) {
     const bool side_x = c.x == 1 || c.x == game.width - 2;
     const bool side_y = c.y == 1 || c.y == game.height - 2;
@@ -127,8 +123,8 @@ std::optional<CellXY> bagre_bait_cell(const GameState& game, uint16_t hits, size
     std::vector<CellXY> banks;
     each_inner_cell(game, [&](CellXY c) {
         if (!plain_bank(game, c)) return;
-        int32_t reach = chebyshev(c, water.front());
-        for (const CellXY w : water) reach = std::min(reach, chebyshev(c, w));
+        int32_t reach = ring_distance(c, water.front());
+        for (const CellXY w : water) reach = std::min(reach, ring_distance(c, w));
         if (reach >= BAIT_MIN_REACH && reach <= BAIT_MAX_REACH) banks.push_back(c);
     });
     if (banks.empty()) return std::nullopt;
@@ -183,7 +179,7 @@ CellXY bagre_retreat_cell(const GameState& game, const BossState& boss, CellXY b
     each_inner_cell(game, [&](CellXY c) {
         if (!plain_bank(game, c) || boss_body_covers(boss, c.x, c.y)) return;
         if (std::ranges::any_of(
-                body, [&](CellXY b) { return chebyshev(b, c) < RETREAT_BODY_CHEBYSHEV; })) {
+                body, [&](CellXY b) { return ring_distance(b, c) < RETREAT_BODY_CHEBYSHEV; })) {
             return;
         }
         const bool in_line = std::ranges::any_of(sticks, [&](CellXY e) {

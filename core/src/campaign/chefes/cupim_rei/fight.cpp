@@ -32,10 +32,6 @@ constexpr int32_t ESCAPE_CELLS = 4;
 // The crates of a meal fall inside the 7 x 7 square around the eaten prop.
 constexpr int32_t CRATE_REACH = 3;
 
-int32_t chebyshev(CellXY a, CellXY b) {
-    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
-
 int64_t manhattan(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     return std::abs(static_cast<int64_t>(ax) - bx) + std::abs(static_cast<int64_t>(ay) - by);
 }
@@ -99,7 +95,7 @@ std::optional<CellXY> pending_collapse_near(const GameState& game, CellXY at) {
     int64_t best_d = 0;
     for (const HitProp& h : props->hit) {
         const CellXY c{h.x, h.y};
-        if (chebyshev(c, at) > COLLAPSE_REACH) continue;
+        if (ring_distance(c, at) > COLLAPSE_REACH) continue;
         const int64_t d = manhattan(c.x, c.y, at.x, at.y);
         if (!best || d < best_d) {
             best = c;
@@ -204,7 +200,7 @@ bool crate_may_fall(const GameState& game, const BossState& boss, CellXY c) {
     if (blocking_dynamite_at(game, c.x, c.y)) return false;
     if (game.flames[cell_index(c.x, c.y, game.width)].burn != 0) return false;
     for (const PlayerState& p : game.players) {
-        if (p.alive && chebyshev({cell_of(p.x), cell_of(p.y)}, c) <= 1) return false;
+        if (p.alive && ring_distance({cell_of(p.x), cell_of(p.y)}, c) <= 1) return false;
     }
     if (const auto* level = std::get_if<LevelState>(&game.mode_state)) {
         for (const Enemy& e : level->enemies) {
@@ -343,7 +339,7 @@ void burrow_step(GameState& game, BossState& boss, const BossDef& def, uint16_t 
     if (!meal && retreat_was_idle && rest_before < 2 && !falling) {
         const PlayerState* p = nearest_standing(game, boss.x, boss.y, true);
         const CellXY centre = king_centre_cell(boss);
-        if (p && chebyshev({cell_of(p->x), cell_of(p->y)}, centre) <= bote->alcance &&
+        if (p && ring_distance({cell_of(p->x), cell_of(p->y)}, centre) <= bote->alcance &&
             king_plan_rise(game, boss, centre, bote->aviso, false)) {
             return;
         }

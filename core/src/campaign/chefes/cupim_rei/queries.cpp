@@ -28,10 +28,6 @@ bool attackable(const BossState& boss) {
     return open_above_ground(boss) && boss.phase.ticks > ATTACK_TICKS_LEFT;
 }
 
-int32_t ring_distance(CellXY a, CellXY b) {
-    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
-
 // Where the king's prediction digs to: its meal's centre, else the nearest standing player,
 // else where it is.
 std::pair<int32_t, int32_t> predicted_goal(const GameState& game, const BossState& boss) {
