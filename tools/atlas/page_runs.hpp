@@ -51,7 +51,7 @@ inline constexpr std::array PAGE_RUNS = {
     PageRun{3538, 69, 1, 164},  PageRun{3607, 3, 30, 0},     PageRun{3610, 96, 1, 233},
     PageRun{3706, 135, 5, 0},   PageRun{3841, 50, 1, 329},   PageRun{3891, 142, 1, 387},
     PageRun{4033, 3, 35, 0},    PageRun{4036, 1, 36, 0},     PageRun{4037, 4, 35, 3},
-    PageRun{4041, 3, 36, 1},    PageRun{4044, 1, 35, 7},     PageRun{4045, 2, 1, 204},
+    PageRun{4041, 3, 36, 1},    PageRun{4044, 1, 35, 7},     PageRun{4045, 2, 1, 529},
     PageRun{4047, 51, 23, 0},   PageRun{4098, 58, 24, 0},    PageRun{4156, 31, 25, 0},
     PageRun{4187, 45, 26, 3},   PageRun{4232, 3, 25, 31},    PageRun{4235, 6, 26, 48},
     PageRun{4241, 58, 27, 0},   PageRun{4299, 43, 28, 0},    PageRun{4342, 55, 29, 3},

@@ -71,6 +71,7 @@ inline constexpr uint64_t SWITCH_OFF = assets::FLASH_ICONS[0];               // 
 inline constexpr uint64_t SWITCH_ON = assets::FLASH_ICONS[1];                // 2472
 inline constexpr uint64_t PHONE = assets::PHONE_PAD_ICON[0];                 // 2479
 inline constexpr uint64_t LIVES = assets::CAMPAIGN_ITEM_ICONS[0];            // 2660
+inline constexpr uint64_t ARROW = assets::ARROW[0];                          // 147
 inline constexpr uint64_t START_ICON = assets::CAMPAIGN_UI_ICONS[8];         // 2730
 inline constexpr uint64_t SAMPLE = assets::CAMPAIGN_UI_ICONS[16];            // 2738
 inline constexpr uint64_t SLOT_PICTURE = assets::CAMPAIGN_SLOT_PICTURES[0];  // 4959

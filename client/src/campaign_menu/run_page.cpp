@@ -169,35 +169,6 @@ LinearColor race_colour(uint8_t race) {
     }
 }
 
-uint8_t race_of_character_id(std::string_view id) {
-    if (id == "humano" || id == "humano-1" || id == "capataz" || id == "capataz-1") return 0;
-    if (id == "goblin" || id == "goblin-1") return 1;
-    if (id == "anao" || id == "anao-1") return 2;
-    if (id == "esqueleto" || id == "esqueleto-1") return 3;
-    return 255;
-}
-
-std::optional<std::pair<uint64_t, uint64_t>> race_portrait_frames(std::string_view id) {
-    struct Frames {
-        std::string_view id;
-        uint64_t rest;
-        uint64_t talk;
-    };
-    static constexpr Frames TABLE[] = {
-        {"humano", assets::MINER_PORTRAITS[0], assets::MINER_PORTRAITS[1]},
-        {"capataz", assets::MINER_PORTRAITS[0], assets::MINER_PORTRAITS[1]},
-        {"goblin", assets::CREW_PORTRAITS[0], assets::CREW_PORTRAITS[1]},
-        {"anao", assets::CREW_PORTRAITS[2], assets::CREW_PORTRAITS[3]},
-        {"esqueleto", assets::CREW_PORTRAITS[4], assets::CREW_PORTRAITS[5]},
-    };
-    // "goblin-1" is the same pair, talking first.
-    const bool second = id.ends_with("-1");
-    const std::string_view base = second ? id.substr(0, id.size() - 2) : id;
-    for (const Frames& f : TABLE)
-        if (f.id == base) return second ? std::pair{f.talk, f.rest} : std::pair{f.rest, f.talk};
-    return std::nullopt;
-}
-
 RunPageWidths run_page_widths(float width, bool large) {
     RunPageWidths w;
     w.narrow = width < 380.0f;

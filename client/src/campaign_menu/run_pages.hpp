@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "client/src/campaign_menu/parts.hpp"
+#include "client/src/campaign_menu/story_nodes.hpp"
 
 namespace dunavrel_client::campaign_menu {
 
@@ -35,11 +36,6 @@ struct JournalWindow {
 
 // A crew race's colour (0 and any value past the races: gold).
 [[nodiscard]] LinearColor race_colour(uint8_t race);
-// The race of a character or portrait id ("goblin", "anao-1", "capataz", ...); 255 for others.
-[[nodiscard]] uint8_t race_of_character_id(std::string_view id);
-// The two portrait pictures of a portrait id, first the one at rest; none for other ids.
-[[nodiscard]] std::optional<std::pair<uint64_t, uint64_t>> race_portrait_frames(
-    std::string_view id);
 
 // What the run page hands its action panel.
 struct RunPanelContext {

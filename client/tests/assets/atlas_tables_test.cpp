@@ -22,7 +22,7 @@ struct PageRow {
 
 constexpr std::array<PageRow, PAGE_COUNT> EXPECTED_PAGES = {{
     {"ui_hd_0", 1384, 1.0f, 392, 392},
-    {"world_base_0", 2019, 1.0f, 529, 1927},
+    {"world_base_0", 2019, 1.0f, 531, 1927},
     {"world_base_1", 2039, 1.0f, 651, 1003},
     {"world_base_2", 1178, 1.0f, 517, 517},
     {"lobby_heroes_0", 1735, 1.0f, 56, 56},

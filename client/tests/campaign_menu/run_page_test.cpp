@@ -38,10 +38,23 @@ struct RunRig : Rig {
         world().insert_resource(LinkState{true, host, std::move(room)});
         app.update();
     }
+    // Whether `e` hangs under the campaign map's own UI root (its plates and sign labels), which
+    // the run page's counts leave out.
+    bool on_the_map(engine::Entity e) {
+        const auto& scene = world().resource<campaign_map::MapScene>();
+        if (!scene.ui_root) return false;
+        for (int depth = 0; depth < 64; ++depth) {
+            if (e == *scene.ui_root) return true;
+            const auto* parent = world().get<engine::ChildOf>(e);
+            if (parent == nullptr) return false;
+            e = parent->parent;
+        }
+        return false;
+    }
     std::vector<std::string> texts() {
         std::vector<std::string> out;
         for (auto [e, t] : world().query<const ui::Text>()) {
-            (void)e;
+            if (on_the_map(e)) continue;
             out.push_back(t.text);
         }
         return out;
@@ -64,7 +77,7 @@ struct RunRig : Rig {
         const auto& art = world().resource<assets::GameAssets>();
         std::size_t n = 0;
         for (auto [e, image] : world().query<const ui::ImageNode>()) {
-            (void)e;
+            if (on_the_map(e)) continue;
             if (image.atlas && !assets::atlas_image_stale(art, image, index)) ++n;
         }
         return n;
