@@ -53,16 +53,19 @@ void spawn_fixed_entities(engine::Commands& commands, const assets::GameAssets& 
                                            10.0f - foot / 8192.0f - START_MARKER_LIFT),
                        Piece{}, in_campaign());
     }
+    // The bats, the crew, its shadows and the cursor wait hidden at the origin until the
+    // systems that move them show them where they belong.
+    const auto hidden = render::Visibility::Hidden;
     for (const float phase : {0.0f, 2.7f})
-        commands.spawn(assets::atlas_sprite(pictures, inputs::FAR_BAT), Transform{}, FarBat{phase},
-                       Piece{}, in_campaign());
+        commands.spawn(assets::atlas_sprite(pictures, inputs::FAR_BAT), Transform{}, hidden,
+                       FarBat{phase}, Piece{}, in_campaign());
     for (uint8_t slot = 0; slot < 4; ++slot) {
-        commands.spawn(standing(pictures, inputs::MINER), Transform{}, Miner{slot, {}}, Piece{},
-                       in_campaign());
-        commands.spawn(standing(pictures, inputs::MINER_SHADOW), Transform{}, MinerShadow{slot},
+        commands.spawn(standing(pictures, inputs::MINER), Transform{}, hidden, Miner{slot, {}},
                        Piece{}, in_campaign());
+        commands.spawn(standing(pictures, inputs::MINER_SHADOW), Transform{}, hidden,
+                       MinerShadow{slot}, Piece{}, in_campaign());
     }
-    commands.spawn(standing(pictures, inputs::CURSOR), Transform{}, Cursor{}, Piece{},
+    commands.spawn(standing(pictures, inputs::CURSOR), Transform{}, hidden, Cursor{}, Piece{},
                    in_campaign());
     ui::Node full;
     full.position_type = ui::PositionType::Absolute;

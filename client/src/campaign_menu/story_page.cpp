@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "client/src/campaign_menu/run_pages.hpp"
 #include "client/src/campaign_menu/story_pages.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
@@ -56,19 +57,6 @@ constexpr std::array<std::string_view, 11> BOSSES = {
     "perfuratriz", "estopim",    "drusa", "mandibula",     "cupim-rei",   "maria-fumaca",
     "mao-do-poco", "salamandra", "bagre", "falso-coracao", "mae-kovarna",
 };
-
-LinearColor race_colour(uint8_t race) {
-    switch (race) {
-        case 1:
-            return LinearColor::srgb(0.45f, 0.92f, 0.42f, 1.0f);
-        case 2:
-            return LinearColor::srgb(0.42f, 0.84f, 0.98f, 1.0f);
-        case 3:
-            return LinearColor::srgb(0.84f, 0.64f, 1.0f, 1.0f);
-        default:
-            return gold();
-    }
-}
 
 const std::string& in_language(uint8_t lang, const core::Names& names) {
     return lang == 0 ? names.pt : lang == 1 ? names.en : names.es;

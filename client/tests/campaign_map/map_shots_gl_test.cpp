@@ -25,27 +25,6 @@ namespace {
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 
-// The plates and sign labels hung under their world points, as the plates' own system will
-// do each frame: UI pixels are world units on the camera's canvas.
-void hang_plates(engine::World& world) {
-    const auto origin = world.resource<camera::RenderTargets>().light_origin;
-    const auto place = [&](std::array<float, 2> anchor, engine::Mut<engine::ui::Node> node,
-                           float width, float height) {
-        node.set_if_neq(&engine::ui::Node::left,
-                        engine::ui::Val::px(anchor[0] - origin[0] - width / 2.0f));
-        node.set_if_neq(&engine::ui::Node::top,
-                        engine::ui::Val::px(origin[1] - anchor[1] - height));
-    };
-    world.query<const Plate, engine::ui::Node>().each(
-        [&](const Plate& plate, engine::Mut<engine::ui::Node> node) {
-            place(plate.anchor, node, node.get().width.value, node.get().height.value);
-        });
-    world.query<const SignLabel, engine::ui::Node>().each(
-        [&](const SignLabel& label, engine::Mut<engine::ui::Node> node) {
-            place(label.anchor, node, node.get().width.value, 8.0f);
-        });
-}
-
 struct Shot {
     const char* name;
     std::size_t cleared_depths;  // depths cleared, in file order; all of them for the last
@@ -104,19 +83,8 @@ TEST(CampaignMapShots, ANewRunMidGameAndEveryNodeCleared) {
             std::vector<engine::Entity> hidden;
             driver.world().query<const campaign_menu::Root>().each(
                 [&](engine::Entity e, const campaign_menu::Root&) { hidden.push_back(e); });
-            // The crew, its shadows, the cursor and the bats stand at the origin until the
-            // systems that move them are there.
-            const auto hide = [&]<class T>() {
-                driver.world().query<const T>().each(
-                    [&](engine::Entity e, const T&) { hidden.push_back(e); });
-            };
-            hide.template operator()<Miner>();
-            hide.template operator()<MinerShadow>();
-            hide.template operator()<Cursor>();
-            hide.template operator()<FarBat>();
             for (const engine::Entity e : hidden)
                 driver.world().insert(e, engine::render::Visibility::Hidden);
-            hang_plates(driver.world());
             driver.frame();
         }
         ASSERT_TRUE(driver.world().resource<MapScene>().built) << shot.name;
