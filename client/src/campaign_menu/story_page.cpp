@@ -9,6 +9,7 @@
 #include "client/src/campaign_menu/story_pages.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
+#include "core/src/data/campaign_keys.hpp"
 #include "engine/src/text/case_mapping.hpp"
 #include "fmt/format.h"
 
@@ -52,11 +53,6 @@ constexpr std::array<std::string_view, 11> PICTURES = {
     "ouro-1",    "ouro-2",    "verdadeiro-0", "verdadeiro-1", "verdadeiro-2",
 };
 static_assert(PICTURES.size() == assets::STORY_PICTURES.count);
-
-constexpr std::array<std::string_view, 11> BOSSES = {
-    "perfuratriz", "estopim",    "drusa", "mandibula",     "cupim-rei",   "maria-fumaca",
-    "mao-do-poco", "salamandra", "bagre", "falso-coracao", "mae-kovarna",
-};
 
 const std::string& in_language(uint8_t lang, const core::Names& names) {
     return lang == 0 ? names.pt : lang == 1 ? names.en : names.es;
@@ -117,9 +113,10 @@ void spawn_story_portrait(ChildCommands& parent, const ScreenContext& ctx,
 
 void spawn_badge(ChildCommands& frame, const ScreenContext& ctx, const core::Frame& f) {
     if (!f.chefe) return;
-    const auto* boss = std::find(BOSSES.begin(), BOSSES.end(), *f.chefe);
-    if (boss == BOSSES.end()) return;
-    const auto index = static_cast<uint8_t>(boss - BOSSES.begin());
+    const auto* boss =
+        std::find(core::data::BOSS_KIND_IDS.begin(), core::data::BOSS_KIND_IDS.end(), *f.chefe);
+    if (boss == core::data::BOSS_KIND_IDS.end()) return;
+    const auto index = static_cast<uint8_t>(boss - core::data::BOSS_KIND_IDS.begin());
     const bool reveal =
         ctx.session != nullptr && campaign::campaign_gold_ending_earned(*ctx.session);
     const std::string name = inputs::boss_level_name(ctx.language, *f.chefe, reveal);
