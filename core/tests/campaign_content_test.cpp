@@ -175,7 +175,7 @@ TEST(CampaignContent, TotalsOfTheWholeMine) {
     EXPECT_EQ(map.historia.size(), 15u);
     size_t frames = 0;
     for (const Story& story : map.historia) frames += story.quadro.size();
-    EXPECT_EQ(frames, 51u);
+    EXPECT_EQ(frames, 54u);
     EXPECT_EQ(samples_required(map), 30);
 
     using Counts = std::map<std::string, size_t>;

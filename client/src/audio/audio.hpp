@@ -1,11 +1,12 @@
-// The audio module: the sound messages any module may send, the music resources, and the
-// plugin that registers them with the sound bank and the sound players.
+// The audio module: the sound messages any module may send, the music tracks and resources, and
+// the plugin that registers them with the sound bank and the sound players.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "client/src/audio/music_tracks.hpp"
 #include "client/src/audio/sound_data.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"

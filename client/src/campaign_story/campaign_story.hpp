@@ -28,10 +28,6 @@ using campaign_menu::StoryText;
 inline constexpr float TYPED_CHARS_PER_SEC = 62.0f;
 // A crew line leaves this long after it was raised, once the run page shows.
 inline constexpr float LINE_SECS = 8.5f;
-// The music override of each ending, and none.
-inline constexpr uint8_t GOLD_ENDING_TRACK = 16;  // "final_ouro"
-inline constexpr uint8_t TRUE_ENDING_TRACK = 17;  // "final_verdadeiro"
-inline constexpr uint8_t NO_MUSIC_OVERRIDE = 255;
 
 // ---- Seams: the modules not built yet ---------------------------------------------------------
 

@@ -49,8 +49,7 @@ uint8_t ending_of(const FollowUp& then, std::string_view id) {
 void page_sound(engine::World& world, uint8_t ending) {
     if (ending == campaign_menu::NO_ENDING)
         return inputs::play_sfx(world, audio::Sfx::StoryAdvances);
-    set_music_override(
-        world, ending == campaign_menu::GOLD_ENDING ? GOLD_ENDING_TRACK : TRUE_ENDING_TRACK);
+    set_music_override(world, inputs::ending_track(ending == campaign_menu::GOLD_ENDING));
     inputs::play_sfx(world, audio::Sfx::EndingChord);
 }
 
@@ -169,7 +168,7 @@ void finish_story(engine::World& world) {
 }
 
 void close_story(engine::World& world, MenuPage page) {
-    set_music_override(world, NO_MUSIC_OVERRIDE);
+    set_music_override(world, inputs::NO_MUSIC);
     auto v = inputs::view(world);
     v->story.reset();
     v->page = page;

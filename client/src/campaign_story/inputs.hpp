@@ -112,6 +112,12 @@ inline void add_sound_messages(engine::App& app) {
     app.add_message<audio::PlayVoice>();
     app.add_message<audio::PlaySynth>();
 }
+// The music of each ending's story and credits.
+inline uint8_t ending_track(bool gold) {
+    return audio::track_number(gold ? audio::MusicTrack::FinalOuro
+                                    : audio::MusicTrack::FinalVerdadeiro);
+}
+inline constexpr uint8_t NO_MUSIC = audio::NO_TRACK;
 inline void set_music(engine::World& world, uint8_t track) {
     if (auto music = world.get_resource_mut<audio::MusicOverride>())
         music.set_if_neq(&audio::MusicOverride::track, track);

@@ -179,7 +179,7 @@ void scroll_credits(engine::SystemCtx& ctx) {
 }
 
 void clear_music_override(engine::SystemCtx& ctx) {
-    set_music_override(ctx.world(), NO_MUSIC_OVERRIDE);
+    set_music_override(ctx.world(), inputs::NO_MUSIC);
 }
 
 }  // namespace dunavrel_client::campaign_story

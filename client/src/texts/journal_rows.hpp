@@ -38,26 +38,6 @@ inline constexpr auto STORY_TITLE_ROWS = std::to_array<StoryTitleRow>({
     {"final-ouro", {"Final · Coração Dourado", "Ending · Golden Heart", "Final · Corazón Dorado"}},
     {"final-verdadeiro",
      {"Final Verdadeiro · Amanhecer", "True Ending · Daybreak", "Final Verdadero · Amanecer"}},
-    // The stories of campanha.toml are named by what opens them: the same chapters under the
-    // ids the campaign gives them, and the two depths' ends that have no chapter above.
-    {"ramais",
-     {"Boca da Mina · A Trégua", "Mine Mouth · The Truce", "Boca de la Mina · La Tregua"}},
-    {"entrar-paiol", {"2A · O Paiol", "2A · Powder Magazine", "2A · El Polvorín"}},
-    {"entrar-cristal", {"2B · Gruta de Cristal", "2B · Crystal Grotto", "2B · Gruta de Cristal"}},
-    {"fundo-2",
-     {"Prof. 2 · O Velho Engenheiro", "Depth 2 · The Old Engineer",
-      "Prof. 2 · El Viejo Ingeniero"}},
-    {"entrar-britagem", {"3A · A Britagem", "3A · Crushing Plant", "3A · La Trituradora"}},
-    {"entrar-escorada", {"3B · Mina Escorada", "3B · Shored Mine", "3B · Mina Apuntalada"}},
-    {"fundo-3",
-     {"Prof. 3 · Turno de 30 Anos", "Depth 3 · 30-Year Shift", "Prof. 3 · Turno de 30 Años"}},
-    {"fundo-4", {"Prof. 4 · Mais Fundo", "Depth 4 · Deeper Still", "Prof. 4 · Más Hondo"}},
-    {"entrar-termal", {"5A · Fonte Termal", "5A · Hot Spring", "5A · Fuente Termal"}},
-    {"entrar-alagada", {"5B · Gruta Alagada", "5B · Flooded Grotto", "5B · Gruta Anegada"}},
-    {"fundo-5",
-     {"Prof. 5 · À Beira do Coração", "Depth 5 · At the Heart's Edge",
-      "Prof. 5 · Al Borde del Corazón"}},
-    {"entrar-coracao", {"6 · Coração da Mina", "6 · Heart of the Mine", "6 · Corazón de la Mina"}},
 });
 inline constexpr std::string_view GOLD_ENDING_ID = "final-ouro";
 inline constexpr TextRow GOLD_ENDING_EARNED_TITLE = {"Final · Ouro de Tolo", "Ending · Fool's Gold",

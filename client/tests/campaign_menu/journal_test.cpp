@@ -61,7 +61,7 @@ TEST(MineJournal, WindowAroundTheCursor) {
 TEST(MineJournal, SeenStoriesAreTitledTheRestAreNot) {
     Rig rig;
     open_journal_at(rig, 0);
-    rig.campaign().saves.slots[0]->story_seen = {"prologo", "entrar-paiol"};
+    rig.campaign().saves.slots[0]->story_seen = {"prologo", "paiol"};
     rig.app.update();
     EXPECT_EQ(journal_count(rig, "2/15"), 1u) << "the counter";
     EXPECT_EQ(journal_count(rig, "1/15"), 1u) << "the pager's position";
@@ -123,7 +123,7 @@ TEST(MineJournal, AReplayComesBackToTheJournal) {
         return true;
     }});
     open_journal_at(rig, 0);
-    rig.campaign().saves.slots[0]->story_seen = {"entrar-paiol"};
+    rig.campaign().saves.slots[0]->story_seen = {"paiol"};
     EXPECT_EQ(rig.act([](engine::World& w) { replay_journal_story(w, 0); }),
               (std::vector<uint8_t>{19}))
         << "the prologue is not seen";
@@ -131,7 +131,7 @@ TEST(MineJournal, AReplayComesBackToTheJournal) {
     rig.act([](engine::World& w) { replay_journal_story(w, 2); });
     const auto& requests = rig.world().resource<Seen>().requests;
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].id, "entrar-paiol");
+    EXPECT_EQ(requests[0].id, "paiol");
     EXPECT_EQ(requests[0].follow_up.kind, StoryFollowUp::Journal);
     EXPECT_FALSE(requests[0].record_seen);
 }

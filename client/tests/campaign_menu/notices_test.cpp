@@ -79,7 +79,7 @@ TEST(CampaignMenuNotices, ABossStoryComesFirstAndItsMilestoneIsNeverLater) {
     EXPECT_EQ(rig.enter(), NoticeRig::S{});
     const auto& stories = rig.world().resource<Shown>().stories;
     ASSERT_EQ(stories.size(), 1u);
-    EXPECT_EQ(stories[0].id, "ramais");
+    EXPECT_EQ(stories[0].id, "boca-fim");
     EXPECT_TRUE(stories[0].record_seen);
     EXPECT_EQ(stories[0].follow_up.kind, StoryFollowUp::Close);
     EXPECT_FALSE(rig.campaign().last_boss_node.has_value());

@@ -1,7 +1,8 @@
 // The local campaign tour with the program's window: home, the Campaign card, an empty slot,
 // a new game, Start, through any story that opens, the run page, Go down, level 1-1 played by
-// its committed tape as keys, the results, back on the run page with the level booked; and a
-// second start of the program that finds the save. When DUNAVREL_CAMPAIGN_RUN_SHOTS names a
+// its committed tape as keys and won, step for step the game the core plays alone from the tape,
+// the results, back on the run page with the level's medals; and a second start of the program
+// that finds the save. When DUNAVREL_CAMPAIGN_RUN_SHOTS names a
 // folder, the pictures of docs/screenshots: the run page, upright on a touch screen, the Mine
 // Journal and the panel of a boss node.
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/tape.hpp"
+#include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/state_hash.hpp"
 
 namespace dunavrel_client::campaign_menu {
 namespace {
@@ -90,9 +93,16 @@ TEST(CampaignRunTour, ANewGameGoesDownPlaysItsFirstLevelAndComesBackWithItsMedal
         }
         ASSERT_EQ(driver.state(), common::AppState::InMatch);
 
+        // The tape holds player 1's byte for each step of the game, the countdown's included (a
+        // run of no steps is a pause, which the game does not count).
         std::vector<uint8_t> steps;
         for (const core::TapeRun& run : tape.botoes)
-            steps.insert(steps.end(), std::max<uint32_t>(run.count, 1), run.inputs[0]);
+            steps.insert(steps.end(), run.count, run.inputs[0]);
+        const auto byte_at = [&](uint64_t step) { return step < steps.size() ? steps[step] : 0; };
+        // The same level as the core alone starts it from the tape, stepped beside the program.
+        std::optional<core::GameState> alone = core::tape_game(tape);
+        ASSERT_TRUE(alone.has_value());
+        std::optional<uint64_t> parted;  // the first step after which the two games differ
         uint8_t held = 0;
         // A held key is pressed again every frame, so that it is down again after the window
         // lost the keyboard; a press of a key already down changes nothing.
@@ -103,30 +113,39 @@ TEST(CampaignRunTour, ANewGameGoesDownPlaysItsFirstLevelAndComesBackWithItsMedal
             }
             held = want;
         };
-        // Each frame takes one step: the keys held for it are the tape's byte at the level's
-        // tick, and nothing once the tape is over (the level may still count its exit down).
-        for (int f = 0; f < static_cast<int>(steps.size()) + 3000; ++f) {
+        // Each frame takes one step: the keys held for it are the tape's byte at the game's
+        // step, and nothing once the tape is over (the level may still count its exit down).
+        for (std::size_t f = 0; f < steps.size() + 3000; ++f) {
             const session::Match* match = driver.match();
             if (match == nullptr || match->game.phase.tag == core::MatchPhaseTag::MatchOver) break;
-            const uint32_t tick = match->game.tick;
-            const uint8_t want = tick < steps.size() ? steps[tick] : 0;
+            const uint8_t want = byte_at(match->game.steps);
             hold(want);
             // The window may lose the keyboard for a frame, which lets every key go before the
             // step reads them; the latch carries the same byte into that step.
             driver.world().resource_mut<input::PressLatch>()->latched[0] = want;
             driver.frame();
+            const session::Match* after = driver.match();
+            if (after == nullptr) break;
+            while (alone->steps < after->game.steps) {
+                alone->players[0].input = byte_at(alone->steps);
+                core::step_match(*alone);
+                alone->events.clear();
+            }
+            if (!parted &&
+                core::testing::state_hash(after->game) != core::testing::state_hash(*alone))
+                parted = alone->steps;
         }
         hold(0);
+        EXPECT_FALSE(parted.has_value())
+            << "the program's level went its own way after step " << parted.value_or(0);
         ASSERT_NE(driver.match(), nullptr);
         ASSERT_EQ(driver.match()->game.phase.tag, core::MatchPhaseTag::MatchOver);
         const auto end = core::level_end_kits(driver.match()->game);
         ASSERT_TRUE(end.has_value());
-        const bool won = end->won;
-        // The results come up: after a won level their choice goes back to the map, after a
-        // lost one the second choice does (the first retries).
+        ASSERT_TRUE(end->won) << "the tape wins its level";
+        // The results come up, and after a won level their choice goes back to the map.
         for (int i = 0; i < 40 && driver.state() != common::AppState::CampaignMap; ++i) {
             driver.frames(20);
-            if (!won) driver.tap(KeyCode::ArrowDown);
             driver.tap(KeyCode::Enter);
         }
         driver.frames(2);
@@ -135,13 +154,9 @@ TEST(CampaignRunTour, ANewGameGoesDownPlaysItsFirstLevelAndComesBackWithItsMedal
         const auto& c = driver.world().resource<campaign::Campaign>();
         ASSERT_TRUE(c.saves.slots[0].has_value());
         EXPECT_GT(c.saves.slots[0]->ticks_played, 0u) << "the level is booked";
-        // The tape wins 1-1 when the core replays it alone; played through the whole program
-        // it does not yet (the level there goes differently around its 1100th step), so the
-        // medals are checked when it did.
-        if (won) {
-            EXPECT_TRUE(c.saves.slots[0]->cleared.contains("1-1"));
-            EXPECT_TRUE(c.saves.slots[0]->medals.at("1-1").cleared) << "the level's medals";
-        }
+        EXPECT_TRUE(c.saves.slots[0]->cleared.contains("1-1"));
+        ASSERT_TRUE(c.saves.slots[0]->medals.contains("1-1"));
+        EXPECT_TRUE(c.saves.slots[0]->medals.at("1-1").cleared) << "the level's medals";
         driver.tap(KeyCode::Escape);
         driver.tap(KeyCode::Escape);
         driver.frames(2);

@@ -66,7 +66,7 @@ void open(Rig& rig, std::string id, std::vector<std::size_t> frames, std::size_t
 
 TEST(StoryPage, DotsPositionAndTheContinueLabel) {
     Rig rig;
-    open(rig, "entrar-coracao", {0, 1, 2, 3, 4}, 2, {});
+    open(rig, "coracao", {0, 1, 2, 3, 4}, 2, {});
     rig.app.update();
     EXPECT_TRUE(page_shows(rig, " 3/5"));
     EXPECT_TRUE(page_shows(rig, "Go on"));
@@ -92,7 +92,7 @@ TEST(StoryPage, DotsPositionAndTheContinueLabel) {
                           Case{{StoryFollowUp::Close, {}, 0}, "Close"},
                           Case{{StoryFollowUp::Journal, {}, 0}, "Close"},
                           Case{{StoryFollowUp::Credits, {}, 1}, "Go on"}}) {
-        open(rig, "fundo-2", {0}, 0, c.then);
+        open(rig, "recruta-anao", {0}, 0, c.then);
         rig.app.update();
         EXPECT_TRUE(page_shows(rig, c.label)) << c.label;
         EXPECT_TRUE(page_shows(rig, " 1/1"));

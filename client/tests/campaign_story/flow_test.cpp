@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign_story/story_rig.hpp"
+#include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 
 namespace dunavrel_client::campaign_story {
@@ -31,13 +33,14 @@ struct Expected {
     MenuPage page;
     V end_sounds;
 };
-Expected expected_for(std::string_view id) {
+Expected expected_for(const core::Story& story) {
+    const std::string_view id = story.id;
     if (id == "final-ouro") return {{StoryFollowUp::Credits, {}, 0}, MenuPage::credits(0), {}};
     if (id == "final-verdadeiro")
         return {{StoryFollowUp::Credits, {}, 1}, MenuPage::credits(1), {}};
-    if (id.starts_with("entrar-"))  // a node that is not there: the level does not start
+    if (story.quando.starts_with("entrar:"))  // a node that is not there: the level does not start
         return {{StoryFollowUp::StartNode, "nowhere", 0}, MenuPage::of(PageTag::Run), {REFUSED}};
-    if (id == "fundo-3")
+    if (id == "recruta-esqueleto")
         return {{StoryFollowUp::Journal, {}, 0}, MenuPage::of(PageTag::Journal), {}};
     return {{StoryFollowUp::Close, {}, 0}, MenuPage::of(PageTag::Run), {}};
 }
@@ -47,7 +50,7 @@ TEST(StoryFlow, EveryStoryPagedForwardBackAndSkippedIntoWhatFollows) {
     ASSERT_EQ(StoryRig::map().historia.size(), 15u);
     for (const core::Story& story : StoryRig::map().historia) {
         SCOPED_TRACE(story.id);
-        const Expected want = expected_for(story.id);
+        const Expected want = expected_for(story);
         const bool ending = want.then.kind == StoryFollowUp::Credits;
         const StoryRequest request{story.id, want.then, true};
         const V opened = rig.act([&](auto& w) { EXPECT_TRUE(advance_campaign_story(w, request)); });
@@ -95,7 +98,7 @@ TEST(StoryFlow, TheSamplesChooseTheFrames) {
     for (const Case c : {Case{29, "completo"}, Case{30, "faltam"}}) {
         SCOPED_TRACE(c.samples);
         StoryRig rig(c.samples);
-        for (std::string_view id : {"final-ouro", "fundo-5"}) {
+        for (std::string_view id : {"final-ouro", "coracao"}) {
             rig.act([&](auto& w) {
                 EXPECT_TRUE(advance_campaign_story(w, {std::string(id), {}, false}));
             });
@@ -118,7 +121,7 @@ TEST(StoryFlow, ReplayedEndingsSetTheirMusicAndOtherStoriesLeaveItAlone) {
     };
     for (const Case c :
          {Case{"final-ouro", 16, ENDING_SOUND}, Case{"final-verdadeiro", 17, ENDING_SOUND},
-          Case{"fundo-2", 255, PAGE_SOUND}}) {
+          Case{"recruta-anao", 255, PAGE_SOUND}}) {
         SCOPED_TRACE(c.id);
         StoryRig rig;
         const StoryRequest replay{std::string(c.id), {StoryFollowUp::Journal, {}, 0}, false};
@@ -268,7 +271,79 @@ TEST(StoryFlow, CrewLines) {
     EXPECT_EQ(crew_join_line("boca-fim", 0)->speaker, "goblin");
     EXPECT_EQ(crew_join_line("recruta-esqueleto", 0)->text[1],
               "Skeleton joined the crew! You can now pick it to play in the card below.");
-    EXPECT_FALSE(crew_join_line("ramais", 0).has_value());
+    EXPECT_FALSE(crew_join_line("paiol", 0).has_value());
+}
+
+// What came up on the map after a boss fell.
+struct After {
+    std::string boss;
+    std::string story;    // empty when none opened
+    std::string speaker;  // of the line on the run page; empty without one
+    bool joined = false;
+    friend bool operator==(const After&, const After&) = default;
+};
+
+// The whole campaign played boss by boss on the committed data, back on the map after each: the
+// story a boss opens is read to its end, and the crew members' joining lines come up after
+// their own stories and nowhere else.
+TEST(StoryFlow, ARunThroughTheCampaignBringsEachCrewMemberInAfterItsStory) {
+    StoryRig rig;
+    const core::MineMap& map = StoryRig::map();
+    std::vector<After> seen;
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (const core::Node& node : map.no) {
+            core::CampaignRun& run = *rig.campaign().saves.slots[0];
+            if (run.cleared.contains(node.id) || !core::node_is_open(run, map, node.id)) continue;
+            run.cleared.insert(node.id);
+            if (node.fase) core::set_run_medals(run, node.id, {true, false, true});
+            core::unlock_node_exits(run, node.id);
+            opened = true;
+            if (!node.chefe) break;
+            rig.campaign().last_boss_node = node.id;
+            rig.world().resource_mut<engine::NextState<common::AppState>>()->set(
+                common::AppState::Menu);
+            rig.app.update();
+            rig.enter_campaign();
+            After after{node.id, {}, {}, false};
+            if (rig.view().story) after.story = rig.view().story->id;
+            for (int page = 0; page < 20 && rig.view().page.tag == PageTag::Story; ++page)
+                rig.act([](auto& w) { next_story_page(w, +1); });
+            if (rig.view().page.tag == PageTag::Credits)
+                rig.act([](auto& w) { end_credits_command(w); });
+            EXPECT_EQ(rig.view().page, MenuPage::of(PageTag::Run)) << node.id;
+            const campaign_menu::CrewLine& card = rig.view().crew_card;
+            if (card.line_kind != campaign_menu::NO_CARD) {
+                after.speaker = card.speaker;
+                after.joined = card.text[1].find("joined the crew") != std::string::npos;
+            }
+            rig.act([](auto& w) { dismiss_story_line_command(w); });
+            seen.push_back(after);
+            break;
+        }
+    }
+    const auto joined_at = [&](std::string_view story) {
+        std::vector<std::string> out;
+        for (const After& a : seen)
+            if (a.story == story) out.push_back(a.joined ? a.speaker : "-");
+        return out;
+    };
+    using S = std::vector<std::string>;
+    EXPECT_EQ(joined_at("boca-fim"), S{"goblin"});
+    EXPECT_EQ(joined_at("recruta-anao"), S{"anao"});
+    EXPECT_EQ(joined_at("recruta-esqueleto"), S{"esqueleto"});
+    ASSERT_EQ(seen.size(), 11u) << "every boss of the mine";
+    EXPECT_EQ(seen.front(), (After{"perfuratriz", "boca-fim", "goblin", true}));
+    EXPECT_EQ(std::ranges::count(seen, true, &After::joined), 3) << "nobody joins twice";
+    for (const After& a : seen) {
+        SCOPED_TRACE(a.boss);
+        // A boss with no story left to tell has its own remark; the endings roll their credits.
+        if (a.story.empty()) {
+            EXPECT_EQ(a.speaker, post_boss_line(a.boss, 0)->speaker);
+        } else if (!a.joined) {
+            EXPECT_TRUE(a.story.starts_with("final-")) << a.story;
+        }
+    }
 }
 
 TEST(StoryFlow, OnlineThePressesOnlySendSteps) {

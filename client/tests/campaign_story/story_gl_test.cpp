@@ -57,8 +57,10 @@ TEST(StoryRoad, BothEndingsEndInTheirCreditsAndComeBackToTheRunPage) {
         uint8_t track;
         bool wait_out;  // let the credits run out rather than press back
     };
-    for (const Case c : {Case{"falso-coracao", "final-ouro", 0, GOLD_ENDING_TRACK, true},
-                         Case{"mae-kovarna", "final-verdadeiro", 1, TRUE_ENDING_TRACK, false}}) {
+    for (const Case c : {Case{"falso-coracao", "final-ouro", 0,
+                              audio::track_number(audio::MusicTrack::FinalOuro), true},
+                         Case{"mae-kovarna", "final-verdadeiro", 1,
+                              audio::track_number(audio::MusicTrack::FinalVerdadeiro), false}}) {
         SCOPED_TRACE(c.story);
         testing::DriverOptions options;
         options.env = {{"KOVARN_SETTINGS_RESET", "1"}};
@@ -86,7 +88,7 @@ TEST(StoryRoad, BothEndingsEndInTheirCreditsAndComeBackToTheRunPage) {
             driver.tap(KeyCode::Escape);
         }
         EXPECT_EQ(view(driver).page.tag, PageTag::Run);
-        EXPECT_EQ(music(driver), NO_MUSIC_OVERRIDE);
+        EXPECT_EQ(music(driver), audio::NO_TRACK);
         EXPECT_TRUE(
             driver.world().resource<campaign::Campaign>().saves.slots[0]->story_seen.contains(
                 std::string(c.story)));
@@ -107,7 +109,7 @@ TEST(StoryShots, StoriesCreditsAndACrewCard) {
     const std::filesystem::path out(dir);
     const Shot shots[] = {
         {"story-prologue.png", "prologo", 255, 3.0f},
-        {"story-impact.png", "ramais", 255, 0.1f},
+        {"story-impact.png", "boca-fim", 255, 0.1f},
         {"story-true-ending.png", "final-verdadeiro", 255, 3.0f},
         {"credits-gold.png", nullptr, 0, 7.0f},
         {"credits-true.png", nullptr, 1, 7.0f},
