@@ -2,6 +2,7 @@
 // four half-cell arms of the flame over it (the arena's flame layer leaves crystal cells out).
 #include <array>
 
+#include "client/src/render_maps/dress.hpp"
 #include "client/src/render_maps/inputs.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "engine/src/transform/transform.hpp"
@@ -42,11 +43,6 @@ er::LinearColor arm_colour(uint8_t effects) {
     return er::LinearColor{1.6f, 1.4f, 1.2f, 1.0f};
 }
 
-void place(Mut<Transform>& t, float x, float y, float z) {
-    const auto& at = t.get().translation;
-    if (at.x != x || at.y != y || at.z != z) t->translation = {x, y, z};
-}
-
 // The frame's half in texels of the atlas page: the frame is 16 world pixels a side.
 er::TexelRect half_of(uint64_t frame, const std::array<float, 4>& h) {
     const a::SpriteRect r = a::SPRITE_RECTS[frame < a::SPRITE_COUNT ? frame : 0];
@@ -77,7 +73,7 @@ void update_crystal_flames(engine::SystemCtx& ctx) {
             const bool hidden =
                 flame.burn == 0 || p == SHATTERED ||
                 (!itself && (piece.side > 3 || (flame.shape >> piece.side & 1) == 0));
-            v.set_if_neq(hidden ? Visibility::Hidden : Visibility::Inherited);
+            show(v, !hidden);
             if (hidden) return;
 
             const float x = static_cast<float>(16 * piece.col + 8);

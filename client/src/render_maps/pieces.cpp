@@ -32,12 +32,6 @@ constexpr int32_t CRYSTAL_PIECES = 5;
 constexpr uint8_t STEAM_PUFFS = 3;
 constexpr uint8_t JET_PUFFS = 5;
 
-uint32_t mix(uint32_t v) {
-    v ^= v >> 15;
-    v *= 0x2c1b3c6du;
-    return v ^ (v >> 12);
-}
-
 // The bottom edge of a row in world pixels, y up.
 float bottom_of(int32_t row) {
     return -16.0f * static_cast<float>(row + 1);
@@ -131,7 +125,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
 
     if (has_cell(layout, core::LayoutKind::Water))
         for (size_t p = 0; p < game.players.size(); ++p)
-            s.hidden(a::DUST_PUFFS[0], bottom, 0.0f, Splash{p});
+            s.hidden(a::WADING_SPLASHES[0], bottom, 0.0f, Splash{p});
 
     const auto stations =
         static_cast<uint64_t>(std::ranges::count_if(layout.cells, [](const core::LayoutCell& c) {
@@ -147,8 +141,8 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
     each_cell(core::LayoutKind::Cage, [&](int32_t c, int32_t r, size_t) {
         const float y = bottom_of(r);
         const float z = 10.0f + static_cast<float>(r + 1) / 512.0f;
-        s.hidden(s.sprite(a::DOOR[0], bottom), Transform::from_xyz(centre_x(c), y, z + 0.001f),
-                 CageDoor{c, r});
+        s.hidden(s.sprite(a::CAGE_DOORS[0], bottom),
+                 Transform::from_xyz(centre_x(c), y, z + 0.001f), CageDoor{c, r});
         s.hidden(s.sprite(a::SPARK_STREAK[0], centre),
                  Transform::from_xyz(centre_x(c), y + 18.0f, z + 0.0012f), CageLamp{c, r});
     });
@@ -157,10 +151,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
 }  // namespace
 
 SupportFlips support_flips(int32_t col, int32_t row) {
-    const auto c = static_cast<uint32_t>(col), r = static_cast<uint32_t>(row);
-    const uint32_t h1 = mix((c * 0x9e3779b1u) ^ (r * 0x85ebca77u));
-    const uint32_t h2 = mix((r * 0x9e3779b1u) ^ (c * 0x85ebca77u));
-    return {h1 % 2 == 0, h2 % 3 == 0};
+    return {render::cell_hash(col, row) % 2 == 0, render::cell_hash(row, col) % 3 == 0};
 }
 
 void spawn_map_pieces(engine::SystemCtx& ctx) {
