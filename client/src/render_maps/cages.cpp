@@ -12,14 +12,6 @@
 
 namespace dunavrel_client::render_maps {
 
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
-
 namespace {
 
 constexpr uint16_t READY = 0, SHUTTING = 1, RIDING = 2, COOLING = 3, BROKEN = 4;
@@ -42,10 +34,10 @@ std::optional<core::CagePieceState> cage_state(const core::GameState& game, int3
 
 void update_cage_doors(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
 
     static const er::LinearColor GREY = er::LinearColor::srgb(0.6f, 0.6f, 0.62f, 1.0f);
     world.query<const CageDoor, Sprite, Visibility>().each(
@@ -79,10 +71,10 @@ void update_cage_doors(engine::SystemCtx& ctx) {
 
 void update_paint_overlay(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const auto* paint = std::get_if<core::PaintState>(&game.mode_state);
     const render::ThemeTileSet& set = render::theme_tile_set(core::game_theme(game));
     const er::LinearColor over{1.0f, 1.0f, 1.0f, 0.62f};

@@ -11,14 +11,6 @@
 
 namespace dunavrel_client::render_maps {
 
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
-
 namespace {
 
 // How far the collapse of the prop at (col, row) has come, 0 as it starts cracking to 1 as it
@@ -56,10 +48,10 @@ uint64_t dust_frame(float f, uint32_t k) {
 
 void update_ceiling_shadows(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const auto* props = core::trick_slot<core::PropsState>(game);
     const float alpha = inputs::blend(world);
     const auto covered = [&](int32_t prop_col, int32_t prop_row, int32_t col, int32_t row,

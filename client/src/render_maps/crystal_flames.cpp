@@ -9,14 +9,6 @@
 
 namespace dunavrel_client::render_maps {
 
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
-
 namespace {
 
 constexpr uint32_t SHATTERED = 2;  // a crystal's parameter once a blast has broken it
@@ -54,10 +46,10 @@ er::TexelRect half_of(uint64_t frame, const std::array<float, 4>& h) {
 
 void update_crystal_flames(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const er::LinearColor arms_colour = arm_colour(inputs::effects(world));
     const core::Flame none{};
     const auto flame_at = [&](int32_t c, int32_t r) -> const core::Flame& {

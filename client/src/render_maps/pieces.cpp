@@ -10,6 +10,8 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render_maps {
@@ -37,9 +39,24 @@ float bottom_of(int32_t row) {
     return -16.0f * static_cast<float>(row + 1);
 }
 
+// The one white texel the ceiling shadows tint: a sprite without a picture draws nothing.
+struct WhiteTexel {
+    er::Handle<er::Image> image;
+};
+
+er::Handle<er::Image> white_texel(engine::World& world) {
+    if (const auto* made = world.get_resource<WhiteTexel>()) return made->image;
+    if (!world.contains_resource<er::Assets<er::Image>>()) return {};
+    const er::Handle<er::Image> image = world.resource_mut<er::Assets<er::Image>>()->add(
+        er::Image::filled(1, 1, {255, 255, 255, 255}));
+    world.insert_resource(WhiteTexel{image});
+    return image;
+}
+
 struct Spawner {
     engine::Commands& commands;
     const a::GameAssets& assets;
+    er::Handle<er::Image> white;
 
     Sprite sprite(uint64_t index, er::Vec2 anchor) const {
         Sprite s = a::atlas_sprite(assets, index);
@@ -94,6 +111,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
                     }
                 }
                 Sprite shade;
+                shade.image = s.white;
                 shade.color = er::LinearColor::srgb(0.06f, 0.03f, 0.02f, 0.0f);
                 shade.custom_size = er::Vec2{16.0f, 16.0f};
                 s.hidden(std::move(shade),
@@ -168,7 +186,8 @@ void spawn_map_pieces(engine::SystemCtx& ctx) {
     if (key.mode == MODE_BATTLE_ROYALE) return;
     const a::GameAssets* found = inputs::game_assets(world);
     const a::GameAssets none{};
-    spawn_pieces(Spawner{commands, found != nullptr ? *found : none}, match->game, key);
+    spawn_pieces(Spawner{commands, found != nullptr ? *found : none, white_texel(world)},
+                 match->game, key);
 }
 
 }  // namespace dunavrel_client::render_maps

@@ -10,14 +10,6 @@
 
 namespace dunavrel_client::render_maps {
 
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
-
 namespace {
 
 constexpr uint64_t BODY = 0, SHADOW = 1, LAMP = 2, BEAM = 3;
@@ -39,11 +31,10 @@ uint64_t body_frame(const core::Trolley& t) {
 
 void animate_trolleys(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr || !world.contains_resource<TrolleyTrack>())
-        return;
-    const auto* rail = core::trick_slot<core::TrolleysState>(match->game);
+    const auto drawn = inputs::drawing(world);
+    if (!drawn || !world.contains_resource<TrolleyTrack>()) return;
+    const a::GameAssets* game_assets = &drawn->assets;
+    const auto* rail = core::trick_slot<core::TrolleysState>(drawn->game);
     const size_t n = rail != nullptr ? rail->trolleys.size() : 0;
 
     // The facing list only changes when a trolley appears or turns across.

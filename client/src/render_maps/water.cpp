@@ -16,14 +16,6 @@
 
 namespace dunavrel_client::render_maps {
 
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
-
 namespace {
 
 // The steam's warning lasts the second before an eruption; the jet the half second after.
@@ -62,10 +54,10 @@ void log_bad_direction(uint8_t dir) {
 
 void update_splashes(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const auto* interp = world.get_resource<session::Interp>();
     const float alpha = inputs::blend(world);
     const er::LinearColor splash_colour{1.0f, 1.0f, 1.0f, 0.85f};
@@ -96,10 +88,10 @@ void update_splashes(engine::SystemCtx& ctx) {
 
 void update_steam_jets(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const float alpha = inputs::blend(world);
     const float clock = static_cast<float>(game.steps) + alpha;
 

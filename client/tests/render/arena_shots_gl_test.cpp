@@ -584,6 +584,7 @@ void ride_a_cage(engine::World& world) {
 core::GameState paint_belts() {
     core::MatchSetup setup;
     setup.mode = core::Mode::Paint;
+    setup.rules = session::default_rules_for(core::Mode::Paint);
     setup.players = 4;
     setup.bots = 3;
     setup.map_choice.builtin = core::ArenaIndex::Britagem;

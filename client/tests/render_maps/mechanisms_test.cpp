@@ -211,6 +211,7 @@ TEST_F(Mechanisms, ACrackingPropDarkensTheCeilingAndShedsDust) {
     props.hit = {core::HitProp{.x = 5, .y = 8, .fall_ticks = 66}};
     frame_between_steps();
     ASSERT_TRUE(shown(shade));
+    EXPECT_FALSE(sprite(shade).image.is_null());  // a white texel to tint, or nothing draws
     EXPECT_FLOAT_EQ(sprite(shade).color.a, 0.2f);
     EXPECT_TRUE(shows(early, 94));
     EXPECT_FLOAT_EQ(sprite(early).color.a, 0.55f);
