@@ -345,8 +345,10 @@ void scenery_frames(benchmark::State& state, core::ArenaIndex arena) {
     setup.players = 4;
     setup.bots = 3;
     setup.map_choice.builtin = arena;
+    setup.rules = client::session::default_rules_for(core::Mode::Classic);
     core::GameState game = core::new_game(setup, 11);
-    for (int i = 0; i < 180 + 300; ++i) core::step_match(game);
+    while (game.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(game);
+    for (int i = 0; i < 300; ++i) core::step_match(game);
     const core::GameState start = game;
     engine::App app;
     scenery_app(app, std::move(game));
