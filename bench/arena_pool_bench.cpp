@@ -12,7 +12,9 @@
 // spawners draw but make nothing new), the step's events fed to them every frame. Same goal. The
 // battle-royale regions of a 63-wide arena built from nothing (once a round). Goal: 2 ms. The
 // scenery's chain alone on cristal in the middle of a blast over its crystals, at "High": a steady
-// frame (the key unchanged). Goal: 0.2 ms of CPU or less. And the rebuild of the scenery of a 63 x
+// frame (the key unchanged). Goal: 0.2 ms of CPU or less. The scenery's chain on ramal and on
+// termal with four players in play, their trolleys rolling and their geysers steaming and blowing.
+// Goal: 0.3 ms of CPU or less per frame. And the rebuild of the scenery of a 63 x
 // 63 custom map full of crystals, props, stations, water, geysers and cages, on the propped mine's
 // trick (measured; once per scene).
 #include <benchmark/benchmark.h>
@@ -331,6 +333,69 @@ void BM_SceneryChainOnCristalMidBlast(benchmark::State& state) {
         static_cast<double>(app.world().resource<client::camera::Lighting>().lights.size());
 }
 BENCHMARK(BM_SceneryChainOnCristalMidBlast)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The scenery's chain alone on a trick arena with four players (three bots) in play at "High",
+// the match stepped untimed before each frame and drawn halfway between the steps, replaying
+// the same eight seconds (a geyser's whole cycle) from the round's fifth second.
+void scenery_frames(benchmark::State& state, core::ArenaIndex arena) {
+    core::MatchSetup setup;
+    setup.players = 4;
+    setup.bots = 3;
+    setup.map_choice.builtin = arena;
+    setup.rules = client::session::default_rules_for(core::Mode::Classic);
+    core::GameState game = core::new_game(setup, 11);
+    while (game.phase.tag == core::MatchPhaseTag::Countdown) core::step_match(game);
+    for (int i = 0; i < 300; ++i) core::step_match(game);
+    const core::GameState start = game;
+    engine::App app;
+    scenery_app(app, std::move(game));
+    uint32_t frame = 0;
+    size_t shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            core::GameState& g = app.world().resource_mut<client::session::Match>().bypass().game;
+            if (frame++ % 480 == 0) g = start;
+            auto& interp = app.world().resource_mut<client::session::Interp>().bypass();
+            interp.players.clear();
+            for (const auto& p : g.players) interp.players.push_back({p.x, p.y});
+            interp.alpha = 0.5f;
+            core::step_match(g);
+            g.events.clear();
+            app.world().resource_mut<client::camera::Lighting>().bypass().lights.clear();
+        }
+        state.ResumeTiming();
+        app.update();
+        state.PauseTiming();
+        app.world()
+            .query<const engine::transform::Visibility>()
+            .with<client::render_maps::MapPiece>()
+            .each([&](const engine::transform::Visibility& v) {
+                shown += v != engine::transform::Visibility::Hidden;
+            });
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] =
+        static_cast<double>(app.world().query<const client::render_maps::MapPiece>().count());
+    state.counters["shown_per_frame"] =
+        frame == 0 ? 0.0 : static_cast<double>(shown) / static_cast<double>(frame);
+}
+
+void BM_SceneryChainOnRamal(benchmark::State& state) {
+    scenery_frames(state, core::ArenaIndex::Ramal);
+}
+BENCHMARK(BM_SceneryChainOnRamal)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SceneryChainOnTermal(benchmark::State& state) {
+    scenery_frames(state, core::ArenaIndex::Termal);
+}
+BENCHMARK(BM_SceneryChainOnTermal)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

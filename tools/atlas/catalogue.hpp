@@ -29,6 +29,7 @@ enum class Kind : uint8_t {
     Prop,
     Trolley,
     Door,
+    CageDoor,  // the cage shaft's gate: open, closing, shut
     UiFrame,
     UiIcon,
     MinerBody,
@@ -91,6 +92,7 @@ enum class Kind : uint8_t {
     Flash,          // a soft round burst of light
     Wisp,           // a faint glow
     Steam,          // a steam puff, three frames
+    Splash,         // water thrown up round a wading miner's feet, two frames
     HurtPortrait,   // the colour portraits' hurt faces
     EmoteBalloon,   // an emote's balloon, two frames per emote
     Logo,           // the game's title lettering on its hanging sign

@@ -49,6 +49,10 @@ bool paint_campaign_menu(Canvas& c, uint32_t index);
 bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The run page's closed-node padlock and the crew's card portraits.
 bool paint_run_page(Canvas& c, Picture pic, uint32_t index);
+// The trick arenas' moving scenery: the trolley, the cage doors and the splash; false elsewhere.
+bool paint_scenery(Canvas& c, Picture pic, uint32_t index);
+// The census family of the scenery's pictures, its lamps, steam and dust included; empty else.
+std::string scenery_family(uint32_t index);
 // The opaque backdrop behind the main menu's stage, at either aspect.
 void paint_lobby(Canvas& c, uint32_t seed);
 

@@ -601,9 +601,9 @@ bool paint_world(Canvas& c, Picture pic, uint32_t index) {
             c.outline();
             return true;
         case Kind::Door: {
-            // 2434 a shut door; 2676-2687 the campaign's doors opening in six steps, first in a
-            // passage running up and down (the leaves part sideways), then in one running across
-            // (the gate rises). The last step of each is open: only the frame is left.
+            // 2676-2687 the campaign's doors opening in six steps, first in a passage running up
+            // and down (the leaves part sideways), then in one running across (the gate rises).
+            // The last step of each is open: only the frame is left.
             const uint32_t v = index >= 2676 && index <= 2687 ? index - 2676 : 0;
             const int open = static_cast<int>(v % 6);
             const bool rising = v >= 6;

@@ -2,19 +2,12 @@
 // four half-cell arms of the flame over it (the arena's flame layer leaves crystal cells out).
 #include <array>
 
+#include "client/src/render_maps/dress.hpp"
 #include "client/src/render_maps/inputs.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render_maps {
-
-namespace engine = dunavrel_engine;
-namespace er = dunavrel_engine::render;
-namespace core = dunavrel_core;
-namespace a = assets;
-using engine::Mut;
-using engine::transform::Transform;
-using engine::transform::Visibility;
 
 namespace {
 
@@ -42,11 +35,6 @@ er::LinearColor arm_colour(uint8_t effects) {
     return er::LinearColor{1.6f, 1.4f, 1.2f, 1.0f};
 }
 
-void place(Mut<Transform>& t, float x, float y, float z) {
-    const auto& at = t.get().translation;
-    if (at.x != x || at.y != y || at.z != z) t->translation = {x, y, z};
-}
-
 // The frame's half in texels of the atlas page: the frame is 16 world pixels a side.
 er::TexelRect half_of(uint64_t frame, const std::array<float, 4>& h) {
     const a::SpriteRect r = a::SPRITE_RECTS[frame < a::SPRITE_COUNT ? frame : 0];
@@ -58,10 +46,10 @@ er::TexelRect half_of(uint64_t frame, const std::array<float, 4>& h) {
 
 void update_crystal_flames(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    const session::Match* match = inputs::running_match(world);
-    const a::GameAssets* game_assets = inputs::game_assets(world);
-    if (match == nullptr || game_assets == nullptr) return;
-    const core::GameState& game = match->game;
+    const auto drawn = inputs::drawing(world);
+    if (!drawn) return;
+    const core::GameState& game = drawn->game;
+    const a::GameAssets* game_assets = &drawn->assets;
     const er::LinearColor arms_colour = arm_colour(inputs::effects(world));
     const core::Flame none{};
     const auto flame_at = [&](int32_t c, int32_t r) -> const core::Flame& {
@@ -77,7 +65,7 @@ void update_crystal_flames(engine::SystemCtx& ctx) {
             const bool hidden =
                 flame.burn == 0 || p == SHATTERED ||
                 (!itself && (piece.side > 3 || (flame.shape >> piece.side & 1) == 0));
-            v.set_if_neq(hidden ? Visibility::Hidden : Visibility::Inherited);
+            show(v, !hidden);
             if (hidden) return;
 
             const float x = static_cast<float>(16 * piece.col + 8);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
@@ -13,9 +14,18 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render_maps {
 
+// The names the scenery's files share.
+namespace engine = dunavrel_engine;
+namespace er = dunavrel_engine::render;
+namespace core = dunavrel_core;
+namespace a = assets;
+using engine::Mut;
+using engine::transform::Transform;
+using engine::transform::Visibility;
 using sprites::Sprite;
 
 namespace inputs {
@@ -26,6 +36,18 @@ inline const session::Match* running_match(const dunavrel_engine::World& world) 
 
 inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
     return world.get_resource<assets::GameAssets>();
+}
+
+// What a drawing system needs: the running match and the game's pictures; none without either.
+struct Drawing {
+    const dunavrel_core::GameState& game;
+    const assets::GameAssets& assets;
+};
+inline std::optional<Drawing> drawing(const dunavrel_engine::World& world) {
+    const session::Match* match = running_match(world);
+    const assets::GameAssets* pictures = game_assets(world);
+    if (match == nullptr || pictures == nullptr) return std::nullopt;
+    return Drawing{match->game, *pictures};
 }
 
 // The effects level 0 minimal, 1 low, 2 high; low while no settings are loaded.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "client/src/render_maps/cells.hpp"
+#include "client/src/render_maps/dress.hpp"
 #include "client/src/render_maps/inputs.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "core/src/maps/arena_tricks.hpp"
@@ -33,8 +34,6 @@ constexpr Rgb CAGE_WAIT{1.0f, 0.3f, 0.2f};
 // How far a trolley's beam reaches ahead of it, by direction (up, down, left, right).
 constexpr std::array<float, 4> BEAM_DX = {0.0f, 0.0f, -20.0f, 20.0f};
 constexpr std::array<float, 4> BEAM_DY = {20.0f, -20.0f, 0.0f, 0.0f};
-// A trolley that moved further than this in one step jumped: it is drawn where it is.
-constexpr int32_t JUMP = 255;
 
 Light round_light(float x, float y, float radius, float intensity, Rgb colour) {
     return Light{x, y, radius, intensity, colour, 1.0f};
@@ -83,14 +82,8 @@ void map_lights(const core::GameState& game, const TrolleyTrack& track, float al
             const bool waiting_lit = tr.countdown >= 1 && tr.countdown <= 60 && tr.stopped != 1;
             const bool rolling = tr.countdown == 0 && tr.stopped == 0;
             if (!waiting_lit && !rolling) continue;
-            float px = static_cast<float>(tr.x) / 16.0f, py = -static_cast<float>(tr.y) / 16.0f;
-            if (i < track.prev.size()) {
-                const auto [ox, oy] = track.prev[i];
-                if (std::abs(ox - tr.x) <= JUMP && std::abs(oy - tr.y) <= JUMP) {
-                    px = alpha * px + (1.0f - alpha) * (static_cast<float>(ox) / 16.0f);
-                    py = alpha * py + (1.0f - alpha) * (-static_cast<float>(oy) / 16.0f);
-                }
-            }
+            const auto [px, py] =
+                drawn_point({tr.x, tr.y}, i < track.prev.size() ? &track.prev[i] : nullptr, alpha);
             const float side = i < track.facing.size() && track.facing[i] == 2 ? -6.0f : 6.0f;
             out.push_back(round_light(px + side, py + 11.0f, 20.0f, 0.7f * k, TROLLEY_LAMP));
             const auto d = static_cast<size_t>(tr.dir);

@@ -10,6 +10,8 @@
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/render/assets.hpp"
+#include "engine/src/render/image.hpp"
 #include "engine/src/transform/transform.hpp"
 
 namespace dunavrel_client::render_maps {
@@ -32,20 +34,29 @@ constexpr int32_t CRYSTAL_PIECES = 5;
 constexpr uint8_t STEAM_PUFFS = 3;
 constexpr uint8_t JET_PUFFS = 5;
 
-uint32_t mix(uint32_t v) {
-    v ^= v >> 15;
-    v *= 0x2c1b3c6du;
-    return v ^ (v >> 12);
-}
-
 // The bottom edge of a row in world pixels, y up.
 float bottom_of(int32_t row) {
     return -16.0f * static_cast<float>(row + 1);
 }
 
+// The one white texel the ceiling shadows tint: a sprite without a picture draws nothing.
+struct WhiteTexel {
+    er::Handle<er::Image> image;
+};
+
+er::Handle<er::Image> white_texel(engine::World& world) {
+    if (const auto* made = world.get_resource<WhiteTexel>()) return made->image;
+    if (!world.contains_resource<er::Assets<er::Image>>()) return {};
+    const er::Handle<er::Image> image = world.resource_mut<er::Assets<er::Image>>()->add(
+        er::Image::filled(1, 1, {255, 255, 255, 255}));
+    world.insert_resource(WhiteTexel{image});
+    return image;
+}
+
 struct Spawner {
     engine::Commands& commands;
     const a::GameAssets& assets;
+    er::Handle<er::Image> white;
 
     Sprite sprite(uint64_t index, er::Vec2 anchor) const {
         Sprite s = a::atlas_sprite(assets, index);
@@ -100,6 +111,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
                     }
                 }
                 Sprite shade;
+                shade.image = s.white;
                 shade.color = er::LinearColor::srgb(0.06f, 0.03f, 0.02f, 0.0f);
                 shade.custom_size = er::Vec2{16.0f, 16.0f};
                 s.hidden(std::move(shade),
@@ -131,7 +143,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
 
     if (has_cell(layout, core::LayoutKind::Water))
         for (size_t p = 0; p < game.players.size(); ++p)
-            s.hidden(a::DUST_PUFFS[0], bottom, 0.0f, Splash{p});
+            s.hidden(a::WADING_SPLASHES[0], bottom, 0.0f, Splash{p});
 
     const auto stations =
         static_cast<uint64_t>(std::ranges::count_if(layout.cells, [](const core::LayoutCell& c) {
@@ -147,8 +159,8 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
     each_cell(core::LayoutKind::Cage, [&](int32_t c, int32_t r, size_t) {
         const float y = bottom_of(r);
         const float z = 10.0f + static_cast<float>(r + 1) / 512.0f;
-        s.hidden(s.sprite(a::DOOR[0], bottom), Transform::from_xyz(centre_x(c), y, z + 0.001f),
-                 CageDoor{c, r});
+        s.hidden(s.sprite(a::CAGE_DOORS[0], bottom),
+                 Transform::from_xyz(centre_x(c), y, z + 0.001f), CageDoor{c, r});
         s.hidden(s.sprite(a::SPARK_STREAK[0], centre),
                  Transform::from_xyz(centre_x(c), y + 18.0f, z + 0.0012f), CageLamp{c, r});
     });
@@ -157,10 +169,7 @@ void spawn_pieces(const Spawner& s, const core::GameState& game, const MapScene&
 }  // namespace
 
 SupportFlips support_flips(int32_t col, int32_t row) {
-    const auto c = static_cast<uint32_t>(col), r = static_cast<uint32_t>(row);
-    const uint32_t h1 = mix((c * 0x9e3779b1u) ^ (r * 0x85ebca77u));
-    const uint32_t h2 = mix((r * 0x9e3779b1u) ^ (c * 0x85ebca77u));
-    return {h1 % 2 == 0, h2 % 3 == 0};
+    return {render::cell_hash(col, row) % 2 == 0, render::cell_hash(row, col) % 3 == 0};
 }
 
 void spawn_map_pieces(engine::SystemCtx& ctx) {
@@ -177,7 +186,8 @@ void spawn_map_pieces(engine::SystemCtx& ctx) {
     if (key.mode == MODE_BATTLE_ROYALE) return;
     const a::GameAssets* found = inputs::game_assets(world);
     const a::GameAssets none{};
-    spawn_pieces(Spawner{commands, found != nullptr ? *found : none}, match->game, key);
+    spawn_pieces(Spawner{commands, found != nullptr ? *found : none, white_texel(world)},
+                 match->game, key);
 }
 
 }  // namespace dunavrel_client::render_maps

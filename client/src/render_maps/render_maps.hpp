@@ -109,6 +109,11 @@ struct SupportFlips {
 };
 [[nodiscard]] SupportFlips support_flips(int32_t col, int32_t row);
 
+// The dust over a covered cell starts 0.06 k later in the collapse, k = 0-3 by the cell's hash;
+// its frame (94-96) at collapse progress f (0 the prop starts cracking, 1 it comes down).
+[[nodiscard]] uint32_t dust_delay(int32_t col, int32_t row);
+[[nodiscard]] uint64_t dust_frame(float f, uint32_t k);
+
 // The scenery lights of a frame, appended to `out`: crystal glows, cracking props, trolley lamps
 // and beams, cage lamps; none at effects 0 or in battle royale. `alpha` is the blend between the
 // fixed steps, `t` real seconds.

@@ -55,15 +55,6 @@ void reset_map_scene(engine::SystemCtx& ctx) {
     world.insert_resource(TrolleyTrack{});
 }
 
-// The animations of the other pieces come with their own systems; until then they stay as
-// spawned, hidden, and keep their places in the chain.
-void update_ceiling_shadows(engine::SystemCtx&) {}
-void update_steam_jets(engine::SystemCtx&) {}
-void update_paint_overlay(engine::SystemCtx&) {}
-void update_splashes(engine::SystemCtx&) {}
-void animate_trolleys(engine::SystemCtx&) {}
-void update_cage_doors(engine::SystemCtx&) {}
-
 void plugin(engine::App& app) {
     engine::World& world = app.world();
     world.insert_resource(MapScene{});

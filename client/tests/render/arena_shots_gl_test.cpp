@@ -21,6 +21,10 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/dynamite.hpp"
+#include "core/src/maps/arena_tricks.hpp"
+#include "core/src/maps/game_map.hpp"
+#include "core/src/maps/grid_queries.hpp"
+#include "core/src/maps/tricks.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/modes/br_zone.hpp"
 #include "core/src/new_game.hpp"
@@ -516,6 +520,127 @@ TEST(ArenaShots, MinersOfEveryRaceABagAndAWinner) {
     winner.races.by_player = {0, 1, 2, 3};
     winner.worn.kinds = {{1, {}}, {2, {std::nullopt, row_of("comemoracao_fogos")}}, {5, {}}};
     shoot_miners(winner);
+}
+
+// The trick arenas' moving scenery. Ramal a few seconds in: its trolleys rolling between their
+// stations with their lamps lit.
+core::GameState ramal_trolleys() {
+    core::GameState g = arena_round(core::ArenaIndex::Ramal, 35);
+    g.events.clear();
+    return g;
+}
+
+// Two props of escorada begin to crack a moment before the picture, one well before the other,
+// so that the ceiling over the first is darker and sheds thicker dust.
+void crack_two_props(engine::World& world) {
+    core::GameState& g = world.resource_mut<session::Match>().bypass().game;
+    auto* props = std::get_if<core::PropsState>(&g.map);
+    if (props == nullptr) return;
+    props->hit.clear();
+    const uint16_t countdowns[] = {36, 64};
+    for (int32_t r = 0; r < g.height && props->hit.size() < std::size(countdowns); ++r)
+        for (int32_t c = 0; c < g.width && props->hit.size() < std::size(countdowns); ++c)
+            if (g.cell_at(c, r).kind() == core::CELL_PROP &&
+                (props->hit.empty() || std::abs(props->hit[0].x - c) > 3))
+                props->hit.push_back(core::HitProp{c, r, countdowns[props->hit.size()], 1});
+}
+
+// Termal's geysers of one phase erupt a few ticks before the picture: their jets are blowing.
+void geysers_erupt(engine::World& world) {
+    core::GameState& g = world.resource_mut<session::Match>().bypass().game;
+    const uint32_t period = core::vent_cycle(g).period;
+    for (int32_t r = 0; r < g.height; ++r)
+        for (int32_t c = 0; c < g.width; ++c)
+            if (core::vent_countdown(g, {c, r})) {
+                // Three ticks after this geyser's eruption; the frames left add the rest.
+                const uint32_t start = g.tick;
+                while (g.tick < start + period && *core::vent_countdown(g, {c, r}) != period - 3)
+                    ++g.tick;
+                return;
+            }
+}
+
+// Gaiolas: the first miner has stepped into a cage a moment before the picture and rides it; the
+// other pair waits out its reuse countdown, its lamps red.
+void ride_a_cage(engine::World& world) {
+    core::GameState& g = world.resource_mut<session::Match>().bypass().game;
+    auto* cages = std::get_if<core::CagesState>(&g.map);
+    if (cages == nullptr || cages->lifts.size() < 2) return;
+    for (core::CageLift& lift : cages->lifts) {
+        lift.state = core::CageLoad::Idle;
+        lift.cooldown = 0;
+    }
+    cages->step_off = 0;
+    const core::CellXY end = cages->lifts[0].ends[0];
+    g.players[0].x = core::cell_centre(end.x);
+    g.players[0].y = core::cell_centre(end.y);
+    g.players[0].ground = core::Ground::OnFloor;
+    g.players[0].alive = true;
+    core::lift_player_entry(g, 0);
+    cages->lifts[1].cooldown = core::LIFT_COOLDOWN_TICKS;
+}
+
+// A paint match on britagem: the floor painted round the belts, which still show over it.
+core::GameState paint_belts() {
+    core::MatchSetup setup;
+    setup.mode = core::Mode::Paint;
+    setup.rules = session::default_rules_for(core::Mode::Paint);
+    setup.players = 4;
+    setup.bots = 3;
+    setup.map_choice.builtin = core::ArenaIndex::Britagem;
+    core::GameState g = core::new_game(setup, 13);
+    for (int i = 0; i < 180 + 120; ++i) core::step_match(g);
+    auto& paint = std::get<core::PaintState>(g.mode_state);
+    for (int32_t r = 1; r + 1 < g.height; ++r)
+        for (int32_t c = 1; c + 1 < g.width; ++c) {
+            if (g.cell_at(c, r).kind() != core::CELL_FLOOR) continue;
+            const auto team = static_cast<uint8_t>((c < 7 ? 0 : 1) + (r < 6 ? 0 : 2));
+            if ((c * 5 + r * 3) % 7 == 0) continue;  // a few cells left bare
+            paint.painted_cells[core::cell_index(c, r, g.width)] = {1, team};
+            ++paint.painted_count[team];
+        }
+    g.events.clear();
+    return g;
+}
+
+TEST(ArenaShots, TheTrickArenasMovingScenery) {
+    const char* dir = std::getenv("DUNAVREL_ARENA_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ARENA_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    shoot(out / "ramal-trolleys.png", &ramal_trolleys);
+    shoot(
+        out / "escorada-dust.png", [] { return arena_round(core::ArenaIndex::Escorada, 33); },
+        false, &crack_two_props, 30);
+    shoot(
+        out / "termal-steam.png", [] { return arena_round(core::ArenaIndex::Termal, 37); }, false,
+        &geysers_erupt, 6);
+    shoot(
+        out / "gaiolas-cages.png", [] { return arena_round(core::ArenaIndex::Gaiolas, 39); }, false,
+        &ride_a_cage, 30);
+    shoot(out / "paint-belts.png", &paint_belts);
+
+    // Alagada: the miners held wading through its water.
+    MinerPlan wading;
+    wading.path = (out / "alagada-splashes.png").string();
+    wading.make = [] { return arena_round(core::ArenaIndex::Alagada, 41); };
+    wading.pose = [](core::GameState& g) {
+        std::vector<std::array<int32_t, 2>> water;
+        for (int32_t r = 0; r < g.height; ++r)
+            for (int32_t c = 0; c < g.width; ++c) {
+                const auto f = core::map_cell_at(g, c, r);
+                if (f && f->tag == core::FeatureTag::Water) water.push_back({c, r});
+            }
+        const core::Direction ways[] = {core::Direction::Right, core::Direction::Down,
+                                        core::Direction::Left, core::Direction::Up};
+        for (size_t i = 0; i < g.players.size() && !water.empty(); ++i) {
+            const auto [c, r] = water[(i * 5) % water.size()];
+            place(g.players[i], c, r, ways[i % 4], true);
+            g.players[i].alive = true;
+        }
+        g.dynamite.clear();
+    };
+    wading.races.by_player = {0, 1, 2, 3};
+    shoot_miners(wading);
 }
 
 }  // namespace
