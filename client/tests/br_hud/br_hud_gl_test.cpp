@@ -61,11 +61,10 @@ TEST(RoyaleHudShots, TheBattleRoyaleHudPictures) {
         driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
         driver.drawing(false);
         driver.start_match();
-        driver.frames(60 * 6);
-        // Held still from here, so that what the stage sets stays as it is.
-        core::GameState& game = driver.world().resource_mut<session::Match>()->game;
-        game.paused = true;
-        stage(driver, game);
+        driver.frames(60 * 10);
+        // The stage sets the players a few frames before the picture, which the steps between
+        // barely change.
+        stage(driver, driver.world().resource_mut<session::Match>()->game);
         driver.drawing(true);
         driver.frames(4);
         driver.save_window(out / name);
@@ -78,6 +77,7 @@ TEST(RoyaleHudShots, TheBattleRoyaleHudPictures) {
     shoot(1, "1440x810", false, "royale-hud-solo.png", [&](MatchDriver& d, core::GameState& g) {
         g.players[0].kick = g.players[0].glove = g.players[0].pickaxe = 1;
         g.players[0].breath = 4300;
+        for (const std::size_t out : {5, 9, 12}) g.players[out].alive = false;
         feed(d, {GameEvent::player_died(5, {core::DeathCauseKind::Flame, 0}),
                  GameEvent::player_died(9, {core::DeathCauseKind::Gas, 0}),
                  GameEvent::player_died(12, {core::DeathCauseKind::Flame, 7})});
@@ -99,10 +99,13 @@ TEST(RoyaleHudShots, TheBattleRoyaleHudPictures) {
         feed(d, {GameEvent::player_downed(0, core::OptSlot::some(17))});
     });
     shoot(1, "1440x810", false, "royale-spectate.png", [&](MatchDriver& d, core::GameState& g) {
+        // Out as the step puts a player out, its place among the 32 with it.
         g.players[0].alive = false;
-        g.players[0].dead_ticks = 61;
+        g.players[0].death_cause = {core::DeathCauseKind::Flame, 4};
+        std::get<core::BattleRoyaleState>(g.mode_state).eliminations.at(0) = {1, g.tick};
         feed(d, {GameEvent::player_died(0, {core::DeathCauseKind::Flame, 4})});
-        d.frames(30);
+        // The view turns to the watched player 60 steps later; the placing message has gone.
+        d.frames(60 * 4);
     });
     shoot(2, "540x1170", true, "royale-hud-touch.png", [&](MatchDriver& d, core::GameState& g) {
         const auto mates = mates_of_zero(g);
