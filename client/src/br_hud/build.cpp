@@ -9,6 +9,7 @@
 #include "client/src/br_hud/br_hud.hpp"
 #include "client/src/br_hud/inputs.hpp"
 #include "client/src/br_hud/logic.hpp"
+#include "client/src/br_hud/widgets.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/ui/components.hpp"
@@ -23,6 +24,7 @@ namespace ui = dunavrel_engine::ui;
 using engine::ChildCommands;
 using engine::Entity;
 using ui::Val;
+using widgets::text;
 
 constexpr float QUARTER_TURN_HALF = std::numbers::pi_v<float> / 4.0f;
 
@@ -42,16 +44,6 @@ struct Style {
     float bar_size() const { return large ? 8.5f : 9.0f; }
     float size(float normal) const { return inputs::scaled_size(normal, large); }
 };
-
-ui::Text text(std::string value, float size, LinearColor colour, bool shadow, bool wraps = false) {
-    ui::Text t;
-    t.text = std::move(value);
-    t.size = size;
-    t.color = colour;
-    if (shadow) t.shadow = ui::TextShadow{LinearColor::black(), {1.0f, 1.0f}};
-    t.linebreak = wraps ? engine::text::LineBreak::WordBoundary : engine::text::LineBreak::NoWrap;
-    return t;
-}
 
 ui::Node sized(float width, float height) {
     ui::Node n;

@@ -20,12 +20,8 @@ using engine::Entity;
 Entity spawn_row(ChildCommands& feed, FeedLine line, float now, bool large) {
     ui::Node node;
     node.padding = {ui::Val::px(3.0f), ui::Val::px(3.0f), ui::Val::px(1.0f), ui::Val::px(1.0f)};
-    ui::Text t;
-    t.text = std::move(line.text);
-    t.size = inputs::scaled_size(7.0f, large);
-    t.color = line.colour;
-    t.shadow = ui::TextShadow{LinearColor::black(), {1.0f, 1.0f}};
-    t.linebreak = engine::text::LineBreak::NoWrap;
+    ui::Text t =
+        widgets::text(std::move(line.text), inputs::scaled_size(7.0f, large), line.colour, true);
     return feed
         .spawn(node, DeathRow{now},
                ui::BackgroundColor{LinearColor::srgb(0.07f, 0.05f, 0.10f, 0.72f)},

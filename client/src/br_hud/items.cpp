@@ -26,12 +26,10 @@ void spawn_icon(ChildCommands& row, const assets::GameAssets& pages, uint64_t sp
 void spawn_number(ChildCommands& row, uint8_t value, bool large) {
     ui::Node n;
     n.margin.right = ui::Val::px(2.0f);
-    ui::Text t;
-    t.text = std::to_string(value);
-    t.size = inputs::scaled_size(8.0f, large);
-    t.color = LinearColor::white();
-    t.linebreak = engine::text::LineBreak::NoWrap;
-    row.spawn(n, std::move(t), ui::Pickable::ignore());
+    row.spawn(n,
+              widgets::text(std::to_string(value), inputs::scaled_size(8.0f, large),
+                            LinearColor::white(), false),
+              ui::Pickable::ignore());
 }
 
 void rebuild_row(engine::World& world, engine::Commands& commands, Entity row,

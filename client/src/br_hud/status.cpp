@@ -18,12 +18,9 @@ using engine::Entity;
 // The spectate text's panel: the watching word and the watched name over the switch hint.
 void spawn_spectate_panel(ChildCommands& strip, const std::string& name, LinearColor colour,
                           Language lang, bool large) {
+    // Free texts without a shadow.
     const auto plain = [&](std::string value, float size, LinearColor c) {
-        ui::Text t;
-        t.text = std::move(value);
-        t.size = inputs::scaled_size(size, large);
-        t.color = c;
-        return t;
+        return widgets::text(std::move(value), inputs::scaled_size(size, large), c, false, true);
     };
     ui::Node panel;
     panel.padding = {ui::Val::px(4.0f), ui::Val::px(4.0f), ui::Val::px(2.0f), ui::Val::px(2.0f)};

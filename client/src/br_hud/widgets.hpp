@@ -1,10 +1,13 @@
-// The battle-royale HUD's small writes to its widgets: the one entity of a marker, a child by
-// its place, and texts, colours, display modes and offsets written only when they change.
+// The battle-royale HUD's texts and small writes to its widgets: the one entity of a marker, a
+// child by its place, and texts, colours, display modes and offsets written only when they
+// change.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/query.hpp"
@@ -17,6 +20,19 @@ namespace dunavrel_client::br_hud::widgets {
 
 namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
+
+// A text of the HUD in the default font: on one line unless it `wraps`, with the black shadow
+// one pixel down and right when asked.
+inline ui::Text text(std::string value, float size, const engine::render::LinearColor& colour,
+                     bool shadow, bool wraps = false) {
+    ui::Text t;
+    t.text = std::move(value);
+    t.size = size;
+    t.color = colour;
+    if (shadow) t.shadow = ui::TextShadow{engine::render::LinearColor::black(), {1.0f, 1.0f}};
+    t.linebreak = wraps ? engine::text::LineBreak::WordBoundary : engine::text::LineBreak::NoWrap;
+    return t;
+}
 
 // The entity carrying `Marker` (and none of `Without`) when it is the only one.
 template <class Marker, class... Without>
