@@ -26,7 +26,7 @@ using engine::Entity;
 using ui::Val;
 using widgets::text;
 
-constexpr float QUARTER_TURN_HALF = std::numbers::pi_v<float> / 4.0f;
+constexpr float EIGHTH_TURN = std::numbers::pi_v<float> / 4.0f;
 
 LinearColor dark_outline() {
     return LinearColor::srgb(0.05f, 0.03f, 0.08f, 0.9f);
@@ -190,8 +190,8 @@ void spawn_team_panel(ChildCommands& root, const Style& st, uint64_t team_size) 
                         swatch.border = {Val::px(1.0f), Val::px(1.0f), Val::px(1.0f),
                                          Val::px(1.0f)};
                         r.spawn(swatch, ui::BorderColor::all(dark_outline()),
-                                ui::BackgroundColor{LinearColor::white()},
-                                turned(QUARTER_TURN_HALF), ui::Pickable::ignore());
+                                ui::BackgroundColor{LinearColor::white()}, turned(EIGHTH_TURN),
+                                ui::Pickable::ignore());
                         r.spawn(ui::Node{}, text("", st.size(7.0f), LinearColor::white(), true),
                                 ui::Pickable::ignore());
                         r.spawn(ui::Node{}, text("", st.size(7.0f), alarm_red(), true),
@@ -241,8 +241,7 @@ void spawn_tags_and_arrows(ChildCommands& root, const Style& st) {
                             const ui::BackgroundColor back{p.fill ? LinearColor::white()
                                                                   : dark_outline()};
                             if (p.turn)
-                                img.spawn(n, back, turned(QUARTER_TURN_HALF),
-                                          ui::Pickable::ignore());
+                                img.spawn(n, back, turned(EIGHTH_TURN), ui::Pickable::ignore());
                             else
                                 img.spawn(n, back, ui::Pickable::ignore());
                         }

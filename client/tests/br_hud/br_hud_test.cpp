@@ -388,5 +388,15 @@ TEST_F(BrHudApp, ArrowsTagsAndRowsOfATeam) {
     EXPECT_EQ(states, (std::vector<std::string>{"DOWN 16"}));
 }
 
+TEST_F(BrHudApp, MoreTeammatesOutOfViewThanArrows) {
+    // Teams of five: four teammates far to the right, 13 to 43 cells away.
+    start(royale({at(7, 6), at(50, 6), at(20, 6), at(40, 6), at(30, 6)}, 5));
+    std::vector<std::string> shown_labels;
+    for (const Entity a : all<AllyArrow>())
+        if (shown(a)) shown_labels.push_back(text(child(a, 1)));
+    EXPECT_EQ(shown_labels, (std::vector<std::string>{"13", "23", "33"}))
+        << "the nearest three, the farthest without";
+}
+
 }  // namespace
 }  // namespace dunavrel_client::br_hud
