@@ -1,6 +1,7 @@
 // The death feed: one row for each death, downing and rescue of the frame, at most four, each
 // gone once it is more than four seconds old.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/src/br_hud/br_hud.hpp"

@@ -1,4 +1,5 @@
 // The top bar's texts and radar bar, the downed label and the spectate text.
+#include <algorithm>
 #include <string>
 
 #include "client/src/br_hud/br_hud.hpp"

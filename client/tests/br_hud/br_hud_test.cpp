@@ -4,6 +4,7 @@
 // team rows and the tags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
