@@ -8,6 +8,7 @@
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/bench/bench.hpp"
 #include "client/src/boss_card/boss_card.hpp"
+#include "client/src/br_hud/br_hud.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign_hud/campaign_hud.hpp"
@@ -57,7 +58,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 38> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 39> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -83,6 +84,7 @@ constexpr std::array<ModulePlugin, 38> MODULE_PLUGINS = {{
     {"render_chefes", &render_chefes::plugin},
     {"hud", &hud::plugin},
     {"feed", &feed::plugin},
+    {"br_hud", &br_hud::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

@@ -40,6 +40,12 @@ struct Spectate {
     friend bool operator==(const Spectate&, const Spectate&) = default;
 };
 
+// The player the view and the match overlays show: `own` while it names a player who is alive
+// or has been out for at most 59 steps, then the watched player when that names one; else `own`,
+// which may name nobody.
+[[nodiscard]] uint64_t viewed_player(const dunavrel_core::GameState& game,
+                                     const Spectate& spectate);
+
 // One light source of the frame, in world units (y up).
 struct Light {
     float x = 0.0f;

@@ -113,11 +113,16 @@ uint64_t step_spectate(const std::vector<uint64_t>& alive, uint64_t candidate, b
     return alive[static_cast<std::size_t>(moved)];
 }
 
+uint64_t viewed_player(const GameState& game, const Spectate& spectate) {
+    const uint64_t own = spectate.own;
+    const bool own_out = !valid(game, own) || (!game.players[own].alive &&
+                                               game.players[own].dead_ticks > FOLLOW_DEAD_TICKS);
+    if (own_out && spectate.target && valid(game, *spectate.target)) return *spectate.target;
+    return own;
+}
+
 std::optional<uint64_t> followed_player(const GameState& game, const Spectate& spectate) {
-    uint64_t p = spectate.own;
-    const bool own_out = !valid(game, p) ||
-                         (!game.players[p].alive && game.players[p].dead_ticks > FOLLOW_DEAD_TICKS);
-    if (own_out && spectate.target && valid(game, *spectate.target)) p = *spectate.target;
+    const uint64_t p = viewed_player(game, spectate);
     if (!valid(game, p) || game.players[p].x == OFF_BOARD_X) return std::nullopt;
     return p;
 }

@@ -1,7 +1,7 @@
 // What the match setup reads of other modules, in one place: the atlas pictures and their
 // sizes, the texts, the menu's records and commands, the sounds, the picture animations, the
-// cosmetic catalogue and the core's maps; and the seams of the modules not built yet (the arena
-// pictures and map thumbnails, which hand out a blank image).
+// arena's player colours, the cosmetic catalogue and the core's maps; and the seams of the
+// modules not built yet (the arena pictures and map thumbnails, which hand out a blank image).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/render/render.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
@@ -26,6 +27,9 @@
 namespace dunavrel_client::match_screen::inputs {
 
 namespace ui = dunavrel_engine::ui;
+
+// The players' colours as the arena draws them: the four slots, then the further teams.
+inline constexpr const auto& PLAYER_COLOURS = render::PLAYER_COLOURS;
 
 // ---- Pictures of the atlas.
 

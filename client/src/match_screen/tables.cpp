@@ -45,17 +45,6 @@ constexpr std::array<std::array<uint8_t, 3>, dunavrel_core::ARENA_COUNT> ARENA_A
     {125, 156, 173},
 }};
 
-constexpr std::array<std::array<float, 3>, 8> TEAM_COLOURS = {{
-    {0.84f, 0.25f, 0.25f},
-    {0.24f, 0.47f, 0.86f},
-    {0.27f, 0.67f, 0.31f},
-    {0.66f, 0.33f, 0.78f},
-    {0.956863f, 0.556863f, 0.141176f},
-    {0.141176f, 0.737255f, 0.776471f},
-    {0.956863f, 0.501961f, 0.729412f},
-    {0.894118f, 0.901961f, 0.933333f},
-}};
-
 }  // namespace
 
 LinearColor mode_accent(Mode mode) {
@@ -77,7 +66,7 @@ LinearColor slot_colour(uint32_t slot) {
 }
 
 LinearColor team_colour(uint32_t team) {
-    const auto& c = TEAM_COLOURS[team % TEAM_COLOURS.size()];
+    const auto& c = inputs::PLAYER_COLOURS[team % inputs::PLAYER_COLOURS.size()];
     return LinearColor::srgb(c[0], c[1], c[2]);
 }
 

@@ -1,7 +1,8 @@
 // What the results read and write of other modules, in one place: the match, the settings and
 // texts, the assets and UI kit, the looks, the emotes, the menu navigation, the real-time clock,
-// the application state, the pause menu's frame highlight, and the modules not built yet
-// (rating question, crate opening, this device as a pad of another game), one seam each.
+// the application state, the pause menu's frame highlight, the arena's player colours, and the
+// modules not built yet (rating question, crate opening, this device as a pad of another game), one
+// seam each.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/render/render.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -29,6 +31,9 @@
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::results::inputs {
+
+// The players' colours as the arena draws them: the four slots, then the further teams.
+inline constexpr const auto& PLAYER_COLOURS = render::PLAYER_COLOURS;
 
 inline texts::Language language(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();

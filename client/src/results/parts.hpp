@@ -33,15 +33,9 @@ inline LinearColor lavender() {
     return LinearColor::srgb(0.7686f, 0.7294f, 0.8235f);
 }
 
-// The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB).
-inline constexpr std::array<std::array<float, 3>, 8> TEAM_COLOURS = {{{0.84f, 0.25f, 0.25f},
-                                                                      {0.24f, 0.47f, 0.86f},
-                                                                      {0.27f, 0.67f, 0.31f},
-                                                                      {0.66f, 0.33f, 0.78f},
-                                                                      {0.9569f, 0.5569f, 0.1412f},
-                                                                      {0.1412f, 0.7373f, 0.7765f},
-                                                                      {0.9569f, 0.502f, 0.7294f},
-                                                                      {0.8941f, 0.902f, 0.9333f}}};
+// The slot colours of the arena modes, then the four more of the battle-royale teams (sRGB): the
+// arena's own player colours.
+inline constexpr const std::array<std::array<float, 3>, 8>& TEAM_COLOURS = inputs::PLAYER_COLOURS;
 inline LinearColor srgb(const std::array<float, 3>& c) {
     return LinearColor::srgb(c[0], c[1], c[2]);
 }

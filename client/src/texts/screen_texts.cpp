@@ -1,4 +1,6 @@
-// The lookups of the match's texts and of the menu lists' own texts.
+// The lookups of the match's texts, the battle-royale death feed's among them, and of the menu
+// lists' own texts.
+#include "client/src/texts/feed_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
 #include "client/src/texts/match_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
@@ -17,6 +19,12 @@ std::string_view format_text(Language lang, FormatText key) {
 std::string_view pickup_word(Language lang, dunavrel_core::ItemKind kind) {
     const auto k = static_cast<std::size_t>(kind);
     return k < PICKUP_ROWS.size() ? PICKUP_ROWS[k][slot_of(lang)] : std::string_view{};
+}
+
+std::string_view feed_text(Language lang, FeedText key, bool own) {
+    if (own && std::to_underlying(key) < FEED_OWN_ROWS.size())
+        return row_text(FEED_OWN_ROWS, lang, key);
+    return row_text(FEED_ROWS, lang, key);
 }
 
 std::string_view list_text(Language lang, ListText key) {

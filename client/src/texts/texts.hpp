@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/list_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
@@ -56,6 +57,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view match_text(Language lang, MatchText key);
 [[nodiscard]] std::string_view format_text(Language lang, FormatText key);
 [[nodiscard]] std::string_view pickup_word(Language lang, dunavrel_core::ItemKind kind);
+// A sentence of the battle-royale death feed, for fmt; `own` asks for the form spoken to the
+// local player, which only the sentences about one player have (the others ignore it).
+[[nodiscard]] std::string_view feed_text(Language lang, FeedText key, bool own = false);
 
 // The menu lists' own words, an item's help line, the worded key names and why the online
 // session failed. The numbered lookups read a number past their table as its last row: close

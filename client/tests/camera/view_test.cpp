@@ -340,6 +340,40 @@ TEST(Spectate, CandidatesByTheirOrderOfPreference) {
     }
 }
 
+// The one rule of whom the view and the overlays show, and the followed player's extra test.
+TEST(Spectate, TheViewedPlayer) {
+    struct Case {
+        const char* name;
+        uint16_t own_dead_ticks;  // 0 with the own player alive
+        uint64_t own;
+        std::optional<uint64_t> target;
+        uint64_t viewed;
+    };
+    const Case cases[] = {
+        {"alive: the own player", 0, 0, 1, 0},
+        {"59 steps out: still the own player", 59, 0, 1, 0},
+        {"60 steps out: the watched player", 60, 0, 1, 1},
+        {"60 steps out, nobody watched", 60, 0, std::nullopt, 0},
+        {"60 steps out, the watched index names nobody", 60, 0, 9, 0},
+        {"an own index past the players: the watched player", 0, 5, 1, 1},
+        {"an own index past the players and nobody watched", 0, 5, std::nullopt, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState g = royale({player_at(3, 3, 0, c.own_dead_ticks == 0), player_at(9, 9, 1)});
+        g.players[0].dead_ticks = c.own_dead_ticks;
+        const Spectate s{c.target, c.own};
+        EXPECT_EQ(viewed_player(g, s), c.viewed);
+        const bool placed = c.viewed < g.players.size();
+        EXPECT_EQ(followed_player(g, s), placed ? std::optional<uint64_t>(c.viewed) : std::nullopt);
+    }
+    // The viewed player without a place on the board is shown but not followed.
+    GameState g = royale({player_at(3, 3, 0), player_at(9, 9, 1)});
+    g.players[0].x = OFF_BOARD_X;
+    EXPECT_EQ(viewed_player(g, Spectate{1, 0}), 0u);
+    EXPECT_EQ(followed_player(g, Spectate{1, 0}), std::nullopt);
+}
+
 TEST_F(ViewApp, BombAndDetonateStepThroughTheAlivePlayers) {
     std::vector<PlayerState> players;
     for (int i = 0; i < 8; ++i) players.push_back(player_at(i, 0, static_cast<uint8_t>(i), false));

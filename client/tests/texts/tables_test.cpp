@@ -14,6 +14,7 @@
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
+#include "client/src/texts/feed_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/journal_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
@@ -35,9 +36,12 @@ struct Table {
     std::string_view name;
     std::span<const TextRow> rows;
     bool formats = false;  // sentences with places ("{}") for fmt
+    // The forms spoken to the local player of these rows: a text either has no place of its own
+    // or is the other form's text in that language.
+    std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 28> TABLES = {{
+const std::array<Table, 30> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -54,6 +58,8 @@ const std::array<Table, 28> TABLES = {{
     {"match", MATCH_ROWS},
     {"format", FORMAT_ROWS, true},
     {"pickup", PICKUP_ROWS},
+    {"feed", FEED_ROWS, true},
+    {"feed own", FEED_OWN_ROWS, true, FEED_ROWS},
     {"list", LIST_ROWS},
     {"item hint", ITEM_HINT_ROWS},
     {"key name", KEY_NAME_ROWS},
@@ -69,14 +75,15 @@ const std::array<Table, 28> TABLES = {{
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 27> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 29> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 7},
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
-        {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12},
+        {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
+        {"feed own", 6},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -299,6 +306,10 @@ constexpr GivenRow GIVEN_ROWS[] = {
     {"colour", 1, "Azul", "Blue", "Azul"},
     {"colour", 2, "Verde", "Green", "Verde"},
     {"colour", 3, "Roxo", "Purple", "Morado"},
+    {"feed own", 0, "{} se explodiu", "You blew yourself up", "Te volaste"},
+    {"feed", 11, "{} resgatou você", "{} rescued you", "{} te rescató"},
+    {"feed", 4, "{} caiu com a própria dinamite", "{} went down from their own dynamite",
+     "{} cayó con su propia dinamita"},
 };
 
 // The text a public lookup gives for a row of a table, in one language.
@@ -325,6 +336,8 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
     if (table == "boss rank") return std::string(boss_rank_label(lang, k != 0));
     if (table == "boss tagline")
         return std::string(k == 11 ? golden_heart_tagline(lang) : boss_tagline(lang, k));
+    if (table == "feed") return std::string(feed_text(lang, static_cast<FeedText>(k)));
+    if (table == "feed own") return std::string(feed_text(lang, static_cast<FeedText>(k), true));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }
@@ -405,7 +418,11 @@ TEST(TextTables, EveryRowPassesTheLint) {
                              std::to_string(lang) + "] " + std::string(text));
                 ASSERT_FALSE(text.empty());
                 EXPECT_FALSE(is_blank(text.front()) || is_blank(text.back()));
-                EXPECT_EQ(placeholders(text), placeholders(en));
+                if (table.other_forms.empty()) {
+                    EXPECT_EQ(placeholders(text), placeholders(en));
+                } else if (!placeholders(text).empty()) {
+                    EXPECT_EQ(text, table.other_forms[key][lang]);
+                }
                 EXPECT_EQ(count_of(text, "…"), count_of(en, "…"));
                 EXPECT_EQ(count_of(text, "..."), dots_row ? 1U : 0U);
                 EXPECT_EQ(count_of(text, "\n"), count_of(en, "\n"));
