@@ -126,6 +126,13 @@ struct Miner {
 struct MinerShadow {
     uint8_t slot = 0;
 };
+// What a miner wears over its body, as the arena dresses its miners: the back piece, the
+// overalls in its slot's colour, the face and the hat; children of the miner.
+enum class MinerLayerKind : uint8_t { Back, Outfit, Face, Hat };
+struct MinerLayer {
+    uint8_t slot = 0;
+    MinerLayerKind kind = MinerLayerKind::Outfit;
+};
 struct Lamp {
     std::array<float, 3> color{};
     bool lit = false;

@@ -73,7 +73,7 @@ void update_campaign_map_lights(engine::SystemCtx& ctx) {
             const float s = 0.97f + 0.03f * std::sin(3.0f * t + p[0]);
             found.push_back(light(p, portal.radius * s, portal.intensity * s * f, portal.color));
         });
-        if (scene.built)
+        if (scene.built && !scene.node_cells.empty())
             found.push_back(light({scene.miner_pos[0], scene.miner_pos[1] + CREW_LIFT}, CREW_RADIUS,
                                   CREW_INTENSITY, CREW_COLOUR));
     } else if (look.light_factor > 0.0f) {

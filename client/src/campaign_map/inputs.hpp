@@ -97,9 +97,19 @@ inline std::vector<uint8_t> crew_races(const dunavrel_engine::World& world, std:
     if (crew == nullptr || !crew->crew) return looks::races_from_crew(n, nullptr, {}, 0);
     return looks::races_from_crew(n, nullptr, crew->crew->races, crew->crew->chosen);
 }
-// The first picture of a race's miner sheet, as the arena draws it.
-inline uint64_t miner_sheet(uint8_t race) {
-    return assets::RACE_BODIES[race < assets::RACE_BODIES.size() ? race : 0][0];
+// A race's miner pictures as the arena draws them: the first of its body sheet, its overalls,
+// its back pieces, faces and hats (both sheets in the frame order of the body's).
+struct RaceSheets {
+    uint64_t body = 0, outfit = 0, backs = 0, faces = 0, hats = 0;
+};
+inline RaceSheets race_sheets(uint8_t race) {
+    const std::size_t r = race < assets::RACE_BODIES.size() ? race : 0;
+    return {assets::RACE_BODIES[r][0], assets::RACE_OUTFITS[r][0], assets::RACE_BACKS[r][0],
+            assets::RACE_FACES[r][0], assets::RACE_HATS[r][0]};
+}
+// The overalls' colour of a crew slot, the arena's player colours.
+inline std::array<float, 3> slot_colour(uint8_t slot) {
+    return common::PLAYER_COLOURS[slot % 4];
 }
 inline uint8_t effects(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();

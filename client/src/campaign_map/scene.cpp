@@ -91,8 +91,15 @@ void spawn_fixed_entities(engine::Commands& commands, const assets::GameAssets& 
                        Piece{}, in_campaign());
     const auto hidden = render::Visibility::Hidden;
     for (uint8_t slot = 0; slot < 4; ++slot) {
-        commands.spawn(standing(pictures, inputs::MINER), Transform{}, hidden, Miner{slot, {}},
-                       Piece{}, in_campaign());
+        commands
+            .spawn(standing(pictures, inputs::MINER), Transform{}, hidden, Miner{slot, {}}, Piece{},
+                   in_campaign())
+            .with_children([&](engine::ChildCommands& worn) {
+                for (const MinerLayerKind kind : {MinerLayerKind::Back, MinerLayerKind::Outfit,
+                                                  MinerLayerKind::Face, MinerLayerKind::Hat})
+                    worn.spawn(standing(pictures, inputs::MINER), Transform{},
+                               render::Visibility::Inherited, MinerLayer{slot, kind});
+            });
         commands.spawn(standing(pictures, inputs::MINER_SHADOW), Transform{}, hidden,
                        MinerShadow{slot}, Piece{}, in_campaign());
     }

@@ -141,7 +141,10 @@ void Spawner::node(uint64_t i, float x, float y) {
                             ui::Pickable::ignore());
                 const LinearColor colour =
                     look.open ? LinearColor::white() : LinearColor::srgb(0.6f, 0.57f, 0.66f);
-                b.spawn(ui::Node{}, label_text(look.label, colour, large), ui::Pickable::ignore());
+                // The label keeps its width; a row wider than the plate spills out evenly.
+                ui::Node label;
+                label.flex_shrink = 0.0f;
+                b.spawn(label, label_text(look.label, colour, large), ui::Pickable::ignore());
                 for (std::size_t m = 0; m < look.medals.size(); ++m)
                     if (look.medals[m])
                         b.spawn(icon_node(6.0f), assets::atlas_image(pictures, inputs::MEDALS[m]),

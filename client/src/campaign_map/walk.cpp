@@ -1,6 +1,7 @@
 // The crew on the map: a new selection of an open node plans its route through the tunnels, the
 // crew walks it in a line behind the leader and gathers in a row where it stops, each miner in
 // its race's picture over its shadow.
+#include <algorithm>
 #include <cmath>
 
 #include "client/src/campaign_map/campaign_map.hpp"
@@ -45,6 +46,54 @@ void show(engine::Mut<Visibility>& v, bool shown) {
     v.set_if_neq(shown ? Visibility::Inherited : Visibility::Hidden);
 }
 
+// The layers over each shown miner's body, in the body's frame: the back piece and the hat by
+// facing (down while standing, up, or sideways), the overalls in the slot's colour, the face
+// unless walking away.
+void dress_miners(engine::World& world, const assets::GameAssets& pictures, const MapScene& s,
+                  const std::vector<uint8_t>& races, const std::array<uint64_t, 4>& frames,
+                  uint32_t n, bool mirrored) {
+    const bool up = s.miner_walking && s.miner_facing == motion::FACING_UP;
+    const bool sideways = s.miner_walking && (s.miner_facing == motion::FACING_LEFT ||
+                                              s.miner_facing == motion::FACING_RIGHT);
+    const uint64_t facing = up ? 1 : sideways ? 2 : 0;
+    world.query<const MinerLayer, sprites::Sprite, Transform, Visibility>().each(
+        [&](const MinerLayer& layer, engine::Mut<sprites::Sprite> sprite,
+            engine::Mut<Transform> transform, engine::Mut<Visibility> visibility) {
+            if (layer.slot >= n || layer.slot >= frames.size()) return;
+            const inputs::RaceSheets sheets = inputs::race_sheets(races[layer.slot]);
+            std::optional<uint64_t> picture;
+            float depth = 0.0f;
+            render::LinearColor colour = render::LinearColor::white();
+            switch (layer.kind) {
+                case MinerLayerKind::Back:
+                    picture = sheets.backs + facing;
+                    depth = up ? 0.00025f : -0.0001f;
+                    break;
+                case MinerLayerKind::Outfit: {
+                    picture = sheets.outfit + frames[layer.slot];
+                    depth = 0.0001f;
+                    const std::array<float, 3> c = inputs::slot_colour(layer.slot);
+                    colour = render::LinearColor::srgb(c[0], c[1], c[2]);
+                    break;
+                }
+                case MinerLayerKind::Face:
+                    if (!up) picture = sheets.faces + (sideways ? 1 : 0);
+                    depth = 0.0002f;
+                    break;
+                case MinerLayerKind::Hat:
+                    picture = sheets.hats + facing;
+                    depth = 0.0003f;
+                    break;
+            }
+            show(visibility, picture.has_value());
+            if (!picture) return;
+            sprites::set_sprite_frame(pictures, sprite, *picture);
+            sprite.set_if_neq(&sprites::Sprite::flip_x, mirrored);
+            sprite.set_if_neq(&sprites::Sprite::color, colour);
+            transform.set_if_neq(&Transform::translation, render::Vec3{0.0f, 0.0f, depth});
+        });
+}
+
 }  // namespace
 
 void walk_campaign_miner(engine::SystemCtx& ctx) {
@@ -58,11 +107,14 @@ void walk_campaign_miner(engine::SystemCtx& ctx) {
     motion::walk(s, s.miner_speed * dt);
 
     const auto [people, bots] = inputs::crew_count(world);
-    const uint32_t n = motion::crew_on_map(people, bots);
-    const std::vector<uint8_t> races = inputs::crew_races(world, n);
+    // A map without a node has no crew to show.
+    const uint32_t n = s.node_cells.empty() ? 0 : motion::crew_on_map(people, bots);
+    const std::vector<uint8_t> races = inputs::crew_races(world, std::max<uint32_t>(n, 1));
     const assets::GameAssets* pictures = inputs::game_assets(world);
     const float e = std::exp(-FOLLOW_RATE * dt);
     std::array<std::optional<std::array<float, 2>>, 4> placed;
+    std::array<uint64_t, 4> frames{};
+    const bool mirrored = s.miner_walking && s.miner_facing == motion::FACING_LEFT;
     world.query<Miner, sprites::Sprite, Transform, Visibility>().without<MinerShadow>().each(
         [&](engine::Mut<Miner> miner, engine::Mut<sprites::Sprite> sprite,
             engine::Mut<Transform> transform, engine::Mut<Visibility> visibility) {
@@ -73,9 +125,9 @@ void walk_campaign_miner(engine::SystemCtx& ctx) {
                 motion::miner_frame(slot, s.miner_walking, s.miner_facing, clock.t);
             if (pictures != nullptr)
                 sprites::set_sprite_frame(*pictures, sprite,
-                                          inputs::miner_sheet(races[slot]) + frame);
-            sprite.set_if_neq(&sprites::Sprite::flip_x,
-                              s.miner_walking && s.miner_facing == motion::FACING_LEFT);
+                                          inputs::race_sheets(races[slot]).body + frame);
+            sprite.set_if_neq(&sprites::Sprite::flip_x, mirrored);
+            if (slot < frames.size()) frames[slot] = frame;
             const std::array<float, 2> g =
                 motion::formation(slot, n, s.miner_walking, s.miner_facing);
             const std::array<float, 2> o = miner.get().offset;
@@ -97,6 +149,7 @@ void walk_campaign_miner(engine::SystemCtx& ctx) {
             transform.set_if_neq(&Transform::translation,
                                  render::Vec3{at[0], at[1] + 1.0f, SHADOW_Z});
         });
+    if (pictures != nullptr) dress_miners(world, *pictures, s, races, frames, n, mirrored);
 }
 
 }  // namespace dunavrel_client::campaign_map

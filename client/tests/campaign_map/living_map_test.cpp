@@ -132,6 +132,16 @@ TEST(MapCrew, ALockedNodeOrOneOffThePathsLeavesTheCrewWhereItStands) {
     EXPECT_EQ(rig.scene().miner_pos, before);
 }
 
+TEST(MapCrew, AMapWithoutNodesShowsNoCrew) {
+    LivingRig rig(4);
+    rig.step();
+    EXPECT_EQ(rig.shadows_shown(), 4u);
+    rig.world().resource_mut<MapScene>()->node_cells.clear();
+    rig.step();
+    for (const auto& m : rig.miners()) EXPECT_FALSE(m.shown);
+    EXPECT_EQ(rig.shadows_shown(), 0u);
+}
+
 TEST(MapCrew, ALongFrameWalksNoFurtherThanAFiftiethOfASecondTimesSpeed) {
     LivingRig rig(1, 0, true);
     rig.step();

@@ -57,6 +57,11 @@ void open_run_page(testing::MatchDriver& driver, const core::CampaignRun& run, c
     }
     driver.world().resource_mut<engine::NextState<common::AppState>>()->set(
         common::AppState::CampaignMap);
+    // Entering may open the run page on the run's suggested node; the scene is built again once
+    // the page opens on `at`, so that the crew stands there.
+    driver.frames(3);
+    driver.world().resource_mut<campaign_menu::MenuView>()->page =
+        campaign_menu::MenuPage::saved_games();
     driver.frame();
     auto v = driver.world().resource_mut<campaign_menu::MenuView>();
     v->page = campaign_menu::MenuPage::of(campaign_menu::PageTag::Run);
@@ -148,6 +153,7 @@ TEST(CampaignMapShots, TheCrewWalkingADragLowEffectsAndATouchScreen) {
         map_frames(driver, 20);
         campaign_menu::pick_campaign_node(driver.world(), "1-6");
         driver.world().flush();
+        map_frames(driver, 1);
         for (int i = 0; i < 200 && driver.world().resource<MapScene>().miner_path.size() > 6; ++i)
             map_frames(driver, 1);
         EXPECT_TRUE(driver.world().resource<MapScene>().miner_walking);
