@@ -1,8 +1,11 @@
 // The campaign world map, headless at the UI size of a 1440 x 810 window: the scene build of the
-// whole open mine (the layout, the looks, the chunk index and the fixed entities), and a frame
-// in which the view crosses a chunk border (one column of chunks despawned, one spawned with
-// its plates and labels, and the UI layout that follows).
+// whole open mine (the layout, the looks, the chunk index and the fixed entities); a frame in
+// which the view crosses a chunk border (one column of chunks despawned, one spawned with its
+// plates and labels, and the UI layout that follows); and the map's frame, the whole chain with
+// the crew walking across the mine while the mouse drags the view over chunk borders.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
@@ -16,6 +19,8 @@
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/input/mouse.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
@@ -32,8 +37,8 @@ struct MapApp {
     engine::App app;
 
     MapApp() {
-        app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
-                        &engine::ui::ui_plugin>();
+        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin,
+                        &engine::text::text_plugin, &engine::ui::ui_plugin>();
         app.init_state(client::common::AppState::CampaignMap);
         engine::World& w = app.world();
         w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
@@ -42,6 +47,7 @@ struct MapApp {
         w.insert_resource(client::assets::GameAssets{});
         w.insert_resource(client::camera::View{});
         w.insert_resource(client::camera::RenderTargets{});
+        w.insert_resource(client::camera::Lighting{});
         w.insert_resource(client::campaign_menu::MenuView{});
         // Every node cleared: the whole mine stands open, its secret nodes too.
         client::campaign::Campaign c;
@@ -61,6 +67,15 @@ struct MapApp {
     }
     void corner(float x, float y) {
         app.world().resource_mut<client::camera::RenderTargets>()->light_origin = {x, y};
+    }
+    // The canvas's corner where the camera subsystem puts it for the view's scroll.
+    void follow_view() {
+        const auto& v = app.world().resource<client::camera::View>();
+        const auto& t = app.world().resource<client::camera::RenderTargets>();
+        const float cx = v.scroll[0] + 8.0f * static_cast<float>(v.cols);
+        const float cy = 12.0f - v.scroll[1] - 8.0f * static_cast<float>(v.rows);
+        corner(cx - static_cast<float>(t.canvas[0]) / 2.0f,
+               cy + static_cast<float>(t.canvas[1]) / 2.0f);
     }
 };
 
@@ -103,5 +118,44 @@ void BM_FrameCrossingAChunkBorder(benchmark::State& state) {
     state.counters["built"] = scene.built ? 1.0 : 0.0;
 }
 BENCHMARK(BM_FrameCrossingAChunkBorder)->Unit(benchmark::kMicrosecond);
+
+// The chain of eight over the whole open mine: the crew walks from the start to the deepest node
+// and back while the held mouse drags the map 64 pixels (four cells, a chunk) up and down each
+// frame (the mine is narrower than the view, which stays centred across); the lights, plates,
+// cursor, bats and animations follow.
+void BM_MapFrameWalkingAndDragging(benchmark::State& state) {
+    MapApp m;
+    const core::MineMap& map = *core::campaign_catalog().map;
+    const std::string ends[2] = {map.inicio, map.no.back().id};
+    m.page(PageTag::Run);
+    m.app.world().resource_mut<client::campaign_menu::MenuView>()->node = ends[0];
+    m.app.update();
+    m.app.world().send(engine::input::MouseButtonInput{engine::input::MouseButton::Left,
+                                                       engine::input::ButtonState::Pressed});
+    m.app.update();
+    bool right = false;
+    std::size_t end = 0, walks = 0;
+    for (auto _ : state) {
+        const auto& scene = m.app.world().resource<client::campaign_map::MapScene>();
+        if (scene.miner_path.empty()) {
+            end = 1 - end;
+            m.app.world().resource_mut<client::campaign_menu::MenuView>()->node = ends[end];
+            ++walks;
+        }
+        right = !right;
+        m.app.world().send(engine::input::MouseMotion{{0.0f, right ? 64.0f : -64.0f}});
+        m.app.world().resource_mut<client::camera::Lighting>()->lights.clear();
+        m.app.update();
+        m.follow_view();
+    }
+    const auto& scene = m.app.world().resource<client::campaign_map::MapScene>();
+    state.counters["chunks"] = static_cast<double>(scene.loaded_chunks.size());
+    state.counters["walking"] = scene.miner_walking ? 1.0 : 0.0;
+    state.counters["dragging"] = scene.dragging ? 1.0 : 0.0;
+    state.counters["walks"] = static_cast<double>(walks);
+    state.counters["lights"] =
+        static_cast<double>(m.app.world().resource<client::camera::Lighting>().lights.size());
+}
+BENCHMARK(BM_MapFrameWalkingAndDragging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -99,6 +99,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{4007, 2, Kind::MapPiece, "MAP_JUNCTIONS"},
     KindRun{4009, 6, Kind::MapPiece, "MAP_OVERLAYS"},
     KindRun{4015, 18, Kind::MapPiece, "MAP_REQUIREMENT_ICONS"},
+    KindRun{10618, 2, Kind::MapPiece, "MAP_MINE_LAMP"},
     KindRun{4549, 2, Kind::PropCell, "BLINK_PROPS"},
     KindRun{9587, 136, Kind::SkinPortrait, "SKIN_PORTRAITS"},
     KindRun{9723, 1, Kind::Coin, "COIN"},

@@ -69,7 +69,7 @@ inline constexpr std::array PAGE_RUNS = {
     PageRun{8558, 583, 11, 68}, PageRun{9141, 446, 12, 205}, PageRun{9587, 103, 0, 237},
     PageRun{9690, 113, 3, 337}, PageRun{9803, 644, 2, 7},    PageRun{10447, 64, 3, 450},
     PageRun{10511, 33, 0, 340}, PageRun{10544, 56, 4, 0},    PageRun{10600, 3, 3, 514},
-    PageRun{10603, 15, 0, 373},
+    PageRun{10603, 15, 0, 373}, PageRun{10618, 2, 1, 531},
 };
 
 // A named run: the first index of a page run and the client's name of it.

@@ -21,7 +21,7 @@ struct PageSpec {
 
 inline constexpr auto PAGES = std::to_array<PageSpec>({
     {"ui_hd_0", 1384, 1.0f, 392, 64, 64},
-    {"world_base_0", 2019, 1.0f, 531, 64, 96},
+    {"world_base_0", 2019, 1.0f, 533, 64, 96},
     {"world_base_1", 2039, 1.0f, 651, 64, 96},
     {"world_base_2", 1178, 1.0f, 517, 64, 64},
     {"lobby_heroes_0", 1735, 1.0f, 56, 200, 240},

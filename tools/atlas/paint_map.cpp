@@ -1,6 +1,6 @@
 // The campaign world map's pictures: each region's rock walls, floors, lamp and level markers in
 // its own look (powder store, crystal, crusher, timbering, branch line, cages, thermal, flooded,
-// heart), the old mine's markers and start flag, the bosses' gates, the depth signs, the rail
+// heart), the old mine's markers, start flag and lamp, the bosses' gates, the depth signs, the rail
 // switches, the rails over themed floors, the requirement badges and the cursor.
 #include <algorithm>
 #include <array>
@@ -13,7 +13,8 @@ namespace dunavrel_tools::atlas {
 namespace {
 
 constexpr uint32_t CURSOR = 2696, NODE_MARKERS = 2723, REGION_BLOCKS = 3841, BOSS_MARKERS = 3985,
-                   SIGNS = 4005, JUNCTIONS = 4007, OVERLAYS = 4009, REQUIREMENTS = 4015;
+                   SIGNS = 4005, JUNCTIONS = 4007, OVERLAYS = 4009, REQUIREMENTS = 4015,
+                   MINE_LAMP = 10618;
 constexpr uint32_t BLOCK = 16, REGION_COUNT = 9;
 
 // A region's look: its rock from dark to light, its two floor tones and its two accents.
@@ -371,6 +372,27 @@ void lamp(Canvas& c, const RegionArt& a, bool flare) {
     c.outline();
 }
 
+// The old mine's lamp: a tin miner's lantern hung by its bail from a timber peg driven into the
+// rock, glass panes around the flame; the second frame burns brighter.
+void mine_lamp(Canvas& c, bool flare) {
+    const int w = c.width(), h = c.height();
+    const int cx = w / 2, base = h - 8;
+    c.rect(cx - 16, base - 44, 32, 6, pal::WOOD1);
+    c.rect(cx - 16, base - 44, 32, 2, pal::WOOD2);
+    c.rect(cx - 3, base - 46, 6, 10, pal::WOOD0);
+    c.line(cx - 6, base - 30, cx, base - 38, pal::IRON);
+    c.line(cx + 6, base - 30, cx, base - 38, pal::IRON);
+    c.rect(cx - 8, base - 31, 16, 3, pal::RUST);
+    const Rgba glow = flare ? pal::FIRE2 : pal::FIRE1;
+    c.rect(cx - 7, base - 28, 14, 19, mix(OLD_MINE.lamp, pal::OUTLINE, flare ? 2 : 5));
+    c.rect(cx - 5, base - 26, 10, 15, mix(OLD_MINE.lamp, glow, 8));
+    c.ellipse(cx, base - 17, 2, flare ? 5 : 4, flare ? Rgba{255, 250, 225, 255} : pal::FIRE2);
+    for (const int x : {cx - 8, cx - 1, cx + 6}) c.rect(x, base - 28, 2, 19, pal::RUST);
+    c.rect(cx - 9, base - 9, 18, 4, pal::RUST);
+    c.rect(cx - 7, base - 5, 14, 2, pal::IRON);
+    c.outline();
+}
+
 // ---- Markers ---------------------------------------------------------------------------------
 
 enum class Mark : uint8_t { Closed, Open, Cleared, Branch };
@@ -676,6 +698,7 @@ void marker(Canvas& c, void (*draw)(Canvas&)) {
 }  // namespace
 
 std::string map_family(uint32_t index) {
+    if (index >= MINE_LAMP && index < MINE_LAMP + 2) return "map markers, signs and rails";
     if (index >= REGION_BLOCKS && index < REGION_BLOCKS + BLOCK * REGION_COUNT)
         return std::string("map tiles ") + ARTS[(index - REGION_BLOCKS) / BLOCK].name;
     if (index >= BOSS_MARKERS && index < SIGNS) return "map boss gates";
@@ -734,6 +757,8 @@ bool paint_map(Canvas& c, Picture pic, uint32_t index) {
         return true;
     }
     if (index >= CURSOR && index < CURSOR + 2) return cursor(c, index == CURSOR + 1), true;
+    if (index >= MINE_LAMP && index < MINE_LAMP + 2)
+        return mine_lamp(c, index == MINE_LAMP + 1), true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -109,6 +110,13 @@ struct CampaignLayout {
     GridSet path_cells;  // every tunnel cell
     CellBounds cell_bounds;
 };
+
+// The crew's route from `start` to `goal` over `path_cells`, breadth first through the four
+// neighbours right, left, down, up (that order breaks ties between shortest routes): the cells
+// after `start` up to `goal`, front first. Empty when start is goal or no route joins them. The
+// start need not be a path cell.
+[[nodiscard]] std::deque<GridPoint> find_map_path(const GridSet& path_cells, GridPoint start,
+                                                  GridPoint goal);
 
 // The mine as far as the run has opened it.
 [[nodiscard]] CampaignLayout build_campaign_layout(const dunavrel_core::MineMap& map,

@@ -1,11 +1,12 @@
-// What the map layout reads of others: the core's node queries and trick names, and the names of
-// the atlas pictures it places.
+// What the map layout reads of others: the core's node queries, trick names and region lamp
+// colours, and the names of the atlas pictures it places.
 #pragma once
 
 #include <cstdint>
 
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/region_lights.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::campaign_layout::inputs {
@@ -18,7 +19,7 @@ inline constexpr uint64_t RAIL_FIRST = assets::TRACKS[0];
 inline constexpr uint64_t ROCK_WALLS[3] = {assets::BORDER_WALLS[0], assets::BORDER_WALLS[1],
                                            assets::BORDER_WALLS[2]};
 inline constexpr uint64_t SHADE_FIRST = assets::WALL_SHADOWS[0] - 1;  // shade v is FIRST + v
-inline constexpr uint64_t MINE_LAMP = assets::RAILS[2];
+inline constexpr uint64_t MINE_LAMP = assets::MAP_MINE_LAMP[0];       // two frames
 inline constexpr uint64_t REGION_BLOCKS = assets::MAP_REGION_BLOCKS[0];
 inline constexpr uint64_t OVERLAY_FIRST = assets::MAP_OVERLAYS[0];
 

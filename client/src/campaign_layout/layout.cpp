@@ -16,18 +16,6 @@ constexpr uint32_t HASH_X = 73856093u, HASH_Y = 19349663u;
 constexpr uint64_t BLOCK_STRIDE = 16, BLOCK_FLOORS = 4, BLOCK_LAMP = 6;
 // Wall variant by the cell hash mod 10: the plain wall in seven cases of ten.
 constexpr std::array<uint64_t, 10> WALL_VARIANTS = {0, 0, 0, 0, 0, 1, 2, 3, 0, 0};
-constexpr std::array<std::array<float, 3>, REGIONS> LAMP_COLORS = {{
-    {1.0f, 0.67f, 0.27f},
-    {0.35f, 0.78f, 0.94f},
-    {1.0f, 0.75f, 0.24f},
-    {1.0f, 0.71f, 0.35f},
-    {1.0f, 0.31f, 0.27f},
-    {0.75f, 0.88f, 1.0f},
-    {1.0f, 0.47f, 0.16f},
-    {0.43f, 1.0f, 0.71f},
-    {1.0f, 0.86f, 0.35f},
-}};
-constexpr std::array<float, 3> MINE_LAMP_COLOR = {1.0f, 0.72f, 0.38f};
 constexpr int32_t SIGN_SIDE = 3;
 
 // The joins of a tunnel cell with its four neighbours.
@@ -144,8 +132,9 @@ uint64_t region_block(uint8_t region) {
 }
 
 RegionLook region_look(uint8_t region) {
-    if (region >= REGIONS) return {inputs::MINE_LAMP, MINE_LAMP_COLOR};
-    return {region_block(region) + BLOCK_LAMP, LAMP_COLORS[region]};
+    const std::array<float, 3>& colour = core::region_lamp_colour(region);
+    if (region >= REGIONS) return {inputs::MINE_LAMP, colour};
+    return {region_block(region) + BLOCK_LAMP, colour};
 }
 
 CampaignLayout build_campaign_layout(const core::MineMap& map, const core::CampaignRun& run) {

@@ -126,6 +126,13 @@ struct Miner {
 struct MinerShadow {
     uint8_t slot = 0;
 };
+// What a miner wears over its body, as the arena dresses its miners: the back piece, the
+// overalls in its slot's colour, the face and the hat; children of the miner.
+enum class MinerLayerKind : uint8_t { Back, Outfit, Face, Hat };
+struct MinerLayer {
+    uint8_t slot = 0;
+    MinerLayerKind kind = MinerLayerKind::Outfit;
+};
 struct Lamp {
     std::array<float, 3> color{};
     bool lit = false;
@@ -162,6 +169,10 @@ struct FarBat {
 // one chunk of margin on every side.
 [[nodiscard]] ChunkRect chunk_rect_of_view(std::array<uint32_t, 2> size,
                                            std::array<float, 2> corner);
+// The cell the start flag stands in: two right of and one above the start node's cell, unless a
+// wall of the layout stands there and would hide it; then the tunnel cell around the start
+// nearest that place (the place itself when there is none).
+[[nodiscard]] GridPoint start_flag_cell(const CampaignLayout& layout, GridPoint start);
 // Every layout piece by its chunk, list by list in the order of `PieceKind`.
 [[nodiscard]] ChunkIndex index_chunks(const CampaignLayout& layout);
 

@@ -1,8 +1,9 @@
 // What the campaign map reads and writes of other modules, in one place: the campaign menu's
-// page, selection, node command and node-panel seam, the active run and the catalogue's campaign
-// map and levels, the campaign texts, the settings' language, the large-text flag, the atlas
-// pictures, the image store, the camera's canvas and view, and the names of the pictures it
-// shows.
+// page, selection, node command and node-panel seam, the active run, the crew and the
+// catalogue's campaign map and levels, the campaign texts, the settings' language and effects,
+// the large-text flag, the atlas pictures and sprite frames, the image store, the camera's
+// canvas, view and lighting, the real clock, the pointer and the window, and the names of the
+// pictures it shows.
 #pragma once
 
 #include <array>
@@ -18,15 +19,22 @@
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/looks/looks.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/mouse.hpp"
+#include "engine/src/input/touch.hpp"
 #include "engine/src/text/case_mapping.hpp"
+#include "engine/src/window/window.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::campaign_map::inputs {
@@ -59,6 +67,53 @@ inline MenuFacts menu(const dunavrel_engine::World& world) {
     const auto* view = world.get_resource<campaign_menu::MenuView>();
     if (view == nullptr) return {};
     return {view->page.tag == campaign_menu::PageTag::Run, view->node};
+}
+// The menu's selection alone, without a copy.
+inline std::string_view selected(const dunavrel_engine::World& world) {
+    const auto* view = world.get_resource<campaign_menu::MenuView>();
+    return view != nullptr ? std::string_view(view->node) : std::string_view();
+}
+
+// The real clock: this frame's seconds and the seconds since start.
+struct Clock {
+    float dt = 0.0f;
+    float t = 0.0f;
+};
+inline Clock real_clock(const dunavrel_engine::World& world) {
+    const auto* time = world.get_resource<dunavrel_engine::RealTime>();
+    if (time == nullptr) return {};
+    return {time->delta_secs(), dunavrel_engine::secs_f32(time->elapsed)};
+}
+
+// The crew on the map: the campaign's players and bots, and the race of each of them as the
+// level would dress them.
+inline std::pair<uint32_t, uint32_t> crew_count(const dunavrel_engine::World& world) {
+    const auto* c = world.get_resource<campaign::Campaign>();
+    return c != nullptr ? std::pair<uint32_t, uint32_t>{c->people, c->bots}
+                        : std::pair<uint32_t, uint32_t>{1, 0};
+}
+inline std::vector<uint8_t> crew_races(const dunavrel_engine::World& world, std::size_t n) {
+    const auto* crew = world.get_resource<looks::CampaignCrew>();
+    if (crew == nullptr || !crew->crew) return looks::races_from_crew(n, nullptr, {}, 0);
+    return looks::races_from_crew(n, nullptr, crew->crew->races, crew->crew->chosen);
+}
+// A race's miner pictures as the arena draws them: the first of its body sheet, its overalls,
+// its back pieces, faces and hats (both sheets in the frame order of the body's).
+struct RaceSheets {
+    uint64_t body = 0, outfit = 0, backs = 0, faces = 0, hats = 0;
+};
+inline RaceSheets race_sheets(uint8_t race) {
+    const std::size_t r = race < assets::RACE_BODIES.size() ? race : 0;
+    return {assets::RACE_BODIES[r][0], assets::RACE_OUTFITS[r][0], assets::RACE_BACKS[r][0],
+            assets::RACE_FACES[r][0], assets::RACE_HATS[r][0]};
+}
+// The overalls' colour of a crew slot, the arena's player colours.
+inline std::array<float, 3> slot_colour(uint8_t slot) {
+    return common::PLAYER_COLOURS[slot % 4];
+}
+inline uint8_t effects(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return static_cast<uint8_t>(s != nullptr ? s->effects : settings::EffectsLevel::Low);
 }
 
 inline std::optional<core::CampaignRun> active_run(const dunavrel_engine::World& world) {
@@ -123,6 +178,18 @@ inline WorldView world_view(const dunavrel_engine::World& world) {
     const auto* t = world.get_resource<camera::RenderTargets>();
     return t != nullptr ? WorldView{t->canvas, t->light_origin} : WorldView{};
 }
+// The view's tiles and its top-left corner, written only when it differs.
+inline std::array<uint32_t, 2> view_tiles(const dunavrel_engine::World& world) {
+    const auto* view = world.get_resource<camera::View>();
+    return view != nullptr ? std::array<uint32_t, 2>{view->cols, view->rows}
+                           : std::array<uint32_t, 2>{15, 13};
+}
+inline void set_view_corner(dunavrel_engine::World& world, std::array<float, 2> corner) {
+    if (auto view = world.get_resource_mut<camera::View>())
+        view.set_if_neq(&camera::View::scroll, corner);
+}
+using camera::Light;
+using camera::Lighting;
 // The world view's scroll back at its origin.
 inline void reset_view(dunavrel_engine::World& world) {
     if (auto view = world.get_resource_mut<camera::View>()) {

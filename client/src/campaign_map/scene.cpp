@@ -6,6 +6,7 @@
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_map/inputs.hpp"
 #include "client/src/campaign_map/looks.hpp"
+#include "client/src/campaign_map/motion.hpp"
 #include "client/src/campaign_map/pieces.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "engine/src/app/state.hpp"
@@ -24,7 +25,7 @@ namespace render = dunavrel_engine::render;
 namespace ui = dunavrel_engine::ui;
 using render::Transform;
 
-constexpr float CELL = 16.0f;
+using motion::CELL;
 constexpr int32_t UI_ROOT_Z = 4;
 constexpr float START_MARKER_LIFT = 0.5f;
 
@@ -43,25 +44,62 @@ void tear_down(engine::SystemCtx& ctx, MapScene& scene) {
     scene.last_chunk_rect.reset();
 }
 
+}  // namespace
+
+GridPoint start_flag_cell(const CampaignLayout& layout, GridPoint start) {
+    const GridPoint wanted{start.x + 2, start.y - 1};
+    const auto walled = [&](GridPoint c) {
+        return std::ranges::any_of(
+            layout.walls, [&](const campaign_layout::SpritePiece& w) { return w.cell == c; });
+    };
+    if (!walled(wanted)) return wanted;
+    // A wall would hide it: the open cell around the start nearest that place, the first
+    // found in rows from the top on a tie.
+    std::optional<GridPoint> best;
+    int64_t best_d = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const GridPoint c{start.x + dx, start.y + dy};
+            if ((dx == 0 && dy == 0) || !layout.path_cells.contains(c)) continue;
+            const int64_t ex = int64_t{c.x} - wanted.x, ey = int64_t{c.y} - wanted.y;
+            const int64_t d = ex * ex + ey * ey;
+            if (!best || d < best_d) {
+                best = c;
+                best_d = d;
+            }
+        }
+    return best.value_or(wanted);
+}
+
+namespace {
+
 void spawn_fixed_entities(engine::Commands& commands, const assets::GameAssets& pictures,
                           const core::MineMap& map, MapScene& scene) {
     if (const core::Node* start = core::node_by_id(map, map.inicio)) {
-        // The bottom centre of the cell two to the right and one up from the start node.
-        const float foot = -CELL * static_cast<float>(start->em.y);
+        // On the bottom centre of its cell, a little behind the walls of its row.
+        const GridPoint cell = start_flag_cell(scene.layout, start->em);
+        const float foot = -CELL * static_cast<float>(cell.y + 1);
         commands.spawn(standing(pictures, inputs::START_MARKER),
-                       Transform::from_xyz(CELL * static_cast<float>(start->em.x) + 40.0f, foot,
+                       Transform::from_xyz(CELL * static_cast<float>(cell.x) + 8.0f, foot,
                                            10.0f - foot / 8192.0f - START_MARKER_LIFT),
                        Piece{}, in_campaign());
     }
-    // The bats, the crew, its shadows and the cursor wait hidden at the origin until the
-    // systems that move them show them where they belong.
-    const auto hidden = render::Visibility::Hidden;
+    // The bats fly from this frame on; the crew, its shadows and the cursor wait hidden until
+    // their systems show them where they belong.
     for (const float phase : {0.0f, 2.7f})
-        commands.spawn(assets::atlas_sprite(pictures, inputs::FAR_BAT), Transform{}, hidden,
-                       FarBat{phase}, Piece{}, in_campaign());
-    for (uint8_t slot = 0; slot < 4; ++slot) {
-        commands.spawn(standing(pictures, inputs::MINER), Transform{}, hidden, Miner{slot, {}},
+        commands.spawn(assets::atlas_sprite(pictures, inputs::FAR_BAT), Transform{}, FarBat{phase},
                        Piece{}, in_campaign());
+    const auto hidden = render::Visibility::Hidden;
+    for (uint8_t slot = 0; slot < 4; ++slot) {
+        commands
+            .spawn(standing(pictures, inputs::MINER), Transform{}, hidden, Miner{slot, {}}, Piece{},
+                   in_campaign())
+            .with_children([&](engine::ChildCommands& worn) {
+                for (const MinerLayerKind kind : {MinerLayerKind::Back, MinerLayerKind::Outfit,
+                                                  MinerLayerKind::Face, MinerLayerKind::Hat})
+                    worn.spawn(standing(pictures, inputs::MINER), Transform{},
+                               render::Visibility::Inherited, MinerLayer{slot, kind});
+            });
         commands.spawn(standing(pictures, inputs::MINER_SHADOW), Transform{}, hidden,
                        MinerShadow{slot}, Piece{}, in_campaign());
     }

@@ -7,6 +7,7 @@
 
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_map/inputs.hpp"
+#include "client/src/campaign_map/motion.hpp"
 #include "client/src/campaign_map/pieces.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/check.hpp"
@@ -26,7 +27,8 @@ namespace ui = dunavrel_engine::ui;
 using render::LinearColor;
 using render::Transform;
 
-constexpr float CELL = 16.0f;
+using motion::CELL;
+using motion::cell_index;
 constexpr float GROUND_Z = 0.5f, OVERLAY_Z = 0.6f, SHADE_Z = 2.0f, JUNCTION_Z = 0.65f;
 constexpr float LAMP_LIFT = 12.0f, SIGN_LIFT = 4.0f, MARKER_LIFT = 3.0f;
 constexpr float LAMP_FPS = 6.0f, MARKER_FPS = 5.0f;
@@ -37,15 +39,6 @@ constexpr float LABEL_SIZE = 6.0f, LARGE_LABEL_SIZE = 7.5f;
 
 float depth_of(float world_y) {
     return 10.0f - world_y / 8192.0f;
-}
-
-// A world coordinate to a cell, held inside 32 bits; not a number gives 0.
-int32_t cell_index(float v) {
-    const double c = std::floor(static_cast<double>(v) / CELL);
-    if (std::isnan(c)) return 0;
-    if (c <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    if (c >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(c);
 }
 
 ui::Text label_text(std::string value, LinearColor colour, bool large) {
@@ -148,7 +141,10 @@ void Spawner::node(uint64_t i, float x, float y) {
                             ui::Pickable::ignore());
                 const LinearColor colour =
                     look.open ? LinearColor::white() : LinearColor::srgb(0.6f, 0.57f, 0.66f);
-                b.spawn(ui::Node{}, label_text(look.label, colour, large), ui::Pickable::ignore());
+                // The label keeps its width; a row wider than the plate spills out evenly.
+                ui::Node label;
+                label.flex_shrink = 0.0f;
+                b.spawn(label, label_text(look.label, colour, large), ui::Pickable::ignore());
                 for (std::size_t m = 0; m < look.medals.size(); ++m)
                     if (look.medals[m])
                         b.spawn(icon_node(6.0f), assets::atlas_image(pictures, inputs::MEDALS[m]),

@@ -10,6 +10,7 @@
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
+#include "core/src/campaign/region_lights.hpp"
 #include "core/src/maps/cage_queries.hpp"
 #include "core/src/new_game.hpp"
 
@@ -22,20 +23,6 @@ using camera::Light;
 namespace {
 
 using Rgb = std::array<float, 3>;
-
-// Row 0 the default scenery (theme 255), then themes 0-8.
-constexpr std::array<Rgb, 10> THEME_LIGHTS = {{
-    {1.0f, 0.72f, 0.38f},
-    {1.0f, 0.67f, 0.27f},
-    {0.35f, 0.78f, 0.94f},
-    {1.0f, 0.75f, 0.24f},
-    {1.0f, 0.71f, 0.35f},
-    {1.0f, 0.31f, 0.27f},
-    {0.75f, 0.88f, 1.0f},
-    {1.0f, 0.47f, 0.16f},
-    {0.43f, 1.0f, 0.71f},
-    {1.0f, 0.86f, 0.35f},
-}};
 
 // Item glows by item kind 2-18; the others glow blue.
 constexpr Rgb ITEM_GLOW_OTHER{0.45f, 0.65f, 1.0f};
@@ -98,8 +85,7 @@ struct ViewTest {
 }  // namespace
 
 Rgb theme_light_colour(uint8_t theme) {
-    const size_t row = static_cast<uint8_t>(theme + 1);
-    return row < THEME_LIGHTS.size() ? THEME_LIGHTS[row] : THEME_LIGHTS[0];
+    return core::region_lamp_colour(theme);
 }
 
 void arena_lights(const core::GameState& game, uint8_t effects, float t, std::vector<Light>& out) {

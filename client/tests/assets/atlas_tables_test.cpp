@@ -22,7 +22,7 @@ struct PageRow {
 
 constexpr std::array<PageRow, PAGE_COUNT> EXPECTED_PAGES = {{
     {"ui_hd_0", 1384, 1.0f, 392, 392},
-    {"world_base_0", 2019, 1.0f, 531, 1927},
+    {"world_base_0", 2019, 1.0f, 533, 1929},
     {"world_base_1", 2039, 1.0f, 651, 1003},
     {"world_base_2", 1178, 1.0f, 517, 517},
     {"lobby_heroes_0", 1735, 1.0f, 56, 56},
@@ -76,7 +76,7 @@ TEST(AtlasTables, PagesMatchThePageTable) {
         EXPECT_EQ(SHEET_RECTS[p].size(), EXPECTED_PAGES[p].rects);
         EXPECT_EQ(named[p], EXPECTED_PAGES[p].indices);
     }
-    EXPECT_EQ(SPRITE_TABLE.size(), 10618u);
+    EXPECT_EQ(SPRITE_TABLE.size(), 10620u);
 }
 
 TEST(AtlasTables, RectanglesLieInsideTheirPagesWithGapAndMargin) {
@@ -134,7 +134,7 @@ TEST(AtlasTables, NamedRowsKeepTheirPlaces) {
         {KEY_CAP[0], 0, 10, {1593, 1335, 40, 40}},          // screen-title frame
         {CREATURES_6[0], 20, 0, {1352, 1443, 160, 136}},    // default campaign creature
         {BOSS_PERFURATRIZ[8], 22, 8, {1738, 1, 192, 224}},  // first portrait of the first boss
-        {SPRITE_COUNT - 1, 0, 387, {1233, 1270, 64, 48}},   // the last sprite index
+        {UI_FRAMES_3[14], 0, 387, {1233, 1270, 64, 48}},    // the last of the UI's frames
     };
     for (const NamedRow& row : ROWS) {
         SCOPED_TRACE(row.index);

@@ -8,7 +8,7 @@
 
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
-#include "client/tests/campaign_menu/rig.hpp"
+#include "client/tests/campaign_map/map_rig.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/style.hpp"
 #include "generated/atlas/sprite_ids.hpp"
@@ -19,6 +19,7 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
+using testing::MapRig;
 
 TEST(MapChunks, CellsFallInTheChunkBelowAndLeft) {
     struct Case {
@@ -35,35 +36,6 @@ TEST(MapChunks, TheViewRectangleKeepsOneChunkOfMargin) {
     // A corner left of and below the origin reads floor rounding: cell -1 is chunk -1.
     EXPECT_EQ(chunk_rect_of_view({64, 64}, {-16.0f, -80.0f}), (ChunkRect{-2, 0, 1, 3}));
 }
-
-// The campaign menu's rig with the map: a run in slot 0 and the camera's view and canvas.
-class MapRig : public campaign_menu::testing::Rig {
-  public:
-    MapRig() : Rig({}, false) {
-        app.insert_resource(camera::View{});
-        app.insert_resource(camera::RenderTargets{});
-        app.add_plugins<&campaign_map::plugin>();
-        enter_campaign();
-        new_run(0);
-        campaign().selected_slot = 0;
-    }
-    const MapScene& scene() { return world().resource<MapScene>(); }
-    void open_run_page() {
-        view_mut()->page = campaign_menu::MenuPage::of(campaign_menu::PageTag::Run);
-        app.update();
-    }
-    // Puts the view's top-left corner at a world point.
-    void look_at(float x, float y) {
-        world().resource_mut<camera::RenderTargets>()->light_origin = {x, y};
-        app.update();
-    }
-    template <class T>
-    std::set<engine::Entity> with() {
-        std::set<engine::Entity> out;
-        world().query<const T>().each([&](engine::Entity e, const T&) { out.insert(e); });
-        return out;
-    }
-};
 
 TEST(MapScene, BuildsWhenTheRunPageOpensAndLoadsTheChunksInView) {
     MapRig rig;

@@ -20,6 +20,7 @@
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/transform/transform.hpp"
+#include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::render {
 namespace {
@@ -420,7 +421,7 @@ TEST(SetSpriteFrame, AnEqualFrameMarksNothing) {
     EXPECT_TRUE(sprites::set_sprite_frame(a, copy, 24));
     EXPECT_FALSE(sprites::set_sprite_frame(a, copy, 24));
     // Past the table: page 0, frame 0.
-    EXPECT_TRUE(sprites::set_sprite_frame(a, copy, 10618));
+    EXPECT_TRUE(sprites::set_sprite_frame(a, copy, assets::SPRITE_COUNT));
     EXPECT_EQ(copy.atlas->index, 0u);
     EXPECT_EQ(copy.image, a.pages[0].image);
 }
