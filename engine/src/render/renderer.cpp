@@ -344,7 +344,6 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
         if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
     }
     if (!present_bloom_) bloom_current_ = false;
-    // Only a partial frame whose window was drawn may keep the rest of the back buffer.
     // A frame drawn in part is copied out in part: its changes alone where the back buffer
     // holds the rest, else the whole window, after which it does. A frame drawn whole (a new
     // size among them) is swapped.
