@@ -102,6 +102,17 @@ struct RenderGl : ::testing::Test {
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
     }
+    // The window's cameras: one with a clear colour and one above it without, seeing layer 3,
+    // like the UI's.
+    void window_cameras() {
+        Camera below;
+        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
+        app.world().spawn(below, OrthographicProjection{});
+        Camera above;
+        above.order = 5;
+        above.clear_color = std::nullopt;
+        app.world().spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    }
     CapturedImage capture(RenderTarget source) {
         app.world().resource_mut<Screenshots>()->capture(source);
         app.update();
@@ -451,14 +462,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Handle<TintMaterial> tint =
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
     world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(-16, 4, 0));
-    // The window: a camera with a clear colour and one above it without, like the UI's.
-    Camera below;
-    below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
-    world.spawn(below, OrthographicProjection{});
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    window_cameras();
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
     sprite(green, {20, 3}, 8, 0, 2, {1, 1, 1, 1});
@@ -573,14 +577,7 @@ TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
     World& world = app.world();
     const Handle<Image> red = images().add(Image::filled(2, 2, {255, 40, 40, 255}));
     const Handle<Image> blue = images().add(Image::filled(2, 2, {40, 40, 255, 160}));
-    Camera below;
-    below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
-    world.spawn(below, OrthographicProjection{});
-    // The UI's way: a camera of its own over the first, its sprites on another layer.
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    window_cameras();
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     sprite(blue, {20, 8}, -12, -6, 0.5f, {1, 1, 1, 1});
     const Entity badge = sprite(blue, {5, 5}, -24, 16, 1, {1, 1, 1, 1});
