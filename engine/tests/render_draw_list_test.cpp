@@ -160,6 +160,48 @@ TEST_F(DrawListApp, ANinthPageOrAMeshStartsANewBatch) {
     EXPECT_EQ(got[1].images[0], pages[8]);
 }
 
+TEST_F(DrawListApp, ABatchTakesMorePagesOnlyWhileWhatItCoversStaysSmall) {
+    struct Piece {
+        bool page_b;
+        float side;  // square, world units
+    };
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;  // back to front
+        std::vector<uint32_t> counts;
+    };
+    // Seventeen sprites of 8 x 8 square units: of one page they all share a batch; taking turns
+    // between two pages, the batch's area beyond its first page reaches 1024 at the sixteenth.
+    const auto seventeen = [](bool alternate) {
+        std::vector<Piece> out;
+        for (int i = 0; i < 17; ++i) out.push_back({alternate && i % 2 == 1, 8});
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"small sprites of two pages share a batch", {{false, 8}, {true, 8}, {false, 8}}, {3}},
+        {"a large sprite draws alone before another page", {{false, 64}, {true, 8}}, {1, 1}},
+        {"and after one", {{true, 8}, {false, 64}}, {1, 1}},
+        {"a large sprite keeps the sprites of its own page", {{false, 64}, {false, 8}}, {2}},
+        {"many small sprites of one page", seventeen(false), {17}},
+        {"many small sprites of two pages", seventeen(true), {16, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Entity> spawned;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const Entity e = sprite(c.pieces[i].page_b ? page_b : page_a, static_cast<float>(i));
+            app.world().get_mut<Sprite>(e)->custom_size = Vec2{c.pieces[i].side, c.pieces[i].side};
+            spawned.push_back(e);
+        }
+        app.update();
+        std::vector<uint32_t> counts;
+        for (const DrawBatch& b : batches()) counts.push_back(b.count);
+        EXPECT_EQ(counts, c.counts);
+        for (const Entity e : spawned) app.world().despawn(e);
+        app.update();
+    }
+}
+
 TEST_F(DrawListApp, TiledSpritesBatchApartFromPlainOnes) {
     sprite(page_a, 1);
     const Entity tiled = sprite(page_a, 2);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -18,6 +19,7 @@
 #include "engine/src/render/material.hpp"
 #include "engine/src/render/render_plugin.hpp"
 #include "engine/src/render/render_stats.hpp"
+#include "engine/src/render/renderer.hpp"
 #include "engine/src/render/screenshot.hpp"
 #include "engine/src/render/sprite.hpp"
 #include "engine/src/window/window_plugin.hpp"
@@ -99,6 +101,17 @@ struct RenderGl : ::testing::Test {
         s.custom_size = size;
         s.color = tint;
         return app.world().spawn(s, Transform::from_xyz(x, y, z)).id();
+    }
+    // The window's cameras: one with a clear colour and one above it without, seeing layer 3,
+    // like the UI's.
+    void window_cameras() {
+        Camera below;
+        below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
+        app.world().spawn(below, OrthographicProjection{});
+        Camera above;
+        above.order = 5;
+        above.clear_color = std::nullopt;
+        app.world().spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
     }
     CapturedImage capture(RenderTarget source) {
         app.world().resource_mut<Screenshots>()->capture(source);
@@ -449,14 +462,7 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     const Handle<TintMaterial> tint =
         world.resource_mut<Assets<TintMaterial>>()->add({{1, 0.9f, 0.8f, 1}, picture});
     world.spawn(Mesh2d{quad}, MeshMaterial2d<TintMaterial>{tint}, Transform::from_xyz(-16, 4, 0));
-    // The window: a camera with a clear colour and one above it without, like the UI's.
-    Camera below;
-    below.clear_color = LinearColor{0.05f, 0.1f, 0.2f, 1};
-    world.spawn(below, OrthographicProjection{});
-    Camera above;
-    above.order = 5;
-    above.clear_color = std::nullopt;
-    world.spawn(above, OrthographicProjection{}, RenderLayers::layer(3));
+    window_cameras();
     const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
     const Entity gone = sprite(blue, {8, 4}, 14, -12, 3, {1, 1, 1, 1});
     sprite(green, {20, 3}, 8, 0, 2, {1, 1, 1, 1});
@@ -564,6 +570,73 @@ TEST_F(RenderGl, AFrameDrawnInPartShowsWhatTheWholeFrameWould) {
     images().add(Image::filled(1, 1, {0, 0, 0, 255}));
     const CapturedImage whole = capture(RenderTarget::window());
     EXPECT_EQ(part.rgba, whole.rgba) << "bloom under a clearing camera";
+}
+
+TEST_F(RenderGl, FramesShownInPartKeepTheRestOfTheWindow) {
+    ASSERT_TRUE(ready());
+    World& world = app.world();
+    const Handle<Image> red = images().add(Image::filled(2, 2, {255, 40, 40, 255}));
+    const Handle<Image> blue = images().add(Image::filled(2, 2, {40, 40, 255, 160}));
+    window_cameras();
+    const Entity mover = sprite(red, {6, 6}, 10, 10, 1, {1, 1, 1, 1});
+    sprite(blue, {20, 8}, -12, -6, 0.5f, {1, 1, 1, 1});
+    const Entity badge = sprite(blue, {5, 5}, -24, 16, 1, {1, 1, 1, 1});
+    world.insert(badge, RenderLayers::layer(3));
+    app.update();
+    const bool in_part = world.resource<window::WindowPlatform>().sdl->presents_part();
+    const std::shared_ptr<Renderer> renderer = world.resource<RendererState>().renderer;
+
+    // Several frames in a row each change a little; the last is captured as drawn, then drawn
+    // whole: the back buffer outside each frame's parts must still hold the frames before it.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the sprite moved left", [&] { world.get_mut<Transform>(mover)->translation.x = -20; }},
+        {"the sprite recoloured", [&] { world.get_mut<Sprite>(mover)->color.g = 0.2f; }},
+        {"the upper camera's sprite moved",
+         [&] { world.get_mut<Transform>(badge)->translation.y = 8; }},
+        {"both moved", [&] {
+             world.get_mut<Transform>(mover)->translation.x = 18;
+             world.get_mut<Transform>(badge)->translation.x = -10;
+         }}};
+    // Where the driver cannot show parts, every frame is shown whole.
+    const uint64_t window_pixels = 64u * 48u;
+    CapturedImage part;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        const uint64_t shown = stats().presented_pixels;
+        s.change();
+        if (i + 1 < steps.size())
+            app.update();
+        else
+            part = capture(RenderTarget::window());
+        const uint64_t area = stats().presented_pixels - shown;
+        if (!in_part) {
+            EXPECT_EQ(area, window_pixels) << s.what;
+            continue;
+        }
+        const auto part_shown = renderer->presented_part();
+        ASSERT_TRUE(part_shown.has_value()) << s.what << ": copied, not swapped";
+        if (i == 0) {
+            // The frame before was swapped, which leaves the back buffer undefined.
+            EXPECT_EQ(area, window_pixels) << s.what << ": the first copy is whole";
+            continue;
+        }
+        EXPECT_GT(area, 0u) << s.what;
+        EXPECT_LT(area, window_pixels / 3) << s.what << ": only around the changes";
+        for (const Renderer::PixelRect& r : *part_shown) {
+            EXPECT_FALSE(r.empty()) << s.what;
+            EXPECT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= 64 && r.y1 <= 48) << s.what;
+        }
+    }
+    images().add(Image::filled(1, 1, {0, 0, 0, 255}));
+    const uint64_t shown = stats().presented_pixels;
+    const CapturedImage whole = capture(RenderTarget::window());
+    EXPECT_EQ(stats().presented_pixels, shown + window_pixels) << "drawn whole";
+    EXPECT_FALSE(renderer->presented_part().has_value()) << "a frame drawn whole is swapped";
+    EXPECT_EQ(part.rgba, whole.rgba);
 }
 
 TEST_F(RenderGl, BloomAddedAtPresentShowsWhatBloomAddedIntoTheWindowWould) {

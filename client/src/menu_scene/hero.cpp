@@ -27,6 +27,9 @@ struct HeroDressState {
     // Unset before the first frame; then the look seen last (none when no look was worn).
     std::optional<std::optional<uint16_t>> last_look;
     float idle_time = 0.0f;
+    // The pulse step the shown idle pose was read in, and the idle time it was read at.
+    float idle_step = -1.0f;
+    float idle_shown = 0.0f;
 };
 
 void place(Mut<Transform>& t, float x, float y, float z, float sx, float sy) {
@@ -88,7 +91,14 @@ void dress_menu_hero(dunavrel_engine::SystemCtx& ctx) {
     state.last_race = race;
     state.last_look = look;
 
-    const HeroPose pose = cheering ? cheer_pose(c0) : idle_pose(state.idle_time);
+    // The idle loop is read once a step of the menus' pulse (and at its start), so its frames
+    // and breaths change on the frames the pulse draws anew, not between them.
+    const float step = inputs::step_time(t);
+    if (state.idle_time == 0.0f || step != state.idle_step) {
+        state.idle_step = step;
+        state.idle_shown = state.idle_time;
+    }
+    const HeroPose pose = cheering ? cheer_pose(c0) : idle_pose(state.idle_shown);
     const std::optional<uint16_t> slot = worn ? std::optional<uint16_t>(worn->slot) : std::nullopt;
     const uint32_t frame = hero_frame(slot, race, pose);
     const float s = worn ? (portrait ? 2.05f : 2.1f) : (portrait ? 0.96f : 0.92f);

@@ -1,6 +1,6 @@
 // What the menu stage reads of other modules, in one place: the pictures it shows by name, the
-// canvas and its touch layout, the frame clock, the settings it reads, the menu's screen, the map
-// that colours the stage and the worn character look.
+// canvas and its touch layout, the frame clock and the menus' pulse steps, the settings it reads,
+// the menu's screen, the map that colours the stage and the worn character look.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "client/src/fx/fx.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_scene/layout.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
@@ -56,6 +57,11 @@ inline float delta_secs(const dunavrel_engine::World& world) {
 inline float elapsed_secs(const dunavrel_engine::World& world) {
     const auto* t = world.get_resource<dunavrel_engine::FrameTime>();
     return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+// The start of the menus' pulse step holding frame time `t`: the stage's slow animations move on
+// with it, so that their changes fall on the frames the pulse draws anew anyway.
+inline float step_time(float t) {
+    return menu_ui::pulse_step_time(t);
 }
 
 // The effects level 0 minimal, 1 low, 2 high.

@@ -17,9 +17,6 @@ using render::Visibility;
 
 namespace {
 
-// How often a second the torches' flicker moves on.
-constexpr float FLICKER_STEPS = 12.0f;
-
 dunavrel_engine::DespawnOnExit<common::AppState> in_menu() {
     return {common::AppState::Menu};
 }
@@ -125,7 +122,9 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
         transform.set_if_neq(&Transform::scale, render::Vec3{1.0f, 1.0f, 1.0f});
     }
 
-    const LogoPlace logo_at = logo_place(c, t);
+    // The logo bobs in the pulse's steps, as the torches flicker.
+    const float step = inputs::step_time(t);
+    const LogoPlace logo_at = logo_place(c, step);
     if (auto logo = world.query<const Logo, Transform, Visibility>()
                         .without<MenuStageBackdrop>()
                         .single()) {
@@ -140,10 +139,9 @@ void animate_menu_backdrop(dunavrel_engine::SystemCtx& ctx) {
     const float w = static_cast<float>(c.width);
     const float h = static_cast<float>(c.height);
     const float l = levels.light;
-    // The torches flicker slowly: twelve steps a second are enough, and between them the light
-    // map and everything lit by it stay as they are.
-    const float flicker_t = std::floor(t * FLICKER_STEPS) / FLICKER_STEPS;
-    const float flicker = 0.94f + 0.06f * std::sin(4.5f * flicker_t);
+    // The torches flicker slowly, in the pulse's steps: between them the light map and everything
+    // lit by it stay as they are.
+    const float flicker = 0.94f + 0.06f * std::sin(4.5f * step);
     std::vector<camera::Light>& lights = lighting->lights;
     if (home) {
         const std::array<float, 3> warm{1.0f, 0.72f, 0.36f};

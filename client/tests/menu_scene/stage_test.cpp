@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "client/src/camera/camera.hpp"
@@ -12,6 +13,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_scene/layout.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -261,6 +263,45 @@ TEST_F(Stage, TheHeroStandsOnItsPedestalAndCheers) {
     world.flush();
     EXPECT_TRUE(lighting().lights.empty());
     EXPECT_EQ(particles_at(26.0f).size(), 1u);
+}
+
+TEST_F(Stage, AtHomeTheHeroAndTheLogoMoveOnlyOnThePulsesSteps) {
+    set_effects(settings::EffectsLevel::Low);
+    struct Seen {
+        Transform hero;
+        Transform logo;
+        std::optional<uint32_t> picture;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [&] {
+        const auto [e, sprite] = *world.query<const render::Sprite>().with<HeroFigure>().single();
+        return Seen{transform_of<HeroFigure>(), transform_of<Logo>(),
+                    sprite.atlas ? std::optional<uint32_t>(sprite.atlas->index) : std::nullopt};
+    };
+    const auto step_now = [&] {
+        return menu_ui::pulse_step_time(
+            engine::secs_f32(world.resource<engine::FrameTime>().elapsed));
+    };
+    // Four seconds at 50 frames a second, off the steps' edges: the idle loop (1.35 s) and the
+    // logo's bob move on, but only in frames where the menus' pulse starts a new step.
+    frame(backdrop, 0.02f, 0.003f);
+    frame(hero, 0.02f, 0.003f);
+    Seen last = seen();
+    float last_step = step_now();
+    size_t changes = 0;
+    for (int k = 1; k <= 200; ++k) {
+        const float t = 0.003f + 0.02f * static_cast<float>(k);
+        frame(backdrop, 0.02f, t);
+        frame(hero, 0.02f, t);
+        const Seen now = seen();
+        if (!(now == last)) {
+            ++changes;
+            EXPECT_NE(step_now(), last_step) << "a change inside a step, at " << t << " s";
+        }
+        last = now;
+        last_step = step_now();
+    }
+    EXPECT_GE(changes, 20u) << "the hero breathes and the logo bobs";
 }
 
 TEST_F(Stage, ALookOfTheCatalogueDressesTheHeroAndAnythingElseShowsTheRace) {

@@ -355,19 +355,23 @@ void DrawList::batches_for(RenderLayers layers, std::vector<SpriteInstance>& ins
         SpriteInstance instance = sprites_[entry.seq];
         // Tiled sprites draw apart from plain ones, which sample more cheaply.
         const bool tiled = instance.tiles[0] > 0.0f || instance.tiles[1] > 0.0f;
+        const float area = box_of(instance).area();
         DrawBatch* batch = batches.empty() || batches.back().mesh || batches.back().tiled != tiled
                                ? nullptr
                                : &batches.back();
         size_t slot = 0;
         if (batch != nullptr) {
             while (slot < batch->image_count && batch->images[slot] != image) ++slot;
-            if (slot == BATCH_TEXTURES) batch = nullptr;
+            const size_t pages = std::max<size_t>(batch->image_count, slot + 1);
+            const float extra = (batch->area + area) * static_cast<float>(pages - 1);
+            if (slot == BATCH_TEXTURES || !(extra <= BATCH_EXTRA_SAMPLED_AREA)) batch = nullptr;
         }
         if (batch == nullptr) {
             batches.push_back({false, {}, 0, static_cast<uint32_t>(instances.size()), 0, tiled});
             batch = &batches.back();
             slot = 0;
         }
+        batch->area += area;
         if (slot == batch->image_count) batch->images[batch->image_count++] = image;
         instance.slot = static_cast<float>(slot);
         instances.push_back(instance);

@@ -49,7 +49,13 @@ struct DrawBatch {
     uint32_t first = 0;
     uint32_t count = 0;
     bool tiled = false;  // a sprite of it repeats its frame
+    float area = 0.0f;   // the square world units its sprites' boxes cover, summed
 };
+
+// A software rasteriser samples every page of a batch for every pixel the batch covers: a
+// sprite joins a batch only while the batch's area times its pages beyond the first stays
+// within this many square world units, else it starts the next batch.
+inline constexpr float BATCH_EXTRA_SAMPLED_AREA = 1024.0f;
 
 // What a frame needs of a mesh's vertices to bound what it covers: its version, its local
 // bounding box and, for a four-corner mesh whose texture coordinates map linearly onto its

@@ -1,6 +1,9 @@
 // The render plugin and the frame system.
 #include "engine/src/render/render_plugin.hpp"
 
+#include <chrono>
+#include <vector>
+
 #include "engine/src/app/schedule.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/render/render_stats.hpp"
@@ -39,15 +42,26 @@ void render_frame(SystemCtx& ctx) {
     const window::WindowPlatform* platform = ctx.get_resource<window::WindowPlatform>();
     if (state == nullptr || !state->renderer || platform == nullptr || !platform->sdl) return;
     const window::Window& window = ctx.resource<window::Window>();
+    window::SdlPlatform& sdl = *platform->sdl;
+    const Renderer::BackBuffer back = !sdl.presents_part()     ? Renderer::BackBuffer::Swap
+                                      : sdl.back_buffer_kept() ? Renderer::BackBuffer::CopyKept
+                                                               : Renderer::BackBuffer::Copy;
     const bool drawn =
         state->renderer->render(ctx.world(), window.physical_width, window.physical_height,
-                                window.scale_factor, platform->sdl->take_redraw_request());
+                                window.scale_factor, sdl.take_redraw_request(), back);
     // An unchanged picture stays on screen; the loop still keeps the display's beat.
     if (drawn) {
-        // The swap hands the picture to the display; with a software rasteriser it also waits
-        // for the frame's drawing to finish and copies it out.
+        // The swap (or the copy of the changed parts) hands the picture to the display; with a
+        // software rasteriser it also waits for the frame's drawing to finish and copies it out.
         auto& stats = ctx.world().resource_mut<RenderStats>().bypass();
-        const auto spent = platform->sdl->present();
+        std::chrono::steady_clock::duration spent{};
+        if (const auto part = state->renderer->presented_part()) {
+            std::vector<window::PartRect> rects;
+            for (const Renderer::PixelRect& r : *part) rects.push_back({r.x0, r.y0, r.x1, r.y1});
+            spent = sdl.present_part(rects);
+        } else {
+            spent = sdl.present();
+        }
         if (stats.time_passes) add_pass_time(stats, "swap", spent);
     } else {
         platform->sdl->wait_for_next_frame();

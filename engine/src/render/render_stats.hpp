@@ -28,6 +28,9 @@ struct RenderStats {
     uint64_t frames = 0;
     uint64_t unchanged_frames = 0;
     uint64_t partial_frames = 0;  // drawn only where they changed (counted in `frames` too)
+    // Window pixels encoded and shown: the whole window a frame, or only its changed part where
+    // the window keeps its picture.
+    uint64_t presented_pixels = 0;
     uint64_t texture_uploads = 0;
     uint64_t target_creations = 0;
     uint64_t material_uploads = 0;

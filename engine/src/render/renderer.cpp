@@ -180,7 +180,7 @@ std::vector<Renderer::CameraView> Renderer::active_views(World& world) {
 }
 
 bool Renderer::render(World& world, uint32_t window_width, uint32_t window_height,
-                      float scale_factor, bool redraw) {
+                      float scale_factor, bool redraw, BackBuffer back) {
     RenderStats& stats = world.resource_mut<RenderStats>().bypass();
     const Assets<Image>* images = world.get_resource<Assets<Image>>();
     const Assets<Mesh>* mesh_store = world.get_resource<Assets<Mesh>>();
@@ -333,15 +333,36 @@ bool Renderer::render(World& world, uint32_t window_width, uint32_t window_heigh
     }
     present_bloom_ = std::nullopt;
     present_overlay_ = overlaid;
+    bool bloom_changed = false;
     if (bloom_at_present && window_drawn_) {
         // The bloom of an unchanged picture is still the one worked out last.
-        if (picture_changed || !bloom_current_)
+        if (picture_changed || !bloom_current_) {
+            bloom_changed = true;
             timed(stats, "bloom",
                   [&] { bloom_current_ = bloom_.run(window_buffer_, *bloom_at->bloom); });
+        }
         if (bloom_current_) present_bloom_ = bloom_keep(*bloom_at->bloom);
     }
     if (!present_bloom_) bloom_current_ = false;
-    timed(stats, "present", [&] { present(window_width, window_height); });
+    // A frame drawn in part is copied out in part: its changes alone where the back buffer
+    // holds the rest, else the whole window, after which it does. A frame drawn whole (a new
+    // size among them) is swapped.
+    present_copies_ = back != BackBuffer::Swap && partial && !window_whole && window_width > 0 &&
+                      window_height > 0;
+    const bool in_part = present_copies_ && back == BackBuffer::CopyKept && window_drawn_;
+    present_part_.clear();
+    if (in_part)
+        plan_present_part(window_width, window_height, bloom_changed);
+    else if (present_copies_)
+        present_part_.push_back(
+            {0, 0, static_cast<int32_t>(window_width), static_cast<int32_t>(window_height)});
+    if (present_copies_) {
+        for (const PixelRect& r : present_part_)
+            stats.presented_pixels += uint64_t(r.x1 - r.x0) * uint64_t(r.y1 - r.y0);
+    } else {
+        stats.presented_pixels += uint64_t{window_width} * window_height;
+    }
+    timed(stats, "present", [&] { present(window_width, window_height, in_part); });
     serve_screenshots(world, window_width, window_height);
     // A mesh waiting for its textures is drawn once they come, whatever else stays the same.
     shown_complete_ = stats.meshes_not_ready == 0;
@@ -729,10 +750,48 @@ void Renderer::clear_overlay(std::span<const PixelRect> clip) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::present(uint32_t width, uint32_t height) {
+void Renderer::plan_present_part(uint32_t width, uint32_t height, bool bloom_changed) {
+    const PixelRect window{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    // A new bloom spreads over the whole window.
+    if (bloom_changed) {
+        present_part_.push_back(window);
+        return;
+    }
+    std::vector<PixelRect> rows_down;
+    for (const GLuint fbo : {window_buffer_.fbo, present_overlay_ ? overlay_.fbo : GLuint{0}}) {
+        if (fbo == 0) continue;
+        for (const PixelRect& r : damage_of(fbo)) rows_down.push_back(r.intersect(window));
+    }
+    // The overlay's changes may overlap the picture's: joined, so no pixel is shown twice.
+    for (size_t i = 0; i < rows_down.size(); ++i) {
+        if (rows_down[i].empty()) continue;
+        for (size_t j = i + 1; j < rows_down.size(); ++j)
+            if (!rows_down[j].empty() && !rows_down[i].intersect(rows_down[j]).empty()) {
+                rows_down[i] = rows_down[i].unite(rows_down[j]);
+                rows_down[j] = PixelRect{};
+                j = i;
+            }
+    }
+    // The window buffer's row 0 is the top one, the back buffer's the bottom one.
+    const auto h = static_cast<int32_t>(height);
+    for (const PixelRect& r : rows_down)
+        if (!r.empty()) present_part_.push_back({r.x0, h - r.y1, r.x1, h - r.y0});
+}
+
+void Renderer::present(uint32_t width, uint32_t height, bool in_part) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    if (in_part) {
+        // The rest of the back buffer already shows the picture.
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : present_part_) {
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            present(width, height, false);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
     if (!window_drawn_ || window_buffer_.texture == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);

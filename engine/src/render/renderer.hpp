@@ -49,8 +49,13 @@ class Renderer {
     // added as the frame is presented, and the window cameras after it draw into an overlay put
     // over the bloomed picture then, so the window too is drawn in part; an overlay camera with
     // a clear colour or a material that does not blend draws the window whole instead.
+    // `back` says what the caller can do with the window's back buffer: with `Swap` each drawn
+    // frame is shown whole. With `Copy` and `CopyKept` a frame drawn in part may be shown by
+    // copying rectangles of the back buffer, which then keeps the whole picture; with
+    // `CopyKept` it already holds the picture shown, so only what changed is encoded into it.
+    enum class BackBuffer { Swap, Copy, CopyKept };
     bool render(World& world, uint32_t window_width, uint32_t window_height, float scale_factor,
-                bool redraw = false);
+                bool redraw = false, BackBuffer back = BackBuffer::Swap);
 
     // A rectangle of a target's pixels, x0..x1 and y0..y1 half-open, row 0 the target's first.
     struct PixelRect {
@@ -62,6 +67,14 @@ class Renderer {
         PixelRect intersect(const PixelRect& o) const;
         PixelRect unite(const PixelRect& o) const;
     };
+
+    // After a drawn frame: none when it is to be shown whole by a swap, else the rectangles of
+    // the back buffer to copy to the window (row 0 at the bottom, apart from one another; no
+    // rectangle when the window's picture did not change).
+    [[nodiscard]] std::optional<std::span<const PixelRect>> presented_part() const {
+        if (!present_copies_) return std::nullopt;
+        return std::span<const PixelRect>(present_part_);
+    }
 
   private:
     Renderer() = default;
@@ -93,7 +106,11 @@ class Renderer {
     void add_damage(GLuint fbo, const PixelRect& rect);
     // Clears the overlay to nothing within `clip`, or whole when it is empty.
     void clear_overlay(std::span<const PixelRect> clip);
-    void present(uint32_t width, uint32_t height);
+    // Encodes the window buffer into the back buffer: whole, or within `present_part_` when
+    // the back buffer keeps the rest.
+    void present(uint32_t width, uint32_t height, bool in_part);
+    // The window's changed rectangles of a partial frame, row 0 at the bottom.
+    void plan_present_part(uint32_t width, uint32_t height, bool bloom_changed);
     void serve_screenshots(World& world, uint32_t width, uint32_t height);
 
     GpuImages images_;
@@ -130,6 +147,8 @@ class Renderer {
     // The changed rectangles of each target of a partial frame, apart from one another.
     std::vector<std::pair<GLuint, std::vector<PixelRect>>> damage_;
     static constexpr size_t DAMAGE_RECTS = 6;
+    std::vector<PixelRect> present_part_;
+    bool present_copies_ = false;
 };
 
 }  // namespace dunavrel_engine::render

@@ -118,9 +118,12 @@ std::expected<std::unique_ptr<SdlPlatform>, WindowError> SdlPlatform::open(
     platform->applied_width_ = static_cast<std::uint32_t>(w);
     platform->applied_height_ = static_cast<std::uint32_t>(h);
 
+    platform->part_copier_ = find_part_copier(platform->window_);
+
     const int gl = epoxy_gl_version();
-    log->info("window {}x{} \"{}\", OpenGL {}.{}, {}", w, h, config.title, gl / 10, gl % 10,
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    log->info("window {}x{} \"{}\", OpenGL {}.{}, {}{}", w, h, config.title, gl / 10, gl % 10,
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              platform->part_copier_ ? ", shows changed parts alone" : "");
     return platform;
 }
 
@@ -279,6 +282,30 @@ void SdlPlatform::clear_and_present(const ClearColor& color) {
 std::chrono::steady_clock::duration SdlPlatform::present() {
     const auto start = FramePacer::Clock::now();
     SDL_GL_SwapWindow(window_);
+    back_kept_ = false;
+    return paced_since(start);
+}
+
+std::chrono::steady_clock::duration SdlPlatform::present_part(std::span<const PartRect> parts) {
+    const auto start = FramePacer::Clock::now();
+    if (!part_copier_) {
+        SDL_GL_SwapWindow(window_);
+        back_kept_ = false;
+        return paced_since(start);
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    for (const PartRect& r : parts) {
+        const PartRect cut{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, w),
+                           std::min(r.y1, h)};
+        if (cut.x0 < cut.x1 && cut.y0 < cut.y1) copy_part(*part_copier_, cut);
+    }
+    back_kept_ = true;
+    return paced_since(start);
+}
+
+std::chrono::steady_clock::duration SdlPlatform::paced_since(FramePacer::Clock::time_point start) {
     // The beat is kept with vertical sync too, for the frames that are not presented.
     const auto now = FramePacer::Clock::now();
     const auto wait = pacer_.wait_after(now);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/sdl_events.hpp"
 #include "engine/src/window/frame_pacer.hpp"
+#include "engine/src/window/part_copy.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_engine::window {
@@ -64,6 +67,17 @@ class SdlPlatform {
     // Returns how long the swap itself took, the wait for the next beat left out.
     std::chrono::steady_clock::duration present();
 
+    // Whether `present_part` may be used: the driver copies parts of the back buffer and the
+    // platform paces the frames (a copy has no vertical sync to wait on).
+    [[nodiscard]] bool presents_part() const { return part_copier_.has_value() && self_paced_; }
+    // Whether the back buffer holds the picture shown: the last frame was shown by
+    // `present_part`, not by a swap, which leaves the back buffer undefined.
+    [[nodiscard]] bool back_buffer_kept() const { return back_kept_; }
+    // Shows only the rectangles `parts` of the drawn frame, in the drawable's pixels with row 0
+    // at the bottom (cut to the drawable); the back buffer keeps the whole picture. Paced and
+    // timed as `present`; with no rectangle it shows nothing and only waits for the next beat.
+    std::chrono::steady_clock::duration present_part(std::span<const PartRect> parts);
+
     // Waits for the next beat without showing anything new: for a frame whose picture did
     // not change, which has no swap to wait on.
     void wait_for_next_frame();
@@ -84,6 +98,8 @@ class SdlPlatform {
     void open_controller(int device_index, PlatformEvents& out);
     void close_controller(std::int32_t instance_id, PlatformEvents& out);
     void set_swap_interval(PresentMode mode);
+    // The time since `start`, then the wait for the next beat when the platform paces.
+    std::chrono::steady_clock::duration paced_since(FramePacer::Clock::time_point start);
 
     struct Controller {
         std::int32_t instance_id;
@@ -103,6 +119,8 @@ class SdlPlatform {
     bool self_paced_ = false;
     bool redraw_requested_ = true;
     FramePacer pacer_{FramePacer::period_of(0)};
+    std::optional<PartCopier> part_copier_;
+    bool back_kept_ = false;
 };
 
 }  // namespace dunavrel_engine::window
