@@ -102,9 +102,11 @@ uint64_t skin_sheet(uint64_t cosmetic) {
 
 // The colour row of the player at `index`: its slot's, in battle royale its team's.
 Rgb player_colour(const core::GameState& game, size_t index, uint8_t team_size) {
-    if (royale_of(game))
-        return TEAM_COLOURS[team_size > 1 ? game.players[index].team & 7u : index & 7u];
-    return TEAM_COLOURS[std::min<size_t>(index, 3)];
+    const size_t row = !royale_of(game) ? std::min<size_t>(index, 3)
+                       : team_size > 1  ? game.players[index].team & 7u
+                                        : index & 7u;
+    const auto& c = arena::PLAYER_COLOURS[row];
+    return {c[0], c[1], c[2]};
 }
 
 // A miner without a skin is drawn as the arena draws it, layer by layer: the race's back piece,
@@ -365,7 +367,8 @@ PicturePlan plan_arena_picture(const ArenaPictureKey& key,
                                       static_cast<float>(CELL * r + 8), random ? 24.0f : 16.0f,
                                       crate_glow, 1.0f, 0.8f, 0.3f});
     if (!royale) {
-        const Rgb corner = THEME_LIGHTS[static_cast<uint8_t>(theme + 1)];
+        const auto [cr, cg, cb] = arena::theme_light_colour(theme);
+        const Rgb corner{cr, cg, cb};
         const float right = static_cast<float>(CELL * game.width + 24);
         const auto corners = [&](float y, float intensity) {
             if (!(intensity > 0.0f)) return;

@@ -1,6 +1,5 @@
-// The painter's colour and sprite tables: the player and team colours, the cave texture's tint
-// and the corner lights' colour of each scenery theme, and the body sheet of each cosmetic row.
-// Data only.
+// The painter's tables: the cave texture's tint by scenery theme, the skin sheet of each
+// cosmetic row and the frame of each facing. Data only.
 #pragma once
 
 #include <array>
@@ -9,18 +8,6 @@
 #include "client/src/arena_picture/canvas.hpp"
 
 namespace dunavrel_client::arena_picture {
-
-// sRGB; the first four are also the slot colours of the modes other than battle royale.
-inline constexpr std::array<Rgb, 8> TEAM_COLOURS = {{
-    {0.84f, 0.25f, 0.25f},
-    {0.24f, 0.47f, 0.86f},
-    {0.27f, 0.67f, 0.31f},
-    {0.66f, 0.33f, 0.78f},
-    {244.0f / 255.0f, 142.0f / 255.0f, 36.0f / 255.0f},
-    {36.0f / 255.0f, 188.0f / 255.0f, 198.0f / 255.0f},
-    {244.0f / 255.0f, 128.0f / 255.0f, 186.0f / 255.0f},
-    {228.0f / 255.0f, 230.0f / 255.0f, 238.0f / 255.0f},
-}};
 
 // sRGB multipliers of the cave texture, by theme 0-8 (paiol ... coracao).
 inline constexpr std::array<Rgb, 9> CAVE_TINTS = {{
@@ -33,20 +20,6 @@ inline constexpr std::array<Rgb, 9> CAVE_TINTS = {{
     {1.16f, 0.86f, 0.78f},
     {0.8f, 1.0f, 1.08f},
     {1.05f, 0.86f, 1.14f},
-}};
-
-// The corner lights' colour: row 0 no theme, row t + 1 theme t.
-inline constexpr std::array<Rgb, 10> THEME_LIGHTS = {{
-    {1.0f, 0.72f, 0.38f},
-    {1.0f, 0.67f, 0.27f},
-    {0.35f, 0.78f, 0.94f},
-    {1.0f, 0.75f, 0.24f},
-    {1.0f, 0.71f, 0.35f},
-    {1.0f, 0.31f, 0.27f},
-    {0.75f, 0.88f, 1.0f},
-    {1.0f, 0.47f, 0.16f},
-    {0.43f, 1.0f, 0.71f},
-    {1.0f, 0.86f, 0.35f},
 }};
 
 // Cosmetic rows 61-105: the skin sheet each wears (rows 0-60 wear their own).
