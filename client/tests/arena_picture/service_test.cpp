@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/src/arena_picture/arena_picture.hpp"
+#include "client/src/assets/assets.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "engine/src/app/plugins.hpp"
 
@@ -88,6 +89,29 @@ TEST(UpdateArenaPictures, AFrameHandsTheRequestsToThePainter) {
     finish_arena_pictures(t.app.world());
     ASSERT_NE(t.image(h), nullptr);
     EXPECT_EQ(pictures_painted(t.pictures()), 1u);
+}
+
+TEST(PageCache, HoldsAtMostItsCapDroppingTheOldestFirst) {
+    // Three of the smallest pages: the last skins page and two boss pages.
+    constexpr uint32_t A = 13, B = 22, C = 23;
+    PageCache pages(2);
+    const PageImage* a = pages.page(A);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width, assets::ATLAS_SHEETS[A].width);
+    EXPECT_EQ(a->height, assets::ATLAS_SHEETS[A].height);
+    ASSERT_NE(pages.page(B), nullptr);
+    ASSERT_NE(pages.page(A), nullptr);  // held: no decoding
+    EXPECT_EQ(pages.decodes(), 2u);
+    ASSERT_NE(pages.page(C), nullptr);  // B was used longest ago and goes
+    ASSERT_NE(pages.page(A), nullptr);
+    EXPECT_EQ(pages.decodes(), 3u);
+    ASSERT_NE(pages.page(B), nullptr);
+    EXPECT_EQ(pages.decodes(), 4u);
+    EXPECT_EQ(pages.peak(), 2u);
+    // A page past the table is none, asked for once.
+    EXPECT_EQ(pages.page(assets::PAGE_COUNT), nullptr);
+    EXPECT_EQ(pages.page(assets::PAGE_COUNT), nullptr);
+    EXPECT_EQ(pages.decodes(), 5u);
 }
 
 }  // namespace
