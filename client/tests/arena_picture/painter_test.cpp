@@ -68,6 +68,41 @@ TEST(PictureMatch, PlayersAndBotsFromTheKey) {
     }
 }
 
+TEST(PictureMatch, OddKeysStillMakeAMatch) {
+    const auto with = [](auto change) {
+        ArenaPictureKey k = arena_key(core::ArenaIndex::Ramal);
+        change(k);
+        return k;
+    };
+    const struct {
+        const char* what;
+        ArenaPictureKey key;
+    } cases[] = {
+        {"the campaign's mode", with([](ArenaPictureKey& k) { k.mode = 5; })},
+        {"a mode past the table", with([](ArenaPictureKey& k) { k.mode = 200; })},
+        {"a royale of team size 0", with([](ArenaPictureKey& k) {
+             k.mode = 4;
+             k.team_size = 0;
+         })},
+        {"counts that wrap", with([](ArenaPictureKey& k) {
+             k.humans = 255;
+             k.bots = 255;
+         })},
+        {"an arena past the nine",
+         with([](ArenaPictureKey& k) { k.map.builtin = static_cast<core::ArenaIndex>(40); })},
+        {"a custom map nobody knows", with([](ArenaPictureKey& k) {
+             k.map.tag = core::MapChoiceTag::Custom;
+             k.map.custom.bytes.fill(0xEE);
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PicturePlan plan = plan_arena_picture(c.key, nullptr);
+        EXPECT_FALSE(plan.stamps.empty());
+        EXPECT_GT(plan.arena_w, 0.0f);
+    }
+}
+
 core::GameState sized(int32_t w, int32_t h, bool royale) {
     core::GameState game;
     game.width = w;
