@@ -48,5 +48,65 @@ TEST(RenderAssets, OnlyWriteAccessChangesTheVersion) {
     EXPECT_GT(store.version(again), written);
 }
 
+TEST(RenderAssets, ReservedHandlesNameNothingUntilFilled) {
+    Assets<int> store;
+    const Handle<int> before = store.add(1);
+    const Handle<int> reserved = store.reserve();
+    const Handle<int> provided = store.provider().reserve();
+    const Handle<int> after = store.add(2);
+    // Reserved slots are never given to a later add.
+    EXPECT_NE(after.index, reserved.index);
+    EXPECT_NE(after.index, provided.index);
+    EXPECT_NE(reserved.index, provided.index);
+    EXPECT_EQ(store.get(reserved), nullptr);
+    EXPECT_EQ(store.get(provided), nullptr);
+    EXPECT_EQ(store.size(), 2u);
+
+    ASSERT_TRUE(store.insert_at(provided, 5).has_value());
+    ASSERT_TRUE(store.insert_at(reserved, 4).has_value());
+    EXPECT_EQ(*store.get(provided), 5);
+    EXPECT_EQ(*store.get(reserved), 4);
+    EXPECT_EQ(store.size(), 4u);
+    // Filling again replaces the value and marks it changed.
+    const uint64_t first = store.version(reserved);
+    ASSERT_TRUE(store.insert_at(reserved, 6).has_value());
+    EXPECT_EQ(*store.get(reserved), 6);
+    EXPECT_GT(store.version(reserved), first);
+    EXPECT_EQ(store.size(), 4u);
+    EXPECT_EQ(*store.get(before), 1);
+}
+
+TEST(RenderAssets, InsertAtRefusesHandlesTheStoreDoesNotHold) {
+    Assets<int> store;
+    const Handle<int> gone = store.add(1);
+    ASSERT_TRUE(store.remove(gone));
+    const struct {
+        const char* what;
+        Handle<int> handle;
+    } cases[] = {
+        {"removed", gone},
+        {"never handed out", Handle<int>{40, 0}},
+        {"null", Handle<int>{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto stored = store.insert_at(c.handle, 9);
+        ASSERT_FALSE(stored.has_value());
+        EXPECT_FALSE(stored.error().empty());
+    }
+    EXPECT_EQ(store.size(), 0u);
+}
+
+TEST(RenderAssets, ACopyHandsOutItsOwnSlots) {
+    Assets<int> store;
+    (void)store.add(1);
+    Assets<int> copy = store;
+    const Handle<int> a = store.reserve();
+    const Handle<int> b = copy.reserve();
+    EXPECT_EQ(a.index, b.index);
+    ASSERT_TRUE(copy.insert_at(b, 3).has_value());
+    EXPECT_EQ(store.get(a), nullptr);
+}
+
 }  // namespace
 }  // namespace dunavrel_engine::render

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
@@ -23,6 +24,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
@@ -58,7 +60,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 39> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 41> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -66,6 +68,7 @@ constexpr std::array<ModulePlugin, 39> MODULE_PLUGINS = {{
     {"input", &input::plugin},
     {"session", &session::plugin},
     {"pause", &pause::plugin},
+    {"map_thumb", &map_thumb::plugin},
     {"menu", &menu::plugin},
     {"menu_scene", &menu_scene::plugin},
     {"looks", &looks::plugin},
@@ -77,6 +80,7 @@ constexpr std::array<ModulePlugin, 39> MODULE_PLUGINS = {{
     {"match_screen", &match_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
+    {"arena_picture", &arena_picture::plugin},
     {"render", &render::plugin},
     {"render_maps", &render_maps::plugin},
     {"fx", &fx::plugin},

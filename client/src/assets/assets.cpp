@@ -221,6 +221,11 @@ render::Handle<render::Image> add_background(render::Assets<render::Image>& imag
 
 }  // namespace
 
+std::optional<std::span<const uint8_t>> page_webp(size_t page) {
+    if (page >= ATLAS_SHEETS.size()) return std::nullopt;
+    return atlas_embed::page_webp(ATLAS_SHEETS[page].name);
+}
+
 render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
                                                  std::span<const uint8_t> bytes,
                                                  std::string_view failure) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,9 @@ size_t pages_loaded(const dunavrel_engine::World& world);
 render::Handle<render::Image> load_embedded_webp(render::Assets<render::Image>& images,
                                                  std::span<const uint8_t> bytes,
                                                  std::string_view failure);
+
+// The embedded WebP file of atlas page `page`; none past the page table.
+std::optional<std::span<const uint8_t>> page_webp(size_t page);
 
 // The sampler of the pages and backgrounds: linear filtering with mipmaps, clamped.
 render::Sampler default_sampler();

@@ -1,16 +1,18 @@
 // What the match setup reads of other modules, in one place: the atlas pictures and their
 // sizes, the texts, the menu's records and commands, the sounds, the picture animations, the
-// arena's player colours, the cosmetic catalogue and the core's maps; and the seams of the
-// modules not built yet (the arena pictures and map thumbnails, which hand out a blank image).
+// arena's player colours, the cosmetic catalogue, the core's maps, the map thumbnails and the
+// arena pictures.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/editor/editor.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
@@ -104,17 +106,37 @@ inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
     return *row;
 }
 
-// ---- Seams of the modules not built yet: every map thumbnail and arena picture is blank.
-inline ui::ImageNode map_thumb_image(const menu_screen::MapThumbs* thumbs,
-                                     dunavrel_core::ArenaIndex) {
+// ---- The map thumbnails and arena pictures: an image at once, its pixels when painted.
+inline ui::ImageNode map_thumb_image(const map_thumb::MapThumbs* thumbs,
+                                     dunavrel_core::ArenaIndex arena) {
     ui::ImageNode image;
-    if (thumbs != nullptr) image.image = thumbs->blank;
+    if (thumbs != nullptr)
+        image.image = map_thumb::map_thumb_image(
+            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}});
     return image;
 }
+// The picture's key from the setup's request.
 template <class Request>
-ui::ImageNode arena_picture(const menu_screen::ArenaPictures* pictures, const Request&) {
+arena_picture::ArenaPictureKey arena_picture_key(const Request& request) {
+    arena_picture::ArenaPictureKey key;
+    if (request.worn_skin) key.cosmetic = request.skin_index;
+    key.map.tag = static_cast<dunavrel_core::MapChoiceTag>(request.source);
+    if (key.map.tag == dunavrel_core::MapChoiceTag::Fixed)
+        key.map.builtin = static_cast<dunavrel_core::ArenaIndex>(request.map[0]);
+    else if (key.map.tag == dunavrel_core::MapChoiceTag::Custom)
+        key.map.custom.bytes = request.map;
+    key.lighting = request.effects;
+    key.mode = request.mode;
+    key.humans = request.humans;
+    key.bots = request.bots;
+    key.team_size = request.team_size;
+    return key;
+}
+template <class Request>
+ui::ImageNode arena_picture(const arena_picture::ArenaPictures* pictures, const Request& request) {
     ui::ImageNode image;
-    if (pictures != nullptr) image.image = pictures->blank;
+    if (pictures != nullptr)
+        image.image = arena_picture::request_arena_picture(*pictures, arena_picture_key(request));
     return image;
 }
 

@@ -161,7 +161,7 @@ ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
                                           const menu::MapListEntry& entry) {
     ArenaPictureRequest r;
     const core::MapChoice& choice = entry.choice;
-    r.look = static_cast<uint8_t>(settings.looks.race);
+    r.effects = static_cast<uint8_t>(settings.effects);
     if (choice.tag == MapChoiceTag::Random) {
         r.source = 1;
         return r;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "client/src/arena_picture/arena_picture.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/session/session.hpp"
@@ -97,8 +99,8 @@ struct SetupPageContext {
     const menu::Net* net = nullptr;
     const menu::OnlineUi* online = nullptr;
     const editor::icons::Icons* icons = nullptr;
-    const menu_screen::MapThumbs* map_thumbs = nullptr;
-    const menu_screen::ArenaPictures* pictures = nullptr;
+    const map_thumb::MapThumbs* map_thumbs = nullptr;
+    const arena_picture::ArenaPictures* pictures = nullptr;
     session::MatchSetup options;
     std::vector<MenuRow> rows;
     std::vector<menu::RowTexts> row_texts;
@@ -148,7 +150,7 @@ struct ArenaPictureRequest {
     uint64_t skin_index = 0;
     uint8_t source = 0;  // 0 built-in, 1 random, 2 custom
     std::array<uint8_t, 16> map{};
-    uint8_t look = 0;  // the worn race
+    uint8_t effects = 0;  // the effects setting: the picture's lighting
     uint8_t mode = 0;
     uint8_t humans = 0;
     uint8_t bots = 0;

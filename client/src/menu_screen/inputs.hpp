@@ -33,6 +33,14 @@ namespace dunavrel_client::menu_screen::inputs {
 
 // ---- Pictures of the atlas.
 
+// The map thumbnails and the arena pictures the screens show; none before their plugins.
+inline const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& world) {
+    return world.get_resource<map_thumb::MapThumbs>();
+}
+inline const arena_picture::ArenaPictures* arena_pictures(const dunavrel_engine::World& world) {
+    return world.get_resource<arena_picture::ArenaPictures>();
+}
+
 inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];             // 138
 inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];       // 139
 inline constexpr uint64_t PLAYER_BADGES = assets::COLOUR_PORTRAITS[0];  // 2324-2327

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/arena_picture/arena_picture.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -155,7 +157,7 @@ struct ScreenInputs {
     uint8_t input_device = DEVICE_KEYBOARD;
     const editor::icons::Icons* icons = nullptr;
     const menu::MapCache* maps = nullptr;
-    const ArenaPictures* pictures = nullptr;
+    const arena_picture::ArenaPictures* pictures = nullptr;
     uint8_t music = 255;  // the sound test's track, 255 none
     ShopGeometry shop_geometry;
     std::vector<FocusEntry> focus_entries;
@@ -174,7 +176,7 @@ struct ScreenInputs {
     bool options_kind = false;
     OptionsGeometry options_geometry;
     std::optional<menu::BindingCapture> capture;
-    const MapThumbs* map_thumbs = nullptr;
+    const map_thumb::MapThumbs* map_thumbs = nullptr;
     bool touch_layout_copy = false;
     float list_height = 0.0f;
     MenuListLayout list_layout;

@@ -183,7 +183,7 @@ void rebuild_menu_screen(engine::World& world) {
     in.input_device = device;
     in.icons = world.get_resource<editor::icons::Icons>();
     in.maps = world.get_resource<menu::MapCache>();
-    in.pictures = world.get_resource<ArenaPictures>();
+    in.pictures = inputs::arena_pictures(world);
     in.music = facts.music;
     in.focus_entries.reserve(in.rows.size());
     for (const MenuRow& row : in.rows) in.focus_entries.push_back(entry_of(row));
@@ -206,7 +206,7 @@ void rebuild_menu_screen(engine::World& world) {
     for (const MenuRow& row : in.rows)
         if (row.kind == menu::MenuRowKind::OnlineOption)
             in.actions.push_back(FocusEntry{static_cast<uint8_t>(row.value), 0, row.value2});
-    in.map_thumbs = world.get_resource<MapThumbs>();
+    in.map_thumbs = inputs::map_thumbs(world);
     in.list_height = static_cast<float>(viewport.height) - 28.0f - (touch ? 4.0f : 20.0f);
     const bool host = net.room && net.room->host == net.room->you;
     in.list_layout =
@@ -258,8 +258,6 @@ void plugin(engine::App& app) {
     engine::World& world = app.world();
     if (!world.contains_resource<ScreenBuilders>()) app.insert_resource(default_screen_builders());
     if (!world.contains_resource<ScrollDrag>()) app.insert_resource(ScrollDrag{});
-    if (!world.contains_resource<MapThumbs>()) app.insert_resource(MapThumbs{});
-    if (!world.contains_resource<ArenaPictures>()) app.insert_resource(ArenaPictures{});
     app.insert_resource(ScreenSystemState{});
     common::declare_seam<OnlineStatusText>(app, "menu_screen");
     common::declare_seam<HomeStatusLine>(app, "menu_screen");

@@ -11,6 +11,7 @@
 
 #include "client/src/looks/looks.hpp"
 #include "client/src/render/frames.hpp"
+#include "client/src/render/lights.hpp"
 #include "client/src/render/player_colours.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/tile_sets.hpp"

@@ -79,6 +79,12 @@ constexpr KindSpan ARENA_KINDS[] = {
     {3085, 3087, Kind::CampaignFx, "a termite's crumbs on the king's page"},
     {4559, 4562, Kind::CampaignFx, "shock rings"},
     {10511, 10512, Kind::CampaignFx, "exit arrows"},
+    // What the arena pictures stamp beside the cells.
+    {118, 118, Kind::Spark, "the lit cage's lamp"},
+    {2432, 2432, Kind::Trolley, "the rail spur's cart"},
+    {2434, 2434, Kind::Door, "the cage"},
+    {2786, 2795, Kind::CampaignFx, "the lift waiting, coming and here"},
+    {9724, 9724, Kind::Ring, "the dressed miner's ring"},
 };
 
 TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
@@ -88,6 +94,24 @@ TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
             EXPECT_TRUE(atlas::named_picture(i) || span.kind == Kind::RegionTile);
             EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
         }
+}
+
+// The miners the arena pictures stand at their starts: a skin's sheet, or the race's layers.
+TEST(AtlasKinds, MinerSheetsAndRaceLayers) {
+    for (uint32_t i = SKINS.first; i <= SKINS.last(); ++i)
+        EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, Kind::SkinMiner) << i;
+    const struct {
+        const std::array<SpriteRange, MINER_RACES>& runs;
+        Kind kind;
+    } layers[] = {{RACE_BACKS, Kind::RaceBack},
+                  {RACE_BODIES, Kind::RaceBody},
+                  {RACE_OUTFITS, Kind::RaceOutfit},
+                  {RACE_FACES, Kind::RaceFace},
+                  {RACE_HATS, Kind::RaceHat}};
+    for (const auto& layer : layers)
+        for (const SpriteRange& run : layer.runs)
+            for (uint32_t i = run.first; i <= run.last(); ++i)
+                EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, layer.kind) << i;
 }
 
 TEST(AtlasKinds, ItemPicturesCountItemKindsOnAcrossTheirRuns) {

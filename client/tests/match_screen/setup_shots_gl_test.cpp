@@ -1,12 +1,13 @@
 // The match setup pages in the game's own window: the picker shows its blocks, and (when
 // DUNAVREL_SETUP_SHOTS names a folder) the pictures of docs/screenshots: the classic picker, the
-// battle-royale picker and the rules page with items switched off.
+// battle-royale picker, the rules page with items switched off and the map card's arena picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -87,12 +88,30 @@ TEST(SetupShots, TheClassicAndRoyalePickersAndTheRulesPage) {
     rules.setup.rules[core::Mode::Classic] = classic_rules;
     rules.rules_page = true;
     rules.focus_row = menu::row_of(K::Item, 5);
-    const std::pair<const char*, const Shot*> shots[] = {
-        {"setup-classic.png", &classic}, {"setup-br.png", &royale}, {"setup-rules.png", &rules}};
-    for (const auto& [name, shot] : shots) {
-        MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
+    // The card up close: the crystal cave under the high effects, four miners.
+    Shot card;
+    card.setup.humans = 2;
+    card.setup.bots = 2;
+    card.setup.maps[core::Mode::Classic] =
+        core::MapChoice{core::MapChoiceTag::Fixed, core::ArenaIndex::Cristal};
+    const struct {
+        const char* name;
+        const Shot* shot;
+        const char* window;
+    } shots[] = {{"setup-classic.png", &classic, "1440x810"},
+                 {"setup-br.png", &royale, "1440x810"},
+                 {"setup-rules.png", &rules, "1440x810"},
+                 {"setup-map-card.png", &card, "800x450"}};
+    for (const auto& [name, shot, window] : shots) {
+        MatchDriver driver({{{"KOVARN_WINDOW", window}}, true, std::nullopt});
+        if (shot == &card)
+            driver.world().resource_mut<settings::Settings>()->effects =
+                settings::EffectsLevel::High;
         show(driver, *shot);
         driver.frames(40);
+        // The pictures the cards asked for are painted and in before the shot.
+        arena_picture::finish_arena_pictures(driver.world());
+        driver.frames(2);
         driver.save_window(out / name);
         driver.frames(2);
         EXPECT_TRUE(std::filesystem::exists(out / name));
