@@ -7,6 +7,7 @@
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/match/step.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/level_fixture.hpp"
@@ -156,7 +157,7 @@ void BM_CheckLevel21x13Fuga24(benchmark::State& state) {
     for (auto _ : state) {
         issues.clear();
         check_level_layout(scene.def(), issues);
-        check_level_play(scene.def(), &scene.game, issues);
+        check_level_play(*program_campaign(), scene.def(), &scene.game, issues);
         benchmark::DoNotOptimize(issues.data());
     }
     state.counters["issues"] = static_cast<double>(issues.size());
@@ -193,7 +194,7 @@ void BM_CheckAndReplayContent(benchmark::State& state) {
         won = 0;
         for (size_t i = 0; i < ids.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(check_catalog_level(ids[i]));
+            benchmark::DoNotOptimize(check_catalog_level(program_campaign(), ids[i]));
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             if (took.count() > slowest) {
@@ -201,7 +202,8 @@ void BM_CheckAndReplayContent(benchmark::State& state) {
                 slowest_id = ids[i];
             }
             ReplayWatch watch;
-            if (run_tape(tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome == LevelOutcome::Won)
+            if (run_tape(program_campaign(), tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome ==
+                LevelOutcome::Won)
                 ++won;
         }
     }

@@ -14,6 +14,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/text/text_plugin.hpp"
@@ -45,7 +46,8 @@ struct MapApp {
         w.insert_resource(client::campaign_menu::MenuView{});
         // Every node cleared: the whole mine stands open, its secret nodes too.
         client::campaign::Campaign c;
-        core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+        core::CampaignRun run =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
         for (const core::Node& n : core::campaign_catalog().map->no) {
             run.cleared.insert(n.id);
             run.medals[n.id] = {true, true, true};

@@ -13,6 +13,7 @@
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/src/rng.hpp"
@@ -295,8 +296,9 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
 }
 
 TEST(DrillFight, FourIdlePlayersOnHardLose) {
-    CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(run, "perfuratriz", 4, 0, 3);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Hard, false, 4);
+    std::optional<GameState> g =
+        start_campaign_level(program_campaign(), run, "perfuratriz", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(std::get<LevelState>(g->mode_state).boss->health, 9);
     EXPECT_EQ(testing::idle_fight_outcome("perfuratriz", Difficulty::Hard, 4, 3, 60'000),

@@ -57,7 +57,7 @@ class SpawnEnemy : public ::testing::Test {
         EnemyDef hot = enemy("escaldante", EnemyBrain::Sobrevoa);
         hot.escalda = 5;
         source.enemy_table.push_back(hot);  // kind 15
-        game = new_game(setup_of(Mode::Campaign, 2), 3);
+        game = new_game(setup_of(Mode::Campaign, 2), 3, std::nullopt, nullptr, installed.handle());
     }
     LevelState& level() { return std::get<LevelState>(game.mode_state); }
 
@@ -271,7 +271,8 @@ class CampaignRound : public ::testing::Test {
         s.lives = 3;
         s.kits = kits;
         const LevelState state = instantiate_arena(source.levels[0], players, difficulty, s);
-        return new_game(setup_of(Mode::Campaign, players), seed, ModeState{state});
+        return new_game(setup_of(Mode::Campaign, players), seed, ModeState{state}, nullptr,
+                        installed.handle());
     }
 
     static constexpr uint64_t seed = 0x5EED;

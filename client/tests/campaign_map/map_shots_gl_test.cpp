@@ -16,6 +16,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/render/transform.hpp"
 #include "engine/src/ui/style.hpp"
 
@@ -47,7 +48,8 @@ TEST(CampaignMapShots, ANewRunMidGameAndEveryNodeCleared) {
         options.window = true;
         testing::MatchDriver driver(options);
         driver.frame();
-        core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+        core::CampaignRun run =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
         for (std::size_t d = 0; d < shot.cleared_depths && d < map.profundidade.size(); ++d)
             for (const core::Node& n : map.no)
                 if (n.profundidade == map.profundidade[d].id) {

@@ -179,7 +179,7 @@ void begin_level_round(GameState& game, const CampaignLevel& level) {
         spawn_facing_drawn(game, actor.kind, actor.cell);
     }
 
-    const std::span<const EnemyDef> enemies = campaign_source().enemies();
+    const std::span<const EnemyDef> enemies = campaign_of(game).enemies();
     const auto nest = std::find_if(enemies.begin(), enemies.end(),
                                    [](const EnemyDef& e) { return e.name == NEST_ENEMY; });
     // Enemy kinds are bytes: a nest entry past 255 cannot be named by an enemy.

@@ -1,8 +1,11 @@
 // Builders of small match states, layouts and catalogues for tests and benchmarks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +50,10 @@ class TestCampaign final : public CampaignSource {
     std::vector<CampaignLevel> levels;
     std::vector<EnemyDef> enemy_table;
     bool load_ok = true;
+    const MineMap* map = nullptr;
+    // The ids of a catalogue's entries, built or not, for finding a level by id; without them
+    // a level is found by its own id.
+    std::vector<std::string> ids;
 
     bool loaded() const override { return load_ok; }
     size_t level_count() const override { return levels.size(); }
@@ -55,15 +62,24 @@ class TestCampaign final : public CampaignSource {
     }
     std::span<const EnemyDef> enemies() const override { return enemy_table; }
     std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
+    std::optional<size_t> level_index(std::string_view id) const override {
+        if (ids.empty()) return CampaignSource::level_index(id);
+        const auto it = std::ranges::find(ids, id);
+        if (it == ids.end()) return std::nullopt;
+        return static_cast<size_t>(it - ids.begin());
+    }
+    const MineMap* mine_map() const override { return map; }
 };
 
-// Installs a campaign source for its own lifetime, then goes back to the empty catalogue.
+// Lends a campaign source the test keeps to the states it plays (`GameState::campaign`).
 class InstalledCampaign {
   public:
-    explicit InstalledCampaign(const CampaignSource& source) { set_campaign_source(&source); }
-    ~InstalledCampaign() { set_campaign_source(nullptr); }
-    InstalledCampaign(const InstalledCampaign&) = delete;
-    InstalledCampaign& operator=(const InstalledCampaign&) = delete;
+    explicit InstalledCampaign(const CampaignSource& source) : handle_(borrowed_campaign(source)) {}
+    [[nodiscard]] const CampaignHandle& handle() const { return handle_; }
+    void attach(GameState& game) const { game.campaign = handle_; }
+
+  private:
+    CampaignHandle handle_;
 };
 
 }  // namespace dunavrel_core::testing

@@ -105,7 +105,7 @@ void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t
         e.health = had > 0 ? static_cast<uint8_t>(had - 1) : 0;
         e.hurt = HURT_FLASH_TICKS;
         if (had >= 2) {
-            if (const EnemyDef* def = enemy_detail::enemy_def_of(e.kind)) {
+            if (const EnemyDef* def = enemy_detail::enemy_def_of(game, e.kind)) {
                 game.events.push_back(GameEvent::at(EventKind::MimicWoke, col, row));
                 enemy_detail::set_state(e, EnemyState::Waking, def->aviso);
             }
