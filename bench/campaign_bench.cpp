@@ -1,9 +1,10 @@
-// Building a 21 x 13 level from its file, the grid a round of it starts from, and one tick of
-// its enemies.
+// Building a 21 x 13 level from its file, the grid a round of it starts from, one tick of its
+// enemies, and loading the whole campaign catalogue with every level built.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
@@ -25,6 +26,19 @@ void BM_BuildLevel21x13(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildLevel21x13)->Unit(benchmark::kMicrosecond);
+
+// What a program pays once when it starts the campaign: the built-in files parsed and every
+// level of the catalogue built.
+void BM_LoadBuiltInCampaign(benchmark::State& state) {
+    size_t levels = 0;
+    for (auto _ : state) {
+        const auto campaign = load_campaign(std::nullopt);
+        levels = campaign->level_count();
+        benchmark::DoNotOptimize(campaign);
+    }
+    state.counters["levels"] = static_cast<double>(levels);
+}
+BENCHMARK(BM_LoadBuiltInCampaign)->Unit(benchmark::kMillisecond);
 
 void BM_LevelGrid21x13(benchmark::State& state) {
     const auto level = build_level(testing::wide_level_text(), testing::fixture_enemies());
