@@ -64,7 +64,7 @@ constexpr uint8_t SPIN = 2;
 
 TEST(Druse, ItsDataAndTable) {
     DruseScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Drusa), &drusa_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Drusa), &drusa_behaviour());
     EXPECT_EQ(s.boss().width, 3);
     EXPECT_EQ(s.boss().height, 3);
     EXPECT_EQ(s.boss().health, 5);

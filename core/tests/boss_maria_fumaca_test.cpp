@@ -62,7 +62,7 @@ const V START_ROUTE = {{8, 4}, {9, 4}, {10, 4}};
 
 TEST(TrainGeometry, TheShippedArenasStart) {
     TrainScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::MariaFumaca), &maria_fumaca_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::MariaFumaca), &maria_fumaca_behaviour());
     const BossState& b = s.boss();
     EXPECT_EQ(b.facing, Direction::Right);
     ASSERT_EQ(b.extras.size(), 26u);
@@ -575,7 +575,8 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
 // round its loop, and the steam at its stations takes every life.
 TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardFallToTheFirstStagesSteam) {
     CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(program_campaign(), run, "maria-fumaca", 4, 0, 3);
+    std::optional<GameState> g =
+        start_campaign_level(program_campaign(), run, "maria-fumaca", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
     std::vector<CellXY> stops;
     size_t bursts = 0;

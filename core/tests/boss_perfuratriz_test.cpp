@@ -33,12 +33,14 @@ struct DrillScene : testing::BossScene {
         : BossScene("perfuratriz", {.people = people, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
     }
-    void tick() { boss_behaviour(BossKind::Perfuratriz)->tick_boss(game, boss(), def(), 1); }
+    void tick() {
+        built_in_boss_behaviour(BossKind::Perfuratriz)->tick_boss(game, boss(), def(), 1);
+    }
 };
 
 TEST(Drill, ItsDataAndTable) {
     DrillScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Perfuratriz), &perfuratriz_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Perfuratriz), &perfuratriz_behaviour());
     EXPECT_EQ(s.game.width, 15);
     EXPECT_EQ(s.game.height, 13);
     EXPECT_EQ(s.boss().width, 3);

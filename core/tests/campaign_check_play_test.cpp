@@ -82,7 +82,7 @@ TEST_F(CheckLevelPlay, OnlyABossThatRelaxesTheRuleSparesItsCutOffFloor) {
                               std::vector<DangerWindow>&) const override {}
     };
     Relaxing fake;
-    const InstalledBoss installed(BossKind::MaoDoPoco, &fake);
+    const InstalledBoss installed(campaign.bosses, BossKind::MaoDoPoco, &fake);
     EXPECT_TRUE(with_code(play(level), "chao_inalcancavel").empty());
     fake.answer = false;
     EXPECT_EQ(with_code(play(level), "chao_inalcancavel").size(), 3U);

@@ -197,7 +197,6 @@ struct HitLogBoss : FakeBoss {
 class BossHitSeam : public ::testing::Test {
   protected:
     HitLogBoss fake;
-    InstalledBoss installed{BossKind::Estopim, &fake};
 };
 
 TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
@@ -237,6 +236,7 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
     for (const Case& c : cases) {
         fake.hits.clear();
         EnemyScene s("sala.toml");
+        const InstalledBoss installed(s.source.bosses, BossKind::Estopim, &fake);
         give_boss(s, BossPhaseTag::Pausa);
         if (c.mimic) s.spawn(c.mimic, 5, 6);
         hit_enemy_at(s.game, 5, 6, c.by, 0);
@@ -260,6 +260,7 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
 
 TEST_F(BossHitSeam, NoBossDefinitionNoBossHit) {
     EnemyScene s("sala.toml");
+    const InstalledBoss installed(s.source.bosses, BossKind::Estopim, &fake);
     give_boss(s, BossPhaseTag::Pausa);
     s.source.levels[0].boss.reset();
     hit_enemy_at(s.game, 5, 6, 0, 0);

@@ -272,9 +272,10 @@ TEST(SetupQueries, Themes) {
     level_map.level = plain_level();
     LevelStart start;
     start.custom_map = level_map.id;
-    const GameState g = new_game(setup_of(Mode::Campaign, 1), 1,
-                                 ModeState{instantiate_arena(*level_map.level, 1, 1, start)},
-                                 std::make_shared<const CustomMap>(level_map), installed.handle());
+    const GameState g =
+        new_game(setup_of(Mode::Campaign, 1), 1,
+                 ModeState{instantiate_arena(no_campaign(), *level_map.level, 1, 1, start)},
+                 std::make_shared<const CustomMap>(level_map), installed.handle());
     EXPECT_EQ(game_theme(g), 8) << "a custom level shows its map's theme";
 }
 

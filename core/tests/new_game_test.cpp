@@ -290,7 +290,7 @@ TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
     // A prepared level state is the match's; one of another mode is not.
     LevelStart start;
     start.lives = 9;
-    const LevelState prepared = instantiate_arena(level, 1, 2, start);
+    const LevelState prepared = instantiate_arena(no_campaign(), level, 1, 2, start);
     const GameState p =
         new_game(setup_of(Mode::Campaign, 1), 5, ModeState{prepared}, nullptr, installed.handle());
     EXPECT_EQ(std::get<LevelState>(p.mode_state).lives, 9);

@@ -84,7 +84,7 @@ void add_enemy_threats(const GameState& game, std::vector<CellXY>& hostiles) {
     }
     if (level->boss &&
         (static_cast<uint8_t>(level->boss->phase.tag) & ACTIVE_BOSS_PHASE_BITS) != 0) {
-        if (const BossBehaviour* b = boss_behaviour(level->boss->kind))
+        if (const BossBehaviour* b = boss_behaviour(game, level->boss->kind))
             b->add_attack_cells(game, *level->boss, hostiles);
     }
 }

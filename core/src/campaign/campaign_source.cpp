@@ -1,6 +1,7 @@
 // The campaign source a match plays, and the empty one of a match given none.
 #include "core/src/campaign/campaign_source.hpp"
 
+#include "core/src/campaign/boss/table.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_core {
@@ -27,6 +28,14 @@ std::optional<size_t> CampaignSource::level_index(std::string_view id) const {
         if (built && built->id == id) return i;
     }
     return std::nullopt;
+}
+
+const BossBehaviour* CampaignSource::boss_behaviour(BossKind kind) const {
+    return built_in_boss_behaviour(kind);
+}
+
+TrainMover CampaignSource::boss_train_mover(BossKind kind) const {
+    return built_in_train_mover(kind);
 }
 
 const CampaignSource& no_campaign() {

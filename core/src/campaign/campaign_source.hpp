@@ -17,6 +17,11 @@ namespace dunavrel_core {
 
 struct GameState;
 struct MineMap;
+class BossBehaviour;
+
+// The one step that moves what a boss's train carries, run on a forecast's scratch copy after
+// the arena tricks of each tick; nullptr for a boss without a train.
+using TrainMover = void (*)(GameState& scratch);
 
 // Never changed once built, so one source may be shared by any number of matches and threads.
 class CampaignSource {
@@ -37,6 +42,11 @@ class CampaignSource {
     [[nodiscard]] virtual std::optional<size_t> level_index(std::string_view id) const;
     // The campaign map; nullptr when the source has none or holds its load error.
     [[nodiscard]] virtual const MineMap* mine_map() const { return nullptr; }
+    // The behaviour that plays a boss kind and the step that moves what its train carries: the
+    // game's own (`built_in_boss_behaviour`) unless the source stands in for the kind, as a
+    // test's source does to play a scripted boss.
+    [[nodiscard]] virtual const BossBehaviour* boss_behaviour(BossKind kind) const;
+    [[nodiscard]] virtual TrainMover boss_train_mover(BossKind kind) const;
 };
 
 using CampaignHandle = std::shared_ptr<const CampaignSource>;

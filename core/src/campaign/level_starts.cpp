@@ -41,7 +41,8 @@ GameState level_game(const CampaignHandle& campaign, const CampaignLevel& level,
     setup.mode = Mode::Campaign;
     setup.players = static_cast<uint8_t>(players + bots);
     setup.bots = bots;
-    LevelState state = instantiate_arena(level, players, static_cast<uint8_t>(difficulty), start);
+    LevelState state = instantiate_arena(campaign ? *campaign : no_campaign(), level, players,
+                                         static_cast<uint8_t>(difficulty), start);
     return new_game(setup, seed, ModeState{std::move(state)}, std::move(custom_map), campaign);
 }
 

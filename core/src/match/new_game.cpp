@@ -84,7 +84,7 @@ LevelState first_campaign_level(const CampaignSource& source, uint8_t players) {
     start.lives = static_cast<uint8_t>(3 + 2 * (level_players - 1));
     const CampaignLevel* level =
         source.loaded() && source.level_count() > 0 ? source.level(0) : nullptr;
-    if (level) return instantiate_arena(*level, level_players, NORMAL, start);
+    if (level) return instantiate_arena(source, *level, level_players, NORMAL, start);
     LevelState empty;
     empty.level_index = 0;
     empty.difficulty = NORMAL;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,6 +44,37 @@ void finish_countdown(GameState& game);
 // A parsed layout text the test knows to be valid.
 [[nodiscard]] Layout test_layout(std::string_view text);
 
+// Boss behaviours a test's source plays instead of the game's own, kind by kind (a scripted
+// boss, or one the game does not have yet); see InstalledBoss.
+class BossStandIns {
+  public:
+    void set(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {
+        if (const auto i = static_cast<size_t>(kind); i < entries_.size())
+            entries_[i] = {behaviour, mover};
+    }
+    [[nodiscard]] const BossBehaviour* behaviour(const CampaignSource& source,
+                                                 BossKind kind) const {
+        const Entry* e = entry(kind);
+        return e && e->behaviour ? e->behaviour : source.CampaignSource::boss_behaviour(kind);
+    }
+    [[nodiscard]] TrainMover mover(const CampaignSource& source, BossKind kind) const {
+        const Entry* e = entry(kind);
+        return e && (e->behaviour || e->mover) ? e->mover
+                                               : source.CampaignSource::boss_train_mover(kind);
+    }
+
+  private:
+    struct Entry {
+        const BossBehaviour* behaviour = nullptr;
+        TrainMover mover = nullptr;
+    };
+    [[nodiscard]] const Entry* entry(BossKind kind) const {
+        const auto i = static_cast<size_t>(kind);
+        return i < entries_.size() ? &entries_[i] : nullptr;
+    }
+    std::array<Entry, BOSS_KIND_COUNT> entries_{};
+};
+
 // A campaign catalogue held by the test. Level grids are the layout's walls with floor
 // everywhere else, and draw nothing.
 class TestCampaign final : public CampaignSource {
@@ -54,6 +86,7 @@ class TestCampaign final : public CampaignSource {
     // The ids of a catalogue's entries, built or not, for finding a level by id; without them
     // a level is found by its own id.
     std::vector<std::string> ids;
+    BossStandIns bosses;
 
     bool loaded() const override { return load_ok; }
     size_t level_count() const override { return levels.size(); }
@@ -69,6 +102,10 @@ class TestCampaign final : public CampaignSource {
         return static_cast<size_t>(it - ids.begin());
     }
     const MineMap* mine_map() const override { return map; }
+    const BossBehaviour* boss_behaviour(BossKind kind) const override {
+        return bosses.behaviour(*this, kind);
+    }
+    TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
 };
 
 // Lends a campaign source the test keeps to the states it plays (`GameState::campaign`).

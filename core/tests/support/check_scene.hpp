@@ -96,6 +96,11 @@ class CheckCampaign final : public CampaignSource {
     std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t players) const override {
         return instantiate_level_grid(level, players);
     }
+    BossStandIns bosses;
+    const BossBehaviour* boss_behaviour(BossKind kind) const override {
+        return bosses.behaviour(*this, kind);
+    }
+    TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
 };
 
 // A clean hunt on the 15 x 13 fixture layout: named, 120 s, target 60 s, no crates, one rat

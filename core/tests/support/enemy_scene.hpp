@@ -23,6 +23,7 @@ class FixtureCampaign final : public CampaignSource {
     std::vector<EnemyDef> enemy_table;
     const MineMap* map = nullptr;
     std::vector<std::string> ids;  // as TestCampaign's
+    BossStandIns bosses;
 
     bool loaded() const override { return true; }
     size_t level_count() const override { return levels.size(); }
@@ -38,6 +39,10 @@ class FixtureCampaign final : public CampaignSource {
         return static_cast<size_t>(it - ids.begin());
     }
     const MineMap* mine_map() const override { return map; }
+    const BossBehaviour* boss_behaviour(BossKind kind) const override {
+        return bosses.behaviour(*this, kind);
+    }
+    TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
 };
 
 // A level of tests/data/enemies in play on Normal, past its countdown, no events. The fixture

@@ -246,7 +246,7 @@ class LevelScene {
         setup.players = players;
         LevelStart start;
         start.lives = lives;
-        const LevelState state = instantiate_arena(source.levels[0], players, 1, start);
+        const LevelState state = instantiate_arena(source, source.levels[0], players, 1, start);
         game = new_game(setup, seed, ModeState{state}, nullptr, installed_->handle());
         finish_countdown(game);
         game.events.clear();

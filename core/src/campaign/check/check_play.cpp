@@ -90,7 +90,7 @@ struct PlayChecker {
     // Rule 1.
     void floor_reach() const {
         if (level.boss) {
-            const BossBehaviour* boss = boss_behaviour(level.boss->kind);
+            const BossBehaviour* boss = campaign.boss_behaviour(level.boss->kind);
             if (boss && boss->relaxes_floor_reach()) return;
         }
         for (int32_t y = 0; y < layout.height; ++y) {
