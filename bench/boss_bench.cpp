@@ -12,6 +12,7 @@
 #include "core/src/campaign/chefes/falso_coracao/falso_coracao.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/modules.hpp"
 #include "core/src/campaign/chefes/mae_kovarna/planner.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
@@ -52,7 +53,7 @@ void BM_BossTapeTicks(benchmark::State& state, const char* boss) {
     }
     std::vector<double> step_us;
     for (auto _ : state) {
-        std::optional<GameState> g = tape_game(*tape);
+        std::optional<GameState> g = tape_game(program_campaign(), *tape);
         if (!g) {
             state.SkipWithError("no game");
             return;
@@ -90,8 +91,9 @@ BENCHMARK_CAPTURE(BM_BossTapeTicks, mae_kovarna, "mae-kovarna")->Unit(benchmark:
 
 // One beat of the false heart placed on its level: rings, corridors and the escape check.
 void BM_HeartBeatPlacement(benchmark::State& state) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> g = tape_game(new_attempt("falso-coracao", run, 1, 0, 7));
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
+    std::optional<GameState> g = tape_game(
+        program_campaign(), new_attempt(*program_campaign(), "falso-coracao", run, 1, 0, 7));
     if (!g || !std::get<LevelState>(g->mode_state).boss) {
         state.SkipWithError("no heart");
         return;
@@ -109,8 +111,9 @@ BENCHMARK(BM_HeartBeatPlacement)->Unit(benchmark::kMicrosecond);
 
 // The final hall with its four players unshielded, the boss out of its intro.
 GameState kovarna_hall() {
-    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 4);
-    GameState g = *tape_game(new_attempt("mae-kovarna", run, 4, 0, 11));
+    const CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 4);
+    GameState g = *tape_game(program_campaign(),
+                             new_attempt(*program_campaign(), "mae-kovarna", run, 4, 0, 11));
     for (PlayerState& p : g.players) p.shield_ticks = 0;
     std::get<LevelState>(g.mode_state).boss->phase = {BossPhaseTag::Pausa, 100, 100};
     return g;

@@ -11,6 +11,7 @@
 #include "client/src/render_chefes/render_chefes.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 
@@ -25,7 +26,7 @@ const char* const BOSSES[] = {"perfuratriz", "estopim",       "drusa",
 void BM_BossPose(benchmark::State& state) {
     const char* id = BOSSES[state.range(0)];
     std::optional<core::GameState> game =
-        core::start_campaign_level(core::CampaignRun{}, id, 1, 0, 9);
+        core::start_campaign_level(core::program_campaign(), core::CampaignRun{}, id, 1, 0, 9);
     if (!game) {
         state.SkipWithError("no boss level");
         return;

@@ -1,12 +1,14 @@
-// Building a 21 x 13 level from its file, the grid a round of it starts from, and one tick of
-// its enemies.
+// Building a 21 x 13 level from its file, the grid a round of it starts from, one tick of its
+// enemies, and loading the whole campaign catalogue with every level built.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/enemies/step_enemies.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/match/step.hpp"
 #include "core/tests/support/enemy_scene.hpp"
 #include "core/tests/support/level_fixture.hpp"
@@ -24,6 +26,19 @@ void BM_BuildLevel21x13(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildLevel21x13)->Unit(benchmark::kMicrosecond);
+
+// What a program pays once when it starts the campaign: the built-in files parsed and every
+// level of the catalogue built.
+void BM_LoadBuiltInCampaign(benchmark::State& state) {
+    size_t levels = 0;
+    for (auto _ : state) {
+        const auto campaign = load_campaign(std::nullopt);
+        levels = campaign->level_count();
+        benchmark::DoNotOptimize(campaign);
+    }
+    state.counters["levels"] = static_cast<double>(levels);
+}
+BENCHMARK(BM_LoadBuiltInCampaign)->Unit(benchmark::kMillisecond);
 
 void BM_LevelGrid21x13(benchmark::State& state) {
     const auto level = build_level(testing::wide_level_text(), testing::fixture_enemies());
@@ -156,7 +171,7 @@ void BM_CheckLevel21x13Fuga24(benchmark::State& state) {
     for (auto _ : state) {
         issues.clear();
         check_level_layout(scene.def(), issues);
-        check_level_play(scene.def(), &scene.game, issues);
+        check_level_play(*program_campaign(), scene.def(), &scene.game, issues);
         benchmark::DoNotOptimize(issues.data());
     }
     state.counters["issues"] = static_cast<double>(issues.size());
@@ -193,7 +208,7 @@ void BM_CheckAndReplayContent(benchmark::State& state) {
         won = 0;
         for (size_t i = 0; i < ids.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(check_catalog_level(ids[i]));
+            benchmark::DoNotOptimize(check_catalog_level(program_campaign(), ids[i]));
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             if (took.count() > slowest) {
@@ -201,7 +216,8 @@ void BM_CheckAndReplayContent(benchmark::State& state) {
                 slowest_id = ids[i];
             }
             ReplayWatch watch;
-            if (run_tape(tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome == LevelOutcome::Won)
+            if (run_tape(program_campaign(), tapes[i], TAPE_REPLAY_MAX_STEPS, watch).outcome ==
+                LevelOutcome::Won)
                 ++won;
         }
     }

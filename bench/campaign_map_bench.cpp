@@ -17,6 +17,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/input/input_plugin.hpp"
@@ -51,7 +52,8 @@ struct MapApp {
         w.insert_resource(client::campaign_menu::MenuView{});
         // Every node cleared: the whole mine stands open, its secret nodes too.
         client::campaign::Campaign c;
-        core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+        core::CampaignRun run =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
         for (const core::Node& n : core::campaign_catalog().map->no) {
             run.cleared.insert(n.id);
             run.medals[n.id] = {true, true, true};

@@ -17,6 +17,7 @@
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -46,7 +47,7 @@ Busiest busiest_level() {
     Busiest best;
     for (const core::LevelEntry& entry : core::campaign_catalog().levels) {
         if (test_level(entry.id())) continue;
-        auto game = core::start_campaign_level(run, entry.id(), 4, 0, 7);
+        auto game = core::start_campaign_level(core::program_campaign(), run, entry.id(), 4, 0, 7);
         if (!game) continue;
         for (int i = 0; i < 240; ++i) core::step_match(*game);
         // Counted before the game moves into the record.

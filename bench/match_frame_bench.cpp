@@ -25,6 +25,7 @@
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/data/campaign_keys.hpp"
 #include "core/src/match/step.hpp"
@@ -98,7 +99,8 @@ std::optional<BossTape> boss_tape(std::size_t boss) {
                      std::ios::binary);
     const auto tape = dunavrel_core::check_tape(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    auto start = tape ? dunavrel_core::tape_game(*tape) : std::nullopt;
+    auto start =
+        tape ? dunavrel_core::tape_game(dunavrel_core::program_campaign(), *tape) : std::nullopt;
     if (!start) return std::nullopt;
     BossTape out{std::move(*start), {}, tape->pessoas};
     for (const dunavrel_core::TapeRun& run : tape->botoes)

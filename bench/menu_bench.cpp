@@ -17,7 +17,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/campaign_run.hpp"
-#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -166,8 +166,8 @@ void campaign_menu_app(engine::App& app, client::campaign::Campaign campaign) {
 void BM_CampaignSavedGamesRebuild(benchmark::State& st) {
     client::campaign::Campaign campaign;
     for (const uint8_t slot : {0, 2})
-        campaign.saves.slots[slot] =
-            dunavrel_core::new_campaign_run(dunavrel_core::Difficulty::Normal, false, 1);
+        campaign.saves.slots[slot] = dunavrel_core::new_campaign_run(
+            *dunavrel_core::program_campaign(), dunavrel_core::Difficulty::Normal, false, 1);
     engine::App app;
     campaign_menu_app(app, std::move(campaign));
     engine::World& w = app.world();
@@ -186,7 +186,8 @@ BENCHMARK(BM_CampaignSavedGamesRebuild)->Unit(benchmark::kMicrosecond);
 // the page is built again (its thumbnail already made) and laid out.
 void BM_CampaignRunPageRebuild(benchmark::State& st) {
     namespace core = dunavrel_core;
-    core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 2);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 2);
     const core::MineMap& map = *core::campaign_catalog().map;
     for (const core::Node& n : map.no) {
         run.cleared.insert(n.id);

@@ -44,7 +44,7 @@ class Environment {
 
 // The campaign data folder switch: DUNAVREL_CAMPAIGN_DIR, else KOVARN_CAMPAIGN_DIR; none when
 // neither is set to valid UTF-8. Programs read it once at start-up and hand the folder to the
-// catalogue (`reload_campaign_catalog`).
+// catalogue (`reload_program_campaign`).
 [[nodiscard]] std::optional<std::string> campaign_dir_switch(const Environment& env);
 
 }  // namespace dunavrel_core::env

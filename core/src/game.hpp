@@ -19,9 +19,10 @@
 namespace dunavrel_core {
 
 struct CustomMap;
+class CampaignSource;
 
-// Plain data: owns all its lists and copies whole. The one thing it refers to is the custom map
-// it plays, shared and never changed; campaign levels are looked up by identity when needed.
+// Plain data: owns all its lists and copies whole. What it refers to is shared and never
+// changed: the custom map it plays and the campaign whose levels and enemies it plays.
 struct GameState {
     std::vector<CellXY> spawns;  // start cell of each slot for this round
     std::vector<Cell> cells;     // width * height, row-major
@@ -56,7 +57,10 @@ struct GameState {
     // by whoever builds or decodes the state. Not part of the state's value: it is not on the
     // wire, in the hash or in equality, and a state without it plays as if the map were unknown.
     std::shared_ptr<const CustomMap> custom_map;
-    static constexpr size_t MEMBERS_OUTSIDE_VALUE = 1;  // custom_map, the last member
+    // The campaign whose levels and enemies the match plays, handed in the same way and just as
+    // far outside the value; a state without it knows no level and no enemy.
+    std::shared_ptr<const CampaignSource> campaign;
+    static constexpr size_t MEMBERS_OUTSIDE_VALUE = 2;  // custom_map and campaign, the last two
 
     [[nodiscard]] bool in_grid(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < width && y < height;
@@ -76,7 +80,7 @@ struct GameState {
                         player_count, bot_count, steps, tick, next_dynamite_id, paused, paused_by,
                         phase, round, wall_drop, arena, layout_variant);
     }
-    // The map handle is left out: two states of the same value are equal whoever gave it.
+    // The handles are left out: two states of the same value are equal whoever gave them.
     friend bool operator==(const GameState& a, const GameState& b) {
         return a.fields() == b.fields();
     }

@@ -17,15 +17,19 @@
 namespace dunavrel_core {
 
 struct CustomMap;
+class CampaignSource;
 
 // The match of a setup and seed, round 1 set up, in the 180-tick start countdown. Never fails:
 // numbers are clamped and an unplayable map choice plays Galeria. `prepared` is the level state
 // of a campaign level start; it is taken when its variant is the setup's mode. `custom_map` is
 // the custom map the setup's choice or the prepared challenge level names; the state keeps it
 // (`GameState::custom_map`) when it is the one named. A custom choice without it plays Galeria.
+// `campaign` is the campaign whose levels and enemies the match plays (`GameState::campaign`);
+// a campaign match without a prepared level starts its first level.
 [[nodiscard]] GameState new_game(const MatchSetup& setup, uint64_t seed,
                                  std::optional<ModeState> prepared = std::nullopt,
-                                 std::shared_ptr<const CustomMap> custom_map = nullptr);
+                                 std::shared_ptr<const CustomMap> custom_map = nullptr,
+                                 std::shared_ptr<const CampaignSource> campaign = nullptr);
 
 // The choice itself when the mode can play it, else Fixed(Galeria). A custom choice is playable
 // only with its map given (`custom`, the map of that identity or nullptr).

@@ -65,7 +65,7 @@ size_t count_kind(const GameState& game, uint8_t kind) {
 
 TEST(Bagre, TheShippedLake) {
     LakeScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Bagre), &bagre_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Bagre), &bagre_behaviour());
     EXPECT_EQ(s.game.width, 15);
     EXPECT_EQ(s.game.height, 13);
     EXPECT_EQ(s.boss().width, 4);

@@ -75,7 +75,7 @@ struct KingScene : testing::BossScene {
 
 TEST(King, TheArenaAndTheFirstRise) {
     KingScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::CupimRei), &king());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::CupimRei), &king());
     EXPECT_TRUE(king().records_blasts());
     EXPECT_TRUE(king().spare_flag());
     EXPECT_FALSE(king().contact_kills(s.boss()));

@@ -13,6 +13,7 @@
 #include "core/src/campaign/boss/table.hpp"
 #include "core/src/campaign/chefes/drusa/drusa.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/match/step.hpp"
@@ -63,7 +64,7 @@ constexpr uint8_t SPIN = 2;
 
 TEST(Druse, ItsDataAndTable) {
     DruseScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Drusa), &drusa_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Drusa), &drusa_behaviour());
     EXPECT_EQ(s.boss().width, 3);
     EXPECT_EQ(s.boss().height, 3);
     EXPECT_EQ(s.boss().health, 5);
@@ -358,9 +359,9 @@ TEST(Druse, SpinWarnsSpinsAndRestsSideways) {
 }
 
 TEST(Druse, TheIntroCuesOnceAtSeventyTicksLeft) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    Tape tape = new_attempt("drusa", run, 1, 0, 7);
-    GameState g = *tape_game(tape);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
+    Tape tape = new_attempt(*program_campaign(), "drusa", run, 1, 0, 7);
+    GameState g = *tape_game(program_campaign(), tape);
     std::vector<uint16_t> at;
     while (level_boss(g)->record->phase.tag == BossPhaseTag::Entrada ||
            g.phase.tag == MatchPhaseTag::Countdown) {

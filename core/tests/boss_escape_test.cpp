@@ -173,7 +173,7 @@ TEST(BossQueries, NeutralWithoutAnActiveBoss) {
     GameState& g = s.scene.game;
     // The stub threatens nothing by default; a fake boss reaching every cell shows the gate.
     testing::FakeBoss reach;
-    const testing::InstalledBoss installed(BossKind::Estopim, &reach);
+    const testing::InstalledBoss installed(s.scene.source.bosses, BossKind::Estopim, &reach);
     s.boss().kind = BossKind::Estopim;
     s.scene.def().boss->kind = BossKind::Estopim;
     EXPECT_EQ(boss_threatens_cell(g, 3, 3, 10), 0) << "in its intro";

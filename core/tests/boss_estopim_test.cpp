@@ -57,7 +57,7 @@ const file::Plantar& plant_move(FuseScene& s) {
 
 TEST(Fuse, ItsDataAndTable) {
     FuseScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Estopim), &estopim_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Estopim), &estopim_behaviour());
     EXPECT_EQ(s.boss().width, 1);
     const EstopimMoves stage0 = estopim_moves(s.boss(), s.def());
     ASSERT_NE(stage0.plant, nullptr);

@@ -88,7 +88,7 @@ constexpr CellXY CUE_CELL{7, 6};
 
 TEST(KovarnaHits, EachModuleCountsItsOwnKindOfHit) {
     MotherScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::MaeKovarna), &mother());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::MaeKovarna), &mother());
     EXPECT_EQ(kovarna_core_cells(s.boss()),
               (std::array<CellXY, 3>{CORE_LEFT, CORE_MIDDLE, CORE_RIGHT}));
     struct Case {

@@ -73,7 +73,7 @@ struct JawScene : testing::BossScene {
 
 TEST(Jaw, ArenaBodyAndMouth) {
     JawScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Mandibula), &jaw());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Mandibula), &jaw());
     EXPECT_EQ(s.boss().health, 5);
     const JawMouth m = jaw_mouth(s.boss());
     EXPECT_EQ(m.point(), (CellXY{7, 4}));

@@ -62,7 +62,7 @@ GameEvent cue(PocoCue c, int32_t col, int32_t row) {
 
 TEST(PitHand, ArenaCagesAndEye) {
     PocoScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::MaoDoPoco), &hand_boss());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::MaoDoPoco), &hand_boss());
     EXPECT_TRUE(hand_boss().relaxes_floor_reach());
     EXPECT_EQ(s.boss().health, 6);
     const Layout& layout = game_map_def(s.game);

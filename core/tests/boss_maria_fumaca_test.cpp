@@ -15,6 +15,7 @@
 #include "core/src/campaign/chefes/maria_fumaca/maria_fumaca.hpp"
 #include "core/src/campaign/chefes/maria_fumaca/planner.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
@@ -61,7 +62,7 @@ const V START_ROUTE = {{8, 4}, {9, 4}, {10, 4}};
 
 TEST(TrainGeometry, TheShippedArenasStart) {
     TrainScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::MariaFumaca), &maria_fumaca_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::MariaFumaca), &maria_fumaca_behaviour());
     const BossState& b = s.boss();
     EXPECT_EQ(b.facing, Direction::Right);
     ASSERT_EQ(b.extras.size(), 26u);
@@ -573,8 +574,9 @@ TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {
 // Nobody touches a key, so no car is hit and the whole fight is the first stage: the train goes
 // round its loop, and the steam at its stations takes every life.
 TEST(TrainFightFromItsLevel, FourIdlePlayersOnHardFallToTheFirstStagesSteam) {
-    CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(run, "maria-fumaca", 4, 0, 3);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Hard, false, 4);
+    std::optional<GameState> g =
+        start_campaign_level(program_campaign(), run, "maria-fumaca", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
     std::vector<CellXY> stops;
     size_t bursts = 0;

@@ -13,6 +13,7 @@
 #include "core/src/campaign/chefes/perfuratriz/perfuratriz.hpp"
 #include "core/src/campaign/chefes/perfuratriz/rain.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/spawn_enemy.hpp"
 #include "core/src/match/tick.hpp"
 #include "core/src/rng.hpp"
@@ -32,12 +33,14 @@ struct DrillScene : testing::BossScene {
         : BossScene("perfuratriz", {.people = people, .clear_crates = true}) {
         boss().phase = {BossPhaseTag::Pausa, 100};
     }
-    void tick() { boss_behaviour(BossKind::Perfuratriz)->tick_boss(game, boss(), def(), 1); }
+    void tick() {
+        built_in_boss_behaviour(BossKind::Perfuratriz)->tick_boss(game, boss(), def(), 1);
+    }
 };
 
 TEST(Drill, ItsDataAndTable) {
     DrillScene s;
-    EXPECT_EQ(boss_behaviour(BossKind::Perfuratriz), &perfuratriz_behaviour());
+    EXPECT_EQ(built_in_boss_behaviour(BossKind::Perfuratriz), &perfuratriz_behaviour());
     EXPECT_EQ(s.game.width, 15);
     EXPECT_EQ(s.game.height, 13);
     EXPECT_EQ(s.boss().width, 3);
@@ -295,8 +298,9 @@ TEST(DrillFight, TheTapeBeatsTheDrill) {
 }
 
 TEST(DrillFight, FourIdlePlayersOnHardLose) {
-    CampaignRun run = new_campaign_run(Difficulty::Hard, false, 4);
-    std::optional<GameState> g = start_campaign_level(run, "perfuratriz", 4, 0, 3);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Hard, false, 4);
+    std::optional<GameState> g =
+        start_campaign_level(program_campaign(), run, "perfuratriz", 4, 0, 3);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(std::get<LevelState>(g->mode_state).boss->health, 9);
     EXPECT_EQ(testing::idle_fight_outcome("perfuratriz", Difficulty::Hard, 4, 3, 60'000),

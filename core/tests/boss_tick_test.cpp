@@ -130,7 +130,7 @@ struct PropBossScene {
     }
     testing::StubBoss stub;
     testing::CampaignScene scene;
-    testing::InstalledBoss installed{BossKind::Perfuratriz, &stub};
+    testing::InstalledBoss installed{scene.campaign.bosses, BossKind::Perfuratriz, &stub};
 };
 
 TEST(BossTick, APropCollapseHitsTheNamedCellAndReturnsOnlyWhenTheBossKeepsIt) {

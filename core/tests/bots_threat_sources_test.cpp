@@ -526,8 +526,8 @@ TEST(TrickThreats, VentsThrowAtTheirNextEruption) {
 TEST(BossThreats, AFakeBossesCellsMergeInWhileItLives) {
     FakeBoss fake;
     fake.danger = {{4, 4, 5, 20}, {4, 4, 30, 40}, {9, 3, -6, 12}};
-    InstalledBoss installed(BossKind::Drusa, &fake);
     CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
+    InstalledBoss installed(scene.campaign.bosses, BossKind::Drusa, &fake);
     scene.give_level_a_boss(BossKind::Drusa);
     GameState& g = scene.arena.game;
     LevelState level;
@@ -551,7 +551,6 @@ TEST(BossThreats, BombValueAsksTheBossOnBeltsTracksAndBlasts) {
     fake.cell_score = 77;
     fake.attack_bonus = 15;
     fake.reach_ticks = 50;
-    InstalledBoss installed(BossKind::Estopim, &fake);
     struct Case {
         const char* name;
         ArenaIndex trick;
@@ -594,6 +593,7 @@ TEST(BossThreats, BombValueAsksTheBossOnBeltsTracksAndBlasts) {
     };
     for (const Case& c : cases) {
         CampaignScene scene(layout_with_row(c.row), c.trick);
+        InstalledBoss installed(scene.campaign.bosses, BossKind::Estopim, &fake);
         scene.give_level_a_boss(BossKind::Estopim);
         GameState& g = scene.arena.game;
         g.cells[cell_index(6, 6, g.width)] =
@@ -639,7 +639,7 @@ TEST(BossThreats, TheForecastAsksTheBossForItsTrainMover) {
     add_stick(g, 2, 6, 1, 1, 40);
     EXPECT_EQ(train_danger_for_bot(g, 0, 40), (CellXY{2, 6})) << "no train: it stays";
     {
-        InstalledBoss installed(BossKind::MariaFumaca, &fake, pull_right);
+        InstalledBoss installed(scene.campaign.bosses, BossKind::MariaFumaca, &fake, pull_right);
         // Pulled at ticks 16 and 32 of the 40 ahead.
         EXPECT_EQ(train_danger_for_bot(g, 0, 40), (CellXY{4, 6}));
         const ThreatMap m = map_for(g);
@@ -647,7 +647,7 @@ TEST(BossThreats, TheForecastAsksTheBossForItsTrainMover) {
         EXPECT_EQ(threat_window_text(m, {2, 6}), "none");
     }
     // Another boss's mover is not asked.
-    InstalledBoss other(BossKind::Drusa, &fake, pull_right);
+    InstalledBoss other(scene.campaign.bosses, BossKind::Drusa, &fake, pull_right);
     EXPECT_EQ(train_danger_for_bot(g, 0, 40), (CellXY{2, 6}));
 }
 
@@ -696,8 +696,8 @@ TEST(SharedThreats, OneBuildPerTickServesEveryBot) {
 TEST(SharedThreats, TheBossIsAskedOncePerSharedBuild) {
     FakeBoss fake;
     fake.danger = {{4, 4, 5, 20}};
-    InstalledBoss installed(BossKind::Drusa, &fake);
     CampaignScene scene(layout_with_row("#_____________#"), NO_TRICK);
+    InstalledBoss installed(scene.campaign.bosses, BossKind::Drusa, &fake);
     scene.give_level_a_boss(BossKind::Drusa);
     scene.campaign.enemy_table = enemy_table();
     GameState& g = scene.arena.game;
@@ -723,8 +723,8 @@ TEST(SharedThreats, EnemiesAndTheBossDrawNothingAndChangeNothing) {
     FakeBoss fake;
     fake.danger = {{4, 4, 5, 20}};
     fake.cell_score = 3;
-    InstalledBoss installed(BossKind::Drusa, &fake, pull_right);
     CampaignScene scene(layout_with_row("#__>>>__o__/__#"), ArenaIndex::Britagem);
+    InstalledBoss installed(scene.campaign.bosses, BossKind::Drusa, &fake, pull_right);
     scene.give_level_a_boss(BossKind::Drusa);
     scene.campaign.enemy_table = enemy_table();
     GameState& g = scene.arena.game;

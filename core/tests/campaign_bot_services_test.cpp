@@ -85,9 +85,9 @@ TEST(EnemyRules, TheBossAdvisesOnlyOnceItsFightIsOn) {
         {"a level without a boss", BossPhaseTag::Mira, false, 255},
     };
     const AdvisingBoss boss;
-    const InstalledBoss installed(BossKind::Drusa, &boss);
     for (const Case& c : cases) {
         ServiceScene scene("#_____________#");
+        const InstalledBoss installed(scene.s.campaign.bosses, BossKind::Drusa, &boss);
         if (c.level_names_boss) scene.s.give_level_a_boss(BossKind::Drusa);
         LevelState level;
         level.boss = BossState{};

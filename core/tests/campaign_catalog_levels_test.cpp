@@ -14,6 +14,7 @@
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/catalog_source.hpp"
 #include "core/src/campaign/level_grid.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/builtin_campaign.hpp"
 #include "core/src/game.hpp"
 #include "core/src/new_game.hpp"
@@ -392,7 +393,7 @@ TEST_F(LevelFolder, LevelStartsWithItsGridAndActors) {
     MatchSetup setup;
     setup.mode = Mode::Campaign;
     setup.players = 1;
-    const GameState g = new_game(setup, 1);
+    const GameState g = new_game(setup, 1, std::nullopt, nullptr, installed.handle());
     EXPECT_EQ(g.cells, instantiate_level_grid(*level, 1));
     EXPECT_EQ(g.width, 15);
     const auto* state = std::get_if<LevelState>(&g.mode_state);

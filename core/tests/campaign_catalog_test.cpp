@@ -2,17 +2,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <barrier>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_source.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/file_limits.hpp"
 
 namespace dunavrel_core {
@@ -265,103 +263,35 @@ TEST(CatalogSource, BuiltIn) {
 TEST_F(DataFolder, TheCallerChoosesTheFolder) {
     write("campanha.toml", MAP_TEXT);
     ::setenv("KOVARN_CAMPAIGN_DIR", "/outra", 1);
-    const CampaignCatalog& c = reload_campaign_catalog(dir());
+    const CampaignCatalog& c = reload_program_campaign(dir());
     EXPECT_EQ(c.source, dir());
     EXPECT_TRUE(c.map.has_value());
     EXPECT_EQ(&campaign_catalog(), &c);
-    const CampaignCatalog& builtin = reload_campaign_catalog(std::nullopt);
+    const CampaignCatalog& builtin = reload_program_campaign(std::nullopt);
     ::unsetenv("KOVARN_CAMPAIGN_DIR");
     EXPECT_EQ(builtin.source, "embutido");
     EXPECT_EQ(&campaign_catalog(), &builtin);
     EXPECT_EQ(c.source, dir()) << "the earlier catalogue stays valid";
 }
 
-TEST(CatalogLevels, CellIsBuiltOnceAndKeepsItsOutcome) {
-    const LevelEntry entry("1-1", "fases/1/1-1.toml", CampaignText::builtin("id = '1-1'"));
-    std::atomic<int> builds = 0;
-    const auto build = [&](const LevelEntry& e) -> LevelBuild {
-        ++builds;
-        return std::unexpected("falhou " + e.id());
-    };
-    std::barrier start(2);
-    const LevelBuild* seen[2] = {};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 2; ++i) {
-        threads.emplace_back([&, i] {
-            start.arrive_and_wait();
-            seen[i] = &entry.level(build);
-        });
+// Every level is built with its catalogue: a broken level keeps its fault, and the lookups by
+// id and by index give the very same outcome.
+TEST(CatalogLevels, EveryLevelIsBuiltWithTheCatalogue) {
+    std::vector<CampaignFile> files = builtin_campaign_source();
+    files.push_back({"fases/9/9-9.toml", CampaignText::owned("id = '9-9'")});
+    const CatalogCampaign campaign(parse_campaign_catalog(std::move(files), "teste"));
+    const CampaignCatalog& c = campaign.catalog();
+    const std::optional<size_t> broken = campaign.level_index("9-9");
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_FALSE(c.levels[*broken].level().has_value());
+    EXPECT_EQ(campaign.level(static_cast<uint16_t>(*broken)), nullptr);
+    EXPECT_EQ(campaign_level(c, "9-9").error(), c.levels[*broken].level().error());
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+        if (i == *broken) continue;
+        const auto built = campaign_level(c, c.levels[i].id());
+        ASSERT_TRUE(built.has_value()) << c.levels[i].id();
+        EXPECT_EQ(*built, campaign.level(static_cast<uint16_t>(i))) << c.levels[i].id();
     }
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_EQ(&entry.level(build), seen[0]);
-    EXPECT_EQ(builds.load(), 1);
-    EXPECT_EQ(seen[0]->error(), "falhou 1-1");
-}
-
-TEST(CatalogSlotTest, OneCatalogueForConcurrentFirstCallers) {
-    std::atomic<int> builds = 0;
-    CatalogSlot slot([&] {
-        ++builds;
-        return parse_campaign_catalog({}, "build " + std::to_string(builds.load()));
-    });
-    constexpr int THREADS = 8;
-    std::barrier start(THREADS);
-    std::vector<const CampaignCatalog*> seen(THREADS);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < THREADS; ++i) {
-        threads.emplace_back([&, i] {
-            start.arrive_and_wait();
-            seen[i] = &slot.get();
-        });
-    }
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(builds.load(), 1);
-    for (const CampaignCatalog* c : seen) EXPECT_EQ(c, seen[0]);
-}
-
-TEST(CatalogSlotTest, ReloadKeepsTheOldCatalogue) {
-    int builds = 0;
-    CatalogSlot slot([&] {
-        ++builds;
-        std::vector<CampaignFile> files;
-        files.push_back(
-            {"fases/1/1-1.toml", CampaignText::owned("versao " + std::to_string(builds))});
-        return parse_campaign_catalog(std::move(files), "build " + std::to_string(builds));
-    });
-    const CampaignCatalog& old = slot.get();
-    int level_builds = 0;
-    const auto build = [&](const LevelEntry& e) -> LevelBuild {
-        ++level_builds;
-        return std::unexpected(std::string(e.text()));
-    };
-    EXPECT_EQ(old.levels[0].level(build).error(), "versao 1");
-
-    const CampaignCatalog& fresh = slot.reload();
-    EXPECT_NE(&fresh, &old);
-    EXPECT_EQ(&slot.get(), &fresh);
-    EXPECT_EQ(old.source, "build 1");
-    EXPECT_EQ(fresh.source, "build 2");
-    EXPECT_EQ(fresh.levels[0].level(build).error(), "versao 2");
-    EXPECT_EQ(old.levels[0].level(build).error(), "versao 1");
-    EXPECT_EQ(level_builds, 2);
-}
-
-TEST(CatalogSlotTest, ProcessWideCatalogue) {
-    const CampaignCatalog* seen[2] = {};
-    std::barrier start(2);
-    std::thread a([&] {
-        start.arrive_and_wait();
-        seen[0] = &campaign_catalog();
-    });
-    std::thread b([&] {
-        start.arrive_and_wait();
-        seen[1] = &campaign_catalog();
-    });
-    a.join();
-    b.join();
-    EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_EQ(&campaign_catalog(), seen[0]);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class CheckLevelPlay : public ::testing::Test {
     }
     static std::vector<LevelIssue> play(const PlayScene& scene) {
         std::vector<LevelIssue> issues;
-        check_level_play(scene.level(), scene.game ? &*scene.game : nullptr, issues);
+        check_level_play(scene.source(), scene.level(), scene.game ? &*scene.game : nullptr,
+                         issues);
         return issues;
     }
     CheckCampaign campaign;
@@ -81,7 +82,7 @@ TEST_F(CheckLevelPlay, OnlyABossThatRelaxesTheRuleSparesItsCutOffFloor) {
                               std::vector<DangerWindow>&) const override {}
     };
     Relaxing fake;
-    const InstalledBoss installed(BossKind::MaoDoPoco, &fake);
+    const InstalledBoss installed(campaign.bosses, BossKind::MaoDoPoco, &fake);
     EXPECT_TRUE(with_code(play(level), "chao_inalcancavel").empty());
     fake.answer = false;
     EXPECT_EQ(with_code(play(level), "chao_inalcancavel").size(), 3U);
@@ -288,11 +289,10 @@ TEST_F(CheckLevelPlay, AStartBoxedInByCratesHasNoEscapeEvenWithFireOne) {
 }
 
 TEST_F(CheckLevelPlay, WithoutAGameOnlyTheFirstRulesRunAndTheLevelDoesNotBuild) {
-    const InstalledCampaign installed(campaign);
     CampaignLevel level = clean_level();
     level.atores.push_back({{2, 1}, Rato, 1, 0});
     std::vector<LevelIssue> issues;
-    check_level_play(level, nullptr, issues);
+    check_level_play(campaign, level, nullptr, issues);
     EXPECT_EQ(issues, (std::vector<LevelIssue>{
                           play_issue("inimigo_perto_da_largada",
                                      "inimigo a 1 células da largada (mínimo 5)", CellXY{2, 1}),
@@ -300,13 +300,12 @@ TEST_F(CheckLevelPlay, WithoutAGameOnlyTheFirstRulesRunAndTheLevelDoesNotBuild) 
 }
 
 TEST_F(CheckLevelPlay, ALevelWithoutStartsGetsOneIssueAndSkipsTheStartRules) {
-    const InstalledCampaign installed(campaign);
     CampaignLevel level = clean_level();
     for (LayoutCell& c : level.layout.cells) {
         if (c.kind == LayoutKind::Spawn) c = {LayoutKind::Random, 0};
     }
     std::vector<LevelIssue> issues;
-    check_level_play(level, nullptr, issues);
+    check_level_play(campaign, level, nullptr, issues);
     EXPECT_EQ(issues, (std::vector<LevelIssue>{
                           play_issue("sem_largada", "a fase não tem largada"),
                           play_issue("fase_nao_monta", "não deu para montar a fase")}));

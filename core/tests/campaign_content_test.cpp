@@ -18,6 +18,7 @@
 #include "core/src/campaign/check/level_issue.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 #include "core/src/campaign/tape.hpp"
@@ -51,7 +52,7 @@ const Node* node_of_level(std::string_view id) {
 // What a solo Normal player meets: the actors placed for one player on Normal, a nest per
 // Nest cell and every wave enemy.
 uint32_t solo_threat(const CampaignLevel& level) {
-    const std::span<const EnemyDef> enemies = campaign_source().enemies();
+    const std::span<const EnemyDef> enemies = program_campaign()->enemies();
     const auto threat_of = [&](size_t kind) -> uint32_t {
         return kind < enemies.size() ? enemies[kind].ameaca : 0;
     };
@@ -85,7 +86,7 @@ TEST_P(LevelContent, BuildsChecksCleanFitsItsNodeAndItsTapeWins) {
     ASSERT_TRUE(built.has_value()) << built.error();
     const CampaignLevel& level = **built;
 
-    const auto issues = check_catalog_level(id);
+    const auto issues = check_catalog_level(program_campaign(), id);
     ASSERT_TRUE(issues.has_value()) << issues.error();
     for (const LevelIssue& issue : *issues) ADD_FAILURE() << issue.code << ": " << issue.message;
 
@@ -108,7 +109,7 @@ TEST_P(LevelContent, BuildsChecksCleanFitsItsNodeAndItsTapeWins) {
     EXPECT_EQ(tape->kits, (std::array<Kit, 4>{}));
     EXPECT_EQ(tape->conteudo, level.text_hash);
     ReplayWatch watch;
-    const TapeReport report = run_tape(*tape, TAPE_REPLAY_MAX_STEPS, watch);
+    const TapeReport report = run_tape(program_campaign(), *tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
     EXPECT_FALSE(report.ceiling_reached);
     EXPECT_FALSE(report.content_changed);
@@ -240,7 +241,7 @@ TEST(CampaignContent, EveryNodeBuildsAndOnlyLevelNodesHaveAThreatRange) {
 }
 
 TEST(CampaignContent, EnemiesNameOnlyEnemies) {
-    const std::span<const EnemyDef> enemies = campaign_source().enemies();
+    const std::span<const EnemyDef> enemies = program_campaign()->enemies();
     ASSERT_FALSE(enemies.empty());
     const auto known = [&](const std::string& id) {
         return std::ranges::find(enemies, id, &EnemyDef::name) != enemies.end();
@@ -301,19 +302,21 @@ TEST(CampaignContent, StoriesShowOnlyTheKnownPicturesPortraitsAndVoices) {
 // Sample (so the second exits open), until nothing more opens.
 TEST(CampaignWalk, EveryNodeIsReachedAndTheLastLevelWaitsForItsBranches) {
     const MineMap& map = built_in_map();
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
     size_t cleared = 0;
     for (bool opened = true; opened;) {
         opened = false;
         for (const Node& node : map.no) {
-            if (run.cleared.contains(node.id) || !node_is_open(run, map, node.id)) continue;
+            if (run.cleared.contains(node.id) ||
+                !node_is_open(*program_campaign(), run, map, node.id))
+                continue;
             if (node.id == "6-9") {
                 EXPECT_TRUE(run.cleared.contains("maria-fumaca"));
                 EXPECT_TRUE(run.cleared.contains("salamandra"));
             }
             run.cleared.insert(node.id);
             if (node.fase) set_run_medals(run, node.id, Medals{true, false, true});
-            unlock_node_exits(run, node.id);
+            unlock_node_exits(*program_campaign(), run, node.id);
             ++cleared;
             opened = true;
             break;
@@ -323,16 +326,16 @@ TEST(CampaignWalk, EveryNodeIsReachedAndTheLastLevelWaitsForItsBranches) {
 
     // 6-9 opens once its tricks' branches (ramal and termal) have lost their bosses; the
     // other branches of those depths do not count.
-    CampaignRun deep = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun deep = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
     deep.cleared.insert("6-12");
-    EXPECT_FALSE(node_is_open(deep, map, "6-9"));
+    EXPECT_FALSE(node_is_open(*program_campaign(), deep, map, "6-9"));
     deep.cleared.insert("mao-do-poco");
     deep.cleared.insert("bagre");
-    EXPECT_FALSE(node_is_open(deep, map, "6-9"));
+    EXPECT_FALSE(node_is_open(*program_campaign(), deep, map, "6-9"));
     deep.cleared.insert("maria-fumaca");
-    EXPECT_FALSE(node_is_open(deep, map, "6-9"));
+    EXPECT_FALSE(node_is_open(*program_campaign(), deep, map, "6-9"));
     deep.cleared.insert("salamandra");
-    EXPECT_TRUE(node_is_open(deep, map, "6-9"));
+    EXPECT_TRUE(node_is_open(*program_campaign(), deep, map, "6-9"));
 }
 
 TEST(CampaignWalk, DepthEntries) {
@@ -352,7 +355,7 @@ TEST(CampaignWalk, DepthEntries) {
 
 TEST(CampaignWalk, StoriesOfANewGameAndOfTheEndings) {
     const MineMap& map = built_in_map();
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
     const Story* prologue = first_unseen_story(run, map, NovoJogo{});
     ASSERT_NE(prologue, nullptr);
     EXPECT_EQ(prologue->id, "prologo");

@@ -183,25 +183,20 @@ TEST(EnemyPause, OneDrawOnOpenGroundWithTimerZero) {
     }
 }
 
-// The hit pipeline a boss framework would hand hits to, recording what it got.
-struct BossHitLog {
-    static inline std::vector<std::pair<CellXY, uint8_t>> hits;
-    static void damage(GameState&, BossState& boss, const BossDef&, uint8_t difficulty, int32_t col,
-                       int32_t row, uint8_t by, uint8_t) {
-        hits.push_back({{col, row}, by});
-        boss.hits_taken = static_cast<uint16_t>(boss.hits_taken + 1 + difficulty);
+// A boss that takes every hit the pipeline hands it itself, recording where it was hit and
+// counting two hits taken for each.
+struct HitLogBoss : FakeBoss {
+    mutable std::vector<CellXY> hits;
+    bool intercepts_hit(GameState&, BossState& boss, int32_t col, int32_t row) const override {
+        hits.push_back({col, row});
+        boss.hits_taken = static_cast<uint16_t>(boss.hits_taken + 2);
+        return true;
     }
 };
 
 class BossHitSeam : public ::testing::Test {
   protected:
-    void SetUp() override {
-        BossHitLog::hits.clear();
-        set_boss_damage(&BossHitLog::damage);
-    }
-    void TearDown() override { set_boss_damage(nullptr); }
-    FakeBoss fake;
-    InstalledBoss installed{BossKind::Estopim, &fake};
+    HitLogBoss fake;
 };
 
 TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
@@ -239,8 +234,9 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
          0},
     };
     for (const Case& c : cases) {
-        BossHitLog::hits.clear();
+        fake.hits.clear();
         EnemyScene s("sala.toml");
+        const InstalledBoss installed(s.source.bosses, BossKind::Estopim, &fake);
         give_boss(s, BossPhaseTag::Pausa);
         if (c.mimic) s.spawn(c.mimic, 5, 6);
         hit_enemy_at(s.game, 5, 6, c.by, 0);
@@ -248,9 +244,10 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
         EXPECT_EQ(s.level().enemies.size(), c.enemies_left) << c.name;
         EXPECT_EQ(s.level().kills, c.level_kills) << c.name;
         EXPECT_EQ(s.game.players[0].kills, c.player_kills) << c.name;
-        EXPECT_EQ(BossHitLog::hits.size(), c.boss_hits) << c.name;
+        EXPECT_EQ(fake.hits.size(), c.boss_hits) << c.name;
         ASSERT_TRUE(s.level().boss.has_value()) << c.name << ": the boss record goes back";
-        EXPECT_EQ(s.level().boss->hits_taken, c.boss_hits * 2) << c.name << " (Normal is 1)";
+        EXPECT_EQ(s.level().boss->hits_taken, c.boss_hits * 2)
+            << c.name << ": the boss's own change stays";
         if (c.mimic && c.enemies_left == 1 && c.by == 0) {
             const Enemy& woken = s.enemy();
             EXPECT_EQ(woken.state, static_cast<uint8_t>(EnemyState::Waking)) << c.name;
@@ -263,15 +260,16 @@ TEST_F(BossHitSeam, MimicsTakeBlastsBeforeTheBoss) {
 
 TEST_F(BossHitSeam, NoBossDefinitionNoBossHit) {
     EnemyScene s("sala.toml");
+    const InstalledBoss installed(s.source.bosses, BossKind::Estopim, &fake);
     give_boss(s, BossPhaseTag::Pausa);
     s.source.levels[0].boss.reset();
     hit_enemy_at(s.game, 5, 6, 0, 0);
-    EXPECT_TRUE(BossHitLog::hits.empty());
+    EXPECT_TRUE(fake.hits.empty());
     // A woken mimic is not disguised any more: the blast passes it by, to the boss.
     give_boss(s, BossPhaseTag::Pausa);
     s.spawn("falso", 5, 6).state = static_cast<uint8_t>(EnemyState::Roam);
     hit_enemy_at(s.game, 5, 6, 0, 0);
-    EXPECT_EQ(BossHitLog::hits.size(), 1u);
+    EXPECT_EQ(fake.hits.size(), 1u);
 }
 
 TEST(EnemyHits, MimicOfAKindOffTheTableStaysAsleep) {

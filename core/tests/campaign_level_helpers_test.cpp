@@ -20,8 +20,9 @@ using testing::InstalledCampaign;
 using testing::TestCampaign;
 
 // A campaign game on rows of '#' wall, '.' floor, 'b' crate, '/' and '\' crystals, 'E' prop.
-GameState on_grid(const std::vector<std::string>& rows) {
+GameState on_grid(const std::vector<std::string>& rows, CampaignHandle campaign = nullptr) {
     GameState g;
+    g.campaign = std::move(campaign);
     g.mode = Mode::Campaign;
     g.mode_state = LevelState{};
     g.height = static_cast<int32_t>(rows.size());
@@ -86,15 +87,17 @@ TEST(TowerRay, BendsTwiceKeepsItsLengthAndStopsBeforeACrate) {
     source.enemy_table.resize(1);
     source.enemy_table[TOWER].cerebro = EnemyBrain::Torre;
     const InstalledCampaign installed(source);
-    const GameState g = on_grid({
-        "############",
-        "#..........#",
-        "#..../....b#",
-        "#..........#",
-        "#..........#",
-        "#..../.....#",
-        "############",
-    });
+    const GameState g = on_grid(
+        {
+            "############",
+            "#..........#",
+            "#..../....b#",
+            "#..........#",
+            "#..........#",
+            "#..../.....#",
+            "############",
+        },
+        installed.handle());
     // Right from (1, 5): up at the first crystal, right again at the second, then the crate.
     const Enemy tower = enemy_at(1, 5, TOWER, Direction::Right);
     struct Case {
@@ -313,7 +316,8 @@ TEST(BombEscape, StrictAndRelaxed) {
     TestCampaign source;
     source.levels.resize(1);
     const InstalledCampaign installed(source);
-    const GameState corridor = on_grid({"############", "#..........#", "############"});
+    const GameState corridor =
+        on_grid({"############", "#..........#", "############"}, installed.handle());
     for (const auto& [fire, out] : {std::pair{3, true}, std::pair{4, false}}) {
         Kit kit;
         kit.fire = static_cast<uint8_t>(fire);
@@ -321,7 +325,8 @@ TEST(BombEscape, StrictAndRelaxed) {
         EXPECT_EQ(bomb_escape_exists(true, corridor, {1, 1}), out) << fire;
     }
     source.levels[0].start_kit.reset();  // no floor: reach 2
-    EXPECT_TRUE(bomb_escape_exists(true, on_grid({"#####", "#...#", "#####"}), {1, 1}) == false);
+    EXPECT_TRUE(bomb_escape_exists(true, on_grid({"#####", "#...#", "#####"}, installed.handle()),
+                                   {1, 1}) == false);
 }
 
 TEST(SpawnCells, EmptyForSpawnAndWalks) {

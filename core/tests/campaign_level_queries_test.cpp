@@ -30,7 +30,7 @@ TestCampaign echo_catalogue() {
 }
 
 // A campaign game whose player 1 has `n` recorded positions, the k-th at (k, 0).
-GameState with_history(size_t n) {
+GameState history_game(size_t n) {
     GameState g;
     LevelState level;
     for (size_t k = 0; k < n; ++k) level.position_rings[1].push_back({static_cast<int32_t>(k), 0});
@@ -47,6 +47,11 @@ std::vector<int32_t> ticks_back(const std::vector<FixedPos>& trail, size_t n) {
 TEST(CopycatTrail, EntriesBehindTheCopy) {
     const TestCampaign source = echo_catalogue();
     const InstalledCampaign installed(source);
+    const auto with_history = [&](size_t n) {
+        GameState g = history_game(n);
+        installed.attach(g);
+        return g;
+    };
     Enemy echo;
     echo.kind = ECHO;
     echo.target = 1;
@@ -82,7 +87,9 @@ TEST(CopycatTrail, EntriesBehindTheCopy) {
     TestCampaign failed = echo_catalogue();
     failed.load_ok = false;
     const InstalledCampaign broken(failed);
-    EXPECT_TRUE(copycat_replay_position(full, echo).empty());
+    GameState unloaded = full;
+    broken.attach(unloaded);
+    EXPECT_TRUE(copycat_replay_position(unloaded, echo).empty());
 }
 
 TEST(RandomEnemyStep, TurnsAndDraws) {

@@ -154,7 +154,7 @@ TEST(LevelTapes, EachLevelIsWonAndLostByItsTape) {
         const testing::Recorded rec = testing::record_tape(folder, c.level, c.script);
         EXPECT_FALSE(rec.stuck);
         ReplayWatch watch;
-        const TapeReport report = run_tape(rec.tape, TAPE_REPLAY_MAX_STEPS, watch);
+        const TapeReport report = run_tape(folder.handle(), rec.tape, TAPE_REPLAY_MAX_STEPS, watch);
         EXPECT_FALSE(report.content_changed);
         EXPECT_EQ(report.outcome, rec.outcome);
         EXPECT_EQ(report.tick, rec.tick);

@@ -235,8 +235,8 @@ TEST(LevelFailure, LivesMarkersAndTheDyingBoss) {
 
     // While the boss dies the level cannot fail, and its countdown wins it.
     testing::FakeBoss fake;
-    const testing::InstalledBoss installed(BossKind::Perfuratriz, &fake);
     LevelScene boss("cacada.toml", 1, 0);
+    const testing::InstalledBoss installed(boss.source.bosses, BossKind::Perfuratriz, &fake);
     BossDef def;
     def.kind = BossKind::Perfuratriz;
     boss.def().boss = def;

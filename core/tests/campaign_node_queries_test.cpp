@@ -7,6 +7,7 @@
 
 #include "core/src/campaign/boss_rush.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/tests/support/campaign_folder.hpp"
 #include "core/tests/support/walk_map.hpp"
 
@@ -112,29 +113,32 @@ TEST(NodeQueries, TrickDepths) {
                     {"chefes/salamandra.toml", run_boss_level(BossKind::Salamandra)},
                     {"fases/zz-quebrada.toml", std::nullopt}});
     const MineMap& map = folder.map();
-    EXPECT_EQ(node_trick_depths(map, *node_by_id(map, "6-9")),
+    EXPECT_EQ(node_trick_depths(*folder.handle(), map, *node_by_id(map, "6-9")),
               (std::vector<std::string>{"4a", "5a"}))
         << "from the tricks, not the `exige`; a region without a branch adds nothing";
-    EXPECT_EQ(node_trick_depths(map, *node_by_id(map, "6-x")), std::vector<std::string>{"4a"})
+    EXPECT_EQ(node_trick_depths(*folder.handle(), map, *node_by_id(map, "6-x")),
+              std::vector<std::string>{"4a"})
         << "the level does not build";
-    EXPECT_TRUE(node_trick_depths(map, *node_by_id(map, "4a-1")).empty()) << "a branch depth";
+    EXPECT_TRUE(node_trick_depths(*folder.handle(), map, *node_by_id(map, "4a-1")).empty())
+        << "a branch depth";
 
     CampaignRun run;
     run.node = "4a-1";
     run.cleared = {"4a-1"};
-    EXPECT_FALSE(node_is_open(run, map, "6-9"));
-    EXPECT_EQ(open_trick_depths(run, map, "6-9"), (std::vector<std::string>{"4a", "5a"}));
+    EXPECT_FALSE(node_is_open(*folder.handle(), run, map, "6-9"));
+    EXPECT_EQ(open_trick_depths(*folder.handle(), run, map, "6-9"),
+              (std::vector<std::string>{"4a", "5a"}));
     run.cleared.insert("maria-fumaca");
-    EXPECT_FALSE(node_is_open(run, map, "6-9"));
-    EXPECT_TRUE(node_is_open(run, map, "6-x"));
+    EXPECT_FALSE(node_is_open(*folder.handle(), run, map, "6-9"));
+    EXPECT_TRUE(node_is_open(*folder.handle(), run, map, "6-x"));
     run.cleared.insert("salamandra");
-    EXPECT_TRUE(node_is_open(run, map, "6-9"));
+    EXPECT_TRUE(node_is_open(*folder.handle(), run, map, "6-9"));
     EXPECT_TRUE(depth_boss_cleared(run, map, "5a"));
     EXPECT_FALSE(depth_boss_cleared(run, map, "6")) << "no boss node";
 
     CampaignRun earlier;
     earlier.cleared = {"6-9"};
-    EXPECT_TRUE(node_is_open(earlier, map, "6-9")) << "cleared stays open";
+    EXPECT_TRUE(node_is_open(*folder.handle(), earlier, map, "6-9")) << "cleared stays open";
 }
 
 TEST(NodeQueries, LinkPaths) {

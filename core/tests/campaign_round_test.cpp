@@ -57,7 +57,7 @@ class SpawnEnemy : public ::testing::Test {
         EnemyDef hot = enemy("escaldante", EnemyBrain::Sobrevoa);
         hot.escalda = 5;
         source.enemy_table.push_back(hot);  // kind 15
-        game = new_game(setup_of(Mode::Campaign, 2), 3);
+        game = new_game(setup_of(Mode::Campaign, 2), 3, std::nullopt, nullptr, installed.handle());
     }
     LevelState& level() { return std::get<LevelState>(game.mode_state); }
 
@@ -169,7 +169,7 @@ TEST(LevelStart, InstantiateArena) {
     start.friendly_fire = 1;
     start.kits[2] = Kit{3, 1, 1, 0, 1};
     start.run_values.bytes = {7, 8};
-    const LevelState s = instantiate_arena(level, 3, 2, start);
+    const LevelState s = instantiate_arena(no_campaign(), level, 3, 2, start);
     ASSERT_EQ(s.switches.size(), 2u);
     EXPECT_EQ(s.switches[0].x, 4);
     EXPECT_EQ(s.switches[0].returns, 0);
@@ -199,7 +199,7 @@ TEST(LevelStart, InstantiateArena) {
     level.boss->start = {7, 5};
     level.boss->body = {3, 2};
     level.boss->life = 4;
-    const LevelState b = instantiate_arena(level, 4, 2, start);
+    const LevelState b = instantiate_arena(no_campaign(), level, 4, 2, start);
     ASSERT_TRUE(b.boss.has_value());
     EXPECT_EQ(b.boss->kind, BossKind::Drusa);
     EXPECT_EQ(b.boss->x, 7 * 256 + 128);
@@ -270,8 +270,10 @@ class CampaignRound : public ::testing::Test {
         LevelStart s;
         s.lives = 3;
         s.kits = kits;
-        const LevelState state = instantiate_arena(source.levels[0], players, difficulty, s);
-        return new_game(setup_of(Mode::Campaign, players), seed, ModeState{state});
+        const LevelState state =
+            instantiate_arena(source, source.levels[0], players, difficulty, s);
+        return new_game(setup_of(Mode::Campaign, players), seed, ModeState{state}, nullptr,
+                        installed.handle());
     }
 
     static constexpr uint64_t seed = 0x5EED;

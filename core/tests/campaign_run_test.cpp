@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/tests/support/campaign_folder.hpp"
@@ -54,7 +55,7 @@ TEST(CampaignRunStart, NewRunLives) {
         {Difficulty::Easy, 4, 11},  {Difficulty::Hard, 4, 8}, {Difficulty::Normal, 200, 255},
     };
     for (const auto& c : cases) {
-        const CampaignRun run = new_campaign_run(c.difficulty, true, c.people);
+        const CampaignRun run = new_campaign_run(*folder.handle(), c.difficulty, true, c.people);
         EXPECT_EQ(run.lives, c.lives) << int(c.people);
         EXPECT_EQ(run.people, c.people) << "people are kept as given";
         EXPECT_EQ(run.node, "1-1");
@@ -78,10 +79,12 @@ TEST(CampaignRunStart, LevelLivesAndSeats) {
         {"four players leave no seat", 3, 1, 4, 2, 9, 4, 0},
     };
     for (const auto& c : cases) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, c.run_people);
+        CampaignRun run =
+            new_campaign_run(*folder.handle(), Difficulty::Normal, false, c.run_people);
         run.lives = c.run_lives;
         run.kits[0].bombs = 4;
-        const std::optional<GameState> game = start_node_level(run, "1-1", c.players, c.bots, 9);
+        const std::optional<GameState> game =
+            start_node_level(folder.handle(), run, "1-1", c.players, c.bots, 9);
         ASSERT_TRUE(game.has_value()) << c.name;
         const auto& level = std::get<LevelState>(game->mode_state);
         EXPECT_EQ(level.lives, c.lives) << c.name;
@@ -94,22 +97,25 @@ TEST(CampaignRunStart, LevelLivesAndSeats) {
 
 TEST(CampaignRunStart, MapOfTheFirstTrickAndBranchArenasForModules) {
     const CampaignFolder folder(testing::WALK_MAP, run_levels());
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    const std::optional<GameState> deep = start_node_level(run, "3-1", 1, 0, 1);
+    CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
+    const std::optional<GameState> deep = start_node_level(folder.handle(), run, "3-1", 1, 0, 1);
     ASSERT_TRUE(deep.has_value());
     EXPECT_EQ(deep->arena, ArenaIndex::Paiol) << "the arena of the level's first trick";
-    EXPECT_EQ(start_node_level(run, "1-1", 1, 0, 1)->arena, ArenaIndex::Galeria);
+    EXPECT_EQ(start_node_level(folder.handle(), run, "1-1", 1, 0, 1)->arena, ArenaIndex::Galeria);
 
-    EXPECT_EQ(run_branch_arenas(run), (std::array<ArenaIndex, 4>{}));
+    EXPECT_EQ(run_branch_arenas(*folder.handle(), run), (std::array<ArenaIndex, 4>{}));
     run.last_branch["2"] = "2b";
     run.last_branch["3"] = "9z";  // no such depth
-    EXPECT_EQ(run_branch_arenas(run), (std::array<ArenaIndex, 4>{ArenaIndex::Cristal}));
+    EXPECT_EQ(run_branch_arenas(*folder.handle(), run),
+              (std::array<ArenaIndex, 4>{ArenaIndex::Cristal}));
 
-    const std::optional<GameState> modules = start_node_level(run, "estopim", 1, 0, 1);
+    const std::optional<GameState> modules =
+        start_node_level(folder.handle(), run, "estopim", 1, 0, 1);
     ASSERT_TRUE(modules.has_value());
     EXPECT_EQ(std::get<LevelState>(modules->mode_state).run_values.bytes,
               (std::vector<uint8_t>{static_cast<uint8_t>(ArenaIndex::Cristal), 0, 0, 0}));
-    const std::optional<GameState> plain_boss = start_node_level(run, "drusa", 1, 0, 1);
+    const std::optional<GameState> plain_boss =
+        start_node_level(folder.handle(), run, "drusa", 1, 0, 1);
     EXPECT_TRUE(std::get<LevelState>(plain_boss->mode_state).run_values.bytes.empty())
         << "a boss without modules is handed nothing";
 }
@@ -128,11 +134,11 @@ TEST(CampaignRunStart, ChallengeMapLevel) {
         uint8_t lives;
     } cases[] = {{Difficulty::Normal, 1, 3}, {Difficulty::Hard, 2, 4}, {Difficulty::Easy, 4, 11}};
     for (const auto& c : cases) {
-        CampaignRun run = new_campaign_run(c.difficulty, true, 1);
+        CampaignRun run = new_campaign_run(*program_campaign(), c.difficulty, true, 1);
         run.lives = 40;  // the run's own lives and kits are not used
         run.kits[1].fire = 5;
-        const std::optional<GameState> game =
-            start_custom_campaign_level(run, map.id, registered, c.players, 0, 1);
+        const std::optional<GameState> game = start_custom_campaign_level(
+            program_campaign(), run, map.id, registered, c.players, 0, 1);
         ASSERT_TRUE(game.has_value());
         const auto& level = std::get<LevelState>(game->mode_state);
         EXPECT_EQ(level.lives, c.lives) << int(c.players);
@@ -147,8 +153,10 @@ TEST(CampaignRunStart, ChallengeMapLevel) {
     MapId missing;
     missing.bytes = {0x43, 0x43, 2};
     for (const auto& given : {registered, std::shared_ptr<const CustomMap>()}) {
-        EXPECT_FALSE(start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1),
-                                                 missing, given, 1, 0, 1)
+        EXPECT_FALSE(start_custom_campaign_level(
+                         program_campaign(),
+                         new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1),
+                         missing, given, 1, 0, 1)
                          .has_value());
     }
 }
@@ -158,11 +166,11 @@ TEST(CampaignRunBooking, MedalsBranchesAndEndings) {
     const CampaignLevel& plain = folder.level("1-1");  // alvo 60
     const CampaignLevel& boss = folder.level("estopim");
 
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
     const CampaignRun before = run;
     LevelEnd lost = won_in(5000);
     lost.won = false;
-    record_level_outcome(run, "1-1", plain, lost);
+    record_level_outcome(*folder.handle(), run, "1-1", plain, lost);
     CampaignRun expected = before;
     expected.ticks_played = 5000;
     EXPECT_EQ(run, expected) << "a lost level only adds its ticks";
@@ -179,20 +187,20 @@ TEST(CampaignRunBooking, MedalsBranchesAndEndings) {
         {"a boss never", "estopim", true, 1, false},
     };
     for (const auto& m : medals) {
-        CampaignRun r = new_campaign_run(Difficulty::Normal, false, 1);
+        CampaignRun r = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
         LevelEnd end = won_in(m.ticks);
         end.sample_taken = 1;
-        record_level_outcome(r, m.node, m.boss ? boss : plain, end);
+        record_level_outcome(*folder.handle(), r, m.node, m.boss ? boss : plain, end);
         EXPECT_EQ(r.medals[m.node], (Medals{true, m.target, true})) << m.name;
         EXPECT_TRUE(r.cleared.contains(m.node)) << m.name;
     }
 
-    CampaignRun branches = new_campaign_run(Difficulty::Normal, false, 1);
-    record_level_outcome(branches, "chefe-1", boss, won_in(10));
+    CampaignRun branches = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
+    record_level_outcome(*folder.handle(), branches, "chefe-1", boss, won_in(10));
     EXPECT_TRUE(branches.last_branch.empty()) << "depth 1 has no letter";
     EXPECT_TRUE(branches.endings.empty());
-    record_level_outcome(branches, "estopim", boss, won_in(10));
-    record_level_outcome(branches, "estopim", boss, won_in(10));
+    record_level_outcome(*folder.handle(), branches, "estopim", boss, won_in(10));
+    record_level_outcome(*folder.handle(), branches, "estopim", boss, won_in(10));
     EXPECT_EQ(branches.last_branch, (std::map<std::string, std::string>{{"2", "2a"}}));
     EXPECT_EQ(branches.endings, std::set<Ending>{Ending::Ouro}) << "endings are a set";
 
@@ -200,7 +208,7 @@ TEST(CampaignRunBooking, MedalsBranchesAndEndings) {
     carried.kits[2].glove = 1;
     carried.lives = 7;
     carried.level_players = 3;
-    record_level_outcome(branches, "1-1", plain, carried);
+    record_level_outcome(*folder.handle(), branches, "1-1", plain, carried);
     EXPECT_EQ(branches.kits, carried.kits);
     EXPECT_EQ(branches.lives, 7);
     EXPECT_EQ(branches.people, 3);
@@ -220,37 +228,37 @@ TEST(CampaignRunBooking, ExitBWaitsForTheSamples) {
         {"30 Samples", 30, false, true},
     };
     for (const auto& c : cases) {
-        CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+        CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
         for (int i = 0; i < c.samples_before; ++i) {
             set_run_medals(run, numbered("amostra-", i), Medals{true, false, true});
         }
         LevelEnd end = won_in(100);
         end.alt_exit_revealed = 1;
         end.sample_taken = c.own_sample ? 1 : 0;
-        record_level_outcome(run, "2a-1", level, end);
+        record_level_outcome(*folder.handle(), run, "2a-1", level, end);
         EXPECT_EQ(run.unlocked.contains("2b-1"), c.opens) << c.name;
 
-        CampaignRun by_hand = new_campaign_run(Difficulty::Normal, false, 1);
+        CampaignRun by_hand = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
         for (int i = 0; i < c.samples_before; ++i) {
             set_run_medals(by_hand, numbered("amostra-", i), Medals{true, false, true});
         }
-        unlock_node_exits(by_hand, "2a-1");
+        unlock_node_exits(*folder.handle(), by_hand, "2a-1");
         EXPECT_EQ(by_hand.unlocked.contains("2b-1"), c.samples_before >= 30) << c.name;
     }
 }
 
 TEST(CampaignRunRestart, HardContinuesPerDepth) {
     const CampaignFolder folder(testing::WALK_MAP, run_levels());
-    CampaignRun hard = new_campaign_run(Difficulty::Hard, false, 1);
+    CampaignRun hard = new_campaign_run(*folder.handle(), Difficulty::Hard, false, 1);
     hard.node = "1-2";
     hard.kits[0].bombs = 3;
     hard.cleared = {"1-1"};
     for (const uint8_t count : {1, 2, 3}) {
-        EXPECT_FALSE(restart_campaign_run(hard, 2));
+        EXPECT_FALSE(restart_campaign_run(*folder.handle(), hard, 2));
         EXPECT_EQ(hard.continues_used["1"], count);
         EXPECT_EQ(hard.node, "1-2");
     }
-    EXPECT_TRUE(restart_campaign_run(hard, 2));
+    EXPECT_TRUE(restart_campaign_run(*folder.handle(), hard, 2));
     EXPECT_EQ(hard.continues_used["1"], 0);
     EXPECT_EQ(hard.node, "1-1") << "back to the depth's entry";
     EXPECT_EQ(hard.lives, 4);
@@ -258,20 +266,20 @@ TEST(CampaignRunRestart, HardContinuesPerDepth) {
     EXPECT_EQ(hard.kits, (std::array<Kit, 4>{}));
     EXPECT_EQ(hard.cleared, std::set<std::string>{"1-1"}) << "cleared nodes stay";
 
-    CampaignRun normal = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun normal = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
     normal.node = "1-2";
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(restart_campaign_run(normal, 1));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(restart_campaign_run(*folder.handle(), normal, 1));
     EXPECT_TRUE(normal.continues_used.empty());
 }
 
 TEST(CampaignRunRestart, SavedAttempts) {
     const CampaignFolder folder(testing::WALK_MAP, run_levels());
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
+    CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 1);
     run.node = "1-2";
     Attempt lost;
     lost.lives = 0;
     lost.people = 2;
-    EXPECT_EQ(apply_level_result(run, lost), 0);
+    EXPECT_EQ(apply_level_result(*folder.handle(), run, lost), 0);
     EXPECT_EQ(run.node, "1-2") << "an empty node keeps the run's";
     EXPECT_EQ(run.lives, 5) << "restarted for two people";
 
@@ -283,20 +291,20 @@ TEST(CampaignRunRestart, SavedAttempts) {
     going.kits[0].kick = 1;
     going.alt_revealed = true;
     set_run_medals(run, "x", Medals{true, false, true});
-    EXPECT_EQ(apply_level_result(run, going), 2);
+    EXPECT_EQ(apply_level_result(*folder.handle(), run, going), 2);
     EXPECT_EQ(run.lives, 4);
     EXPECT_EQ(run.people, 1);
     EXPECT_EQ(run.kits, going.kits);
     EXPECT_EQ(run.ticks_played, 300u);
     EXPECT_FALSE(run.unlocked.contains("2b-1")) << "1 Sample of 30";
 
-    CampaignRun hard = new_campaign_run(Difficulty::Hard, false, 1);
+    CampaignRun hard = new_campaign_run(*folder.handle(), Difficulty::Hard, false, 1);
     hard.continues_used["1"] = 3;
     Attempt failed;
     failed.node = "1-2";
     failed.lives = 2;
     failed.failed = true;
-    EXPECT_EQ(apply_level_result(hard, failed), 1);
+    EXPECT_EQ(apply_level_result(*folder.handle(), hard, failed), 1);
     EXPECT_EQ(hard.node, "1-1");
 }
 

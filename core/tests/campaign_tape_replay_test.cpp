@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/tests/support/campaign_folder.hpp"
@@ -77,7 +78,7 @@ TEST(RunTape, NoGameAndChangedContent) {
     };
     for (const auto& c : cases) {
         ReplayWatch watch;
-        const TapeReport report = run_tape(c.tape, 1000, watch, given);
+        const TapeReport report = run_tape(folder.handle(), c.tape, 1000, watch, given);
         EXPECT_EQ(report.no_game, c.no_game) << c.name;
         EXPECT_EQ(report.content_changed, c.changed) << c.name;
         if (c.no_game) {
@@ -89,7 +90,8 @@ TEST(RunTape, NoGameAndChangedContent) {
 TEST(RunTape, StepsAfterTheRuns) {
     const CampaignFolder folder(MAP, replay_levels());
     ReplayWatch watch;
-    const TapeReport report = run_tape(level_tape({{4, {}}, {6, {0x01, 0, 0, 0}}}), 1000, watch);
+    const TapeReport report =
+        run_tape(folder.handle(), level_tape({{4, {}}, {6, {0x01, 0, 0, 0}}}), 1000, watch);
     EXPECT_FALSE(report.no_game);
     EXPECT_FALSE(report.ceiling_reached);
     EXPECT_EQ(report.outcome, LevelOutcome::None);
@@ -107,7 +109,8 @@ TEST(RunTape, PausesCountAndTheWatcherIsAskedEveryThousandSteps) {
         return false;
     };
     // The 1000th step is the pause; the ceiling then cuts the rest.
-    const TapeReport report = run_tape(level_tape({{999, {}}, {0, held}, {5, {}}}), 1000, watch);
+    const TapeReport report =
+        run_tape(folder.handle(), level_tape({{999, {}}, {0, held}, {5, {}}}), 1000, watch);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(report.ceiling_reached);
     EXPECT_FALSE(report.stopped);
@@ -118,7 +121,8 @@ TEST(RunTape, PausesCountAndTheWatcherIsAskedEveryThousandSteps) {
     int calls = 0;
     ReplayWatch stopping;
     stopping.should_stop = [&] { return ++calls == 2; };
-    const TapeReport stopped = run_tape(level_tape({{2500, {}}}), 100'000, stopping);
+    const TapeReport stopped =
+        run_tape(folder.handle(), level_tape({{2500, {}}}), 100'000, stopping);
     EXPECT_TRUE(stopped.stopped);
     EXPECT_TRUE(stopping.stopped);
     EXPECT_EQ(stopping.steps, 2000u) << "no steps after a stop";
@@ -141,7 +145,8 @@ TEST(RunTape, Ceilings) {
     };
     for (const auto& c : cases) {
         ReplayWatch watch;
-        const TapeReport report = run_tape(level_tape({{c.steps, {}}}), c.ceiling, watch);
+        const TapeReport report =
+            run_tape(folder.handle(), level_tape({{c.steps, {}}}), c.ceiling, watch);
         EXPECT_EQ(report.ceiling_reached, c.reached) << c.name;
         EXPECT_EQ(watch.steps, c.replayed + TAPE_REPLAY_TAIL_STEPS) << c.name;
     }

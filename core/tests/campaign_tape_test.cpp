@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/tests/support/campaign_folder.hpp"
 #include "core/tests/support/walk_map.hpp"
@@ -200,11 +201,11 @@ TEST(TapeGame, NewAttemptAndItsGame) {
     levels[0].second->text_hash = 0x77;  // 1-1
     const testing::CampaignFolder folder(testing::WALK_MAP, levels);
 
-    CampaignRun run = new_campaign_run(Difficulty::Hard, true, 2);
+    CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Hard, true, 2);
     run.lives = 6;
     run.kits[1].remote = 1;
     run.last_branch["2"] = "2b";
-    const Tape tape = new_attempt("1-1", run, 2, 1, 1234);
+    const Tape tape = new_attempt(*folder.handle(), "1-1", run, 2, 1, 1234);
     EXPECT_EQ(tape.fase, "1-1");
     EXPECT_FALSE(tape.mapa.has_value());
     EXPECT_EQ(tape.conteudo, 0x77u);
@@ -217,9 +218,9 @@ TEST(TapeGame, NewAttemptAndItsGame) {
     EXPECT_EQ(tape.kits, run.kits);
     EXPECT_EQ(tape.rota, run.last_branch);
     EXPECT_TRUE(tape.botoes.empty());
-    EXPECT_EQ(new_attempt("sem-arquivo", run, 1, 0, 1).conteudo, 0u);
+    EXPECT_EQ(new_attempt(*folder.handle(), "sem-arquivo", run, 1, 0, 1).conteudo, 0u);
 
-    const CampaignRun again = tape_campaign_run(tape);
+    const CampaignRun again = tape_campaign_run(*folder.handle(), tape);
     EXPECT_EQ(again.difficulty, Difficulty::Hard);
     EXPECT_TRUE(again.friendly_fire);
     EXPECT_EQ(again.people, 2);
@@ -228,17 +229,18 @@ TEST(TapeGame, NewAttemptAndItsGame) {
     EXPECT_EQ(again.last_branch, run.last_branch);
     EXPECT_EQ(again.node, "1-1");
 
-    const std::optional<GameState> game = tape_game(tape);
-    const std::optional<GameState> direct = start_campaign_level(run, "1-1", 2, 1, 1234);
+    const std::optional<GameState> game = tape_game(folder.handle(), tape);
+    const std::optional<GameState> direct =
+        start_campaign_level(folder.handle(), run, "1-1", 2, 1, 1234);
     ASSERT_TRUE(game.has_value() && direct.has_value());
     EXPECT_EQ(*game, *direct) << "the tape starts the game the run started";
 
     Tape unknown = tape;
     unknown.fase = "nenhuma";
-    EXPECT_FALSE(tape_game(unknown).has_value());
+    EXPECT_FALSE(tape_game(folder.handle(), unknown).has_value());
     Tape map_tape;
     map_tape.mapa = MapId{};
-    EXPECT_FALSE(tape_game(map_tape).has_value()) << "a map that is not given";
+    EXPECT_FALSE(tape_game(folder.handle(), map_tape).has_value()) << "a map that is not given";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/check/level_issue.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/tests/support/campaign_content.hpp"
 
 namespace dunavrel_core {

@@ -9,6 +9,7 @@
 #include "core/src/campaign/boss_rush.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/tests/support/campaign_folder.hpp"
 #include "core/tests/support/campaign_levels.hpp"
@@ -21,18 +22,20 @@ using testing::CampaignFolder;
 using testing::walk_levels;
 using testing::WALK_MAP;
 
-std::set<std::string> open_nodes(const CampaignRun& run, const MineMap& map) {
+std::set<std::string> open_nodes(const CampaignSource& campaign, const CampaignRun& run,
+                                 const MineMap& map) {
     std::set<std::string> out;
     for (const Node& n : map.no) {
-        if (node_is_open(run, map, n.id)) out.insert(n.id);
+        if (node_is_open(campaign, run, map, n.id)) out.insert(n.id);
     }
     return out;
 }
 
-std::set<std::string> shown_nodes(const CampaignRun& run, const MineMap& map) {
+std::set<std::string> shown_nodes(const CampaignSource& campaign, const CampaignRun& run,
+                                  const MineMap& map) {
     std::set<std::string> out;
     for (const Node& n : map.no) {
-        if (node_record_is_open(run, map, n)) out.insert(n.id);
+        if (node_record_is_open(campaign, run, map, n)) out.insert(n.id);
     }
     return out;
 }
@@ -50,15 +53,16 @@ TEST(CampaignWalk, StartsBooksAndOpensNodeByNode) {
     const CampaignFolder folder(WALK_MAP, walk_levels());
     const MineMap& map = folder.map();
 
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 2);
+    CampaignRun run = new_campaign_run(*folder.handle(), Difficulty::Normal, false, 2);
     EXPECT_EQ(run.node, "1-1");
     EXPECT_EQ(run.lives, 5);
 
     const std::set<std::string> ALL_SHOWN = {"1-1",     "1-2",  "chefe-1", "2a-1",
                                              "estopim", "2b-1", "drusa",   "3-1"};
-    EXPECT_EQ(open_nodes(run, map), (std::set<std::string>{"1-1"}));
-    EXPECT_EQ(shown_nodes(run, map), ALL_SHOWN) << "the secret and the missing level are hidden";
-    EXPECT_EQ(suggested_node(run), "1-1");
+    EXPECT_EQ(open_nodes(*folder.handle(), run, map), (std::set<std::string>{"1-1"}));
+    EXPECT_EQ(shown_nodes(*folder.handle(), run, map), ALL_SHOWN)
+        << "the secret and the missing level are hidden";
+    EXPECT_EQ(suggested_node(*folder.handle(), run), "1-1");
 
     struct Step {
         const char* node;
@@ -91,7 +95,7 @@ TEST(CampaignWalk, StartsBooksAndOpensNodeByNode) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.node);
         run.node = s.node;
-        std::optional<GameState> game = start_node_level(run, s.node, 2, 0, 7);
+        std::optional<GameState> game = start_node_level(folder.handle(), run, s.node, 2, 0, 7);
         ASSERT_TRUE(game.has_value());
         EXPECT_EQ(game->mode, Mode::Campaign);
         EXPECT_EQ(game->player_count, 2);
@@ -102,17 +106,17 @@ TEST(CampaignWalk, StartsBooksAndOpensNodeByNode) {
         EXPECT_EQ(level.level_players, 2);
         const Node* node = node_by_id(map, s.node);
         ASSERT_NE(node, nullptr);
-        const CampaignLevel* built = campaign_source().level(level.level_index);
+        const CampaignLevel* built = folder.handle()->level(level.level_index);
         ASSERT_NE(built, nullptr);
         EXPECT_EQ(built->id, node_level_id(*node));
 
         LevelEnd end = won_level(6, 2);
         end.alt_exit_revealed = s.alt_exit ? 1 : 0;
-        record_level_outcome(run, s.node, *built, end);
+        record_level_outcome(*folder.handle(), run, s.node, *built, end);
 
-        EXPECT_EQ(open_nodes(run, map), s.open);
-        EXPECT_EQ(shown_nodes(run, map), with(ALL_SHOWN, {"1-s"}));
-        EXPECT_EQ(suggested_node(run), s.suggested);
+        EXPECT_EQ(open_nodes(*folder.handle(), run, map), s.open);
+        EXPECT_EQ(shown_nodes(*folder.handle(), run, map), with(ALL_SHOWN, {"1-s"}));
+        EXPECT_EQ(suggested_node(*folder.handle(), run), s.suggested);
     }
     EXPECT_EQ(run.lives, 6) << "the lives the last level ended with";
     EXPECT_EQ(run.last_branch, (std::map<std::string, std::string>{{"2", "2b"}}))
@@ -125,7 +129,7 @@ TEST(CampaignWalk, StartsBooksAndOpensNodeByNode) {
     ASSERT_TRUE(rush.has_value());
     EXPECT_EQ(rush->bosses, (std::vector<std::string>{"chefe-1", "estopim", "drusa"}));
     EXPECT_EQ(rush->lives, 5) << "the difficulty's lives, not the run's";
-    const std::optional<GameState> fight = start_rush_level(*rush, 3);
+    const std::optional<GameState> fight = start_rush_level(folder.handle(), *rush, 3);
     ASSERT_TRUE(fight.has_value());
     const auto& fight_level = std::get<LevelState>(fight->mode_state);
     EXPECT_TRUE(fight_level.boss.has_value());
@@ -133,16 +137,20 @@ TEST(CampaignWalk, StartsBooksAndOpensNodeByNode) {
     EXPECT_EQ(fight_level.carried_kits, (std::array<Kit, 4>{})) << "a rush fights with empty kits";
     BossRush done = *rush;
     done.next = done.bosses.size();
-    EXPECT_FALSE(start_rush_level(done, 3).has_value());
+    EXPECT_FALSE(start_rush_level(folder.handle(), done, 3).has_value());
 
-    CampaignRun easy = new_campaign_run(Difficulty::Easy, false, 1);
-    const std::optional<GameState> easy_game = start_node_level(easy, "1-1", 1, 0, 1);
+    CampaignRun easy = new_campaign_run(*folder.handle(), Difficulty::Easy, false, 1);
+    const std::optional<GameState> easy_game =
+        start_node_level(folder.handle(), easy, "1-1", 1, 0, 1);
     ASSERT_TRUE(easy_game.has_value());
     EXPECT_EQ(easy_game->rules.time_secs, 225) << "Easy gives half as long again";
 
-    EXPECT_FALSE(start_node_level(run, "nenhum", 1, 0, 1).has_value()) << "unknown node";
-    EXPECT_FALSE(start_node_level(run, "1-3", 1, 0, 1).has_value()) << "level file missing";
-    EXPECT_FALSE(start_campaign_level(run, "nenhuma", 1, 0, 1).has_value()) << "unknown level";
+    EXPECT_FALSE(start_node_level(folder.handle(), run, "nenhum", 1, 0, 1).has_value())
+        << "unknown node";
+    EXPECT_FALSE(start_node_level(folder.handle(), run, "1-3", 1, 0, 1).has_value())
+        << "level file missing";
+    EXPECT_FALSE(start_campaign_level(folder.handle(), run, "nenhuma", 1, 0, 1).has_value())
+        << "unknown level";
 }
 
 }  // namespace

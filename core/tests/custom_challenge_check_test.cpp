@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/custom/challenge_check.hpp"
 #include "core/src/maps/custom/id.hpp"
@@ -43,7 +44,7 @@ Tape challenge_tape(const MapId& id, std::vector<TapeRun> runs) {
 
 std::optional<MapIssue> check(const MapId& id, const Tape& tape,
                               const std::function<bool()>& stop = {}) {
-    return check_challenge(challenge_maps(), id, tape_text(tape), stop);
+    return check_challenge(program_campaign(), challenge_maps(), id, tape_text(tape), stop);
 }
 
 MapIssue tape_error(std::string message) {
@@ -114,13 +115,15 @@ TEST_F(CheckChallenge, EachRuleAndEachRefusalHasItsMessage) {
          tape_error("o Desafio " + custom_map_id_hex(unknown) + " não está no registro")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(check_challenge(challenge_maps(), c.id, c.text, {}), c.expected) << c.name;
+        EXPECT_EQ(check_challenge(program_campaign(), challenge_maps(), c.id, c.text, {}),
+                  c.expected)
+            << c.name;
     }
     // A text over 1 MiB is refused before it is read.
-    EXPECT_EQ(
-        check_challenge(challenge_maps(), map.id, std::string(TAPE_TEXT_MAX_BYTES + 1, 'x'), {})
-            ->kind,
-        FitaInvalida);
+    EXPECT_EQ(check_challenge(program_campaign(), challenge_maps(), map.id,
+                              std::string(TAPE_TEXT_MAX_BYTES + 1, 'x'), {})
+                  ->kind,
+              FitaInvalida);
 }
 
 TEST_F(CheckChallenge, MorePausesThanTheCeilingAreRefusedUnplayed) {

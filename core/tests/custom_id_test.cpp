@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
@@ -188,7 +189,7 @@ TEST(CustomMapFingerprint, CoversKindGridAndActorsOnly) {
 }
 
 TEST(CustomMapFingerprint, OfficialListHoldsTheBuiltinArenas) {
-    const std::vector<MapFingerprint>& list = official_fingerprints();
+    const std::vector<MapFingerprint>& list = official_fingerprints(*program_campaign());
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
     EXPECT_EQ(std::adjacent_find(list.begin(), list.end()), list.end());
     for (uint8_t i = 0; i < ARENA_COUNT; ++i) {
@@ -196,7 +197,6 @@ TEST(CustomMapFingerprint, OfficialListHoldsTheBuiltinArenas) {
         copy.caixotes = 3;  // not part of the fingerprint
         EXPECT_TRUE(std::binary_search(list.begin(), list.end(), map_fingerprint(copy))) << int(i);
     }
-    EXPECT_EQ(&official_fingerprints(), &list);
 }
 
 }  // namespace

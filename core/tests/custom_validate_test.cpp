@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/src/campaign/campaign_source.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/validate.hpp"
@@ -21,13 +22,13 @@ void put(CustomMapDoc& doc, int32_t x, int32_t y, char32_t c) {
 }
 
 CustomMap compiled(const CustomMapDoc& doc) {
-    auto map = build_custom_map(doc);
+    auto map = build_custom_map(doc, campaign_catalog().enemies);
     EXPECT_TRUE(map.has_value()) << (map ? "" : map.error().front().message);
     return map ? *map : CustomMap{};
 }
 
 std::vector<MapIssue> validated(const CustomMapDoc& doc) {
-    return validate_custom_map(compiled(doc));
+    return validate_custom_map(program_campaign(), compiled(doc));
 }
 
 std::vector<MapIssue> of_kind(const std::vector<MapIssue>& issues, MapIssueKind kind) {
@@ -239,7 +240,7 @@ TEST(ValidateCustomMap, ExactCopiesOfOfficialMapsPlayButAreFlagged) {
     EXPECT_TRUE(issues_allow_play(galeria));
 
     // A challenge that repeats a campaign level's grid, whatever its objective and time.
-    const CampaignSource& source = campaign_source();
+    const CampaignSource& source = *program_campaign();
     ASSERT_TRUE(source.loaded());
     // The first level that places no actors, so that its grid is the whole of it.
     const CampaignLevel* level = nullptr;
@@ -260,14 +261,14 @@ TEST(ValidateCustomMap, ExactCopiesOfOfficialMapsPlayButAreFlagged) {
         copy.cells[i] = ch == LEGEND.end() ? U'#' : *ch;
     }
     copy.desafio->tempo = 200;
-    EXPECT_EQ(of_kind(validate_custom_map(compiled(copy)), Copia).size(), 1U);
+    EXPECT_EQ(of_kind(validate_custom_map(program_campaign(), compiled(copy)), Copia).size(), 1U);
 }
 
 TEST(ValidateCustomMap, GoldRushWarnings) {
     // Arena files are 15 x 13; a compiled map of another size asks the same.
     CustomMap wide = compiled(arena());
     wide.layout = testing::test_layout(testing::fixture_layout_21());
-    const std::vector<MapIssue> wide_issues = validate_custom_map(wide);
+    const std::vector<MapIssue> wide_issues = validate_custom_map(program_campaign(), wide);
     std::vector<MapIssue> found = of_kind(wide_issues, GarimpoSemCentro);
     for (const MapIssue& i : of_kind(wide_issues, GarimpoSemVeio)) found.push_back(i);
     EXPECT_EQ(found,

@@ -70,10 +70,10 @@ TEST(GridQueries, GameMapDefFallbacks) {
     g.mode_state = LevelState{};
     g.mode = Mode::Campaign;
     const TestCampaign no_levels;
-    set_campaign_source(&no_levels);
+    g.campaign = borrowed_campaign(no_levels);
     EXPECT_EQ(&game_map_def(g), &arena_layout(ArenaIndex::Termal));
     const OneLevel source;
-    set_campaign_source(&source);
+    g.campaign = borrowed_campaign(source);
     struct Case {
         uint8_t variant;
         const Layout* want;
@@ -83,7 +83,6 @@ TEST(GridQueries, GameMapDefFallbacks) {
         g.layout_variant = c.variant;
         EXPECT_EQ(&game_map_def(g), c.want) << "variant " << int(c.variant);
     }
-    set_campaign_source(nullptr);
 }
 
 TEST(GridQueries, FreeCellsAndNearest) {

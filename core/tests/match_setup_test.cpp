@@ -120,7 +120,7 @@ TEST(SetupQueries, ItemLimits) {
     const InstalledCampaign installed(source);
     MatchSetup s = setup_of(Mode::Campaign, 1);
     s.rules.arsenal = true;
-    const GameState g = new_game(s, 1);
+    const GameState g = new_game(s, 1, std::nullopt, nullptr, installed.handle());
     EXPECT_EQ(item_limits(g), (StartLevels{3, 4, 2})) << "the level's start kit";
 }
 
@@ -250,14 +250,18 @@ TEST(SetupQueries, Themes) {
         source.levels[0].truques = k.truques;
         source.levels[0].base_arena = k.base_arena;
         const InstalledCampaign installed(source);
-        const GameState g = new_game(setup_of(Mode::Campaign, 1), 1);
+        const GameState g =
+            new_game(setup_of(Mode::Campaign, 1), 1, std::nullopt, nullptr, installed.handle());
         EXPECT_EQ(level_theme(g), k.theme) << k.name;
         EXPECT_EQ(game_theme(g), k.theme) << k.name;
     }
     {
         const TestCampaign no_levels;
         const InstalledCampaign empty(no_levels);
-        EXPECT_EQ(level_theme(new_game(setup_of(Mode::Campaign, 1), 1)), 255) << "no level found";
+        EXPECT_EQ(level_theme(new_game(setup_of(Mode::Campaign, 1), 1, std::nullopt, nullptr,
+                                       empty.handle())),
+                  255)
+            << "no level found";
     }
 
     // The level grid of a custom level comes from the campaign's level builder too.
@@ -268,9 +272,10 @@ TEST(SetupQueries, Themes) {
     level_map.level = plain_level();
     LevelStart start;
     start.custom_map = level_map.id;
-    const GameState g = new_game(setup_of(Mode::Campaign, 1), 1,
-                                 ModeState{instantiate_arena(*level_map.level, 1, 1, start)},
-                                 std::make_shared<const CustomMap>(level_map));
+    const GameState g =
+        new_game(setup_of(Mode::Campaign, 1), 1,
+                 ModeState{instantiate_arena(no_campaign(), *level_map.level, 1, 1, start)},
+                 std::make_shared<const CustomMap>(level_map), installed.handle());
     EXPECT_EQ(game_theme(g), 8) << "a custom level shows its map's theme";
 }
 
@@ -282,7 +287,8 @@ TEST(SetupQueries, LevelEndKits) {
     const Kit start_kit{2, 3, 1, 1};
     source.levels[0].start_kit = start_kit;
     const InstalledCampaign installed(source);
-    GameState g = new_game(setup_of(Mode::Campaign, 2), 1);
+    GameState g =
+        new_game(setup_of(Mode::Campaign, 2), 1, std::nullopt, nullptr, installed.handle());
     EXPECT_EQ(level_end_kits(g), std::nullopt) << "no outcome yet";
 
     auto& state = std::get<LevelState>(g.mode_state);

@@ -255,7 +255,8 @@ TEST(NewGame, ModeStateByMode) {
     // With a catalogue of no levels, the level state is empty.
     const TestCampaign no_levels;
     const InstalledCampaign empty(no_levels);
-    const GameState camp = new_game(setup_of(Mode::Campaign, 3, 1), 5);
+    const GameState camp =
+        new_game(setup_of(Mode::Campaign, 3, 1), 5, std::nullopt, nullptr, empty.handle());
     const auto& level = std::get<LevelState>(camp.mode_state);
     EXPECT_EQ(level.level_index, 0);
     EXPECT_EQ(level.difficulty, 1);
@@ -275,7 +276,8 @@ TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
     source.levels.push_back(level);
     const InstalledCampaign installed(source);
 
-    const GameState g = new_game(setup_of(Mode::Campaign, 2), 5);
+    const GameState g =
+        new_game(setup_of(Mode::Campaign, 2), 5, std::nullopt, nullptr, installed.handle());
     const auto& state = std::get<LevelState>(g.mode_state);
     EXPECT_EQ(state.level_players, 2);
     EXPECT_EQ(state.lives, 5);
@@ -288,8 +290,9 @@ TEST(NewGame, CampaignStartsTheCatalogueFirstLevel) {
     // A prepared level state is the match's; one of another mode is not.
     LevelStart start;
     start.lives = 9;
-    const LevelState prepared = instantiate_arena(level, 1, 2, start);
-    const GameState p = new_game(setup_of(Mode::Campaign, 1), 5, ModeState{prepared});
+    const LevelState prepared = instantiate_arena(no_campaign(), level, 1, 2, start);
+    const GameState p =
+        new_game(setup_of(Mode::Campaign, 1), 5, ModeState{prepared}, nullptr, installed.handle());
     EXPECT_EQ(std::get<LevelState>(p.mode_state).lives, 9);
     EXPECT_EQ(std::get<LevelState>(p.mode_state).difficulty, 2);
     const GameState other = new_game(setup_of(Mode::Deathmatch, 2), 5, ModeState{prepared});

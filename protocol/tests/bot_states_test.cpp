@@ -12,6 +12,7 @@
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
@@ -122,10 +123,11 @@ TEST(BotStatesOnTheWire, ThirtyTwoBotsInBattleRoyaleAloneAndInPairs) {
 }
 
 TEST(BotStatesOnTheWire, EveryCampaignLevelAndBossFightWithTwoPeopleAndTwoBots) {
-    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 2);
+    const CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 2);
     int levels = 0;
     for (const LevelEntry& entry : campaign_catalog().levels) {
-        std::optional<GameState> g = start_campaign_level(run, entry.id(), 2, 2, 31);
+        std::optional<GameState> g =
+            start_campaign_level(program_campaign(), run, entry.id(), 2, 2, 31);
         if (!g) continue;
         SCOPED_TRACE(entry.id());
         ++levels;

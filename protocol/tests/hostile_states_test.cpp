@@ -15,6 +15,7 @@
 
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/game.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
@@ -75,8 +76,8 @@ GameState mode_state_of(Mode mode) {
 }
 
 GameState level_state(const char* id) {
-    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 2);
-    std::optional<GameState> g = start_campaign_level(run, id, 2, 0, 5);
+    const CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 2);
+    std::optional<GameState> g = start_campaign_level(program_campaign(), run, id, 2, 0, 5);
     if (!g) return {};
     return played(std::move(*g), 240);
 }

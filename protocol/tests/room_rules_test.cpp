@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
@@ -165,7 +166,7 @@ TEST(RoomRules, SanitizingSettings) {
               (MapChoice{MapChoiceTag::Fixed, ArenaIndex::Galeria, {}}));
     CustomMapDoc doc = new_custom_map_template(CustomMapKind::Arena, 15, 13);
     doc.caixotes = 61;
-    auto built = build_custom_map(doc);
+    auto built = build_custom_map(doc, campaign_catalog().enemies);
     ASSERT_TRUE(built);
     custom.map.custom = register_custom_map(std::move(*built)).id;
     EXPECT_EQ(sanitize_room_settings(custom).map, custom.map) << "registered, playable in classic";

@@ -89,7 +89,7 @@ struct Sim {
           start(CLIENT_PHASE),
           now(CLIENT_PHASE) {
         for (size_t c = 0; c < 2; ++c) {
-            clients[c].sync = new_sync_state(c);
+            clients[c].sync = new_sync_state(c, game.campaign);
             clients[c].sync.lead_seconds = ROUND_TRIP;
         }
     }

@@ -196,6 +196,23 @@ TEST(SyncStore, DeltasApplyOnlyAgainstTheirBase) {
     EXPECT_TRUE(is_request(apply_delta_snapshot(sync, delta_of(b0, 10, g2, 21), 2.1)));
 }
 
+// A store handed its match's campaign (here the room's own catalogue) gives it to every state it
+// stores, whole or patched, so a fresh decode does not fall back to the program's catalogue.
+TEST(SyncStore, StoredStatesPlayTheCampaignTheStoreWasHanded) {
+    const CampaignRoom room(7);
+    const GameState g0 = room.game();
+    GameState g1 = g0;
+    step_for(g1, 1, INPUT_LEFT);
+    ASSERT_NE(g0.campaign, nullptr);
+    SyncState sync = new_sync_state(0, g0.campaign);
+    ASSERT_TRUE(apply_full_snapshot(sync, full_of(g0, 10), 1.0).has_value());
+    EXPECT_FALSE(apply_delta_snapshot(sync, delta_of(state_bytes(g0), 10, g1, 11), 1.1));
+    ASSERT_EQ(sync.snapshots.size(), 2u);
+    for (const StoredSnapshot& stored : sync.snapshots)
+        EXPECT_EQ(stored.game.campaign, g0.campaign) << "tick " << stored.tick;
+    EXPECT_EQ(sync.base_game.campaign, g0.campaign);
+}
+
 TEST(SyncStore, DeltasWithoutACampaignBaseAskOnce) {
     TestMatch m;
     m.players = 4;

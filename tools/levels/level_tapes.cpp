@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/env.hpp"
 #include "core/src/game.hpp"
 #include "core/src/level_state.hpp"
@@ -29,8 +30,10 @@ std::filesystem::path tape_folder() {
 }
 
 std::optional<Attempt> bot_attempt(std::string_view id, uint64_t seed) {
-    Attempt out{new_attempt(id, new_campaign_run(Difficulty::Normal, false, 1), 1, 0, seed)};
-    std::optional<GameState> started = tape_game(out.tape);
+    Attempt out{new_attempt(*program_campaign(), id,
+                            new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1), 1,
+                            0, seed)};
+    std::optional<GameState> started = tape_game(program_campaign(), out.tape);
     if (!started || started->players.empty()) return std::nullopt;
     GameState& game = *started;
     auto* level = std::get_if<LevelState>(&game.mode_state);
@@ -49,7 +52,7 @@ std::optional<Attempt> bot_attempt(std::string_view id, uint64_t seed) {
 
 TapeReport replay_tape(const Tape& tape) {
     ReplayWatch watch;
-    return run_tape(tape, TAPE_REPLAY_MAX_STEPS, watch);
+    return run_tape(program_campaign(), tape, TAPE_REPLAY_MAX_STEPS, watch);
 }
 
 std::expected<Recording, std::string> record_level(std::string_view id) {

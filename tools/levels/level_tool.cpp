@@ -16,6 +16,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/check/check_catalog_level.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/env.hpp"
 #include "tools/levels/level_tapes.hpp"
 
@@ -41,7 +42,7 @@ void print_issue(std::string_view id, const LevelIssue& issue) {
 
 // The issues of one level; false when it has any.
 bool check_one(std::string_view id) {
-    const auto issues = check_catalog_level(id);
+    const auto issues = check_catalog_level(program_campaign(), id);
     if (!issues) {
         std::printf("%.*s  %s\n", static_cast<int>(id.size()), id.data(), issues.error().c_str());
         return false;
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     // The data folder switch is read once, here.
     if (const std::optional<std::string> folder =
             dunavrel_core::env::campaign_dir_switch(dunavrel_core::env::Environment::process()))
-        (void)dunavrel_core::reload_campaign_catalog(folder);
+        (void)dunavrel_core::reload_program_campaign(folder);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string command = args.empty() ? "" : args.front();
     const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());

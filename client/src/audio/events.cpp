@@ -9,6 +9,7 @@
 
 #include "client/src/audio/music.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/event_table.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/mode_traits.hpp"

@@ -19,6 +19,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/files/level_file.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/toml_value.hpp"
 #include "core/src/game.hpp"
 #include "core/src/maps/custom/registry.hpp"

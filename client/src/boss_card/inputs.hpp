@@ -18,6 +18,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/data/campaign_keys.hpp"
 #include "core/src/env.hpp"
 #include "engine/src/app/time.hpp"

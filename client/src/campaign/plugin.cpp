@@ -3,6 +3,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign/inputs.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/env.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/app/condition.hpp"
@@ -128,7 +129,7 @@ void plugin(engine::App& app) {
     // The data folder is a start-up switch: read once, its catalogue loaded now, and F5 reloads
     // from it.
     if (const std::optional<std::string> folder = core::env::campaign_dir_switch(env)) {
-        const core::CampaignCatalog& catalog = core::reload_campaign_catalog(folder);
+        const core::CampaignCatalog& catalog = core::reload_program_campaign(folder);
         inputs::log()->info("campanha lida de {}", catalog.source);
         app.add_systems(engine::Update, system<&reload_campaign_on_f5>());
     }

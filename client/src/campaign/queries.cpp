@@ -6,6 +6,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign/inputs.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::campaign {
@@ -67,7 +68,7 @@ bool campaign_gold_ending_earned(const Campaign& campaign) {
 
 bool campaign_slot_has_playable_nodes(const Campaign& campaign, std::size_t slot) {
     if (slot >= SAVE_SLOTS || !campaign.saves.slots[slot]) return false;
-    const core::MineMap* map = core::loaded_mine_map();
+    const core::MineMap* map = core::loaded_mine_map(*core::program_campaign());
     const core::CampaignRun& run = *campaign.saves.slots[slot];
     if (map == nullptr || run.endings.empty()) return false;
     return !core::cleared_level_nodes(*map, run).empty();

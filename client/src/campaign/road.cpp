@@ -6,6 +6,7 @@
 #include "core/src/campaign/level_setup.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/ecs/check.hpp"
@@ -44,7 +45,8 @@ std::optional<Recorder> recorder_if_asked(const core::env::Environment& env,
                                           std::string_view level_id, const core::CampaignRun& run,
                                           uint8_t people, uint8_t bots, uint64_t seed) {
     if (!core::env::read_env_var(env, "KOVARN_RECORD")) return std::nullopt;
-    return Recorder{core::new_attempt(level_id, run, people, bots, seed), std::nullopt, false};
+    return Recorder{core::new_attempt(*core::program_campaign(), level_id, run, people, bots, seed),
+                    std::nullopt, false};
 }
 
 // The attempt a slot keeps of a level just started.
@@ -62,7 +64,7 @@ core::Attempt attempt_of(std::string_view node, const core::GameState& game) {
 
 // The node whose level is `level_id` (its `fase`, else its `chefe`); the id itself without one.
 std::string node_of_level(std::string_view level_id) {
-    if (const core::MineMap* map = core::loaded_mine_map()) {
+    if (const core::MineMap* map = core::loaded_mine_map(*core::program_campaign())) {
         for (const core::Node& n : map->no)
             if (n.fase == level_id) return n.id;
         for (const core::Node& n : map->no)
@@ -119,7 +121,8 @@ std::optional<EnvCampaignStart> campaign_start_options_from_env(const core::env:
         if (*text == "dificil") difficulty = core::Difficulty::Hard;
     }
     const uint64_t seed = seed_switch(env).value_or(1);
-    core::CampaignRun run = core::new_campaign_run(difficulty, false, people);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), difficulty, false, people);
     if (const auto rota = core::env::read_env_var(env, "KOVARN_CAMPAIGN_ROTA")) {
         std::string_view rest = *rota;
         while (true) {
@@ -133,7 +136,7 @@ std::optional<EnvCampaignStart> campaign_start_options_from_env(const core::env:
         }
     }
     std::optional<core::GameState> game =
-        core::start_campaign_level(run, *level_id, people, 0, seed);
+        core::start_campaign_level(core::program_campaign(), run, *level_id, people, 0, seed);
     if (!game) return std::nullopt;
     if (pilot_switch(env)) pilot_crew(*game);
     EnvCampaignStart out{std::move(*game), people, std::nullopt};
@@ -178,7 +181,8 @@ bool start_campaign_run(World& world, std::string_view node_id) {
     const uint8_t people = c.people;
     const uint8_t bots = c.bots;
     const uint64_t seed = campaign_level_seed(world, static_cast<uint8_t>(people + bots));
-    std::optional<core::GameState> game = core::start_node_level(run, node_id, people, bots, seed);
+    std::optional<core::GameState> game =
+        core::start_node_level(core::program_campaign(), run, node_id, people, bots, seed);
     if (!game) {
         inputs::log()->warn("fase {} não existe", node_id);
         return false;
@@ -219,7 +223,7 @@ void reload_campaign_on_f5(engine::SystemCtx& ctx) {
     if (!inputs::f5_pressed(world)) return;
     // The folder the catalogue was loaded from at start-up.
     const core::CampaignCatalog& catalog =
-        core::reload_campaign_catalog(core::campaign_catalog().source);
+        core::reload_program_campaign(core::campaign_catalog().source);
     inputs::log()->info("campanha recarregada de {}", catalog.source);
     const session::Match* match = inputs::match(world);
     if (match == nullptr || level_of(match->game) == nullptr) return;
@@ -291,8 +295,9 @@ void book_finished_level(World& world) {
         const uint8_t slot = *c.selected_slot;
         DUNAVREL_ENGINE_CHECK(slot < SAVE_SLOTS, "save slot {} above 2", slot);
         if (auto& run = c.saves.slots[slot]; run && def != nullptr) {
-            core::record_level_outcome(*run, node, *def, *end);
-            if (end->alt_exit_revealed != 0) core::unlock_node_exits(*run, node);
+            core::record_level_outcome(*core::program_campaign(), *run, node, *def, *end);
+            if (end->alt_exit_revealed != 0)
+                core::unlock_node_exits(*core::program_campaign(), *run, node);
             run->node = node;
         }
         auto& attempt = c.saves.attempts[slot];
@@ -318,7 +323,8 @@ bool record_campaign_level_result(World& world) {
     if (!c.online && c.selected_slot) {
         const uint8_t slot = *c.selected_slot;
         DUNAVREL_ENGINE_CHECK(slot < SAVE_SLOTS, "save slot {} above 2", slot);
-        if (auto& run = c.saves.slots[slot]) reset = core::restart_campaign_run(*run, c.people);
+        if (auto& run = c.saves.slots[slot])
+            reset = core::restart_campaign_run(*core::program_campaign(), *run, c.people);
         c.saves.attempts[slot].reset();
     }
     c.depth_reset_notice = reset;

@@ -2,6 +2,7 @@
 // the rush, the options after a fight, continues, and the best time kept per rush key.
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign/inputs.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/ecs/check.hpp"
 
 namespace dunavrel_client::campaign {
@@ -34,7 +35,8 @@ void start_campaign_rush(World& world) {
     const core::BossRush& rush = *c.rush;
     const std::string node = rush.bosses[rush.next];
     const uint64_t seed = campaign_level_seed(world, static_cast<uint8_t>(rush.people + rush.bots));
-    std::optional<core::GameState> game = core::start_rush_level(rush, seed);
+    std::optional<core::GameState> game =
+        core::start_rush_level(core::program_campaign(), rush, seed);
     if (!game) {
         inputs::log()->warn("chefe {} não existe", node);
         return;

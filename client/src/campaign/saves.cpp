@@ -9,6 +9,7 @@
 
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign/inputs.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/utf8.hpp"
 
@@ -531,7 +532,9 @@ std::expected<Saves, std::string> read_campaign_json(std::string_view text) {
     top.field("slots", [&](const Value& v) {
         read_slots(r, v, [&](std::size_t k, const Value& item) {
             if (item.kind == Kind::Null) return;
-            if (!fresh) fresh = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+            if (!fresh)
+                fresh = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal,
+                                               false, 1);
             saves.slots[k] = read_run(r, item, *fresh);
         });
     });
@@ -564,7 +567,8 @@ Booked book_attempts(Saves& saves, std::optional<uint8_t> selected) {
         if (!attempt) continue;
         out.any = true;
         if (!saves.slots[k]) continue;
-        const uint8_t result = core::apply_level_result(*saves.slots[k], *attempt);
+        const uint8_t result =
+            core::apply_level_result(*core::program_campaign(), *saves.slots[k], *attempt);
         if (result == 1 && selected == k) out.depth_reset = true;
     }
     return out;

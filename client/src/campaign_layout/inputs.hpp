@@ -6,6 +6,7 @@
 
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/region_lights.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 

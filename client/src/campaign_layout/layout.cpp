@@ -99,7 +99,8 @@ std::optional<SignPiece> sign_of(const core::MineMap& map, const core::CampaignR
     const std::vector<core::Predecessor> before = core::nodes_leading_to(map, n.id);
     if (before.empty()) return std::nullopt;
     for (const core::Predecessor& p : before)
-        if (p.node->profundidade == n.profundidade || !core::node_record_is_open(run, map, *p.node))
+        if (p.node->profundidade == n.profundidade ||
+            !core::node_record_is_open(*core::program_campaign(), run, map, *p.node))
             return std::nullopt;
     const std::vector<GridPoint> link = core::map_link_path(before.front().node->em, n.em);
     // Three cells from the end, where the tunnel turns toward the node; a shorter link reads
@@ -141,7 +142,7 @@ CampaignLayout build_campaign_layout(const core::MineMap& map, const core::Campa
     CampaignLayout out;
     std::vector<OpenNode> open;
     for (const core::Node& n : map.no)
-        if (core::node_record_is_open(run, map, n))
+        if (core::node_record_is_open(*core::program_campaign(), run, map, n))
             open.push_back({&n, depth_rank(map, n.profundidade), region_of(map, n.profundidade)});
 
     GridSet& tunnel = out.path_cells;
@@ -153,7 +154,9 @@ CampaignLayout build_campaign_layout(const core::MineMap& map, const core::Campa
         for (const std::vector<std::string>* exits : {&n.saidas.a, &n.saidas.b})
             for (const std::string& id : *exits) {
                 const core::Node* t = core::node_by_id(map, id);
-                if (t == nullptr || !core::node_record_is_open(run, map, *t)) continue;
+                if (t == nullptr ||
+                    !core::node_record_is_open(*core::program_campaign(), run, map, *t))
+                    continue;
                 for (const GridPoint c : core::map_link_path(n.em, t->em)) {
                     insert_grid_point(tunnel, c.x, c.y);
                     if (cleared) insert_grid_point(lit, c.x, c.y);

@@ -26,6 +26,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"

@@ -44,7 +44,7 @@ NodeLook node_look(const core::MineMap& map, const core::CampaignRun& run,
     NodeLook look;
     const core::Node* n = core::node_by_id(map, piece.node_id);
     if (n == nullptr) return look;
-    look.open = core::node_is_open(run, map, n->id);
+    look.open = core::node_is_open(*core::program_campaign(), run, map, n->id);
     const bool cleared = run.cleared.contains(n->id);
     if (const auto m = run.medals.find(n->id); m != run.medals.end())
         look.medals = {m->second.cleared, m->second.target, m->second.sample};
@@ -79,7 +79,8 @@ NodeLook node_look(const core::MineMap& map, const core::CampaignRun& run,
         look.label = n->id;
     }
 
-    for (const std::string& depth_id : core::node_trick_depths(map, *n)) {
+    for (const std::string& depth_id :
+         core::node_trick_depths(*core::program_campaign(), map, *n)) {
         const uint8_t k = campaign_layout::region_of(map, depth_id);
         if (k == campaign_layout::NO_REGION) continue;
         // Each region has the icon of a boss still to beat and, one before it, a beaten one.
@@ -96,7 +97,7 @@ SignLook sign_look(const core::MineMap& map, const core::CampaignRun& run,
     if (const core::Depth* d = core::depth_by_id(map, piece.depth_id))
         look.name = std::string(in_language(d->nome, lang));
     for (const core::Node* entry : core::depth_entry_nodes(map, piece.depth_id))
-        if (core::node_is_open(run, map, entry->id)) look.lit = true;
+        if (core::node_is_open(*core::program_campaign(), run, map, entry->id)) look.lit = true;
     return look;
 }
 

@@ -149,7 +149,7 @@ struct Builder {
     void defeat_first(ChildCommands& column) const {
         if (in.node_open) return;
         const std::vector<std::string> depths =
-            core::open_trick_depths(*in.run, *in.map, in.node->id);
+            core::open_trick_depths(*core::program_campaign(), *in.run, *in.map, in.node->id);
         if (depths.empty()) return;
         row(column, 3, [&](ChildCommands& r) {
             label(r, std::string(text(DEFEAT_FIRST)), warning(), 7.0f);
@@ -273,7 +273,7 @@ bool mine_ends_at(const core::CampaignRun& run, const core::MineMap& map, const 
     const auto leads_on = [&](const std::string& id) {
         const core::Node* next = core::node_by_id(map, id);
         if (next == nullptr) return false;
-        if (core::node_record_is_open(run, map, *next)) return true;
+        if (core::node_record_is_open(*core::program_campaign(), run, map, *next)) return true;
         return core::campaign_level(core::campaign_catalog(), core::node_level_id(*next))
             .has_value();
     };

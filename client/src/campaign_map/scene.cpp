@@ -120,7 +120,7 @@ void spawn_fixed_entities(engine::Commands& commands, const assets::GameAssets& 
 const core::Node* crew_node(const core::MineMap& map, const core::CampaignRun& run,
                             const std::string& selected) {
     if (const core::Node* n = core::node_by_id(map, selected);
-        n != nullptr && core::node_is_open(run, map, n->id))
+        n != nullptr && core::node_is_open(*core::program_campaign(), run, map, n->id))
         return n;
     if (const core::Node* n = core::node_by_id(map, run.node)) return n;
     return core::node_by_id(map, map.inicio);

@@ -7,6 +7,7 @@
 #include "client/src/campaign_menu/inputs.hpp"
 #include "core/src/campaign/boss_rush.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 
@@ -69,7 +70,7 @@ void open_campaign_slot(engine::World& world, uint8_t row) {
     const uint16_t milestone = run && map != nullptr ? samples_milestone(*run, *map) : 0;
     auto v = view(world);
     v->page = MenuPage::of(PageTag::Run);
-    v->node = run ? core::suggested_node(*run) : std::string{};
+    v->node = run ? core::suggested_node(*core::program_campaign(), *run) : std::string{};
     v->focus = 0;
     v->crew_card.line_kind = NO_CARD;
     v->milestones[row] = milestone;
@@ -102,7 +103,8 @@ void start_new_campaign(engine::World& world, uint8_t slot) {
     const auto difficulty = static_cast<core::Difficulty>(std::min<uint8_t>(now.difficulty, 2));
     const bool friendly_fire = now.friendly_fire;
     auto& c = session(world);
-    c.saves.slots[slot] = core::new_campaign_run(difficulty, friendly_fire, c.people);
+    c.saves.slots[slot] =
+        core::new_campaign_run(*core::program_campaign(), difficulty, friendly_fire, c.people);
     c.saves.party_race[slot] = 0;
     c.selected_slot = slot;
     campaign::save_campaign(world);
@@ -221,7 +223,8 @@ void campaign_menu_go_down(engine::World& world) {
     const core::MineMap* map = inputs::campaign_map();
     if (map == nullptr) return;
     const auto run = campaign::active_campaign_run(world.resource<campaign::Campaign>());
-    if (!run || !core::node_is_open(*run, *map, node)) return inputs::play_sfx(world, SOUND_BACK);
+    if (!run || !core::node_is_open(*core::program_campaign(), *run, *map, node))
+        return inputs::play_sfx(world, SOUND_BACK);
     if (in_coop(world)) {
         if (!inputs::link_state(world).host) return;
         inputs::coop_action(world, CoopAction::SendCampaignPick, 0, node);

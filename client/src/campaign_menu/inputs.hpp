@@ -30,6 +30,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/env.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

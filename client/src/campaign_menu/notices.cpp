@@ -6,6 +6,7 @@
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/campaign_menu/inputs.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 
@@ -66,7 +67,7 @@ void campaign_menu_notices(engine::SystemCtx& ctx) {
         slot && c->saves.slots[*slot] ? c->saves.slots[*slot] : std::nullopt;
     if (run) {
         v->page = MenuPage::of(PageTag::Run);
-        v->node = core::suggested_node(*run);
+        v->node = core::suggested_node(*core::program_campaign(), *run);
     } else {
         v->page = MenuPage::saved_games();
     }

@@ -8,6 +8,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "fmt/format.h"
 
@@ -244,7 +245,7 @@ void build_run_page(ChildCommands& root, const ScreenContext& ctx) {
     RunPanelContext panel;
     const auto level = core::campaign_level(core::campaign_catalog(), core::node_level_id(*node));
     panel.level = level ? *level : nullptr;
-    panel.open = core::node_is_open(*run, *map, node->id);
+    panel.open = core::node_is_open(*core::program_campaign(), *run, *map, node->id);
     panel.coop = coop;
     panel.run = &*run;
     panel.map = map;

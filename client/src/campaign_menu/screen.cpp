@@ -6,6 +6,7 @@
 #include "client/src/campaign_menu/run_pages.hpp"
 #include "client/src/campaign_menu/story_pages.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::campaign_menu {
@@ -123,7 +124,7 @@ std::optional<std::string> neighbour_level_node(const core::MineMap& map,
     };
     std::vector<const core::Node*> open;
     for (const core::Node& n : map.no) {
-        if (!core::node_record_is_open(run, map, n)) continue;
+        if (!core::node_record_is_open(*core::program_campaign(), run, map, n)) continue;
         if (first == 0 && n.em.y != at->em.y) continue;
         open.push_back(&n);
     }

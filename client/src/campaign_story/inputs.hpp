@@ -20,6 +20,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/campaign/stories.hpp"
 #include "engine/src/app/time.hpp"

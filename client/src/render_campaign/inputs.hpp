@@ -15,6 +15,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::render_campaign {

@@ -173,7 +173,7 @@ class Salamandra final : public BossVisual {
     // Where the leap lands, filling in as its warning runs out.
     static void draw_landing_mark(const BossDrawCtx& ctx, BossSlots& slots) {
         float f = 0.0f;
-        if (const core::BossBehaviour* b = core::boss_behaviour(ctx.boss.kind)) {
+        if (const core::BossBehaviour* b = core::boss_behaviour(ctx.game, ctx.boss.kind)) {
             if (const auto w = b->warning_cells(ctx.game, ctx.boss))
                 f = std::clamp(1.0f - static_cast<float>(w->ticks) /
                                           static_cast<float>(std::max<uint16_t>(w->total, 1)),

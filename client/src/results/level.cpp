@@ -6,6 +6,7 @@
 #include "client/src/results/parts.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/run_progress.hpp"
 #include "core/src/maps/game_map.hpp"
 

@@ -5,6 +5,7 @@
 #include "client/src/session/default_rules.hpp"
 #include "client/src/session/inputs.hpp"
 #include "client/src/session/session.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/ecs/log.hpp"
@@ -115,9 +116,9 @@ void create_local_match(dunavrel_engine::SystemCtx& ctx) {
             ctx.commands().add([id](dunavrel_engine::World& w) { mark_custom_map_played(w, id); });
         }
     }
-    core::GameState game =
-        core::new_game(local.config, seed_now(world, local.config.players), std::nullopt,
-                       core::shared_custom_map(local.config.map_choice.custom));
+    core::GameState game = core::new_game(
+        local.config, seed_now(world, local.config.players), std::nullopt,
+        core::shared_custom_map(local.config.map_choice.custom), core::program_campaign());
     ctx.commands().add(
         [game = std::move(game), n = local.local_players](dunavrel_engine::World& w) mutable {
             insert_match(w, std::move(game), n);
@@ -143,9 +144,9 @@ void restart_match(dunavrel_engine::World& world) {
     setup.mode = old.mode;
     setup.players = old.player_count;
     setup.bots = old.bot_count;
-    // The restarted match plays the map the old one carried.
-    core::GameState game =
-        core::new_game(setup, seed_now(world, setup.players), std::nullopt, old.custom_map);
+    // The restarted match plays the map and the campaign the old one carried.
+    core::GameState game = core::new_game(setup, seed_now(world, setup.players), std::nullopt,
+                                          old.custom_map, old.campaign);
     const ViewSize view = match_view_size(game);
     inputs::reset_view(world, view.cols, view.rows, view.royale);
     auto live = world.resource_mut<Match>();

@@ -8,6 +8,7 @@
 #include "client/src/boss_card/boss_card.hpp"
 #include "client/tests/campaign/rig.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/input/keyboard.hpp"
 #include "engine/src/ui/components.hpp"
@@ -70,8 +71,8 @@ class CardApp : public ::testing::Test {
         set_clock(secs);
     }
     void play(std::string_view id, uint32_t tick = 0) {
-        auto game =
-            core::start_campaign_level(*campaign::active_campaign_run(rig.campaign()), id, 1, 0, 7);
+        auto game = core::start_campaign_level(
+            core::program_campaign(), *campaign::active_campaign_run(rig.campaign()), id, 1, 0, 7);
         ASSERT_TRUE(game);
         game->tick = tick;
         rig.world().insert_resource(session::Match{std::move(*game), {0}, std::nullopt});

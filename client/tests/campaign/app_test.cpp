@@ -5,6 +5,7 @@
 #include "client/src/app/app.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/tests/campaign/rig.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
@@ -63,7 +64,7 @@ TEST(CampaignApp, TheStartUpLevelOpensAndItsWinIsBookedAndSavedOnce) {
         core::GameState& game = live->game;
         // The frames so far stepped the level without input: it starts again from the tape's
         // own start, which is the start-up level (seed 1, one player, Normal).
-        std::optional<core::GameState> start = core::tape_game(tape);
+        std::optional<core::GameState> start = core::tape_game(core::program_campaign(), tape);
         ASSERT_TRUE(start);
         EXPECT_EQ(start->mode_state.index(), game.mode_state.index());
         EXPECT_EQ(std::get<core::LevelState>(start->mode_state).level_index,

@@ -4,6 +4,7 @@
 
 #include "client/tests/campaign/rig.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {
@@ -16,7 +17,8 @@ using testing::Rig;
 Campaign with_run(std::set<std::string> cleared, std::set<core::Ending> endings = {},
                   std::set<std::string> seen = {}) {
     Campaign c;
-    core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     run.cleared = std::move(cleared);
     run.endings = std::move(endings);
     run.story_seen = std::move(seen);
@@ -63,14 +65,14 @@ TEST(CampaignQueries, TheGoldEndingIsOneQuestion) {
 }
 
 TEST(CampaignQueries, TheFinalBossGoesByTheGoldenHeartUntilRevealed) {
-    const auto final_boss = core::find_catalog_level("falso-coracao");
+    const auto final_boss = core::find_catalog_level(*core::program_campaign(), "falso-coracao");
     ASSERT_TRUE(final_boss && final_boss->level);
     const core::CampaignLevel& level = *final_boss->level;
     EXPECT_EQ(format_campaign_level_title(0, level, false), "derrube o chefe\nCoração Dourado");
     EXPECT_EQ(format_campaign_level_title(1, level, false), "bring down the boss\nGolden Heart");
     EXPECT_EQ(format_campaign_level_title(9, level, false), "derriba al jefe\nCorazón Dorado");
     EXPECT_EQ(format_campaign_level_title(0, level, true), "derrube o chefe\n" + level.nome.pt);
-    const auto first = core::find_catalog_level("1-1");
+    const auto first = core::find_catalog_level(*core::program_campaign(), "1-1");
     ASSERT_TRUE(first && first->level);
     const std::string title = format_campaign_level_title(1, *first->level, false);
     EXPECT_EQ(title.substr(title.find('\n') + 1), first->level->nome.en);
@@ -99,7 +101,8 @@ TEST(CampaignQueries, BookingPendingAttemptsSetsTheNoticeOnlyForTheSelectedSlot)
         SCOPED_TRACE(c.name);
         Rig rig;
         for (uint8_t k = 0; k < 2; ++k) {
-            core::CampaignRun run = core::new_campaign_run(core::Difficulty::Hard, false, 1);
+            core::CampaignRun run =
+                core::new_campaign_run(*core::program_campaign(), core::Difficulty::Hard, false, 1);
             run.continues_used["1"] = 3;
             rig.campaign().saves.slots[k] = run;
         }

@@ -19,6 +19,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/temp_dir.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
@@ -104,7 +105,8 @@ class Rig {
 
     // A new run in the slot, selected.
     void new_run(uint8_t slot, core::Difficulty difficulty = core::Difficulty::Normal) {
-        campaign().saves.slots[slot] = core::new_campaign_run(difficulty, false, 1);
+        campaign().saves.slots[slot] =
+            core::new_campaign_run(*core::program_campaign(), difficulty, false, 1);
         campaign().selected_slot = slot;
     }
 

@@ -6,6 +6,7 @@
 #include "client/tests/campaign/rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "core/src/campaign/level_start.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 
 namespace dunavrel_client::campaign {
@@ -172,8 +173,8 @@ TEST(CampaignRoad, ALevelStartsByModeAndWritesItsAttemptOnlyInASlotOutsideARush)
         {"online with the server's run",
          [](Rig& r) {
              r.new_run(1);
-             r.campaign().online =
-                 OnlineCampaign{core::new_campaign_run(core::Difficulty::Normal, false, 1)};
+             r.campaign().online = OnlineCampaign{core::new_campaign_run(
+                 *core::program_campaign(), core::Difficulty::Normal, false, 1)};
          },
          true, false},
         {"no slot selected", [](Rig&) {}, false, false},
@@ -190,7 +191,8 @@ TEST(CampaignRoad, ALevelStartsByModeAndWritesItsAttemptOnlyInASlotOutsideARush)
         Rig rig;
         c.setup(rig);
         // An attempt left in another slot is booked first, except in a rush and online.
-        rig.campaign().saves.slots[2] = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+        rig.campaign().saves.slots[2] =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
         core::Attempt left;
         left.node = "1-1";
         left.lives = 1;
@@ -304,7 +306,8 @@ TEST(CampaignRoad, ALevelPlayedFromItsTapeToTheWinBooksItsMedals) {
     Rig rig(Env{{"KOVARN_SEED", std::to_string(tape.semente)}});
     rig.new_run(0);
     ASSERT_TRUE(start_campaign_run(rig.world(), "1-1"));
-    EXPECT_EQ(rig.match()->game, core::tape_game(tape)) << "the tape's own level";
+    EXPECT_EQ(rig.match()->game, core::tape_game(core::program_campaign(), tape))
+        << "the tape's own level";
     rig.play_tape(tape);
     ASSERT_EQ(std::get<core::LevelState>(rig.match()->game.mode_state).outcome,
               core::LevelOutcome::Won);

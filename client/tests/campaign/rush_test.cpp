@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign/rig.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {
@@ -16,7 +17,7 @@ using testing::Rig;
 core::BossRush rush_of(std::vector<std::string> bosses, uint8_t people,
                        core::Difficulty difficulty = core::Difficulty::Normal) {
     core::BossRush rush;
-    rush.run = core::new_campaign_run(difficulty, false, people);
+    rush.run = core::new_campaign_run(*core::program_campaign(), difficulty, false, people);
     rush.bosses = std::move(bosses);
     rush.people = people;
     rush.lives = core::group_lives(difficulty, people);

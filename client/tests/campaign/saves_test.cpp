@@ -13,6 +13,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {
@@ -195,7 +196,8 @@ std::string kits_of(int n) {
 }
 
 TEST(CampaignSaves, TheReaderTakesWhatTheFileMayHoldAndRefusesTheRest) {
-    const core::CampaignRun fresh = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    const core::CampaignRun fresh =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     const struct {
         const char* name;
         std::string text;
@@ -311,7 +313,8 @@ TEST(CampaignSaves, AFailedSaveLeavesTheOldFileWhole) {
 TEST(CampaignSaves, PendingAttemptsAreBookedAtLoadAndTheFileWrittenBack) {
     TempDir dir;
     Saves saves;
-    saves.slots[0] = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    saves.slots[0] =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     core::Attempt going;  // a level that was going on: its lives and ticks count
     going.node = "1-1";
     going.lives = 2;

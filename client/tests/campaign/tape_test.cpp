@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/tests/campaign/rig.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 
 namespace dunavrel_client::campaign {
@@ -71,7 +72,8 @@ TEST(CampaignTapes, AWonLevelWritesOneTapeThatReplaysToTheWin) {
     const auto tape = core::check_tape(testing::slurp(written[0]));
     ASSERT_TRUE(tape) << tape.error();
     core::ReplayWatch watch;
-    const core::TapeReport report = core::run_tape(*tape, core::TAPE_REPLAY_MAX_STEPS, watch);
+    const core::TapeReport report =
+        core::run_tape(core::program_campaign(), *tape, core::TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_FALSE(report.no_game);
     EXPECT_EQ(report.outcome, core::LevelOutcome::Won);
 }

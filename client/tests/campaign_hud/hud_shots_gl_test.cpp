@@ -18,6 +18,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -91,7 +92,8 @@ core::LevelState& level_of(core::GameState& g) {
 core::GameState in_play(std::string_view id, int steps) {
     core::CampaignRun run;
     run.lives = 5;
-    std::optional<core::GameState> game = core::start_campaign_level(run, id, 2, 0, 9);
+    std::optional<core::GameState> game =
+        core::start_campaign_level(core::program_campaign(), run, id, 2, 0, 9);
     EXPECT_TRUE(game.has_value()) << id;
     if (!game) return {};
     for (int i = 0; i < steps; ++i) core::step_match(*game);

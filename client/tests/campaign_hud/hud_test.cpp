@@ -6,6 +6,7 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/tests/campaign/rig.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/tests/support/builders.hpp"
 #include "engine/src/ui/components.hpp"
@@ -34,6 +35,7 @@ struct Stage {
         game.cells.assign(15 * 13, core::Cell::floor());
         game.phase = core::MatchPhase::playing();
         game.mode_state = core::LevelState{};
+        installed->attach(game);
     }
     core::LevelState& level() { return std::get<core::LevelState>(game.mode_state); }
     std::string text(uint8_t lang, bool touch = false,
@@ -218,8 +220,8 @@ class CampaignHudApp : public ::testing::Test {
         rig.app.update();
     }
     core::GameState level(std::string_view id) {
-        auto game =
-            core::start_campaign_level(*campaign::active_campaign_run(rig.campaign()), id, 1, 0, 7);
+        auto game = core::start_campaign_level(
+            core::program_campaign(), *campaign::active_campaign_run(rig.campaign()), id, 1, 0, 7);
         EXPECT_TRUE(game) << id;
         return game ? std::move(*game) : core::GameState{};
     }

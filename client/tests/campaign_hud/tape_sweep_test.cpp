@@ -16,6 +16,7 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
@@ -141,7 +142,7 @@ TEST_P(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
         SCOPED_TRACE(path.filename().string());
         const auto tape = core::check_tape(slurp(path));
         ASSERT_TRUE(tape) << tape.error();
-        std::optional<core::GameState> start = core::tape_game(*tape);
+        std::optional<core::GameState> start = core::tape_game(core::program_campaign(), *tape);
         ASSERT_TRUE(start);
         const core::LevelOutcome expected = replayed_outcome(*start, *tape);
         ASSERT_NE(expected, core::LevelOutcome::None) << "the tape ends its level";

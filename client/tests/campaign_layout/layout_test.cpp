@@ -9,6 +9,7 @@
 #include "client/src/campaign_layout/campaign_layout.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::campaign_layout {
@@ -41,7 +42,8 @@ core::MineMap map_of(std::vector<core::Node> nodes) {
     return m;
 }
 
-const core::CampaignRun RUN = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+const core::CampaignRun RUN =
+    core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
 
 std::set<GridPoint> cells_of(const GridSet& s) {
     return {s.begin(), s.end()};

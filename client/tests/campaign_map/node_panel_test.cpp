@@ -12,6 +12,7 @@
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "fmt/format.h"
 
 namespace dunavrel_client::campaign_map {
@@ -35,7 +36,8 @@ struct Panel {
     test_support::UiApp ui;
     campaign::Campaign session;
     campaign_menu::MenuView view;
-    core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     Thumbs thumbs;
     engine::render::Assets<engine::render::Image> images;
     std::vector<std::string> shown;
@@ -53,7 +55,7 @@ struct Panel {
         in.thumbs = &thumbs;
         in.images = &images;
         in.assets = &ui.world().resource<assets::GameAssets>();
-        in.node_open = core::node_is_open(run, mine(), node->id);
+        in.node_open = core::node_is_open(*core::program_campaign(), run, mine(), node->id);
         in.language = 1;
         in.campaign = &session;
         in.menu_view = &view;
@@ -194,7 +196,8 @@ TEST(NodePanel, TheMineEndsAtAClearedBossWhoseExitsLeadNowhere) {
     shut.id = "shut";
     shut.fase = "no-such-level";
     map.no = {boss, shut};
-    core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     EXPECT_FALSE(mine_ends_at(run, map, map.no[0])) << "not cleared yet";
     run.cleared.insert("b");
     EXPECT_TRUE(mine_ends_at(run, map, map.no[0])) << "a missing node and a shut one without level";

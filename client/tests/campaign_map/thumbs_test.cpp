@@ -5,6 +5,7 @@
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_map {
 namespace {

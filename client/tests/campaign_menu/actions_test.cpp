@@ -5,6 +5,7 @@
 #include "client/tests/campaign_menu/rig.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/node_queries.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_menu {
 namespace {
@@ -134,7 +135,8 @@ TEST(CampaignMenuActions, NeighbourLevelNodeOverATestMap) {
               node("d", "d2", 6, 10), node("e", "d2", 8, 20), node("x", "d2", 9, 30)};
     map.no.back().fase = "no-such-level";
     map.inicio = "a";
-    const core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    const core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     struct Case {
         std::string from;
         int first, second;

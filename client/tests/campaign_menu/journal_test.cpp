@@ -9,6 +9,7 @@
 #include "client/src/texts/texts.hpp"
 #include "client/tests/campaign_menu/rig.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_menu {
 namespace {

@@ -12,6 +12,7 @@
 #include "client/src/common/common.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_menu {
 namespace {
@@ -85,14 +86,16 @@ TEST(CampaignMenuShots, TheSavedGamesAndTheNewGame) {
         {
             auto c = driver.world().resource_mut<campaign::Campaign>();
             namespace core = dunavrel_core;
-            auto first = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+            auto first = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal,
+                                                false, 1);
             first.lives = 4;
             first.ticks_played = 216'000 + 23 * 3'600;
             const auto& map = *core::campaign_catalog().map;
             for (std::size_t i = 0; i < 6; ++i) first.medals[map.no.at(i).id] = {true, true, i < 4};
             for (std::size_t i = 0; i < 6; ++i) first.cleared.insert(map.no.at(i).id);
             c->saves.slots[0] = first;
-            c->saves.slots[2] = core::new_campaign_run(core::Difficulty::Hard, true, 2);
+            c->saves.slots[2] =
+                core::new_campaign_run(*core::program_campaign(), core::Difficulty::Hard, true, 2);
             if (shot.broken) c->bad_copy = "campaign.json.bad";
         }
         driver.world().resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(

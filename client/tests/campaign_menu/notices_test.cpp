@@ -5,6 +5,7 @@
 #include "client/tests/campaign_menu/rig.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_menu {
 namespace {
@@ -107,8 +108,8 @@ TEST(CampaignMenuNotices, EnteringResetsTheView) {
 // for the test's lifetime; the built-in files' catalogue after it.
 class CatalogueWithoutMap {
   public:
-    CatalogueWithoutMap() { (void)dunavrel_core::reload_campaign_catalog(dir_.path().string()); }
-    ~CatalogueWithoutMap() { (void)dunavrel_core::reload_campaign_catalog(std::nullopt); }
+    CatalogueWithoutMap() { (void)dunavrel_core::reload_program_campaign(dir_.path().string()); }
+    ~CatalogueWithoutMap() { (void)dunavrel_core::reload_program_campaign(std::nullopt); }
     CatalogueWithoutMap(const CatalogueWithoutMap&) = delete;
     CatalogueWithoutMap& operator=(const CatalogueWithoutMap&) = delete;
 

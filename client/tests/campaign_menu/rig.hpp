@@ -22,6 +22,7 @@
 #include "client/tests/support/temp_dir.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -73,7 +74,8 @@ class Rig {
         app.update();
     }
     void new_run(uint8_t slot, core::Difficulty d = core::Difficulty::Normal) {
-        campaign().saves.slots[slot] = core::new_campaign_run(d, false, 1);
+        campaign().saves.slots[slot] =
+            core::new_campaign_run(*core::program_campaign(), d, false, 1);
     }
 
     // Runs an action as a press would, and returns the sounds it sent.

@@ -19,6 +19,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
@@ -205,7 +206,8 @@ TEST(CampaignMenuShots, TheRunPageTheJournalAndABossNode) {
         std::string selected = "1-4";
         {
             auto c = driver.world().resource_mut<campaign::Campaign>();
-            auto run = core::new_campaign_run(core::Difficulty::Normal, false, 2);
+            auto run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal,
+                                              false, 2);
             run.lives = 6;
             run.ticks_played = 40 * 3'600;
             // The first depth cleared up to its boss, with most medals.

@@ -14,6 +14,7 @@
 #include "client/src/common/common.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_story {
 namespace {
@@ -28,7 +29,8 @@ using engine::input::KeyCode;
 // A run in slot 1 with every Sample, back from beating `boss`.
 void stage_run(testing::MatchDriver& driver, std::string_view boss) {
     auto c = driver.world().resource_mut<campaign::Campaign>();
-    auto run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
+    auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     for (int k = 0; k < 30; ++k) run.medals["amostra-" + std::to_string(k)].sample = true;
     run.cleared.insert(std::string(boss));
     c->saves.slots[0] = run;

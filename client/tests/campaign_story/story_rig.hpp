@@ -8,6 +8,7 @@
 #include "client/src/campaign_story/campaign_story.hpp"
 #include "client/tests/campaign_menu/rig.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_story::testing {
 

@@ -7,6 +7,7 @@
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 
 namespace dunavrel_client::pause {
@@ -405,8 +406,10 @@ TEST(HelpTopics, ModeControlsAndArenaFeatures) {
 }
 
 TEST(HelpTopics, ACatalogueLevelShowsItsObjectiveFirst) {
-    const auto run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
-    const auto level = core::start_campaign_level(run, "falso-coracao", 1, 0, 1);
+    const auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    const auto level =
+        core::start_campaign_level(core::program_campaign(), run, "falso-coracao", 1, 0, 1);
     ASSERT_TRUE(level);
     // The final boss: objective kind 3, the boss fight's page.
     EXPECT_EQ(help_topics_for_match(*level, 1), (std::vector<HelpTopic>{{6, 8}, {7, 0}, {5, 1}}));

@@ -17,6 +17,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -48,7 +49,8 @@ struct CampaignApp : ::testing::Test {
         core::MatchSetup setup;
         setup.mode = mode;
         setup.players = 1;
-        world().insert_resource(session::Match{core::new_game(setup, 5), {0}});
+        world().insert_resource(session::Match{
+            core::new_game(setup, 5, std::nullopt, nullptr, core::program_campaign()), {0}});
         if (auto* l = std::get_if<core::LevelState>(&game().mode_state)) {
             l->enemies.clear();
             l->miners.clear();

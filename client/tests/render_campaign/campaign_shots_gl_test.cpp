@@ -24,6 +24,7 @@
 #include "client/tests/render_campaign/boss_tapes.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -92,7 +93,7 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
 // A test level in play, its own enemies and miners cleared for the staging.
 core::GameState level_in_play(std::string_view id) {
     std::optional<core::GameState> game =
-        core::start_campaign_level(core::CampaignRun{}, id, 1, 0, 9);
+        core::start_campaign_level(core::program_campaign(), core::CampaignRun{}, id, 1, 0, 9);
     EXPECT_TRUE(game.has_value()) << id;
     if (!game) return {};
     for (int i = 0; i < 200; ++i) core::step_match(*game);

@@ -10,6 +10,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/tests/render_campaign/campaign_app.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {
@@ -178,8 +179,8 @@ TEST_F(CampaignEffects, ABossCueSpawnsItsLooksFlashAndSparksAndShakes) {
 }
 
 TEST_F(CampaignEffects, AFrogSplashSplashesOnlyIntoTheWaterBesideIt) {
-    std::optional<core::GameState> game =
-        core::start_campaign_level(core::CampaignRun{}, "truque-alagada", 1, 0, 3);
+    std::optional<core::GameState> game = core::start_campaign_level(
+        core::program_campaign(), core::CampaignRun{}, "truque-alagada", 1, 0, 3);
     ASSERT_TRUE(game.has_value());
     world().insert_resource(session::Match{*game, {0}});
     world().resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);

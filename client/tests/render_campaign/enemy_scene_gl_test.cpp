@@ -8,6 +8,7 @@
 
 #include "client/tests/render_campaign/scene_gl.hpp"
 #include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

@@ -12,6 +12,7 @@
 #include "client/tests/render_campaign/campaign_app.hpp"
 #include "core/src/campaign/level_queries.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "core/src/maps/layout.hpp"
@@ -29,7 +30,7 @@ struct CampaignMarkers : CampaignApp {
     CampaignMarkers() { world().insert_resource(camera::Lighting{}); }
     void start_level(std::string_view id) {
         std::optional<core::GameState> g =
-            core::start_campaign_level(core::CampaignRun{}, id, 2, 0, 3);
+            core::start_campaign_level(core::program_campaign(), core::CampaignRun{}, id, 2, 0, 3);
         ASSERT_TRUE(g.has_value()) << id;
         auto& l = std::get<core::LevelState>(g->mode_state);
         l.enemies.clear();
@@ -276,8 +277,8 @@ TEST_F(CampaignMarkers, OpenExitsGetTheFirstTwoArrowsTheHiddenAlternativeNone) {
 }
 
 TEST_F(CampaignMarkers, TheLevelsLightsFollowItsExitsEnemiesObjectivesAndBoss) {
-    std::optional<core::GameState> g =
-        core::start_campaign_level(core::CampaignRun{}, "teste-sobreviver", 1, 0, 3);
+    std::optional<core::GameState> g = core::start_campaign_level(
+        core::program_campaign(), core::CampaignRun{}, "teste-sobreviver", 1, 0, 3);
     ASSERT_TRUE(g.has_value());
     core::LevelState& l = std::get<core::LevelState>(g->mode_state);
     l.enemies.clear();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/tests/render_campaign/campaign_app.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::render_campaign {
 namespace {

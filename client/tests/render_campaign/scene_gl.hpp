@@ -20,6 +20,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/scene_window.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/render/screenshot.hpp"
@@ -61,7 +62,8 @@ struct CampaignSceneGl : ::testing::Test {
         core::MatchSetup setup;
         setup.mode = core::Mode::Campaign;
         setup.players = 1;
-        core::GameState g = core::new_game(setup, 3);
+        core::GameState g =
+            core::new_game(setup, 3, std::nullopt, nullptr, core::program_campaign());
         auto& l = std::get<core::LevelState>(g.mode_state);
         l.enemies.clear();
         l.miners.clear();

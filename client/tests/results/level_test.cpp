@@ -9,6 +9,7 @@
 #include "client/tests/results/rig.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 
@@ -96,8 +97,9 @@ class LevelPanel : public ::testing::Test {
     // The level's game in the running match, finished with that outcome after `ticks`: first
     // in play, so that the overlay of an earlier end goes, then over.
     void finish(std::string_view id, bool won, uint32_t ticks, uint8_t sample = 0) {
-        const core::CampaignRun run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
-        auto game = core::start_campaign_level(run, id, 1, 0, 5);
+        const core::CampaignRun run =
+            core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+        auto game = core::start_campaign_level(core::program_campaign(), run, id, 1, 0, 5);
         ASSERT_TRUE(game) << id;
         rig.match().game = *game;
         rig.driver.frame();

@@ -42,7 +42,7 @@ BossView boss_of(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     const CampaignLevel* def = game_level_def(game);
     if (!level || !level->boss || !def || !def->boss) return {};
-    return {&*level->boss, &*def->boss, boss_behaviour(level->boss->kind)};
+    return {&*level->boss, &*def->boss, boss_behaviour(game, level->boss->kind)};
 }
 
 bool boss_level(const GameState& game) {

@@ -168,7 +168,7 @@ bool goal_still_valid(const GameState& game, size_t slot, const Mover& mover, co
         if (kind != goal_byte(BotGoalKind::Attack) || !def || !def->boss) return false;
         const uint32_t t = route.arrival[*i];
         if (unsafe_at_arrival(threats, *ti, t)) return false;
-        const BossBehaviour* b = boss_behaviour(level->boss->kind);
+        const BossBehaviour* b = boss_behaviour(game, level->boss->kind);
         if (!b || b->threatens_cell(game, *level->boss, *def->boss, c.x, c.y,
                                     static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX))) <= 0)
             return false;
@@ -252,7 +252,7 @@ std::vector<CellXY> level_goal_cells(const GameState& game, size_t slot) {
             out = cart_cells(game);
     }
     if (def && def->boss && boss_active(*level)) {
-        if (const BossBehaviour* b = boss_behaviour(level->boss->kind))
+        if (const BossBehaviour* b = boss_behaviour(game, level->boss->kind))
             b->add_goal_cells(game, *level->boss, out);
     }
     return out;

@@ -27,7 +27,7 @@ constexpr uint32_t FORECAST_STEPS = 2 * FORECAST_HORIZON_TICKS;
 // The mover of the level boss's train, when it has one.
 TrainMover train_mover_of(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
-    return level && level->boss ? boss_train_mover(level->boss->kind) : nullptr;
+    return level && level->boss ? boss_train_mover(game, level->boss->kind) : nullptr;
 }
 
 // The cells a trolley may pass through, as far as it goes: from a cell it leaves along any

@@ -176,7 +176,7 @@ void state_pass(const LevelState& level, const Enemy& e, const EnemyDef* def,
 void enemy_threat_windows(const GameState& game, std::vector<CellThreat>& out) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
-    const std::span<const EnemyDef> table = campaign_source().enemies();
+    const std::span<const EnemyDef> table = campaign_of(game).enemies();
     for (const Enemy& e : level->enemies) contact_pass(game, e, def_of(table, e), out);
     for (const Enemy& e : level->enemies) {
         if (const EnemyDef* def = def_of(table, e)) brain_pass(game, e, *def, out);

@@ -66,7 +66,7 @@ std::vector<CellXY> enemy_player_positions(std::span<const PlayerState> players,
 void add_enemy_threats(const GameState& game, std::vector<CellXY>& hostiles) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
-    const std::span<const EnemyDef> table = campaign_source().enemies();
+    const std::span<const EnemyDef> table = campaign_of(game).enemies();
     for (const Enemy& e : level->enemies) {
         if (e.hurt != 0 || passive_enemy_state(e.state)) continue;
         const CellXY at{cell_of(e.x), cell_of(e.y)};
@@ -84,7 +84,7 @@ void add_enemy_threats(const GameState& game, std::vector<CellXY>& hostiles) {
     }
     if (level->boss &&
         (static_cast<uint8_t>(level->boss->phase.tag) & ACTIVE_BOSS_PHASE_BITS) != 0) {
-        if (const BossBehaviour* b = boss_behaviour(level->boss->kind))
+        if (const BossBehaviour* b = boss_behaviour(game, level->boss->kind))
             b->add_attack_cells(game, *level->boss, hostiles);
     }
 }

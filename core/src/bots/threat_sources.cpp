@@ -252,7 +252,7 @@ std::vector<CellThreat> bot_independent_threats(const GameState& game,
     enemy_threat_windows(game, out);
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (level && level->boss && level->boss->phase.tag != BossPhaseTag::Morte) {
-        if (const BossBehaviour* b = boss_behaviour(level->boss->kind)) {
+        if (const BossBehaviour* b = boss_behaviour(game, level->boss->kind)) {
             std::vector<DangerWindow> cells;
             b->add_danger_cells(game, *level->boss, cells);
             for (const DangerWindow& w : cells) {

@@ -35,13 +35,14 @@ std::optional<BossRush> new_rush_run(const CampaignRun& run, const MineMap& map,
     return rush;
 }
 
-std::optional<GameState> start_rush_level(const BossRush& rush, uint64_t seed) {
+std::optional<GameState> start_rush_level(const CampaignHandle& campaign, const BossRush& rush,
+                                          uint64_t seed) {
     if (rush.next >= rush.bosses.size()) return std::nullopt;
     CampaignRun run = rush.run;
     run.kits = {};
     run.lives = rush.lives;
     run.people = rush.people;
-    return start_node_level(run, rush.bosses[rush.next], rush.people, rush.bots, seed);
+    return start_node_level(campaign, run, rush.bosses[rush.next], rush.people, rush.bots, seed);
 }
 
 }  // namespace dunavrel_core

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/game.hpp"
 
@@ -39,6 +40,7 @@ struct BossRush {
 
 // The next boss fight, with empty kits and the rush's lives and people; none once every boss
 // has been fought.
-[[nodiscard]] std::optional<GameState> start_rush_level(const BossRush& rush, uint64_t seed);
+[[nodiscard]] std::optional<GameState> start_rush_level(const CampaignHandle& campaign,
+                                                        const BossRush& rush, uint64_t seed);
 
 }  // namespace dunavrel_core

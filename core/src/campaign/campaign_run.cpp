@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "core/src/campaign/catalog.hpp"
+#include "core/src/campaign/campaign_source.hpp"
+#include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/units.hpp"
 
 namespace dunavrel_core {
@@ -19,14 +20,14 @@ uint8_t group_lives(Difficulty difficulty, uint8_t people) {
     return saturating_cast<uint8_t>(base_lives(difficulty) + 2 * (p - 1));
 }
 
-CampaignRun new_campaign_run(Difficulty difficulty, bool friendly_fire, uint8_t people) {
+CampaignRun new_campaign_run(const CampaignSource& campaign, Difficulty difficulty,
+                             bool friendly_fire, uint8_t people) {
     CampaignRun run;
     run.difficulty = difficulty;
     run.friendly_fire = friendly_fire;
     run.people = people;
     run.lives = group_lives(difficulty, people);
-    const CampaignCatalog& catalog = campaign_catalog();
-    if (catalog.map) run.node = catalog.map->inicio;
+    if (const MineMap* map = campaign.mine_map()) run.node = map->inicio;
     return run;
 }
 

@@ -15,6 +15,8 @@
 
 namespace dunavrel_core {
 
+class CampaignSource;
+
 enum class Difficulty : uint8_t { Easy = 0, Normal = 1, Hard = 2 };
 inline constexpr int DIFFICULTY_COUNT = 3;
 
@@ -80,7 +82,7 @@ struct Attempt {
 // A fresh run at the campaign map's start node (an empty node while the catalogue holds a map
 // error), with the group's lives, four empty kits and nothing cleared. `people` is kept as
 // given, 0 included.
-[[nodiscard]] CampaignRun new_campaign_run(Difficulty difficulty, bool friendly_fire,
-                                           uint8_t people);
+[[nodiscard]] CampaignRun new_campaign_run(const CampaignSource& campaign, Difficulty difficulty,
+                                           bool friendly_fire, uint8_t people);
 
 }  // namespace dunavrel_core

@@ -1,8 +1,12 @@
-// What the match core reads of the campaign catalogue: its levels, enemies and level grids.
+// What the match core reads of the campaign catalogue: its levels, enemies and level grids. A
+// match carries the source it plays (`GameState::campaign`), handed in by whoever starts it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/src/arena.hpp"
@@ -11,6 +15,15 @@
 
 namespace dunavrel_core {
 
+struct GameState;
+struct MineMap;
+class BossBehaviour;
+
+// The one step that moves what a boss's train carries, run on a forecast's scratch copy after
+// the arena tricks of each tick; nullptr for a boss without a train.
+using TrainMover = void (*)(GameState& scratch);
+
+// Never changed once built, so one source may be shared by any number of matches and threads.
 class CampaignSource {
   public:
     virtual ~CampaignSource() = default;
@@ -24,12 +37,26 @@ class CampaignSource {
     // The level's grid for a number of level players (width * height cells, row-major).
     [[nodiscard]] virtual std::vector<Cell> level_grid(const CampaignLevel& level,
                                                        uint8_t level_players) const = 0;
+    // The index of the first level with exactly `id`, built or not; none when no level has it.
+    // By default the first built level of that id.
+    [[nodiscard]] virtual std::optional<size_t> level_index(std::string_view id) const;
+    // The campaign map; nullptr when the source has none or holds its load error.
+    [[nodiscard]] virtual const MineMap* mine_map() const { return nullptr; }
+    // The behaviour that plays a boss kind and the step that moves what its train carries: the
+    // game's own (`built_in_boss_behaviour`) unless the source stands in for the kind, as a
+    // test's source does to play a scripted boss.
+    [[nodiscard]] virtual const BossBehaviour* boss_behaviour(BossKind kind) const;
+    [[nodiscard]] virtual TrainMover boss_train_mover(BossKind kind) const;
 };
 
-// The source in use: the installed one, else the process-wide catalogue (campaign_catalog).
-[[nodiscard]] const CampaignSource& campaign_source();
+using CampaignHandle = std::shared_ptr<const CampaignSource>;
 
-// Installs a source (it must outlive its use); nullptr goes back to the catalogue.
-void set_campaign_source(const CampaignSource* source);
+// The source with no levels, no enemies and no map.
+[[nodiscard]] const CampaignSource& no_campaign();
+// The source the match plays; no_campaign() when it was given none.
+[[nodiscard]] const CampaignSource& campaign_of(const GameState& game);
+
+// A handle to a source the caller keeps alive for as long as the handle is used.
+[[nodiscard]] CampaignHandle borrowed_campaign(const CampaignSource& source);
 
 }  // namespace dunavrel_core

@@ -1,10 +1,10 @@
-// The campaign catalogue: the campaign data files parsed once, and the process-wide catalogue.
+// The campaign catalogue: the campaign data files parsed once, every level built with them.
 #include "core/src/campaign/catalog.hpp"
 
 #include <algorithm>
 #include <bit>
 
-#include "core/src/campaign/catalog_source.hpp"
+#include "core/src/campaign/catalog_levels.hpp"
 #include "core/src/campaign/level_helpers.hpp"
 #include "core/src/data/record_reader.hpp"
 
@@ -54,19 +54,10 @@ std::expected<T, std::string> parse_then(
     return read_table(*doc);
 }
 
-CatalogSlot& process_slot() {
-    // Never destroyed: references into its catalogues must outlive every other static.
-    static auto* slot = new CatalogSlot([] { return load_campaign_source_from(std::nullopt); });
-    return *slot;
-}
-
 }  // namespace
 
 LevelEntry::LevelEntry(std::string id, std::string name, CampaignText text)
-    : id_(std::move(id)),
-      name_(std::move(name)),
-      text_(std::move(text)),
-      cell_(std::make_unique<Cell>()) {}
+    : id_(std::move(id)), name_(std::move(name)), text_(std::move(text)) {}
 
 uint64_t fnv1a64(std::string_view bytes) {
     uint64_t h = 0xcbf29ce484222325ULL;
@@ -126,40 +117,8 @@ CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files, std::str
     // Stable, so that of two equal stems the one whose path sorts first is found first.
     std::stable_sort(c.levels.begin(), c.levels.end(),
                      [](const LevelEntry& a, const LevelEntry& b) { return a.id() < b.id(); });
+    for (LevelEntry& entry : c.levels) entry.built_ = build_catalog_level(c, entry);
     return c;
-}
-
-const CampaignCatalog& CatalogSlot::get() {
-    {
-        std::shared_lock read(lock_);
-        if (current_ != nullptr) return *current_;
-    }
-    std::unique_lock write(lock_);
-    if (current_ == nullptr) {
-        kept_.push_back(std::make_unique<const CampaignCatalog>(build_()));
-        current_ = kept_.back().get();
-    }
-    return *current_;
-}
-
-const CampaignCatalog& CatalogSlot::reload() {
-    return reload(build_);
-}
-
-const CampaignCatalog& CatalogSlot::reload(const Builder& build) {
-    auto fresh = std::make_unique<const CampaignCatalog>(build());
-    std::unique_lock write(lock_);
-    current_ = fresh.get();
-    kept_.push_back(std::move(fresh));
-    return *current_;
-}
-
-const CampaignCatalog& campaign_catalog() {
-    return process_slot().get();
-}
-
-const CampaignCatalog& reload_campaign_catalog(const std::optional<std::string>& folder) {
-    return process_slot().reload([&] { return load_campaign_source_from(folder); });
 }
 
 }  // namespace dunavrel_core

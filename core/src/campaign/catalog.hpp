@@ -1,13 +1,10 @@
-// The campaign catalogue: the campaign data files parsed once, and the process-wide catalogue.
+// The campaign catalogue: the campaign data files parsed once, every level built with them.
 #pragma once
 
 #include <cstdint>
 #include <expected>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,7 +45,9 @@ struct CampaignFile {
 
 using LevelBuild = std::expected<CampaignLevel, std::string>;
 
-// One playable level or boss arena, built the first time it is asked for.
+struct CampaignCatalog;
+
+// One playable level or boss arena, built when its catalogue is.
 class LevelEntry {
   public:
     LevelEntry(std::string id, std::string name, CampaignText text);
@@ -56,24 +55,16 @@ class LevelEntry {
     [[nodiscard]] const std::string& id() const { return id_; }  // the file's stem
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] std::string_view text() const { return text_.view(); }
-
-    // The level, or the error building it gave: `build(entry)` runs on the first call only, and
-    // concurrent first callers wait for that one build.
-    template <class F>
-    const LevelBuild& level(F&& build) const {
-        std::call_once(cell_->once, [&] { cell_->built.emplace(build(*this)); });
-        return *cell_->built;
-    }
+    // The level, or the error building it gave.
+    [[nodiscard]] const LevelBuild& level() const { return built_; }
 
   private:
-    struct Cell {
-        std::once_flag once;
-        std::optional<LevelBuild> built;
-    };
+    friend CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files,
+                                                  std::string source);
     std::string id_;
     std::string name_;
     CampaignText text_;
-    std::unique_ptr<Cell> cell_;
+    LevelBuild built_;
 };
 
 struct CampaignCatalog {
@@ -99,36 +90,8 @@ struct CampaignCatalog {
 [[nodiscard]] std::expected<MoveTable, std::string> read_move_file(const data::Document& doc);
 
 // Builds a catalogue from a source list: the three central files (each part keeps its data or
-// its error), the fingerprint and the level list.
+// its error), the fingerprint and the level list, every level built from them.
 [[nodiscard]] CampaignCatalog parse_campaign_catalog(std::vector<CampaignFile> files,
                                                      std::string source);
-
-// Holds one catalogue at a time behind a reader-writer lock. Every catalogue it made lives as
-// long as it does, so references into an earlier one stay valid across a reload.
-class CatalogSlot {
-  public:
-    using Builder = std::function<CampaignCatalog()>;
-    explicit CatalogSlot(Builder build) : build_(std::move(build)) {}
-
-    // The catalogue, built on the first call; concurrent first callers share the one build.
-    [[nodiscard]] const CampaignCatalog& get();
-    // Builds a fresh catalogue outside the lock and swaps it in: by the slot's own builder, or by
-    // another one.
-    const CampaignCatalog& reload();
-    const CampaignCatalog& reload(const Builder& build);
-
-  private:
-    Builder build_;
-    std::shared_mutex lock_;
-    const CampaignCatalog* current_ = nullptr;
-    std::vector<std::unique_ptr<const CampaignCatalog>> kept_;
-};
-
-// The process-wide catalogue: the built-in files' on first use, or the one last loaded by
-// `reload_campaign_catalog`; never freed.
-[[nodiscard]] const CampaignCatalog& campaign_catalog();
-// Builds the catalogue of a data folder's files (the built-in ones without a folder) and makes
-// it the current one. The folder comes from the program's start-up switch, read by the caller.
-const CampaignCatalog& reload_campaign_catalog(const std::optional<std::string>& folder);
 
 }  // namespace dunavrel_core

@@ -1,13 +1,13 @@
-// The catalogue's levels and boss arenas: built from their files on first use, looked up by
-// id, and served to the match as its campaign source.
+// The catalogue's levels and boss arenas: built from their files with the catalogue, looked up
+// by id, and served to the match as its campaign source.
 #include "core/src/campaign/catalog_levels.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 
 #include "core/src/campaign/boss/derived.hpp"
+#include "core/src/campaign/catalog_source.hpp"
 #include "core/src/campaign/files/boss_file.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_grid.hpp"
@@ -183,8 +183,7 @@ std::expected<const CampaignLevel*, std::string> campaign_level(const CampaignCa
                                                                 std::string_view id) {
     for (const LevelEntry& entry : catalog.levels) {
         if (entry.id() != id) continue;
-        const LevelBuild& built =
-            entry.level([&](const LevelEntry& e) { return build_catalog_level(catalog, e); });
+        const LevelBuild& built = entry.level();
         if (!built) return std::unexpected(built.error());
         return &*built;
     }
@@ -248,10 +247,10 @@ EnemyDef enemy_def_from_file(const file::EnemyDef& f) {
     return d;
 }
 
-CatalogCampaign::CatalogCampaign(const CampaignCatalog& catalog) : catalog_(catalog) {
-    if (!catalog.enemies) return;
-    enemies_.reserve(catalog.enemies->size());
-    for (const file::EnemyDef& f : *catalog.enemies) enemies_.push_back(enemy_def_from_file(f));
+CatalogCampaign::CatalogCampaign(CampaignCatalog catalog) : catalog_(std::move(catalog)) {
+    if (!catalog_.enemies) return;
+    enemies_.reserve(catalog_.enemies->size());
+    for (const file::EnemyDef& f : *catalog_.enemies) enemies_.push_back(enemy_def_from_file(f));
 }
 
 bool CatalogCampaign::loaded() const {
@@ -264,8 +263,7 @@ size_t CatalogCampaign::level_count() const {
 
 const CampaignLevel* CatalogCampaign::level(uint16_t index) const {
     if (index >= catalog_.levels.size()) return nullptr;
-    const LevelBuild& built = catalog_.levels[index].level(
-        [&](const LevelEntry& e) { return build_catalog_level(catalog_, e); });
+    const LevelBuild& built = catalog_.levels[index].level();
     return built ? &*built : nullptr;
 }
 
@@ -278,25 +276,19 @@ std::vector<Cell> CatalogCampaign::level_grid(const CampaignLevel& level,
     return instantiate_level_grid(level, level_players);
 }
 
-const CampaignSource& catalog_campaign_source() {
-    // Never destroyed, like the catalogues they view.
-    static std::mutex* lock = new std::mutex;
-    static auto* kept = new std::vector<std::unique_ptr<const CatalogCampaign>>;
-    static std::atomic<const CatalogCampaign*> current{nullptr};
+std::optional<size_t> CatalogCampaign::level_index(std::string_view id) const {
+    const auto entry =
+        std::ranges::find_if(catalog_.levels, [&](const LevelEntry& e) { return e.id() == id; });
+    if (entry == catalog_.levels.end()) return std::nullopt;
+    return static_cast<size_t>(entry - catalog_.levels.begin());
+}
 
-    const CampaignCatalog& catalog = campaign_catalog();
-    const CatalogCampaign* seen = current.load(std::memory_order_acquire);
-    if (seen && &seen->catalog() == &catalog) return *seen;
-    std::lock_guard guard(*lock);
-    for (const auto& source : *kept) {
-        if (&source->catalog() == &catalog) {
-            current.store(source.get(), std::memory_order_release);
-            return *source;
-        }
-    }
-    kept->push_back(std::make_unique<const CatalogCampaign>(catalog));
-    current.store(kept->back().get(), std::memory_order_release);
-    return *kept->back();
+const MineMap* CatalogCampaign::mine_map() const {
+    return catalog_.map ? &*catalog_.map : nullptr;
+}
+
+std::shared_ptr<const CatalogCampaign> load_campaign(const std::optional<std::string>& folder) {
+    return std::make_shared<const CatalogCampaign>(load_campaign_source_from(folder));
 }
 
 }  // namespace dunavrel_core

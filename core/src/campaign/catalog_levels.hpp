@@ -1,8 +1,10 @@
-// The catalogue's levels and boss arenas: built from their files on first use, looked up by
-// id, and served to the match as its campaign source.
+// The catalogue's levels and boss arenas: built from their files with the catalogue, looked up
+// by id, and served to the match as its campaign source.
 #pragma once
 
 #include <expected>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,8 @@ namespace dunavrel_core {
 [[nodiscard]] LevelBuild build_catalog_level(const CampaignCatalog& catalog,
                                              const LevelEntry& entry);
 
-// The first entry with exactly `id`, built on its first use (at most once per process); the
-// built level, valid as long as the catalogue, or a copy of its error text. "fase {} não
+// The first entry with exactly `id`: the built level, valid as long as the catalogue, or a copy
+// of its error text. "fase {} não
 // existe" for an id no entry has.
 [[nodiscard]] std::expected<const CampaignLevel*, std::string> campaign_level(
     const CampaignCatalog& catalog, std::string_view id);
@@ -30,11 +32,11 @@ namespace dunavrel_core {
 // The match's record of an enemy kind of inimigos.toml.
 [[nodiscard]] EnemyDef enemy_def_from_file(const file::EnemyDef& f);
 
-// The match's view of a catalogue: its levels by index, built on first use; its enemy table;
-// level grids from instantiate_level_grid.
+// The match's view of a catalogue it owns: its levels by index, its enemy table, level grids
+// from instantiate_level_grid, its map.
 class CatalogCampaign final : public CampaignSource {
   public:
-    explicit CatalogCampaign(const CampaignCatalog& catalog);
+    explicit CatalogCampaign(CampaignCatalog catalog);
     [[nodiscard]] const CampaignCatalog& catalog() const { return catalog_; }
 
     bool loaded() const override;
@@ -42,13 +44,17 @@ class CatalogCampaign final : public CampaignSource {
     const CampaignLevel* level(uint16_t index) const override;
     std::span<const EnemyDef> enemies() const override;
     std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t level_players) const override;
+    std::optional<size_t> level_index(std::string_view id) const override;
+    const MineMap* mine_map() const override;
 
   private:
-    const CampaignCatalog& catalog_;
+    CampaignCatalog catalog_;
     std::vector<EnemyDef> enemies_;
 };
 
-// The source of the process-wide catalogue (the current one after a reload); never freed.
-[[nodiscard]] const CampaignSource& catalog_campaign_source();
+// The catalogue of a data folder's files, or of the built-in ones without a folder. The folder
+// comes from the program's start-up switch, read by the caller.
+[[nodiscard]] std::shared_ptr<const CatalogCampaign> load_campaign(
+    const std::optional<std::string>& folder);
 
 }  // namespace dunavrel_core

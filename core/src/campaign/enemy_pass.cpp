@@ -98,7 +98,7 @@ void place_children(GameState& game, LevelState& level, std::vector<Enemy>& enem
 void enemy_pass(GameState& game) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
-    const CampaignSource& source = campaign_source();
+    const CampaignSource& source = campaign_of(game);
     if (!source.loaded()) return;
     const std::span<const EnemyDef> table = source.enemies();
     std::vector<Enemy> enemies = std::move(level->enemies);

@@ -66,8 +66,8 @@ bool burning(const GameState& game, CellXY c) {
     return i < game.flames.size() && game.flames[i].burn > 0;
 }
 
-const EnemyDef* def_of(const Enemy& e) {
-    const std::span<const EnemyDef> table = campaign_source().enemies();
+const EnemyDef* def_of(const GameState& game, const Enemy& e) {
+    const std::span<const EnemyDef> table = campaign_of(game).enemies();
     return e.kind < table.size() ? &table[e.kind] : nullptr;
 }
 
@@ -124,7 +124,7 @@ std::optional<CellXY> nearest_walkable(const GameState& game, CellXY c) {
 }  // namespace
 
 std::vector<RayPathCell> enemy_ray_path(const GameState& game, const Enemy& enemy) {
-    const EnemyDef* def = def_of(enemy);
+    const EnemyDef* def = def_of(game, enemy);
     if (!def || def->cerebro != EnemyBrain::Torre) return {};
     return trace_ray_path(game, enemy_cell(enemy), enemy.dir, def->alcance, !def->reto);
 }

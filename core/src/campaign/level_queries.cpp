@@ -22,7 +22,7 @@ constexpr size_t TRAIL_MARKS = 4;
 
 std::vector<FixedPos> copycat_replay_position(const GameState& game, const Enemy& enemy) {
     std::vector<FixedPos> trail;
-    const CampaignSource& source = campaign_source();
+    const CampaignSource& source = campaign_of(game);
     if (!source.loaded()) return trail;
     const std::span<const EnemyDef> table = source.enemies();
     if (enemy.kind >= table.size()) return trail;

@@ -28,8 +28,8 @@ bool objective_returns(const Objective& objective, CellXY cell) {
            switches->voltam.end();
 }
 
-BossState new_boss(const BossDef& def, const Layout& layout, uint8_t difficulty,
-                   uint8_t level_players) {
+BossState new_boss(const CampaignSource& campaign, const BossDef& def, const Layout& layout,
+                   uint8_t difficulty, uint8_t level_players) {
     BossState boss;
     boss.phase = BossPhase{BossPhaseTag::Entrada, BOSS_INTRO_TICKS};
     boss.x = cell_centre(def.start.x);
@@ -39,7 +39,7 @@ BossState new_boss(const BossDef& def, const Layout& layout, uint8_t difficulty,
     boss.kind = def.kind;
     boss.health = boss_starting_health(def.life, difficulty, level_players);
     boss.max_health = boss.health;
-    if (const BossBehaviour* behaviour = boss_behaviour(def.kind)) {
+    if (const BossBehaviour* behaviour = campaign.boss_behaviour(def.kind)) {
         behaviour->init_boss(boss, layout);
     }
     return boss;
@@ -97,8 +97,8 @@ Kit merge_kits(const Kit& carried, const Kit& level_kit) {
     return k;
 }
 
-LevelState instantiate_arena(const CampaignLevel& level, uint8_t level_players, uint8_t difficulty,
-                             const LevelStart& start) {
+LevelState instantiate_arena(const CampaignSource& campaign, const CampaignLevel& level,
+                             uint8_t level_players, uint8_t difficulty, const LevelStart& start) {
     LevelState state;
     state.level_players = std::clamp<uint8_t>(level_players, 1, 4);
     state.difficulty = difficulty;
@@ -149,7 +149,7 @@ LevelState instantiate_arena(const CampaignLevel& level, uint8_t level_players, 
     state.keys_total = saturating_cast<uint8_t>(keys);
     state.targets_total = saturating_cast<uint8_t>(targets);
     if (level.boss) {
-        state.boss = new_boss(*level.boss, layout, difficulty, state.level_players);
+        state.boss = new_boss(campaign, *level.boss, layout, difficulty, state.level_players);
     }
     return state;
 }
@@ -179,7 +179,7 @@ void begin_level_round(GameState& game, const CampaignLevel& level) {
         spawn_facing_drawn(game, actor.kind, actor.cell);
     }
 
-    const std::span<const EnemyDef> enemies = campaign_source().enemies();
+    const std::span<const EnemyDef> enemies = campaign_of(game).enemies();
     const auto nest = std::find_if(enemies.begin(), enemies.end(),
                                    [](const EnemyDef& e) { return e.name == NEST_ENEMY; });
     // Enemy kinds are bytes: a nest entry past 255 cannot be named by an enemy.

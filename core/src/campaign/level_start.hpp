@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/map_records.hpp"
@@ -28,8 +29,10 @@ struct LevelStart {
 
 // The level state of a level at its start: switches, key and target counts, miners and the
 // boss with its starting health, everything else empty or zero, no outcome yet. Level players
-// are held to 1-4; difficulty is 0 easy, 1 normal, 2 hard.
-[[nodiscard]] LevelState instantiate_arena(const CampaignLevel& level, uint8_t level_players,
+// are held to 1-4; difficulty is 0 easy, 1 normal, 2 hard. The boss is set up by the behaviour
+// the campaign plays it with.
+[[nodiscard]] LevelState instantiate_arena(const CampaignSource& campaign,
+                                           const CampaignLevel& level, uint8_t level_players,
                                            uint8_t difficulty, const LevelStart& start);
 
 // The kits the level state was started with (empty kits when it holds none).

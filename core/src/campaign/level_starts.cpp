@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "core/src/campaign/campaign_source.hpp"
-#include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "core/src/campaign/run_progress.hpp"
@@ -32,8 +31,9 @@ ArenaIndex first_trick_arena(const CampaignLevel& level) {
     return trick < ARENA_COUNT ? static_cast<ArenaIndex>(trick) : ArenaIndex::Galeria;
 }
 
-GameState level_game(const CampaignLevel& level, Difficulty difficulty, uint8_t players,
-                     uint8_t bots, uint64_t seed, const LevelStart& start,
+GameState level_game(const CampaignHandle& campaign, const CampaignLevel& level,
+                     Difficulty difficulty, uint8_t players, uint8_t bots, uint64_t seed,
+                     const LevelStart& start,
                      std::shared_ptr<const CustomMap> custom_map = nullptr) {
     MatchSetup setup;
     setup.rules = campaign_level_rules(level, difficulty);
@@ -41,8 +41,9 @@ GameState level_game(const CampaignLevel& level, Difficulty difficulty, uint8_t 
     setup.mode = Mode::Campaign;
     setup.players = static_cast<uint8_t>(players + bots);
     setup.bots = bots;
-    LevelState state = instantiate_arena(level, players, static_cast<uint8_t>(difficulty), start);
-    return new_game(setup, seed, ModeState{std::move(state)}, std::move(custom_map));
+    LevelState state = instantiate_arena(campaign ? *campaign : no_campaign(), level, players,
+                                         static_cast<uint8_t>(difficulty), start);
+    return new_game(setup, seed, ModeState{std::move(state)}, std::move(custom_map), campaign);
 }
 
 }  // namespace
@@ -71,40 +72,38 @@ Rules campaign_level_rules(const CampaignLevel& level, Difficulty difficulty) {
     return rules;
 }
 
-std::optional<uint16_t> catalog_level_index(std::string_view id) {
-    const CampaignCatalog& catalog = campaign_catalog();
-    const auto entry =
-        std::ranges::find_if(catalog.levels, [&](const LevelEntry& e) { return e.id() == id; });
-    if (entry == catalog.levels.end()) return std::nullopt;
-    const auto index = static_cast<size_t>(entry - catalog.levels.begin());
+std::optional<uint16_t> catalog_level_index(const CampaignSource& campaign, std::string_view id) {
+    const std::optional<size_t> found = campaign.level_index(id);
+    if (!found) return std::nullopt;
+    const size_t index = *found;
     // 65535 stands for "no catalogue entry" in a level state.
     if (index >= NO_CATALOGUE_INDEX) return std::nullopt;
     return static_cast<uint16_t>(index);
 }
 
-std::optional<CatalogLevelRef> find_catalog_level(std::string_view id) {
-    const std::optional<uint16_t> index = catalog_level_index(id);
+std::optional<CatalogLevelRef> find_catalog_level(const CampaignSource& campaign,
+                                                  std::string_view id) {
+    const std::optional<uint16_t> index = catalog_level_index(campaign, id);
     if (!index) return std::nullopt;
-    return CatalogLevelRef{*index, campaign_source().level(*index)};
+    return CatalogLevelRef{*index, campaign.level(*index)};
 }
 
-const MineMap* loaded_mine_map() {
-    const CampaignCatalog& catalog = campaign_catalog();
-    return catalog.map ? &*catalog.map : nullptr;
-}
-
-std::optional<GameState> start_node_level(const CampaignRun& run, std::string_view node_id,
-                                          uint8_t players, uint8_t bots, uint64_t seed) {
-    const MineMap* map = loaded_mine_map();
+std::optional<GameState> start_node_level(const CampaignHandle& campaign, const CampaignRun& run,
+                                          std::string_view node_id, uint8_t players, uint8_t bots,
+                                          uint64_t seed) {
+    if (!campaign) return std::nullopt;
+    const MineMap* map = loaded_mine_map(*campaign);
     if (!map) return std::nullopt;
     const Node* node = node_by_id(*map, node_id);
     if (!node) return std::nullopt;
-    return start_campaign_level(run, node_level_id(*node), players, bots, seed);
+    return start_campaign_level(campaign, run, node_level_id(*node), players, bots, seed);
 }
 
-std::optional<GameState> start_campaign_level(const CampaignRun& run, std::string_view level_id,
+std::optional<GameState> start_campaign_level(const CampaignHandle& campaign,
+                                              const CampaignRun& run, std::string_view level_id,
                                               uint8_t players, uint8_t bots, uint64_t seed) {
-    const std::optional<CatalogLevelRef> found = find_catalog_level(level_id);
+    if (!campaign) return std::nullopt;
+    const std::optional<CatalogLevelRef> found = find_catalog_level(*campaign, level_id);
     if (!found || !found->level) return std::nullopt;
     const CampaignLevel& level = *found->level;
     const uint8_t p = seated_players(players);
@@ -117,14 +116,15 @@ std::optional<GameState> start_campaign_level(const CampaignRun& run, std::strin
     start.kits = run.kits;
     // A boss that plays the modules of the regions the group came through reads them here.
     if (level.boss && !level.boss->modules.empty()) {
-        for (const ArenaIndex a : run_branch_arenas(run)) {
+        for (const ArenaIndex a : run_branch_arenas(*campaign, run)) {
             start.run_values.bytes.push_back(static_cast<uint8_t>(a));
         }
     }
-    return level_game(level, run.difficulty, p, h, seed, start);
+    return level_game(campaign, level, run.difficulty, p, h, seed, start);
 }
 
-std::optional<GameState> start_custom_campaign_level(const CampaignRun& run, const MapId& map,
+std::optional<GameState> start_custom_campaign_level(const CampaignHandle& campaign,
+                                                     const CampaignRun& run, const MapId& map,
                                                      std::shared_ptr<const CustomMap> custom,
                                                      uint8_t players, uint8_t bots, uint64_t seed) {
     if (!custom || custom->id != map || !custom->level) return std::nullopt;
@@ -137,7 +137,7 @@ std::optional<GameState> start_custom_campaign_level(const CampaignRun& run, con
     start.lives = static_cast<uint8_t>(2 * p + base_lives(run.difficulty) - 2);
     start.friendly_fire = run.friendly_fire ? 1 : 0;
     const CampaignLevel& level = *custom->level;
-    return level_game(level, run.difficulty, p, h, seed, start, std::move(custom));
+    return level_game(campaign, level, run.difficulty, p, h, seed, start, std::move(custom));
 }
 
 }  // namespace dunavrel_core

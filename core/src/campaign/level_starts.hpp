@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/files/campaign_map.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/game.hpp"
@@ -45,32 +46,38 @@ inline constexpr Rules CAMPAIGN_LEVEL_RULES{
 // 65535) and sudden death on plain levels that are neither survival nor escape.
 [[nodiscard]] Rules campaign_level_rules(const CampaignLevel& level, Difficulty difficulty);
 
-// A level of the catalogue found by id: its index in the level list and the built level
-// (nullptr when it does not build). The level comes from the core's campaign source, which is
-// the catalogue unless a test installs its own.
+// A level of a campaign found by id: its index in the level list and the built level (nullptr
+// when it does not build).
 struct CatalogLevelRef {
     uint16_t index = 0;
     const CampaignLevel* level = nullptr;
 };
 // The index of the first level entry with exactly `id`, without building it; none when no
 // entry has it (or it lies past the indexes a level state can name).
-[[nodiscard]] std::optional<uint16_t> catalog_level_index(std::string_view id);
-// That entry with its level, built on first use.
-[[nodiscard]] std::optional<CatalogLevelRef> find_catalog_level(std::string_view id);
+[[nodiscard]] std::optional<uint16_t> catalog_level_index(const CampaignSource& campaign,
+                                                          std::string_view id);
+// That entry with its level.
+[[nodiscard]] std::optional<CatalogLevelRef> find_catalog_level(const CampaignSource& campaign,
+                                                                std::string_view id);
 
-// The catalogue's campaign map; nullptr while the catalogue holds a map error.
-[[nodiscard]] const MineMap* loaded_mine_map();
+// The campaign's map; nullptr while the catalogue holds a map error.
+[[nodiscard]] inline const MineMap* loaded_mine_map(const CampaignSource& campaign) {
+    return campaign.mine_map();
+}
 
 // The game of the node's level (its `fase`, else its `chefe`); none when the map is not loaded,
-// no node has the id or its level cannot be started.
-[[nodiscard]] std::optional<GameState> start_node_level(const CampaignRun& run,
+// no node has the id or its level cannot be started. Every level start hands the campaign to the
+// state it makes (`GameState::campaign`).
+[[nodiscard]] std::optional<GameState> start_node_level(const CampaignHandle& campaign,
+                                                        const CampaignRun& run,
                                                         std::string_view node_id, uint8_t players,
                                                         uint8_t bots, uint64_t seed);
 
 // The game of a catalogue level with the run's difficulty, friendly fire, kits and the lives of
 // level_start_lives; a boss arena with modules is handed the run's branch arenas. None when no
 // entry has the id or the level does not build.
-[[nodiscard]] std::optional<GameState> start_campaign_level(const CampaignRun& run,
+[[nodiscard]] std::optional<GameState> start_campaign_level(const CampaignHandle& campaign,
+                                                            const CampaignRun& run,
                                                             std::string_view level_id,
                                                             uint8_t players, uint8_t bots,
                                                             uint64_t seed);
@@ -79,7 +86,7 @@ struct CatalogLevelRef {
 // map of that identity): the run's difficulty and friendly fire, empty kits and 2 x players +
 // base lives - 2. None when `custom` is not that map or has no campaign level.
 [[nodiscard]] std::optional<GameState> start_custom_campaign_level(
-    const CampaignRun& run, const MapId& map, std::shared_ptr<const CustomMap> custom,
-    uint8_t players, uint8_t bots, uint64_t seed);
+    const CampaignHandle& campaign, const CampaignRun& run, const MapId& map,
+    std::shared_ptr<const CustomMap> custom, uint8_t players, uint8_t bots, uint64_t seed);
 
 }  // namespace dunavrel_core

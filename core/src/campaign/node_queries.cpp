@@ -14,15 +14,16 @@ bool names(const std::vector<std::string>& ids, std::string_view id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-bool level_entry_exists(const Node& node) {
-    return catalog_level_index(node_level_id(node)).has_value();
+bool level_entry_exists(const CampaignSource& campaign, const Node& node) {
+    return catalog_level_index(campaign, node_level_id(node)).has_value();
 }
 
 // The node's required depths whose boss the run has not beaten yet.
-std::vector<std::string> unbeaten_trick_depths(const CampaignRun& run, const MineMap& map,
+std::vector<std::string> unbeaten_trick_depths(const CampaignSource& campaign,
+                                               const CampaignRun& run, const MineMap& map,
                                                const Node& node) {
     std::vector<std::string> out;
-    for (std::string& depth : node_trick_depths(map, node)) {
+    for (std::string& depth : node_trick_depths(campaign, map, node)) {
         if (!depth_boss_cleared(run, map, depth)) out.push_back(std::move(depth));
     }
     return out;
@@ -77,26 +78,28 @@ bool is_branch_depth(const Depth& depth) {
     return std::ranges::any_of(depth.id, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool node_is_open(const CampaignRun& run, const MineMap& map, std::string_view id) {
-    if (!loaded_mine_map()) return false;
+bool node_is_open(const CampaignSource& campaign, const CampaignRun& run, const MineMap& map,
+                  std::string_view id) {
+    if (!loaded_mine_map(campaign)) return false;
     const Node* node = node_by_id(map, id);
-    if (!node || !level_entry_exists(*node)) return false;
+    if (!node || !level_entry_exists(campaign, *node)) return false;
     if (run.cleared.contains(node->id)) return true;
     const bool reachable = node->id == map.inicio || run.unlocked.contains(node->id) ||
                            std::ranges::any_of(map.no, [&](const Node& n) {
                                return names(n.saidas.a, node->id) && run.cleared.contains(n.id);
                            });
-    return reachable && unbeaten_trick_depths(run, map, *node).empty();
+    return reachable && unbeaten_trick_depths(campaign, run, map, *node).empty();
 }
 
-bool node_record_is_open(const CampaignRun& run, const MineMap& map, const Node& node) {
-    if (!loaded_mine_map() || !level_entry_exists(node)) return false;
+bool node_record_is_open(const CampaignSource& campaign, const CampaignRun& run, const MineMap& map,
+                         const Node& node) {
+    if (!loaded_mine_map(campaign) || !level_entry_exists(campaign, node)) return false;
     const std::vector<Predecessor> before = nodes_leading_to(map, node.id);
     if (before.empty() ||
         std::ranges::any_of(before, [](const Predecessor& p) { return p.exit == 'a'; })) {
         return true;
     }
-    return node_is_open(run, map, node.id);
+    return node_is_open(campaign, run, map, node.id);
 }
 
 std::vector<Predecessor> nodes_leading_to(const MineMap& map, std::string_view id) {
@@ -120,9 +123,10 @@ std::vector<const Node*> depth_entry_nodes(const MineMap& map, std::string_view 
     return out;
 }
 
-std::vector<std::string> node_trick_depths(const MineMap& map, const Node& node) {
+std::vector<std::string> node_trick_depths(const CampaignSource& campaign, const MineMap& map,
+                                           const Node& node) {
     if (const Depth* depth = node_depth(map, node); depth && is_branch_depth(*depth)) return {};
-    const std::optional<CatalogLevelRef> found = find_catalog_level(node_level_id(node));
+    const std::optional<CatalogLevelRef> found = find_catalog_level(campaign, node_level_id(node));
     if (!found || !found->level) return node.exige;
     std::vector<std::string> out;
     for (const ArenaIndex trick : found->level->truques) {
@@ -135,10 +139,10 @@ std::vector<std::string> node_trick_depths(const MineMap& map, const Node& node)
     return out;
 }
 
-std::vector<std::string> open_trick_depths(const CampaignRun& run, const MineMap& map,
-                                           std::string_view id) {
+std::vector<std::string> open_trick_depths(const CampaignSource& campaign, const CampaignRun& run,
+                                           const MineMap& map, std::string_view id) {
     const Node* node = node_by_id(map, id);
-    return node ? unbeaten_trick_depths(run, map, *node) : std::vector<std::string>{};
+    return node ? unbeaten_trick_depths(campaign, run, map, *node) : std::vector<std::string>{};
 }
 
 bool depth_boss_cleared(const CampaignRun& run, const MineMap& map, std::string_view depth_id) {
@@ -153,14 +157,14 @@ const Depth* branch_depth_by_region(const MineMap& map, std::string_view region)
     return it == map.profundidade.end() ? nullptr : &*it;
 }
 
-std::string suggested_node(const CampaignRun& run) {
-    const MineMap* map = loaded_mine_map();
+std::string suggested_node(const CampaignSource& campaign, const CampaignRun& run) {
+    const MineMap* map = loaded_mine_map(campaign);
     if (!map || !run.cleared.contains(run.node)) return run.node;
     const Node* node = node_by_id(*map, run.node);
     if (!node) return run.node;
     for (const std::string& next : node->saidas.a) {
         if (run.cleared.contains(next)) continue;
-        if (node_is_open(run, *map, next)) return next;
+        if (node_is_open(campaign, run, *map, next)) return next;
     }
     return run.node;
 }

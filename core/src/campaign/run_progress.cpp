@@ -27,7 +27,8 @@ void open_exits_b(CampaignRun& run, const Node& node) {
 
 }  // namespace
 
-void record_level_outcome(CampaignRun& run, std::string_view node_id, const CampaignLevel& level,
+void record_level_outcome(const CampaignSource& campaign, CampaignRun& run,
+                          std::string_view node_id, const CampaignLevel& level,
                           const LevelEnd& summary) {
     run.ticks_played += summary.ticks;
     if (!summary.won) return;
@@ -43,7 +44,7 @@ void record_level_outcome(CampaignRun& run, std::string_view node_id, const Camp
     run.lives = summary.lives;
     run.people = summary.level_players;
 
-    const MineMap* map = loaded_mine_map();
+    const MineMap* map = loaded_mine_map(campaign);
     const Node* node = map ? node_by_id(*map, node_id) : nullptr;
     if (!node) return;
     if (node->chefe) {
@@ -60,17 +61,18 @@ bool level_target_met(const CampaignLevel& level, uint64_t ticks) {
     return !level.boss && ticks <= uint64_t{level.alvo} * TICKS_PER_SECOND;
 }
 
-void unlock_node_exits(CampaignRun& run, std::string_view node_id) {
-    const MineMap* map = loaded_mine_map();
+void unlock_node_exits(const CampaignSource& campaign, CampaignRun& run, std::string_view node_id) {
+    const MineMap* map = loaded_mine_map(campaign);
     const Node* node = map ? node_by_id(*map, node_id) : nullptr;
     if (node && samples_allow(run, *node)) open_exits_b(run, *node);
 }
 
-uint8_t apply_level_result(CampaignRun& run, const Attempt& attempt) {
-    if (attempt.alt_revealed) unlock_node_exits(run, attempt.node);
+uint8_t apply_level_result(const CampaignSource& campaign, CampaignRun& run,
+                           const Attempt& attempt) {
+    if (attempt.alt_revealed) unlock_node_exits(campaign, run, attempt.node);
     if (attempt.lives == 0 || attempt.failed) {
         if (!attempt.node.empty()) run.node = attempt.node;
-        return restart_campaign_run(run, attempt.people) ? 1 : 0;
+        return restart_campaign_run(campaign, run, attempt.people) ? 1 : 0;
     }
     run.ticks_played += attempt.ticks;
     run.lives = attempt.lives;
@@ -79,11 +81,11 @@ uint8_t apply_level_result(CampaignRun& run, const Attempt& attempt) {
     return 2;
 }
 
-bool restart_campaign_run(CampaignRun& run, uint8_t people) {
+bool restart_campaign_run(const CampaignSource& campaign, CampaignRun& run, uint8_t people) {
     run.lives = group_lives(run.difficulty, people);
     run.people = people;
     run.kits = {};
-    const MineMap* map = loaded_mine_map();
+    const MineMap* map = loaded_mine_map(campaign);
     const Node* node = map ? node_by_id(*map, run.node) : nullptr;
     if (!node || run.difficulty != Difficulty::Hard) return false;
 
@@ -130,9 +132,10 @@ void set_run_medals(CampaignRun& run, std::string_view node_id, const Medals& me
     run.medals[std::string(node_id)] = medals;
 }
 
-std::array<ArenaIndex, 4> run_branch_arenas(const CampaignRun& run) {
+std::array<ArenaIndex, 4> run_branch_arenas(const CampaignSource& campaign,
+                                            const CampaignRun& run) {
     std::array<ArenaIndex, 4> out{};
-    const MineMap* map = loaded_mine_map();
+    const MineMap* map = loaded_mine_map(campaign);
     if (!map) return out;
     for (size_t i = 0; i < out.size(); ++i) {
         const std::string number = std::to_string(FIRST_BRANCH_DEPTH + i);

@@ -31,7 +31,7 @@ std::optional<uint8_t> nearest_standing_player(const GameState& game, int32_t x,
 
 bool spawn_enemy(GameState& game, uint8_t kind, int32_t x, int32_t y, Direction facing,
                  std::optional<uint16_t> parent) {
-    const CampaignSource& source = campaign_source();
+    const CampaignSource& source = campaign_of(game);
     const std::span<const EnemyDef> table = source.enemies();
     if (!source.loaded() || kind >= table.size()) return false;
     const std::optional<uint8_t> nearest = nearest_standing_player(game, x, y);

@@ -70,7 +70,7 @@ void stranded_pass(GameState& game) {
     });
 
     std::vector<RemovedEnemy> removed;
-    StrandedPass pass{level->stranded_ticks,       spiral_used_up, campaign_source().enemies(),
+    StrandedPass pass{level->stranded_ticks,       spiral_used_up, campaign_of(game).enemies(),
                       region ? &*region : nullptr, game.width,     removed};
     std::vector<Enemy> kept;
     kept.reserve(level->enemies.size());

@@ -94,11 +94,11 @@ std::string tape_text(const Tape& tape) {
     return out;
 }
 
-Tape new_attempt(std::string_view level_id, const CampaignRun& run, uint8_t people, uint8_t bots,
-                 uint64_t seed) {
+Tape new_attempt(const CampaignSource& campaign, std::string_view level_id, const CampaignRun& run,
+                 uint8_t people, uint8_t bots, uint64_t seed) {
     Tape tape;
     tape.fase = std::string(level_id);
-    const std::optional<CatalogLevelRef> found = find_catalog_level(level_id);
+    const std::optional<CatalogLevelRef> found = find_catalog_level(campaign, level_id);
     tape.conteudo = found && found->level ? found->level->text_hash : 0;
     tape.semente = seed;
     tape.pessoas = people;
@@ -111,22 +111,24 @@ Tape new_attempt(std::string_view level_id, const CampaignRun& run, uint8_t peop
     return tape;
 }
 
-CampaignRun tape_campaign_run(const Tape& tape) {
-    CampaignRun run =
-        new_campaign_run(tape_difficulty(tape.dificuldade), tape.fogo_amigo != 0, tape.pessoas);
+CampaignRun tape_campaign_run(const CampaignSource& campaign, const Tape& tape) {
+    CampaignRun run = new_campaign_run(campaign, tape_difficulty(tape.dificuldade),
+                                       tape.fogo_amigo != 0, tape.pessoas);
     run.lives = tape.vidas;
     run.kits = tape.kits;
     run.last_branch = tape.rota;
     return run;
 }
 
-std::optional<GameState> tape_game(const Tape& tape, std::shared_ptr<const CustomMap> custom) {
-    const CampaignRun run = tape_campaign_run(tape);
+std::optional<GameState> tape_game(const CampaignHandle& campaign, const Tape& tape,
+                                   std::shared_ptr<const CustomMap> custom) {
+    if (!campaign) return std::nullopt;
+    const CampaignRun run = tape_campaign_run(*campaign, tape);
     if (tape.mapa) {
-        return start_custom_campaign_level(run, *tape.mapa, std::move(custom), tape.pessoas,
-                                           tape.bots, tape.semente);
+        return start_custom_campaign_level(campaign, run, *tape.mapa, std::move(custom),
+                                           tape.pessoas, tape.bots, tape.semente);
     }
-    return start_campaign_level(run, tape.fase, tape.pessoas, tape.bots, tape.semente);
+    return start_campaign_level(campaign, run, tape.fase, tape.pessoas, tape.bots, tape.semente);
 }
 
 }  // namespace dunavrel_core

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/game.hpp"
 #include "core/src/kit.hpp"
 #include "core/src/map_records.hpp"
@@ -70,16 +71,17 @@ void push_tape_input(Tape& tape, const std::array<uint8_t, 4>& inputs);
 
 // The tape of a campaign level about to be played, before any input: the level, its key (0
 // when it does not build), the seed, the seats and the run's setup.
-[[nodiscard]] Tape new_attempt(std::string_view level_id, const CampaignRun& run, uint8_t people,
-                               uint8_t bots, uint64_t seed);
+[[nodiscard]] Tape new_attempt(const CampaignSource& campaign, std::string_view level_id,
+                               const CampaignRun& run, uint8_t people, uint8_t bots, uint64_t seed);
 
 // The run a tape's game starts from: a new run of its difficulty, friendly fire and people,
 // with its lives, kits and branches.
-[[nodiscard]] CampaignRun tape_campaign_run(const Tape& tape);
+[[nodiscard]] CampaignRun tape_campaign_run(const CampaignSource& campaign, const Tape& tape);
 
 // The game the tape was played in, started again; none when its level or map cannot be found
-// or built. A challenge tape plays `custom`, which must be the map its `mapa` names.
-[[nodiscard]] std::optional<GameState> tape_game(const Tape& tape,
+// or built, or no campaign is given. A challenge tape plays `custom`, which must be the map its
+// `mapa` names.
+[[nodiscard]] std::optional<GameState> tape_game(const CampaignHandle& campaign, const Tape& tape,
                                                  std::shared_ptr<const CustomMap> custom = nullptr);
 
 }  // namespace dunavrel_core

@@ -38,7 +38,8 @@ struct TapeReport {
 // Starts the tape's game and steps it over the runs (at most min(ceiling, 144,000) steps; a
 // run of 0 is one step with a pause), then at most 151 further steps while the match is not
 // over. A challenge tape plays `custom`, the map its `mapa` names.
-[[nodiscard]] TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch,
+[[nodiscard]] TapeReport run_tape(const CampaignHandle& campaign, const Tape& tape,
+                                  uint32_t ceiling, ReplayWatch& watch,
                                   std::shared_ptr<const CustomMap> custom = nullptr);
 
 }  // namespace dunavrel_core

@@ -77,15 +77,14 @@ ArenaIndex arena_of_byte(uint8_t b) {
     return b < ARENA_COUNT ? static_cast<ArenaIndex>(b) : ArenaIndex::Galeria;
 }
 
-LevelState first_campaign_level(uint8_t players) {
+LevelState first_campaign_level(const CampaignSource& source, uint8_t players) {
     const uint8_t level_players = std::clamp<uint8_t>(players, 1, 4);
     LevelStart start;
     start.level_index = 0;
     start.lives = static_cast<uint8_t>(3 + 2 * (level_players - 1));
-    const CampaignSource& source = campaign_source();
     const CampaignLevel* level =
         source.loaded() && source.level_count() > 0 ? source.level(0) : nullptr;
-    if (level) return instantiate_arena(*level, level_players, NORMAL, start);
+    if (level) return instantiate_arena(source, *level, level_players, NORMAL, start);
     LevelState empty;
     empty.level_index = 0;
     empty.difficulty = NORMAL;
@@ -95,7 +94,8 @@ LevelState first_campaign_level(uint8_t players) {
     return empty;
 }
 
-ModeState initial_mode_state(Mode mode, uint8_t players, uint8_t team_size) {
+ModeState initial_mode_state(const CampaignSource& campaign, Mode mode, uint8_t players,
+                             uint8_t team_size) {
     switch (mode) {
         case Mode::Classic:
             return ClassicState{};
@@ -115,7 +115,7 @@ ModeState initial_mode_state(Mode mode, uint8_t players, uint8_t team_size) {
             return br;
         }
         case Mode::Campaign:
-            return first_campaign_level(players);
+            return first_campaign_level(campaign, players);
     }
     return ClassicState{};
 }
@@ -160,7 +160,7 @@ uint8_t br_map_capacity(int32_t side) {
 }
 
 GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeState> prepared,
-                   std::shared_ptr<const CustomMap> custom_map) {
+                   std::shared_ptr<const CustomMap> custom_map, CampaignHandle campaign) {
     const Mode mode = setup.mode;
     const bool br = mode == Mode::BattleRoyale;
 
@@ -206,6 +206,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     game.player_count = players;
     game.bot_count = bots;
     game.rng = seed;
+    game.campaign = std::move(campaign);
     switch (choice.tag) {
         case MapChoiceTag::Fixed:
             game.arena = br ? ArenaIndex::Galeria : choice.builtin;
@@ -224,7 +225,7 @@ GameState new_game(const MatchSetup& setup, uint64_t seed, std::optional<ModeSta
     if (prepared && mode_of(*prepared) == mode) {
         game.mode_state = std::move(*prepared);
     } else {
-        game.mode_state = initial_mode_state(mode, players, team_size);
+        game.mode_state = initial_mode_state(campaign_of(game), mode, players, team_size);
     }
     // The map is kept only for the state that plays it: its custom choice or challenge level.
     const std::optional<MapId> played = custom_map_id_of(game);

@@ -53,7 +53,7 @@ void build_gold_rush_round(GameState& game) {
 
 void build_level_round(GameState& game, const CampaignLevel& level, uint8_t level_players) {
     const Layout& layout = game_map_def(game);
-    std::vector<Cell> cells = campaign_source().level_grid(level, level_players);
+    std::vector<Cell> cells = campaign_of(game).level_grid(level, level_players);
     // A level builder that cannot give a grid of the layout's size leaves the level's layout
     // to the arena path, so the round still starts on the level's cells.
     if (cells.size() != static_cast<size_t>(layout.width * layout.height)) {
@@ -79,7 +79,7 @@ std::vector<CellXY> round_spawns(const GameState& game) {
     }
     // A level round takes the layout's own starts when the level gives a grid of its size.
     const auto* state = std::get_if<LevelState>(&game.mode_state);
-    const size_t cells = campaign_source().level_grid(*level, state->level_players).size();
+    const size_t cells = campaign_of(game).level_grid(*level, state->level_players).size();
     if (cells == static_cast<size_t>(layout.width * layout.height)) {
         spawns.assign(layout.spawns.begin(), layout.spawns.end());
     }

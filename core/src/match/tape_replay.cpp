@@ -11,12 +11,12 @@ namespace dunavrel_core {
 namespace {
 
 // The key of the level the tape names, as the game would start it; 0 when there is none.
-uint64_t tape_level_key(const Tape& tape, const CustomMap* custom) {
+uint64_t tape_level_key(const CampaignSource& campaign, const Tape& tape, const CustomMap* custom) {
     if (tape.mapa) {
         const CustomMap* map = custom && custom->id == *tape.mapa ? custom : nullptr;
         return map && map->level ? map->level->text_hash : 0;
     }
-    const std::optional<CatalogLevelRef> found = find_catalog_level(tape.fase);
+    const std::optional<CatalogLevelRef> found = find_catalog_level(campaign, tape.fase);
     return found && found->level ? found->level->text_hash : 0;
 }
 
@@ -60,11 +60,15 @@ struct Replay {
 
 }  // namespace
 
-TapeReport run_tape(const Tape& tape, uint32_t ceiling, ReplayWatch& watch,
-                    std::shared_ptr<const CustomMap> custom) {
+TapeReport run_tape(const CampaignHandle& campaign, const Tape& tape, uint32_t ceiling,
+                    ReplayWatch& watch, std::shared_ptr<const CustomMap> custom) {
     TapeReport report;
-    const uint64_t key = tape_level_key(tape, custom.get());
-    std::optional<GameState> game = tape_game(tape, std::move(custom));
+    if (!campaign) {
+        report.no_game = true;
+        return report;
+    }
+    const uint64_t key = tape_level_key(*campaign, tape, custom.get());
+    std::optional<GameState> game = tape_game(campaign, tape, std::move(custom));
     if (!game) {
         report.no_game = true;
         return report;

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "core/src/campaign/boss/level_boss.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {
 
 BossScene::BossScene(std::string_view level_id, const BossSceneStart& start) {
-    const CampaignRun run = new_campaign_run(start.difficulty, false, start.people);
-    std::optional<GameState> started =
-        tape_game(new_attempt(level_id, run, start.people, start.bots, start.seed));
+    const CampaignRun run =
+        new_campaign_run(*program_campaign(), start.difficulty, false, start.people);
+    std::optional<GameState> started = tape_game(
+        program_campaign(),
+        new_attempt(*program_campaign(), level_id, run, start.people, start.bots, start.seed));
     if (!started) throw std::runtime_error("no game for " + std::string(level_id));
     game = std::move(*started);
     finish_countdown(game);

@@ -11,6 +11,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/catalog_levels.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_core::testing {
 

@@ -16,6 +16,7 @@
 
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_helpers.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {
@@ -38,9 +39,11 @@ class CampaignFolder {
             write(path, "# " + path + "\n");
             by_id[level_file_id(path)] = level;
         }
-        const CampaignCatalog& catalog = reload_campaign_catalog(root_.string());
+        const CampaignCatalog& catalog = reload_program_campaign(root_.string());
         bool broken_seen = false;
+        campaign.map = catalog.map ? &*catalog.map : nullptr;
         for (const LevelEntry& e : catalog.levels) {
+            campaign.ids.push_back(e.id());
             const std::optional<CampaignLevel>& level = by_id.at(e.id());
             if (!level) {
                 broken_seen = true;
@@ -54,13 +57,15 @@ class CampaignFolder {
     }
     ~CampaignFolder() {
         installed_.reset();
-        (void)reload_campaign_catalog(std::nullopt);
+        (void)reload_program_campaign(std::nullopt);
         std::filesystem::remove_all(root_);
     }
     CampaignFolder(const CampaignFolder&) = delete;
     CampaignFolder& operator=(const CampaignFolder&) = delete;
 
     [[nodiscard]] const MineMap& map() const { return *campaign_catalog().map; }
+    // The folder's campaign: its map and entries, with the test's levels.
+    [[nodiscard]] const CampaignHandle& handle() const { return installed_->handle(); }
     [[nodiscard]] const CampaignLevel& level(const std::string& id) const {
         for (const CampaignLevel& l : campaign.levels) {
             if (l.id == id) return l;

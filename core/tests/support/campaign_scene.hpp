@@ -35,6 +35,7 @@ struct CampaignScene {
         level.level_index = 0;
         level.is_custom_level = false;
         arena.game.mode_state = std::move(level);
+        installed->attach(arena.game);
     }
     DrawnArena arena;
     TestCampaign campaign;

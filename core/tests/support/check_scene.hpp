@@ -16,6 +16,7 @@
 #include "core/src/campaign/check/level_issue.hpp"
 #include "core/src/campaign/level_grid.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/tests/support/builders.hpp"
@@ -95,6 +96,11 @@ class CheckCampaign final : public CampaignSource {
     std::vector<Cell> level_grid(const CampaignLevel& level, uint8_t players) const override {
         return instantiate_level_grid(level, players);
     }
+    BossStandIns bosses;
+    const BossBehaviour* boss_behaviour(BossKind kind) const override {
+        return bosses.behaviour(*this, kind);
+    }
+    TrainMover boss_train_mover(BossKind kind) const override { return bosses.mover(*this, kind); }
 };
 
 // A clean hunt on the 15 x 13 fixture layout: named, 120 s, target 60 s, no crates, one rat
@@ -121,13 +127,15 @@ class PlayScene {
         map_.kind = CustomMapKind::Desafio;
         map_.layout = level.layout;
         map_.level = std::move(level);
-        game = start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1), map_.id,
-                                           borrowed_custom_map(map_), 1, 0, map_.level->semente);
+        game = start_custom_campaign_level(
+            installed_.handle(), new_campaign_run(source, Difficulty::Normal, false, 1), map_.id,
+            borrowed_custom_map(map_), 1, 0, map_.level->semente);
     }
     // The game borrows the scene's map: the scene stays where it was made.
     PlayScene(const PlayScene&) = delete;
     PlayScene& operator=(const PlayScene&) = delete;
     [[nodiscard]] const CampaignLevel& level() const { return *map_.level; }
+    [[nodiscard]] const CampaignSource& source() const { return *installed_.handle(); }
     void set(int32_t x, int32_t y, Cell c) { game->cells[cell_index(x, y, game->width)] = c; }
 
     std::optional<GameState> game;

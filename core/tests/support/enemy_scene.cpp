@@ -44,8 +44,8 @@ EnemyScene::EnemyScene(std::string_view level_file, uint8_t players, uint64_t se
     setup.players = players;
     LevelStart start;
     start.lives = 3;
-    const LevelState state = instantiate_arena(source.levels[0], players, 1, start);
-    game = new_game(setup, seed, ModeState{state});
+    const LevelState state = instantiate_arena(source, source.levels[0], players, 1, start);
+    game = new_game(setup, seed, ModeState{state}, nullptr, installed_.handle());
     finish_countdown(game);
     game.events.clear();
     // The round start's protection would hide the players from the enemies that look for them.

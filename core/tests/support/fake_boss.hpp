@@ -1,5 +1,5 @@
-// A boss behaviour for tests: its danger cells, scores and reach are what the test sets, and it
-// is put in the boss table for a kind while an InstalledBoss lives.
+// A boss behaviour for tests: its danger cells, scores and reach are what the test sets, and a
+// test's source plays it for a kind while an InstalledBoss lives.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/campaign/boss/table.hpp"
+#include "core/tests/support/builders.hpp"
 
 namespace dunavrel_core::testing {
 
@@ -49,17 +50,20 @@ class FakeBoss : public BossBehaviour {
     bool covers_cell(const BossState&, int32_t, int32_t) const override { return false; }
 };
 
+// Makes a test's source play `behaviour` (and `mover`) for a kind for its own lifetime.
 class InstalledBoss {
   public:
-    InstalledBoss(BossKind kind, const BossBehaviour* behaviour, TrainMover mover = nullptr)
-        : kind_(kind) {
-        replace_boss_entry(kind, behaviour, mover);
+    InstalledBoss(BossStandIns& on, BossKind kind, const BossBehaviour* behaviour,
+                  TrainMover mover = nullptr)
+        : on_(on), kind_(kind) {
+        on_.set(kind, behaviour, mover);
     }
-    ~InstalledBoss() { replace_boss_entry(kind_, nullptr, nullptr); }
+    ~InstalledBoss() { on_.set(kind_, nullptr, nullptr); }
     InstalledBoss(const InstalledBoss&) = delete;
     InstalledBoss& operator=(const InstalledBoss&) = delete;
 
   private:
+    BossStandIns& on_;
     BossKind kind_;
 };
 

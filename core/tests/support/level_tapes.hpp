@@ -15,6 +15,7 @@
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/level_start.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/match/step.hpp"
@@ -57,8 +58,11 @@ class LevelFolder {
             if (!built) throw std::runtime_error(stub.id + ": " + built.error());
             source.levels.push_back(std::move(*built));
         }
+        source.map = folder_.campaign.map;
+        source.ids = folder_.campaign.ids;
         installed_.emplace(source);
     }
+    [[nodiscard]] const CampaignHandle& handle() const { return installed_->handle(); }
 
     [[nodiscard]] const CampaignLevel& level(const std::string& id) const {
         for (const CampaignLevel& l : source.levels) {
@@ -162,7 +166,7 @@ inline Recorded record_tape(const LevelFolder& folder, const std::string& id,
     r.tape.conteudo = folder.level(id).text_hash;
     r.tape.semente = seed;
     r.tape.vidas = lives;
-    std::optional<GameState> started = tape_game(r.tape);
+    std::optional<GameState> started = tape_game(folder.handle(), r.tape);
     if (!started) throw std::runtime_error("no game for " + id);
     GameState g = std::move(*started);
     std::vector<GameEvent> all;
@@ -242,8 +246,8 @@ class LevelScene {
         setup.players = players;
         LevelStart start;
         start.lives = lives;
-        const LevelState state = instantiate_arena(source.levels[0], players, 1, start);
-        game = new_game(setup, seed, ModeState{state});
+        const LevelState state = instantiate_arena(source, source.levels[0], players, 1, start);
+        game = new_game(setup, seed, ModeState{state}, nullptr, installed_->handle());
         finish_countdown(game);
         game.events.clear();
         for (PlayerState& p : game.players) p.shield_ticks = 0;

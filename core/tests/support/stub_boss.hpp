@@ -73,7 +73,8 @@ class StubBoss final : public BossBehaviour {
 class StubBossScene {
   public:
     explicit StubBossScene(uint8_t players = 1, uint8_t health = 4)
-        : scene("cacada.toml", players), installed(BossKind::Perfuratriz, &stub) {
+        : scene("cacada.toml", players),
+          installed(scene.source.bosses, BossKind::Perfuratriz, &stub) {
         BossDef def;
         def.kind = BossKind::Perfuratriz;
         def.start = {7, 5};

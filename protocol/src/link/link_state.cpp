@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
@@ -120,7 +121,8 @@ void on_map_data(LinkState& link, ServerMaps& maps, const ServerMsg::MapData& m,
         if (find_custom_map(m.key) != nullptr) {
             accepted = true;
         } else if (!maps.full()) {
-            if (auto built = build_custom_map(*doc); built && built->id == m.key) {
+            if (auto built = build_custom_map(*doc, campaign_catalog().enemies);
+                built && built->id == m.key) {
                 register_custom_map(std::move(*built));
                 ++maps.registered;
                 accepted = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 
@@ -159,7 +160,7 @@ bool merge_campaign_run(const CampaignSlotChoice& state, std::string_view node,
                         CampaignSaves& saves) {
     if (!state.online || !state.current || *state.current >= saves.size()) return false;
     std::optional<CampaignRun>& slot = saves[*state.current];
-    if (!slot) slot = new_campaign_run(difficulty, friendly_fire, 1);
+    if (!slot) slot = new_campaign_run(*program_campaign(), difficulty, friendly_fire, 1);
     const std::string key(node);
     const auto before = slot->medals.find(key);
     const bool changed = before == slot->medals.end() || before->second != medals;

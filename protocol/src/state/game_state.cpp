@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/match/round_start.hpp"
 #include "protocol/src/records/entities.hpp"
@@ -531,8 +532,11 @@ std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_
         if (r.failed()) return std::unexpected(*r.error());
     }
     starts.back() = r.position();
-    // The map is not on the wire: the state plays the program's own copy of the one it names.
+    // The map and the campaign are not on the wire: the state plays the program's own copy of
+    // the map it names, and the program's campaign unless it was given one.
     dunavrel_core::attach_known_custom_map(g);
+    if (!g.campaign && dunavrel_core::on_campaign_level(g))
+        g.campaign = dunavrel_core::program_campaign();
     g.spawns = round_spawns(g);
     // A state the step could not take is refused at the value that holds the fault; a value
     // copied from the base passed these checks there.

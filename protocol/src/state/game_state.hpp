@@ -52,7 +52,8 @@ struct DecodedState {
 // base, a value whose bytes are the base's own (and whose checks read only such values) is
 // copied from the base's state instead of read again; when `into` is the base's state itself,
 // such a value is left as it is, and only the values that changed are read. `offsets`, when
-// given, receives the new state's. On a refusal `into` holds no usable state.
+// given, receives the new state's. A campaign level plays the campaign `into` carries, else the
+// program's own. On a refusal `into` holds no usable state.
 [[nodiscard]] std::expected<void, DecodeError> decode_server_state_into(
     std::span<const uint8_t> bytes, dunavrel_core::GameState& into, StateOffsets* offsets = nullptr,
     const DecodedState* base = nullptr);

@@ -76,6 +76,7 @@ void push_snapshot(SyncState& sync, StoredSnapshot snapshot, double now) {
 std::expected<void, DecodeError> apply_full_snapshot(SyncState& sync,
                                                      const ServerMsg::FullState& msg, double now) {
     GameState& game = sync.spare.game;
+    if (sync.campaign) game.campaign = sync.campaign;
     StateOffsets offsets{};
     if (auto done = decode_server_state_into(msg.state, game, &offsets); !done)
         return std::unexpected(done.error());

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/events.hpp"
 #include "core/src/game.hpp"
 #include "core/src/level_state.hpp"
@@ -73,6 +75,9 @@ struct SyncState {
     dunavrel_core::GameState base_game;
     StateOffsets base_offsets{};
     ReusedState spare;
+    // The campaign the match plays, handed to every state decoded for it; without one, a
+    // campaign level plays the program's own catalogue.
+    dunavrel_core::CampaignHandle campaign;
     size_t local_index = 0;     // the local player's index in the state's player list
     double arrival_time = 0.0;  // seconds: when the newest snapshot was stored or refreshed
     double render_tick = 0.0;   // the smoothing clock, in ticks
@@ -87,10 +92,13 @@ struct SyncState {
     friend bool operator==(const SyncState&, const SyncState&) = default;
 };
 
-// A new match's state; the local index comes from the server's match start.
-[[nodiscard]] inline SyncState new_sync_state(size_t local_index) {
+// A new match's state; the local index comes from the server's match start, the campaign from
+// whoever starts the match (none for the program's own).
+[[nodiscard]] inline SyncState new_sync_state(size_t local_index,
+                                              dunavrel_core::CampaignHandle campaign = nullptr) {
     SyncState s;
     s.local_index = local_index;
+    s.campaign = std::move(campaign);
     return s;
 }
 

@@ -39,7 +39,7 @@ BossPhase timed(BossPhaseTag tag, uint16_t ticks) {
 
 void damage_boss_at_cell(GameState& game, BossState& boss, const BossDef& def, uint8_t difficulty,
                          int32_t col, int32_t row, BlastSource source, HitKind kind) {
-    const BossBehaviour* behaviour = boss_behaviour(def.kind);
+    const BossBehaviour* behaviour = boss_behaviour(game, def.kind);
     if (!behaviour || !behaviour->hurt_by_source(source)) return;
     if (behaviour->intercepts_hit(game, boss, col, row)) return;
     if (!behaviour->hit_test(boss, def, col, row, kind)) {

@@ -19,13 +19,13 @@ const BossDef* level_boss_def(const GameState& game) {
 std::optional<LevelBoss> level_boss(const GameState& game) {
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level || !level->boss) return std::nullopt;
-    return LevelBoss{&game, &*level->boss, boss_behaviour(level->boss->kind)};
+    return LevelBoss{&game, &*level->boss, boss_behaviour(game, level->boss->kind)};
 }
 
 std::optional<LevelBossMut> level_boss_mut(GameState& game) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level || !level->boss) return std::nullopt;
-    return LevelBossMut{&game, &*level->boss, boss_behaviour(level->boss->kind)};
+    return LevelBossMut{&game, &*level->boss, boss_behaviour(game, level->boss->kind)};
 }
 
 // The questions the arena's rules ask the boss, answered here through its behaviour; a boss

@@ -18,25 +18,8 @@
 
 namespace dunavrel_core {
 
-namespace {
-
-struct Replacement {
-    const BossBehaviour* behaviour = nullptr;
-    TrainMover mover = nullptr;
-};
-
-std::array<Replacement, BOSS_KIND_COUNT>& replacements() {
-    static std::array<Replacement, BOSS_KIND_COUNT> table{};
-    return table;
-}
-
-const Replacement* replacement_of(BossKind kind) {
-    const auto i = static_cast<size_t>(kind);
-    return i < BOSS_KIND_COUNT ? &replacements()[i] : nullptr;
-}
-
 // The bosses the game plays; a kind without one stands still in its arena.
-const BossBehaviour* built_in(BossKind kind) {
+const BossBehaviour* built_in_boss_behaviour(BossKind kind) {
     switch (kind) {
         case BossKind::Perfuratriz:
             return &perfuratriz_behaviour();
@@ -66,28 +49,16 @@ const BossBehaviour* built_in(BossKind kind) {
 }
 
 // The bosses whose train carries what it picks up, for the dynamite forecast.
-TrainMover built_in_mover(BossKind kind) {
+TrainMover built_in_train_mover(BossKind kind) {
     return kind == BossKind::MariaFumaca ? &maria_fumaca_train_mover : nullptr;
 }
 
-}  // namespace
-
-const BossBehaviour* boss_behaviour(BossKind kind) {
-    const Replacement* r = replacement_of(kind);
-    if (r && r->behaviour) return r->behaviour;
-    return built_in(kind);
+const BossBehaviour* boss_behaviour(const GameState& game, BossKind kind) {
+    return campaign_of(game).boss_behaviour(kind);
 }
 
-TrainMover boss_train_mover(BossKind kind) {
-    const Replacement* r = replacement_of(kind);
-    if (r && (r->behaviour || r->mover)) return r->mover;
-    return built_in_mover(kind);
-}
-
-void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover) {
-    const auto i = static_cast<size_t>(kind);
-    if (i >= BOSS_KIND_COUNT) return;
-    replacements()[i] = {behaviour, mover};
+TrainMover boss_train_mover(const GameState& game, BossKind kind) {
+    return campaign_of(game).boss_train_mover(kind);
 }
 
 }  // namespace dunavrel_core

@@ -2,21 +2,20 @@
 #pragma once
 
 #include "core/src/campaign/boss/behaviour.hpp"
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/kinds.hpp"
 
 namespace dunavrel_core {
 
-// The behaviour that plays a boss kind: a test's stand-in when one is installed, else the
-// game's own; nullptr for a kind that has no implementation yet.
-[[nodiscard]] const BossBehaviour* boss_behaviour(BossKind kind);
+// The game's own behaviour of a boss kind; nullptr for a kind that has no implementation yet.
+[[nodiscard]] const BossBehaviour* built_in_boss_behaviour(BossKind kind);
+// The game's own step for what a boss kind's train carries; nullptr for a boss without a train.
+[[nodiscard]] TrainMover built_in_train_mover(BossKind kind);
 
-// The one step that moves what a boss's train carries, run on a forecast's scratch copy after
-// the arena tricks of each tick; nullptr for a boss without a train.
-using TrainMover = void (*)(GameState& scratch);
-[[nodiscard]] TrainMover boss_train_mover(BossKind kind);
-
-// Stands in for a kind's entry until called again with nullptr for both (tests use it to play
-// a scripted boss, or one the table does not hold yet). The behaviour must outlive its use.
-void replace_boss_entry(BossKind kind, const BossBehaviour* behaviour, TrainMover mover);
+// The behaviour that plays a boss kind in the match: its campaign's (`campaign_of`), which is
+// the game's own unless the campaign stands in for the kind; nullptr for a kind without one.
+[[nodiscard]] const BossBehaviour* boss_behaviour(const GameState& game, BossKind kind);
+// The step that moves what the boss's train carries in the match, from its campaign likewise.
+[[nodiscard]] TrainMover boss_train_mover(const GameState& game, BossKind kind);
 
 }  // namespace dunavrel_core

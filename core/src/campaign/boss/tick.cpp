@@ -17,7 +17,7 @@ void boss_phase_step(GameState& game) {
     const BossDef* def = level_boss_def(game);
     if (!def) return;
     // A boss kind without an implementation stands still.
-    const BossBehaviour* behaviour = boss_behaviour(def->kind);
+    const BossBehaviour* behaviour = boss_behaviour(game, def->kind);
     if (!behaviour) return;
     BossState boss = std::move(*level->boss);
     level->boss.reset();

@@ -12,16 +12,18 @@
 
 namespace dunavrel_core {
 
-std::expected<std::vector<LevelIssue>, std::string> check_catalog_level(std::string_view id) {
+std::expected<std::vector<LevelIssue>, std::string> check_catalog_level(
+    const std::shared_ptr<const CatalogCampaign>& campaign, std::string_view id) {
     const std::expected<const CampaignLevel*, std::string> built =
-        campaign_level(campaign_catalog(), id);
+        campaign_level(campaign->catalog(), id);
     if (!built) return std::unexpected(built.error());
     const CampaignLevel& level = **built;
-    const std::optional<GameState> game = start_campaign_level(
-        new_campaign_run(Difficulty::Normal, false, 1), id, 1, 0, level.semente);
+    const std::optional<GameState> game =
+        start_campaign_level(campaign, new_campaign_run(*campaign, Difficulty::Normal, false, 1),
+                             id, 1, 0, level.semente);
     std::vector<LevelIssue> issues;
     check_level_layout(level, issues);
-    check_level_play(level, game ? &*game : nullptr, issues);
+    check_level_play(*campaign, level, game ? &*game : nullptr, issues);
     return issues;
 }
 

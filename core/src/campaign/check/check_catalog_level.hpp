@@ -2,6 +2,7 @@
 #pragma once
 
 #include <expected>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,11 @@
 
 namespace dunavrel_core {
 
-// The issues of the level with that id in the catalogue in use, layout stage first; the
-// catalogue's error text when the level does not build.
+class CatalogCampaign;
+
+// The issues of the level with that id in the catalogue, layout stage first; the catalogue's
+// error text when the level does not build.
 [[nodiscard]] std::expected<std::vector<LevelIssue>, std::string> check_catalog_level(
-    std::string_view id);
+    const std::shared_ptr<const CatalogCampaign>& campaign, std::string_view id);
 
 }  // namespace dunavrel_core

@@ -40,6 +40,7 @@ bool bank_kind(LayoutKind k) {
 }
 
 struct PlayChecker {
+    const CampaignSource& campaign;
     const CampaignLevel& level;
     const GameState* game;
     std::vector<LevelIssue>& issues;
@@ -89,7 +90,7 @@ struct PlayChecker {
     // Rule 1.
     void floor_reach() const {
         if (level.boss) {
-            const BossBehaviour* boss = boss_behaviour(level.boss->kind);
+            const BossBehaviour* boss = campaign.boss_behaviour(level.boss->kind);
             if (boss && boss->relaxes_floor_reach()) return;
         }
         for (int32_t y = 0; y < layout.height; ++y) {
@@ -120,7 +121,7 @@ struct PlayChecker {
 
     // Rule 3.
     void enemy_kinds(bool with_start) const {
-        const CampaignSource& source = campaign_source();
+        const CampaignSource& source = campaign;
         if (!source.loaded()) return;
         const std::span<const EnemyDef> table = source.enemies();
         const auto brain_of = [&](const Actor& a) -> std::optional<EnemyBrain> {
@@ -367,9 +368,9 @@ std::optional<uint32_t> cheapest_walk_ticks(const GameState& game, CellXY from, 
     return std::nullopt;
 }
 
-void check_level_play(const CampaignLevel& level, const GameState* game,
-                      std::vector<LevelIssue>& issues) {
-    PlayChecker{level, game, issues}.run();
+void check_level_play(const CampaignSource& campaign, const CampaignLevel& level,
+                      const GameState* game, std::vector<LevelIssue>& issues) {
+    PlayChecker{campaign, level, game, issues}.run();
 }
 
 }  // namespace dunavrel_core

@@ -11,14 +11,14 @@
 
 namespace dunavrel_core::enemy_detail {
 
-std::span<const EnemyDef> enemy_table() {
-    const CampaignSource& source = campaign_source();
+std::span<const EnemyDef> enemy_table(const GameState& game) {
+    const CampaignSource& source = campaign_of(game);
     if (!source.loaded()) return {};
     return source.enemies();
 }
 
-const EnemyDef* enemy_def_of(uint8_t kind) {
-    const std::span<const EnemyDef> table = enemy_table();
+const EnemyDef* enemy_def_of(const GameState& game, uint8_t kind) {
+    const std::span<const EnemyDef> table = enemy_table(game);
     return kind < table.size() ? &table[kind] : nullptr;
 }
 

@@ -58,8 +58,8 @@ inline constexpr uint16_t LANDED_TICKS = 24;
 }
 
 // The enemy table of the campaign in use (empty when it failed to load).
-[[nodiscard]] std::span<const EnemyDef> enemy_table();
-[[nodiscard]] const EnemyDef* enemy_def_of(uint8_t kind);
+[[nodiscard]] std::span<const EnemyDef> enemy_table(const GameState& game);
+[[nodiscard]] const EnemyDef* enemy_def_of(const GameState& game, uint8_t kind);
 
 [[nodiscard]] inline uint8_t movement_class(const EnemyDef& def) {
     return static_cast<uint8_t>(def.cerebro);

@@ -19,11 +19,6 @@ namespace {
 
 constexpr uint16_t HURT_FLASH_TICKS = 40;
 
-BossDamage& boss_damage() {
-    static BossDamage damage = &damage_boss_at_cell;
-    return damage;
-}
-
 bool not_carried(const PlayerState& p) {
     return p.ground == Ground::OnFloor;
 }
@@ -86,10 +81,6 @@ bool disguised_mimic_at(const GameState& game, int32_t col, int32_t row) {
     return sleeping_mimic_at(game, col, row);
 }
 
-void set_boss_damage(BossDamage damage) {
-    boss_damage() = damage ? damage : &damage_boss_at_cell;
-}
-
 void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t hit_kind) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
@@ -105,7 +96,7 @@ void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t
         e.health = had > 0 ? static_cast<uint8_t>(had - 1) : 0;
         e.hurt = HURT_FLASH_TICKS;
         if (had >= 2) {
-            if (const EnemyDef* def = enemy_detail::enemy_def_of(e.kind)) {
+            if (const EnemyDef* def = enemy_detail::enemy_def_of(game, e.kind)) {
                 game.events.push_back(GameEvent::at(EventKind::MimicWoke, col, row));
                 enemy_detail::set_state(e, EnemyState::Waking, def->aviso);
             }
@@ -120,11 +111,10 @@ void hit_enemy_at(GameState& game, int32_t col, int32_t row, uint8_t by, uint8_t
         return;
     }
     const CampaignLevel* def = game_level_def(game);
-    const BossDamage damage = boss_damage();
     if (!def || !def->boss || !level->boss) return;
     BossState boss = std::move(*level->boss);
     level->boss.reset();
-    damage(game, boss, *def->boss, level->difficulty, col, row, by, hit_kind);
+    damage_boss_at_cell(game, boss, *def->boss, level->difficulty, col, row, by, hit_kind);
     // The pipeline may have changed the mode state; the record goes back to the level it left.
     if (auto* back = std::get_if<LevelState>(&game.mode_state)) back->boss = std::move(boss);
 }

@@ -42,14 +42,6 @@ bool try_pause(GameState& game, Enemy& enemy, uint32_t chance, uint16_t ticks);
 // Whether an enemy sleeping as a mimic stands on the cell; false outside the campaign.
 [[nodiscard]] bool disguised_mimic_at(const GameState& game, int32_t col, int32_t row);
 
-// The boss's hit pipeline (the framework's damage_boss_at_cell unless a test stands in for it);
-// the record is out of the game for the call.
-using BossDamage = void (*)(GameState& game, BossState& boss, const BossDef& def,
-                            uint8_t difficulty, int32_t col, int32_t row, uint8_t by,
-                            uint8_t hit_kind);
-// Sets the pipeline that hit_enemy_at hands boss hits to; nullptr puts the framework's back.
-void set_boss_damage(BossDamage damage);
-
 // hit_enemy_at, the tick's hook of modes/campaign.hpp, is defined with these rules.
 
 }  // namespace dunavrel_core

@@ -62,16 +62,16 @@ bool spawn_child(GameState& game, size_t index, std::span<const EnemyDef> table,
 void step_nests(GameState& game) {
     auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return;
-    const std::span<const EnemyDef> table = enemy_table();
+    const std::span<const EnemyDef> table = enemy_table(game);
     std::vector<size_t> nests;
     for (size_t i = 0; i < level->enemies.size(); ++i) {
-        const EnemyDef* def = enemy_def_of(level->enemies[i].kind);
+        const EnemyDef* def = enemy_def_of(game, level->enemies[i].kind);
         if (def && def->cerebro == EnemyBrain::Gera) nests.push_back(i);
     }
     for (const size_t i : nests) {
         // Spawning appends to the list: reach the nest by its place each time.
         Enemy& nest = std::get<LevelState>(game.mode_state).enemies[i];
-        const EnemyDef* def = enemy_def_of(nest.kind);
+        const EnemyDef* def = enemy_def_of(game, nest.kind);
         if (!def || nest.timer != 0) continue;
         if (in_state(nest, EnemyState::Roam)) {
             const uint16_t serial = nest.serial;

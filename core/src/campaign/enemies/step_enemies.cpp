@@ -286,7 +286,7 @@ void step_enemies(GameState& game) {
     if (!level) return;
     std::vector<Enemy> stepping = std::exchange(level->enemies, {});
     level->enemies_held = stepping.size();
-    const std::span<const EnemyDef> table = enemy_table();
+    const std::span<const EnemyDef> table = enemy_table(game);
     const bool echo_here = std::ranges::any_of(stepping, [&](const Enemy& e) {
         return e.kind < table.size() && table[e.kind].cerebro == EnemyBrain::Copia;
     });

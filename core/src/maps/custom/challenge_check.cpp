@@ -69,8 +69,8 @@ uint32_t challenge_step_ceiling(const CampaignLevel& level) {
     return static_cast<uint32_t>(std::min<uint64_t>(ceiling, UINT32_MAX));
 }
 
-std::optional<MapIssue> check_challenge(const CustomMapSet& maps, const MapId& map,
-                                        std::string_view tape_text,
+std::optional<MapIssue> check_challenge(const CampaignHandle& campaign, const CustomMapSet& maps,
+                                        const MapId& map, std::string_view tape_text,
                                         const std::function<bool()>& stop) {
     const std::expected<Tape, std::string> tape = check_tape(tape_text);
     if (!tape) return tape_issue(tape.error());
@@ -91,7 +91,7 @@ std::optional<MapIssue> check_challenge(const CustomMapSet& maps, const MapId& m
 
     ReplayWatch watch;
     watch.should_stop = stop;
-    const TapeReport report = run_tape(*tape, ceiling, watch, custom);
+    const TapeReport report = run_tape(campaign, *tape, ceiling, watch, custom);
     if (report.no_game) return challenge_build_failed();
     if (report.stopped) {
         return MapIssue::error(

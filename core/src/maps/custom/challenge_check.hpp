@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/registry.hpp"
@@ -20,8 +21,9 @@ namespace dunavrel_core {
 // None when the tape text wins the challenge `map` (of `maps`) under the challenge rules (one
 // person, no bots, normal, three lives, empty kits, no friendly fire); otherwise the one issue
 // that refutes it. `stop` is asked every thousand replayed steps and ends the replay when true;
-// an empty one never stops.
-[[nodiscard]] std::optional<MapIssue> check_challenge(const CustomMapSet& maps, const MapId& map,
+// an empty one never stops. The challenge's enemies are those of `campaign`.
+[[nodiscard]] std::optional<MapIssue> check_challenge(const CampaignHandle& campaign,
+                                                      const CustomMapSet& maps, const MapId& map,
                                                       std::string_view tape_text,
                                                       const std::function<bool()>& stop);
 

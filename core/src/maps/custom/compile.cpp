@@ -7,7 +7,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/src/campaign/catalog.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/write.hpp"
@@ -180,10 +179,6 @@ size_t actor_kind_count(const CustomMapDoc& doc) {
     for (const DocActor& a : doc.desafio->atores)
         kinds.emplace(a.tipo, a.a_partir_de, a.so_dificil);
     return kinds.size();
-}
-
-std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(const CustomMapDoc& doc) {
-    return build_custom_map(doc, campaign_catalog().enemies);
 }
 
 std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(const CustomMapDoc& doc,

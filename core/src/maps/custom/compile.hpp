@@ -21,10 +21,7 @@ inline constexpr size_t MAP_TEXT_MAX_BYTES = 4096;
 inline constexpr size_t MAX_ACTOR_KINDS = 62;
 
 // The compiled map of a document, or its problems (all errors) in the order found. Challenge
-// names resolve against the campaign catalogue's enemy table. Registers nothing.
-[[nodiscard]] std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(
-    const CustomMapDoc& doc);
-// The same against a given enemy table (or a catalogue load error).
+// names resolve against the given enemy table (or a catalogue's load error). Registers nothing.
 [[nodiscard]] std::expected<CustomMap, std::vector<MapIssue>> build_custom_map(
     const CustomMapDoc& doc, const ChallengeEnemies& enemies);
 

@@ -30,7 +30,7 @@ const CampaignLevel* game_level_def(const GameState& game) {
         const CustomMap* map = played_custom_map(game, level->custom_map_id);
         return map && map->level ? &*map->level : nullptr;
     }
-    return campaign_source().level(level->level_index);
+    return campaign_of(game).level(level->level_index);
 }
 
 const Layout& game_map_def(const GameState& game) {

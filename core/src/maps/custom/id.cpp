@@ -96,7 +96,7 @@ CustomMapDoc level_document(const CampaignLevel& level, std::span<const EnemyDef
     return doc;
 }
 
-std::vector<MapFingerprint> build_official_fingerprints() {
+std::vector<MapFingerprint> arena_fingerprints() {
     std::vector<MapFingerprint> out;
     for (const BuiltinArenaText& arena : BUILTIN_ARENA_TEXTS) {
         const std::vector<std::vector<char32_t>> rows = split_layout_rows(arena.text);
@@ -107,7 +107,15 @@ std::vector<MapFingerprint> build_official_fingerprints() {
         doc.cells = fill_layout_from_rows(rows);
         out.push_back(map_fingerprint(doc));
     }
-    const CampaignSource& source = campaign_source();
+    return out;
+}
+
+}  // namespace
+
+std::vector<MapFingerprint> official_fingerprints(const CampaignSource& source) {
+    // The built-in arenas never change; the campaign's levels are those of the source given.
+    static const std::vector<MapFingerprint> arenas = arena_fingerprints();
+    std::vector<MapFingerprint> out = arenas;
     if (source.loaded()) {
         const size_t count = std::min<size_t>(source.level_count(), UINT16_MAX);
         for (size_t i = 0; i < count; ++i) {
@@ -119,8 +127,6 @@ std::vector<MapFingerprint> build_official_fingerprints() {
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
-
-}  // namespace
 
 std::array<uint8_t, 16> sha256_id16(std::string_view bytes) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -157,11 +163,6 @@ MapFingerprint map_fingerprint(const CustomMapDoc& doc) {
         }
     }
     return sha256_id16(text);
-}
-
-const std::vector<MapFingerprint>& official_fingerprints() {
-    static const std::vector<MapFingerprint> list = build_official_fingerprints();
-    return list;
 }
 
 }  // namespace dunavrel_core

@@ -14,6 +14,8 @@
 
 namespace dunavrel_core {
 
+class CampaignSource;
+
 // The first 16 bytes of the SHA-256 of a document's kind, grid and actors only: copies that
 // differ in crate chance, theme, times or objective share it.
 using MapFingerprint = std::array<uint8_t, 16>;
@@ -26,8 +28,8 @@ using MapFingerprint = std::array<uint8_t, 16>;
 
 [[nodiscard]] MapFingerprint map_fingerprint(const CustomMapDoc& doc);
 
-// The fingerprints of the nine built-in arenas and of every campaign level that builds, sorted
-// and without repeats; computed once per process, on first use, from any thread.
-[[nodiscard]] const std::vector<MapFingerprint>& official_fingerprints();
+// The fingerprints of the nine built-in arenas and of every level of the campaign that builds,
+// sorted and without repeats.
+[[nodiscard]] std::vector<MapFingerprint> official_fingerprints(const CampaignSource& campaign);
 
 }  // namespace dunavrel_core

@@ -60,12 +60,16 @@ bool is_error(const MapIssue& issue) {
 }
 
 struct Validator {
+    const CampaignHandle& campaign;
     const CustomMap& map;
     const Layout& layout = map.layout;
     const CustomMapDoc& doc = map.doc;
     std::vector<MapIssue> out{};
     std::vector<CellXY> spawns{};
 
+    [[nodiscard]] const CampaignSource& campaign_or_none() const {
+        return campaign ? *campaign : no_campaign();
+    }
     void error(MapIssueKind kind, std::string message, std::optional<CellXY> cell = std::nullopt) {
         out.push_back(MapIssue::error(kind, std::move(message), cell));
     }
@@ -239,7 +243,7 @@ struct Validator {
     }
 
     void official_copy() {
-        const std::vector<MapFingerprint>& official = official_fingerprints();
+        const std::vector<MapFingerprint> official = official_fingerprints(campaign_or_none());
         if (std::binary_search(official.begin(), official.end(), map.fingerprint)) {
             error(MapIssueKind::Copia, "é uma cópia exata de um mapa oficial");
         }
@@ -294,14 +298,15 @@ struct Validator {
         // The map is checked before it goes into any table: the game borrows it for the check.
         std::optional<GameState> game;
         if (map.level) {
-            game =
-                start_custom_campaign_level(new_campaign_run(Difficulty::Normal, false, 1), map.id,
-                                            borrowed_custom_map(map), 1, 0, level.semente);
+            const CampaignRun run =
+                new_campaign_run(campaign_or_none(), Difficulty::Normal, false, 1);
+            game = start_custom_campaign_level(campaign, run, map.id, borrowed_custom_map(map), 1,
+                                               0, level.semente);
         }
-        check_level_play(level, game ? &*game : nullptr, issues);
+        check_level_play(campaign_or_none(), level, game ? &*game : nullptr, issues);
     }
 
-    static void challenge_enemies(const CampaignLevel& level, std::vector<LevelIssue>& issues) {
+    void challenge_enemies(const CampaignLevel& level, std::vector<LevelIssue>& issues) const {
         const size_t count =
             level.atores.size() + cells_of_kind(level.layout, LayoutKind::Nest).size();
         if (count > MAX_CHALLENGE_ENEMIES) {
@@ -310,7 +315,7 @@ struct Validator {
                            to_string(MAX_CHALLENGE_ENEMIES),
                        "inimigos_demais", std::nullopt, IssueStage::Enemies);
         }
-        const CampaignSource& source = campaign_source();
+        const CampaignSource& source = campaign_or_none();
         if (!source.loaded()) return;
         const std::span<const EnemyDef> table = source.enemies();
         for (const Actor& a : level.atores) {
@@ -417,8 +422,8 @@ MapIssue challenge_build_failed() {
     return MapIssue::error(MapIssueKind::FitaInvalida, "não deu para montar o Desafio");
 }
 
-std::vector<MapIssue> validate_custom_map(const CustomMap& map) {
-    Validator v{map};
+std::vector<MapIssue> validate_custom_map(const CampaignHandle& campaign, const CustomMap& map) {
+    Validator v{campaign, map};
     v.run();
     return std::move(v.out);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/src/campaign/campaign_source.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/registry.hpp"
 
@@ -17,7 +18,9 @@ inline constexpr size_t MAX_CHALLENGE_ENEMIES = 24;
 // The map's problems: border, spawns, reach, cages, rails, levers, tricks, official copies, gold
 // rush; for a challenge its level's checks (a game of it is started on this thread when nothing
 // so far is an error); for battle royale its wells and final zones. Changes nothing.
-[[nodiscard]] std::vector<MapIssue> validate_custom_map(const CustomMap& map);
+// `campaign` gives the enemies and the official levels; without one neither is known.
+[[nodiscard]] std::vector<MapIssue> validate_custom_map(const CampaignHandle& campaign,
+                                                        const CustomMap& map);
 
 // Whether a map or level may name the music track.
 [[nodiscard]] bool known_music_track(std::string_view name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/level_state.hpp"
 
@@ -39,7 +40,7 @@ void expect_tape_beats_boss(const Tape& tape, const GameState& end,
     EXPECT_EQ(std::get<LevelState>(end.mode_state).outcome, LevelOutcome::Won);
     EXPECT_NE(std::ranges::find(events, GameEvent::unit(EventKind::BossDied)), events.end());
     ReplayWatch watch;
-    const TapeReport report = run_tape(tape, TAPE_REPLAY_MAX_STEPS, watch);
+    const TapeReport report = run_tape(program_campaign(), tape, TAPE_REPLAY_MAX_STEPS, watch);
     EXPECT_EQ(report.outcome, LevelOutcome::Won);
     EXPECT_EQ(report.tick, end.tick);
     EXPECT_FALSE(report.content_changed);

@@ -9,6 +9,7 @@
 
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/match/tick.hpp"
@@ -33,7 +34,7 @@ PilotRun fly_boss_pilot(std::string_view level, const PilotBrain& pilot, uint64_
 
 TapeFight replay_tape_fight(const Tape& tape,
                             const std::function<void(const GameState&)>& after_step) {
-    std::optional<GameState> started = tape_game(tape);
+    std::optional<GameState> started = tape_game(program_campaign(), tape);
     if (!started) throw std::runtime_error("no game for " + tape.fase);
     TapeFight r{std::move(*started), {}};
     GameState& g = r.end;
@@ -87,8 +88,9 @@ BossReplay replay_boss_tape(const Tape& tape) {
 
 IdleRun idle_fight(std::string_view level, Difficulty difficulty, uint8_t people, uint64_t seed,
                    uint32_t max_steps) {
-    CampaignRun run = new_campaign_run(difficulty, false, people);
-    std::optional<GameState> g = start_campaign_level(run, level, people, 0, seed);
+    CampaignRun run = new_campaign_run(*program_campaign(), difficulty, false, people);
+    std::optional<GameState> g =
+        start_campaign_level(program_campaign(), run, level, people, 0, seed);
     if (!g) throw std::runtime_error("no game for " + std::string(level));
     IdleRun r;
     for (uint32_t s = 0; s < max_steps && g->phase.tag != MatchPhaseTag::MatchOver; ++s) {
@@ -106,8 +108,9 @@ LevelOutcome idle_fight_outcome(std::string_view level, Difficulty difficulty, u
 }
 
 BotFight watch_bots(std::string_view level, uint64_t seed, uint32_t ticks, uint32_t window) {
-    CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    std::optional<GameState> started = start_campaign_level(run, level, 1, 3, seed);
+    CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
+    std::optional<GameState> started =
+        start_campaign_level(program_campaign(), run, level, 1, 3, seed);
     if (!started) throw std::runtime_error("no game for " + std::string(level));
     GameState& g = *started;
     g.players[0].bot_memory.goal.kind = GOAL_NONE;  // the person's seat played by a bot too

@@ -14,6 +14,7 @@
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/campaign/boss/level_boss.hpp"
 #include "core/src/campaign/campaign_run.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape_replay.hpp"
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
@@ -156,7 +157,7 @@ bool own_stick_lying(const GameState& game) {
 }
 
 PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
-    std::optional<GameState> started = tape_game(tape);
+    std::optional<GameState> started = tape_game(program_campaign(), tape);
     if (!started) throw std::runtime_error("no game for " + tape.fase);
     PilotRun run;
     GameState g = std::move(*started);
@@ -183,8 +184,8 @@ PilotRun fly_pilot(Tape tape, const PilotBrain& brain, uint32_t max_steps) {
 }
 
 Tape boss_pilot_tape(std::string_view level, uint64_t seed) {
-    const CampaignRun run = new_campaign_run(Difficulty::Normal, false, 1);
-    return new_attempt(level, run, 1, 0, seed);
+    const CampaignRun run = new_campaign_run(*program_campaign(), Difficulty::Normal, false, 1);
+    return new_attempt(*program_campaign(), level, run, 1, 0, seed);
 }
 
 std::optional<PilotFoe> pilot_foe(const GameState& game) {

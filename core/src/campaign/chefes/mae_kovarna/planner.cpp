@@ -71,7 +71,7 @@ bool kovarna_cell_blocked(const GameState& game, const BossState& boss, int32_t 
     const auto* level = std::get_if<LevelState>(&game.mode_state);
     if (!level) return false;
     if (level->boss && level->boss->phase.tag != kovarna_phase::Dying) {
-        const BossBehaviour* b = boss_behaviour(level->boss->kind);
+        const BossBehaviour* b = boss_behaviour(game, level->boss->kind);
         if (b && b->covers_cell(*level->boss, col, row)) return true;
     }
     return enemy_kind27_at(game, col, row);
