@@ -20,7 +20,7 @@ namespace dunavrel_client::arena_picture::inputs {
 inline constexpr uint64_t SHADOW = assets::BLOB_SHADOWS[0];     // 18
 inline constexpr uint64_t RING = assets::RING[0];               // 9724
 inline constexpr uint64_t CART = assets::TROLLEYS[0];           // 2432
-inline constexpr uint64_t CAGE = assets::DOOR[0];               // 2434
+inline constexpr uint64_t CAGE = assets::CAGE_DOORS[0];         // 2434
 inline constexpr uint64_t CAGE_LAMP = assets::SPARK_STREAK[0];  // 118
 inline constexpr uint64_t SUPPORT = assets::SUPPORT[0];         // 2459
 inline constexpr uint64_t SKIN_SHEETS = assets::SKINS[0];       // 4963

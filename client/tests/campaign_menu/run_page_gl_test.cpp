@@ -101,7 +101,7 @@ TEST(CampaignRunTour, ANewGameGoesDownPlaysItsFirstLevelAndComesBackWithItsMedal
             steps.insert(steps.end(), run.count, run.inputs[0]);
         const auto byte_at = [&](uint64_t step) { return step < steps.size() ? steps[step] : 0; };
         // The same level as the core alone starts it from the tape, stepped beside the program.
-        std::optional<core::GameState> alone = core::tape_game(tape);
+        std::optional<core::GameState> alone = core::tape_game(core::program_campaign(), tape);
         ASSERT_TRUE(alone.has_value());
         std::optional<uint64_t> parted;  // the first step after which the two games differ
         uint8_t held = 0;
