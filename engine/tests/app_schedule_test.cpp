@@ -116,10 +116,10 @@ TEST(AppScheduleDeathTest, CycleAbortsAtStartUp) {
 
 template <ScheduleKind K>
 void mark(SystemCtx& ctx) {
-    static constexpr const char* NAMES[] = {
-        "PreStartup", "Startup",        "PostStartup", "First",
-        "PreUpdate",  "FixedPreUpdate", "FixedUpdate", "FixedPostUpdate",
-        "Update",     "PostUpdate",     "Last"};
+    static constexpr const char* NAMES[] = {"PreStartup",     "Startup",     "PostStartup",
+                                            "First",          "PreUpdate",   "PostTransition",
+                                            "FixedPreUpdate", "FixedUpdate", "FixedPostUpdate",
+                                            "Update",         "PostUpdate",  "Last"};
     note(ctx, NAMES[static_cast<int>(K)]);
 }
 template <ScheduleKind... Ks>
@@ -134,17 +134,19 @@ TEST(AppSchedule, FrameRunsTheSchedulesInOrder) {
     app.init_resource<Log>();
     // Added out of order on purpose: the frame decides the order, not registration.
     mark_all<K::Last, K::Update, K::FixedUpdate, K::PostUpdate, K::FixedPostUpdate, K::First,
-             K::FixedPreUpdate, K::PreUpdate, K::PostStartup, K::Startup, K::PreStartup>(app);
+             K::FixedPreUpdate, K::PostTransition, K::PreUpdate, K::PostStartup, K::Startup,
+             K::PreStartup>(app);
     update_by(app, FIXED_TIMESTEP * 2);
     EXPECT_EQ(app.world().resource<Log>().lines,
-              (std::vector<std::string>{"PreStartup", "Startup", "PostStartup", "First",
-                                        "PreUpdate", "FixedPreUpdate", "FixedUpdate",
-                                        "FixedPostUpdate", "FixedPreUpdate", "FixedUpdate",
-                                        "FixedPostUpdate", "Update", "PostUpdate", "Last"}));
+              (std::vector<std::string>{
+                  "PreStartup", "Startup", "PostStartup", "First", "PreUpdate", "PostTransition",
+                  "FixedPreUpdate", "FixedUpdate", "FixedPostUpdate", "FixedPreUpdate",
+                  "FixedUpdate", "FixedPostUpdate", "Update", "PostUpdate", "Last"}));
     app.world().resource_mut<Log>()->lines.clear();
     update_by(app, Duration{0});
     EXPECT_EQ(app.world().resource<Log>().lines,
-              (std::vector<std::string>{"First", "PreUpdate", "Update", "PostUpdate", "Last"}));
+              (std::vector<std::string>{"First", "PreUpdate", "PostTransition", "Update",
+                                        "PostUpdate", "Last"}));
 }
 
 struct Marker {};

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/src/app/app.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/tests/support/note_log.hpp"
 
 namespace dunavrel_engine {
@@ -100,6 +102,30 @@ TEST(AppState, InitialEnterThenExitDespawnSetEnter) {
                                  "enter match, 0 menu roots", "update"}));
     EXPECT_EQ(app.world().resource<State<Screen>>().value, Screen::Match);
     EXPECT_EQ(app.world().entity_count(), 0u);  // the marked root took its child with it
+}
+
+void post_transition_in_match(SystemCtx& c) {
+    note(c, "post transition in match");
+}
+void fixed_step_in_state(SystemCtx& c) {
+    note(c, "fixed step");
+}
+
+// A state entered this frame is seen after the transitions, before the frame's first fixed step.
+TEST(AppState, PostTransitionSeesTheStateEnteredBeforeTheFixedStep) {
+    App app;
+    app.add_plugins<&headless_plugins>();
+    app.init_resource<Log>().init_state(Screen::Menu);
+    app.add_systems(PostTransition,
+                    system<&post_transition_in_match>().run_if(in_state(Screen::Match)));
+    app.add_systems(FixedUpdate, system<&fixed_step_in_state>());
+    app.add_systems(on_enter(Screen::Match), system<&enter_match>());
+    update_by(app, Duration{0});
+    app.world().resource_mut<NextState<Screen>>()->set(Screen::Match);
+    app.world().resource_mut<Log>()->lines.clear();
+    update_by(app, FIXED_TIMESTEP);
+    EXPECT_EQ(app.world().resource<Log>().lines,
+              (Lines{"enter match, 0 menu roots", "post transition in match", "fixed step"}));
 }
 
 TEST(AppState, SetAlwaysTransitionsSetIfNeqSkipsTheSameState) {

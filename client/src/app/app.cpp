@@ -44,6 +44,7 @@
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
 #include "client/src/touch/touch.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -60,7 +61,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 41> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 42> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -81,6 +82,7 @@ constexpr std::array<ModulePlugin, 41> MODULE_PLUGINS = {{
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
     {"arena_picture", &arena_picture::plugin},
+    {"tutorial", &tutorial::plugin},
     {"render", &render::plugin},
     {"render_maps", &render_maps::plugin},
     {"fx", &fx::plugin},

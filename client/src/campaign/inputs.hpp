@@ -17,6 +17,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"

@@ -120,6 +120,11 @@ void plugin(engine::App& app) {
     install_session_hooks(app);
     install_result_operations(world);
     app.insert_resource(hud::CampaignLevelTitle{});
+    // The tutorial's goal pages name the stage as the level's own title, the final boss kept
+    // under its disguise.
+    app.insert_resource(tutorial::LevelTitle{[](uint8_t lang, const core::CampaignLevel& level) {
+        return format_campaign_level_title(lang, level, false);
+    }});
     app.insert_resource(looks::CampaignCrew{});
 
     app.add_systems(engine::Update,

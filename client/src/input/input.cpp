@@ -78,6 +78,7 @@ void plugin(dunavrel_engine::App& app) {
     common::declare_seam<BindingCapture>(app, "input");
     common::declare_seam<PauseOpen>(app, "input");
     common::declare_seam<MatchHalted>(app, "input");
+    common::declare_seam<TutorialPageShowing>(app, "input");
     common::declare_seam<MapRatingShowing>(app, "input");
     common::declare_seam<CrateOpening>(app, "input");
     common::declare_seam<LocalControllerActive>(app, "input");

@@ -136,6 +136,10 @@ struct PauseOpen {
 struct MatchHalted {
     bool on = false;
 };
+// The tutorial's help pages show over the match (the tutorial writes it).
+struct TutorialPageShowing {
+    bool on = false;
+};
 // The map-rating question, the crate opening and this device used as another game's pad show.
 struct MapRatingShowing {
     bool on = false;

@@ -1,13 +1,12 @@
 // What the input module reads of other modules, in one place: the players' controls, the
-// environment, the touch layout flag, the tutorial's pages, and the seams of `input.hpp` that
-// hold the navigation back.
+// environment, the touch layout flag, and the seams of `input.hpp` that hold the navigation back
+// (the tutorial's pages among them).
 #pragma once
 
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -59,10 +58,8 @@ inline bool local_controller_active(const dunavrel_engine::World& world) {
     return common::seam_value<LocalControllerActive>(world).on;
 }
 
-// The tutorial's help pages show over the match.
 inline bool tutorial_page_showing(const dunavrel_engine::World& world) {
-    const auto* t = world.get_resource<tutorial::Tutorial>();
-    return t != nullptr && t->open;
+    return common::seam_value<TutorialPageShowing>(world).on;
 }
 
 inline bool in_match_state(const dunavrel_engine::World& world) {

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "client/src/menu/inputs.hpp"
-#include "client/src/menu/localized_keys.hpp"
 #include "client/src/menu/row_words.hpp"
 
 namespace dunavrel_client::menu {
@@ -144,38 +143,6 @@ std::string gamepad_label(bool assigned, uint8_t pad, Lang lang) {
     return std::string(texts::base_text(lang, texts::BaseText::NoBinding));
 }
 
-std::string_view gamepad_button_name(settings::GamepadButton button) {
-    using B = settings::GamepadButton;
-    switch (button) {
-        case B::South:
-            return "A";
-        case B::East:
-            return "B";
-        case B::North:
-            return "Y";
-        case B::West:
-            return "X";
-        case B::LeftTrigger:
-            return "LB";
-        case B::LeftTrigger2:
-            return "LT";
-        case B::RightTrigger:
-            return "RB";
-        case B::RightTrigger2:
-            return "RT";
-        case B::Select:
-            return "Select";
-        case B::Start:
-            return "Start";
-        case B::LeftThumb:
-            return "L3";
-        case B::RightThumb:
-            return "R3";
-        default:
-            return "?";
-    }
-}
-
 void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool assigned,
                            uint8_t pad) {
     DUNAVREL_ENGINE_CHECK(player < settings::LOCAL_PLAYERS, "a gamepad for local player {}",
@@ -190,15 +157,6 @@ void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool a
 
 void restore_default_controls(settings::Settings& settings) {
     settings.players = settings::default_controls();
-}
-
-std::string binding_label(Lang lang, std::optional<settings::KeyCode> key) {
-    if (!key) return "—";
-    for (const LocalizedKey& row : LOCALIZED_KEYS)
-        if (row.key == *key) return std::string(texts::key_name(lang, row.name));
-    if (const settings::KeyName* row = settings::find_key_name(*key); row && row->label)
-        return std::string(*row->label);
-    return dunavrel_engine::input::key_code_label(*key);
 }
 
 std::string online_error_text(Lang lang, const DisconnectReason& reason,

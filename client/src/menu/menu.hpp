@@ -159,14 +159,14 @@ struct Reward {
                                              const OnlineUi& online, TextFieldKind kind,
                                              const settings::Settings& settings, uint64_t screen);
 [[nodiscard]] std::string gamepad_label(bool assigned, uint8_t pad, Lang lang);
-[[nodiscard]] std::string_view gamepad_button_name(settings::GamepadButton button);
+using settings::gamepad_button_name;
 void assign_player_gamepad(settings::Settings& settings, uint64_t player, bool assigned,
                            uint8_t pad);
 void restore_default_controls(settings::Settings& settings);
 
 // ---- Key names and online errors.
 
-[[nodiscard]] std::string binding_label(Lang lang, std::optional<settings::KeyCode> key);
+using settings::binding_label;
 // `close` is the close reason of a `Closed` session.
 [[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason,
                                             dunavrel_protocol::CloseCode close = {});

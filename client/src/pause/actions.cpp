@@ -1,5 +1,5 @@
-// The pause menu's rules: page sizes, the overlay key, portraits and pips, the help topics, the
-// tutorial page switch, and the row actions with the setting steps.
+// The pause menu's rules: page sizes, the overlay key, portraits and pips, and the row actions
+// with the setting steps.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,34 +14,11 @@ namespace {
 
 namespace core = dunavrel_core;
 
-// Help topic kinds by mode byte (mode mod 8).
-constexpr std::array<uint8_t, 8> MODE_TOPICS = {0, 1, 2, 3, 4, 7, 0, 0};
-// The campaign's objective topic values by objective kind.
-constexpr std::array<uint8_t, 8> OBJECTIVE_TOPICS = {0, 1, 2, 8, 3, 4, 5, 6};
-constexpr uint8_t TOPIC_OBJECTIVE = 6;
-constexpr uint8_t TOPIC_CAMPAIGN = 7;
-constexpr uint8_t TOPIC_CONTROLS = 5;
-constexpr uint8_t TOPIC_ARENA = 9;
-
 constexpr uint64_t MAIN_RESUME = 0;
 constexpr uint64_t MAIN_HELP = 1;
 constexpr uint64_t MAIN_SETTINGS = 2;
 constexpr uint64_t MAIN_LEAVE = 3;
 constexpr uint64_t SETTINGS_BACK = 5;
-constexpr uint8_t PAUSE_MENU_ORIGIN = 1;
-
-std::optional<uint64_t> parse_page(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 
 // This client's player in the match: the online seat, else local player 0 when there is one.
 std::optional<uint64_t> own_player(const session::Match& match) {
@@ -102,38 +79,6 @@ uint64_t portrait_sprite(std::optional<looks::CosmeticRow> outfit, const core::G
 
 float pip_height(uint32_t i) {
     return std::round(static_cast<float>(i) * 5.0f / 9.0f) + 3.0f;
-}
-
-std::vector<HelpTopic> help_topics_for_match(const core::GameState& game, uint8_t input_kind) {
-    std::vector<HelpTopic> topics;
-    if (std::holds_alternative<core::LevelState>(game.mode_state)) {
-        if (const auto kind = inputs::level_objective_kind(game))
-            topics.push_back({TOPIC_OBJECTIVE, OBJECTIVE_TOPICS[std::min<std::size_t>(*kind, 7)]});
-        topics.push_back({TOPIC_CAMPAIGN, 0});
-        topics.push_back({TOPIC_CONTROLS, input_kind});
-        return topics;
-    }
-    topics.push_back({MODE_TOPICS[static_cast<uint8_t>(game.mode) % 8], 0});
-    topics.push_back({TOPIC_CONTROLS, input_kind});
-    if (game.mode == core::Mode::BattleRoyale) return topics;
-    for (const uint8_t feature :
-         {static_cast<uint8_t>(game.arena), static_cast<uint8_t>(game.module)})
-        if (feature >= 1 && feature <= 127) topics.push_back({TOPIC_ARENA, feature});
-    return topics;
-}
-
-void tutorial_page_override(tutorial::Tutorial& tutorial, std::vector<HelpTopic> topics,
-                            uint8_t origin, float now_secs, const core::env::Environment& env) {
-    uint64_t value = 1;
-    if (const auto text = core::env::read_env_var(env, "KOVARN_TUTORIAL_PAGE"))
-        value = parse_page(*text).value_or(1);
-    const uint64_t n = topics.size();
-    tutorial.topics = std::move(topics);
-    tutorial.page = value == 0 ? 0 : std::min<uint64_t>(value, std::max<uint64_t>(n, 1)) - 1;
-    tutorial.opened_at = now_secs;
-    tutorial.open = n > 0;
-    tutorial.origin = origin;
-    tutorial.rebuild = true;
 }
 
 void step_pause_setting(dunavrel_engine::World& world, uint64_t row, uint8_t step) {
@@ -202,23 +147,9 @@ void run_pause_action(dunavrel_engine::World& world, uint64_t row) {
                 (void)core::resume_match(world.resource_mut<session::Match>()->game);
             return;
         }
-        case MAIN_HELP: {
-            const session::Match* match = world.get_resource<session::Match>();
-            if (match == nullptr) return;
-            // No pages to show: the menu stays as it is.
-            if (!world.contains_resource<TutorialPagesDrawn>()) {
-                inputs::play_sfx(world, audio::Sfx::MenuMove);
-                return;
-            }
-            auto topics = help_topics_for_match(match->game, inputs::controls_kind(world));
-            world.init_resource<tutorial::Tutorial>();
-            tutorial_page_override(world.resource_mut<tutorial::Tutorial>().bypass(),
-                                   std::move(topics), PAUSE_MENU_ORIGIN, inputs::real_secs(world),
-                                   inputs::environment(world));
-            world.resource_mut<tutorial::Tutorial>().mark_changed();
-            inputs::play_sfx(world, audio::Sfx::MenuConfirm);
+        case MAIN_HELP:
+            inputs::open_help_pages(world);
             return;
-        }
         case MAIN_SETTINGS:
             state.in_settings = true;
             state.selected = 0;

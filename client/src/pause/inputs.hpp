@@ -19,18 +19,10 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
-#include "core/src/campaign/level.hpp"
-#include "core/src/maps/game_map.hpp"
 #include "engine/src/app/state.hpp"
-#include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::pause::inputs {
-
-inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
-    const auto* shared = world.get_resource<common::env::SharedEnv>();
-    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
-}
 
 inline texts::Language language(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();
@@ -44,12 +36,6 @@ inline std::vector<uint8_t> pause_presses(const dunavrel_engine::World& world, s
 inline std::vector<input::NavAction> menu_nav(const dunavrel_engine::World& world) {
     return input::read_menu_nav(world);
 }
-// The controls kind the help pages show: the input mode's byte.
-inline uint8_t controls_kind(const dunavrel_engine::World& world) {
-    const auto* mode = world.get_resource<input::InputMode>();
-    return mode != nullptr ? static_cast<uint8_t>(*mode) : uint8_t{0};
-}
-
 // The input module's `PauseOpen`, which the pause menu writes before the navigation is read.
 inline void insert_pause_open(dunavrel_engine::App& app) {
     app.insert_resource(input::PauseOpen{});
@@ -63,22 +49,14 @@ inline void play_sfx(dunavrel_engine::World& world, audio::Sfx sound) {
     world.send(audio::PlaySfx{sound});
 }
 
-inline float real_secs(const dunavrel_engine::World& world) {
-    const auto* t = world.get_resource<dunavrel_engine::RealTime>();
-    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+// The how-to-play row: every page of the match, over the pause menu.
+inline void open_help_pages(dunavrel_engine::World& world) {
+    tutorial::open_tutorial_from_pause(world);
 }
 
 inline void request_state(dunavrel_engine::World& world, common::AppState state) {
     if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
         next->set(state);
-}
-
-// The objective kind of the level a campaign match plays: a catalogue level's or a custom
-// level's own; none when the level cannot be found.
-inline std::optional<std::size_t> level_objective_kind(const dunavrel_core::GameState& game) {
-    const dunavrel_core::CampaignLevel* level = dunavrel_core::game_level_def(game);
-    if (level == nullptr) return std::nullopt;
-    return level->objective.index();
 }
 
 // The character look a player wears in the match; none for the race's own miner.

@@ -230,15 +230,10 @@ void build_pause_overlay(dunavrel_engine::Commands& commands, const ui_kit::Kit&
     const auto display_font =
         kit.assets != nullptr ? kit.assets->display_font : dunavrel_engine::text::DEFAULT_FONT;
 
-    ui::Node root;
-    root.width = ui::Val::percent(100.0f);
-    root.height = ui::Val::percent(100.0f);
-    root.position_type = ui::PositionType::Absolute;
-    root.justify_content = ui::JustifyContent::Center;
-    root.align_items = ui::AlignItems::Center;
+    const ui::Node root = ui_kit::screen_overlay_node();
     auto overlay =
-        commands.spawn(root, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.02f, 0.07f, 0.55f)},
-                       ui::GlobalZIndex{10}, PauseOverlay{view.key},
+        commands.spawn(root, ui::BackgroundColor{ui_kit::held_match_dim()}, ui::GlobalZIndex{10},
+                       PauseOverlay{view.key},
                        dunavrel_engine::DespawnOnExit<common::AppState>{common::AppState::InMatch});
     overlay.with_children([&](ChildCommands& top) {
         ui::Node panel;

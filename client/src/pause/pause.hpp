@@ -1,5 +1,5 @@
 // The pause menu of every match: its state and pages, the press handling, the overlay and its
-// rows, the actions and setting steps, and the help topics of a match.
+// rows, the actions and setting steps.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +11,12 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "core/src/env.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 
 namespace dunavrel_client::pause {
-
-using tutorial::HelpTopic;
 
 // A resource: the page shown and its focused row.
 struct PauseState {
@@ -30,11 +26,6 @@ struct PauseState {
     bool in_settings = false;    // the settings page shows (over the other two)
     friend bool operator==(const PauseState&, const PauseState&) = default;
 };
-
-// A resource the tutorial inserts once it draws its help pages over a match. Until it does, the
-// how-to-play row opens no pages: open pages nobody draws would hold the pause menu's keys, pad
-// and pointer with nothing on screen to close them.
-struct TutorialPagesDrawn {};
 
 // On the overlay root: the key text it was built from.
 struct PauseOverlay {
@@ -67,16 +58,6 @@ inline constexpr uint8_t STEP_DOWN = 255;
 
 // The height in px of pip `i` (0 to 9) of a pip meter.
 [[nodiscard]] float pip_height(uint32_t i);
-
-// The help pages of a match, for the how-to-play row and the tutorial.
-[[nodiscard]] std::vector<HelpTopic> help_topics_for_match(const dunavrel_core::GameState& game,
-                                                           uint8_t input_kind);
-
-// Replaces the tutorial's pages with `topics` and opens them at the page `KOVARN_TUTORIAL_PAGE`
-// names (1-based, clamped; 1 when unset or malformed); closed when there are none.
-void tutorial_page_override(tutorial::Tutorial& tutorial, std::vector<HelpTopic> topics,
-                            uint8_t origin, float now_secs,
-                            const dunavrel_core::env::Environment& env);
 
 // The row's action on the page shown.
 void run_pause_action(dunavrel_engine::World& world, uint64_t row);

@@ -1,5 +1,5 @@
 // What the session reads and writes of other modules, in one place: the settings, the
-// environment, the local inputs, the camera's view, the tutorial's gate, and the modules not
+// environment, the local inputs, the camera's view, the tutorial's gates, and the modules not
 // built yet (campaign starts, test runs, the recorder, the map cache), one seam each.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "client/src/input/input.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -39,14 +38,14 @@ inline dunavrel_engine::Duration real_elapsed(const dunavrel_engine::World& worl
     return t != nullptr ? t->elapsed : dunavrel_engine::Duration{0};
 }
 
-// The tutorial's pages are open, or were closed this frame.
-inline bool tutorial_pages_open(const dunavrel_engine::World& world) {
-    const auto* t = world.get_resource<tutorial::Tutorial>();
-    return t != nullptr && t->open;
+// The tutorial's gates, through the seams it writes; both hold without it.
+inline bool tutorial_closed(const dunavrel_engine::World& world) {
+    const auto* seam = world.get_resource<TutorialClosed>();
+    return seam == nullptr || seam->run == nullptr || seam->run(world);
 }
-inline bool tutorial_blocks_pause(const dunavrel_engine::World& world) {
-    const auto* t = world.get_resource<tutorial::Tutorial>();
-    return t != nullptr && (t->open || t->just_closed);
+inline bool tutorial_idle(const dunavrel_engine::World& world) {
+    const auto* seam = world.get_resource<TutorialIdle>();
+    return seam == nullptr || seam->run == nullptr || seam->run(world);
 }
 
 // A fresh view of that size (the battle-royale one fitted exactly to its cells) and a

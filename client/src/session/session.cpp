@@ -40,7 +40,7 @@ bool local_match_running(SystemCtx& ctx) {
 }
 
 bool tutorial_allows_pause(SystemCtx& ctx) {
-    return !inputs::tutorial_blocks_pause(ctx.world());
+    return inputs::tutorial_idle(ctx.world());
 }
 
 void step_local_match(SystemCtx& ctx) {
@@ -74,7 +74,7 @@ void update_interp_alpha(SystemCtx& ctx) {
     const Match* match = world.get_resource<Match>();
     if (match != nullptr && match->online) return;
     float alpha = 1.0f;
-    if (match != nullptr && !match->game.paused && !inputs::tutorial_pages_open(world)) {
+    if (match != nullptr && !match->game.paused && inputs::tutorial_closed(world)) {
         const auto& fixed = world.resource<dunavrel_engine::FixedTime>();
         alpha =
             dunavrel_engine::secs_f32(fixed.overstep) / dunavrel_engine::secs_f32(fixed.timestep);
@@ -131,6 +131,8 @@ void plugin(dunavrel_engine::App& app) {
     common::declare_seam<RestartTestRun>(app, "session");
     common::declare_seam<RecordInputs>(app, "session");
     common::declare_seam<MarkCachedMapPlayed>(app, "session");
+    common::declare_seam<TutorialClosed>(app, "session");
+    common::declare_seam<TutorialIdle>(app, "session");
     app.add_systems(engine::PreUpdate,
                     system<&write_match_halted>().before<&input::update_menu_nav>());
     app.insert_resource(setup_from_settings(inputs::settings_of(app.world())));

@@ -102,6 +102,15 @@ bool local_match_running(dunavrel_engine::SystemCtx& ctx);
 // No tutorial, or neither its pages open nor just closed: the local step and both pause presses.
 bool tutorial_allows_pause(dunavrel_engine::SystemCtx& ctx);
 
+// Seams the tutorial writes: whether its pages are closed, and whether they are neither open nor
+// closed this frame. Both hold while no tutorial answers.
+struct TutorialClosed {
+    bool (*run)(const dunavrel_engine::World&) = nullptr;
+};
+struct TutorialIdle {
+    bool (*run)(const dunavrel_engine::World&) = nullptr;
+};
+
 // On entering `AppState::InMatch`: builds the local match unless an online match or a campaign
 // level is already there.
 void create_local_match(dunavrel_engine::SystemCtx& ctx);

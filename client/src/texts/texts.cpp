@@ -16,6 +16,7 @@
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
+#include "client/src/texts/tutorial_rows.hpp"
 #include "core/src/check.hpp"
 #include "core/src/game.hpp"
 
@@ -59,6 +60,10 @@ std::string_view shop_text(Language lang, ShopText key) {
 
 std::string_view results_text(Language lang, ResultsText key) {
     return row_text(RESULTS_ROWS, lang, key);
+}
+
+std::string_view tutorial_text(Language lang, TutorialText key) {
+    return row_text(TUTORIAL_ROWS, lang, key);
 }
 
 std::string_view campaign_text(Language lang, uint8_t index) {

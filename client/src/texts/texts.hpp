@@ -20,6 +20,7 @@
 #include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/setup_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
+#include "client/src/texts/tutorial_keys.hpp"
 #include "core/src/kinds.hpp"
 #include "core/src/match_setup.hpp"
 
@@ -44,6 +45,8 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
 [[nodiscard]] std::string_view results_text(Language lang, ResultsText key);
 [[nodiscard]] std::string_view setup_text(Language lang, SetupText key);
+// The tutorial's page words; the templates among them hold one "{}".
+[[nodiscard]] std::string_view tutorial_text(Language lang, TutorialText key);
 
 // The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as
 // classic), its two lines split by a newline (modes 0-5) and a built-in arena's play.

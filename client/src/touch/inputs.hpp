@@ -47,8 +47,7 @@ inline bool pause_menu_open(const dunavrel_engine::World& world) {
 }
 
 inline bool tutorial_page_open(const dunavrel_engine::World& world) {
-    const auto* tutorial = world.get_resource<tutorial::Tutorial>();
-    return tutorial != nullptr && tutorial->open;
+    return !tutorial::tutorial_closed(world.get_resource<tutorial::Tutorial>());
 }
 
 // The view's cells and whether the canvas fits them exactly; the standard arena without a view.

@@ -51,6 +51,20 @@ ui::Text message_text(std::string content, const LinearColor& colour, float size
 
 }  // namespace
 
+ui::Node screen_overlay_node() {
+    ui::Node root;
+    root.width = ui::Val::percent(100.0f);
+    root.height = ui::Val::percent(100.0f);
+    root.position_type = ui::PositionType::Absolute;
+    root.justify_content = ui::JustifyContent::Center;
+    root.align_items = ui::AlignItems::Center;
+    return root;
+}
+
+LinearColor held_match_dim() {
+    return LinearColor::srgb(0.04f, 0.02f, 0.07f, 0.55f);
+}
+
 dunavrel_engine::EntityCommands spawn_frame_panel(ChildCommands& parent,
                                                   std::optional<PanelRect> rect, bool highlighted,
                                                   bool column) {

@@ -121,6 +121,11 @@ struct MessageRect {
     float height = 0.0f;
 };
 
+// An overlay over the whole screen that centres what it holds, and the dim it lays over a held
+// match (the pause menu's and the tutorial's).
+[[nodiscard]] dunavrel_engine::ui::Node screen_overlay_node();
+[[nodiscard]] LinearColor held_match_dim();
+
 // A panel's place: its minimum and maximum corners.
 struct PanelRect {
     float min_x = 0.0f, min_y = 0.0f, max_x = 0.0f, max_y = 0.0f;

@@ -126,9 +126,11 @@ TEST(PauseOverlayGl, HowToPlayByThePointerGivesTheMenuBack) {
         click(1);
         EXPECT_TRUE(game.paused);
         EXPECT_EQ(driver.world().resource<PauseState>().selected, 1u) << "the click took";
-        const auto* pages = driver.world().get_resource<tutorial::Tutorial>();
-        EXPECT_TRUE(pages == nullptr || !pages->open);
+        const auto& pages = driver.world().resource<tutorial::Tutorial>();
+        EXPECT_TRUE(pages.open && pages.from_pause) << "how to play shows the pages";
         driver.tap(KeyCode::Backspace);
+        EXPECT_FALSE(pages.open) << "back closes the pages";
+        EXPECT_TRUE(game.paused);
         click(0);
         EXPECT_FALSE(game.paused);
         const uint32_t steps = game.steps;

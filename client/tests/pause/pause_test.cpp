@@ -1,5 +1,5 @@
 // The pause menu: presses, navigation, the rows' actions and setting steps, the overlay's
-// rebuilds, portraits, pips, the help topics and the tutorial page switch.
+// rebuilds, portraits, pips and the how-to-play row.
 #include <gtest/gtest.h>
 
 #include "client/src/assets/assets.hpp"
@@ -208,53 +208,43 @@ TEST(PauseActions, ThePagesLeadWhereTheirRowsSay) {
     run_pause_action(rig.driver.world(), 5);
     EXPECT_EQ(rig.state(), (PauseState{2, false, false, false}));
     run_pause_action(rig.driver.world(), 1);
-    EXPECT_FALSE(rig.driver.world().contains_resource<tutorial::Tutorial>())
-        << "no pages open while nothing draws them";
-    rig.driver.world().insert_resource(TutorialPagesDrawn{});
-    run_pause_action(rig.driver.world(), 1);
     const auto& tutorial = rig.driver.world().resource<tutorial::Tutorial>();
     EXPECT_TRUE(tutorial.open);
-    EXPECT_EQ(tutorial.origin, 1);
+    EXPECT_TRUE(tutorial.from_pause);
+    tutorial::close_tutorial(rig.driver.world());
     run_pause_action(rig.driver.world(), 0);
     EXPECT_FALSE(rig.game().paused);
 }
 
-// Pause, how to play, back, resume, by keys alone; with and without pages drawn (which the
-// tutorial closes), and with the page switch set.
+// Pause, how to play, back, resume, by keys alone; the help pages, which a pause press closes,
+// give the menu back, on the first page or on the one the page switch names.
 TEST(PauseActions, HowToPlayAlwaysGivesTheMenuBack) {
     struct Case {
         const char* name;
-        bool pages_drawn;
         std::map<std::string, std::string> env;
+        uint64_t page;
     };
     const Case cases[] = {
-        {"no pages drawn", false, {}},
-        {"no pages drawn, page switch 2", false, {{"KOVARN_TUTORIAL_PAGE", "2"}}},
-        {"pages drawn and closed", true, {{"KOVARN_TUTORIAL_PAGE", "2"}}},
+        {"first page", {}, 0},
+        {"page switch 2", {{"KOVARN_TUTORIAL_PAGE", "2"}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(core::Mode::Classic, c.env);
-        if (c.pages_drawn) rig.driver.world().insert_resource(TutorialPagesDrawn{});
         rig.driver.tap(KeyCode::Escape);
         ASSERT_TRUE(rig.game().paused);
         rig.driver.tap(KeyCode::ArrowDown);
         rig.driver.tap(KeyCode::Enter);
-        if (c.pages_drawn) {
-            auto& tutorial = rig.driver.world().resource_mut<tutorial::Tutorial>().bypass();
+        {
+            const auto& tutorial = rig.driver.world().resource<tutorial::Tutorial>();
             ASSERT_TRUE(tutorial.open);
-            EXPECT_EQ(tutorial.page, 1u);
-            rig.driver.tap(KeyCode::ArrowDown);
-            EXPECT_EQ(rig.state().selected, 1u) << "the open pages hold the keys";
-            // The tutorial closes its pages and clears its flag the frame after.
-            tutorial.open = false;
-            tutorial.just_closed = true;
-            rig.driver.frame();
-            rig.driver.world().resource_mut<tutorial::Tutorial>()->just_closed = false;
-        } else {
-            const auto* tutorial = rig.driver.world().get_resource<tutorial::Tutorial>();
-            EXPECT_TRUE(tutorial == nullptr || !tutorial->open);
+            EXPECT_EQ(tutorial.page, c.page);
         }
+        rig.driver.tap(KeyCode::ArrowUp);
+        EXPECT_EQ(rig.state().selected, 1u) << "the open pages hold the keys";
+        rig.driver.tap(KeyCode::Escape);
+        EXPECT_FALSE(rig.driver.world().resource<tutorial::Tutorial>().open);
+        EXPECT_TRUE(rig.game().paused) << "the press that closed the pages left the menu";
         EXPECT_EQ(rig.roots(), 1u);
         rig.driver.tap(KeyCode::Backspace);
         EXPECT_TRUE(rig.game().paused) << "back keeps the menu";
@@ -391,61 +381,6 @@ TEST(Portrait, ByOutfitElseByColour) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(portrait_sprite(c.outfit, *c.game, c.player), c.want) << c.name;
-}
-
-TEST(HelpTopics, ModeControlsAndArenaFeatures) {
-    core::GameState game;
-    game.mode = core::Mode::Paint;
-    game.arena = core::ArenaIndex::Galeria;
-    game.module = core::NO_MODULE;
-    EXPECT_EQ(help_topics_for_match(game, 2), (std::vector<HelpTopic>{{3, 0}, {5, 2}}));
-    game.arena = static_cast<core::ArenaIndex>(4);
-    EXPECT_EQ(help_topics_for_match(game, 0), (std::vector<HelpTopic>{{3, 0}, {5, 0}, {9, 4}}));
-    game.mode = core::Mode::BattleRoyale;
-    EXPECT_EQ(help_topics_for_match(game, 1), (std::vector<HelpTopic>{{4, 0}, {5, 1}}));
-}
-
-TEST(HelpTopics, ACatalogueLevelShowsItsObjectiveFirst) {
-    const auto run =
-        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
-    const auto level =
-        core::start_campaign_level(core::program_campaign(), run, "falso-coracao", 1, 0, 1);
-    ASSERT_TRUE(level);
-    // The final boss: objective kind 3, the boss fight's page.
-    EXPECT_EQ(help_topics_for_match(*level, 1), (std::vector<HelpTopic>{{6, 8}, {7, 0}, {5, 1}}));
-}
-
-TEST(TutorialPageOverride, OpensTheNamedPageClamped) {
-    const std::vector<HelpTopic> two = {{1, 0}, {5, 0}};
-    struct Case {
-        const char* name;
-        std::optional<std::string> value;
-        std::vector<HelpTopic> topics;
-        uint64_t page;
-        bool open;
-    };
-    const Case cases[] = {
-        {"unset", std::nullopt, two, 0, true},
-        {"3 of two", "3", two, 1, true},
-        {"0", "0", two, 0, true},
-        {"1", "1", two, 0, true},
-        {"+2", "+2", two, 1, true},
-        {"malformed", "2a", two, 0, true},
-        {"an overflow", "99999999999999999999", two, 0, true},
-        {"no topics", "3", {}, 0, false},
-    };
-    for (const Case& c : cases) {
-        std::map<std::string, std::string> vars;
-        if (c.value) vars["KOVARN_TUTORIAL_PAGE"] = *c.value;
-        tutorial::Tutorial t;
-        t.topics = {{9, 9}, {9, 9}, {9, 9}};
-        tutorial_page_override(t, c.topics, 1, 2.5f, core::env::Environment::from_table(vars));
-        EXPECT_EQ(t.page, c.page) << c.name;
-        EXPECT_EQ(t.open, c.open) << c.name;
-        EXPECT_EQ(t.topics, c.topics) << c.name;
-        EXPECT_EQ(t.opened_at, 2.5f);
-        EXPECT_TRUE(t.rebuild);
-    }
 }
 
 TEST(OverlayKey, HoldsThePageLanguageAndSettingsButNotTheFocus) {

@@ -5,7 +5,6 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
@@ -228,15 +227,16 @@ TEST(InterpAlpha, FollowsTheFixedClockUnlessHeld) {
     EXPECT_EQ(driver.world().resource<Interp>().alpha, 1.0f);
 
     driver.world().resource_mut<Match>()->game.paused = false;
-    tutorial::Tutorial open;
-    open.open = true;
-    driver.world().insert_resource(open);
+    // The tutorial's pages open: neither closed nor idle.
+    driver.world().insert_resource(TutorialClosed{[](const engine::World&) { return false; }});
+    driver.world().insert_resource(TutorialIdle{[](const engine::World&) { return false; }});
     const uint32_t steps = driver.match()->game.steps;
     driver.frames(3);
     EXPECT_EQ(driver.world().resource<Interp>().alpha, 1.0f);
     EXPECT_EQ(driver.match()->game.steps, steps) << "the tutorial's pages hold the step";
 
-    driver.world().remove_resource<tutorial::Tutorial>();
+    driver.world().remove_resource<TutorialClosed>();
+    driver.world().remove_resource<TutorialIdle>();
     driver.world().resource_mut<Match>()->online = OnlineSeat{};
     driver.world().resource_mut<Interp>()->alpha = 0.25f;
     driver.frame();

@@ -19,6 +19,7 @@
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/tutorial/tutorial.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -36,7 +37,8 @@ struct DriverOptions {
     // Switches of the run; the driver adds a private configuration folder and `KOVARN_TUTORIAL`
     // off unless given.
     std::map<std::string, std::string> env;
-    // The game's app with its window; otherwise headless (settings, input, session and pause).
+    // The game's app with its window; otherwise headless (settings, input, session, tutorial and
+    // pause).
     bool window = false;
     // The local match setup to play, in place of the one the settings give.
     std::optional<session::MatchSetup> setup;
@@ -67,7 +69,8 @@ class MatchDriver {
             app.init_state(common::AppState::Menu);
             app.insert_resource(common::env::SharedEnv{env});
             app.insert_resource(common::env::tutorial_switches(env));
-            app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &pause::plugin>();
+            app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &tutorial::plugin,
+                            &pause::plugin>();
         }
         if (options.setup) app.insert_resource(*options.setup);
     }

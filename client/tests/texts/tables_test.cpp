@@ -26,6 +26,7 @@
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/texts/tutorial_rows.hpp"
 
 namespace dunavrel_client::texts {
 namespace {
@@ -41,7 +42,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 30> TABLES = {{
+const std::array<Table, 31> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -72,10 +73,11 @@ const std::array<Table, 30> TABLES = {{
     {"boss rank", BOSS_RANK_ROWS},
     {"boss tagline", BOSS_TAGLINE_ROWS},
     {"crew race", CREW_RACE_ROWS},
+    {"tutorial", TUTORIAL_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 29> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 30> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -83,7 +85,7 @@ TEST(TextTables, RowCounts) {
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
-        {"feed own", 6},
+        {"feed own", 6}, {"tutorial", 72},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -399,6 +401,9 @@ TEST(TextTables, EveryRowPassesTheLint) {
     }};
     // The suspension's row, which the account screens word with its date.
     const std::pair<std::string_view, std::size_t> empty_row = {"server error", SUSPENSION_ERROR};
+    // The glove's note counts its taps as a digit in Portuguese and as a word elsewhere.
+    const std::pair<std::string_view, std::size_t> worded_number = {
+        "tutorial", static_cast<std::size_t>(TutorialText::Glove)};
     for (const Table& table : TABLES) {
         for (std::size_t key = 0; key < table.rows.size(); ++key) {
             const TextRow& row = table.rows[key];
@@ -432,7 +437,9 @@ TEST(TextTables, EveryRowPassesTheLint) {
                 EXPECT_EQ(count_of(text, "Enter:"), count_of(en, "Enter:"));
                 EXPECT_EQ(count_of(text, "Esc:"), count_of(en, "Esc:"));
                 EXPECT_EQ(count_of(text, "Dunavrel"), count_of(en, "Dunavrel"));
-                EXPECT_EQ(numbers(text), numbers(en));
+                if (std::pair{table.name, key} != worded_number) {
+                    EXPECT_EQ(numbers(text), numbers(en));
+                }
                 if (LANGUAGES[lang] == Language::Es) {
                     EXPECT_EQ(count_of(text, "¡"), count_of(text, "!"));
                     EXPECT_EQ(count_of(text, "¿"), count_of(text, "?"));

@@ -17,9 +17,9 @@ const std::shared_ptr<spdlog::logger>& log() {
 
 std::string label_name(ScheduleLabel label) {
     static constexpr const char* NAMES[] = {
-        "PreStartup",     "Startup",     "PostStartup",     "First",  "PreUpdate",
-        "FixedPreUpdate", "FixedUpdate", "FixedPostUpdate", "Update", "PostUpdate",
-        "Last",           "OnEnter",     "OnExit"};
+        "PreStartup",     "Startup",        "PostStartup", "First",           "PreUpdate",
+        "PostTransition", "FixedPreUpdate", "FixedUpdate", "FixedPostUpdate", "Update",
+        "PostUpdate",     "Last",           "OnEnter",     "OnExit"};
     std::string name = NAMES[static_cast<size_t>(label.kind)];
     if (label.kind == ScheduleKind::OnEnter || label.kind == ScheduleKind::OnExit)
         name += fmt::format("(state {} = {})", label.state_type, label.state_value);
@@ -86,6 +86,7 @@ void App::update() {
     // On the first frame the initial enter was the transition: at most one per frame.
     if (!first_frame)
         for (const StateDriver& d : states_) d.transition(*this);
+    run_schedule(PostTransition);
     run_fixed_loop();
     run_schedule(Update);
     run_schedule(PostUpdate);

@@ -19,6 +19,7 @@ enum class ScheduleKind : uint8_t {
     PostStartup,
     First,
     PreUpdate,
+    PostTransition,
     FixedPreUpdate,
     FixedUpdate,
     FixedPostUpdate,
@@ -42,6 +43,9 @@ inline constexpr ScheduleLabel Startup{ScheduleKind::Startup};
 inline constexpr ScheduleLabel PostStartup{ScheduleKind::PostStartup};
 inline constexpr ScheduleLabel First{ScheduleKind::First};
 inline constexpr ScheduleLabel PreUpdate{ScheduleKind::PreUpdate};
+// Every frame after the state transitions and before the fixed loop, so a state entered this
+// frame is seen before its first fixed step.
+inline constexpr ScheduleLabel PostTransition{ScheduleKind::PostTransition};
 inline constexpr ScheduleLabel FixedPreUpdate{ScheduleKind::FixedPreUpdate};
 inline constexpr ScheduleLabel FixedUpdate{ScheduleKind::FixedUpdate};
 inline constexpr ScheduleLabel FixedPostUpdate{ScheduleKind::FixedPostUpdate};

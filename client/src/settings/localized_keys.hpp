@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "client/src/menu/inputs.hpp"
+#include "client/src/settings/inputs.hpp"
 #include "engine/src/input/key_code.hpp"
 
-namespace dunavrel_client::menu {
+namespace dunavrel_client::settings {
 
 struct LocalizedKey {
     dunavrel_engine::input::KeyCode key;
@@ -28,4 +28,4 @@ inline constexpr auto LOCALIZED_KEYS = std::to_array<LocalizedKey>({
     {dunavrel_engine::input::KeyCode::ArrowUp, texts::KeyNameText::ArrowUp},
 });
 
-}  // namespace dunavrel_client::menu
+}  // namespace dunavrel_client::settings
