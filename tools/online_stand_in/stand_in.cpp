@@ -24,6 +24,7 @@
 
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/wire/reader.hpp"
+#include "protocol/tests/support/message_encoder.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -259,6 +260,10 @@ std::vector<uint8_t> masked_frame(const std::vector<uint8_t>& payload) {
 }
 
 }  // namespace
+
+Step server_message(const dunavrel_protocol::ServerMsg& msg) {
+    return Step(Step::Kind::Frame, dunavrel_protocol::testing::server_frame(msg));
+}
 
 std::optional<ClientMsg> decode_client_frame(const std::vector<uint8_t>& bytes) {
     dunavrel_protocol::WireReader r(bytes);

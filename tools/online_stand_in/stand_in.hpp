@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/messages/server_msg.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -41,6 +42,9 @@ struct Step {
     std::vector<uint8_t> bytes;
     std::optional<uint16_t> code;
 };
+
+// A binary message of one server message, as the protocol's test encoder writes it.
+[[nodiscard]] Step server_message(const dunavrel_protocol::ServerMsg& msg);
 
 struct Options {
     bool tls = false;

@@ -35,6 +35,13 @@ inline bool wait_connected(ServerLink& link) {
     return events.size() == 1 && std::holds_alternative<WorkerEvent::Connected>(events[0].value);
 }
 
+// Starts a link to `address` and waits for its worker's `Connected`.
+inline bool start_connected(Net& net, const std::string& address) {
+    net.server_url = address;
+    start_server_link(net, LINK_CONNECTING);
+    return net.link && wait_connected(*net.link);
+}
+
 inline size_t worker_threads() {
     size_t count = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {

@@ -8,6 +8,7 @@
 #include "client/src/net/net.hpp"
 #include "client/tests/net/link_support.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "protocol/tests/support/message_samples.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::net {
@@ -74,14 +75,14 @@ TEST(ServerLink, OpensOverTlsWithTheTrustStore) {
     options.tls = true;
     StandIn stand_in(options);
     Net net = net_for(stand_in.game_address(), stand_in.certificate_file().string());
-    start_server_link(net, LINK_CONNECTING);
-    ASSERT_TRUE(net.link);
-    EXPECT_TRUE(wait_connected(*net.link));
+    EXPECT_TRUE(testing::start_connected(net, stand_in.game_address()));
     close_server_link(net);
 }
 
 TEST(ServerLink, ServerFramesTheGameNeverSees) {
-    const std::vector<uint8_t> marker{7, 7, 7};
+    const Step welcome = dunavrel_stand_in::server_message(
+        dunavrel_protocol::testing::sample_server_msgs().front().msg);
+    const std::vector<uint8_t> marker = welcome.bytes;
     const std::vector<uint8_t> big(300 * 1024, 1);
     const struct {
         std::string name;
@@ -108,9 +109,7 @@ TEST(ServerLink, ServerFramesTheGameNeverSees) {
         options.script = c.script;
         StandIn stand_in(options);
         Net net = net_for(stand_in.game_address());
-        start_server_link(net, LINK_CONNECTING);
-        ASSERT_TRUE(net.link);
-        ASSERT_TRUE(wait_connected(*net.link)) << c.name;
+        ASSERT_TRUE(testing::start_connected(net, stand_in.game_address())) << c.name;
         if (c.frames == 0) {
             const auto events = events_until_closed(*net.link);
             ASSERT_FALSE(events.empty()) << c.name;
@@ -134,9 +133,7 @@ TEST(ServerLink, ServerFramesTheGameNeverSees) {
 TEST(ServerLink, ReplacingSendsTheOldCloseAndHidesItsClosed) {
     StandIn stand_in({});
     Net net = net_for(stand_in.game_address());
-    start_server_link(net, LINK_CONNECTING);
-    ASSERT_TRUE(net.link);
-    ASSERT_TRUE(wait_connected(*net.link));
+    ASSERT_TRUE(testing::start_connected(net, stand_in.game_address()));
     start_server_link(net, LINK_CONNECTING);
     ASSERT_TRUE(net.link);
     ASSERT_TRUE(stand_in.wait_for([](const auto& records) {

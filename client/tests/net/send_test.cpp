@@ -54,10 +54,7 @@ std::vector<ClientMsg> every_kind() {
 TEST(SendToServer, EveryKindArrivesAsSent) {
     StandIn stand_in({});
     Net net;
-    net.server_url = stand_in.game_address();
-    start_server_link(net, LINK_CONNECTING);
-    ASSERT_TRUE(net.link);
-    ASSERT_TRUE(testing::wait_connected(*net.link));
+    ASSERT_TRUE(testing::start_connected(net, stand_in.game_address()));
     net.link_state = LINK_OPEN;
     net.link_up = true;
     const auto sent = every_kind();
@@ -81,10 +78,7 @@ TEST(SendToServer, EveryKindArrivesAsSent) {
 TEST(SendToServer, QueuesWhileConnectingAndCloseEmptiesTheQueue) {
     StandIn stand_in({});
     Net net;
-    net.server_url = stand_in.game_address();
-    start_server_link(net, LINK_CONNECTING);
-    ASSERT_TRUE(net.link);
-    ASSERT_TRUE(testing::wait_connected(*net.link));
+    ASSERT_TRUE(testing::start_connected(net, stand_in.game_address()));
     send_to_server(net, {M::SetReady{true}});
     send_to_server(net, {M::Input{1, 2}});
     send_to_server(net, {M::KeepAlive{5}});
