@@ -48,7 +48,9 @@ void net_worker_main(ws_link::Request request, ws_link::Options options, Receive
         ws_link::Connection connection;
         if (auto opened = connection.open(request, options); !opened) {
             failure = opened.error();
-        } else if (events.send(WorkerEvent{WorkerEvent::Connected{}})) {
+        } else {
+            // A game that has already let go still gets its Close frame from the loop.
+            (void)events.send(WorkerEvent{WorkerEvent::Connected{}});
             failure = transport_loop(connection, frames, events);
         }
     }
