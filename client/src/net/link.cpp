@@ -1,0 +1,123 @@
+// Starting, replacing, closing and losing the game-server link, and the send path.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "client/src/net/inputs.hpp"
+#include "client/src/net/net.hpp"
+
+namespace dunavrel_client::net {
+
+namespace {
+
+// What a closed link leaves of the rules: the configuration, the account and the catalogue
+// data stay, the session goes.
+void clear_session(dunavrel_protocol::LinkState& rules) {
+    rules.phase = dunavrel_protocol::LinkPhase::Down;
+    rules.resuming = false;
+    rules.resume_key.reset();
+    rules.room.reset();
+    rules.queue.reset();
+    rules.campaign.reset();
+    rules.match_running = false;
+    rules.match_player = 0;
+    rules.match_detail.reset();
+    rules.ping_samples.clear();
+    rules.close_reason.reset();
+    rules.waiting.clear();
+}
+
+}  // namespace
+
+std::vector<ClientMsg>& pending(Net& net) {
+    return net.rules.waiting;
+}
+
+std::optional<uint32_t> ping_ms(const Net& net) {
+    return dunavrel_protocol::link_ping_ms(net.rules);
+}
+
+ws_link::Options server_link_options(const Net& net) {
+    ws_link::Options options;
+    options.limits.message_cap = SERVER_MESSAGE_CAP;
+    options.limits.frame_kind = ws_link::FrameKind::Binary;
+    options.trust_file = net.trust_file;
+    return options;
+}
+
+void start_server_link(Net& net, uint8_t state) {
+    net.link_state = state;
+    net.link_up = false;
+    const auto failed = [&](const std::string& text) {
+        net_log()->warn("não abriu a conexão com {}: {}", ws_link::address_for_log(net.server_url),
+                        text);
+        net.link.reset();
+    };
+    auto request = ws_link::request_for(net.server_url);
+    if (!request) return failed(request.error());
+    auto [frames_out, frames_in] = make_channel<Frame>();
+    auto [events_out, events_in] = make_channel<WorkerEvent>();
+    // The thread body owns its ends; a start that fails drops them with it.
+    auto body = std::make_shared<std::pair<Receiver<Frame>, Sender<WorkerEvent>>>(
+        std::move(frames_in), std::move(events_out));
+    const auto started = ws_link::spawn_detached(
+        WORKER_THREAD, WORKER_STACK_BYTES,
+        [request = std::move(*request), options = server_link_options(net), body]() mutable {
+            net_worker_main(std::move(request), std::move(options), std::move(body->first),
+                            std::move(body->second));
+        });
+    if (!started) return failed(started.error());
+    net.rules.address = net.server_url;
+    dunavrel_protocol::link_connecting(net.rules);
+    net.link.emplace(ServerLink{std::move(frames_out), std::move(events_in), 255});
+}
+
+void close_server_link(Net& net) {
+    net.link.reset();
+    net.link_state = LINK_IDLE;
+    net.link_up = false;
+    clear_session(net.rules);
+    net.matched_mode = 255;
+}
+
+uint32_t retry_jitter_ms(int64_t wall_ns) {
+    if (wall_ns < 0) return 0;
+    const double sub_second = static_cast<double>(wall_ns % 1'000'000'000);
+    const double ms = std::floor(sub_second / 1'000'000'000.0 * 4000.0);
+    return static_cast<uint32_t>(std::clamp(ms, 0.0, 3999.0));
+}
+
+void lose_server_link(Net& net, DisconnectReason reason, std::vector<NetEvent>& events) {
+    const bool keeper_without_room = !net.rules.room && net.keep_open;
+    const uint8_t close_code = net.link ? net.link->close_code : 255;
+    close_server_link(net);
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    const auto wall_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count();
+    net.retry_at = net.now + RETRY_SECS + retry_jitter_ms(wall_ns) / 1000.0;
+    if (reason.kind == DisconnectKind::Closed && close_code == 3) net.no_auto_reconnect = true;
+    if (keeper_without_room) return;
+    net.last_error = reason;
+    events.push_back(NetEvent{NetEvent::Ended{reason}});
+}
+
+void encode_client_message(std::optional<ServerLink>& link, const ClientMsg& msg) {
+    if (!link) return;
+    // A worker that has gone drops the frame; the pump hears of it from `Closed`.
+    (void)link->to_worker.send(dunavrel_protocol::encode_client_message(msg));
+}
+
+void send_to_server(Net& net, ClientMsg msg) {
+    // The rules send at once only in session: the phase follows `link_up` here.
+    using dunavrel_protocol::LinkPhase;
+    if (net.link_up && net.link)
+        net.rules.phase = LinkPhase::InSession;
+    else if (net.rules.phase == LinkPhase::InSession)
+        net.rules.phase = LinkPhase::Open;
+    dunavrel_protocol::LinkOutput out;
+    dunavrel_protocol::send_to_server(net.rules, std::move(msg), out);
+    for (auto& frame : out.send) {
+        if (net.link) (void)net.link->to_worker.send(std::move(frame));
+    }
+}
+
+}  // namespace dunavrel_client::net

@@ -1,0 +1,96 @@
+// The one WebSocket client of the program, for the game link and the relays alike: each
+// resolved address tried in turn, TCP_NODELAY, wss:// over OpenSSL with the server name sent
+// and the peer's certificate and host name always verified. One I/O context per connection,
+// driven by the thread that owns it; each link passes its own limits. No game types.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dunavrel_client::ws_link {
+
+// An address as typed, trimmed, with "ws://" before it when it has no scheme and "/ws" after
+// it when it has no path: the one form the game link, the relays and the API start from.
+[[nodiscard]] std::string normalize_server_address(std::string_view address);
+
+// What a connection opens, read from a normalized address by the protocol's address parser.
+struct Request {
+    std::string scheme;  // "ws" or "wss"
+    std::string host;    // empty for an address without a server
+    uint16_t port = 0;   // the explicit port, else 80 for ws and 443 for wss
+    std::string path;    // with its query
+    friend bool operator==(const Request&, const Request&) = default;
+};
+// The parser's error text when the address does not read; an address without a host gives a
+// request without one, which fails when it is opened.
+[[nodiscard]] std::expected<Request, std::string> request_for(std::string_view address);
+// The address for a log line: anything before an "@" of the authority left out.
+[[nodiscard]] std::string address_for_log(std::string_view address);
+
+enum class FrameKind : uint8_t { Binary = 0, Text };
+
+struct Limits {
+    size_t message_cap = 256 * 1024;                   // a larger incoming message ends the link
+    std::chrono::milliseconds connect_deadline{5000};  // each resolved address
+    std::chrono::milliseconds handshake_deadline{5000};
+    FrameKind frame_kind = FrameKind::Binary;  // of the messages sent
+};
+
+struct Options {
+    Limits limits;
+    // The certificate file that verifies wss:// servers; empty: the system's trust roots.
+    std::string trust_file;
+};
+
+// One resolved address.
+struct Endpoint {
+    std::string address;  // numeric
+    uint16_t port = 0;
+};
+
+enum class Got : uint8_t { Nothing = 0, Binary, Text, Closed };
+struct Message {
+    Got got = Got::Nothing;
+    std::vector<uint8_t> payload;
+};
+
+class Connection {
+  public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Resolves the request's host and opens the first address that answers; the failure's text.
+    [[nodiscard]] std::expected<void, std::string> open(const Request& request,
+                                                        const Options& options);
+    // The same over addresses already resolved, tried in order.
+    [[nodiscard]] std::expected<void, std::string> open_at(const Request& request,
+                                                           std::span<const Endpoint> endpoints,
+                                                           const Options& options);
+    // Sends one message of the limits' frame kind.
+    [[nodiscard]] std::expected<void, std::string> send(std::span<const uint8_t> payload);
+    // Waits at most `wait` for one message; pings are answered on the way.
+    [[nodiscard]] std::expected<Message, std::string> poll(std::chrono::milliseconds wait);
+    // Sends a Close frame without a status code and waits a little for the server's answer.
+    void close();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Starts a detached thread with its own name and stack size; the system's text on failure.
+[[nodiscard]] std::expected<void, std::string> spawn_detached(const std::string& name,
+                                                              size_t stack_bytes,
+                                                              std::function<void()> body);
+
+}  // namespace dunavrel_client::ws_link

@@ -1,0 +1,113 @@
+// A stand-in for the game's online services on one free 127.0.0.1 port: the game server's
+// WebSocket on "/ws", plain (ws, http) or over TLS (wss, https) with a certificate it makes for
+// itself at start. It decodes the client's frames by its own reader, records each message with
+// the time it came, and plays a script of server frames to each connection. Every loop is
+// bounded and every thread is joined when it stops.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/messages/server_msg.hpp"
+
+namespace dunavrel_stand_in {
+
+using Clock = std::chrono::steady_clock;
+
+// One thing the stand-in does to a connection, right after its handshake.
+struct Step {
+    enum class Kind : uint8_t {
+        Frame = 0,  // a binary message of `bytes`
+        Text,       // a text message of `bytes`
+        Ping,
+        Close,   // a Close frame, with `code` when it has one
+        Drop,    // the socket shut without a Close frame
+        Masked,  // a binary frame of `bytes` with the mask bit set, as no server sends
+        Wait,    // until the client's next message (bounded by the deadline)
+    };
+    Step(Kind k, std::vector<uint8_t> b = {}, std::optional<uint16_t> c = {})
+        : kind(k), bytes(std::move(b)), code(c) {}
+    Kind kind = Kind::Frame;
+    std::vector<uint8_t> bytes;
+    std::optional<uint16_t> code;
+};
+
+// A binary message of one server message, as the protocol's test encoder writes it.
+[[nodiscard]] Step server_message(const dunavrel_protocol::ServerMsg& msg);
+
+struct Options {
+    bool tls = false;
+    // The names and addresses the certificate is made for.
+    std::vector<std::string> certificate_names{"localhost", "127.0.0.1"};
+    std::vector<Step> script;
+    // Connections accepted over the stand-in's life; later ones are refused at once.
+    size_t max_connections = 1024;
+    // What any single wait of the stand-in lasts at most.
+    std::chrono::milliseconds deadline{5000};
+};
+
+struct Record {
+    enum class Kind : uint8_t {
+        Opened = 0,   // a WebSocket handshake on "/ws" done
+        Message,      // a client message that decoded
+        Undecodable,  // a client frame that did not
+        Pong,
+        Closed,   // the client's Close frame, with its code when it had one
+        Ended,    // the connection is over (after Closed, or without one)
+        Refused,  // a TLS or HTTP handshake that failed
+    };
+    explicit Record(Kind k = Kind::Opened, size_t on = 0) : kind(k), connection(on) {}
+    Kind kind = Kind::Opened;
+    size_t connection = 0;
+    std::optional<dunavrel_protocol::ClientMsg> msg;
+    std::optional<uint16_t> close_code;
+    std::vector<uint8_t> bytes;
+    Clock::time_point at{};
+};
+
+// The stand-in's own reader of the client messages, kind by kind.
+[[nodiscard]] std::optional<dunavrel_protocol::ClientMsg> decode_client_frame(
+    const std::vector<uint8_t>& bytes);
+
+// A port on 127.0.0.1 that nothing listens on.
+[[nodiscard]] uint16_t refusing_port();
+
+class StandIn {
+  public:
+    explicit StandIn(Options options);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    [[nodiscard]] uint16_t port() const;
+    // "ws://127.0.0.1:PORT/ws" or "wss://HOST:PORT/ws".
+    [[nodiscard]] std::string game_address(const std::string& host = "127.0.0.1") const;
+    // The certificate file that a client trusts (TLS only).
+    [[nodiscard]] std::filesystem::path certificate_file() const;
+
+    [[nodiscard]] std::vector<Record> records() const;
+    // Waits until `until` holds over the records, at most the deadline; whether it held.
+    bool wait_for(const std::function<bool(const std::vector<Record>&)>& until) const;
+    // Connections still being served.
+    [[nodiscard]] size_t live_connections() const;
+
+    // Stops accepting, ends every connection and joins every thread.
+    void stop();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dunavrel_stand_in
