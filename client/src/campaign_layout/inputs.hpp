@@ -18,7 +18,7 @@ inline constexpr uint64_t RAIL_FIRST = assets::TRACKS[0];
 inline constexpr uint64_t ROCK_WALLS[3] = {assets::BORDER_WALLS[0], assets::BORDER_WALLS[1],
                                            assets::BORDER_WALLS[2]};
 inline constexpr uint64_t SHADE_FIRST = assets::WALL_SHADOWS[0] - 1;  // shade v is FIRST + v
-inline constexpr uint64_t MINE_LAMP = assets::RAILS[2];
+inline constexpr uint64_t MINE_LAMP = assets::RAILS[0];
 inline constexpr uint64_t REGION_BLOCKS = assets::MAP_REGION_BLOCKS[0];
 inline constexpr uint64_t OVERLAY_FIRST = assets::MAP_OVERLAYS[0];
 
