@@ -77,6 +77,8 @@ void spawn_minimap_panel(engine::SystemCtx& ctx) {
     picture.sampler = render::Sampler::nearest();
     auto images = world.get_resource_mut<render::Assets<render::Image>>();
     if (!images) return;
+    // The old picture goes with the old nodes, despawned before anything is drawn.
+    if (const MiniMap* old = world.get_resource<MiniMap>()) images->remove(old->image);
     const render::Handle<render::Image> image = images->add(std::move(picture));
     commands.insert_resource(MiniMap{
         std::vector<uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
@@ -135,6 +137,9 @@ void reset_minimap(engine::SystemCtx& ctx) {
     auto noise = world.get_resource_mut<Noise>();
     if (!noise) return;
     noise->pings.clear();
+    if (const MiniMap* map = world.get_resource<MiniMap>())
+        if (auto images = world.get_resource_mut<render::Assets<render::Image>>())
+            images->remove(map->image);
     ctx.commands().remove_resource<MiniMap>();
 }
 

@@ -196,6 +196,11 @@ TEST_F(MinimapApp, ANewMatchStartsTheFogAndThePingsAgain) {
     step();
     EXPECT_EQ(world().resource<MiniMap>().width, 45);
     EXPECT_EQ(world().resource<MiniMap>().cells.size(), 45u * 45u);
+    EXPECT_EQ(world().resource<engine::render::Assets<engine::render::Image>>().size(), 1u)
+        << "the old pictures are gone";
+    world().resource_mut<engine::NextState<AppState>>()->set(AppState::Menu);
+    step();
+    EXPECT_EQ(world().resource<engine::render::Assets<engine::render::Image>>().size(), 0u);
 }
 
 }  // namespace
