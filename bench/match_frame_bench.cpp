@@ -2,8 +2,9 @@
 // of a four-player match (arena sprites, effects and the HUD) in a 1440 x 810 window under Xvfb
 // with Mesa's software GL; every boss fight stepped from its committed tape in the same window,
 // with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards, and the
-// same fights without a window (the game's own systems alone, goal 4 ms); and the session's
-// share of one step beside the core's.
+// same fights without a window (the game's own systems alone, goal 4 ms); the session's share
+// of one step beside the core's; and a 32-player battle royale in teams of four on the 63 x 63
+// arena with its HUD, world marks and minimap together (goal 2 ms).
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
@@ -20,23 +21,33 @@
 #include <vector>
 
 #include "client/src/app/app.hpp"
+#include "client/src/assets/assets.hpp"
+#include "client/src/br_hud/br_hud.hpp"
+#include "client/src/br_scenery/br_scenery.hpp"
+#include "client/src/br_world/br_world.hpp"
+#include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/minimap/minimap.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/data/campaign_keys.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/query.hpp"
+#include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
+#include "engine/src/input/key_code.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/render/sprite.hpp"
+#include "engine/src/ui/style.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
 namespace {
@@ -238,6 +249,99 @@ void BM_CoreStepAlone(benchmark::State& state) {
 
 }  // namespace
 
+// The battle royale's overlays in a headless app: the HUD's chain of nine, the six world-mark
+// systems and the five of the minimap over one frame of a 32-player match in teams of four on
+// the 63 x 63 arena, the viewed player's teammates about it (one downed, with its bars), a
+// kicked stick coming in past the view's edge, an explosion heard every half second and the
+// large map open every other second.
+void BM_RoyaleOverlaysFrame(benchmark::State& state) {
+    namespace core = dunavrel_core;
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+    app.init_state(client::common::AppState::Menu);
+    engine::World& w = app.world();
+    w.init_resource<engine::render::Assets<engine::render::Image>>();
+    w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
+    client::assets::start_game_assets(w);
+    w.insert_resource(client::settings::default_settings());
+    w.insert_resource(client::session::FrameEvents{});
+    w.insert_resource(client::camera::Spectate{});
+    app.add_plugins<&client::br_world::plugin, &client::br_hud::plugin, &client::minimap::plugin>();
+    app.update();
+
+    core::MatchSetup setup;
+    setup.mode = core::Mode::BattleRoyale;
+    setup.players = 32;
+    setup.bots = 31;
+    setup.rules.team_size = 4;
+    core::GameState game = core::new_game(setup, 42);
+    game.phase = core::MatchPhase::playing();
+    const auto& me = game.players[0];
+    std::vector<std::size_t> mates;
+    for (std::size_t i = 1; i < game.players.size(); ++i)
+        if (game.players[i].team == me.team) mates.push_back(i);
+    const int32_t offsets[][2] = {{2, 1}, {-3, 2}, {40, -3}};
+    for (std::size_t k = 0; k < mates.size() && k < 3; ++k) {
+        game.players[mates[k]].x = me.x + offsets[k][0] * 256;
+        game.players[mates[k]].y = me.y + offsets[k][1] * 256;
+    }
+    if (mates.size() > 1) {
+        game.players[mates[1]].down_cause = core::DeathCauseKind::Flame;
+        game.players[mates[1]].bleed_ticks = 700;
+        game.players[mates[1]].rescue_ticks = 40;
+        game.players[mates[1]].breath = 3000;
+    }
+    const int32_t col = core::cell_of(me.x), row = core::cell_of(me.y);
+    // The view of 30 x 15 cells about the viewed player.
+    const float x0 = static_cast<float>(std::max(0, col - 15) * 16);
+    const float y0 = static_cast<float>(std::max(0, row - 7) * 16);
+    w.insert_resource(client::camera::View{{}, {x0, y0}, {x0, y0}, 30, 15, true});
+    core::Dynamite stick;
+    stick.kind = core::DynamiteKind::Sliding;
+    stick.variant = 2;
+    stick.x = (static_cast<int32_t>(x0 / 16.0f) + 32) * 256 + 128;
+    stick.y = me.y;
+    game.dynamite.push_back(stick);
+    client::br_scenery::BrRegions regions;
+    client::br_scenery::build_br_regions(regions, game);
+    w.insert_resource(std::move(regions));
+    w.insert_resource(client::session::Match{std::move(game), {0}});
+    w.resource_mut<engine::NextState<client::common::AppState>>()->set(
+        client::common::AppState::InMatch);
+    w.spawn(engine::ui::Node{}, client::hud::HudFrame{});
+    app.update();
+    app.update();
+
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        auto match = w.resource_mut<client::session::Match>();
+        ++match->game.tick;
+        ++match->game.steps;
+        if (frame % 30 == 0) {
+            core::GameEvent blast;
+            blast.kind = core::EventKind::Explosion;
+            blast.x = col + static_cast<int32_t>(frame / 30 % 9) - 4;
+            blast.y = row + 3;
+            w.resource_mut<client::session::FrameEvents>()->events = {
+                blast, core::GameEvent::player_rescued(1, 2)};
+        }
+        auto keys = w.resource_mut<engine::input::ButtonInput<engine::input::KeyCode>>();
+        if (frame % 120 < 60)
+            keys->press(engine::input::KeyCode::Tab);
+        else
+            keys->release(engine::input::KeyCode::Tab);
+        engine::update_by(app, std::chrono::microseconds(16'667));
+        w.resource_mut<client::session::FrameEvents>()->events.clear();
+        ++frame;
+    }
+    std::size_t marks = 0;
+    w.query<const client::br_world::AllyMark>().each(
+        [&](const client::br_world::AllyMark&) { ++marks; });
+    state.counters["ally_marks"] = static_cast<double>(marks);
+    state.counters["pings"] =
+        static_cast<double>(w.resource<client::minimap::Noise>().pings.size());
+}
+
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
@@ -249,3 +353,4 @@ BENCHMARK(BM_BossFightSystems)
     ->MinTime(1.0);
 BENCHMARK(BM_SessionFrameOneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoyaleOverlaysFrame)->Unit(benchmark::kMicrosecond);

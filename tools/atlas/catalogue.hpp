@@ -86,6 +86,8 @@ enum class Kind : uint8_t {
     RespawnMarker,  // the ring where a dead miner comes back, two blink frames (tinted)
     DigCrack,       // cracks spreading over a block being dug, three stages
     WarnTile,       // the canary's warning over a threatened cell (tinted)
+    EdgeArrow,      // the battle royale's warning of dynamite coming in, pointing toward +x
+    YouMarker,      // the battle royale's mark over the local player's miner
     Spark,          // a round spark (116) or a streak (118)
     Droplet,        // a water drop
     Chip,           // three rock chips, then two timber splinters

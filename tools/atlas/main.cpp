@@ -162,6 +162,7 @@ std::string census_family(uint32_t index, uint32_t page) {
     if (kind == Kind::Support) return "timber supports";
     if (const std::string scenery = scenery_family(index); !scenery.empty()) return scenery;
     if (kind == Kind::HudIcon) return "campaign hud icons";
+    if (kind == Kind::EdgeArrow || kind == Kind::YouMarker) return "battle royale markers";
     if (kind == Kind::RaceExtra) return "crew card portraits";
     if (kind == Kind::Enemy) return "creature pages, unnamed";
     return "";

@@ -1,5 +1,6 @@
 // The arena's small markers: the dust that sifts down over a coming gold drop, the respawn ring,
-// the cracks of a block being dug and the canary's warning plate.
+// the cracks of a block being dug, the canary's warning plate, and the battle royale's edge arrow
+// toward incoming dynamite and its mark over the player's own miner.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -143,6 +144,38 @@ void warn_tile(Canvas& c) {
         for (const int y : {1, h - 2}) c.set(x, y, Rgba{0, 0, 0, 0});
 }
 
+// A fat arrow pointing right, fiery orange with a pale core, a dark rim and a lit top edge, so
+// that it reads over any floor and through the blink.
+void edge_arrow(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int cy = h / 2;
+    constexpr Rgba HOT{0xff, 0x8a, 0x24, 255};
+    constexpr Rgba CORE{0xff, 0xd8, 0x6a, 255};
+    c.rect(8, cy - 7, 26, 15, HOT);
+    c.triangle(32, cy - 20, 32, cy + 20, w - 6, cy, HOT);
+    c.rect(10, cy - 3, 22, 5, CORE);
+    c.triangle(34, cy - 10, 34, cy + 10, w - 16, cy, CORE);
+    c.rect(8, cy - 7, 26, 2, shade(HOT, 20));
+    c.outline();
+    c.outline();
+}
+
+// A chevron pointing down onto the miner, warm yellow with a white ridge, and a small dot of a
+// lamp above it.
+void you_marker(Canvas& c) {
+    const int w = c.width();
+    constexpr Rgba GOLD{0xff, 0xd6, 0x48, 255};
+    constexpr Rgba DEEP{0xd8, 0x96, 0x1c, 255};
+    const int top = 14, mid = w / 2;
+    c.triangle(mid - 20, top, mid + 20, top, mid, top + 26, GOLD);
+    c.triangle(mid - 9, top, mid + 9, top, mid, top + 12, DEEP);
+    c.line(mid - 18, top + 1, mid, top + 24, WHITE);
+    c.ellipse(mid, top - 6, 4, 4, GOLD);
+    c.set(mid - 1, top - 8, WHITE);
+    c.outline();
+    c.outline();
+}
+
 }  // namespace
 
 bool paint_markers(Canvas& c, Picture pic, uint32_t) {
@@ -158,6 +191,12 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t) {
             return true;
         case Kind::WarnTile:
             warn_tile(c);
+            return true;
+        case Kind::EdgeArrow:
+            edge_arrow(c);
+            return true;
+        case Kind::YouMarker:
+            you_marker(c);
             return true;
         default:
             return false;

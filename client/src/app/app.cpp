@@ -10,6 +10,7 @@
 #include "client/src/bench/bench.hpp"
 #include "client/src/boss_card/boss_card.hpp"
 #include "client/src/br_hud/br_hud.hpp"
+#include "client/src/br_world/br_world.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign_hud/campaign_hud.hpp"
@@ -30,6 +31,7 @@
 #include "client/src/menu_hub/menu_hub.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/minimap/minimap.hpp"
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
@@ -61,7 +63,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 42> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 44> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -90,7 +92,9 @@ constexpr std::array<ModulePlugin, 42> MODULE_PLUGINS = {{
     {"render_chefes", &render_chefes::plugin},
     {"hud", &hud::plugin},
     {"feed", &feed::plugin},
+    {"br_world", &br_world::plugin},
     {"br_hud", &br_hud::plugin},
+    {"minimap", &minimap::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},
