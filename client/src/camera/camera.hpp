@@ -33,6 +33,21 @@ struct View {
     friend bool operator==(const View&, const View&) = default;
 };
 
+// The view's top-left corner in world pixels (y down) and its size in cells, as the match
+// overlays place themselves by it; none while the world has no view.
+struct ViewRect {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    int32_t cols = 15;
+    int32_t rows = 13;
+};
+[[nodiscard]] inline std::optional<ViewRect> view_rect(const dunavrel_engine::World& world) {
+    const auto* v = world.get_resource<View>();
+    if (v == nullptr) return std::nullopt;
+    return ViewRect{v->scroll[0], v->scroll[1], static_cast<int32_t>(v->cols),
+                    static_cast<int32_t>(v->rows)};
+}
+
 // Who the local view watches.
 struct Spectate {
     std::optional<uint64_t> target;

@@ -56,18 +56,10 @@ inline uint64_t viewed_player(const dunavrel_core::GameState& game, const Specta
     return camera::viewed_player(game, spectate);
 }
 
-// The view's top-left corner in grid pixels (y down) and its size in cells.
-struct ViewRect {
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    int32_t cols = 15;
-    int32_t rows = 13;
-};
+// The view's corner and size in cells, by the camera.
+using camera::ViewRect;
 inline std::optional<ViewRect> view(const dunavrel_engine::World& world) {
-    const auto* v = world.get_resource<camera::View>();
-    if (v == nullptr) return std::nullopt;
-    return ViewRect{v->scroll[0], v->scroll[1], static_cast<int32_t>(v->cols),
-                    static_cast<int32_t>(v->rows)};
+    return camera::view_rect(world);
 }
 
 inline const BrRegions* regions(const dunavrel_engine::World& world) {

@@ -18,6 +18,7 @@
 #include "client/tests/br_hud/royale_game.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -188,8 +189,10 @@ TEST_F(BrWorldApp, NoYouMarkerWithoutAHumanHereOrOutsideABattleRoyale) {
 }
 
 TEST_F(BrWorldApp, AnEscapeLevelShowsBreathBars) {
-    const auto run = core::new_campaign_run(core::Difficulty::Normal, false, 1);
-    std::optional<GameState> level = core::start_campaign_level(run, "3b-8", 1, 0, 1);
+    const auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    std::optional<GameState> level =
+        core::start_campaign_level(core::program_campaign(), run, "3b-8", 1, 0, 1);
     ASSERT_TRUE(level);
     level->players[0].breath = 1800;
     start(*level);
@@ -198,7 +201,8 @@ TEST_F(BrWorldApp, AnEscapeLevelShowsBreathBars) {
     EXPECT_EQ(sprite(fill).custom_size, (engine::render::Vec2{2.5f, 1.0f}));
     EXPECT_FALSE(visible(all<YouMarker>().at(0))) << "the marker is the battle royale's";
     // A level without the escape: no bars.
-    std::optional<GameState> plain = core::start_campaign_level(run, "falso-coracao", 1, 0, 1);
+    std::optional<GameState> plain =
+        core::start_campaign_level(core::program_campaign(), run, "falso-coracao", 1, 0, 1);
     ASSERT_TRUE(plain);
     plain->players[0].breath = 1800;
     game() = *plain;
