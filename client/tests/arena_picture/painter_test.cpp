@@ -233,8 +233,8 @@ TEST(PaintArenaPicture, BuiltInArenasMatchTheirGoldens) {
     // FNV-1a of the pixels, four miners under the high effects.
     constexpr std::array<uint64_t, core::ARENA_COUNT> GOLDEN = {
         0xa1a04cfce032ca40ull, 0xeb800949189b7824ull, 0x90e093bc4c8d6463ull,
-        0xdb3435d8ff204f24ull, 0x77befa34cfee07c3ull, 0x2f3827e9b13bfde1ull,
-        0x19826c930f4d3056ull, 0x028a0b44a5fe52ccull, 0x370335807b973679ull,
+        0xdb3435d8ff204f24ull, 0x77befa34cfee07c3ull, 0x8b9cf96a43e91956ull,
+        0xd597521048c089f4ull, 0x028a0b44a5fe52ccull, 0x370335807b973679ull,
     };
     const std::vector<render::Image> pictures = builtin_pictures();
     for (size_t i = 0; i < pictures.size(); ++i) {

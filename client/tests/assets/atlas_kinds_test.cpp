@@ -82,7 +82,7 @@ constexpr KindSpan ARENA_KINDS[] = {
     // What the arena pictures stamp beside the cells.
     {118, 118, Kind::Spark, "the lit cage's lamp"},
     {2432, 2432, Kind::Trolley, "the rail spur's cart"},
-    {2434, 2434, Kind::Door, "the cage"},
+    {2434, 2434, Kind::CageDoor, "the cage"},
     {2786, 2795, Kind::CampaignFx, "the lift waiting, coming and here"},
     {9724, 9724, Kind::Ring, "the dressed miner's ring"},
 };
