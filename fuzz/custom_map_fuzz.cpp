@@ -4,9 +4,22 @@
 #include <string>
 
 #include "core/src/maps/custom/compile.hpp"
+#include "core/src/maps/custom/level.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "fuzz/check.hpp"
+
+namespace {
+
+// A challenge's enemy names resolve against a small table of their own, so that both a known
+// and an unknown name reach the compiler.
+const dunavrel_core::ChallengeEnemies& fuzz_enemies() {
+    static const dunavrel_core::ChallengeEnemies enemies =
+        dunavrel_core::EnemyTable{{"morcego"}, {"rato"}};
+    return enemies;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dunavrel_core;
@@ -23,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(*again == *doc, "the canonical text reads back to the same document");
     FUZZ_CHECK(write_custom_map(*again) == written, "the canonical text is a fixed point");
 
-    const auto built = build_custom_map(*doc);
-    const auto rebuilt = build_custom_map(*again);
+    const auto built = build_custom_map(*doc, fuzz_enemies());
+    const auto rebuilt = build_custom_map(*again, fuzz_enemies());
     FUZZ_CHECK(built.has_value() == rebuilt.has_value(), "equal documents compile alike");
     if (built) {
         FUZZ_CHECK(built->id == rebuilt->id && built->layout == rebuilt->layout,
