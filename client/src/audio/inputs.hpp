@@ -66,9 +66,7 @@ inline const dunavrel_core::GameState* match(const dunavrel_engine::World& world
     return running != nullptr ? &running->game : nullptr;
 }
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
-    const auto* frame = world.get_resource<session::FrameEvents>();
-    return frame != nullptr ? std::span<const dunavrel_core::GameEvent>(frame->events)
-                            : std::span<const dunavrel_core::GameEvent>{};
+    return session::frame_events(world);
 }
 
 // Whose ears the match is heard with: the camera's own player and the spectated one.

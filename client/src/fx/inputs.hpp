@@ -40,9 +40,7 @@ inline bool flashes(const dunavrel_engine::World& world) {
 }
 
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
-    const auto* frame = world.get_resource<session::FrameEvents>();
-    if (frame == nullptr) return {};
-    return frame->events;
+    return session::frame_events(world);
 }
 
 // The view as the effects test it: top-left in arena pixels (y down) and its size in cells.

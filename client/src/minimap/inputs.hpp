@@ -43,9 +43,7 @@ inline const session::Match* match(const dunavrel_engine::World& world) {
 
 // The game events of this frame's steps, in step order.
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
-    const auto* f = world.get_resource<session::FrameEvents>();
-    return f != nullptr ? std::span<const dunavrel_core::GameEvent>(f->events)
-                        : std::span<const dunavrel_core::GameEvent>{};
+    return session::frame_events(world);
 }
 
 inline const Spectate* spectate(const dunavrel_engine::World& world) {

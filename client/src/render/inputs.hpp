@@ -53,9 +53,7 @@ inline uint8_t effects(const dunavrel_engine::World& world) {
 
 // This frame's match events; none without the session's frame record.
 inline std::span<const dunavrel_core::GameEvent> frame_events(const dunavrel_engine::World& world) {
-    const auto* events = world.get_resource<session::FrameEvents>();
-    return events != nullptr ? std::span<const dunavrel_core::GameEvent>(events->events)
-                             : std::span<const dunavrel_core::GameEvent>{};
+    return session::frame_events(world);
 }
 
 // The positions before the last step (the session inserts them with the match).

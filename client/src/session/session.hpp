@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,6 +52,13 @@ struct MatchSetup {
 struct FrameEvents {
     std::vector<dunavrel_core::GameEvent> events;
 };
+// This frame's match events in step order; none without the record.
+[[nodiscard]] inline std::span<const dunavrel_core::GameEvent> frame_events(
+    const dunavrel_engine::World& world) {
+    const auto* frame = world.get_resource<FrameEvents>();
+    return frame != nullptr ? std::span<const dunavrel_core::GameEvent>(frame->events)
+                            : std::span<const dunavrel_core::GameEvent>{};
+}
 
 // Where things stood before the last step, and how far the drawing is between then and now.
 struct Interp {
