@@ -154,8 +154,10 @@ void BM_BossFightFrame(benchmark::State& state) {
     }
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    client::app::build_app(app, dunavrel_core::env::Environment::from_table(bench_env(
-                                    {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_BOSS_CARD", ""}, {"KOVARN_TUTORIAL", "0"}})));
+    client::app::build_app(
+        app,
+        dunavrel_core::env::Environment::from_table(bench_env(
+            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_BOSS_CARD", ""}, {"KOVARN_TUTORIAL", "0"}})));
     if (!app.world().contains_resource<engine::window::WindowPlatform>()) {
         state.SkipWithError("no window (run under Xvfb)");
         return;

@@ -30,7 +30,8 @@ void plan_route(const engine::World& world, MapScene& s) {
     if (sel == s.miner_node) return;
     const std::optional<core::CampaignRun> run = inputs::active_run(world);
     const core::MineMap* map = inputs::campaign_map();
-    if (!run || map == nullptr || !core::node_is_open(*core::program_campaign(), *run, *map, sel)) return;
+    if (!run || map == nullptr || !core::node_is_open(*core::program_campaign(), *run, *map, sel))
+        return;
     const auto at = std::ranges::find(s.node_cells, sel, &NodeCell::node_id);
     if (at == s.node_cells.end()) return;
     const GridPoint start = motion::cell_at(s.miner_pos);

@@ -73,8 +73,9 @@ void shoot(std::filesystem::path file, std::function<core::GameState()> make,
     HudShot plan{path, std::move(make), shot_frame, std::move(hold), std::move(staged), 0};
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_CAMPAIGN_NO_SAVE", "1"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"},
+                                                            {"KOVARN_CAMPAIGN_NO_SAVE", "1"},
+                                                            {"KOVARN_TUTORIAL", "0"}}));
     app.insert_resource(common::FixedQuality{});
     app.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
     app.insert_resource(std::move(plan));

@@ -33,7 +33,8 @@ namespace engine = dunavrel_engine;
 // them), standing on `at`.
 core::CampaignRun run_through(std::size_t cleared_depths, const core::Node& at) {
     const core::MineMap& map = *core::campaign_catalog().map;
-    core::CampaignRun run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     for (std::size_t d = 0; d < cleared_depths && d < map.profundidade.size(); ++d)
         for (const core::Node& n : map.no)
             if (n.profundidade == map.profundidade[d].id) {
@@ -206,7 +207,8 @@ TEST(CampaignMapGl, TheCrewWalksToAPickedNodeAndIsDrawnOnIt) {
     testing::MatchDriver driver(window("960x540"));
     driver.frame();
     driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
-    core::CampaignRun run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    core::CampaignRun run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     run.cleared.insert("1-1");
     open_run_page(driver, run, node("1-1"));
     driver.drawing(false);

@@ -294,7 +294,9 @@ TEST(StoryFlow, ARunThroughTheCampaignBringsEachCrewMemberInAfterItsStory) {
         opened = false;
         for (const core::Node& node : map.no) {
             core::CampaignRun& run = *rig.campaign().saves.slots[0];
-            if (run.cleared.contains(node.id) || !core::node_is_open(*core::program_campaign(), run, map, node.id)) continue;
+            if (run.cleared.contains(node.id) ||
+                !core::node_is_open(*core::program_campaign(), run, map, node.id))
+                continue;
             run.cleared.insert(node.id);
             if (node.fase) core::set_run_medals(run, node.id, {true, false, true});
             core::unlock_node_exits(*core::program_campaign(), run, node.id);

@@ -1,8 +1,8 @@
 // The battle royale's world marks and map in the game's own window (when
 // DUNAVREL_ROYALE_MAP_SHOTS names a folder): the pictures of docs/screenshots of a match in teams
-// of four with a downed teammate, its bleed-out and breath bars, the next zone's dashes with an arrow toward a
-// kicked stick coming in, the small map after some exploring with a ping, and the large map
-// open while Tab is held.
+// of four with a downed teammate, its bleed-out and breath bars, the next zone's dashes with an
+// arrow toward a kicked stick coming in, the small map after some exploring with a ping, and the
+// large map open while Tab is held.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -80,7 +80,8 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
            uint32_t before_frames = 0) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, core::env::Environment::from_table(
+                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
     app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(ShotPlan{path.string(), std::move(make), royale_view, 0,
@@ -399,7 +400,8 @@ void shoot_miners(MinerPlan plan) {
     const std::filesystem::path path = plan.path;
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, core::env::Environment::from_table(
+                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(std::move(plan));
     app.add_systems(engine::Update, engine::system<&stage_miners>());

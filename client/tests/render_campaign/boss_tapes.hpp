@@ -31,7 +31,8 @@ inline std::optional<dunavrel_core::GameState> fight_at(const std::string& id,
     const auto tape = dunavrel_core::check_tape(text);
     EXPECT_TRUE(tape.has_value()) << id;
     if (!tape) return std::nullopt;
-    std::optional<dunavrel_core::GameState> game = dunavrel_core::tape_game(dunavrel_core::program_campaign(), *tape);
+    std::optional<dunavrel_core::GameState> game =
+        dunavrel_core::tape_game(dunavrel_core::program_campaign(), *tape);
     EXPECT_TRUE(game.has_value()) << id;
     if (!game) return std::nullopt;
     for (const dunavrel_core::TapeRun& run : tape->botoes)

@@ -80,7 +80,8 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
            std::vector<core::GameEvent> burst = {}) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, core::env::Environment::from_table(
+                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(
         CampaignShot{path.string(), std::move(make), 0, std::move(hold), std::move(burst)});

@@ -119,7 +119,8 @@ TEST(PageText, ControlsPages) {
                                      << static_cast<uint8_t>(core::ItemKind::Glove);
     EXPECT_EQ(build_tutorial_page_text({5, 2}, glove_off, s, 2, nullptr).notes.size(), 1u);
 
-    const auto run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    const auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     const auto level = core::start_campaign_level(core::program_campaign(), run, "3b-8", 1, 0, 1);
     ASSERT_TRUE(level);
     session::Match campaign;
@@ -135,7 +136,8 @@ std::string two_line_title(uint8_t, const core::CampaignLevel&) {
 }
 
 TEST(PageText, GoalPagesEndOnTheirOwnStep) {
-    const auto run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    const auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     const auto level = core::start_campaign_level(core::program_campaign(), run, "3b-8", 1, 0, 1);
     ASSERT_TRUE(level);
     session::Match match;

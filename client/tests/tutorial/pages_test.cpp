@@ -84,7 +84,8 @@ TEST(HelpTopics, ModeControlsItemsAndArenas) {
 }
 
 TEST(HelpTopics, ACatalogueLevelShowsItsGoalFirst) {
-    const auto run = core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    const auto run =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
     const struct {
         const char* level;
         std::vector<std::string> keys;
@@ -93,7 +94,8 @@ TEST(HelpTopics, ACatalogueLevelShowsItsGoalFirst) {
         {"3b-8", {"goal-escape", "team", "controls-pad"}},
     };
     for (const auto& c : cases) {
-        const auto level = core::start_campaign_level(core::program_campaign(), run, c.level, 1, 0, 1);
+        const auto level =
+            core::start_campaign_level(core::program_campaign(), run, c.level, 1, 0, 1);
         ASSERT_TRUE(level) << c.level;
         EXPECT_EQ(keys_of(help_topics_for_match(*level, 1)), c.keys) << c.level;
     }
