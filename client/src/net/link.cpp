@@ -57,6 +57,9 @@ void start_server_link(Net& net, uint8_t state) {
     if (!request) return failed(request.error());
     auto [frames_out, frames_in] = make_channel<Frame>();
     auto [events_out, events_in] = make_channel<WorkerEvent>();
+    // The worker logs; its logger is made here, before the thread, so that the loggers outlast
+    // the exit's wait for the thread.
+    (void)transport_log();
     // The thread body owns its ends; a start that fails drops them with it.
     auto body = std::make_shared<std::pair<Receiver<Frame>, Sender<WorkerEvent>>>(
         std::move(frames_in), std::move(events_out));

@@ -89,8 +89,14 @@ class Connection {
 };
 
 // Starts a detached thread with its own name and stack size; the system's text on failure.
+// The program's exit waits a little for such threads, so that none is still running while the
+// statics (OpenSSL's, the loggers') are torn down.
 [[nodiscard]] std::expected<void, std::string> spawn_detached(const std::string& name,
                                                               size_t stack_bytes,
                                                               std::function<void()> body);
+// The detached threads whose bodies have not ended yet.
+size_t running_detached();
+// Waits at most `deadline` for every detached thread's body to end; whether they all did.
+bool wait_detached(std::chrono::milliseconds deadline);
 
 }  // namespace dunavrel_client::ws_link

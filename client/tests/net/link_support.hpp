@@ -53,9 +53,12 @@ inline size_t worker_threads() {
     return count;
 }
 
-// Waits, at most the deadline, for every worker thread to end.
+// Waits, at most the deadline, for every worker thread to end: its body, then the thread.
 inline bool workers_gone() {
     const auto until = std::chrono::steady_clock::now() + LINK_DEADLINE;
+    if (!ws_link::wait_detached(
+            std::chrono::duration_cast<std::chrono::milliseconds>(LINK_DEADLINE)))
+        return false;
     while (worker_threads() > 0) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

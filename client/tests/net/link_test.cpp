@@ -2,6 +2,7 @@
 // server's frames that never reach the game, replacing and closing links, and the logs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,26 @@ TEST(ServerLink, LosingTheLink) {
         }
     }
     EXPECT_TRUE(testing::workers_gone());
+}
+
+// The program may end while links are still closing: the exit waits for their threads
+// instead of tearing OpenSSL and the loggers down under them.
+TEST(ServerLink, ExitingWhileLinksCloseEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            dunavrel_stand_in::Options options;
+            options.tls = true;
+            StandIn plain({});
+            StandIn secure(options);
+            for (int i = 0; i < 8; ++i) {
+                Net net = i % 2 ? net_for(secure.game_address(), secure.certificate_file().string())
+                                : net_for(plain.game_address());
+                start_server_link(net, LINK_CONNECTING);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ServerLink, RetryJitterFromTheWallClock) {
