@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/royale_match.hpp"
 #include "client/src/app/app.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/br_hud/br_hud.hpp"
@@ -260,39 +261,20 @@ void BM_RoyaleOverlaysFrame(benchmark::State& state) {
     namespace core = dunavrel_core;
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
-    app.init_state(client::common::AppState::Menu);
+    dunavrel_bench::prepare_royale_world(app);
     engine::World& w = app.world();
-    w.init_resource<engine::render::Assets<engine::render::Image>>();
-    w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-    client::assets::start_game_assets(w);
-    w.insert_resource(client::settings::default_settings());
-    w.insert_resource(client::session::FrameEvents{});
-    w.insert_resource(client::camera::Spectate{});
     app.add_plugins<&client::br_world::plugin, &client::br_hud::plugin, &client::minimap::plugin>();
     app.update();
 
-    core::MatchSetup setup;
-    setup.mode = core::Mode::BattleRoyale;
-    setup.players = 32;
-    setup.bots = 31;
-    setup.rules.team_size = 4;
-    core::GameState game = core::new_game(setup, 42);
-    game.phase = core::MatchPhase::playing();
+    dunavrel_bench::RoyaleMatch royale = dunavrel_bench::royale_match();
+    core::GameState& game = royale.game;
+    if (royale.downed) {
+        core::PlayerState& downed = game.players[*royale.downed];
+        downed.bleed_ticks = 700;
+        downed.rescue_ticks = 40;
+        downed.breath = 3000;
+    }
     const auto& me = game.players[0];
-    std::vector<std::size_t> mates;
-    for (std::size_t i = 1; i < game.players.size(); ++i)
-        if (game.players[i].team == me.team) mates.push_back(i);
-    const int32_t offsets[][2] = {{2, 1}, {-3, 2}, {40, -3}};
-    for (std::size_t k = 0; k < mates.size() && k < 3; ++k) {
-        game.players[mates[k]].x = me.x + offsets[k][0] * 256;
-        game.players[mates[k]].y = me.y + offsets[k][1] * 256;
-    }
-    if (mates.size() > 1) {
-        game.players[mates[1]].down_cause = core::DeathCauseKind::Flame;
-        game.players[mates[1]].bleed_ticks = 700;
-        game.players[mates[1]].rescue_ticks = 40;
-        game.players[mates[1]].breath = 3000;
-    }
     const int32_t col = core::cell_of(me.x), row = core::cell_of(me.y);
     // The view of 30 x 15 cells about the viewed player.
     const float x0 = static_cast<float>(std::max(0, col - 15) * 16);

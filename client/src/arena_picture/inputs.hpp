@@ -11,7 +11,6 @@
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::arena_picture::inputs {
@@ -55,9 +54,10 @@ struct SpritePlace {
     return session::default_rules_for(mode);
 }
 
+// The custom map of that identity among those the program knows; none when unknown.
 [[nodiscard]] inline std::shared_ptr<const dunavrel_core::CustomMap> custom_map(
-    const dunavrel_core::MapId& id) {
-    return dunavrel_core::shared_custom_map(id);
+    const dunavrel_engine::World& world, const dunavrel_core::MapId& id) {
+    return session::known_maps(world).share(id);
 }
 
 [[nodiscard]] inline std::shared_ptr<spdlog::logger> log() {

@@ -74,10 +74,10 @@ void pump_pictures(engine::World& world, Wait wait) {
     std::vector<PictureJob> jobs;
     jobs.reserve(taken.size());
     for (auto& [key, handle] : taken) {
-        // The program's table of custom maps is read here, on the main thread; the painter gets
-        // the map itself.
-        auto custom = key.map.tag == core::MapChoiceTag::Custom ? inputs::custom_map(key.map.custom)
-                                                                : nullptr;
+        // The known maps are read here, on the main thread; the painter gets the map itself.
+        auto custom = key.map.tag == core::MapChoiceTag::Custom
+                          ? inputs::custom_map(world, key.map.custom)
+                          : nullptr;
         jobs.push_back(PictureJob{key, handle, std::move(custom)});
     }
     pictures->painter->paint(std::move(jobs));

@@ -1,13 +1,13 @@
-// What the map layout reads of others: the core's node queries, trick names and region lamp
+// What the map layout reads of others: the core's node queries and trick names, the regions' lamp
 // colours, and the names of the atlas pictures it places.
 #pragma once
 
 #include <cstdint>
 
+#include "client/src/common/common.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/node_queries.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/campaign/region_lights.hpp"
 #include "generated/atlas/sprite_ids.hpp"
 
 namespace dunavrel_client::campaign_layout::inputs {

@@ -133,7 +133,7 @@ uint64_t region_block(uint8_t region) {
 }
 
 RegionLook region_look(uint8_t region) {
-    const std::array<float, 3>& colour = core::region_lamp_colour(region);
+    const std::array<float, 3>& colour = common::region_lamp_colour(region);
     if (region >= REGIONS) return {inputs::MINE_LAMP, colour};
     return {region_block(region) + BLOCK_LAMP, colour};
 }

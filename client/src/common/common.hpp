@@ -1,6 +1,7 @@
 // The common module: the few helpers every module may use. The application state, the marker
 // that turns saving off, the environment switches, whole-file reading and writing, the data
-// folders, strict JSON reading, the player-name cleaner, the players' colours and the seam board.
+// folders, strict JSON reading, the player-name cleaner, the players' colours, the regions' lamp
+// colours and the seam board.
 #pragma once
 
 #include "client/src/common/app_state.hpp"
@@ -11,5 +12,6 @@
 #include "client/src/common/paths.hpp"
 #include "client/src/common/player_colours.hpp"
 #include "client/src/common/player_name.hpp"
+#include "client/src/common/region_lights.hpp"
 #include "client/src/common/seams.hpp"
 #include "client/src/common/strict_json.hpp"

@@ -165,7 +165,7 @@ void update_player_cards(dunavrel_engine::SystemCtx& ctx) {
 
     world.query<const CardName, ui::Text>().each([&](const CardName& name, Mut<ui::Text> text) {
         if (name.slot >= players) return;
-        set_text(text, card_name(inputs::display_name(world, game, lang, name.slot),
+        set_text(text, card_name(display_name(world, game, lang, name.slot),
                                  game.players[name.slot].is_human()));
     });
 

@@ -295,8 +295,8 @@ void update_center_message(dunavrel_engine::SystemCtx& ctx) {
                 match->online ? std::optional<uint8_t>(match->online->seat) : std::nullopt,
                 !match->local_players.empty());
             if (game.phase.winner.has_value())
-                in.winner_name = inputs::display_name(world, game, inputs::language(world),
-                                                      game.phase.winner.slot);
+                in.winner_name =
+                    display_name(world, game, inputs::language(world), game.phase.winner.slot);
             const CenterView view = center_view(game, in, memory);
             const float now = inputs::real_secs(world);
             if (text.get().text != view.text) {

@@ -1,5 +1,10 @@
-// The HUD plugin: the builder on entering a match and the group of eight update systems.
+// The HUD plugin: the builder on entering a match and the group of eight update systems; the
+// players' names as the HUD shows them.
 #include "client/src/hud/hud.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
 
 #include "client/src/hud/inputs.hpp"
 #include "engine/src/app/condition.hpp"
@@ -7,6 +12,16 @@
 #include "engine/src/app/system_config.hpp"
 
 namespace dunavrel_client::hud {
+
+std::string display_name(const dunavrel_engine::World& world, const dunavrel_core::GameState& game,
+                         texts::Language lang, std::size_t slot) {
+    // The span views `names`, which this call holds: the seam's value is a copy.
+    const auto names = inputs::seat_names(world);
+    std::optional<std::span<const std::optional<std::string>>> view;
+    if (names) view = std::span<const std::optional<std::string>>(*names);
+    return texts::player_display_name(texts::match_names(game, view), lang,
+                                      static_cast<uint32_t>(slot));
+}
 
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/texts/texts.hpp"
+#include "core/src/game.hpp"
 #include "core/src/map_records.hpp"
 #include "engine/src/app/app.hpp"
 
@@ -98,6 +100,12 @@ struct CustomMapNames {
 struct CampaignLevelTitle {
     std::optional<std::string> title;
 };
+
+// A player's name as the HUD shows it (the cards, the battle-royale panels and the map): the
+// seat's name in an online match, else the slot's default name.
+[[nodiscard]] std::string display_name(const dunavrel_engine::World& world,
+                                       const dunavrel_core::GameState& game, texts::Language lang,
+                                       std::size_t slot);
 
 // Registers `build_hud` and the group and declares the seams; no resources, messages or
 // observers of its own.

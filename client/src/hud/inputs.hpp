@@ -154,16 +154,6 @@ inline std::string_view community_map_word(Language lang) {
     return texts::community_map_name(lang);
 }
 
-inline std::string display_name(const dunavrel_engine::World& world,
-                                const dunavrel_core::GameState& game, Language lang,
-                                std::size_t slot) {
-    const auto names = seat_names(world);
-    std::optional<std::span<const std::optional<std::string>>> view;
-    if (names) view = std::span<const std::optional<std::string>>(*names);
-    return texts::player_display_name(texts::match_names(game, view), lang,
-                                      static_cast<uint32_t>(slot));
-}
-
 inline std::string_view arena_name(Language lang, dunavrel_core::ArenaIndex arena) {
     dunavrel_core::MapChoice choice;
     choice.tag = dunavrel_core::MapChoiceTag::Fixed;

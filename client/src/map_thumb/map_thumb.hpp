@@ -14,6 +14,7 @@
 
 #include "client/src/assets/assets.hpp"
 #include "core/src/map_records.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -69,10 +70,12 @@ struct MapThumbs {
 // painted; takes the world's image store (made when missing).
 [[nodiscard]] MapThumbs paint_builtin_map_thumbs(dunavrel_engine::World& world);
 
-// The picture of a map. A custom map not registered yet shows the question mark, and is
-// painted once it is; a built-in index past the nine shows the question mark too.
+// The picture of a map. A custom map that `known_maps` does not hold yet shows the question mark,
+// and is painted the first time it is asked for once it is known; a built-in index past the nine
+// shows the question mark too.
 [[nodiscard]] ImageHandle map_thumb_image(const MapThumbs& thumbs,
-                                          const dunavrel_core::MapChoice& key);
+                                          const dunavrel_core::MapChoice& key,
+                                          const dunavrel_core::CustomMapSet& known_maps);
 
 // Moves the custom pictures painted since the last call into the image store; gives how many.
 size_t store_custom_map_thumbs(const MapThumbs& thumbs, render::Assets<render::Image>& images);
@@ -82,7 +85,8 @@ size_t store_custom_map_thumbs(const MapThumbs& thumbs, render::Assets<render::I
 dunavrel_engine::EntityCommands spawn_map_thumb_node(dunavrel_engine::ChildCommands& parent,
                                                      const assets::GameAssets& game_assets,
                                                      const MapThumbs& thumbs,
-                                                     const dunavrel_core::MapChoice& key);
+                                                     const dunavrel_core::MapChoice& key,
+                                                     const dunavrel_core::CustomMapSet& known_maps);
 
 // Makes `MapThumbs` with `paint_builtin_map_thumbs` unless it exists; registers nothing else.
 void plugin(dunavrel_engine::App& app);

@@ -117,7 +117,8 @@ MapThumbs paint_builtin_map_thumbs(dunavrel_engine::World& world) {
     return thumbs;
 }
 
-ImageHandle map_thumb_image(const MapThumbs& thumbs, const core::MapChoice& key) {
+ImageHandle map_thumb_image(const MapThumbs& thumbs, const core::MapChoice& key,
+                            const core::CustomMapSet& known_maps) {
     switch (key.tag) {
         case core::MapChoiceTag::Fixed: {
             const auto found = thumbs.builtin.find(static_cast<uint8_t>(key.builtin));
@@ -132,7 +133,7 @@ ImageHandle map_thumb_image(const MapThumbs& thumbs, const core::MapChoice& key)
     const std::lock_guard lock(custom.mutex);
     if (const auto found = custom.handles.find(key.custom.bytes); found != custom.handles.end())
         return found->second;
-    const core::CustomMap* map = inputs::find_custom_map(key.custom);
+    const core::CustomMap* map = known_maps.find(key.custom);
     if (map == nullptr || !thumbs.asset_server) return thumbs.random;
     const ImageHandle handle = thumbs.asset_server->reserve();
     custom.unstored.emplace_back(handle, paint_thumb_job({handle, &map->layout, map->theme}));
@@ -156,7 +157,8 @@ size_t store_custom_map_thumbs(const MapThumbs& thumbs, render::Assets<render::I
 dunavrel_engine::EntityCommands spawn_map_thumb_node(dunavrel_engine::ChildCommands& parent,
                                                      const assets::GameAssets& game_assets,
                                                      const MapThumbs& thumbs,
-                                                     const core::MapChoice& key) {
+                                                     const core::MapChoice& key,
+                                                     const core::CustomMapSet& known_maps) {
     ui::Node holder;
     holder.padding = ui::UiRect::all(ui::Val::px(4.0f));
     auto node = parent.spawn(holder, ui::Pickable::ignore());
@@ -167,7 +169,7 @@ dunavrel_engine::EntityCommands spawn_map_thumb_node(dunavrel_engine::ChildComma
         ui::Node picture;
         picture.width = ui::Val::px(static_cast<float>(THUMB_WIDTH));
         picture.height = ui::Val::px(static_cast<float>(THUMB_HEIGHT));
-        inside.spawn(picture, ui::ImageNode::from(map_thumb_image(thumbs, key)),
+        inside.spawn(picture, ui::ImageNode::from(map_thumb_image(thumbs, key, known_maps)),
                      ui::Pickable::ignore());
     });
     return node;

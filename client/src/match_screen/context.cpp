@@ -51,12 +51,13 @@ SetupPageContext setup_context(const menu_screen::ScreenInputs& in) {
     ctx.touch_layout = in.touch_layout;
     ctx.focus_visible = !in.touch_layout;
     ctx.rules_locked = in.list_layout.read_only_rules;
+    ctx.known_maps = in.known_maps;
     const Mode mode = ctx.options.mode;
     const std::vector<dunavrel_core::MapId> recent =
-        in.maps != nullptr ? menu::recent_maps_for_mode(in.maps->entries, mode)
+        in.maps != nullptr ? menu::recent_maps_for_mode(in.maps->entries, mode, *in.known_maps)
                            : std::vector<dunavrel_core::MapId>{};
     ctx.maps = menu::map_choice_list(mode, recent);
-    ctx.map_index = menu::chosen_map_index(ctx.options, ctx.maps);
+    ctx.map_index = menu::chosen_map_index(ctx.options, ctx.maps, *in.known_maps);
     return ctx;
 }
 

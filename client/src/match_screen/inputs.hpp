@@ -22,7 +22,6 @@
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -107,12 +106,14 @@ inline std::optional<uint64_t> skin_row(const std::optional<std::string>& id) {
 }
 
 // ---- The map thumbnails and arena pictures: an image at once, its pixels when painted.
+// A built-in arena's thumbnail, which reads no custom map.
 inline ui::ImageNode map_thumb_image(const map_thumb::MapThumbs* thumbs,
                                      dunavrel_core::ArenaIndex arena) {
     ui::ImageNode image;
     if (thumbs != nullptr)
         image.image = map_thumb::map_thumb_image(
-            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}});
+            *thumbs, dunavrel_core::MapChoice{dunavrel_core::MapChoiceTag::Fixed, arena, {}},
+            session::NO_KNOWN_MAPS);
     return image;
 }
 // The picture's key from the setup's request.

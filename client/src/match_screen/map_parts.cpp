@@ -28,7 +28,7 @@ uint32_t generated_side(uint8_t slots) {
     return 63;
 }
 
-const core::Layout* layout_of(const core::MapChoice& choice) {
+const core::Layout* layout_of(const core::MapChoice& choice, const core::CustomMapSet& known_maps) {
     switch (choice.tag) {
         case MapChoiceTag::Fixed: {
             const auto i = static_cast<std::size_t>(choice.builtin);
@@ -37,7 +37,7 @@ const core::Layout* layout_of(const core::MapChoice& choice) {
         case MapChoiceTag::Random:
             return nullptr;
         case MapChoiceTag::Custom: {
-            const core::CustomMap* map = core::find_custom_map(choice.custom);
+            const core::CustomMap* map = known_maps.find(choice.custom);
             return map != nullptr ? &map->layout : nullptr;
         }
     }
@@ -124,7 +124,8 @@ PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, 
     return p;
 }
 
-LinearColor card_accent(Mode mode, const menu::MapListEntry& entry) {
+LinearColor card_accent(Mode mode, const menu::MapListEntry& entry,
+                        const core::CustomMapSet& known_maps) {
     if (entry.community) return LinearColor::srgb(0.5f, 0.9f, 1.0f);
     const core::MapChoice& choice = entry.choice;
     if (mode == Mode::BattleRoyale && choice.tag != MapChoiceTag::Custom)
@@ -137,7 +138,7 @@ LinearColor card_accent(Mode mode, const menu::MapListEntry& entry) {
         case MapChoiceTag::Custom:
             break;
     }
-    const core::CustomMap* map = core::find_custom_map(choice.custom);
+    const core::CustomMap* map = known_maps.find(choice.custom);
     if (map == nullptr) return grey_violet();
     const auto theme = static_cast<core::TrickKind>(map->theme);
     if (theme == core::TrickKind::None) return arena_accent(core::ArenaIndex::Galeria);
@@ -158,7 +159,8 @@ uint8_t stored_team_size(const session::MatchSetup& options) {
 
 ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
                                           const session::MatchSetup& options,
-                                          const menu::MapListEntry& entry) {
+                                          const menu::MapListEntry& entry,
+                                          const core::CustomMapSet& known_maps) {
     ArenaPictureRequest r;
     const core::MapChoice& choice = entry.choice;
     r.effects = static_cast<uint8_t>(settings.effects);
@@ -180,7 +182,7 @@ ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
         if (!custom) r.map[0] = 0;
         r.mode = static_cast<uint8_t>(Mode::BattleRoyale);
         r.humans = 1;
-        const uint8_t slots = menu::mode_slots(options);
+        const uint8_t slots = menu::mode_slots(options, known_maps);
         r.bots = slots > 0 ? static_cast<uint8_t>(slots - 1) : 0;
         r.team_size = stored_team_size(options);
     } else {
@@ -192,8 +194,9 @@ ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
     return r;
 }
 
-std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice) {
-    const core::Layout* layout = layout_of(choice);
+std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice,
+                                            const core::CustomMapSet& known_maps) {
+    const core::Layout* layout = layout_of(choice, known_maps);
     if (layout == nullptr) return {};
     std::array<bool, core::LAYOUT_KIND_COUNT> present{};
     for (const core::LayoutCell& cell : layout->cells)
@@ -219,9 +222,10 @@ std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice) {
 }
 
 std::vector<FeatureEntry> legend_entries(Mode mode, const menu::MapListEntry& entry,
-                                         bool show_legend, bool centred) {
+                                         bool show_legend, bool centred,
+                                         const core::CustomMapSet& known_maps) {
     if (!show_legend || entry.community || mode == Mode::BattleRoyale) return {};
-    std::vector<FeatureEntry> entries = map_feature_icons(entry.choice);
+    std::vector<FeatureEntry> entries = map_feature_icons(entry.choice, known_maps);
     if (centred)
         std::erase_if(entries, [](const FeatureEntry& e) { return e.code == CRATES_CODE; });
     return entries;

@@ -161,8 +161,9 @@ void spawn_card_content(ChildCommands& card, const SetupPageContext& ctx,
             node.width = ui::Val::px(136.0f);
             node.height = ui::Val::px(120.0f);
             const settings::Settings none;
-            const ArenaPictureRequest request = arena_picture_request(
-                ctx.settings != nullptr ? *ctx.settings : none, ctx.options, entry);
+            const ArenaPictureRequest request =
+                arena_picture_request(ctx.settings != nullptr ? *ctx.settings : none, ctx.options,
+                                      entry, *ctx.known_maps);
             inside.spawn(node, inputs::arena_picture(ctx.pictures, request),
                          ui::Pickable::ignore());
         });
@@ -192,7 +193,7 @@ void spawn_map_cards(ChildCommands& parent, const SetupPageContext& ctx,
     row.flex_shrink = 0.0f;
     parent.spawn(row).with_children([&](ChildCommands& carousel) {
         spawn_map_step_button(carousel, ctx, step_width, row_index, focused, -1);
-        const LinearColor accent = card_accent(ctx.options.mode, entry);
+        const LinearColor accent = card_accent(ctx.options.mode, entry, *ctx.known_maps);
         const ui::Node node = framed_box(CARD_WIDTH, CARD_HEIGHT);
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         auto card = carousel.spawn(
@@ -220,8 +221,8 @@ void spawn_map_preview_panel(ChildCommands& parent, const SetupPageContext& ctx,
     for (const PreviewLine& line : preview.lines)
         spawn_setup_text(parent, touch, line.text,
                          TextLook{6.5f, 8.0f, line.colour, true, width, centred});
-    const std::vector<FeatureEntry> entries =
-        legend_entries(ctx.options.mode, preview.choice, preview.show_legend, centred);
+    const std::vector<FeatureEntry> entries = legend_entries(
+        ctx.options.mode, preview.choice, preview.show_legend, centred, *ctx.known_maps);
     if (entries.empty()) return;
     ui::Node legend;
     legend.max_width = ui::Val::px(width);
@@ -262,8 +263,9 @@ void spawn_map_section(ChildCommands& root, const SetupPageContext& ctx, const P
     if (!row_index) return;
     const bool focused = ctx.focused(*row_index);
     const menu::MapListEntry entry = shown_map_entry(ctx.maps, ctx.map_index);
-    const PreviewText text = preview_text(ctx.lang, ctx.options.mode, entry,
-                                          menu::mode_slots(ctx.options), ctx.touch_layout);
+    const PreviewText text =
+        preview_text(ctx.lang, ctx.options.mode, entry,
+                     menu::mode_slots(ctx.options, *ctx.known_maps), ctx.touch_layout);
     MapPreview preview{text.title, focused, text.lines, !l.narrow || l.c.height() >= 200.0f, entry};
     const float inner = l.c.width() - 10.0f;
     auto panel = spawn_setup_group_panel(root, l.c, focused);

@@ -110,6 +110,7 @@ struct SetupPageContext {
     bool focus_visible = true, touch_layout = false, rules_locked = false;
     menu::MapList maps;
     std::size_t map_index = 0;
+    const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
 
     // The index of the first row of that kind (of that kind and sub byte), if any.
     [[nodiscard]] std::optional<uint64_t> row_index(menu::MenuRowKind kind) const;
@@ -141,8 +142,9 @@ struct PreviewText {
 // The title and lines the preview shows for the entry; `slots` is the battle-royale field.
 [[nodiscard]] PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry,
                                        uint8_t slots, bool touch);
-// The card's frame colour for the entry.
-[[nodiscard]] LinearColor card_accent(Mode mode, const menu::MapListEntry& entry);
+// The card's frame colour for the entry; a custom map's from its theme in `known_maps`.
+[[nodiscard]] LinearColor card_accent(Mode mode, const menu::MapListEntry& entry,
+                                      const dunavrel_core::CustomMapSet& known_maps);
 
 // The key a map's painted arena picture is kept under.
 struct ArenaPictureRequest {
@@ -157,9 +159,9 @@ struct ArenaPictureRequest {
     uint8_t team_size = 1;
     friend bool operator==(const ArenaPictureRequest&, const ArenaPictureRequest&) = default;
 };
-[[nodiscard]] ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
-                                                        const session::MatchSetup& options,
-                                                        const menu::MapListEntry& entry);
+[[nodiscard]] ArenaPictureRequest arena_picture_request(
+    const settings::Settings& settings, const session::MatchSetup& options,
+    const menu::MapListEntry& entry, const dunavrel_core::CustomMapSet& known_maps);
 // The battle-royale team size of the stored rules: 1, 2 or 4 (1 with none stored).
 [[nodiscard]] uint8_t stored_team_size(const session::MatchSetup& options);
 
@@ -170,12 +172,15 @@ struct FeatureEntry {
     uint32_t code = 0;
     friend bool operator==(const FeatureEntry&, const FeatureEntry&) = default;
 };
-// The features of a chosen map's layout; none for the random choice and an unregistered map.
-[[nodiscard]] std::vector<FeatureEntry> map_feature_icons(const dunavrel_core::MapChoice& choice);
+// The features of a chosen map's layout; none for the random choice and a custom map that
+// `known_maps` does not hold.
+[[nodiscard]] std::vector<FeatureEntry> map_feature_icons(
+    const dunavrel_core::MapChoice& choice, const dunavrel_core::CustomMapSet& known_maps);
 // The legend the preview shows: none off `show_legend`, for the community entry and in battle
 // royale; the centred form leaves out the crates.
-[[nodiscard]] std::vector<FeatureEntry> legend_entries(Mode mode, const menu::MapListEntry& entry,
-                                                       bool show_legend, bool centred);
+[[nodiscard]] std::vector<FeatureEntry> legend_entries(
+    Mode mode, const menu::MapListEntry& entry, bool show_legend, bool centred,
+    const dunavrel_core::CustomMapSet& known_maps);
 
 // ---- The players section.
 

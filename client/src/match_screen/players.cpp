@@ -78,7 +78,7 @@ ui::Node slot_node(float width, float height) {
 }
 
 void spawn_field(ChildCommands& panel, const SetupPageContext& ctx, float inner, float face) {
-    const uint8_t slots = menu::mode_slots(ctx.options);
+    const uint8_t slots = menu::mode_slots(ctx.options, *ctx.known_maps);
     const uint8_t team = stored_team_size(ctx.options);
     ui::Node row;
     row.width = ui::Val::px(inner);

@@ -64,11 +64,12 @@ uint8_t wrap(int value, int modulo) {
 
 // The room's settings as a local setup: its mode, its rules alone and its map where the mode can
 // play it; one human and three bots.
-session::MatchSetup setup_from_room_settings(const RoomSettings& room) {
+session::MatchSetup setup_from_room_settings(const RoomSettings& room,
+                                             const core::CustomMapSet& known_maps) {
     session::MatchSetup setup;
     setup.mode = room.mode;
     setup.rules[room.mode] = room.rules;
-    setup.maps[room.mode] = playable_choice(room.map, room.mode);
+    setup.maps[room.mode] = playable_choice(room.map, room.mode, known_maps);
     setup.humans = 1;
     setup.bots = 3;
     setup.community_chosen = false;
@@ -87,7 +88,7 @@ void change_room_rule(World& world, const MenuRow& row, int8_t step, bool restor
     const Net& net = net_of(world);
     if (!net.room || net.room_locked || net.room->settings.mode == core::Mode::Campaign) return;
     RoomSettings settings = net.room->settings;
-    session::MatchSetup copy = setup_from_room_settings(settings);
+    session::MatchSetup copy = setup_from_room_settings(settings, inputs::known_maps(world));
     if (restore)
         copy.rules.erase(copy.mode);
     else

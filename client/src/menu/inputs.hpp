@@ -19,7 +19,6 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -46,6 +45,11 @@ inline RestoreFacts restore_facts(const dunavrel_engine::World& world) {
 inline void clear_music_override(dunavrel_engine::World& world) {
     if (auto music = world.get_resource_mut<audio::MusicOverride>())
         music.set_if_neq(&audio::MusicOverride::track, audio::NO_TRACK);
+}
+
+// The custom maps the program knows, which the map rows list and check.
+inline const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
+    return session::known_maps(world);
 }
 
 // The seams of `menu.hpp`.

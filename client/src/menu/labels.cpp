@@ -193,7 +193,8 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason,
     }
 }
 
-std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room) {
+std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room,
+                           const dunavrel_core::CustomMapSet& known_maps) {
     using Tag = RoomMapPick::Tag;
     if (pick_.tag == Tag::Community)
         return std::string(texts::maps_text(lang, texts::MapsText::CommunityPick));
@@ -209,7 +210,7 @@ std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettin
         return std::string(texts::maps_text(lang, texts::MapsText::Generated));
     dunavrel_core::MapChoice choice = room.map;
     if (choice.tag == dunavrel_core::MapChoiceTag::Custom &&
-        dunavrel_core::find_custom_map(choice.custom) == nullptr)
+        known_maps.find(choice.custom) == nullptr)
         choice = dunavrel_core::MapChoice{};
     return std::string(texts::map_display_name(lang, choice));
 }

@@ -376,25 +376,23 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
         if (!in.ctx.net.room) return mode_note(setup.mode);
         const RoomSettings& room = in.ctx.net.room->settings;
         if (room.mode == core::Mode::BattleRoyale && room.rules.team_size >= 2) return {};
-        if (room.map.tag == core::MapChoiceTag::Custom) {
-            const core::CustomMap* map = core::find_custom_map(room.map.custom);
-            if (map != nullptr && map->kind == core::CustomMapKind::Desafio)
-                return {texts::list_text(lang, texts::ListText::LevelRoomFirst),
-                        texts::list_text(lang, texts::ListText::LevelRoomSecond)};
-        }
+        if (is_challenge_choice(room.map, *in.ctx.known_maps))
+            return {texts::list_text(lang, texts::ListText::LevelRoomFirst),
+                    texts::list_text(lang, texts::ListText::LevelRoomSecond)};
         return mode_note(setup.mode);
     }
     if (row.kind != K::Map) return {};
     if (setup.mode == core::Mode::BattleRoyale && !setup.community_chosen) {
-        const core::MapChoice choice = br_custom_map_choice(setup.maps);
+        const core::MapChoice choice = br_custom_map_choice(setup.maps, *in.ctx.known_maps);
         const bool community =
             choice.tag == core::MapChoiceTag::Custom &&
-            playable_choice(choice, core::Mode::BattleRoyale).tag == core::MapChoiceTag::Custom;
+            playable_choice(choice, core::Mode::BattleRoyale, *in.ctx.known_maps).tag ==
+                core::MapChoiceTag::Custom;
         return setup_note(community ? texts::SetupText::BrCommunityMap
                                     : texts::SetupText::NewMapEveryMatch);
     }
     if (setup.community_chosen) return setup_note(texts::SetupText::EnterCommunity);
-    const auto choice = row_map_choice(row.kind, setup, in.ctx.net);
+    const auto choice = row_map_choice(row.kind, setup, in.ctx.net, *in.ctx.known_maps);
     if (!choice) return {};
     switch (choice->tag) {
         case core::MapChoiceTag::Random:

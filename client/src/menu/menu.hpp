@@ -81,22 +81,32 @@ struct MapListEntry {
 using MapList = std::vector<MapListEntry>;
 inline constexpr std::size_t RECENT_MAPS = 5;
 
-// The choice when the mode can play it here, else built-in arena 0.
-[[nodiscard]] dunavrel_core::MapChoice playable_choice(const dunavrel_core::MapChoice& choice,
-                                                       dunavrel_core::Mode mode);
+// The choice when the mode can play it here (a custom map only when `known_maps` holds it), else
+// built-in arena 0.
+[[nodiscard]] dunavrel_core::MapChoice playable_choice(
+    const dunavrel_core::MapChoice& choice, dunavrel_core::Mode mode,
+    const dunavrel_core::CustomMapSet& known_maps);
+// Whether the choice is a challenge map of `known_maps`.
+[[nodiscard]] bool is_challenge_choice(const dunavrel_core::MapChoice& choice,
+                                       const dunavrel_core::CustomMapSet& known_maps);
 // One rule row (kind as stored, the item kind for kind 50) applied to the setup's mode.
 dunavrel_core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step,
                                       session::MatchSetup& setup);
-// Players of a battle-royale match.
-[[nodiscard]] uint8_t mode_slots(const session::MatchSetup& setup);
+// Players of a battle-royale match: the capacity of its known custom map, else the rules' slots.
+[[nodiscard]] uint8_t mode_slots(const session::MatchSetup& setup,
+                                 const dunavrel_core::CustomMapSet& known_maps);
+// The battle-royale custom map chosen, when it can be played; else built-in arena 0.
 [[nodiscard]] dunavrel_core::MapChoice br_custom_map_choice(
-    const std::map<dunavrel_core::Mode, dunavrel_core::MapChoice>& maps);
-// At most five recently played custom maps the mode can play, most recent first.
+    const std::map<dunavrel_core::Mode, dunavrel_core::MapChoice>& maps,
+    const dunavrel_core::CustomMapSet& known_maps);
+// At most five recently played custom maps of `known_maps` the mode can play, most recent first.
 [[nodiscard]] std::vector<dunavrel_core::MapId> recent_maps_for_mode(
-    std::span<const MapCacheEntry> entries, dunavrel_core::Mode mode);
+    std::span<const MapCacheEntry> entries, dunavrel_core::Mode mode,
+    const dunavrel_core::CustomMapSet& known_maps);
 [[nodiscard]] MapList map_choice_list(dunavrel_core::Mode mode,
                                       std::vector<dunavrel_core::MapId> recent);
-[[nodiscard]] std::size_t chosen_map_index(const session::MatchSetup& setup, const MapList& list);
+[[nodiscard]] std::size_t chosen_map_index(const session::MatchSetup& setup, const MapList& list,
+                                           const dunavrel_core::CustomMapSet& known_maps);
 // Makes entry `index` of the current mode's list the choice; past the end, nothing.
 void pick_map_choice(dunavrel_engine::World& world, std::size_t index);
 // The map row: steps through the list, or opens the community browser on the community entry.
@@ -106,7 +116,8 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
                                                   dunavrel_core::Mode mode);
 // The text naming an online room's map.
 [[nodiscard]] std::string room_map_label(Lang lang, const RoomMapPick& pick,
-                                         const RoomSettings& room);
+                                         const RoomSettings& room,
+                                         const dunavrel_core::CustomMapSet& known_maps);
 
 // ---- Screen rows.
 
@@ -121,6 +132,7 @@ struct RowContext {
     bool signed_in = false;
     bool touch_layout = false;
     bool campaign_entry = true;  // the home screen offers the campaign
+    const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
 };
 
 // The sound test's entries: the music tracks, then the sounds.
@@ -191,7 +203,8 @@ inline constexpr uint8_t NOT_A_TOGGLE = 2;
                                             const session::MatchSetup& setup, const Net& net,
                                             const OnlineUi& online);
 [[nodiscard]] std::optional<dunavrel_core::MapChoice> row_map_choice(
-    MenuRowKind kind, const session::MatchSetup& setup, const Net& net);
+    MenuRowKind kind, const session::MatchSetup& setup, const Net& net,
+    const dunavrel_core::CustomMapSet& known_maps);
 [[nodiscard]] std::string_view mode_name(Lang lang, dunavrel_core::Mode mode);
 // The name of sound-test entry `entry` (clamped to the last).
 [[nodiscard]] std::string_view sound_test_name(Lang lang, uint64_t entry);

@@ -44,27 +44,22 @@ const MemberView* own_member(const RoomView& room) {
     return room.you < room.members.size() ? &room.members[room.you] : nullptr;
 }
 
-bool is_challenge(const core::MapChoice& map) {
-    if (map.tag != core::MapChoiceTag::Custom) return false;
-    const core::CustomMap* custom = core::find_custom_map(map.custom);
-    return custom != nullptr && custom->kind == core::CustomMapKind::Desafio;
-}
-
 // The stored rules of the setup's mode, if any.
 const core::Rules* stored_rules(const session::MatchSetup& setup) {
     const auto found = setup.rules.find(setup.mode);
     return found != setup.rules.end() ? &found->second : nullptr;
 }
 
-std::string map_row_value(Lang lang, const session::MatchSetup& setup, const Net& net) {
+std::string map_row_value(Lang lang, const session::MatchSetup& setup, const Net& net,
+                          const core::CustomMapSet& known_maps) {
     if (setup.community_chosen) return word(MapsText::CommunityPick, lang);
     if (setup.mode == core::Mode::BattleRoyale) {
-        const core::MapChoice br = br_custom_map_choice(setup.maps);
+        const core::MapChoice br = br_custom_map_choice(setup.maps, known_maps);
         if (br.tag == core::MapChoiceTag::Custom)
             return std::string(texts::map_display_name(lang, br));
         return word(MapsText::Generated, lang);
     }
-    const auto choice = row_map_choice(K::Map, setup, net).value_or(core::MapChoice{});
+    const auto choice = row_map_choice(K::Map, setup, net, known_maps).value_or(core::MapChoice{});
     return std::string(texts::map_display_name(lang, choice));
 }
 
@@ -156,7 +151,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
                                            s, screen));
         case K::RoomMode: {
             std::string value = std::string(mode_name(lang, core::Mode::Classic));
-            if (room && is_challenge(room->settings.map))
+            if (room && is_challenge_choice(room->settings.map, *ctx.known_maps))
                 value = word(MapsText::CommunityChallenge, lang);
             else if (room)
                 value = std::string(mode_name(lang, room->settings.mode));
@@ -165,9 +160,10 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::RoomMap: {
             if (room && room->host == room->you)
                 return with(base(lang, BaseText::Map),
-                            room_map_label(lang, ctx.online.room_map_pick, room->settings));
-            const auto choice =
-                row_map_choice(K::RoomMap, setup, ctx.net).value_or(core::MapChoice{});
+                            room_map_label(lang, ctx.online.room_map_pick, room->settings,
+                                           *ctx.known_maps));
+            const auto choice = row_map_choice(K::RoomMap, setup, ctx.net, *ctx.known_maps)
+                                    .value_or(core::MapChoice{});
             return with(base(lang, BaseText::Map),
                         std::string(texts::map_display_name(lang, choice)));
         }
@@ -199,15 +195,17 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::Mode:
             return with(base(lang, BaseText::Mode), std::string(mode_name(lang, setup.mode)));
         case K::Map:
-            return with(base(lang, BaseText::Map), map_row_value(lang, setup, ctx.net));
+            return with(base(lang, BaseText::Map),
+                        map_row_value(lang, setup, ctx.net, *ctx.known_maps));
         case K::Players:
             return with(base(lang, BaseText::Players), std::to_string(setup.humans));
         case K::Bots:
             return with(base(lang, BaseText::BotsCpu), std::to_string(setup.bots));
         case K::Slots:
             return with(base(lang, BaseText::Slots),
-                        std::to_string(setup.mode == core::Mode::BattleRoyale ? mode_slots(setup)
-                                                                              : rules.slots));
+                        std::to_string(setup.mode == core::Mode::BattleRoyale
+                                           ? mode_slots(setup, *ctx.known_maps)
+                                           : rules.slots));
         case K::Teams:
             return with(word(MenuText::Teams, lang), team_word(lang, rules.team_size));
         case K::BotLevel:
@@ -350,12 +348,13 @@ uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::M
 }
 
 std::optional<core::MapChoice> row_map_choice(MenuRowKind kind, const session::MatchSetup& setup,
-                                              const Net& net) {
+                                              const Net& net,
+                                              const core::CustomMapSet& known_maps) {
     if (kind == K::RoomMap) {
         if (!net.room) return core::MapChoice{};
         const RoomSettings& room = net.room->settings;
         core::MapChoice map = room.map;
-        if (map.tag == core::MapChoiceTag::Custom && core::find_custom_map(map.custom) == nullptr)
+        if (map.tag == core::MapChoiceTag::Custom && known_maps.find(map.custom) == nullptr)
             return core::MapChoice{};
         if (map.tag == core::MapChoiceTag::Fixed && room.mode == core::Mode::BattleRoyale)
             return core::MapChoice{};
@@ -371,7 +370,8 @@ std::optional<core::MapChoice> row_map_choice(MenuRowKind kind, const session::M
         const auto found = setup.maps.find(setup.mode);
         const core::MapChoice stored =
             found != setup.maps.end() ? found->second : core::MapChoice{};
-        if (stored.tag == core::MapChoiceTag::Custom) return playable_choice(stored, setup.mode);
+        if (stored.tag == core::MapChoiceTag::Custom)
+            return playable_choice(stored, setup.mode, known_maps);
         return stored;
     }
     return std::nullopt;

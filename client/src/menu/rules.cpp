@@ -45,8 +45,8 @@ MapChoice fixed0() {
     return MapChoice{};
 }
 
-bool registered_for(const core::MapId& id, Mode mode) {
-    const core::CustomMap* map = core::find_custom_map(id);
+bool registered_for(const core::MapId& id, Mode mode, const core::CustomMapSet& known_maps) {
+    const core::CustomMap* map = known_maps.find(id);
     return map != nullptr && core::custom_map_allows_mode(*map, mode);
 }
 
@@ -65,12 +65,14 @@ bool same_entry(const MapListEntry& entry, const MapChoice& choice) {
 
 MapList current_map_list(const dunavrel_engine::World& world, Mode mode) {
     const auto& cache = read_required<MapCache>(world, "menu::MapCache");
-    return map_choice_list(mode, recent_maps_for_mode(cache.entries, mode));
+    return map_choice_list(mode,
+                           recent_maps_for_mode(cache.entries, mode, inputs::known_maps(world)));
 }
 
 }  // namespace
 
-MapChoice playable_choice(const MapChoice& choice, Mode mode) {
+MapChoice playable_choice(const MapChoice& choice, Mode mode,
+                          const core::CustomMapSet& known_maps) {
     switch (choice.tag) {
         case MapChoiceTag::Fixed:
             return mode == Mode::BattleRoyale && choice.builtin != core::ArenaIndex::Galeria
@@ -79,9 +81,15 @@ MapChoice playable_choice(const MapChoice& choice, Mode mode) {
         case MapChoiceTag::Random:
             return choice;
         case MapChoiceTag::Custom:
-            return registered_for(choice.custom, mode) ? choice : fixed0();
+            return registered_for(choice.custom, mode, known_maps) ? choice : fixed0();
     }
     return fixed0();
+}
+
+bool is_challenge_choice(const MapChoice& choice, const core::CustomMapSet& known_maps) {
+    if (choice.tag != MapChoiceTag::Custom) return false;
+    const core::CustomMap* custom = known_maps.find(choice.custom);
+    return custom != nullptr && custom->kind == core::CustomMapKind::Desafio;
 }
 
 core::Rules& cycle_room_rule(uint8_t kind, uint8_t item, int8_t step, session::MatchSetup& setup) {
@@ -139,10 +147,10 @@ uint8_t step_in_value_table(std::span<const uint8_t> table, uint8_t value, int s
     return step_in_table(table, value, step);
 }
 
-uint8_t mode_slots(const session::MatchSetup& setup) {
+uint8_t mode_slots(const session::MatchSetup& setup, const core::CustomMapSet& known_maps) {
     const auto found = setup.maps.find(Mode::BattleRoyale);
     if (found != setup.maps.end() && found->second.tag == MapChoiceTag::Custom) {
-        const core::CustomMap* map = core::find_custom_map(found->second.custom);
+        const core::CustomMap* map = known_maps.find(found->second.custom);
         if (map != nullptr && core::custom_map_allows_mode(*map, Mode::BattleRoyale))
             return core::br_map_capacity(map->layout.width);
     }
@@ -150,14 +158,16 @@ uint8_t mode_slots(const session::MatchSetup& setup) {
     return rules != setup.rules.end() ? rules->second.slots : uint8_t{32};
 }
 
-MapChoice br_custom_map_choice(const std::map<Mode, MapChoice>& maps) {
+MapChoice br_custom_map_choice(const std::map<Mode, MapChoice>& maps,
+                               const core::CustomMapSet& known_maps) {
     const auto found = maps.find(Mode::BattleRoyale);
-    const MapChoice kept =
-        playable_choice(found != maps.end() ? found->second : fixed0(), Mode::BattleRoyale);
+    const MapChoice kept = playable_choice(found != maps.end() ? found->second : fixed0(),
+                                           Mode::BattleRoyale, known_maps);
     return kept.tag == MapChoiceTag::Custom ? kept : fixed0();
 }
 
-std::vector<core::MapId> recent_maps_for_mode(std::span<const MapCacheEntry> entries, Mode mode) {
+std::vector<core::MapId> recent_maps_for_mode(std::span<const MapCacheEntry> entries, Mode mode,
+                                              const core::CustomMapSet& known_maps) {
     std::vector<const MapCacheEntry*> played;
     for (const auto& entry : entries)
         if (entry.played != 0) played.push_back(&entry);
@@ -168,7 +178,7 @@ std::vector<core::MapId> recent_maps_for_mode(std::span<const MapCacheEntry> ent
     for (const MapCacheEntry* entry : played) {
         if (recent.size() == RECENT_MAPS) break;
         const auto id = core::parse_custom_map_id(entry->key);
-        if (id && registered_for(*id, mode)) recent.push_back(*id);
+        if (id && registered_for(*id, mode, known_maps)) recent.push_back(*id);
     }
     return recent;
 }
@@ -197,11 +207,12 @@ MapList map_choice_list(Mode mode, std::vector<core::MapId> recent) {
     return list;
 }
 
-std::size_t chosen_map_index(const session::MatchSetup& setup, const MapList& list) {
+std::size_t chosen_map_index(const session::MatchSetup& setup, const MapList& list,
+                             const core::CustomMapSet& known_maps) {
     if (setup.community_chosen) return list.empty() ? 0 : list.size() - 1;
     const auto found = setup.maps.find(setup.mode);
-    const MapChoice choice =
-        playable_choice(found != setup.maps.end() ? found->second : fixed0(), setup.mode);
+    const MapChoice choice = playable_choice(found != setup.maps.end() ? found->second : fixed0(),
+                                             setup.mode, known_maps);
     for (std::size_t i = 0; i < list.size(); ++i)
         if (same_entry(list[i], choice)) return i;
     return 0;
@@ -214,7 +225,7 @@ void pick_map_choice(dunavrel_engine::World& world, std::size_t index) {
     auto setup = write_required<session::MatchSetup>(world, "session::MatchSetup");
     setup->community_chosen = list[index].community;
     if (list[index].community) return;
-    setup->maps[mode] = playable_choice(list[index].choice, mode);
+    setup->maps[mode] = playable_choice(list[index].choice, mode, inputs::known_maps(world));
 }
 
 settings::MapsView community_filter(const settings::MapsView& saved, Mode mode) {
@@ -252,7 +263,7 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
     }
     const MapList list = current_map_list(world, setup.mode);
     const auto n = static_cast<int64_t>(list.size());
-    const auto i = static_cast<int64_t>(chosen_map_index(setup, list));
+    const auto i = static_cast<int64_t>(chosen_map_index(setup, list, inputs::known_maps(world)));
     pick_map_choice(world, static_cast<std::size_t>(((i + step) % n + n) % n));
 }
 

@@ -21,12 +21,6 @@ MenuRow clan(uint64_t id, uint64_t index = 0) {
     return r(K::ClanOption, 0, id, index);
 }
 
-bool is_challenge_map(const core::MapChoice& map) {
-    if (map.tag != core::MapChoiceTag::Custom) return false;
-    const core::CustomMap* custom = core::find_custom_map(map.custom);
-    return custom != nullptr && custom->kind == core::CustomMapKind::Desafio;
-}
-
 void home_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
     if (ctx.campaign_entry)
         rows.insert(rows.end(), {r(K::Campaign), r(K::Ranked), r(K::PlayWithFriends), r(K::Play)});
@@ -82,7 +76,7 @@ void lobby_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
         rows.push_back(r(K::ShareInvite));
         if (ctx.signed_in) rows.push_back(r(K::InviteFriends));
         rows.push_back(r(K::RoomMode));
-        if (is_challenge_map(s.map)) {
+        if (is_challenge_choice(s.map, *ctx.known_maps)) {
             rows.push_back(r(K::RoomMap));
         } else if (s.mode == core::Mode::BattleRoyale) {
             rows.insert(rows.end(), {r(K::RoomMap), r(K::RoomSlots), r(K::RoomTeams)});
@@ -104,7 +98,8 @@ void lobby_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
         rows.push_back(r(K::RoomTeamChoice));
     rows.push_back(r(K::ShareInvite));
     rows.push_back(ctx.signed_in ? r(K::InviteFriends) : r(K::NameField));
-    if (!(room && is_challenge_map(room->settings.map))) rows.push_back(r(K::Rules));
+    if (!(room && is_challenge_choice(room->settings.map, *ctx.known_maps)))
+        rows.push_back(r(K::Rules));
     rows.push_back(r(K::LeaveRoom));
 }
 

@@ -17,7 +17,6 @@
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/level.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/time.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
@@ -80,19 +79,20 @@ inline bool home(const dunavrel_engine::World& world) {
 }
 
 // The scenery theme of a map choice for a mode: none in battle royale, for Galeria, the random
-// choice and a custom map not registered.
+// choice and a custom map that `known_maps` does not hold.
 inline std::optional<uint8_t> choice_theme(const dunavrel_core::MapChoice& choice,
-                                           dunavrel_core::Mode mode) {
+                                           dunavrel_core::Mode mode,
+                                           const dunavrel_core::CustomMapSet& known_maps) {
     if (mode == dunavrel_core::Mode::BattleRoyale) return std::nullopt;
-    const dunavrel_core::MapChoice kept = dunavrel_core::keep_map_choice_if_playable(
-        choice, mode, dunavrel_core::find_custom_map(choice.custom));
+    const dunavrel_core::MapChoice kept =
+        dunavrel_core::keep_map_choice_if_playable(choice, mode, known_maps.find(choice.custom));
     uint8_t theme = 255;
     switch (kept.tag) {
         case dunavrel_core::MapChoiceTag::Fixed:
             theme = dunavrel_core::theme_of(kept.builtin);
             break;
         case dunavrel_core::MapChoiceTag::Custom:
-            if (const auto* map = dunavrel_core::find_custom_map(kept.custom)) theme = map->theme;
+            if (const auto* map = known_maps.find(kept.custom)) theme = map->theme;
             break;
         case dunavrel_core::MapChoiceTag::Random:
             break;
@@ -112,12 +112,13 @@ inline std::optional<uint8_t> stage_theme(const dunavrel_engine::World& world) {
         if (setup == nullptr) return std::nullopt;
         const auto it = setup->maps.find(setup->mode);
         return choice_theme(it != setup->maps.end() ? it->second : dunavrel_core::MapChoice{},
-                            setup->mode);
+                            setup->mode, session::known_maps(world));
     }
     if (kind == menu::screen_number(ScreenKind::RoomLobbyScreen)) {
         const auto* net = world.get_resource<menu::Net>();
         if (net == nullptr || !net->room) return std::nullopt;
-        return choice_theme(net->room->settings.map, net->room->settings.mode);
+        return choice_theme(net->room->settings.map, net->room->settings.mode,
+                            session::known_maps(world));
     }
     return std::nullopt;
 }

@@ -40,6 +40,10 @@ inline const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& worl
 inline const arena_picture::ArenaPictures* arena_pictures(const dunavrel_engine::World& world) {
     return world.get_resource<arena_picture::ArenaPictures>();
 }
+// The custom maps the program knows, which the rows and the setup pages show.
+inline const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
+    return session::known_maps(world);
+}
 
 inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];             // 138
 inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];       // 139

@@ -157,6 +157,7 @@ struct ScreenInputs {
     uint8_t input_device = DEVICE_KEYBOARD;
     const editor::icons::Icons* icons = nullptr;
     const menu::MapCache* maps = nullptr;
+    const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
     const arena_picture::ArenaPictures* pictures = nullptr;
     uint8_t music = 255;  // the sound test's track, 255 none
     ShopGeometry shop_geometry;

@@ -83,7 +83,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    view.rules_over_lobby,
                                    view.signed_in,
                                    touch,
-                                   inputs::home_offers_campaign(world)};
+                                   inputs::home_offers_campaign(world),
+                                   &inputs::known_maps(world)};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -183,6 +184,7 @@ void rebuild_menu_screen(engine::World& world) {
     in.input_device = device;
     in.icons = world.get_resource<editor::icons::Icons>();
     in.maps = world.get_resource<menu::MapCache>();
+    in.known_maps = &inputs::known_maps(world);
     in.pictures = inputs::arena_pictures(world);
     in.music = facts.music;
     in.focus_entries.reserve(in.rows.size());

@@ -108,7 +108,8 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                over_lobby,
                                settings.account_token.has_value(),
                                touch != nullptr && touch->on,
-                               menu::home_offers_campaign(world)};
+                               menu::home_offers_campaign(world),
+                               &session::known_maps(world)};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
 }
 

@@ -10,7 +10,6 @@
 #include "client/src/render/inputs.hpp"
 #include "client/src/render/poses.hpp"
 #include "client/src/render/render.hpp"
-#include "core/src/campaign/region_lights.hpp"
 #include "core/src/maps/cage_queries.hpp"
 #include "core/src/new_game.hpp"
 
@@ -85,7 +84,7 @@ struct ViewTest {
 }  // namespace
 
 Rgb theme_light_colour(uint8_t theme) {
-    return core::region_lamp_colour(theme);
+    return common::region_lamp_colour(theme);
 }
 
 void arena_lights(const core::GameState& game, uint8_t effects, float t, std::vector<Light>& out) {

@@ -6,7 +6,6 @@
 #include "client/src/session/inputs.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/program_campaign.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/ecs/log.hpp"
 
@@ -29,8 +28,7 @@ MapChoice map_choice_of(const MatchSetup& setup, Mode mode) {
 }
 
 // The players a battle-royale custom map holds, from its side.
-uint8_t custom_map_slots(const MapChoice& choice, uint8_t fallback) {
-    const core::CustomMap* map = core::find_custom_map(choice.custom);
+uint8_t custom_map_slots(const core::CustomMap* map, uint8_t fallback) {
     if (map == nullptr) return fallback;
     const uint8_t slots = core::br_map_capacity(map->layout.width);
     return slots != 0 ? slots : fallback;
@@ -60,17 +58,18 @@ Rules& rules_for_mode_mut(MatchSetup& setup) {
     return setup.rules.try_emplace(setup.mode, default_rules_for(setup.mode)).first->second;
 }
 
-LocalConfig local_match_config(const MatchSetup& setup) {
+LocalConfig local_match_config(const MatchSetup& setup, const core::CustomMapSet& maps) {
     LocalConfig out;
     core::MatchSetup& config = out.config;
     config.mode = setup.mode;
     config.rules = rules_for_mode(setup, setup.mode);
     const MapChoice chosen = map_choice_of(setup, setup.mode);
     config.map_choice =
-        core::keep_map_choice_if_playable(chosen, setup.mode, core::find_custom_map(chosen.custom));
+        core::keep_map_choice_if_playable(chosen, setup.mode, maps.find(chosen.custom));
     if (setup.mode == Mode::BattleRoyale) {
         if (config.map_choice.tag == core::MapChoiceTag::Custom)
-            config.rules.slots = custom_map_slots(config.map_choice, config.rules.slots);
+            config.rules.slots =
+                custom_map_slots(maps.find(config.map_choice.custom), config.rules.slots);
         else
             config.map_choice = MapChoice{};
         config.players = config.rules.slots;
@@ -106,19 +105,21 @@ void create_local_match(dunavrel_engine::SystemCtx& ctx) {
         return;
     }
     LocalConfig local;
-    if (auto config = inputs::test_run_config(world)) {
+    const auto config = inputs::test_run_config(world);
+    const core::CustomMapSet& maps = known_maps(world);
+    if (config) {
         local.config = *config;
         local.local_players = 1;
     } else {
-        local = local_match_config(world.resource<MatchSetup>());
+        local = local_match_config(world.resource<MatchSetup>(), maps);
         if (local.config.map_choice.tag == core::MapChoiceTag::Custom) {
             const core::MapId id = local.config.map_choice.custom;
             ctx.commands().add([id](dunavrel_engine::World& w) { mark_custom_map_played(w, id); });
         }
     }
-    core::GameState game = core::new_game(
-        local.config, seed_now(world, local.config.players), std::nullopt,
-        core::shared_custom_map(local.config.map_choice.custom), core::program_campaign());
+    core::GameState game =
+        core::new_game(local.config, seed_now(world, local.config.players), std::nullopt,
+                       maps.share(local.config.map_choice.custom), core::program_campaign());
     ctx.commands().add(
         [game = std::move(game), n = local.local_players](dunavrel_engine::World& w) mutable {
             insert_match(w, std::move(game), n);

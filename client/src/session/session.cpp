@@ -99,6 +99,13 @@ void clear_frame_events(SystemCtx& ctx) {
     if (!frame.get().events.empty()) frame->events.clear();
 }
 
+const dunavrel_core::CustomMapSet NO_KNOWN_MAPS;
+
+const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
+    const auto* known = world.get_resource<KnownMaps>();
+    return known != nullptr && known->maps ? *known->maps : NO_KNOWN_MAPS;
+}
+
 camera::MatchView read_running_match(const dunavrel_engine::World& world) {
     const Match* match = world.get_resource<Match>();
     if (match == nullptr) return {};
@@ -125,6 +132,7 @@ void plugin(dunavrel_engine::App& app) {
     app.insert_resource(MatchSwitches{
         core::env::read_env_var(inputs::environment(app.world()), "KOVARN_TESTRUN_RIGHT")
             .has_value()});
+    common::declare_seam<KnownMaps>(app, "session");
     common::declare_seam<CampaignStart>(app, "session");
     common::declare_seam<ContinueCampaignAfterResult>(app, "session");
     common::declare_seam<TestRunConfig>(app, "session");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "client/src/camera/camera.hpp"
 #include "core/src/env.hpp"
 #include "core/src/game.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
 
@@ -67,6 +69,18 @@ struct Interp {
     float alpha = 1.0f;                                            // 1 draws the current positions
 };
 
+// The custom maps this program knows, which the menus list and local matches are built with:
+// the maps the server sent over the link, which writes the resource (a new table each time a map
+// arrives; a table once written is never changed).
+struct KnownMaps {
+    std::shared_ptr<const dunavrel_core::CustomMapSet> maps;
+};
+// The empty table a reader sees while no module writes `KnownMaps`.
+extern const dunavrel_core::CustomMapSet NO_KNOWN_MAPS;
+// The known maps' table; `NO_KNOWN_MAPS` without a writer. Hold it only while `KnownMaps` is not
+// written again (within one system or command).
+[[nodiscard]] const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world);
+
 // The default rules of a mode (the table the menu and the session share).
 [[nodiscard]] Rules default_rules_for(Mode mode);
 // The setup's rules for the mode, or the mode's defaults.
@@ -79,12 +93,14 @@ Rules& rules_for_mode_mut(MatchSetup& setup);
 [[nodiscard]] uint64_t match_seed(const dunavrel_core::env::Environment& env, uint64_t secs,
                                   uint32_t nanos, uint8_t players);
 
-// The core setup of a local match from the choices, and how many of its players are local.
+// The core setup of a local match from the choices, and how many of its players are local; a
+// custom map plays only when `maps` knows it.
 struct LocalConfig {
     dunavrel_core::MatchSetup config;
     uint8_t local_players = 0;
 };
-[[nodiscard]] LocalConfig local_match_config(const MatchSetup& setup);
+[[nodiscard]] LocalConfig local_match_config(const MatchSetup& setup,
+                                             const dunavrel_core::CustomMapSet& maps);
 
 // The world view of a new match, in cells; battle royale fits the canvas to exactly those cells.
 struct ViewSize {
@@ -142,8 +158,8 @@ void restart_match(dunavrel_engine::World& world);
 void restart_match_command(dunavrel_engine::World& world);
 void mark_custom_map_played(dunavrel_engine::World& world, const dunavrel_core::MapId& map);
 
-// Seams: the campaign, the editor's test runs, the campaign recorder and the community-map
-// cache, not built yet; each does nothing (or answers no) while absent.
+// Seams: the known maps (above), the campaign, the editor's test runs, the campaign recorder and
+// the community-map cache, not built yet; each does nothing (or answers no) while absent.
 // A campaign match to start from the switches: its state and its local player count.
 struct CampaignStart {
     std::optional<std::pair<dunavrel_core::GameState, uint8_t>> (*run)(dunavrel_engine::World&) =

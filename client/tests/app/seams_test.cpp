@@ -19,6 +19,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/input/input_plugin.hpp"
@@ -50,10 +51,8 @@ struct ProgramBoard {
         config = std::filesystem::path(::testing::TempDir()) /
                  ("dunavrel-seams-" + std::to_string(::getpid()));
         std::filesystem::create_directories(config);
-        const auto env =
-            dunavrel_core::env::Environment::from_table({{"XDG_CONFIG_HOME", config.string()},
-                                                         {"HOME", config.string()},
-                                                         {"KOVARN_TUTORIAL", "0"}});
+        const auto env = dunavrel_client::testing::app_env(
+            {{"XDG_CONFIG_HOME", config.string()}, {"HOME", config.string()}});
         app.insert_resource(common::NoSave{});
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
         app.world().init_resource<engine::render::Assets<engine::render::Image>>();

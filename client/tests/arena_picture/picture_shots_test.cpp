@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/maps/layout.hpp"
 
@@ -58,7 +58,7 @@ void blit(std::vector<uint8_t>& sheet, uint32_t sheet_w, const render::Image& im
 TEST(PictureShots, TheArenaPicturesContactSheet) {
     const char* dir = std::getenv("DUNAVREL_PICTURE_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PICTURE_SHOTS is not set";
-    const core::CustomMap& custom = core::register_custom_map(heart_custom_map());
+    const auto custom = std::make_shared<const core::CustomMap>(heart_custom_map());
     struct Tile {
         ArenaPictureKey key;
         map_thumb::ThumbJob thumb;
@@ -88,10 +88,10 @@ TEST(PictureShots, TheArenaPicturesContactSheet) {
     tiles.push_back({royale, {{}, &arenas[0].layout, 255}});
     ArenaPictureKey mine;
     mine.map.tag = core::MapChoiceTag::Custom;
-    mine.map.custom = custom.id;
+    mine.map.custom = custom->id;
     mine.lighting = 1;
     mine.humans = 4;
-    tiles.push_back({mine, {{}, &custom.layout, custom.theme}});
+    tiles.push_back({mine, {{}, &custom->layout, custom->theme}});
 
     PageCache pages(8);
     const render::Image cave = *decode_cave_texture();
@@ -110,8 +110,7 @@ TEST(PictureShots, TheArenaPicturesContactSheet) {
         const uint32_t left = static_cast<uint32_t>(i % COLUMNS) * TILE_W + 8;
         const uint32_t top = static_cast<uint32_t>(i / COLUMNS) * TILE_H + 8;
         const std::shared_ptr<const core::CustomMap> map =
-            tiles[i].key.map.tag == core::MapChoiceTag::Custom ? core::shared_custom_map(custom.id)
-                                                               : nullptr;
+            tiles[i].key.map.tag == core::MapChoiceTag::Custom ? custom : nullptr;
         const render::Image picture =
             paint_arena_picture(pages, page_image(cave), tiles[i].key, map);
         blit(sheet, sheet_w, picture, left, top, 2);

@@ -21,7 +21,8 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_app.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -43,43 +44,21 @@ using engine::Entity;
 using testing::at;
 using testing::royale;
 
-// The HUD module's chain in a headless app, with the camera's two resources standing in for it.
-struct Harness {
+// The HUD module's chain in the overlays' headless app.
+struct Harness : testing::RoyaleApp {
     Harness() {
-        app.add_plugins<&engine::headless_plugins>();
-        app.init_state(AppState::Menu);
-        engine::World& w = world();
-        w.init_resource<engine::render::Assets<engine::render::Image>>();
-        w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        assets::start_game_assets(w);
-        w.insert_resource(settings::default_settings());
-        w.resource_mut<settings::Settings>()->lang = texts::Language::En;
-        w.insert_resource(session::FrameEvents{});
-        w.insert_resource(camera::Spectate{});
-        w.insert_resource(camera::View{});
         app.add_plugins<&plugin>();
         app.update();
     }
-    engine::World& world() { return app.world(); }
     // Enters the match with `game` and adds one HUD root.
     Entity start(GameState game, std::vector<uint8_t> local = {0}) {
-        world().insert_resource(session::Match{std::move(game), std::move(local)});
-        world().resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
+        enter_match(std::move(game), std::move(local));
         const Entity root = world().spawn(ui::Node{}, hud::HudFrame{}).id();
         step();
         return root;
     }
     void step(float secs = 1.0f / 60.0f, std::vector<GameEvent> events = {}) {
-        world().resource_mut<session::FrameEvents>()->events = std::move(events);
-        engine::update_by(app, std::chrono::nanoseconds(static_cast<int64_t>(secs * 1e9)));
-        world().resource_mut<session::FrameEvents>()->events.clear();
-    }
-    GameState& game() { return world().resource_mut<session::Match>()->game; }
-    template <class Marker>
-    std::vector<Entity> all() {
-        std::vector<Entity> out;
-        world().query<const Marker>().each([&](Entity e, const Marker&) { out.push_back(e); });
-        return out;
+        frame(std::chrono::nanoseconds(static_cast<int64_t>(secs * 1e9)), std::move(events));
     }
     template <class Marker>
     Entity one() {
@@ -97,7 +76,6 @@ struct Harness {
         return t != nullptr ? t->text : "<no text>";
     }
     bool shown(Entity e) { return world().get<ui::Node>(e)->display != ui::Display::None; }
-    engine::App app;
 };
 struct BrHudApp : Harness, ::testing::Test {};
 

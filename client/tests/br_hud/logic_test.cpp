@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/src/br_hud/logic.hpp"
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_client::br_hud {

@@ -15,7 +15,8 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/sprites/sprites.hpp"
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_app.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -30,41 +31,25 @@ namespace {
 
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
-using br_hud::testing::at;
-using br_hud::testing::royale;
 using common::AppState;
 using core::GameState;
 using engine::Entity;
 using engine::transform::Transform;
 using engine::transform::Visibility;
+using testing::at;
+using testing::royale;
 
-struct Harness {
+// The world marks' systems in the overlays' headless app.
+struct Harness : testing::RoyaleApp {
     Harness() {
-        app.add_plugins<&engine::headless_plugins>();
-        app.init_state(AppState::Menu);
-        engine::World& w = world();
-        w.init_resource<engine::render::Assets<engine::render::Image>>();
-        w.init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        assets::start_game_assets(w);
-        w.insert_resource(camera::Spectate{});
-        w.insert_resource(camera::View{});
         app.add_plugins<&plugin>();
         app.update();
     }
-    engine::World& world() { return app.world(); }
     void start(GameState game, std::vector<uint8_t> local = {0}) {
-        world().insert_resource(session::Match{std::move(game), std::move(local)});
-        world().resource_mut<engine::NextState<AppState>>()->set(AppState::InMatch);
+        enter_match(std::move(game), std::move(local));
         step();
     }
-    void step() { engine::update_by(app, std::chrono::nanoseconds(16'666'667)); }
-    GameState& game() { return world().resource_mut<session::Match>()->game; }
-    template <class Marker>
-    std::vector<Entity> all() {
-        std::vector<Entity> out;
-        world().query<const Marker>().each([&](Entity e, const Marker&) { out.push_back(e); });
-        return out;
-    }
+    void step() { frame(std::chrono::nanoseconds(16'666'667)); }
     template <class Marker>
     Entity of(uint64_t slot) {
         Entity found{};
@@ -82,7 +67,6 @@ struct Harness {
     bool visible(Entity e) { return *world().get<Visibility>(e) != Visibility::Hidden; }
     engine::render::Vec3 where(Entity e) { return world().get<Transform>(e)->translation; }
     const sprites::Sprite& sprite(Entity e) { return *world().get<sprites::Sprite>(e); }
-    engine::App app;
 };
 struct BrWorldApp : Harness, ::testing::Test {};
 

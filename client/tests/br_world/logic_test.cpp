@@ -8,15 +8,15 @@
 #include <numbers>
 #include <vector>
 
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_client::br_world {
 namespace {
 
 namespace core = dunavrel_core;
-using br_hud::testing::at;
-using br_hud::testing::royale;
+using testing::at;
+using testing::royale;
 
 void expect_srgb(const LinearColor& got, float r, float g, float b, const char* name) {
     const LinearColor want = LinearColor::srgb(r, g, b);

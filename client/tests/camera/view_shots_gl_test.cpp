@@ -12,6 +12,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -52,9 +53,8 @@ void stage_and_shoot(engine::SystemCtx& ctx) {
 void shoot(const std::string& size, const std::filesystem::path& path) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app,
-                   dunavrel_core::env::Environment::from_table(
-                       {{"KOVARN_WINDOW", size}, {"KOVARN_SEED", "7"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(
+        app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", size}, {"KOVARN_SEED", "7"}}));
     app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(ShotPlan{path.string()});

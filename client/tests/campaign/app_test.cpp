@@ -5,6 +5,7 @@
 #include "client/src/app/app.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/tests/campaign/rig.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/render/assets.hpp"
@@ -21,11 +22,10 @@ using testing::committed_tape;
 
 TEST(CampaignApp, TheStartUpLevelOpensAndItsWinIsBookedAndSavedOnce) {
     dunavrel_client::testing::TempDir dir;
-    const auto env = core::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.path().string()},
-                                                         {"HOME", dir.path().string()},
-                                                         {"KOVARN_TUTORIAL", "0"},
-                                                         {"KOVARN_SETTINGS_RESET", "1"},
-                                                         {"KOVARN_CAMPAIGN", "1-1"}});
+    const auto env = dunavrel_client::testing::app_env({{"XDG_CONFIG_HOME", dir.path().string()},
+                                                        {"HOME", dir.path().string()},
+                                                        {"KOVARN_SETTINGS_RESET", "1"},
+                                                        {"KOVARN_CAMPAIGN", "1-1"}});
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
     app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;

@@ -18,6 +18,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
@@ -74,9 +75,8 @@ class Rig {
     explicit Rig(Env env = {}) {
         env.try_emplace("XDG_CONFIG_HOME", dir_.path().string());
         env.try_emplace("HOME", dir_.path().string());
-        env.try_emplace("KOVARN_TUTORIAL", "0");
         env.try_emplace("KOVARN_SETTINGS_RESET", "1");
-        const auto e = core::env::Environment::from_table(env);
+        const auto e = dunavrel_client::testing::app_env(std::move(env));
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
         app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
         app.init_state(common::AppState::Menu);

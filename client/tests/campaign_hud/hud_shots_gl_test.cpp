@@ -17,6 +17,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/level_state.hpp"
@@ -73,9 +74,8 @@ void shoot(std::filesystem::path file, std::function<core::GameState()> make,
     HudShot plan{path, std::move(make), shot_frame, std::move(hold), std::move(staged), 0};
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table({{"KOVARN_WINDOW", "1440x810"},
-                                                            {"KOVARN_CAMPAIGN_NO_SAVE", "1"},
-                                                            {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env(
+                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_CAMPAIGN_NO_SAVE", "1"}}));
     app.insert_resource(common::FixedQuality{});
     app.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
     app.insert_resource(std::move(plan));

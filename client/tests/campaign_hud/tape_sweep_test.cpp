@@ -16,6 +16,7 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
@@ -93,11 +94,10 @@ struct App {
     explicit App(char group)
         : dir(std::filesystem::path(::testing::TempDir()) /
               (std::string("dunavrel-sweep-") + group)) {
-        const auto env = core::env::Environment::from_table({{"XDG_CONFIG_HOME", dir.string()},
-                                                             {"HOME", dir.string()},
-                                                             {"KOVARN_TUTORIAL", "0"},
-                                                             {"KOVARN_SETTINGS_RESET", "1"},
-                                                             {"KOVARN_CAMPAIGN_NO_SAVE", "1"}});
+        const auto env = dunavrel_client::testing::app_env({{"XDG_CONFIG_HOME", dir.string()},
+                                                            {"HOME", dir.string()},
+                                                            {"KOVARN_SETTINGS_RESET", "1"},
+                                                            {"KOVARN_CAMPAIGN_NO_SAVE", "1"}});
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
         app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
         app.world().init_resource<engine::render::Assets<engine::render::Image>>();

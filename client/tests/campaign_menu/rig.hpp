@@ -19,6 +19,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "core/src/campaign/campaign_run.hpp"
@@ -41,9 +42,8 @@ class Rig {
     explicit Rig(std::map<std::string, std::string> env = {}, bool enter = true) {
         env.try_emplace("XDG_CONFIG_HOME", dir_.path().string());
         env.try_emplace("HOME", dir_.path().string());
-        env.try_emplace("KOVARN_TUTORIAL", "0");
         env.try_emplace("KOVARN_SETTINGS_RESET", "1");
-        const auto e = core::env::Environment::from_table(env);
+        const auto e = dunavrel_client::testing::app_env(std::move(env));
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin,
                         &engine::text::text_plugin, &engine::ui::ui_plugin>();
         app.world().insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 1.0f});

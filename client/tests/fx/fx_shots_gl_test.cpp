@@ -18,6 +18,7 @@
 #include "client/src/fx/fx.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -79,8 +80,7 @@ void shoot(ShotPlan plan) {
     const std::string path = plan.path;
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(std::move(plan));

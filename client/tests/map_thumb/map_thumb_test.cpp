@@ -6,7 +6,7 @@
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/map_thumb/palette.hpp"
 #include "core/src/maps/builtin.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/tests/support/setup_maps.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
@@ -19,6 +19,8 @@ namespace {
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 using core::LayoutKind;
+
+const core::CustomMapSet NO_MAPS;
 
 Rgb pixel(const std::vector<uint8_t>& pixels, uint32_t width, uint32_t x, uint32_t y) {
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;
@@ -139,7 +141,7 @@ TEST(MapThumbImage, BuiltInPicturesAreStoredByTheFirstFrame) {
         SCOPED_TRACE(static_cast<int>(i));
         core::MapChoice key;
         key.builtin = static_cast<core::ArenaIndex>(i);
-        const ImageHandle h = map_thumb_image(t.thumbs(), key);
+        const ImageHandle h = map_thumb_image(t.thumbs(), key, NO_MAPS);
         const render::Image* image = t.image(h);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, THUMB_WIDTH);
@@ -148,15 +150,15 @@ TEST(MapThumbImage, BuiltInPicturesAreStoredByTheFirstFrame) {
     }
     // The first arena wears the default look; the fourth palette row 3.
     core::MapChoice first;
-    EXPECT_EQ(pixel(t.image(map_thumb_image(t.thumbs(), first))->data, THUMB_WIDTH, 0, 0),
+    EXPECT_EQ(pixel(t.image(map_thumb_image(t.thumbs(), first, NO_MAPS))->data, THUMB_WIDTH, 0, 0),
               hex(0x9690AA));
     core::MapChoice random{core::MapChoiceTag::Random, {}, {}};
-    const ImageHandle q = map_thumb_image(t.thumbs(), random);
+    const ImageHandle q = map_thumb_image(t.thumbs(), random, NO_MAPS);
     EXPECT_EQ(t.image(q)->data, question_mark_pixels());
     // An index past the nine shows the question mark.
     core::MapChoice past;
     past.builtin = static_cast<core::ArenaIndex>(9);
-    EXPECT_EQ(map_thumb_image(t.thumbs(), past), q);
+    EXPECT_EQ(map_thumb_image(t.thumbs(), past, NO_MAPS), q);
 }
 
 TEST(MapThumbImage, ACustomMapIsPaintedOnceItIsKnown) {
@@ -165,15 +167,18 @@ TEST(MapThumbImage, ACustomMapIsPaintedOnceItIsKnown) {
     const core::MapChoice key = custom(id);
     const ImageHandle q = t.thumbs().random;
     // Unknown: the question mark, and nothing kept.
-    EXPECT_EQ(map_thumb_image(t.thumbs(), key), q);
+    EXPECT_EQ(map_thumb_image(t.thumbs(), key, NO_MAPS), q);
     EXPECT_TRUE(t.thumbs().custom->handles.empty());
 
+    core::CustomMapSet known;
     core::CustomMap map = core::testing::setup_maps::br_map(id, 20, 2);
     map.theme = 4;
-    (void)core::register_custom_map(std::move(map));
-    const ImageHandle own = map_thumb_image(t.thumbs(), key);
+    (void)known.add(std::move(map));
+    const ImageHandle own = map_thumb_image(t.thumbs(), key, known);
     EXPECT_NE(own, q);
-    EXPECT_EQ(map_thumb_image(t.thumbs(), key), own);
+    // Painted once, it stays the map's picture.
+    EXPECT_EQ(map_thumb_image(t.thumbs(), key, known), own);
+    EXPECT_EQ(map_thumb_image(t.thumbs(), key, NO_MAPS), own);
     EXPECT_EQ(t.thumbs().custom->handles.size(), 1u);
     EXPECT_EQ(t.image(own), nullptr);  // shows nothing until the frame stores it
     t.app.update();
@@ -193,7 +198,7 @@ TEST(MapThumbNode, AFramedPictureOfTheArenaSize) {
     auto root = commands.spawn(engine::ui::Node{});
     engine::Entity holder{};
     root.with_children([&](engine::ChildCommands& c) {
-        holder = spawn_map_thumb_node(c, none, t.thumbs(), key).id();
+        holder = spawn_map_thumb_node(c, none, t.thumbs(), key, NO_MAPS).id();
     });
     world.flush();
     const auto* node = world.get<engine::ui::Node>(holder);
@@ -208,7 +213,7 @@ TEST(MapThumbNode, AFramedPictureOfTheArenaSize) {
     EXPECT_EQ(frame->atlas->index, assets::sprite_entry(137).sub);
     const auto* picture = world.get<engine::ui::ImageNode>(children->entities[1]);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->image, map_thumb_image(t.thumbs(), key));
+    EXPECT_EQ(picture->image, map_thumb_image(t.thumbs(), key, NO_MAPS));
     const auto* size = world.get<engine::ui::Node>(children->entities[1]);
     EXPECT_EQ(size->width, engine::ui::Val::px(45.0f));
     EXPECT_EQ(size->height, engine::ui::Val::px(39.0f));

@@ -19,7 +19,7 @@ constexpr uint64_t MAP_ROW = 1;
 
 std::size_t chosen(MenuRig& rig) {
     const menu::MapList list = menu::map_choice_list(rig.setup().mode, {});
-    return menu::chosen_map_index(rig.setup(), list);
+    return menu::chosen_map_index(rig.setup(), list, session::known_maps(rig.world));
 }
 
 TEST(SetupCommands, DotsStepsTheCardAndThePads) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "client/src/match_screen/match_screen.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
+#include "core/src/maps/builtin.hpp"
+#include "core/src/maps/custom/registry.hpp"
+#include "core/tests/support/setup_maps.hpp"
 
 namespace dunavrel_client::match_screen {
 namespace {
@@ -37,6 +39,7 @@ menu::MapListEntry entry(MapChoice c) {
     return {c, false};
 }
 const menu::MapListEntry COMMUNITY{MapChoice{}, true};
+const core::CustomMapSet NONE;
 
 TEST(MapDots, OneDotPerChoiceTheCurrentOneGold) {
     using D = DotLook;
@@ -170,17 +173,18 @@ TEST(MapPreview, TitlesAndLinesByEntryLanguageAndLayout) {
 }
 
 TEST(CardAccent, ByEntryAndTheme) {
+    core::CustomMapSet known;
     core::CustomMap themed;
     themed.id = id_of(20);
     themed.theme = 2;
-    core::register_custom_map(themed);
+    known.add(themed);
     core::CustomMap plain;
     plain.id = id_of(21);
-    core::register_custom_map(plain);
+    known.add(plain);
     core::CustomMap violet;
     violet.id = id_of(22);
     violet.theme = 8;
-    core::register_custom_map(violet);
+    known.add(violet);
     const LinearColor grey_violet = LinearColor::srgb(150 / 255.0f, 144 / 255.0f, 170 / 255.0f);
     struct Case {
         std::string name;
@@ -195,9 +199,8 @@ TEST(CardAccent, ByEntryAndTheme) {
         {"arena 7", Mode::Classic, entry(fixed(core::ArenaIndex::Termal)),
          LinearColor::srgb(172 / 255.0f, 126 / 255.0f, 205 / 255.0f)},
         {"random", Mode::Classic, entry(MapChoice{MapChoiceTag::Random}), grey_violet},
-        {"unregistered custom", Mode::Classic, entry(custom(23)), grey_violet},
-        {"unregistered custom in battle royale", Mode::BattleRoyale, entry(custom(23)),
-         grey_violet},
+        {"unknown custom", Mode::Classic, entry(custom(23)), grey_violet},
+        {"unknown custom in battle royale", Mode::BattleRoyale, entry(custom(23)), grey_violet},
         {"theme 2 takes arena 3's", Mode::Classic, entry(custom(20)),
          arena_accent(core::ArenaIndex::Britagem)},
         {"the default theme takes arena 0's", Mode::Classic, entry(custom(21)),
@@ -207,8 +210,10 @@ TEST(CardAccent, ByEntryAndTheme) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(card_accent(c.mode, c.item), c.accent);
+        EXPECT_EQ(card_accent(c.mode, c.item, known), c.accent);
     }
+    // Another table, which does not hold the themed map.
+    EXPECT_EQ(card_accent(Mode::Classic, entry(custom(20)), NONE), grey_violet);
 }
 
 TEST(ArenaPictureRequest, TheKeyFollowsWhatThePictureShows) {
@@ -219,7 +224,7 @@ TEST(ArenaPictureRequest, TheKeyFollowsWhatThePictureShows) {
     royale.rules[Mode::BattleRoyale].slots = 16;
     royale.rules[Mode::BattleRoyale].team_size = 1;
     const menu::MapListEntry generated = entry(fixed(core::ArenaIndex::Galeria));
-    const ArenaPictureRequest base = arena_picture_request(settings, royale, generated);
+    const ArenaPictureRequest base = arena_picture_request(settings, royale, generated, NONE);
     EXPECT_EQ(base.mode, 4);
     EXPECT_EQ(base.humans, 1);
     EXPECT_EQ(base.bots, 15);
@@ -228,28 +233,40 @@ TEST(ArenaPictureRequest, TheKeyFollowsWhatThePictureShows) {
 
     session::MatchSetup more = royale;
     more.rules[Mode::BattleRoyale].slots = 32;
-    EXPECT_NE(arena_picture_request(settings, more, generated), base);
+    EXPECT_NE(arena_picture_request(settings, more, generated, NONE), base);
     session::MatchSetup teams = royale;
     teams.rules[Mode::BattleRoyale].team_size = 3;  // stored as 3, drawn in pairs
-    EXPECT_EQ(arena_picture_request(settings, teams, generated).team_size, 2);
-    EXPECT_NE(arena_picture_request(settings, teams, generated), base);
+    EXPECT_EQ(arena_picture_request(settings, teams, generated, NONE).team_size, 2);
+    EXPECT_NE(arena_picture_request(settings, teams, generated, NONE), base);
+    // A known battle-royale map sets the field by its side (31 cells hold 8); unknown, the
+    // rules' slots stand.
+    core::CustomMapSet known;
+    session::MatchSetup on_map = royale;
+    on_map.maps[Mode::BattleRoyale] =
+        MapChoice{MapChoiceTag::Custom,
+                  {},
+                  known.add(core::testing::setup_maps::br_map(id_of(32), 31, 8)).id};
+    const menu::MapListEntry small = entry(on_map.maps[Mode::BattleRoyale]);
+    EXPECT_EQ(arena_picture_request(settings, on_map, small, known).bots, 7);
+    EXPECT_EQ(arena_picture_request(settings, on_map, small, NONE).bots, 15);
 
     // Other modes key on the players and bots; the random map keys on nothing of the setup.
     session::MatchSetup classic;
     classic.humans = 2;
     classic.bots = 1;
     const ArenaPictureRequest arena =
-        arena_picture_request(settings, classic, entry(fixed(core::ArenaIndex::Ramal)));
+        arena_picture_request(settings, classic, entry(fixed(core::ArenaIndex::Ramal)), NONE);
     EXPECT_EQ(arena.map[0], 5);
     EXPECT_EQ(arena.humans, 2);
     EXPECT_EQ(arena.bots, 1);
     const ArenaPictureRequest random =
-        arena_picture_request(settings, classic, entry(MapChoice{MapChoiceTag::Random}));
+        arena_picture_request(settings, classic, entry(MapChoice{MapChoiceTag::Random}), NONE);
     EXPECT_EQ(random.source, 1);
     EXPECT_EQ(random.mode, 0);
     EXPECT_EQ(random.humans, 0);
-    // An unregistered custom map still asks by its id.
-    const ArenaPictureRequest mine = arena_picture_request(settings, classic, entry(custom(30)));
+    // An unknown custom map still asks by its id.
+    const ArenaPictureRequest mine =
+        arena_picture_request(settings, classic, entry(custom(30)), NONE);
     EXPECT_EQ(mine.source, 2);
     EXPECT_EQ(mine.map, id_of(30).bytes);
 }
@@ -263,23 +280,30 @@ TEST(MapLegend, FeaturesOfTheLayoutFilteredByForm) {
     // Every built-in arena has crates that change every match, last in the list.
     for (uint8_t a = 0; a < core::ARENA_COUNT; ++a) {
         SCOPED_TRACE(static_cast<int>(a));
-        const auto entries = map_feature_icons(fixed(static_cast<core::ArenaIndex>(a)));
+        const auto entries = map_feature_icons(fixed(static_cast<core::ArenaIndex>(a)), NONE);
         ASSERT_FALSE(entries.empty());
         EXPECT_EQ(entries.back().code, CRATES_CODE);
     }
-    const auto paiol = codes(map_feature_icons(fixed(core::ArenaIndex::Paiol)));
+    const auto paiol = codes(map_feature_icons(fixed(core::ArenaIndex::Paiol), NONE));
     EXPECT_EQ(paiol.front(), uint32_t{U'o'});
-    EXPECT_TRUE(map_feature_icons(MapChoice{MapChoiceTag::Random}).empty());
-    EXPECT_TRUE(map_feature_icons(custom(31)).empty());
+    EXPECT_TRUE(map_feature_icons(MapChoice{MapChoiceTag::Random}, NONE).empty());
+    EXPECT_TRUE(map_feature_icons(custom(31), NONE).empty());
+    // A custom map shows its own layout's features, once known.
+    core::CustomMapSet known;
+    core::CustomMap mine;
+    mine.id = id_of(31);
+    mine.layout = core::builtin_arenas()[static_cast<std::size_t>(core::ArenaIndex::Paiol)].layout;
+    known.add(mine);
+    EXPECT_EQ(codes(map_feature_icons(custom(31), known)), paiol);
 
     const menu::MapListEntry galeria = entry(fixed(core::ArenaIndex::Galeria));
-    EXPECT_EQ(codes(legend_entries(Mode::Classic, galeria, true, false)),
+    EXPECT_EQ(codes(legend_entries(Mode::Classic, galeria, true, false, NONE)),
               std::vector<uint32_t>{CRATES_CODE});
     // The centred form drops the crates, which leaves galeria without a legend.
-    EXPECT_TRUE(legend_entries(Mode::Classic, galeria, true, true).empty());
-    EXPECT_TRUE(legend_entries(Mode::Classic, galeria, false, false).empty());
-    EXPECT_TRUE(legend_entries(Mode::BattleRoyale, galeria, true, false).empty());
-    EXPECT_TRUE(legend_entries(Mode::Classic, COMMUNITY, true, false).empty());
+    EXPECT_TRUE(legend_entries(Mode::Classic, galeria, true, true, NONE).empty());
+    EXPECT_TRUE(legend_entries(Mode::Classic, galeria, false, false, NONE).empty());
+    EXPECT_TRUE(legend_entries(Mode::BattleRoyale, galeria, true, false, NONE).empty());
+    EXPECT_TRUE(legend_entries(Mode::Classic, COMMUNITY, true, false, NONE).empty());
 
     EXPECT_EQ(legend_label(Lang::Pt, U'A'), "Gaiola");
     EXPECT_EQ(legend_label(Lang::En, U'/'), "Crystal");

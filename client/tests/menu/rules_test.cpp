@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "client/src/menu/menu.hpp"
+#include "client/tests/support/known_maps.hpp"
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/layout.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/setup_maps.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::menu {
@@ -126,13 +127,24 @@ TEST(RoomRules, EachRuleRowSteps) {
     }
 }
 
-// Registered arena maps of their own, each playable in the arena modes.
-core::MapId registered_arena(uint32_t salt) {
+// Arena maps of their own, each playable in the arena modes.
+core::CustomMap arena_map(uint32_t salt) {
     core::CustomMapDoc doc = core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13);
     doc.caixotes = salt;
     auto map = core::build_custom_map(doc, core::EnemyTable{});
     EXPECT_TRUE(map.has_value());
-    return core::register_custom_map(std::move(*map)).id;
+    return map ? std::move(*map) : core::CustomMap{};
+}
+// A battle-royale map of that side, `spawns` start points on row 5.
+core::CustomMap royale_map(int32_t side, std::size_t spawns, uint8_t salt) {
+    return core::testing::setup_maps::br_map(core::MapId{{0xB4, 0x7A, salt}}, side, spawns);
+}
+// A challenge map: a level of one mode.
+core::CustomMap challenge_map(uint8_t salt) {
+    core::CustomMap map;
+    map.id.bytes = {0xDE, 0x5A, salt};
+    map.kind = core::CustomMapKind::Desafio;
+    return map;
 }
 
 MapChoice custom(const core::MapId& id) {
@@ -148,16 +160,20 @@ MapChoice fixed(core::ArenaIndex arena) {
 }
 
 TEST(MapChoiceList, BuiltInsThenTheFiveLatestPlayedThenTheCommunity) {
+    core::CustomMapSet known;
     std::vector<core::MapId> ids;
     std::vector<MapCacheEntry> cache;
     for (uint32_t i = 0; i < 8; ++i) {
-        ids.push_back(registered_arena(61 + i));
+        ids.push_back(known.add(arena_map(61 + i)).id);
         cache.push_back({core::custom_map_id_hex(ids.back()), 100 + i});  // later = more recent
     }
     cache.push_back({"not an id", 999});
-    cache.push_back({core::custom_map_id_hex(registered_arena(70)), 0});  // never played
-    const auto recent = recent_maps_for_mode(cache, Mode::Classic);
+    cache.push_back({core::custom_map_id_hex(known.add(arena_map(70)).id), 0});  // never played
+    // Played, but a map of another table: the program does not know it.
+    cache.push_back({core::custom_map_id_hex(arena_map(71).id), 500});
+    const auto recent = recent_maps_for_mode(cache, Mode::Classic, known);
     EXPECT_EQ(recent, (std::vector<core::MapId>{ids[7], ids[6], ids[5], ids[4], ids[3]}));
+    EXPECT_TRUE(recent_maps_for_mode(cache, Mode::Classic, core::CustomMapSet{}).empty());
 
     const MapList list = map_choice_list(Mode::Classic, recent);
     const auto builtins = core::builtin_maps_for_mode(Mode::Classic);
@@ -177,17 +193,70 @@ TEST(MapChoiceList, BuiltInsThenTheFiveLatestPlayedThenTheCommunity) {
 TEST(MapChoiceList, TheChosenEntryIsFoundAfterThePlayableTest) {
     const MapList classic = map_choice_list(Mode::Classic, {});
     session::MatchSetup setup = setup_in(Mode::Classic);
+    const core::CustomMapSet none;
     setup.maps[Mode::Classic] = fixed(core::ArenaIndex::Britagem);
-    EXPECT_EQ(chosen_map_index(setup, classic), 3u);
-    setup.maps[Mode::Classic] = custom(core::MapId{{1, 2, 3}});  // not registered: arena 0
-    EXPECT_EQ(chosen_map_index(setup, classic), 0u);
+    EXPECT_EQ(chosen_map_index(setup, classic, none), 3u);
+    setup.maps[Mode::Classic] = custom(core::MapId{{1, 2, 3}});  // not known: arena 0
+    EXPECT_EQ(chosen_map_index(setup, classic, none), 0u);
     setup.community_chosen = true;
-    EXPECT_EQ(chosen_map_index(setup, classic), classic.size() - 1);
+    EXPECT_EQ(chosen_map_index(setup, classic, none), classic.size() - 1);
 
     session::MatchSetup royale = setup_in(Mode::BattleRoyale);
     royale.maps[Mode::BattleRoyale] = fixed(core::ArenaIndex::Britagem);  // arena 3 reads as 0
-    EXPECT_EQ(chosen_map_index(royale, map_choice_list(Mode::BattleRoyale, {})), 0u);
-    EXPECT_EQ(playable_choice(fixed(core::ArenaIndex::Britagem), Mode::BattleRoyale), MapChoice{});
+    EXPECT_EQ(chosen_map_index(royale, map_choice_list(Mode::BattleRoyale, {}), none), 0u);
+
+    // A known custom map is found among the recent ones.
+    core::CustomMapSet known;
+    const core::MapId mine = known.add(arena_map(72)).id;
+    session::MatchSetup chosen = setup_in(Mode::Classic);
+    chosen.maps[Mode::Classic] = custom(mine);
+    const MapList listed = map_choice_list(Mode::Classic, {mine});
+    EXPECT_EQ(chosen_map_index(chosen, listed, known), listed.size() - 2);
+    EXPECT_EQ(chosen_map_index(chosen, listed, none), 0u);
+}
+
+// What each map choice plays as, by the table of maps the program knows.
+TEST(PlayableChoice, ACustomMapPlaysOnlyWhenTheTableGivenKnowsIt) {
+    core::CustomMapSet known;
+    const MapChoice arena = custom(known.add(arena_map(81)).id);
+    const MapChoice royale = custom(known.add(royale_map(45, 16, 2)).id);
+    const MapChoice challenge = custom(known.add(challenge_map(1)).id);
+    const core::CustomMapSet none;
+    struct Case {
+        const char* name;
+        MapChoice choice;
+        Mode mode;
+        const core::CustomMapSet& maps;
+        MapChoice playable;
+        bool is_challenge;
+    };
+    const MapChoice random{MapChoiceTag::Random, {}, {}};
+    const Case cases[] = {
+        {"a known arena map", arena, Mode::Classic, known, arena, false},
+        {"the same map, unknown", arena, Mode::Classic, none, MapChoice{}, false},
+        {"an arena map in battle royale", arena, Mode::BattleRoyale, known, MapChoice{}, false},
+        {"a known battle-royale map", royale, Mode::BattleRoyale, known, royale, false},
+        {"a battle-royale map in classic", royale, Mode::Classic, known, MapChoice{}, false},
+        {"a known challenge, played in rooms only", challenge, Mode::Campaign, known, MapChoice{},
+         true},
+        {"the challenge, unknown", challenge, Mode::Campaign, none, MapChoice{}, false},
+        {"arena 3 in classic", fixed(core::ArenaIndex::Britagem), Mode::Classic, none,
+         fixed(core::ArenaIndex::Britagem), false},
+        {"arena 3 in battle royale", fixed(core::ArenaIndex::Britagem), Mode::BattleRoyale, known,
+         MapChoice{}, false},
+        {"the random choice", random, Mode::Paint, none, random, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(playable_choice(c.choice, c.mode, c.maps), c.playable);
+        EXPECT_EQ(is_challenge_choice(c.choice, c.maps), c.is_challenge);
+        // The map row shows what plays.
+        session::MatchSetup setup = setup_in(c.mode);
+        setup.maps[c.mode] = c.choice;
+        if (c.mode != Mode::BattleRoyale) {
+            EXPECT_EQ(row_map_choice(K::Map, setup, Net{}, c.maps), c.playable);
+        }
+    }
 }
 
 // A world for the map row: the setup, an empty cache, the settings and a recording seam.
@@ -248,42 +317,41 @@ TEST(MapRow, TheCommunityFilterOfBattleRoyaleAsksForItsKind) {
     EXPECT_FALSE(filter.stars.has_value());
 }
 
-// A registered battle-royale map of that side: open cells in a wall border, spawns on row 5.
-core::MapId registered_royale(int32_t side, std::size_t spawns, uint8_t salt) {
-    core::CustomMap map;
-    map.id.bytes = {0xB4, 0x7A, salt};
-    map.kind = core::CustomMapKind::Br;
-    map.layout.width = side;
-    map.layout.height = side;
-    for (int32_t y = 0; y < side; ++y) {
-        for (int32_t x = 0; x < side; ++x) {
-            const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
-            map.layout.cells.push_back(
-                {border ? core::LayoutKind::Wall : core::LayoutKind::Random, 0});
-        }
-    }
-    map.layout.features = *core::layout_grid(side, side, map.layout.cells);
-    for (std::size_t i = 0; i < spawns; ++i)
-        map.spawn_cells.push_back({2 + static_cast<int32_t>(i), 5});
-    return core::register_custom_map(std::move(map)).id;
-}
-
 TEST(ModeSlots, TheRulesSlotsUnlessABattleRoyaleMapSetsThem) {
+    core::CustomMapSet known;
     session::MatchSetup setup = setup_in(Mode::BattleRoyale);
-    EXPECT_EQ(mode_slots(setup), 32);  // nothing stored, nothing inserted
+    EXPECT_EQ(mode_slots(setup, known), 32);  // nothing stored, nothing inserted
     EXPECT_TRUE(setup.rules.empty());
     session::rules_for_mode_mut(setup).slots = 16;
-    EXPECT_EQ(mode_slots(setup), 16);
-    setup.maps[Mode::BattleRoyale] = custom(registered_arena(77));  // an arena map: no capacity
-    EXPECT_EQ(mode_slots(setup), 16);
-    EXPECT_EQ(br_custom_map_choice(setup.maps), MapChoice{});
+    EXPECT_EQ(mode_slots(setup, known), 16);
+    setup.maps[Mode::BattleRoyale] = custom(known.add(arena_map(77)).id);  // no capacity
+    EXPECT_EQ(mode_slots(setup, known), 16);
+    EXPECT_EQ(br_custom_map_choice(setup.maps, known), MapChoice{});
 
-    const MapChoice royale = custom(registered_royale(45, 16, 1));
+    const MapChoice royale = custom(known.add(royale_map(45, 16, 1)).id);
     setup.maps[Mode::BattleRoyale] = royale;
-    EXPECT_EQ(mode_slots(setup), 16);  // side 45 holds 16, whatever the rules say
     session::rules_for_mode_mut(setup).slots = 8;
-    EXPECT_EQ(mode_slots(setup), 16);
-    EXPECT_EQ(br_custom_map_choice(setup.maps), royale);
+    EXPECT_EQ(mode_slots(setup, known), 16);  // side 45 holds 16, whatever the rules say
+    EXPECT_EQ(br_custom_map_choice(setup.maps, known), royale);
+    // A table without the map: the rules' slots and the generated mine.
+    EXPECT_EQ(mode_slots(setup, core::CustomMapSet{}), 8);
+    EXPECT_EQ(br_custom_map_choice(setup.maps, core::CustomMapSet{}), MapChoice{});
+}
+
+// The map row reads the maps its world knows: a recent map joins the list only once known.
+TEST(MapRow, TheListHoldsTheRecentMapsTheWorldKnows) {
+    MapRig rig;
+    const core::CustomMap mine = arena_map(90);
+    rig.world.resource_mut<MapCache>()->entries.push_back({core::custom_map_id_hex(mine.id), 100});
+    // Unknown: one step right from the first built-in is the second.
+    apply_map_choice_action(rig.world, 1, false);
+    EXPECT_EQ(rig.setup().maps.at(Mode::Paint), fixed(core::builtin_maps_for_mode(Mode::Paint)[1]));
+    // Known: one step left from the first built-in, past the community entry, is the map.
+    testing::know_maps(rig.world, {mine});
+    pick_map_choice(rig.world, 0);
+    apply_map_choice_action(rig.world, -2, false);
+    EXPECT_EQ(rig.setup().maps.at(Mode::Paint), custom(mine.id));
+    EXPECT_FALSE(rig.setup().community_chosen);
 }
 
 }  // namespace

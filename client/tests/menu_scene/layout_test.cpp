@@ -10,6 +10,8 @@
 
 #include "client/src/menu_scene/inputs.hpp"
 #include "client/src/menu_scene/layout.hpp"
+#include "core/src/maps/custom/registry.hpp"
+#include "core/tests/support/setup_maps.hpp"
 
 namespace dunavrel_client::menu_scene {
 namespace {
@@ -179,20 +181,40 @@ TEST(MenuThemes, ColourTheBackdropAndTheSideLights) {
             EXPECT_NEAR(light[k], c.light[k], EPS);
         }
     }
-    // Which maps have a theme: Galeria, the random choice, battle royale and an unregistered
-    // custom map have none.
+}
+
+// Which maps have a theme: Galeria, the random choice, battle royale and a custom map the table
+// does not hold have none.
+TEST(MenuBackdrop, TheMapsThemeByTheKnownMaps) {
     using dunavrel_core::MapChoice;
     using dunavrel_core::MapChoiceTag;
     using dunavrel_core::Mode;
+    dunavrel_core::CustomMapSet known;
+    dunavrel_core::CustomMap themed = dunavrel_core::testing::setup_maps::arena_map(
+        dunavrel_core::testing::setup_maps::map_id(0xAB), 50, 3);
+    themed.theme = 5;
+    const MapChoice mine{MapChoiceTag::Custom, {}, known.add(themed).id};
+    const dunavrel_core::CustomMapSet none;
     const MapChoice cristal{MapChoiceTag::Fixed, dunavrel_core::ArenaIndex::Cristal, {}};
-    EXPECT_EQ(inputs::choice_theme(cristal, Mode::Classic), std::optional<uint8_t>(1));
-    EXPECT_EQ(inputs::choice_theme(MapChoice{}, Mode::Classic), std::nullopt);
-    EXPECT_EQ(inputs::choice_theme({MapChoiceTag::Random, {}, {}}, Mode::Classic), std::nullopt);
-    EXPECT_EQ(inputs::choice_theme(cristal, Mode::BattleRoyale), std::nullopt);
-    dunavrel_core::MapId unknown;
-    unknown.bytes.fill(0xAB);
-    EXPECT_EQ(inputs::choice_theme({MapChoiceTag::Custom, {}, unknown}, Mode::Classic),
-              std::nullopt);
+    struct Case {
+        const char* name;
+        MapChoice choice;
+        Mode mode;
+        const dunavrel_core::CustomMapSet& maps;
+        std::optional<uint8_t> theme;
+    };
+    const Case cases[] = {
+        {"cristal", cristal, Mode::Classic, none, 1},
+        {"galeria", MapChoice{}, Mode::Classic, none, std::nullopt},
+        {"the random choice", {MapChoiceTag::Random, {}, {}}, Mode::Classic, none, std::nullopt},
+        {"battle royale", cristal, Mode::BattleRoyale, none, std::nullopt},
+        {"a known custom map", mine, Mode::Classic, known, 5},
+        {"the same map, unknown", mine, Mode::Classic, none, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(inputs::choice_theme(c.choice, c.mode, c.maps), c.theme);
+    }
 }
 
 TEST(MenuLogo, HangsUnderTheTopAndBobsInQuarterUnits) {

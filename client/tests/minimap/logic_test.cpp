@@ -8,15 +8,15 @@
 #include <array>
 #include <vector>
 
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/game.hpp"
 
 namespace dunavrel_client::minimap {
 namespace {
 
 namespace core = dunavrel_core;
-using br_hud::testing::at;
-using br_hud::testing::royale;
+using testing::at;
+using testing::royale;
 
 TEST(MinimapCells, KindsAndScales) {
     struct Case {

@@ -15,7 +15,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
-#include "client/tests/br_hud/royale_game.hpp"
+#include "client/tests/support/royale_game.hpp"
 #include "core/src/game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -32,13 +32,13 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace core = dunavrel_core;
 namespace ui = dunavrel_engine::ui;
-using br_hud::testing::at;
-using br_hud::testing::royale;
 using common::AppState;
 using core::GameState;
 using engine::Entity;
 using engine::input::ButtonInput;
 using engine::input::KeyCode;
+using testing::at;
+using testing::royale;
 
 GameState square_royale(int32_t side, uint8_t team_size = 1) {
     GameState g = royale({at(5, 5, 0), at(7, 5, 0), at(20, 20, 1)}, team_size);

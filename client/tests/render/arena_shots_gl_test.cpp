@@ -20,6 +20,7 @@
 #include "client/src/looks/looks.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/dynamite.hpp"
 #include "core/src/maps/arena_tricks.hpp"
 #include "core/src/maps/game_map.hpp"
@@ -80,8 +81,7 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
            uint32_t before_frames = 0) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
     ASSERT_TRUE(app.world().contains_resource<engine::render::Screenshots>());
     app.insert_resource(ShotPlan{path.string(), std::move(make), royale_view, 0,
@@ -400,8 +400,7 @@ void shoot_miners(MinerPlan plan) {
     const std::filesystem::path path = plan.path;
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(std::move(plan));
     app.add_systems(engine::Update, engine::system<&stage_miners>());

@@ -15,6 +15,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/render_campaign/boss_tapes.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -68,8 +69,7 @@ void shoot(const std::filesystem::path& path, const std::string& id, BossPhaseTa
     const core::BossState held = *std::get<core::LevelState>(game->mode_state).boss;
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(BossShot{path.string(), std::move(*game), held, 0});
     app.add_systems(engine::Update, engine::system<&stage_and_shoot>());

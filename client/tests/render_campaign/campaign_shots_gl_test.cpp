@@ -22,6 +22,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/render_campaign/boss_tapes.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "core/src/campaign/catalog.hpp"
 #include "core/src/campaign/level_starts.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -80,8 +81,7 @@ void shoot(const std::filesystem::path& path, std::function<core::GameState()> m
            std::vector<core::GameEvent> burst = {}) {
     engine::App app;
     app.add_plugins<&engine::manual_time_plugin>();
-    app::build_app(app, core::env::Environment::from_table(
-                            {{"KOVARN_WINDOW", "1440x810"}, {"KOVARN_TUTORIAL", "0"}}));
+    app::build_app(app, dunavrel_client::testing::app_env({{"KOVARN_WINDOW", "1440x810"}}));
     app.insert_resource(common::FixedQuality{});
     app.insert_resource(
         CampaignShot{path.string(), std::move(make), 0, std::move(hold), std::move(burst)});

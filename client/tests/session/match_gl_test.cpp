@@ -64,7 +64,7 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     driver.world().resource_mut<camera::WorldRenderScale>()->level = 2;
     driver.frame();
 
-    core::GameState alone = core::new_game(local_match_config(setup).config, 4242);
+    core::GameState alone = core::new_game(local_match_config(setup, NO_KNOWN_MAPS).config, 4242);
     std::set<KeyCode> held;
     uint32_t taped = 0;  // frames whose applied byte is the tape's
     const auto play_frame = [&](uint32_t f, bool escape) {

@@ -5,9 +5,11 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
+#include "core/tests/support/setup_maps.hpp"
 #include "core/tests/support/state_hash.hpp"
 #include "engine/src/app/time.hpp"
 
@@ -137,11 +139,39 @@ TEST(CreateLocalMatch, BuildsTheSetupsMatchAndView) {
         EXPECT_EQ(driver.world().resource<camera::View>(), c.view);
         EXPECT_EQ(driver.world().resource<camera::Spectate>(), camera::Spectate{});
         // Built on entering the state, it took that frame's step.
-        core::GameState alone = core::new_game(local_match_config(c.setup).config, 42);
+        core::GameState alone =
+            core::new_game(local_match_config(c.setup, NO_KNOWN_MAPS).config, 42);
         core::step_match(alone);
         alone.events.clear();
         EXPECT_EQ(match->game.steps, 1u);
         EXPECT_EQ(core::testing::state_hash(match->game), core::testing::state_hash(alone));
+    }
+}
+
+// A custom map plays only when the world knows it: a battle royale on a known map of side 31
+// holds its 8 players there; unknown, the generated mine with the rules' 32.
+TEST(CreateLocalMatch, PlaysACustomMapOnlyWhenTheWorldKnowsIt) {
+    namespace maps = core::testing::setup_maps;
+    const core::CustomMap royale = maps::br_map(maps::map_id(7), 31, 8);
+    MatchSetup setup = setup_of(Mode::BattleRoyale, 1, 0);
+    setup.maps[Mode::BattleRoyale] = maps::custom(royale.id);
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known" : "unknown");
+        MatchDriver driver({{{"KOVARN_SEED", "42"}}, false, setup});
+        if (known) testing::know_maps(driver.world(), {royale});
+        driver.start_match();
+        const Match* match = driver.match();
+        ASSERT_NE(match, nullptr);
+        EXPECT_EQ(match->game.player_count, known ? 8 : 32);
+        ASSERT_EQ(match->game.custom_map != nullptr, known);
+        if (known) {
+            EXPECT_EQ(match->game.custom_map->id, royale.id);
+        }
+        // The same choices through a table that holds the map.
+        const LocalConfig config =
+            local_match_config(setup, known ? *testing::map_table({royale}) : NO_KNOWN_MAPS);
+        EXPECT_EQ(config.config.map_choice, known ? setup.maps[Mode::BattleRoyale] : MapChoice{});
+        EXPECT_EQ(config.config.players, known ? 8 : 32);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -54,8 +55,7 @@ class MatchDriver {
         std::filesystem::create_directories(config_);
         options.env.try_emplace("XDG_CONFIG_HOME", config_.string());
         options.env.try_emplace("HOME", config_.string());
-        options.env.try_emplace("KOVARN_TUTORIAL", "0");
-        const auto env = dunavrel_core::env::Environment::from_table(options.env);
+        const auto env = app_env(options.env);
         // Nothing a test plays is saved.
         app.insert_resource(common::NoSave{});
         if (options.window) {

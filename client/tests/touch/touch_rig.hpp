@@ -17,6 +17,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/touch/touch.hpp"
+#include "client/tests/support/app_env.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -35,8 +36,8 @@ struct TouchRig {
         app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
         app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
         app.init_state(common::AppState::Menu);
-        const auto env = dunavrel_core::env::Environment::from_table(
-            {{"KOVARN_TOUCH", "1"}, {"KOVARN_SETTINGS_RESET", "1"}, {"KOVARN_TUTORIAL", "0"}});
+        const auto env = dunavrel_client::testing::app_env(
+            {{"KOVARN_TOUCH", "1"}, {"KOVARN_SETTINGS_RESET", "1"}});
         app.insert_resource(common::env::SharedEnv{env});
         app.insert_resource(common::env::tutorial_switches(env));
         app.insert_resource(common::NoSave{});

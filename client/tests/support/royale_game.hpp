@@ -1,4 +1,5 @@
-// Small battle-royale match states for the HUD's tests: players on cells, teams and zone phases.
+// Small battle-royale match states for the overlays' tests: players on cells, teams and zone
+// phases.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "core/src/game.hpp"
 
-namespace dunavrel_client::br_hud::testing {
+namespace dunavrel_client::testing {
 
 // A player on the centre of cell (col, row).
 inline dunavrel_core::PlayerState at(int32_t col, int32_t row, uint8_t team = 0,
@@ -38,4 +39,4 @@ inline dunavrel_core::GameState royale(std::vector<dunavrel_core::PlayerState> p
     return g;
 }
 
-}  // namespace dunavrel_client::br_hud::testing
+}  // namespace dunavrel_client::testing

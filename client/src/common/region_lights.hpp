@@ -1,11 +1,11 @@
 // The colour the lamps of each region of the mine shine in, shared by the arena's lights and the
-// campaign map's lamps so that a region's tunnels and its levels glow alike.
+// campaign map's lamps so that a region's tunnels and its levels glow alike. Data only.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace dunavrel_core {
+namespace dunavrel_client::common {
 
 // Red, green, blue: row 0 the old mine outside every region (scenery theme 255), then the
 // regions 0-8 in the order of their trick kinds.
@@ -28,4 +28,4 @@ constexpr const std::array<float, 3>& region_lamp_colour(uint8_t theme) {
     return row < REGION_LAMP_COLOURS.size() ? REGION_LAMP_COLOURS[row] : REGION_LAMP_COLOURS[0];
 }
 
-}  // namespace dunavrel_core
+}  // namespace dunavrel_client::common
