@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/tutorial/scene_engine.hpp"
 
 namespace dunavrel_client::tutorial {
 namespace {
@@ -30,8 +31,44 @@ std::pair<float, float> scene_sprite_size(uint64_t sprite) {
     return assets::sprite_world_size(sprite);
 }
 
-std::vector<SceneItem> build_tutorial_scene(uint8_t, uint8_t, const ControlLabels&, float) {
-    return {};
+std::vector<SceneItem> build_tutorial_scene(uint8_t kind, uint8_t variant,
+                                            const ControlLabels& labels, float t) {
+    const auto topic = static_cast<TutorialTopic>(kind);
+    if (kind >= TOPIC_LOOP_SECONDS.size()) return {};
+    if (topic == TutorialTopic::Goal && variant >= GOAL_LOOP_SECONDS.size()) return {};
+    const float loop = scene_loop_seconds(kind, variant);
+    float u = std::isfinite(t) ? std::fmod(t, loop) : 0.0f;
+    if (u < 0.0f) u += loop;
+    // A time a hair before a whole loop rounds up to the loop's end, which is its start.
+    if (u >= loop) u = 0.0f;
+    SceneCanvas canvas(labels, u);
+    switch (topic) {
+        case TutorialTopic::Classic:
+            script_classic(canvas);
+            break;
+        case TutorialTopic::Deathmatch:
+            script_deathmatch(canvas);
+            break;
+        case TutorialTopic::Gold:
+            script_gold(canvas);
+            break;
+        case TutorialTopic::Paint:
+            script_paint(canvas);
+            break;
+        case TutorialTopic::Royale:
+            script_royale(canvas);
+            break;
+        case TutorialTopic::Controls:
+            script_controls(canvas);
+            break;
+        case TutorialTopic::Goal:
+            script_goal(canvas, variant);
+            break;
+        case TutorialTopic::Team:
+            script_team(canvas);
+            break;
+    }
+    return canvas.finish();
 }
 
 }  // namespace dunavrel_client::tutorial
