@@ -5,7 +5,7 @@
 #include <cmath>
 #include <compare>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/tutorial/inputs.hpp"
 #include "client/src/tutorial/scene_sprites.hpp"
 
 namespace dunavrel_client::tutorial {

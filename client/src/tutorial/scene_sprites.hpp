@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/tutorial/inputs.hpp"
 
 namespace dunavrel_client::tutorial::pictures {
 
