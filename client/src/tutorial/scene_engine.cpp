@@ -222,6 +222,14 @@ void emit_blast(SceneCanvas& c, Arms arms, float x, float y, float t) {
         c.floor_layer.emplace_back(sprite_at(SCORCH, 16.0f * x, 16.0f * y + 20.0f, white(0.8f)));
 }
 
+void emit_laid_dynamite(SceneCanvas& c, float x, float y, float key_from, float key_to, float lit,
+                        float blast, Arms arms) {
+    constexpr uint8_t DYNAMITE_CONTROL = 4;
+    emit_dynamite(c, LIT_DYNAMITE, x, y, lit, blast);
+    emit_key_balloon(c, DYNAMITE_CONTROL, x, y, key_from, key_to);
+    emit_blast(c, arms, x, y, blast);
+}
+
 void emit_crate(SceneCanvas& c, float x, float y, float t) {
     const CellPoint foot = foot_of(x, y);
     if (c.u < t) {

@@ -126,6 +126,10 @@ void emit_walker(SceneCanvas& c, uint8_t character, const WalkState& w, Colour c
 void emit_knockout(SceneCanvas& c, uint8_t character, float x, float y, float t);
 void emit_dynamite(SceneCanvas& c, uint64_t base, float x, float y, float t0, float t1);
 void emit_blast(SceneCanvas& c, Arms arms, float x, float y, float t);
+// A miner's lit dynamite at (x, y) from `lit` until it blows at `blast`, with the dynamite
+// control shown over it from `key_from` to `key_to`.
+void emit_laid_dynamite(SceneCanvas& c, float x, float y, float key_from, float key_to, float lit,
+                        float blast, Arms arms);
 void emit_crate(SceneCanvas& c, float x, float y, float t);
 void emit_pickup(SceneCanvas& c, uint64_t sprite, float x, float y, float t0, float t1);
 void emit_sparkle(SceneCanvas& c, float x, float y, float t);

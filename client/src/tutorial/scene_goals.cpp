@@ -11,8 +11,6 @@ namespace {
 
 using namespace pictures;
 
-constexpr uint8_t DROP = 4;  // the dynamite control
-
 constexpr Colour BOSS_HIT = srgb(1.0f, 0.55f, 0.5f);
 
 // A goal scene's common frame: the arena, the exit at (6,1), and the player's walk that ends
@@ -26,13 +24,6 @@ struct GoalScript {
 // The player's walk drawn up to the exit, then sinking into it.
 void leave(SceneCanvas& c, const GoalScript& s) {
     emit_miner_to_exit(c, walk_path(s.walk, Facing::Down, c.u), s.leaves);
-}
-
-void dynamite_with_key(SceneCanvas& c, float x, float y, float key_at, float lit_at, float blast_at,
-                       Arms arms) {
-    emit_dynamite(c, LIT_DYNAMITE, x, y, lit_at, blast_at);
-    emit_key_balloon(c, DROP, x, y, key_at, key_at + 0.4f);
-    emit_blast(c, arms, x, y, blast_at);
 }
 
 namespace hunt {
@@ -126,14 +117,14 @@ void goal_hunt(SceneCanvas& c) {
     using namespace hunt;
     emit_exit(c, 1, SCRIPT.exit_opens);
     emit_rat(c, RAT, true, 1.9f, 3.2f);
-    dynamite_with_key(c, 2, 1, 1.2f, 1.35f, 3.2f, {1, 1, 2, 2});
+    emit_laid_dynamite(c, 2, 1, 1.2f, 1.6f, 1.35f, 3.2f, {1, 1, 2, 2});
     leave(c, SCRIPT);
 }
 
 void goal_keys(SceneCanvas& c) {
     using namespace keys;
     emit_exit(c, 1, SCRIPT.exit_opens);
-    dynamite_with_key(c, 2, 1, 1.05f, 1.2f, 3.0f, {1, 1, 2, 0});
+    emit_laid_dynamite(c, 2, 1, 1.05f, 1.45f, 1.2f, 3.0f, {1, 1, 2, 0});
     emit_crate(c, 3, 1, 3.0f);
     emit_pickup(c, KEY, 3, 1, 3.5f, 4.6f);
     leave(c, SCRIPT);
@@ -142,7 +133,7 @@ void goal_keys(SceneCanvas& c) {
 void goal_switches(SceneCanvas& c) {
     using namespace switches;
     emit_exit(c, 1, SCRIPT.exit_opens);
-    dynamite_with_key(c, 4, 1, 1.45f, 1.6f, 3.3f, {0, 1, 1, 2});
+    emit_laid_dynamite(c, 4, 1, 1.45f, 1.85f, 1.6f, 3.3f, {0, 1, 1, 2});
     // The switch lights up stage by stage once the fire reaches it, then stays lit.
     const uint64_t sprite = c.u < 3.3f ? SWITCH : run_frame(SWITCH, (c.u - 3.3f) / 0.1f, 4);
     emit_actor(c, 36, sprite_bottom_centre(sprite, 72, 36));
@@ -192,8 +183,8 @@ void goal_survive(SceneCanvas& c) {
     c.floor_layer.emplace_back(sprite_bottom_centre(lift, 104, 52));
     emit_rat(c, RAT_A, true, RAT_SPEED, 2.8f);
     emit_rat(c, RAT_B, true, RAT_SPEED, 5.3f);
-    dynamite_with_key(c, 3, 1, 0.8f, 0.95f, 2.8f, {1, 0, 2, 2});
-    dynamite_with_key(c, 3, 1, 3.85f, 4.0f, 5.3f, {1, 0, 2, 2});
+    emit_laid_dynamite(c, 3, 1, 0.8f, 1.2f, 0.95f, 2.8f, {1, 0, 2, 2});
+    emit_laid_dynamite(c, 3, 1, 3.85f, 4.25f, 4.0f, 5.3f, {1, 0, 2, 2});
     leave(c, SCRIPT);
 }
 
@@ -201,7 +192,7 @@ void goal_demolition(SceneCanvas& c) {
     using namespace demolition;
     const float u = c.u;
     emit_exit(c, 1, SCRIPT.exit_opens);
-    dynamite_with_key(c, 2, 1, 1.05f, 1.2f, 3.0f, {1, 1, 2, 0});
+    emit_laid_dynamite(c, 2, 1, 1.05f, 1.45f, 1.2f, 3.0f, {1, 1, 2, 0});
     if (u < 3.0f)
         emit_actor(
             c, 52,
@@ -216,7 +207,7 @@ void goal_gold(SceneCanvas& c) {
     using namespace gold_goal;
     const float u = c.u;
     emit_exit(c, 1, SCRIPT.exit_opens);
-    dynamite_with_key(c, 2, 1, 1.05f, 1.2f, 3.0f, {0, 1, 2, 2});
+    emit_laid_dynamite(c, 2, 1, 1.05f, 1.45f, 1.2f, 3.0f, {0, 1, 2, 2});
     if (u < 3.0f)
         emit_actor(c, 36,
                    sprite_bottom_centre(VEIN_ROCK + static_cast<uint64_t>(floor_int(2.0f * u) % 2),
@@ -277,7 +268,7 @@ void goal_boss(SceneCanvas& c) {
             c.overlay_layer.emplace_back(
                 sprite_bottom_centre(run_frame(DUST, (u - lands) / 0.1f, 2), foot.x, foot.y));
     }
-    dynamite_with_key(c, 3, 1, 5.25f, 5.4f, HIT, {1, 0, 2, 0});
+    emit_laid_dynamite(c, 3, 1, 5.25f, 5.65f, 5.4f, HIT, {1, 0, 2, 0});
     emit_walker(c, 0, walk_path(WALK, Facing::Down, u));
     const bool flashing = u >= HIT && u < HIT + 0.6f && floor_int(12.0f * u) % 2 == 0;
     const Colour colour = flashing ? BOSS_HIT : white();

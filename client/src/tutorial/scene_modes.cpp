@@ -180,15 +180,11 @@ void script_classic(SceneCanvas& c) {
     actor_at(c, CRATE, 80, 16, 36);
     actor_at(c, BLOCK, 0, 48, 68);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.15f, 3.0f);
-    emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 1.0f, 1.4f);
-    emit_blast(c, {1, 0, 2, 0}, 3, 1, 3.0f);
+    emit_laid_dynamite(c, 3, 1, 1.0f, 1.4f, 1.15f, 3.0f, {1, 0, 2, 0});
     emit_crate(c, 4, 1, 3.0f);
     emit_pickup(c, FIRST_PICKUP, 4, 1, 3.5f, 4.75f);
     emit_score(c, "+1", GOLD_TEXT, 72, 52, 4.75f);
-    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 6.05f, 7.9f);
-    emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 5.9f, 6.3f);
-    emit_blast(c, {1, 1, 1, 2}, 4, 1, 7.9f);
+    emit_laid_dynamite(c, 4, 1, 5.9f, 6.3f, 6.05f, 7.9f, {1, 1, 1, 2});
     if (u < 7.9f) {
         if (u >= 5.0f) emit_walker(c, RIVAL, walk_path(RIVAL_WALK, Facing::Left, u));
     } else {
@@ -206,17 +202,13 @@ void script_deathmatch(SceneCanvas& c) {
     const float u = c.u;
     emit_arena_with_pillars(c);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.05f, 2.8f);
-    emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 0.9f, 1.3f);
-    emit_blast(c, {1, 0, 2, 2}, 3, 1, 2.8f);
+    emit_laid_dynamite(c, 3, 1, 0.9f, 1.3f, 1.05f, 2.8f, {1, 0, 2, 2});
     if (u < 2.8f)
         emit_miner(c, RIVAL, 32 + stand_step(u), true, white(), 5, 1);
     else
         emit_knockout(c, RIVAL, 5, 1, 2.8f);
     emit_score(c, "+1", GOLD_TEXT, 40, 36, 2.95f);
-    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 4.95f, 6.5f);
-    emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 4.8f, 5.2f);
-    emit_blast(c, {1, 0, 2, 2}, 3, 1, 6.5f);
+    emit_laid_dynamite(c, 3, 1, 4.8f, 5.2f, 4.95f, 6.5f, {1, 0, 2, 2});
     if (u < 6.5f)
         emit_walker(c, PLAYER, p);
     else
@@ -242,9 +234,7 @@ void script_gold(SceneCanvas& c) {
     const float u = c.u;
     emit_arena_with_pillars(c);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.4f, 3.0f);
-    emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 1.25f, 1.65f);
-    emit_blast(c, {0, 0, 2, 2}, 3, 1, 3.0f);
+    emit_laid_dynamite(c, 3, 1, 1.25f, 1.65f, 1.4f, 3.0f, {0, 0, 2, 2});
     if (u < 3.0f)
         emit_actor(c, 36,
                    sprite_bottom_centre(VEIN_ROCK + static_cast<uint64_t>(floor_int(2.0f * u) % 2),
@@ -267,9 +257,7 @@ void script_paint(SceneCanvas& c) {
     emit_paint(c);
     const WalkState p = u < ROLLING_FROM ? walk_path(PLAYER_WALK, Facing::Down, u)
                                          : walk_path(PLAYER_ROLLING, Facing::Down, u);
-    emit_dynamite(c, LIT_DYNAMITE, 2, 1, 1.05f, 2.4f);
-    emit_key_balloon(c, DYNAMITE_KEY, 2, 1, 0.9f, 1.3f);
-    emit_blast(c, {1, 1, 2, 2}, 2, 1, 2.4f);
+    emit_laid_dynamite(c, 2, 1, 0.9f, 1.3f, 1.05f, 2.4f, {1, 1, 2, 2});
     const WalkState r = walk_path(RIVAL_WALK, Facing::Down, u);
     emit_dynamite(c, LIT_DYNAMITE, 4, 1, 4.5f, 5.9f);
     emit_blast(c, {1, 1, 2, 2}, 4, 1, 5.9f);
@@ -316,9 +304,7 @@ void script_royale(SceneCanvas& c) {
         else
             emit_knockout(c, RIVAL, 5, 1, 8.4f);
     }
-    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 6.2f, 8.4f);
-    emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 6.05f, 6.45f);
-    emit_blast(c, {1, 1, 1, 2}, 4, 1, 8.4f);
+    emit_laid_dynamite(c, 4, 1, 6.05f, 6.45f, 6.2f, 8.4f, {1, 1, 1, 2});
     if (u >= 9.2f) emit_crown(c, p);
 }
 
@@ -330,9 +316,7 @@ void script_controls(SceneCanvas& c) {
     // The move control shows pressed and fully risen for as long as the player walks.
     if (p.moving) emit_key_balloon(c, static_cast<uint8_t>(p.facing), p.x, p.y, u - 0.2f, u + 1.0f);
     emit_crate(c, 4, 0, 5.5f);
-    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 3.95f, 5.5f);
-    emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 3.8f, 4.25f);
-    emit_blast(c, {0, 1, 2, 2}, 4, 1, 5.5f);
+    emit_laid_dynamite(c, 4, 1, 3.8f, 4.25f, 3.95f, 5.5f, {0, 1, 2, 2});
     emit_pickup(c, DETONATOR, 4, 0, 6.0f, 6.5f);
     emit_dynamite(c, REMOTE_DYNAMITE, 4, 0, 6.95f, 8.55f);
     emit_key_balloon(c, DYNAMITE_KEY, 4, 0, 6.8f, 7.2f);
