@@ -30,9 +30,7 @@ namespace {
 // because the window's own framebuffer may not be sRGB-capable. With `bloom` the window
 // camera's bloom is added on the way and, with `overlay`, what the cameras after it drew is
 // put over both: the window buffer keeps the picture without them, so that the next frame can
-// draw it again in part. The window buffer and the overlay are as large as the window, so each
-// pixel reads its own texel of them whole: a filtered read of a float texture costs a software
-// rasteriser four reads and their blending.
+// draw it again in part.
 std::string present_fragment(bool bloom, bool overlay) {
     std::string text = R"(#version 330 core
 in vec2 uv;
@@ -46,13 +44,12 @@ vec3 encode(vec3 c) {
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    at.y = textureSize(u_source, 0).y - 1 - at.y;
-    vec3 c = texelFetch(u_source, at, 0).rgb;
+    vec2 p = vec2(uv.x, 1.0 - uv.y);
+    vec3 c = texture(u_source, p).rgb;
 )";
-    if (bloom) text += "    c = c * u_keep + texture(u_bloom, vec2(uv.x, 1.0 - uv.y)).rgb;\n";
+    if (bloom) text += "    c = c * u_keep + texture(u_bloom, p).rgb;\n";
     if (overlay) {
-        text += R"(    vec4 o = texelFetch(u_overlay, at, 0);
+        text += R"(    vec4 o = texture(u_overlay, p);
     c = o.rgb + c * (1.0 - o.a);
 )";
     }
