@@ -160,6 +160,49 @@ TEST(SyncStore, ADeltaCopiesWhatItLeftAndReadsTheRest) {
     EXPECT_TRUE(sync.snapshots.front().game == *first) << "the oldest kept its own state";
 }
 
+// A delta read over its base's level state leaves nothing of a value the base held and the new
+// state lacks, nor misses one it gains, wherever it sits among the level's values.
+TEST(SyncStore, ADeltaOverALevelStateTakesEachChangedValueWhole) {
+    const CampaignRoom room(5);
+    GameState plain = room.game();
+    step_for(plain, 30, INPUT_RIGHT);
+    GameState with_boss = plain;
+    BossState boss;
+    boss.kind = BossKind::Bagre;
+    boss.pieces.resize(3);
+    std::get<LevelState>(with_boss.mode_state).boss = boss;
+    GameState opened = plain;
+    std::get<LevelState>(opened.mode_state).exit_opened_at = 1234;
+    GameState moved = plain;
+    step_for(moved, 1, INPUT_LEFT);
+    struct Case {
+        const char* name;
+        const GameState* from;
+        const GameState* to;
+    };
+    const Case cases[] = {
+        {"a boss that leaves", &with_boss, &plain},
+        {"a boss that comes", &plain, &with_boss},
+        {"an exit no longer open", &opened, &plain},
+        {"an exit that opens", &plain, &opened},
+        {"a boss that leaves as the miners move", &with_boss, &moved},
+    };
+    for (const Case& c : cases) {
+        SyncState sync = new_sync_state(0);
+        const std::vector<uint8_t> base = state_bytes(*c.from);
+        ASSERT_TRUE(apply_full_snapshot(sync, full_of(*c.from, 1), 0.0).has_value()) << c.name;
+        ASSERT_FALSE(apply_delta_snapshot(sync, delta_of(base, 1, *c.to, 2), 0.1)) << c.name;
+        const auto whole = decode_server_state(state_bytes(*c.to));
+        ASSERT_TRUE(whole.has_value()) << c.name;
+        EXPECT_TRUE(sync.snapshots.back().game == *whole) << c.name;
+        EXPECT_TRUE(sync.base_game == *whole) << c.name;
+        // The next delta reads over this one's state with its offsets.
+        EXPECT_FALSE(apply_delta_snapshot(sync, delta_of(state_bytes(*c.to), 2, *c.from, 3), 0.2))
+            << c.name;
+        EXPECT_TRUE(sync.snapshots.back().game == *decode_server_state(base)) << c.name;
+    }
+}
+
 TEST(SyncStore, DeltasApplyOnlyAgainstTheirBase) {
     const CampaignRoom room(5);
     GameState g0 = room.game();

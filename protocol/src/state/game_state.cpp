@@ -235,10 +235,16 @@ void read_pause(WireReader& r, G& g) {
     if (!r.failed() && g.paused_by >= g.players.size()) r.fail(DecodeErrorKind::InvalidValue, at);
 }
 
-void read_mode_state_into(WireReader& r, G& g) {
+// The mode state, which must be that of the mode; with `base`, over the level state `g` holds.
+void read_mode_state_checked(WireReader& r, G& g, CampaignOffsets& offsets,
+                             const CampaignBase* base) {
     const size_t at = r.position();
-    g.mode_state = read_mode_state(r, g.layout_variant);
+    read_mode_state_over(r, g.mode_state, g.layout_variant, offsets, base);
     if (!r.failed() && mode_of(g.mode_state) != g.mode) r.fail(DecodeErrorKind::InvalidValue, at);
+}
+void read_mode_state_into(WireReader& r, G& g) {
+    CampaignOffsets offsets{};
+    read_mode_state_checked(r, g, offsets, nullptr);
 }
 
 void read_arena(WireReader& r, G& g) {
@@ -310,6 +316,10 @@ constexpr std::array<WireRow<G>, 26> GAME_STATE_ROWS = {{
     {25, F::List, 0, "events", &read_events},
     {26, F::Option, WIRE_ARENAS, "module, module_map", &read_module_arena},
 }};
+
+// The mode state's row, which a decode over its base reads value by value.
+constexpr size_t MODE_STATE_ROW = 18 - 1;
+static_assert(GAME_STATE_ROWS[MODE_STATE_ROW].read == &read_mode_state_into);
 
 // The values whose checks read another value, as bits of the values they read: a value may be
 // copied from a base only while those were copied too.
@@ -421,7 +431,7 @@ void copy_value(size_t row, const G& from, G& to) {
 bool copy_unchanged(WireReader& r, size_t row, uint32_t read_again, const DecodedState& base,
                     G& g) {
     if ((ROW_READS[row] & read_again) != 0) return false;
-    const StateOffsets& at = *base.offsets;
+    const auto& at = base.offsets->values;
     const size_t length = at[row + 1] - at[row];
     if (!r.same_bytes(base.bytes.subspan(at[row], length))) return false;
     if (base.game != &g) copy_value(row, *base.game, g);
@@ -525,13 +535,27 @@ std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_
     StateOffsets starts{};
     uint32_t read_again = 0;  // bit n - 1: value n was read, not copied
     for (size_t i = 0; i < GAME_STATE_ROWS.size(); ++i) {
-        starts[i] = r.position();
-        if (base && copy_unchanged(r, i, read_again, *base, g)) continue;
+        starts.values[i] = r.position();
+        if (base && copy_unchanged(r, i, read_again, *base, g)) {
+            // The level state's values moved with the mode state's bytes.
+            if (i == MODE_STATE_ROW)
+                for (size_t k = 0; k < starts.campaign.size(); ++k)
+                    starts.campaign[k] =
+                        base->offsets->campaign[k] - base->offsets->values[i] + starts.values[i];
+            continue;
+        }
         read_again |= 1u << i;
-        GAME_STATE_ROWS[i].read(r, g);
+        if (i == MODE_STATE_ROW) {
+            const CampaignBase level_base{base ? base->bytes : std::span<const uint8_t>{},
+                                          base ? &base->offsets->campaign : nullptr};
+            read_mode_state_checked(r, g, starts.campaign,
+                                    base && base->game == &g ? &level_base : nullptr);
+        } else {
+            GAME_STATE_ROWS[i].read(r, g);
+        }
         if (r.failed()) return std::unexpected(*r.error());
     }
-    starts.back() = r.position();
+    starts.values.back() = r.position();
     // The map and the campaign are not on the wire: the state plays the program's own copy of
     // the map it names, and the program's campaign unless it was given one.
     dunavrel_core::attach_known_custom_map(g);
@@ -541,7 +565,7 @@ std::expected<void, DecodeError> decode_server_state_into(std::span<const uint8_
     // A state the step could not take is refused at the value that holds the fault; a value
     // copied from the base passed these checks there.
     if (const auto row = unsteppable_value(g, read_again))
-        return std::unexpected(DecodeError{DecodeErrorKind::InvalidValue, starts[*row - 1]});
+        return std::unexpected(DecodeError{DecodeErrorKind::InvalidValue, starts.values[*row - 1]});
     if (offsets) *offsets = starts;
     return {};
 }

@@ -10,6 +10,7 @@
 
 #include "core/src/game.hpp"
 #include "protocol/src/records/wire_table.hpp"
+#include "protocol/src/state/mode_state.hpp"
 
 namespace dunavrel_protocol {
 
@@ -38,8 +39,13 @@ struct ModuleArena {
 [[nodiscard]] std::expected<dunavrel_core::GameState, DecodeError> decode_server_state(
     std::span<const uint8_t> bytes);
 
-// Where each of the 26 values begins in an encoded state, and (last) where the state ends.
-using StateOffsets = std::array<size_t, 27>;
+// Where each of the 26 values begins in an encoded state, and (last) where the state ends; for a
+// campaign level, where each value of its level state begins too.
+struct StateOffsets {
+    std::array<size_t, 27> values{};
+    CampaignOffsets campaign{};
+    friend bool operator==(const StateOffsets&, const StateOffsets&) = default;
+};
 
 // A state decoded before, with its bytes and offsets: the base a delta was made against.
 struct DecodedState {
@@ -51,7 +57,8 @@ struct DecodedState {
 // The same decoding into storage that is reused: `into`'s lists keep their capacity. With a
 // base, a value whose bytes are the base's own (and whose checks read only such values) is
 // copied from the base's state instead of read again; when `into` is the base's state itself,
-// such a value is left as it is, and only the values that changed are read. `offsets`, when
+// such a value is left as it is, and only the values that changed are read, a campaign level
+// state value by value. `offsets`, when
 // given, receives the new state's. A campaign level plays the campaign `into` carries, else the
 // program's own. On a refusal `into` holds no usable state.
 [[nodiscard]] std::expected<void, DecodeError> decode_server_state_into(

@@ -37,6 +37,13 @@ std::vector<T> read_counted(WireReader& r, ReadOne read_one) {
     return read_list<T>(r, count, read_one);
 }
 
+// The same into `out`, whose storage is kept: a level state read over its base reuses it.
+template <class T, class ReadOne>
+void read_counted_into(WireReader& r, std::vector<T>& out, ReadOne read_one) {
+    const uint64_t count = r.read_count();
+    read_list_into(r, count, read_one, out);
+}
+
 int32_t read_i32(WireReader& r) {
     return r.read_i32();
 }
@@ -344,7 +351,7 @@ void read_carried_kits(WireReader& r, C& c) {
     read_array(r, c.level.carried_kits, read_kit);
 }
 void read_enemies(WireReader& r, C& c) {
-    c.level.enemies = read_counted<Enemy>(r, read_enemy);
+    read_counted_into(r, c.level.enemies, read_enemy);
 }
 void read_enemy_serial(WireReader& r, C& c) {
     c.level.enemy_serial = r.read_u16();
@@ -352,6 +359,7 @@ void read_enemy_serial(WireReader& r, C& c) {
 // The boss record's own table, with its piece count checked against its kind (read before
 // it) as the count is reached.
 void read_boss(WireReader& r, C& c) {
+    c.level.boss.reset();
     if (!r.read_option()) return;
     constexpr size_t PIECES_ROW = 14;
     const std::span<const WireRow<BossState>> rows = boss_wire_rows();
@@ -375,15 +383,16 @@ void read_keys_total(WireReader& r, C& c) {
     c.level.keys_total = r.read_u8();
 }
 void read_switches(WireReader& r, C& c) {
-    c.level.switches = read_counted<SwitchRecord>(r, read_switch);
+    read_counted_into(r, c.level.switches, read_switch);
 }
 void read_door_links(WireReader& r, C& c) {
-    c.level.door_links = read_counted<DoorLink>(r, read_door_link);
+    read_counted_into(r, c.level.door_links, read_door_link);
 }
 void read_exit_open(WireReader& r, C& c) {
     c.level.exit_open = r.read_bool() ? 1 : 0;
 }
 void read_exit_opened_at(WireReader& r, C& c) {
+    c.level.exit_opened_at.reset();
     if (r.read_option()) c.level.exit_opened_at = r.read_u32();
 }
 void read_alt_exit_revealed(WireReader& r, C& c) {
@@ -402,7 +411,7 @@ void read_no_stand_ticks(WireReader& r, C& c) {
     c.level.no_stand_ticks = r.read_u16();
 }
 void read_spared_cells(WireReader& r, C& c) {
-    c.level.spared_cells = read_counted<CellXY>(r, read_pair);
+    read_counted_into(r, c.level.spared_cells, read_pair);
 }
 void read_outcome(WireReader& r, C& c) {
     c.level.outcome =
@@ -415,7 +424,7 @@ void read_deaths(WireReader& r, C& c) {
     c.level.deaths = r.read_u16();
 }
 void read_miners(WireReader& r, C& c) {
-    c.level.miners = read_counted<Miner>(r, read_miner);
+    read_counted_into(r, c.level.miners, read_miner);
 }
 void read_miners_delivered(WireReader& r, C& c) {
     c.level.miners_delivered = r.read_u8();
@@ -445,23 +454,23 @@ void read_next_wave(WireReader& r, C& c) {
     c.level.next_wave = r.read_u8();
 }
 void read_pending_waves(WireReader& r, C& c) {
-    c.level.pending_waves = read_counted<PendingWave>(r, read_pending_wave);
+    read_counted_into(r, c.level.pending_waves, read_pending_wave);
 }
 void read_elevator(WireReader& r, C& c) {
     c.level.elevator = read_active_ticks(r);
 }
 void read_slow_cells(WireReader& r, C& c) {
-    c.level.slow_cells = read_counted<SlowCell>(r, read_slow_cell);
+    read_counted_into(r, c.level.slow_cells, read_slow_cell);
 }
 void read_slow_timers(WireReader& r, C& c) {
     read_array(r, c.level.slow_timers, read_u16);
 }
 void read_position_rings(WireReader& r, C& c) {
     for (std::vector<FixedPos>& ring : c.level.position_rings)
-        ring = read_counted<FixedPos>(r, read_fixed_pos);
+        read_counted_into(r, ring, read_fixed_pos);
 }
 void read_stranded_ticks(WireReader& r, C& c) {
-    c.level.stranded_ticks = read_counted<StrandedTicks>(r, read_stranded);
+    read_counted_into(r, c.level.stranded_ticks, read_stranded);
 }
 void read_layout_variant(WireReader& r, C& c) {
     c.layout_variant = r.read_u8();
@@ -471,6 +480,8 @@ void read_module_route(WireReader& r, C& c) {
         a = static_cast<ArenaIndex>(r.read_index(WIRE_ARENAS));
 }
 void read_custom_map(WireReader& r, C& c) {
+    c.level.is_custom_level = 0;
+    c.level.custom_map_id = {};
     if (!r.read_option()) return;
     c.level.is_custom_level = 1;
     c.level.custom_map_id.bytes = r.read_array16();
@@ -592,13 +603,50 @@ ModeState read_mode_state(WireReader& r, uint8_t& layout_variant) {
             return read_record(r, BATTLE_ROYALE_ROWS);
         case Mode::Campaign: {
             // The value the wire does not send (the enemies the step holds aside) is 0.
-            CampaignWire c;
+            LevelState level;
+            CampaignWire c{level};
             read_rows<CampaignWire>(r, CAMPAIGN_ROWS, c);
             layout_variant = c.layout_variant;
-            return std::move(c.level);
+            return level;
         }
     }
     return {};
+}
+
+void read_mode_state_over(WireReader& r, ModeState& state, uint8_t& layout_variant,
+                          CampaignOffsets& offsets, const CampaignBase* base) {
+    WireReader ahead = r;
+    const auto mode = static_cast<Mode>(ahead.read_index(WIRE_MODES));
+    LevelState* level = std::get_if<LevelState>(&state);
+    if (ahead.failed() || mode != Mode::Campaign) {
+        state = read_mode_state(r, layout_variant);
+        return;
+    }
+    r = ahead;
+    // Every campaign value is read whole into its fields, so a value read over the one the base
+    // held leaves nothing of it; the value the wire does not send stays as the base's reading
+    // left it, 0.
+    const bool over = base != nullptr && base->offsets != nullptr && level != nullptr;
+    if (!over) {
+        state = LevelState{};
+        level = &std::get<LevelState>(state);
+        layout_variant = 0;
+    }
+    CampaignWire c{*level, layout_variant};
+    for (size_t k = 0; k < CAMPAIGN_ROWS.size(); ++k) {
+        offsets[k] = r.position();
+        if (over) {
+            const size_t from = (*base->offsets)[k];
+            const size_t to = (*base->offsets)[k + 1];
+            if (from <= to && to <= base->bytes.size() &&
+                r.same_bytes(base->bytes.subspan(from, to - from)))
+                continue;
+        }
+        CAMPAIGN_ROWS[k].read(r, c);
+        if (r.failed()) return;
+    }
+    offsets.back() = r.position();
+    layout_variant = c.layout_variant;
 }
 
 std::expected<ModeState, DecodeError> decode_mode_state(WireReader& r) {

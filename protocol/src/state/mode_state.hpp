@@ -2,6 +2,8 @@
 // mode states (the campaign's onto the level state).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <expected>
 #include <span>
 
@@ -14,11 +16,21 @@ namespace dunavrel_protocol {
 inline constexpr uint32_t WIRE_MODES = 6;
 inline constexpr uint32_t WIRE_ARENAS = 9;
 
-// The campaign variant's 44 values; `layout_variant` (value 42) is the match state's, kept
-// beside the level state while it is read.
+// The campaign variant's 44 values, read into `level`; `layout_variant` (value 42) is the match
+// state's, kept beside the level state while it is read.
 struct CampaignWire {
-    dunavrel_core::LevelState level;
+    dunavrel_core::LevelState& level;
     uint8_t layout_variant = 0;
+};
+
+// Where each of the campaign's 44 values begins in an encoded match state, and (last) where the
+// campaign state ends.
+using CampaignOffsets = std::array<size_t, 45>;
+
+// A campaign state read before: the bytes of its match state and where its values began.
+struct CampaignBase {
+    std::span<const uint8_t> bytes;
+    const CampaignOffsets* offsets = nullptr;
 };
 
 [[nodiscard]] std::span<const WireRow<dunavrel_core::GoldRushState>> gold_rush_wire_rows();
@@ -36,5 +48,11 @@ struct CampaignWire {
 [[nodiscard]] dunavrel_core::ModeState read_mode_state(WireReader& r, uint8_t& layout_variant);
 
 [[nodiscard]] std::expected<dunavrel_core::ModeState, DecodeError> decode_mode_state(WireReader& r);
+
+// `read_mode_state` into `state`, noting in `offsets` where each campaign value begins. With a
+// base whose level state `state` holds, a campaign value whose bytes are the base's own is left
+// as it is and only the others are read again, into the storage they had.
+void read_mode_state_over(WireReader& r, dunavrel_core::ModeState& state, uint8_t& layout_variant,
+                          CampaignOffsets& offsets, const CampaignBase* base);
 
 }  // namespace dunavrel_protocol
