@@ -1,6 +1,7 @@
-// The HTTP API's reply reader: every record and list reader takes any bytes without a crash;
-// a body that reads reads again to the same record; a failure is one line ending in its
-// position; and no failure text holds the contents of a string it met.
+// The HTTP API's reply reader and body writer: every record and list reader takes any bytes
+// without a crash; a body that reads reads again to the same record; a failure is one line
+// ending in its position; no failure text holds the contents of a string it met; and a request
+// body that reads is written as bytes that read back to it and write the same again.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,21 @@ void check_reader(std::string_view body) {
     }
 }
 
+template <class T>
+void check_body(std::string_view body) {
+    const auto read = read_body<T>(body);
+    if (!read) return;
+    const std::string written = write_body(*read);
+    const auto again = read_body<T>(written);
+    FUZZ_CHECK(again.has_value() && *again == *read, written);
+    FUZZ_CHECK(write_body(*again) == written, "writing is a fixed point");
+}
+
+template <class... T>
+void check_bodies(std::string_view body) {
+    (check_body<T>(body), ...);
+}
+
 template <class... T>
 void check_readers(std::string_view body) {
     (check_reader<T>(body), ...);
@@ -67,7 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   PastSeason, BoardRow, LeaderboardPage, Profile, FriendsView, Friend,
                   FriendRequest, FriendAdded, Presence, ClanView, ClanMember, ClanTierView,
                   ClanEmblem>(body);
-    check_readers<ApiErrorCode, CrateTier, Race, Mode, Currency>(body);
+    check_readers<OpenCrateResult, ClaimTrophyResult, ClaimResult, PassView, MissionView,
+                  TrophyRoadView, MilestoneView, CrateView, MissionKind, LevelCard, LevelPage,
+                  LevelDetail, MyLevel, MyLevels, Published, LevelProblem, LevelProblems, LevelRef,
+                  VoteRequest, Offer, AdsView, PacksView, PackView, MonthLimit, CheckoutResponse>(
+        body);
+    check_readers<ApiErrorCode, CrateTier, Race, Mode, Currency, TrophyScope, MissionPeriod,
+                  CosmeticKind, CampaignEnding>(body);
+    check_bodies<CodeRequest, VerifyRequest, SignupRequest, BirthYearRequest, NickRequest,
+                 EmailRequest, LogoutRequest, DeleteAccountRequest, BuyRequest, GiftRequest,
+                 EquipRequest, ExchangeRequest, CheckoutRequest, CreateClanRequest,
+                 ClanSettingsRequest, TrophyClaimRequest, ClaimedNode, CampaignClaimRequest,
+                 PublishLevelRequest, UpdateLevelRequest, PlayResultRequest, VoteRequest,
+                 ReportRequest>(body);
     check_contents_kept_out(body);
     return 0;
 }
