@@ -22,6 +22,14 @@ bool ValueIo<std::string>::read(JsonReader& r, std::string& out) {
     return r.read_string(out);
 }
 
+std::string tuple_text(std::size_t n) {
+    return fmt::format("a tuple of size {}", n);
+}
+
+bool invalid_tuple_length(JsonReader& r, std::size_t count, std::size_t n) {
+    return r.fail_here(fmt::format("invalid length {}, expected {}", count, tuple_text(n)));
+}
+
 bool unknown_variant(JsonReader& r, std::string_view name, std::span<const std::string_view> names,
                      std::size_t offset) {
     std::string expected;
