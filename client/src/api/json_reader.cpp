@@ -172,15 +172,6 @@ bool JsonReader::fail_eof(std::string_view what) {
     return fail(fmt::format("EOF while parsing {}", what), text_.size());
 }
 
-int JsonReader::peek_value() {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-        ++pos_;
-    }
-    return peek();
-}
-
 bool JsonReader::enter() {
     if (--allowance_ == 0) {
         ++allowance_;
