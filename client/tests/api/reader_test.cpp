@@ -169,8 +169,13 @@ TEST(ApiReader, EchoedNamesAreCutAndEscaped) {
 }
 
 TEST(ApiReader, Lists) {
-    EXPECT_EQ(read_body<std::vector<SeasonInfo>>("[]").value().size(), 0u);
-    EXPECT_EQ(read_body<std::vector<SeasonInfo>>(" [ ] ").value().size(), 0u);
+    // The crate list: an array of crates, and nothing else.
+    EXPECT_EQ(read_body<std::vector<CrateView>>("[]").value().size(), 0u);
+    EXPECT_EQ(read_body<std::vector<CrateView>>(" [ ] ").value().size(), 0u);
+    EXPECT_EQ(outcome<std::vector<CrateView>>("{}"),
+              "invalid type: map, expected a sequence at line 1 column 1");
+    EXPECT_EQ(outcome<std::vector<CrateView>>("null"),
+              "invalid type: null, expected a sequence at line 1 column 4");
     const auto two =
         read_body<std::vector<SeasonInfo>>("[" + std::string(SEASON) + R"(, [8, "b", 1, null]])");
     ASSERT_TRUE(two.has_value()) << two.error();
