@@ -82,8 +82,9 @@ common::json::Value described(const Number& n) {
             v.negative_value = n.negative_value;
             break;
         case Number::Kind::Float:
+            // A number may be written with any count of digits: the text keeps the first ones.
             v.kind = common::json::Kind::Float;
-            v.text = std::string(n.text);
+            v.text = std::string(n.text.substr(0, ECHO_BYTES));
             break;
     }
     return v;
