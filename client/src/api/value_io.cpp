@@ -103,10 +103,14 @@ std::string record_length_text(const RecordSpec& spec) {
 
 bool ObjectFill::member(JsonReader& r, std::string_view key, std::size_t key_end, bool& known) {
     known = false;
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+    const std::size_t n = spec_.fields.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = next_ + k;
+        if (i >= n) i -= n;
         const FieldSpec& f = spec_.fields[i];
         if (f.key != key) continue;
         known = true;
+        next_ = i + 1;
         const uint64_t bit = uint64_t{1} << i;
         if ((seen_ & bit) != 0) return r.fail(fmt::format("duplicate field `{}`", f.key), key_end);
         seen_ |= bit;

@@ -241,7 +241,8 @@ class ObjectFill {
   private:
     void* record_;
     const RecordSpec& spec_;
-    uint64_t seen_ = 0;
+    uint64_t seen_ = 0;     // one bit a field: a record has at most 64
+    std::size_t next_ = 0;  // keys mostly come in declaration order: this one is tried first
 };
 
 // A member set aside while an object is read, to be read once the object has been gone
