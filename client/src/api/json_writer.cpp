@@ -1,0 +1,66 @@
+// Writing request bodies byte for byte.
+#include "client/src/api/json_writer.hpp"
+
+#include <fmt/format.h>
+
+namespace dunavrel_client::api {
+
+void write_json_string(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (u < 0x20) {
+                    out += fmt::format("\\u{:04x}", u);
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+void write_record(std::string& out, const void* record, const RecordSpec& spec) {
+    out += '{';
+    bool first = true;
+    for (const FieldSpec& f : spec.fields) {
+        const std::size_t before = out.size();
+        if (!first) out += ',';
+        write_json_string(out, f.key);
+        out += ':';
+        if (f.write(out, record)) {
+            first = false;
+        } else {
+            out.resize(before);
+        }
+    }
+    out += '}';
+}
+
+void write_text_list(std::string& out, const std::vector<std::string>& texts) {
+    ValueOut<std::vector<std::string>>::write(out, texts);
+}
+
+}  // namespace dunavrel_client::api
