@@ -86,6 +86,21 @@ constexpr FieldSpec body_field(std::string_view key, Need need = Need::Required)
     return {key, need, &read_member<Member>, &write_member<Member, OmitNone>};
 }
 
+// Defines a body record's reader, its value writer and its `write_body` by its fields.
+#define DUNAVREL_API_BODY_RECORD(T, FIELDS)                     \
+    static constexpr RecordSpec T##_SPEC{"struct " #T, FIELDS}; \
+    bool ValueIo<T>::read(JsonReader& r, T& out) {              \
+        return read_record(r, &out, T##_SPEC);                  \
+    }                                                           \
+    void ValueOut<T>::write(std::string& out, const T& value) { \
+        write_record(out, &value, T##_SPEC);                    \
+    }                                                           \
+    std::string write_body(const T& body) {                     \
+        std::string out;                                        \
+        ValueOut<T>::write(out, body);                          \
+        return out;                                             \
+    }
+
 // "[" then the strings separated by "," then "]".
 void write_text_list(std::string& out, const std::vector<std::string>& texts);
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "client/src/api/account.hpp"
+#include "client/src/api/levels.hpp"
 #include "client/src/api/parsed_records.hpp"
-#include "client/src/api/pending_records.hpp"
+#include "client/src/api/progress.hpp"
 #include "client/src/api/ranking.hpp"
 #include "client/src/api/request.hpp"
+#include "client/src/api/shop.hpp"
 #include "client/src/api/social.hpp"
 
 namespace dunavrel_client::api {

@@ -42,16 +42,11 @@ constexpr FieldSpec API_ERROR[] = {
     field<&ApiError::until>("until", Need::Defaulted),
 };
 
-constexpr FieldSpec LEVEL_PROBLEMS[] = {
-    field<&LevelProblems::problemas>("problemas"),
-};
-
 }  // namespace
 
 DUNAVREL_API_RECORD(ShopView, SHOP_VIEW)
 DUNAVREL_API_RECORD(ClanBrief, CLAN_BRIEF)
 DUNAVREL_API_RECORD(MyClan, MY_CLAN)
 DUNAVREL_API_RECORD(ApiError, API_ERROR)
-DUNAVREL_API_RECORD(LevelProblems, LEVEL_PROBLEMS)
 
 }  // namespace dunavrel_client::api

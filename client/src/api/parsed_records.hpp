@@ -1,6 +1,5 @@
 // The records the reply parser reads itself: the player's side of the shop, the player's clan
-// situation, the short clan record of searches and join requests, the body of a refusal, and
-// the problems of a refused map.
+// situation, the short clan record of searches and join requests, and the body of a refusal.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +8,8 @@
 #include <vector>
 
 #include "client/src/api/enums.hpp"
-#include "client/src/api/pending_records.hpp"
+#include "client/src/api/levels.hpp"
+#include "client/src/api/shop.hpp"
 #include "client/src/api/social.hpp"
 #include "client/src/api/value_io.hpp"
 
@@ -62,15 +62,9 @@ struct ApiError {
     friend bool operator==(const ApiError&, const ApiError&) = default;
 };
 
-struct LevelProblems {
-    std::vector<LevelProblem> problemas;
-    friend bool operator==(const LevelProblems&, const LevelProblems&) = default;
-};
-
 DUNAVREL_API_READER(ShopView);
 DUNAVREL_API_READER(ClanBrief);
 DUNAVREL_API_READER(MyClan);
 DUNAVREL_API_READER(ApiError);
-DUNAVREL_API_READER(LevelProblems);
 
 }  // namespace dunavrel_client::api

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "client/src/api/body.hpp"
-
 namespace dunavrel_client::api {
 namespace {
 
@@ -69,6 +67,12 @@ constexpr std::array<std::string_view, 54> KIND_NAMES = {
 };
 
 constexpr std::string_view HEX = "0123456789ABCDEF";
+constexpr std::array<std::string_view, 3> LANGS = {"pt", "en", "es"};
+
+std::string lang_code(Language lang) {
+    const auto at = static_cast<size_t>(lang);
+    return std::string(LANGS[at < LANGS.size() ? at : LANGS.size() - 1]);
+}
 
 // The board names of modes 0-5.
 constexpr std::array<std::string_view, 6> BOARDS = {"classic", "deathmatch",    "gold",
@@ -98,37 +102,37 @@ std::string code_path(std::string_view code, std::string_view suffix = {}) {
 }
 
 Shape shape(const R::RequestSignInCode& r) {
-    return post("/api/auth/code", body::code_request(r.email, r.lang));
+    return post("/api/auth/code", write_body(CodeRequest{r.email, lang_code(r.lang)}));
 }
 Shape shape(const R::VerifySignInCode& r) {
-    return post("/api/auth/verify", body::verify_request(r.email, r.code));
+    return post("/api/auth/verify", write_body(VerifyRequest{r.email, r.code}));
 }
 Shape shape(const R::SignUp& r) {
-    return post("/api/auth/signup", body::signup_request(r.ticket, r.nick, r.birth_year));
+    return post("/api/auth/signup", write_body(SignupRequest{r.ticket, r.nick, r.birth_year}));
 }
 Shape shape(const R::SetBirthYear& r) {
-    return post("/api/me/birth-year", body::birth_year_request(r.year));
+    return post("/api/me/birth-year", write_body(BirthYearRequest{r.year}));
 }
 Shape shape(const R::GetAccount&) {
     return get("/api/me");
 }
 Shape shape(const R::ChangeNick& r) {
-    return {HttpMethod::Patch, "/api/me", body::nick_request(r.nick)};
+    return {HttpMethod::Patch, "/api/me", write_body(NickRequest{r.nick})};
 }
 Shape shape(const R::ChangeEmail& r) {
-    return post("/api/me/email", body::email_request(r.email));
+    return post("/api/me/email", write_body(EmailRequest{r.email}));
 }
 Shape shape(const R::VerifyEmailChange& r) {
-    return post("/api/me/email/verify", body::verify_request(r.email, r.code));
+    return post("/api/me/email/verify", write_body(VerifyRequest{r.email, r.code}));
 }
 Shape shape(const R::SignOut& r) {
-    return post("/api/logout", body::logout_request(r.all_devices));
+    return post("/api/logout", write_body(LogoutRequest{r.all_devices}));
 }
 Shape shape(const R::ResendSignInCode& r) {
-    return post("/api/auth/code", body::code_request(r.email, r.lang));
+    return post("/api/auth/code", write_body(CodeRequest{r.email, lang_code(r.lang)}));
 }
 Shape shape(const R::DeleteAccount& r) {
-    return post("/api/me/delete", body::delete_account_request(r.code));
+    return post("/api/me/delete", write_body(DeleteAccountRequest{r.code}));
 }
 Shape shape(const R::GetLeaderboard& r) {
     const std::string_view board = r.board && static_cast<size_t>(*r.board) < BOARDS.size()
@@ -149,7 +153,7 @@ Shape shape(const R::GetFriends&) {
     return get("/api/friends");
 }
 Shape shape(const R::SendFriendRequest& r) {
-    return post("/api/friends", body::nick_request(r.nick));
+    return post("/api/friends", write_body(NickRequest{r.nick}));
 }
 Shape shape(const R::AcceptFriend& r) {
     return post(id_path("/api/friends/", r.id, "/accept"));
@@ -161,16 +165,16 @@ Shape shape(const R::GetShop&) {
     return get("/api/shop");
 }
 Shape shape(const R::BuyItem& r) {
-    return post("/api/shop/buy", body::buy_request(r.item, r.currency, r.price));
+    return post("/api/shop/buy", write_body(BuyRequest{r.item, r.currency, r.price}));
 }
 Shape shape(const R::GiftItem& r) {
-    return post("/api/shop/gift", body::gift_request(r.item, r.to, r.price));
+    return post("/api/shop/gift", write_body(GiftRequest{r.item, r.to, r.price}));
 }
 Shape shape(const R::EquipItem& r) {
-    return post("/api/shop/equip", body::equip_request(r.item, r.kind, r.race));
+    return post("/api/shop/equip", write_body(EquipRequest{r.item, r.kind, r.race}));
 }
 Shape shape(const R::ExchangeDiamonds& r) {
-    return post("/api/shop/exchange", body::exchange_request(r.diamonds));
+    return post("/api/shop/exchange", write_body(ExchangeRequest{r.diamonds}));
 }
 Shape shape(const R::GetDiamondPacks&) {
     return get("/api/pay/packs");
@@ -182,7 +186,7 @@ Shape shape(const R::GetClan&) {
     return get("/api/clan");
 }
 Shape shape(const R::CreateClan& r) {
-    return post("/api/clan", body::create_clan_request(r.name, r.icon, r.color));
+    return post("/api/clan", write_body(CreateClanRequest{r.name, r.icon, r.color}));
 }
 Shape shape(const R::SearchClans& r) {
     return get("/api/clan/search?q=" + percent_encode(r.text));
@@ -203,10 +207,10 @@ Shape shape(const R::RemoveClanMember& r) {
     return del(id_path("/api/clan/members/", r.id));
 }
 Shape shape(const R::SetClanOpen& r) {
-    return {HttpMethod::Patch, "/api/clan", body::clan_settings_request(r.open)};
+    return {HttpMethod::Patch, "/api/clan", write_body(ClanSettingsRequest{r.open, std::nullopt})};
 }
 Shape shape(const R::StartCheckout& r) {
-    return post("/api/pay/checkout", body::checkout_request(r.pack));
+    return post("/api/pay/checkout", write_body(CheckoutRequest{r.pack}));
 }
 Shape shape(const R::GetPass&) {
     return get("/api/pass");
@@ -215,13 +219,15 @@ Shape shape(const R::BuyPass&) {
     return post("/api/pass/buy");
 }
 Shape shape(const R::ClaimCampaignRewards& r) {
-    return post("/api/campaign/claim", body::campaign_claim_request(r.claim));
+    return post("/api/campaign/claim", write_body(r.claim));
 }
 Shape shape(const R::GetTrophyRoad&) {
     return get("/api/trophy-road");
 }
 Shape shape(const R::ClaimTrophyMilestone& r) {
-    return post("/api/trophy-road/claim", body::trophy_claim_request(r.trophies, r.seasonal));
+    return post("/api/trophy-road/claim",
+                write_body(TrophyClaimRequest{
+                    r.trophies, r.seasonal ? TrophyScope::Seasonal : TrophyScope::Permanent}));
 }
 Shape shape(const R::GetCrates&) {
     return get("/api/crates");
@@ -236,22 +242,22 @@ Shape shape(const R::GetLevel& r) {
     return get(code_path(r.code));
 }
 Shape shape(const R::PublishLevel& r) {
-    return post("/api/levels", body::publish_level_request(r.level));
+    return post("/api/levels", write_body(r.level));
 }
 Shape shape(const R::UpdateLevel& r) {
-    return {HttpMethod::Put, code_path(r.code), body::update_level_request(r.changes)};
+    return {HttpMethod::Put, code_path(r.code), write_body(r.changes)};
 }
 Shape shape(const R::DeleteLevel& r) {
     return del(code_path(r.code));
 }
 Shape shape(const R::RecordLevelPlay& r) {
-    return post(code_path(r.code, "/play"), body::play_result_request(r.play));
+    return post(code_path(r.code, "/play"), write_body(r.play));
 }
 Shape shape(const R::VoteLevel& r) {
-    return post(code_path(r.code, "/vote"), body::vote_request(r.vote));
+    return post(code_path(r.code, "/vote"), write_body(r.vote));
 }
 Shape shape(const R::ReportLevel& r) {
-    return post(code_path(r.code, "/report"), body::report_request(r.reason));
+    return post(code_path(r.code, "/report"), write_body(ReportRequest{r.reason}));
 }
 Shape shape(const R::GetMyLevels&) {
     return get("/api/me/levels");

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/api/bodies.hpp"
 #include "client/src/api/enums.hpp"
 #include "client/src/api/inputs.hpp"
-#include "core/src/campaign/campaign_run.hpp"
 
 namespace dunavrel_client::api {
 
@@ -78,9 +78,8 @@ enum class ApiKind : uint8_t {
 enum class TokenRule : uint8_t { Never = 0, Optional, Required };
 [[nodiscard]] TokenRule token_rule(ApiKind kind);
 
-// The slot a cosmetic is worn in: "skin", "dynamite", "celebration", "frame", "emote",
-// "tombstone".
-enum class ItemKind : uint8_t { Skin = 0, Dynamite, Celebration, Frame, Emote, Tombstone };
+// The slot a cosmetic is worn in.
+using ItemKind = CosmeticKind;
 
 // The community-map list's filter; each field present becomes one pair of the query.
 struct LevelQuery {
@@ -100,51 +99,12 @@ struct LevelQuery {
     friend bool operator==(const LevelQuery&, const LevelQuery&) = default;
 };
 
-struct LevelSubmission {
-    std::string body;
-    std::string name;
-    std::string description;
-    std::optional<int32_t> difficulty;
-    std::vector<std::string> tags;
-    std::optional<std::string> tape;
-    std::optional<std::string> based_on;
-    friend bool operator==(const LevelSubmission&, const LevelSubmission&) = default;
-};
-
-// What an update changes; none leaves a field as it is.
-struct LevelChanges {
-    std::optional<std::string> body;
-    std::optional<std::string> name;
-    std::optional<std::string> description;
-    std::optional<int32_t> difficulty;
-    std::optional<std::vector<std::string>> tags;
-    std::optional<std::string> tape;
-    friend bool operator==(const LevelChanges&, const LevelChanges&) = default;
-};
-
-struct LevelPlay {
-    std::string result;
-    uint32_t seconds = 0;
-    friend bool operator==(const LevelPlay&, const LevelPlay&) = default;
-};
-
-struct LevelVote {
-    int32_t stars = 0;
-    std::optional<int32_t> difficulty;
-    std::vector<std::string> tags;
-    friend bool operator==(const LevelVote&, const LevelVote&) = default;
-};
-
-struct ClaimedNode {
-    std::string node;
-    bool sample = false;
-    friend bool operator==(const ClaimedNode&, const ClaimedNode&) = default;
-};
-struct CampaignClaim {
-    std::vector<ClaimedNode> nodes;
-    std::vector<dunavrel_core::Ending> endings;
-    friend bool operator==(const CampaignClaim&, const CampaignClaim&) = default;
-};
+// The parameters of the level kinds and the campaign claim are their bodies' records.
+using LevelSubmission = PublishLevelRequest;
+using LevelChanges = UpdateLevelRequest;  // none leaves a field as it is
+using LevelPlay = PlayResultRequest;
+using LevelVote = VoteRequest;
+using CampaignClaim = CampaignClaimRequest;
 
 // The kinds of request, each with its parameters; `ApiRequest` holds one.
 namespace kinds {

@@ -23,6 +23,62 @@ inline std::optional<std::string> header_of(const HttpRequest& h, std::string_vi
     return std::nullopt;
 }
 
+// One request of every kind, with texts that need encoding.
+inline std::vector<ApiRequest> every_kind() {
+    using R = ApiRequest;
+    return {R::RequestSignInCode{"a@b.c", Language::Es},
+            R::VerifySignInCode{"a@b.c", "123"},
+            R::SignUp{"t", "Zé", 2001},
+            R::SetBirthYear{1999},
+            R::GetAccount{},
+            R::ChangeNick{"n"},
+            R::ChangeEmail{"e"},
+            R::VerifyEmailChange{"e", "c"},
+            R::SignOut{true},
+            R::ResendSignInCode{"a@b.c", Language::Pt},
+            R::DeleteAccount{"c"},
+            R::GetLeaderboard{},
+            R::GetProfile{"x"},
+            R::GetSeasons{},
+            R::GetFriends{},
+            R::SendFriendRequest{"n"},
+            R::AcceptFriend{3},
+            R::RemoveFriend{3},
+            R::GetShop{},
+            R::BuyItem{"k", 10, Currency::Diamonds},
+            R::GiftItem{"k", 4, 10},
+            R::EquipItem{},
+            R::ExchangeDiamonds{5},
+            R::GetDiamondPacks{},
+            R::GetAds{},
+            R::GetClan{},
+            R::CreateClan{"c", 1, 2},
+            R::SearchClans{"q"},
+            R::JoinClan{7},
+            R::CancelClanRequest{7},
+            R::LeaveClan{},
+            R::AcceptClanMember{8},
+            R::RemoveClanMember{8},
+            R::SetClanOpen{},
+            R::StartCheckout{"p"},
+            R::GetPass{},
+            R::BuyPass{},
+            R::ClaimCampaignRewards{},
+            R::GetTrophyRoad{},
+            R::ClaimTrophyMilestone{100, true},
+            R::GetCrates{},
+            R::OpenCrate{9},
+            R::ListLevels{},
+            R::GetLevel{"K7"},
+            R::PublishLevel{},
+            R::UpdateLevel{"K7", {}},
+            R::DeleteLevel{"K7"},
+            R::RecordLevelPlay{"K7", {"vitoria", 30}},
+            R::VoteLevel{"K7", {}},
+            R::ReportLevel{"K7", "feio"},
+            R::GetMyLevels{}};
+}
+
 // A fetch whose calls wait until the test answers them, in any order, on the test's thread.
 struct HeldFetch {
     struct Held {

@@ -17,63 +17,8 @@ using R = ApiRequest;
 using testing::header_of;
 constexpr std::string_view BASE = "https://mina.test:8443";
 
-// One request of every kind, with texts that need encoding.
-std::vector<ApiRequest> every_kind() {
-    return {R::RequestSignInCode{"a@b.c", Language::Es},
-            R::VerifySignInCode{"a@b.c", "123"},
-            R::SignUp{"t", "Zé", 2001},
-            R::SetBirthYear{1999},
-            R::GetAccount{},
-            R::ChangeNick{"n"},
-            R::ChangeEmail{"e"},
-            R::VerifyEmailChange{"e", "c"},
-            R::SignOut{true},
-            R::ResendSignInCode{"a@b.c", Language::Pt},
-            R::DeleteAccount{"c"},
-            R::GetLeaderboard{},
-            R::GetProfile{"x"},
-            R::GetSeasons{},
-            R::GetFriends{},
-            R::SendFriendRequest{"n"},
-            R::AcceptFriend{3},
-            R::RemoveFriend{3},
-            R::GetShop{},
-            R::BuyItem{"k", 10, Currency::Diamonds},
-            R::GiftItem{"k", 4, 10},
-            R::EquipItem{},
-            R::ExchangeDiamonds{5},
-            R::GetDiamondPacks{},
-            R::GetAds{},
-            R::GetClan{},
-            R::CreateClan{"c", 1, 2},
-            R::SearchClans{"q"},
-            R::JoinClan{7},
-            R::CancelClanRequest{7},
-            R::LeaveClan{},
-            R::AcceptClanMember{8},
-            R::RemoveClanMember{8},
-            R::SetClanOpen{},
-            R::StartCheckout{"p"},
-            R::GetPass{},
-            R::BuyPass{},
-            R::ClaimCampaignRewards{},
-            R::GetTrophyRoad{},
-            R::ClaimTrophyMilestone{100, true},
-            R::GetCrates{},
-            R::OpenCrate{9},
-            R::ListLevels{},
-            R::GetLevel{"K7"},
-            R::PublishLevel{},
-            R::UpdateLevel{"K7", {}},
-            R::DeleteLevel{"K7"},
-            R::RecordLevelPlay{"K7", {"vitoria", 30}},
-            R::VoteLevel{"K7", {}},
-            R::ReportLevel{"K7", "feio"},
-            R::GetMyLevels{}};
-}
-
 TEST(ApiRequest, FiftyOneKindsNumberedAsTheServerNumbersThem) {
-    const auto all = every_kind();
+    const auto all = testing::every_kind();
     ASSERT_EQ(all.size(), API_KIND_COUNT);
     EXPECT_EQ(API_KIND_COUNT, 51u);
     std::set<uint8_t> numbers;
@@ -88,7 +33,7 @@ TEST(ApiRequest, FiftyOneKindsNumberedAsTheServerNumbersThem) {
 
 TEST(BuildApiRequest, TheTokenGoesByEachKindsRule) {
     const std::optional<std::string> token = "tok";
-    for (const ApiRequest& r : every_kind()) {
+    for (const ApiRequest& r : testing::every_kind()) {
         const auto kind = static_cast<int>(r.kind());
         const auto with = build_api_request(BASE, token, r);
         const auto without = build_api_request(BASE, std::nullopt, r);
@@ -135,7 +80,7 @@ TEST(BuildApiRequest, AnEmptyTokenIsATokenAndGoesAsBearerAlone) {
 
 LevelChanges renamed(std::string name) {
     LevelChanges c;
-    c.name = std::move(name);
+    c.nome = std::move(name);
     return c;
 }
 

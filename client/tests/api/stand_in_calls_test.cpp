@@ -97,6 +97,17 @@ TEST(StandInCalls, SignInByCodeThenReadTheAccountsWorld) {
     EXPECT_EQ(calls[7].target, "/api/levels?ordem=top&pagina=1");
 }
 
+TEST(StandInCalls, EveryKindIsServedAndItsReplyReads) {
+    Online online;
+    online.rig.settings().account_token = online.api->token_of(0);
+    for (ApiRequest& request : testing::every_kind()) {
+        const ApiKind kind = request.kind();
+        if (kind == ApiKind::VerifySignInCode || kind == ApiKind::SignUp) continue;  // below
+        const ApiEvent event = online.call(std::move(request));
+        EXPECT_EQ(event.result.failure(), nullptr) << kind_name(kind);
+    }
+}
+
 TEST(StandInCalls, TheServerTurnsAWrongTokenAwayAndANewPlayerSignsUp) {
     Online online;
     online.rig.settings().account_token = "nao-e-de-ninguem";
