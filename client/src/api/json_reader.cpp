@@ -82,8 +82,9 @@ common::json::Value described(const Number& n) {
             v.negative_value = n.negative_value;
             break;
         case Number::Kind::Float:
+            // A number may be written with any count of digits: the text keeps the first ones.
             v.kind = common::json::Kind::Float;
-            v.text = std::string(n.text);
+            v.text = std::string(n.text.substr(0, ECHO_BYTES));
             break;
     }
     return v;
@@ -170,15 +171,6 @@ bool JsonReader::fail_next(std::string message) {
 
 bool JsonReader::fail_eof(std::string_view what) {
     return fail(fmt::format("EOF while parsing {}", what), text_.size());
-}
-
-int JsonReader::peek_value() {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-        ++pos_;
-    }
-    return peek();
 }
 
 bool JsonReader::enter() {

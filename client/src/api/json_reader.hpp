@@ -53,7 +53,14 @@ class JsonReader {
     bool fail_eof(std::string_view what);
 
     // Skips space, tab, line feed and carriage return; gives the next byte or -1 at the end.
-    int peek_value();
+    int peek_value() {
+        while (pos_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c > ' ' || (c != ' ' && c != '\t' && c != '\n' && c != '\r')) return c;
+            ++pos_;
+        }
+        return -1;
+    }
     [[nodiscard]] int peek() const {
         return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
     }

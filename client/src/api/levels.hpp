@@ -4,10 +4,10 @@
 // the map is loaded, and nothing of them is trusted from the reply.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "client/src/api/value_io.hpp"
@@ -91,9 +91,9 @@ struct MyLevels {
 };
 
 struct LevelProblem {
-    std::string codigo;                               // the validator's issue code word
-    std::optional<std::pair<uint32_t, uint32_t>> em;  // the cell, [x, y]
-    bool aviso = false;                               // only a warning
+    std::string codigo;                         // the validator's issue code word
+    std::optional<std::array<uint32_t, 2>> em;  // the cell, [x, y]
+    bool aviso = false;                         // only a warning
     friend bool operator==(const LevelProblem&, const LevelProblem&) = default;
 };
 
@@ -107,23 +107,6 @@ struct Published {
 struct LevelProblems {
     std::vector<LevelProblem> problemas;
     friend bool operator==(const LevelProblems&, const LevelProblems&) = default;
-};
-
-// A pair as a two-element array.
-template <class A, class B>
-struct ValueIo<std::pair<A, B>> {
-    static bool read(JsonReader& r, std::pair<A, B>& out) {
-        if (r.peek_value() != '[') return r.invalid_type("a tuple of size 2");
-        std::size_t count = 0;
-        if (!r.read_seq(2, count, [&](std::size_t i) {
-                return i == 0 ? ValueIo<A>::read(r, out.first) : ValueIo<B>::read(r, out.second);
-            })) {
-            return false;
-        }
-        if (count == 2) return true;
-        return r.fail_here("invalid length " + std::to_string(count) +
-                           ", expected a tuple of size 2");
-    }
 };
 
 // The card of a detail or of one of the player's levels, from the members it set aside: only

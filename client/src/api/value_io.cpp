@@ -22,6 +22,14 @@ bool ValueIo<std::string>::read(JsonReader& r, std::string& out) {
     return r.read_string(out);
 }
 
+std::string tuple_text(std::size_t n) {
+    return fmt::format("a tuple of size {}", n);
+}
+
+bool invalid_tuple_length(JsonReader& r, std::size_t count, std::size_t n) {
+    return r.fail_here(fmt::format("invalid length {}, expected {}", count, tuple_text(n)));
+}
+
 bool unknown_variant(JsonReader& r, std::string_view name, std::span<const std::string_view> names,
                      std::size_t offset) {
     std::string expected;
@@ -95,10 +103,14 @@ std::string record_length_text(const RecordSpec& spec) {
 
 bool ObjectFill::member(JsonReader& r, std::string_view key, std::size_t key_end, bool& known) {
     known = false;
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+    const std::size_t n = spec_.fields.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = next_ + k;
+        if (i >= n) i -= n;
         const FieldSpec& f = spec_.fields[i];
         if (f.key != key) continue;
         known = true;
+        next_ = i + 1;
         const uint64_t bit = uint64_t{1} << i;
         if ((seen_ & bit) != 0) return r.fail(fmt::format("duplicate field `{}`", f.key), key_end);
         seen_ |= bit;

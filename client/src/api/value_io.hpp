@@ -122,6 +122,23 @@ struct ValueIo<std::vector<T>> {
     }
 };
 
+// "a tuple of size {n}", and the failure of an array holding `count` of them.
+std::string tuple_text(std::size_t n);
+bool invalid_tuple_length(JsonReader& r, std::size_t count, std::size_t n);
+
+// A fixed number of values as an array of exactly that many.
+template <class T, std::size_t N>
+struct ValueIo<std::array<T, N>> {
+    static bool read(JsonReader& r, std::array<T, N>& out) {
+        if (r.peek_value() != '[') return r.invalid_type(tuple_text(N));
+        std::size_t count = 0;
+        if (!r.read_seq(N, count, [&](std::size_t i) { return ValueIo<T>::read(r, out[i]); })) {
+            return false;
+        }
+        return count == N || invalid_tuple_length(r, count, N);
+    }
+};
+
 // Name-only enumerations: `EnumNames<E>::names` lists the JSON names in value order.
 template <class E>
 struct EnumNames;
@@ -224,7 +241,8 @@ class ObjectFill {
   private:
     void* record_;
     const RecordSpec& spec_;
-    uint64_t seen_ = 0;
+    uint64_t seen_ = 0;     // one bit a field: a record has at most 64
+    std::size_t next_ = 0;  // keys mostly come in declaration order: this one is tried first
 };
 
 // A member set aside while an object is read, to be read once the object has been gone

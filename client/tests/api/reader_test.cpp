@@ -116,6 +116,11 @@ TEST(ApiReader, IntegersKeepTheirKindAndRange) {
               "invalid value: integer `9223372036854775808`, expected i64 at line 1 column 25");
     EXPECT_EQ(outcome<FriendRequest>(R"({"id":-0,"nick":"a"})"),
               "invalid type: floating point `-0`, expected i64 at line 1 column 8");
+    // Beyond 64 bits an integer reads as floating point; its text is cut in the message.
+    const std::string digits(300, '7');
+    EXPECT_EQ(outcome<FriendRequest>(R"({"id":)" + digits + "}"),
+              "invalid type: floating point `" + digits.substr(0, 64) +
+                  "`, expected i64 at line 1 column 306");
     EXPECT_EQ(outcome<FriendRequest>(R"({"id":18446744073709551616,"nick":"a"})"),
               "invalid type: floating point `18446744073709551616`, expected i64 at line 1 "
               "column 26");
@@ -169,8 +174,13 @@ TEST(ApiReader, EchoedNamesAreCutAndEscaped) {
 }
 
 TEST(ApiReader, Lists) {
-    EXPECT_EQ(read_body<std::vector<SeasonInfo>>("[]").value().size(), 0u);
-    EXPECT_EQ(read_body<std::vector<SeasonInfo>>(" [ ] ").value().size(), 0u);
+    // The crate list: an array of crates, and nothing else.
+    EXPECT_EQ(read_body<std::vector<CrateView>>("[]").value().size(), 0u);
+    EXPECT_EQ(read_body<std::vector<CrateView>>(" [ ] ").value().size(), 0u);
+    EXPECT_EQ(outcome<std::vector<CrateView>>("{}"),
+              "invalid type: map, expected a sequence at line 1 column 1");
+    EXPECT_EQ(outcome<std::vector<CrateView>>("null"),
+              "invalid type: null, expected a sequence at line 1 column 4");
     const auto two =
         read_body<std::vector<SeasonInfo>>("[" + std::string(SEASON) + R"(, [8, "b", 1, null]])");
     ASSERT_TRUE(two.has_value()) << two.error();
