@@ -1,6 +1,7 @@
 // The stand-in as a program, for trying the client by hand on this machine:
-// `online_stand_in [--tls] [--seconds N]` prints the game address (and the certificate to
-// trust) and serves until its standard input closes or N seconds (at most 3,600) have passed.
+// `online_stand_in [--tls] [--api] [--seconds N]` prints the game address (and the certificate
+// to trust) and serves until its standard input closes or N seconds (at most 3,600) have
+// passed; with --api it answers the HTTP API from the seed beside its sources too.
 #include <poll.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tools/online_stand_in/stand_in.hpp"
@@ -19,10 +21,12 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--tls") {
             options.tls = true;
+        } else if (arg == "--api") {
+            options.api = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
-            std::fprintf(stderr, "uso: online_stand_in [--tls] [--seconds N]\n");
+            std::fprintf(stderr, "uso: online_stand_in [--tls] [--api] [--seconds N]\n");
             return 2;
         }
     }

@@ -394,11 +394,42 @@ struct StandIn::Impl {
             play(ws, id);
             return;
         }
+        if (options.api) {
+            serve_api(ws.next_layer(), request);
+            return;
+        }
         http::response<http::string_body> response{http::status::not_found, request.version()};
         response.set(http::field::content_type, "text/plain");
         response.body() = "não há nada aqui";
         response.prepare_payload();
         http::write(ws.next_layer(), response, ec);
+    }
+
+    // One API request: recorded and answered, after the reply's delay (cut short by stopping,
+    // and never past the deadline), on a connection that closes after it.
+    template <class Stream>
+    void serve_api(Stream& stream, const http::request<http::string_body>& request) {
+        api::Call call;
+        call.method = std::string(request.method_string());
+        call.target = std::string(request.target());
+        for (const auto& field : request)
+            call.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        call.body = request.body();
+        const api::Reply reply = options.api->answer(call);
+        if (reply.delay.count() > 0) {
+            std::unique_lock guard(lock);
+            changed.wait_for(guard, std::min(reply.delay, options.deadline),
+                             [&] { return stopping.load(); });
+        }
+        http::response<http::string_body> response{static_cast<http::status>(reply.status),
+                                                   request.version()};
+        for (const auto& [name, value] : reply.headers) response.set(name, value);
+        if (!reply.body.empty()) response.set(http::field::content_type, "application/json");
+        response.body() = reply.body;
+        response.keep_alive(false);
+        response.prepare_payload();
+        beast::error_code ec;
+        http::write(stream, response, ec);
     }
 
     void serve(tcp::socket socket, size_t id) {
@@ -466,6 +497,11 @@ StandIn::~StandIn() {
 
 void StandIn::stop() {
     if (impl_->stopping.exchange(true)) return;
+    {
+        // Wakes the replies waiting out their delay.
+        const std::scoped_lock guard(impl_->lock);
+    }
+    impl_->changed.notify_all();
     impl_->accepting.join();
     std::vector<std::thread> threads;
     {

@@ -20,6 +20,7 @@
 
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
+#include "tools/online_stand_in/api/api_stand_in.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -55,6 +56,8 @@ struct Options {
     size_t max_connections = 1024;
     // What any single wait of the stand-in lasts at most.
     std::chrono::milliseconds deadline{5000};
+    // Answers the HTTP requests that are not the WebSocket's; none: each gets a 404.
+    std::shared_ptr<api::ApiStandIn> api;
 };
 
 struct Record {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "client/src/api/api.hpp"
+#include "client/src/app/menu_requests.hpp"
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
@@ -63,8 +65,9 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 44> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 45> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
+    {"api", &api::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
     {"camera", &camera::plugin},
@@ -120,6 +123,7 @@ void add_module_plugins(dunavrel_engine::App& app) {
     for (const ModulePlugin& m : MODULE_PLUGINS) app.add_plugin(m.plugin, m.module);
     // The menu rows open their text fields through the text-input module above the menu.
     app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
+    install_menu_requests(app);
 }
 
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {

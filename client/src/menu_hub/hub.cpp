@@ -12,8 +12,6 @@ namespace {
 
 using settings::Race;
 
-constexpr const char* RACE_NAMES[] = {"humano", "goblin", "anao", "esqueleto"};
-
 // The race a step lands on: "humano" always, another only when unlocked; four tries at most.
 Race stepped_race(Race race, int32_t step, const std::vector<Race>& unlocked) {
     uint32_t candidate = static_cast<uint32_t>(race);
@@ -45,11 +43,7 @@ void step_menu_hero(dunavrel_engine::World& world, int32_t step) {
     inputs::save_settings(world);
     inputs::set_hero_cheer(world, CHEER_SECONDS);
     inputs::play_hero_sounds(world, race, audio::VoiceLine::Emote);
-    // No item key (a null skin), item kind 0 (a skin), the race by its name.
-    if (signed_in)
-        inputs::send_equip_request(
-            world,
-            menu::ApiRequest{EQUIP_ITEM_REQUEST, {}, RACE_NAMES[static_cast<uint8_t>(race)], 0});
+    if (signed_in) inputs::send_equip_request(world, race);
 }
 
 void hero_step_command(dunavrel_engine::World& world, std::optional<uint64_t> focus, int32_t step) {

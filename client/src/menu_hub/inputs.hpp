@@ -1,9 +1,10 @@
 // What the menu hub reads of other modules: the settings and their saving, the sounds, the
-// menu's state and seam, and the hero's cheer of the menu scene.
+// menu's state and seam, the hero's cheer of the menu scene, and the API's calls.
 #pragma once
 
 #include <cstdint>
 
+#include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
@@ -32,8 +33,13 @@ inline void set_hero_cheer(dunavrel_engine::World& world, float seconds) {
     if (auto cheer = world.get_resource_mut<menu_scene::HeroCheer>()) cheer->seconds = seconds;
 }
 
-inline void send_equip_request(dunavrel_engine::World& world, const menu::ApiRequest& request) {
-    menu::send_menu_request(world, request);
+// Wears the race with no skin: item kind skin, no item key.
+inline void send_equip_request(dunavrel_engine::World& world, settings::Race race) {
+    const auto* settings = world.get_resource<settings::Settings>();
+    auto api = world.get_resource_mut<api::Api>();
+    if (settings == nullptr || !api) return;
+    (void)api::send_api_request(
+        *api, *settings, api::ApiRequest::EquipItem{std::nullopt, api::ItemKind::Skin, race});
 }
 
 inline const menu::MenuState& menu_state(const dunavrel_engine::World& world) {

@@ -13,8 +13,6 @@ namespace dunavrel_client::menu_hub {
 
 // How long one hero action keeps the hero cheering, in seconds.
 inline constexpr float CHEER_SECONDS = 1.05f;
-// The request kind of the equip call, and the item kind of a skin.
-inline constexpr uint8_t EQUIP_ITEM_REQUEST = 21;
 
 // The hero cheers: its sound and its race's victory line.
 void cheer_menu_hero(dunavrel_engine::World& world);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
@@ -24,11 +25,19 @@ struct HubRig {
         world.insert_resource(menu::MenuState{});
         world.add_message<audio::PlaySynth>();
         world.add_message<audio::PlayVoice>();
-        menu::Neighbours seam;
-        seam.send_menu_request = [this](engine::World&, const menu::ApiRequest& request) {
-            sent.push_back(request);
+        world.insert_resource(menu::Neighbours{});
+        // Every call answered here, so nothing goes out.
+        api::Api calls = api::make_api({});
+        calls.fake_responder = [](const api::ApiRequest&) -> std::optional<api::ApiResult> {
+            return api::ApiResult{api::ApiResult::Done{}};
         };
-        world.insert_resource(std::move(seam));
+        world.insert_resource(std::move(calls));
+    }
+    // The requests the hub has sent so far.
+    std::vector<api::ApiRequest> sent() {
+        for (api::ApiEvent& e : world.resource<api::Api>().reply_receiver.take_all())
+            requests.push_back(std::move(e.request));
+        return requests;
     }
     settings::Settings& settings() { return *world.resource_mut<settings::Settings>(); }
     std::vector<audio::PlayVoice> voices() const {
@@ -38,7 +47,7 @@ struct HubRig {
         return out;
     }
     engine::World world;
-    std::vector<menu::ApiRequest> sent;
+    std::vector<api::ApiRequest> requests;
 };
 
 TEST(StepMenuHero, WalksTheRacesThePlayerMayUse) {
@@ -76,7 +85,7 @@ TEST(StepMenuHero, WalksTheRacesThePlayerMayUse) {
             after.push_back(rig.world.resource<settings::Settings>().looks.race);
         }
         EXPECT_EQ(after, c.after);
-        EXPECT_TRUE(rig.sent.empty());  // signed out: only settings.json keeps it
+        EXPECT_TRUE(rig.sent().empty());  // signed out: only settings.json keeps it
     }
 }
 
@@ -93,12 +102,15 @@ TEST(StepMenuHero, AWornSkinComesOffFirstAndTheServerHearsTheRace) {
     ASSERT_EQ(rig.voices().size(), 1u);
     EXPECT_EQ(rig.voices()[0].race, static_cast<uint8_t>(Race::Goblin));
     EXPECT_EQ(rig.voices()[0].line, audio::VoiceLine::Emote);
-    ASSERT_EQ(rig.sent.size(), 1u);
-    EXPECT_EQ(rig.sent[0], (menu::ApiRequest{EQUIP_ITEM_REQUEST, "", "goblin", 0}));
+    // No item key, the skin slot, the race.
+    using Equip = api::ApiRequest::EquipItem;
+    ASSERT_EQ(rig.sent().size(), 1u);
+    EXPECT_EQ(rig.sent()[0], (Equip{std::nullopt, api::ItemKind::Skin, Race::Goblin}));
 
     step_menu_hero(rig.world, 1);
     EXPECT_EQ(rig.world.resource<settings::Settings>().looks.race, Race::Anao);
-    EXPECT_EQ(rig.sent.back().text2, "anao");
+    ASSERT_EQ(rig.sent().size(), 2u);
+    EXPECT_EQ(rig.sent().back(), (Equip{std::nullopt, api::ItemKind::Skin, Race::Anao}));
 }
 
 TEST(HeroCommands, TheCheerSoundsAndTheStepTakesItsFocus) {

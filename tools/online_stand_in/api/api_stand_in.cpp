@@ -1,0 +1,272 @@
+// The stand-in's API: a table of routes over the seed's replies, the code sign-in and the
+// token check, the overrides and the record of calls.
+#include "tools/online_stand_in/api/api_stand_in.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
+
+namespace dunavrel_stand_in::api {
+namespace {
+
+using nlohmann::json;
+
+enum class Access : uint8_t { Open = 0, Token };
+
+// What a route answers: nothing (204), a reply of the seed, the caller's account, or a step of
+// the sign-in.
+enum class Action : uint8_t { Done = 0, Seed, Me, Code, Verify, Signup };
+
+struct Route {
+    std::string_view method;
+    std::string_view pattern;  // "*" stands for one path segment
+    Access access;
+    Action action;
+    std::string_view seed = {};  // the key under "replies" for `Action::Seed`
+};
+
+constexpr Access OPEN = Access::Open;
+constexpr Access TOKEN = Access::Token;
+
+// One route per request kind of the client.
+constexpr std::array ROUTES = {
+    Route{"POST", "/api/auth/code", OPEN, Action::Code},
+    Route{"POST", "/api/auth/verify", OPEN, Action::Verify},
+    Route{"POST", "/api/auth/signup", OPEN, Action::Signup},
+    Route{"POST", "/api/me/birth-year", TOKEN, Action::Me},
+    Route{"GET", "/api/me", TOKEN, Action::Me},
+    Route{"PATCH", "/api/me", TOKEN, Action::Me},
+    Route{"POST", "/api/me/email", TOKEN, Action::Done},
+    Route{"POST", "/api/me/email/verify", TOKEN, Action::Me},
+    Route{"POST", "/api/logout", TOKEN, Action::Done},
+    Route{"POST", "/api/me/delete", TOKEN, Action::Done},
+    Route{"GET", "/api/leaderboard", OPEN, Action::Seed, "leaderboard"},
+    Route{"GET", "/api/profile/*", OPEN, Action::Seed, "profile"},
+    Route{"GET", "/api/seasons", OPEN, Action::Seed, "seasons"},
+    Route{"GET", "/api/friends", TOKEN, Action::Seed, "friends"},
+    Route{"POST", "/api/friends", TOKEN, Action::Seed, "friend_added"},
+    Route{"POST", "/api/friends/*/accept", TOKEN, Action::Done},
+    Route{"DELETE", "/api/friends/*", TOKEN, Action::Done},
+    Route{"GET", "/api/shop", TOKEN, Action::Seed, "shop"},
+    Route{"POST", "/api/shop/buy", TOKEN, Action::Seed, "shop"},
+    Route{"POST", "/api/shop/gift", TOKEN, Action::Seed, "shop"},
+    Route{"POST", "/api/shop/equip", TOKEN, Action::Seed, "shop"},
+    Route{"POST", "/api/shop/exchange", TOKEN, Action::Seed, "shop"},
+    Route{"GET", "/api/pay/packs", TOKEN, Action::Seed, "packs"},
+    Route{"GET", "/api/ads", TOKEN, Action::Seed, "ads"},
+    Route{"GET", "/api/clan", TOKEN, Action::Seed, "clan"},
+    Route{"POST", "/api/clan", TOKEN, Action::Seed, "clan"},
+    Route{"GET", "/api/clan/search", TOKEN, Action::Seed, "clan_search"},
+    Route{"POST", "/api/clan/*/join", TOKEN, Action::Seed, "clan"},
+    Route{"DELETE", "/api/clan/requests/*", TOKEN, Action::Seed, "clan"},
+    Route{"POST", "/api/clan/leave", TOKEN, Action::Seed, "clan"},
+    Route{"POST", "/api/clan/members/*/accept", TOKEN, Action::Seed, "clan"},
+    Route{"DELETE", "/api/clan/members/*", TOKEN, Action::Seed, "clan"},
+    Route{"PATCH", "/api/clan", TOKEN, Action::Seed, "clan"},
+    Route{"POST", "/api/pay/checkout", TOKEN, Action::Seed, "checkout"},
+    Route{"GET", "/api/pass", TOKEN, Action::Seed, "pass"},
+    Route{"POST", "/api/pass/buy", TOKEN, Action::Seed, "pass"},
+    Route{"POST", "/api/campaign/claim", TOKEN, Action::Seed, "campaign_claim"},
+    Route{"GET", "/api/trophy-road", TOKEN, Action::Seed, "trophy_road"},
+    Route{"POST", "/api/trophy-road/claim", TOKEN, Action::Seed, "trophy_claim"},
+    Route{"GET", "/api/crates", TOKEN, Action::Seed, "crates"},
+    Route{"POST", "/api/crates/*/open", TOKEN, Action::Seed, "crate_opened"},
+    Route{"GET", "/api/levels", OPEN, Action::Seed, "levels"},
+    Route{"GET", "/api/levels/*", OPEN, Action::Seed, "level"},
+    Route{"POST", "/api/levels", TOKEN, Action::Seed, "published"},
+    Route{"PUT", "/api/levels/*", TOKEN, Action::Seed, "published"},
+    Route{"DELETE", "/api/levels/*", TOKEN, Action::Done},
+    Route{"POST", "/api/levels/*/play", TOKEN, Action::Done},
+    Route{"POST", "/api/levels/*/vote", TOKEN, Action::Seed, "level"},
+    Route{"POST", "/api/levels/*/report", TOKEN, Action::Done},
+    Route{"GET", "/api/me/levels", TOKEN, Action::Seed, "my_levels"},
+};
+
+std::vector<std::string_view> segments(std::string_view path) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t end = path.find('/', at);
+        if (end == std::string_view::npos) end = path.size();
+        out.push_back(path.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+bool matches(std::string_view pattern, std::string_view path) {
+    const auto want = segments(pattern);
+    const auto got = segments(path);
+    if (want.size() != got.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (want[i] != "*" && want[i] != got[i]) return false;
+    return true;
+}
+
+std::string path_of(std::string_view target) {
+    return std::string(target.substr(0, target.find('?')));
+}
+
+Reply json_reply(uint16_t status, const json& body) {
+    return Reply{status, body.dump(), {}, {}};
+}
+Reply error_reply(uint16_t status, std::string_view code) {
+    return json_reply(status, json{{"error", code}});
+}
+
+bool same_ascii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+}  // namespace
+
+std::optional<std::string> Call::header(std::string_view name) const {
+    for (const auto& [key, value] : headers)
+        if (same_ascii(key, name)) return value;
+    return std::nullopt;
+}
+
+std::filesystem::path default_seed() {
+    return DUNAVREL_STAND_IN_SEED;
+}
+
+struct ApiStandIn::Impl {
+    json seed;
+    mutable std::mutex lock;
+    mutable std::condition_variable came;
+    std::vector<Call> calls;
+    std::vector<std::string> codes_sent;
+    std::map<std::pair<std::string, std::string>, Reply> overrides;
+    bool signed_up = false;
+
+    // The account whose token the call carries; -1 for the one signed up here, none without.
+    std::optional<json> account_of(const Call& call) const {
+        const auto auth = call.header("Authorization");
+        if (!auth || !auth->starts_with("Bearer ")) return std::nullopt;
+        const std::string token = auth->substr(7);
+        for (const json& a : seed["accounts"])
+            if (a["token"] == token) return a["account"];
+        if (signed_up && seed["signup"]["token"] == token) return seed["signup"]["account"];
+        return std::nullopt;
+    }
+
+    Reply verify(const json& body) const {
+        const std::string email = body.value("email", "");
+        const std::string code = body.value("code", "");
+        for (const json& a : seed["accounts"]) {
+            if (a["email"] != email) continue;
+            if (a["code"] != code)
+                return json_reply(400, {{"error", "code_invalid"}, {"attempts_left", 2}});
+            return json_reply(
+                200, {{"status", "logged_in"}, {"token", a["token"]}, {"account", a["account"]}});
+        }
+        const json& s = seed["signup"];
+        if (s["email"] == email && s["code"] == code)
+            return json_reply(200, {{"status", "need_nick"}, {"ticket", s["ticket"]}});
+        return error_reply(400, "code_invalid");
+    }
+
+    Reply route(const Call& call) {
+        const std::string path = path_of(call.target);
+        const auto it = std::ranges::find_if(ROUTES, [&](const Route& r) {
+            return r.method == call.method && matches(r.pattern, path);
+        });
+        if (it == ROUTES.end()) return error_reply(404, "not_found");
+        const auto account = account_of(call);
+        // A token is checked wherever one comes; the account's kinds need one.
+        if ((it->access == Access::Token || call.header("Authorization")) && !account)
+            return error_reply(401, "unauthorized");
+        const json body = json::parse(call.body, nullptr, false);
+        switch (it->action) {
+            case Action::Done:
+                return Reply{204, {}, {}, {}};
+            case Action::Seed:
+                return json_reply(200, seed["replies"][std::string(it->seed)]);
+            case Action::Me:
+                return json_reply(200, *account);
+            case Action::Code:
+                if (!body.is_object() || !body.contains("email") || !body["email"].is_string())
+                    return error_reply(400, "bad_request");
+                codes_sent.push_back(body["email"].get<std::string>());
+                return Reply{204, {}, {}, {}};
+            case Action::Verify:
+                if (!body.is_object()) return error_reply(400, "bad_request");
+                return verify(body);
+            case Action::Signup: {
+                const json& s = seed["signup"];
+                if (!body.is_object() || body.value("ticket", "") != s["ticket"])
+                    return error_reply(400, "ticket_invalid");
+                signed_up = true;
+                json made = s["account"];
+                made["nick"] = body.value("nick", "");
+                return json_reply(200, {{"token", s["token"]}, {"account", made}});
+            }
+        }
+        return error_reply(500, "internal");
+    }
+};
+
+ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_unique<Impl>()) {
+    std::ifstream in(seed);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    impl_->seed = json::parse(text, nullptr, false);
+    if (!impl_->seed.is_object() || !impl_->seed.contains("accounts") ||
+        !impl_->seed.contains("replies") || !impl_->seed.contains("signup"))
+        throw std::runtime_error("stand-in: the seed " + seed.string() + " does not read");
+}
+
+ApiStandIn::~ApiStandIn() = default;
+
+Reply ApiStandIn::answer(const Call& call) {
+    Reply reply;
+    {
+        const std::scoped_lock guard(impl_->lock);
+        impl_->calls.push_back(call);
+        const auto over = impl_->overrides.find({call.method, path_of(call.target)});
+        reply = over != impl_->overrides.end() ? over->second : impl_->route(call);
+    }
+    impl_->came.notify_all();
+    return reply;
+}
+
+bool ApiStandIn::wait_for_calls(size_t count, std::chrono::milliseconds deadline) const {
+    std::unique_lock guard(impl_->lock);
+    return impl_->came.wait_for(guard, deadline, [&] { return impl_->calls.size() >= count; });
+}
+
+void ApiStandIn::override_reply(const std::string& method, const std::string& path, Reply reply) {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->overrides[{method, path}] = std::move(reply);
+}
+
+void ApiStandIn::clear_overrides() {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->overrides.clear();
+}
+
+std::vector<Call> ApiStandIn::calls() const {
+    const std::scoped_lock guard(impl_->lock);
+    return impl_->calls;
+}
+
+std::vector<std::string> ApiStandIn::codes_sent() const {
+    const std::scoped_lock guard(impl_->lock);
+    return impl_->codes_sent;
+}
+
+std::string ApiStandIn::token_of(size_t index) const {
+    return impl_->seed["accounts"].at(index)["token"].get<std::string>();
+}
+
+std::string ApiStandIn::code_of(size_t index) const {
+    return impl_->seed["accounts"].at(index)["code"].get<std::string>();
+}
+
+}  // namespace dunavrel_stand_in::api

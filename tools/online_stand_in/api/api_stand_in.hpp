@@ -1,0 +1,74 @@
+// The stand-in's HTTP API: every request kind of the client answered from a small seeded data
+// file (seed.json here: two accounts, their friends, a clan, community levels, the shop), the
+// sign-in by e-mailed code, the bearer-token check, per-test overrides of status, body and
+// delay, and a record of every request as it came (method, target, ordered headers, body).
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dunavrel_stand_in::api {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One request as it reached the stand-in.
+struct Call {
+    std::string method;
+    std::string target;  // path and query
+    Headers headers;     // in arrival order
+    std::string body;
+    // The value of the first header of that name (ASCII case ignored), if any.
+    [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
+};
+
+struct Reply {
+    uint16_t status = 200;
+    std::string body;
+    Headers headers;                     // besides Content-Type, which a body brings
+    std::chrono::milliseconds delay{0};  // before the reply goes; bounded by the stand-in
+    friend bool operator==(const Reply&, const Reply&) = default;
+};
+
+// The seed the stand-in serves when no other is named.
+[[nodiscard]] std::filesystem::path default_seed();
+
+class ApiStandIn {
+  public:
+    // Reads the seed; a seed that does not read stops the test with its reason.
+    explicit ApiStandIn(const std::filesystem::path& seed = default_seed());
+    ~ApiStandIn();
+    ApiStandIn(const ApiStandIn&) = delete;
+    ApiStandIn& operator=(const ApiStandIn&) = delete;
+
+    // Records the call and answers it: an override for its method and path, else the route's.
+    [[nodiscard]] Reply answer(const Call& call);
+
+    // From now on `method` `path` (without the query) gets `reply`, whatever it asks.
+    void override_reply(const std::string& method, const std::string& path, Reply reply);
+    void clear_overrides();
+
+    [[nodiscard]] std::vector<Call> calls() const;
+    // Waits at most `deadline` until `count` calls have come; whether they did.
+    bool wait_for_calls(size_t count, std::chrono::milliseconds deadline) const;
+    // The e-mail addresses a sign-in code was asked for, in order.
+    [[nodiscard]] std::vector<std::string> codes_sent() const;
+    // The token of the seed's account `index`.
+    [[nodiscard]] std::string token_of(size_t index) const;
+    // The sign-in code of the seed's account `index`.
+    [[nodiscard]] std::string code_of(size_t index) const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dunavrel_stand_in::api
