@@ -108,6 +108,9 @@ enum class Kind : uint8_t {
     HudIcon,        // the campaign HUD's and results' icons, told apart by their sprite index
     MapPiece,       // the campaign world map's tiles, markers, signs and icons, by sprite index
     SlotPicture,    // a campaign save slot's picture: the mine's entrance, told apart by index
+    Glint,          // a four-pointed glint, the sparkle's other shape beside the star
+    WarningMark,    // a red ring and exclamation over a cell a falling rock will hit
+    Crown,          // the winner's crown, in the top-left corner of its picture
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.

@@ -1,6 +1,7 @@
 // The arena's small markers: the dust that sifts down over a coming gold drop, the respawn ring,
 // the cracks of a block being dug, the canary's warning plate, and the battle royale's edge arrow
-// toward incoming dynamite and its mark over the player's own miner.
+// toward incoming dynamite and its mark over the player's own miner; the warning over a cell a
+// falling rock will hit, the sparkle's glint and the winner's crown.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -176,6 +177,64 @@ void you_marker(Canvas& c) {
     c.outline();
 }
 
+// A red ring round the whole cell, a faint red floor inside and a bold exclamation mark, so the
+// cell reads as about to be hit even while the mark blinks.
+void warning_mark(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int cx = w / 2, cy = h / 2;
+    constexpr Rgba ALARM{0xe8, 0x3a, 0x2c, 255};
+    constexpr Rgba ALARM_LIGHT{0xff, 0x8a, 0x5a, 255};
+    constexpr Rgba SIGN{0xff, 0xe8, 0x9a, 255};
+    c.ellipse_blend(cx, cy, w / 2 - 3, h / 2 - 3, with_alpha(ALARM, 70));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = static_cast<float>(x - cx) + 0.5f;
+            const float dy = static_cast<float>(y - cy) + 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float outer = static_cast<float>(w) / 2.0f - 3.0f;
+            if (r <= outer && r > outer - 6.0f) c.set(x, y, r > outer - 2.0f ? ALARM_LIGHT : ALARM);
+        }
+    // The exclamation: a tapering bar and a dot.
+    c.triangle(cx - 6, cy - 19, cx + 6, cy - 19, cx, cy + 6, SIGN);
+    c.rect(cx - 4, cy - 19, 9, 4, SIGN);
+    c.ellipse(cx, cy + 13, 4, 4, SIGN);
+    c.outline();
+}
+
+// A four-pointed glint: long thin rays up, down and sideways, short ones on the diagonals, a
+// white heart.
+void glint(Canvas& c) {
+    const int cx = c.width() / 2, cy = c.height() / 2 + 1;
+    constexpr Rgba RAY{0xff, 0xf2, 0xa8, 255};
+    c.triangle(cx - 3, cy, cx + 3, cy, cx, cy - 15, RAY);
+    c.triangle(cx - 3, cy, cx + 3, cy, cx, cy + 15, RAY);
+    c.triangle(cx, cy - 3, cx, cy + 3, cx - 15, cy, RAY);
+    c.triangle(cx, cy - 3, cx, cy + 3, cx + 15, cy, RAY);
+    for (const int d : {-1, 1}) {
+        c.line(cx + 2 * d, cy + 2, cx + 6 * d, cy + 6, pal::GOLD1);
+        c.line(cx + 2 * d, cy - 2, cx + 6 * d, cy - 6, pal::GOLD1);
+    }
+    c.ellipse(cx, cy, 2, 2, WHITE);
+    c.outline();
+}
+
+// A small gold crown with three points and a red gem, in the picture's top-left corner.
+void crown(Canvas& c) {
+    constexpr int x0 = 3, y0 = 4, cw = 34, ch = 24;
+    constexpr Rgba GEM{0xe0, 0x3c, 0x4a, 255};
+    c.rect(x0, y0 + 12, cw, ch - 12, pal::GOLD0);
+    for (int k = 0; k < 3; ++k) {
+        const int px = x0 + 2 + k * (cw - 4) / 2;
+        c.triangle(px - 7, y0 + 13, px + 7, y0 + 13, px, y0 + 1, k == 1 ? pal::GOLD1 : pal::GOLD0);
+        c.ellipse(px, y0 + 1, 2, 2, pal::GOLD1);
+    }
+    c.rect(x0, y0 + ch - 5, cw, 3, shade(pal::GOLD0, 12));
+    c.ellipse(x0 + cw / 2, y0 + 17, 3, 3, GEM);
+    c.set(x0 + cw / 2 - 1, y0 + 15, WHITE);
+    c.line(x0 + 1, y0 + 13, x0 + cw - 2, y0 + 13, pal::GOLD1);
+    c.outline();
+}
+
 }  // namespace
 
 bool paint_markers(Canvas& c, Picture pic, uint32_t) {
@@ -191,6 +250,15 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t) {
             return true;
         case Kind::WarnTile:
             warn_tile(c);
+            return true;
+        case Kind::WarningMark:
+            warning_mark(c);
+            return true;
+        case Kind::Glint:
+            glint(c);
+            return true;
+        case Kind::Crown:
+            crown(c);
             return true;
         case Kind::EdgeArrow:
             edge_arrow(c);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/tutorial/inputs.hpp"
 #include "client/src/tutorial/scene_engine.hpp"
 
 namespace dunavrel_client::tutorial {
@@ -13,8 +13,8 @@ namespace {
 
 constexpr float DEFAULT_LOOP_SECONDS = 9.5f;
 // By topic; the goal scenes' lengths go by goal.
-constexpr std::array<float, 8> TOPIC_LOOP_SECONDS = {11.0f, 11.0f, 8.0f,  10.5f,
-                                                     10.5f, 10.0f, 9.5f,  10.0f};
+constexpr std::array<float, 8> TOPIC_LOOP_SECONDS = {11.0f, 11.0f, 8.0f, 10.5f,
+                                                     10.5f, 10.0f, 9.5f, 10.0f};
 constexpr std::array<float, 9> GOAL_LOOP_SECONDS = {9.5f, 8.5f, 9.5f, 9.5f, 9.5f,
                                                     8.5f, 9.5f, 6.5f, 8.5f};
 

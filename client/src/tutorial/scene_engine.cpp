@@ -5,42 +5,17 @@
 #include <cmath>
 #include <compare>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/tutorial/inputs.hpp"
+#include "client/src/tutorial/scene_sprites.hpp"
 
 namespace dunavrel_client::tutorial {
 namespace {
 
-float floorf_(float v) { return std::floor(v); }
-int64_t ifloor(float v) { return static_cast<int64_t>(std::floor(v)); }
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using namespace pictures;
 
-// The scenes' pictures.
-constexpr uint64_t WALKER_SHADOW = assets::BLOB_SHADOWS[0];
-constexpr uint64_t DYNAMITE_SHADOW = assets::BLOB_SHADOWS[1];
-constexpr uint64_t SCORCH = assets::SCORCHES[0];
-constexpr uint64_t PILLAR = assets::PILLARS[0];
-constexpr uint64_t WALL_STRIP = assets::BORDER_WALLS[0];
-constexpr uint64_t CRATE = assets::CRATES[0];
-constexpr uint64_t CRATE_BREAKING = assets::CRACKED_CRATES[0];
-constexpr uint64_t REMOTE_DYNAMITE = assets::DYNAMITE_FRAMES[3];
-constexpr uint64_t FLAME_SETS = assets::FLAMES[0];  // four sets of seven pieces
-constexpr uint64_t FLAME_SET_SIZE = 7;
-constexpr uint64_t SPARKLE = assets::STAR[0];  // and the next, its other shape
-constexpr uint64_t SMOKE = assets::PUFFS[0];
-constexpr uint64_t DUST = assets::DUST[0];
-constexpr uint64_t CROWN = 2474;
-constexpr uint64_t RAT_DOWN = assets::RAT_WALK[0];
-constexpr uint64_t RAT_UP = assets::RAT_WALK[8];
-constexpr uint64_t RAT_SIDEWAYS = assets::RAT_WALK[16];
-constexpr uint64_t DEFEAT_PUFF = assets::CAMPAIGN_DUST[0];
-constexpr uint64_t EXIT_CLOSED = assets::EXIT_HATCHES[0];
-constexpr uint64_t EXIT_OPEN = assets::EXIT_HATCHES[1];
-constexpr uint64_t GAS = assets::DEEP_GAS[0];
-constexpr uint64_t GAS_FRONT = assets::GAS_FRONTS[0];
-constexpr uint64_t NUGGET_OVER_HEAD = assets::BAGS[2];
-constexpr uint64_t ROLLER_OVER_HEAD = assets::ROLLER_ICON[0];
-// The skin sheets the three characters wear.
-constexpr std::array<uint64_t, 3> CHARACTER_SHEETS = {0, 1, 2};
+// The skin sheets the three characters wear: the player in red (as its paint), the rival in
+// blue, the third miner a goblin in green.
+constexpr std::array<uint64_t, 3> CHARACTER_SHEETS = {63, 51, 16};
 
 constexpr Colour KNOCKED = srgb(1.0f, 0.85f, 0.8f);
 constexpr Colour BAR_FRAME = srgb(0.08f, 0.05f, 0.1f);
@@ -67,10 +42,9 @@ SceneCanvas::SceneCanvas(const ControlLabels& l, float time) : labels(l), u(time
 }
 
 std::vector<SceneItem> SceneCanvas::finish() {
-    std::stable_sort(actor_layer.begin(), actor_layer.end(),
-                     [](const KeyedItem& a, const KeyedItem& b) {
-                         return std::strong_order(a.key, b.key) < 0;
-                     });
+    std::stable_sort(
+        actor_layer.begin(), actor_layer.end(),
+        [](const KeyedItem& a, const KeyedItem& b) { return std::strong_order(a.key, b.key) < 0; });
     std::vector<SceneItem> out;
     out.reserve(floor_layer.size() + effect_layer.size() + actor_layer.size() +
                 overlay_layer.size());
@@ -138,22 +112,25 @@ SpriteItem sprite_centred(uint64_t sprite, float x, float y, Colour colour, bool
 }
 
 uint64_t miner_sprite(uint8_t character, uint64_t frame) {
-    return assets::SKINS[static_cast<uint32_t>(assets::SKIN_FRAMES *
-                                                   CHARACTER_SHEETS[std::min<size_t>(character, 2)] +
-                                               frame)];
+    return assets::SKINS[static_cast<uint32_t>(
+        assets::SKIN_FRAMES * CHARACTER_SHEETS[std::min<size_t>(character, 2)] + frame)];
 }
 
-uint64_t stand_step(float u) { return static_cast<uint64_t>(ifloor(60.0f * u) >> 3) & 7; }
+uint64_t stand_step(float u) {
+    return static_cast<uint64_t>(floor_int(60.0f * u) >> 3) & 7;
+}
 
 uint64_t walk_frame(const WalkState& w, float u) {
     constexpr std::array<uint64_t, 4> MOVING = {24, 8, 40, 40};
     constexpr std::array<uint64_t, 4> STANDING = {16, 0, 32, 32};
     const auto facing = static_cast<size_t>(w.facing);
-    if (w.moving) return MOVING[facing] + (static_cast<uint64_t>(ifloor(60.0f * u) >> 2) & 7);
+    if (w.moving) return MOVING[facing] + (static_cast<uint64_t>(floor_int(60.0f * u) >> 2) & 7);
     return STANDING[facing] + stand_step(u);
 }
 
-uint64_t cheer_frame(float u) { return 54 + static_cast<uint64_t>(ifloor(10.0f * u) % 6); }
+uint64_t cheer_frame(float u) {
+    return 54 + static_cast<uint64_t>(floor_int(10.0f * u) % 6);
+}
 
 void emit_arena(SceneCanvas& c) {
     for (int r = 0; r < 3; ++r)
@@ -193,7 +170,7 @@ void emit_walker(SceneCanvas& c, uint8_t character, const WalkState& w, Colour c
 void emit_knockout(SceneCanvas& c, uint8_t character, float x, float y, float t) {
     const float a = c.u - t;
     if (a < 0.0f || a >= 1.1f) return;
-    const uint64_t f = 60 + static_cast<uint64_t>(std::min<int64_t>(ifloor(10.0f * a), 7));
+    const uint64_t f = run_frame(60, 10.0f * a, 7);
     const CellPoint foot = foot_of(x, y);
     emit_actor(c, foot.y,
                sprite_bottom_centre(miner_sprite(character, f), foot.x, foot.y,
@@ -205,7 +182,7 @@ void emit_dynamite(SceneCanvas& c, uint64_t base, float x, float y, float t0, fl
     const float a = c.u - t0;
     c.floor_layer.emplace_back(sprite_at(DYNAMITE_SHADOW, 16.0f * x + 3.75f, 16.0f * y + 33.0f));
     const uint64_t sprite =
-        base == REMOTE_DYNAMITE ? base : base + static_cast<uint64_t>(ifloor(8.0f * a) % 3);
+        base == REMOTE_DYNAMITE ? base : base + static_cast<uint64_t>(floor_int(8.0f * a) % 3);
     const float lift = a < 0.15f ? 3.0f * (1.0f - a / 0.15f) : 0.0f;
     const CellPoint foot = foot_of(x, y);
     emit_actor(c, foot.y, sprite_bottom_centre(sprite, foot.x, foot.y - lift));
@@ -216,9 +193,7 @@ void emit_blast(SceneCanvas& c, Arms arms, float x, float y, float t) {
     if (a < 0.0f) return;
     if (a < 0.55f) {
         // The flames burn from their fiercest set down to the first.
-        const uint64_t set = a < 0.15f  ? 3
-                             : a < 0.5f ? (ifloor(20.0f * a) % 2 != 0 ? 2 : 1)
-                                        : 0;
+        const uint64_t set = a < 0.15f ? 3 : a < 0.5f ? (floor_int(20.0f * a) % 2 != 0 ? 2 : 1) : 0;
         const uint64_t s = FLAME_SETS + FLAME_SET_SIZE * set;
         auto piece = [&](uint64_t sprite, float px, float py) {
             const CellPoint foot = foot_of(px, py);
@@ -230,19 +205,18 @@ void emit_blast(SceneCanvas& c, Arms arms, float x, float y, float t) {
             float dx, dy;
             uint64_t middle, end;
         };
-        const std::array<Arm, 4> all = {Arm{arms.up, 0, -1, s + 2, s + 3},
-                                        Arm{arms.down, 0, 1, s + 2, s + 4},
-                                        Arm{arms.left, -1, 0, s + 1, s + 5},
-                                        Arm{arms.right, 1, 0, s + 1, s + 6}};
+        const std::array<Arm, 4> all = {
+            Arm{arms.up, 0, -1, s + 2, s + 3}, Arm{arms.down, 0, 1, s + 2, s + 4},
+            Arm{arms.left, -1, 0, s + 1, s + 5}, Arm{arms.right, 1, 0, s + 1, s + 6}};
         for (const Arm& arm : all)
             for (uint8_t k = 1; k <= arm.n; ++k)
                 piece(k == arm.n ? arm.end : arm.middle, x + arm.dx * k, y + arm.dy * k);
     } else if (a < 1.05f) {
         const float s = a - 0.55f;
         const CellPoint foot = foot_of(x, y);
-        c.overlay_layer.emplace_back(sprite_bottom_centre(
-            SMOKE + static_cast<uint64_t>(std::min<int64_t>(ifloor(8.0f * s), 3)), foot.x,
-            foot.y - (14.0f * s + 2.0f), white(1.0f - 0.7f * std::min(1.0f, s / 0.5f))));
+        c.overlay_layer.emplace_back(
+            sprite_bottom_centre(run_frame(SMOKE, 8.0f * s, 3), foot.x, foot.y - (14.0f * s + 2.0f),
+                                 white(1.0f - 0.7f * std::min(1.0f, s / 0.5f))));
     }
     if (a >= 0.275f)
         c.floor_layer.emplace_back(sprite_at(SCORCH, 16.0f * x, 16.0f * y + 20.0f, white(0.8f)));
@@ -253,8 +227,8 @@ void emit_crate(SceneCanvas& c, float x, float y, float t) {
     if (c.u < t) {
         emit_actor(c, foot.y, sprite_at(CRATE, 16.0f * x, 16.0f * y + 16.0f));
     } else if (c.u < t + 0.5f) {
-        const auto stage = static_cast<uint64_t>(std::min<int64_t>(ifloor(8.0f * (c.u - t)), 3));
-        emit_actor(c, foot.y, sprite_bottom_centre(CRATE_BREAKING + stage, foot.x, foot.y));
+        emit_actor(c, foot.y,
+                   sprite_bottom_centre(run_frame(BREAKING, 8.0f * (c.u - t), 3), foot.x, foot.y));
     }
 }
 
@@ -270,19 +244,21 @@ void emit_pickup(SceneCanvas& c, uint64_t sprite, float x, float y, float t0, fl
 void emit_sparkle(SceneCanvas& c, float x, float y, float t) {
     const float a = c.u - t;
     if (a < 0.0f || a >= 0.4f) return;
-    const auto p = static_cast<uint64_t>(ifloor(a / 0.1f) % 2);
+    const auto p = static_cast<uint64_t>(floor_int(a / 0.1f) % 2);
     const float s = 2.0f * a + 0.6f;
     const float cx = 16.0f * x + 8.0f;
     const float cy = 16.0f * y + 28.0f;
-    c.overlay_layer.emplace_back(
-        sprite_bottom_centre(SPARKLE + 1 - p, cx - 5.0f * s, cy - 3.0f * s));
-    c.overlay_layer.emplace_back(sprite_bottom_centre(SPARKLE + p, cx + 5.0f * s, cy - 5.0f * s));
-    c.overlay_layer.emplace_back(sprite_bottom_centre(SPARKLE + 1 - p, cx, cy + 4.0f * s));
+    // Two glints and a star that trade shapes every 0.1 s as they spread.
+    const uint64_t outer = p == 0 ? GLINT : STAR;
+    const uint64_t inner = p == 0 ? STAR : GLINT;
+    c.overlay_layer.emplace_back(sprite_bottom_centre(outer, cx - 5.0f * s, cy - 3.0f * s));
+    c.overlay_layer.emplace_back(sprite_bottom_centre(inner, cx + 5.0f * s, cy - 5.0f * s));
+    c.overlay_layer.emplace_back(sprite_bottom_centre(outer, cx, cy + 4.0f * s));
 }
 
 void emit_exit(SceneCanvas& c, float row, float t) {
     const uint64_t sprite =
-        c.u < t ? EXIT_CLOSED : EXIT_OPEN + static_cast<uint64_t>(ifloor(6.0f * c.u) % 3);
+        c.u < t ? EXIT_CLOSED : EXIT_OPEN + static_cast<uint64_t>(floor_int(6.0f * c.u) % 3);
     c.floor_layer.emplace_back(sprite_bottom_centre(sprite, 104.0f, foot_line(row)));
     if (c.u >= t && c.u < t + 0.5f) emit_sparkle(c, 6.0f, row, t);
 }
@@ -301,7 +277,7 @@ void emit_bar(SceneCanvas& c, Colour colour, float x, float y, float v) {
     const float py = 16.0f * y + 7.0f;
     c.overlay_layer.emplace_back(RectItem{px - 1.0f, py - 1.0f, 14.0f, 4.0f, BAR_FRAME});
     c.overlay_layer.emplace_back(RectItem{px, py, 12.0f, 2.0f, BAR_BACK});
-    c.overlay_layer.emplace_back(RectItem{px, py, std::round(12.0f * clamp01(v)), 2.0f, colour});
+    c.overlay_layer.emplace_back(RectItem{px, py, std::round(12.0f * clamp_unit(v)), 2.0f, colour});
 }
 
 void emit_breath_bar(SceneCanvas& c, float x, float y, float v) {
@@ -310,10 +286,10 @@ void emit_breath_bar(SceneCanvas& c, float x, float y, float v) {
 
 void emit_gas_band(SceneCanvas& c, bool front, float extent) {
     if (!(extent > 0.0f)) return;
-    const float whole = floorf_(extent);
+    const float whole = std::floor(extent);
     const auto n = static_cast<int64_t>(whole);
     const float edge = 0.9f * (extent - whole);
-    const auto frame = static_cast<uint64_t>(ifloor(6.0f * c.u) % 4);
+    const auto frame = static_cast<uint64_t>(floor_int(6.0f * c.u) % 4);
     for (int64_t col = 0; col <= n; ++col) {
         if (col == n && edge <= 0.02f) break;
         const float alpha = col < n ? 0.78f : edge;
@@ -331,9 +307,8 @@ void emit_rat(SceneCanvas& c, Walk legs, bool dies, float speed, float t) {
     const CellPoint foot = foot_of(w.x, w.y);
     if (dies && c.u >= t) {
         if (c.u >= t + 0.35f) return;
-        const auto stage = static_cast<uint64_t>(std::min<int64_t>(ifloor((c.u - t) / 0.12f), 2));
-        c.overlay_layer.emplace_back(
-            sprite_bottom_centre(DEFEAT_PUFF + stage, foot.x, 16.0f * w.y + 33.0f));
+        c.overlay_layer.emplace_back(sprite_bottom_centre(
+            run_frame(DEFEAT_PUFF, (c.u - t) / 0.12f, 2), foot.x, 16.0f * w.y + 33.0f));
         return;
     }
     shadow(c, w.x, w.y, 0.8f);
@@ -341,8 +316,8 @@ void emit_rat(SceneCanvas& c, Walk legs, bool dies, float speed, float t) {
                           : w.facing == Facing::Down ? RAT_DOWN
                                                      : RAT_SIDEWAYS;
     emit_actor(c, foot.y,
-               sprite_bottom_centre(base + static_cast<uint64_t>(ifloor(16.0f * c.u) % 8), foot.x,
-                                    foot.y, white(), w.facing == Facing::Left));
+               sprite_bottom_centre(base + static_cast<uint64_t>(floor_int(16.0f * c.u) % 8),
+                                    foot.x, foot.y, white(), w.facing == Facing::Left));
 }
 
 bool emit_drop_in(SceneCanvas& c, uint8_t character, float x, float y, float t) {
@@ -358,7 +333,7 @@ bool emit_drop_in(SceneCanvas& c, uint8_t character, float x, float y, float t) 
     }
     const float a = c.u - t - 0.35f;
     if (c.u < t + 0.6f) {
-        const uint64_t sprite = DUST + static_cast<uint64_t>(std::min<int64_t>(ifloor(a / 0.08f), 2));
+        const uint64_t sprite = run_frame(DUST, a / 0.08f, 2);
         c.overlay_layer.emplace_back(
             sprite_bottom_centre(sprite, 16.0f * x + 2.0f, 16.0f * y + 36.0f));
         c.overlay_layer.emplace_back(
@@ -374,14 +349,15 @@ void emit_miner_to_exit(SceneCanvas& c, const WalkState& w, float t) {
     }
     const float p = (c.u - t) / 0.5f;
     if (p < 1.0f)
-        emit_actor(c, 52.0f, sprite_at(miner_sprite(0, 0), 96.0f, 28.0f + 6.0f * p, white(1.0f - p)));
+        emit_actor(c, 52.0f,
+                   sprite_at(miner_sprite(0, 0), 96.0f, 28.0f + 6.0f * p, white(1.0f - p)));
 }
 
 void emit_score(SceneCanvas& c, std::string_view text, Colour colour, float x, float foot,
                 float t) {
     const float a = c.u - t;
     if (a < 0.0f || a >= 1.0f) return;
-    colour.a = 1.0f - clamp01((a - 0.7f) / 0.3f);
+    colour.a = 1.0f - clamp_unit((a - 0.7f) / 0.3f);
     c.overlay_layer.emplace_back(TextItem{colour, x, foot - 28.0f - 8.0f * a, text});
 }
 

@@ -3,7 +3,9 @@
 // blasts, pick-ups, exits, rats, gas and marks at the canvas's time.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,6 +14,17 @@
 #include "client/src/tutorial/scene.hpp"
 
 namespace dunavrel_client::tutorial {
+
+[[nodiscard]] inline int64_t floor_int(float v) {
+    return static_cast<int64_t>(std::floor(v));
+}
+[[nodiscard]] inline float clamp_unit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+// Frame floor(v) of a run from `first`, held on frame `last` (and on 0 below it).
+[[nodiscard]] inline uint64_t run_frame(uint64_t first, float v, int64_t last) {
+    return first + static_cast<uint64_t>(std::clamp<int64_t>(floor_int(v), 0, last));
+}
 
 // A position in cells (fractions pass between cells; 7.5 or -1 lie outside the image).
 struct CellPoint {
@@ -55,9 +68,9 @@ struct KeyedItem {
 
 // The state of one scene call: the layers in drawing order and what the emitters consult.
 struct SceneCanvas {
-    std::vector<SceneItem> floor_layer;   // floor, shadows, marks, paint, exits
-    std::vector<SceneItem> effect_layer;  // flames, gas, the zone line
-    std::vector<KeyedItem> actor_layer;   // what stands on the floor, sorted by key
+    std::vector<SceneItem> floor_layer;    // floor, shadows, marks, paint, exits
+    std::vector<SceneItem> effect_layer;   // flames, gas, the zone line
+    std::vector<KeyedItem> actor_layer;    // what stands on the floor, sorted by key
     std::vector<SceneItem> overlay_layer;  // smoke, sparkles, balloons, texts, icons
     const ControlLabels& labels;
     float u = 0.0f;  // the wrapped time, seconds
@@ -73,14 +86,16 @@ struct SceneCanvas {
                                    bool flip = false);
 [[nodiscard]] SpriteItem sprite_bottom_centre(uint64_t sprite, float x, float y,
                                               Colour colour = white(), bool flip = false);
-[[nodiscard]] SpriteItem sprite_centred(uint64_t sprite, float x, float y,
-                                        Colour colour = white(), bool flip = false);
+[[nodiscard]] SpriteItem sprite_centred(uint64_t sprite, float x, float y, Colour colour = white(),
+                                        bool flip = false);
 
 // The foot point of a cell position: the bottom centre of the cell.
 [[nodiscard]] constexpr CellPoint foot_of(float x, float y) {
     return {16.0f * x + 8.0f, 16.0f * y + 36.0f};
 }
-[[nodiscard]] constexpr float foot_line(float y) { return 16.0f * y + 36.0f; }
+[[nodiscard]] constexpr float foot_line(float y) {
+    return 16.0f * y + 36.0f;
+}
 
 // The miners: character 0 the player, 1 the rival or teammate, 2 a third miner, each drawn
 // from a whole miner's sheet of 68 frames (0-7 standing down, 8-15 walking down, 16-23
@@ -125,8 +140,7 @@ void emit_rat(SceneCanvas& c, Walk legs, bool dies, float speed, float t);
 bool emit_drop_in(SceneCanvas& c, uint8_t character, float x, float y, float t);
 void emit_miner_to_exit(SceneCanvas& c, const WalkState& w, float t);
 // A score rising for 1 s from `t` above the point (x, foot line).
-void emit_score(SceneCanvas& c, std::string_view text, Colour colour, float x, float foot,
-                float t);
+void emit_score(SceneCanvas& c, std::string_view text, Colour colour, float x, float foot, float t);
 void emit_crown(SceneCanvas& c, const WalkState& w);
 // A thing carried or just taken, over a walker: the nugget, the roller, an item icon.
 void emit_over_head(SceneCanvas& c, uint64_t sprite, float x, float y);

@@ -3,49 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/src/assets/assets.hpp"
 #include "client/src/tutorial/scene_engine.hpp"
+#include "client/src/tutorial/scene_sprites.hpp"
 
 namespace dunavrel_client::tutorial {
 namespace {
 
-float unit_clamp(float v) { return std::clamp(v, 0.0f, 1.0f); }
-int64_t down_int(float v) { return static_cast<int64_t>(std::floor(v)); }
-// Frame `k` of a run, at most `last`.
-uint64_t stage(uint64_t first, float v, int64_t last) {
-    return first + static_cast<uint64_t>(std::clamp<int64_t>(down_int(v), 0, last));
-}
+using namespace pictures;
 
-constexpr uint64_t LIT_DYNAMITE = assets::DYNAMITE_FRAMES[0];
-constexpr uint64_t KEY = assets::CAMPAIGN_ITEM_ICONS[3];
-constexpr uint64_t SWITCH = assets::SWITCH_CELLS[0];
-constexpr uint64_t CAGED = assets::CAPTIVE_WAIT[0];
-constexpr uint64_t CAGE_OPENING = assets::CAPTIVE_FREE[0];
-constexpr uint64_t CALL_FOR_HELP = assets::CAPTIVE_BUBBLE[0];
-constexpr uint64_t FREED_DOWN = assets::CAPTIVE_WALK[0];
-constexpr uint64_t FREED_UP = assets::CAPTIVE_WALK[6];
-constexpr uint64_t FREED_SIDEWAYS = assets::CAPTIVE_WALK[12];
-constexpr uint64_t FREED_SINKING = assets::CAPTIVE_BLINK[0];
-constexpr uint64_t LIFT = assets::ELEVATOR[0];  // closed, opening (six), open (three)
-constexpr uint64_t TARGET = assets::TARGET_CELLS[0];
-constexpr uint64_t TARGET_BREAKING = assets::TARGET_CELLS[2];
-constexpr uint64_t GOLD_ROCK = assets::VEIN_CRATES[0];
-constexpr uint64_t ROCK_CRACKING = assets::CRACKED_CRATES[0];
-constexpr uint64_t GOLD_NUGGET = assets::GOLD_PILES[2];
-constexpr uint64_t NUGGET_OVER_HEAD = assets::BAGS[2];
-constexpr uint64_t GOLD_CART = assets::DEPOSITS[0];
-constexpr uint64_t GOLD_CART_FILLING = assets::DEPOSITS[1];
-constexpr uint64_t ESCAPE_CRATE = assets::CRATES[0];
-constexpr uint64_t BOSS_PILLAR = assets::PILLARS[0];
-constexpr uint64_t PIP_FULL = assets::BOSS_BLOCKS[0];
-constexpr uint64_t PIP_EMPTY = assets::BOSS_BLOCKS[1];
-constexpr uint64_t WARNING_MARK = 2417;
-constexpr uint64_t ROCK_SHADOW = assets::BOSS_WARNINGS[0];
-constexpr uint64_t ROCK = assets::FALLING_ROCK[0];
-constexpr uint64_t ROCK_DUST = assets::DUST[0];
-constexpr uint64_t BOSS_BODY = 2716;
-constexpr uint64_t BOSS_TOP = 2719;
-constexpr uint64_t WALKER_SHADOW_SPRITE = assets::BLOB_SHADOWS[0];
 constexpr uint8_t DROP = 4;  // the dynamite control
 
 constexpr Colour BOSS_HIT = srgb(1.0f, 0.55f, 0.5f);
@@ -63,8 +28,8 @@ void leave(SceneCanvas& c, const GoalScript& s) {
     emit_miner_to_exit(c, walk_path(s.walk, Facing::Down, c.u), s.leaves);
 }
 
-void dynamite_with_key(SceneCanvas& c, float x, float y, float key_at, float lit_at,
-                       float blast_at, Arms arms) {
+void dynamite_with_key(SceneCanvas& c, float x, float y, float key_at, float lit_at, float blast_at,
+                       Arms arms) {
     emit_dynamite(c, LIT_DYNAMITE, x, y, lit_at, blast_at);
     emit_key_balloon(c, DROP, x, y, key_at, key_at + 0.4f);
     emit_blast(c, arms, x, y, blast_at);
@@ -179,7 +144,7 @@ void goal_switches(SceneCanvas& c) {
     emit_exit(c, 1, SCRIPT.exit_opens);
     dynamite_with_key(c, 4, 1, 1.45f, 1.6f, 3.3f, {0, 1, 1, 2});
     // The switch lights up stage by stage once the fire reaches it, then stays lit.
-    const uint64_t sprite = c.u < 3.3f ? SWITCH : stage(SWITCH, (c.u - 3.3f) / 0.1f, 4);
+    const uint64_t sprite = c.u < 3.3f ? SWITCH : run_frame(SWITCH, (c.u - 3.3f) / 0.1f, 4);
     emit_actor(c, 36, sprite_bottom_centre(sprite, 72, 36));
     leave(c, SCRIPT);
 }
@@ -189,26 +154,27 @@ void goal_rescue(SceneCanvas& c) {
     const float u = c.u;
     emit_exit(c, 1, SCRIPT.exit_opens);
     if (u < 1.4f) {
-        emit_actor(c, 52.5f,
-                   sprite_bottom_centre(CAGED + static_cast<uint64_t>(down_int(4.0f * u) % 4), 56,
-                                        52));
+        emit_actor(
+            c, 52.5f,
+            sprite_bottom_centre(CAGED + static_cast<uint64_t>(floor_int(4.0f * u) % 4), 56, 52));
         if (u >= 0.4f)
             c.overlay_layer.emplace_back(sprite_centred(
-                CALL_FOR_HELP + static_cast<uint64_t>(down_int(3.0f * u) % 2), 56, 21));
+                CALL_FOR_HELP + static_cast<uint64_t>(floor_int(3.0f * u) % 2), 56, 21));
     } else if (u < 1.9f) {
-        emit_actor(c, 52.5f, sprite_bottom_centre(stage(CAGE_OPENING, 8.0f * (u - 1.4f), 3), 56, 52));
+        emit_actor(c, 52.5f,
+                   sprite_bottom_centre(run_frame(CAGE_OPENING, 8.0f * (u - 1.4f), 3), 56, 52));
     } else if (u < FREED_ARRIVES) {
         const WalkState w = walk_path(FREED, Facing::Down, u);
         c.floor_layer.emplace_back(
-            sprite_at(WALKER_SHADOW_SPRITE, 16.0f * w.x + 2.25f, 16.0f * w.y + 31.5f));
+            sprite_at(WALKER_SHADOW, 16.0f * w.x + 2.25f, 16.0f * w.y + 31.5f));
         const uint64_t base = w.facing == Facing::Up     ? FREED_UP
                               : w.facing == Facing::Down ? FREED_DOWN
                                                          : FREED_SIDEWAYS;
-        const auto step = w.moving ? 2 + down_int(10.0f * u) % 4 : down_int(2.0f * u) % 2;
+        const auto step = w.moving ? 2 + floor_int(10.0f * u) % 4 : floor_int(2.0f * u) % 2;
         const CellPoint foot = foot_of(w.x, w.y);
         emit_actor(c, foot.y,
-                   sprite_bottom_centre(base + static_cast<uint64_t>(step), foot.x, foot.y,
-                                        white(), w.facing == Facing::Left));
+                   sprite_bottom_centre(base + static_cast<uint64_t>(step), foot.x, foot.y, white(),
+                                        w.facing == Facing::Left));
     } else if (u < FREED_ARRIVES + 0.5f) {
         emit_sparkle(c, 6, 1, FREED_ARRIVES);
         const float p = 2.0f * (u - FREED_ARRIVES);
@@ -221,8 +187,8 @@ void goal_survive(SceneCanvas& c) {
     using namespace survive;
     const float u = c.u;
     const uint64_t lift = u < 5.6f   ? LIFT
-                          : u < 6.6f ? stage(LIFT + 1, 6.0f * (u - 5.6f), 5)
-                                     : LIFT + 7 + static_cast<uint64_t>(down_int(6.0f * u) % 3);
+                          : u < 6.6f ? run_frame(LIFT + 1, 6.0f * (u - 5.6f), 5)
+                                     : LIFT + 7 + static_cast<uint64_t>(floor_int(6.0f * u) % 3);
     c.floor_layer.emplace_back(sprite_bottom_centre(lift, 104, 52));
     emit_rat(c, RAT_A, true, RAT_SPEED, 2.8f);
     emit_rat(c, RAT_B, true, RAT_SPEED, 5.3f);
@@ -237,11 +203,12 @@ void goal_demolition(SceneCanvas& c) {
     emit_exit(c, 1, SCRIPT.exit_opens);
     dynamite_with_key(c, 2, 1, 1.05f, 1.2f, 3.0f, {1, 1, 2, 0});
     if (u < 3.0f)
-        emit_actor(c, 52,
-                   sprite_bottom_centre(TARGET + static_cast<uint64_t>(down_int(3.0f * u) % 2), 56,
-                                        52));
+        emit_actor(
+            c, 52,
+            sprite_bottom_centre(TARGET + static_cast<uint64_t>(floor_int(3.0f * u) % 2), 56, 52));
     else if (u < 3.6f)
-        emit_actor(c, 52, sprite_bottom_centre(stage(TARGET_BREAKING, (u - 3.0f) / 0.15f, 3), 56, 52));
+        emit_actor(c, 52,
+                   sprite_bottom_centre(run_frame(TARGET_BREAKING, (u - 3.0f) / 0.15f, 3), 56, 52));
     leave(c, SCRIPT);
 }
 
@@ -252,15 +219,16 @@ void goal_gold(SceneCanvas& c) {
     dynamite_with_key(c, 2, 1, 1.05f, 1.2f, 3.0f, {0, 1, 2, 2});
     if (u < 3.0f)
         emit_actor(c, 36,
-                   sprite_bottom_centre(GOLD_ROCK + static_cast<uint64_t>(down_int(2.0f * u) % 2),
+                   sprite_bottom_centre(VEIN_ROCK + static_cast<uint64_t>(floor_int(2.0f * u) % 2),
                                         40, 36));
     else if (u < 3.3f)
-        emit_actor(c, 36, sprite_bottom_centre(stage(ROCK_CRACKING, (u - 3.0f) / 0.1f, 2), 40, 36));
-    emit_pickup(c, GOLD_NUGGET, 2, 0, 3.3f, 3.75f);
+        emit_actor(c, 36, sprite_bottom_centre(run_frame(BREAKING, (u - 3.0f) / 0.1f, 2), 40, 36));
+    emit_pickup(c, NUGGET, 2, 0, 3.3f, 3.75f);
     if (u < 4.9f)
-        emit_actor(c, 36, sprite_at(GOLD_CART, 80, 16));
+        emit_actor(c, 36, sprite_at(CART, 80, 16));
     else
-        emit_actor(c, 36, sprite_bottom_centre(stage(GOLD_CART_FILLING, 4.0f * (u - 4.9f), 2), 88, 36));
+        emit_actor(c, 36,
+                   sprite_bottom_centre(run_frame(CART_FILLING, 4.0f * (u - 4.9f), 2), 88, 36));
     const WalkState p = walk_path(WALK, Facing::Down, u);
     if (u >= 3.75f && u < 4.9f) emit_over_head(c, NUGGET_OVER_HEAD, p.x, p.y);
     emit_score(c, "+3", GOLD_TEXT, 88, 36, 4.95f);
@@ -270,14 +238,14 @@ void goal_gold(SceneCanvas& c) {
 void goal_escape(SceneCanvas& c) {
     using namespace escape;
     const float u = c.u;
-    emit_actor(c, 52, sprite_at(ESCAPE_CRATE, 64, 32));
+    emit_actor(c, 52, sprite_at(CRATE, 64, 32));
     emit_exit(c, 1, SCRIPT.exit_opens);
     emit_gas_band(c, true, u < 0.3f ? 0.0f : std::min((u - 0.3f) / 0.8f, 5.6f));
     if (u >= 1.9f && u < 4.4f) {
         const WalkState p = walk_path(WALK, Facing::Down, u);
-        emit_breath_bar(c, p.x, p.y,
-                        1.0f - 0.4f * unit_clamp((u - 1.9f) / 0.7f) +
-                            0.4f * unit_clamp((u - 3.0f) / 1.2f));
+        emit_breath_bar(
+            c, p.x, p.y,
+            1.0f - 0.4f * clamp_unit((u - 1.9f) / 0.7f) + 0.4f * clamp_unit((u - 3.0f) / 1.2f));
     }
     leave(c, SCRIPT);
 }
@@ -285,10 +253,11 @@ void goal_escape(SceneCanvas& c) {
 void goal_boss(SceneCanvas& c) {
     using namespace boss;
     const float u = c.u;
-    for (const float x : {16.0f, 48.0f}) emit_actor(c, 68, sprite_at(BOSS_PILLAR, x, 48));
-    for (const float x : {4.0f, 13.0f, 22.0f}) c.overlay_layer.emplace_back(sprite_at(PIP_FULL, x, 1));
+    for (const float x : {16.0f, 48.0f}) emit_actor(c, 68, sprite_at(PILLAR, x, 48));
+    for (const float x : {4.0f, 13.0f, 22.0f})
+        c.overlay_layer.emplace_back(sprite_at(PIP_FULL, x, 1));
     c.overlay_layer.emplace_back(sprite_bottom_centre(u < HIT ? PIP_FULL : PIP_EMPTY, 35, 9));
-    if (u >= 0.3f && u < 2.4f && down_int(6.0f * u) % 2 == 0)
+    if (u >= 0.3f && u < 2.4f && floor_int(6.0f * u) % 2 == 0)
         for (const CellPoint cell : ROCK_CELLS)
             c.floor_layer.emplace_back(
                 sprite_at(WARNING_MARK, 16.0f * cell.x, 16.0f * cell.y + 20.0f, white(0.9f)));
@@ -298,7 +267,7 @@ void goal_boss(SceneCanvas& c) {
         const float lands = 2.4f + 0.08f * static_cast<float>(k);
         if (u >= 1.6f && u < lands)
             c.floor_layer.emplace_back(sprite_bottom_centre(
-                stage(ROCK_SHADOW, 3.0f * unit_clamp((u - 1.6f) / (lands - 1.6f)), 2), foot.x,
+                run_frame(ROCK_SHADOW, 3.0f * clamp_unit((u - 1.6f) / (lands - 1.6f)), 2), foot.x,
                 foot.y));
         if (u >= lands - 0.3f && u < lands)
             emit_actor(c, foot.y,
@@ -306,17 +275,17 @@ void goal_boss(SceneCanvas& c) {
                                  16.0f * cell.y + 27.0f - 40.0f * (lands - u) / 0.3f));
         if (u >= lands && u < lands + 0.3f)
             c.overlay_layer.emplace_back(
-                sprite_bottom_centre(stage(ROCK_DUST, (u - lands) / 0.1f, 2), foot.x, foot.y));
+                sprite_bottom_centre(run_frame(DUST, (u - lands) / 0.1f, 2), foot.x, foot.y));
     }
     dynamite_with_key(c, 3, 1, 5.25f, 5.4f, HIT, {1, 0, 2, 0});
     emit_walker(c, 0, walk_path(WALK, Facing::Down, u));
-    const bool flashing = u >= HIT && u < HIT + 0.6f && down_int(12.0f * u) % 2 == 0;
+    const bool flashing = u >= HIT && u < HIT + 0.6f && floor_int(12.0f * u) % 2 == 0;
     const Colour colour = flashing ? BOSS_HIT : white();
     emit_actor(c, 68,
-               sprite_bottom_centre(BOSS_BODY + static_cast<uint64_t>(down_int(8.0f * u) % 2), 88,
+               sprite_bottom_centre(BOSS_BODY + static_cast<uint64_t>(floor_int(8.0f * u) % 2), 88,
                                     68, colour, true));
     emit_actor(c, 68.1f,
-               sprite_bottom_centre(BOSS_TOP + static_cast<uint64_t>(down_int(10.0f * u) % 3), 88,
+               sprite_bottom_centre(BOSS_TOP + static_cast<uint64_t>(floor_int(10.0f * u) % 3), 88,
                                     68, colour, true));
 }
 
@@ -324,9 +293,9 @@ void goal_boss(SceneCanvas& c) {
 
 void script_goal(SceneCanvas& c, uint8_t goal) {
     using Script = void (*)(SceneCanvas&);
-    static constexpr Script GOALS[] = {goal_hunt,     goal_keys,       goal_switches,
-                                       goal_rescue,   goal_survive,    goal_demolition,
-                                       goal_gold,     goal_escape,     goal_boss};
+    static constexpr Script GOALS[] = {goal_hunt,   goal_keys,    goal_switches,
+                                       goal_rescue, goal_survive, goal_demolition,
+                                       goal_gold,   goal_escape,  goal_boss};
     if (goal >= std::size(GOALS)) return;
     if (goal == static_cast<uint8_t>(GoalKind::Boss))
         emit_arena(c);

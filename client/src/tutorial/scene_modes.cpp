@@ -3,41 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/src/assets/assets.hpp"
 #include "client/src/tutorial/scene_engine.hpp"
+#include "client/src/tutorial/scene_sprites.hpp"
 
 namespace dunavrel_client::tutorial {
 namespace {
 
-float clamp_unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
-int64_t floor_int(float v) { return static_cast<int64_t>(std::floor(v)); }
-
-constexpr uint64_t BLOCK = assets::CRATES[1];
-constexpr uint64_t CRATE_SPRITE = assets::CRATES[0];
-constexpr uint64_t PILLAR_SPRITE = assets::PILLARS[0];
-constexpr uint64_t LIT = assets::DYNAMITE_FRAMES[0];
-constexpr uint64_t REMOTE = assets::DYNAMITE_FRAMES[3];
-constexpr uint64_t VEIN_ROCK = assets::VEIN_CRATES[0];
-constexpr uint64_t ROCK_BREAKING = assets::CRACKED_CRATES[0];
-constexpr uint64_t CART = assets::DEPOSITS[0];
-constexpr uint64_t CART_FILLING = assets::DEPOSITS[1];
-constexpr uint64_t NUGGET = assets::GOLD_PILES[2];
-constexpr uint64_t NUGGET_CARRIED = assets::BAGS[2];
-constexpr uint64_t RESPAWN_MARK = assets::MARKER[0];
-constexpr uint64_t PAINT = assets::PAINT_SPLATS[0];
-constexpr uint64_t PAINT_SHINE = assets::PAINT_OVERLAYS[0];
-constexpr uint64_t ROLLER = assets::ITEM_ICONS[9];
-constexpr uint64_t ROLLER_CARRIED = assets::ROLLER_ICON[0];
-constexpr uint64_t FIRST_PICKUP = assets::ITEM_ICONS[1];
-constexpr uint64_t DETONATOR = assets::ITEM_ICONS[6];
-constexpr uint64_t TEAM_PICKUPS[2] = {assets::ITEM_ICONS[0], assets::ITEM_ICONS[3]};
-constexpr uint64_t LIVES = assets::CAMPAIGN_ITEM_ICONS[0];
-constexpr uint64_t STICK_BASE = assets::TOUCH_CONTROLS[0];
-constexpr uint64_t STICK_KNOB = assets::TOUCH_CONTROLS[1];
-constexpr uint64_t DYNAMITE_BUTTON = assets::TOUCH_CONTROLS[2];  // and pressed
-constexpr uint64_t DETONATE_BUTTON = assets::TOUCH_CONTROLS[4];  // and pressed
-constexpr uint64_t ITEM_OVER_HEAD_1 = assets::UI_FRAMES[6];  // the stat icons
-constexpr uint64_t ITEM_OVER_HEAD_2 = assets::UI_FRAMES[8];
+using namespace pictures;
 
 constexpr uint8_t PLAYER = 0;
 constexpr uint8_t RIVAL = 1;
@@ -58,8 +30,8 @@ void emit_cheer(SceneCanvas& c, uint8_t character, const WalkState& w) {
 void emit_sink_top_exit(SceneCanvas& c, uint8_t character, float t) {
     const float p = 2.0f * (c.u - t);
     if (p < 0.0f || p >= 1.0f) return;
-    emit_actor(c, 36.0f, sprite_at(miner_sprite(character, 0), 96.0f, 12.0f + 6.0f * p,
-                                   white(1.0f - p)));
+    emit_actor(c, 36.0f,
+               sprite_at(miner_sprite(character, 0), 96.0f, 12.0f + 6.0f * p, white(1.0f - p)));
 }
 
 namespace classic {
@@ -172,8 +144,8 @@ constexpr CellPoint P4[] = {{2, 1}, {4, 1}};
 constexpr CellPoint P5[] = {{4, 1}, {3, 1}, {3, 0}};
 constexpr CellPoint P6[] = {{3, 0}, {4, 0}};
 constexpr CellPoint P7[] = {{4, 0}, {3, 0}, {3, 1}};
-constexpr PathLeg PLAYER_WALK[] = {{0.3f, P0},  {0.85f, P1}, {1.4f, P2},  {1.95f, P3},
-                                   {3.0f, P4},  {4.2f, P5},  {6.1f, P6},  {7.15f, P7}};
+constexpr PathLeg PLAYER_WALK[] = {{0.3f, P0}, {0.85f, P1}, {1.4f, P2}, {1.95f, P3},
+                                   {3.0f, P4}, {4.2f, P5},  {6.1f, P6}, {7.15f, P7}};
 // The stick knob's top-left corner by the facing it is pushed to: up, down, left, right.
 constexpr CellPoint KNOB_PUSHED[] = {{11, 44}, {11, 56}, {5, 50}, {17, 50}};
 }  // namespace controls
@@ -205,16 +177,16 @@ void script_classic(SceneCanvas& c) {
     using namespace classic;
     const float u = c.u;
     emit_arena_with_pillars(c);
-    actor_at(c, CRATE_SPRITE, 80, 16, 36);
+    actor_at(c, CRATE, 80, 16, 36);
     actor_at(c, BLOCK, 0, 48, 68);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT, 3, 1, 1.15f, 3.0f);
+    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.15f, 3.0f);
     emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 1.0f, 1.4f);
     emit_blast(c, {1, 0, 2, 0}, 3, 1, 3.0f);
     emit_crate(c, 4, 1, 3.0f);
     emit_pickup(c, FIRST_PICKUP, 4, 1, 3.5f, 4.75f);
     emit_score(c, "+1", GOLD_TEXT, 72, 52, 4.75f);
-    emit_dynamite(c, LIT, 4, 1, 6.05f, 7.9f);
+    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 6.05f, 7.9f);
     emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 5.9f, 6.3f);
     emit_blast(c, {1, 1, 1, 2}, 4, 1, 7.9f);
     if (u < 7.9f) {
@@ -234,7 +206,7 @@ void script_deathmatch(SceneCanvas& c) {
     const float u = c.u;
     emit_arena_with_pillars(c);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT, 3, 1, 1.05f, 2.8f);
+    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.05f, 2.8f);
     emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 0.9f, 1.3f);
     emit_blast(c, {1, 0, 2, 2}, 3, 1, 2.8f);
     if (u < 2.8f)
@@ -242,7 +214,7 @@ void script_deathmatch(SceneCanvas& c) {
     else
         emit_knockout(c, RIVAL, 5, 1, 2.8f);
     emit_score(c, "+1", GOLD_TEXT, 40, 36, 2.95f);
-    emit_dynamite(c, LIT, 3, 1, 4.95f, 6.5f);
+    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 4.95f, 6.5f);
     emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 4.8f, 5.2f);
     emit_blast(c, {1, 0, 2, 2}, 3, 1, 6.5f);
     if (u < 6.5f)
@@ -270,7 +242,7 @@ void script_gold(SceneCanvas& c) {
     const float u = c.u;
     emit_arena_with_pillars(c);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT, 3, 1, 1.4f, 3.0f);
+    emit_dynamite(c, LIT_DYNAMITE, 3, 1, 1.4f, 3.0f);
     emit_key_balloon(c, DYNAMITE_KEY, 3, 1, 1.25f, 1.65f);
     emit_blast(c, {0, 0, 2, 2}, 3, 1, 3.0f);
     if (u < 3.0f)
@@ -278,21 +250,14 @@ void script_gold(SceneCanvas& c) {
                    sprite_bottom_centre(VEIN_ROCK + static_cast<uint64_t>(floor_int(2.0f * u) % 2),
                                         56, 36));
     else if (u < 3.3f)
-        emit_actor(c, 36,
-                   sprite_bottom_centre(
-                       ROCK_BREAKING +
-                           static_cast<uint64_t>(std::min<int64_t>(floor_int((u - 3.0f) / 0.1f), 2)),
-                       56, 36));
+        emit_actor(c, 36, sprite_bottom_centre(run_frame(BREAKING, (u - 3.0f) / 0.1f, 2), 56, 36));
     emit_pickup(c, NUGGET, 3, 0, 3.3f, 3.9f);
     emit_score(c, "+3", GOLD_TEXT, 56, 36, 3.9f);
-    const uint64_t cart =
-        u < 5.5f ? CART
-                 : CART_FILLING +
-                       static_cast<uint64_t>(std::min<int64_t>(floor_int((u - 5.5f) / 0.2f), 2));
+    const uint64_t cart = u < 5.5f ? CART : run_frame(CART_FILLING, (u - 5.5f) / 0.2f, 2);
     emit_actor(c, 52, sprite_bottom_centre(cart, 104, 52));
     emit_score(c, "+3", GOLD_TEXT, 104, 52, 5.55f);
     emit_walker(c, PLAYER, p);
-    if (u >= 3.9f && u < 5.5f) emit_over_head(c, NUGGET_CARRIED, p.x, p.y);
+    if (u >= 3.9f && u < 5.5f) emit_over_head(c, NUGGET_OVER_HEAD, p.x, p.y);
 }
 
 void script_paint(SceneCanvas& c) {
@@ -302,24 +267,24 @@ void script_paint(SceneCanvas& c) {
     emit_paint(c);
     const WalkState p = u < ROLLING_FROM ? walk_path(PLAYER_WALK, Facing::Down, u)
                                          : walk_path(PLAYER_ROLLING, Facing::Down, u);
-    emit_dynamite(c, LIT, 2, 1, 1.05f, 2.4f);
+    emit_dynamite(c, LIT_DYNAMITE, 2, 1, 1.05f, 2.4f);
     emit_key_balloon(c, DYNAMITE_KEY, 2, 1, 0.9f, 1.3f);
     emit_blast(c, {1, 1, 2, 2}, 2, 1, 2.4f);
     const WalkState r = walk_path(RIVAL_WALK, Facing::Down, u);
-    emit_dynamite(c, LIT, 4, 1, 4.5f, 5.9f);
+    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 4.5f, 5.9f);
     emit_blast(c, {1, 1, 2, 2}, 4, 1, 5.9f);
     emit_pickup(c, ROLLER, 0, 2, 0.0f, 7.65f);
     emit_walker(c, PLAYER, p);
     emit_walker(c, RIVAL, r);
-    if (u >= 7.65f) emit_over_head(c, ROLLER_CARRIED, p.x, p.y);
+    if (u >= 7.65f) emit_over_head(c, ROLLER_OVER_HEAD, p.x, p.y);
 }
 
 void script_royale(SceneCanvas& c) {
     using namespace royale;
     const float u = c.u;
     emit_arena(c);
-    actor_at(c, CRATE_SPRITE, 80, 48, 68);
-    actor_at(c, PILLAR_SPRITE, 48, 48, 68);
+    actor_at(c, CRATE, 80, 48, 68);
+    actor_at(c, PILLAR, 48, 48, 68);
     actor_at(c, BLOCK, 96, 16, 36);
     // The zone line blinks until the gas starts to close in.
     if (u >= 1.0f && (u >= 2.4f || floor_int(4.0f * u) % 2 == 0))
@@ -334,9 +299,9 @@ void script_royale(SceneCanvas& c) {
             emit_cheer(c, PLAYER, p);
     }
     if (u >= 3.4f && u < 6.2f)
-        emit_breath_bar(c, p.x, p.y,
-                        1.0f - 0.75f * clamp_unit((u - 3.5f) / 1.4f) +
-                            0.75f * clamp_unit(u - 5.0f));
+        emit_breath_bar(
+            c, p.x, p.y,
+            1.0f - 0.75f * clamp_unit((u - 3.5f) / 1.4f) + 0.75f * clamp_unit(u - 5.0f));
     if (emit_drop_in(c, THIRD, 0, 2, 0.55f)) {
         if (u < 5.6f) {
             emit_miner(c, THIRD, stand_step(u), false, white(), 0, 2);
@@ -351,7 +316,7 @@ void script_royale(SceneCanvas& c) {
         else
             emit_knockout(c, RIVAL, 5, 1, 8.4f);
     }
-    emit_dynamite(c, LIT, 4, 1, 6.2f, 8.4f);
+    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 6.2f, 8.4f);
     emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 6.05f, 6.45f);
     emit_blast(c, {1, 1, 1, 2}, 4, 1, 8.4f);
     if (u >= 9.2f) emit_crown(c, p);
@@ -363,14 +328,13 @@ void script_controls(SceneCanvas& c) {
     emit_arena_with_pillars(c);
     const WalkState p = walk_path(PLAYER_WALK, Facing::Down, u);
     // The move control shows pressed and fully risen for as long as the player walks.
-    if (p.moving)
-        emit_key_balloon(c, static_cast<uint8_t>(p.facing), p.x, p.y, u - 0.2f, u + 1.0f);
+    if (p.moving) emit_key_balloon(c, static_cast<uint8_t>(p.facing), p.x, p.y, u - 0.2f, u + 1.0f);
     emit_crate(c, 4, 0, 5.5f);
-    emit_dynamite(c, LIT, 4, 1, 3.95f, 5.5f);
+    emit_dynamite(c, LIT_DYNAMITE, 4, 1, 3.95f, 5.5f);
     emit_key_balloon(c, DYNAMITE_KEY, 4, 1, 3.8f, 4.25f);
     emit_blast(c, {0, 1, 2, 2}, 4, 1, 5.5f);
     emit_pickup(c, DETONATOR, 4, 0, 6.0f, 6.5f);
-    emit_dynamite(c, REMOTE, 4, 0, 6.95f, 8.55f);
+    emit_dynamite(c, REMOTE_DYNAMITE, 4, 0, 6.95f, 8.55f);
     emit_key_balloon(c, DYNAMITE_KEY, 4, 0, 6.8f, 7.2f);
     emit_key_balloon(c, DETONATE_KEY, 3, 1, 8.15f, 8.65f);
     emit_blast(c, {0, 2, 2, 2}, 4, 0, 8.55f);
@@ -404,7 +368,7 @@ void script_team(SceneCanvas& c) {
     if (u < RIVAL_DOWN) {
         emit_miner(c, RIVAL, 32 + stand_step(u), false, white(), 4, 1);
     } else if (u < RIVAL_UP) {
-        c.floor_layer.emplace_back(sprite_at(assets::BLOB_SHADOWS[0], 66, 48));
+        c.floor_layer.emplace_back(sprite_at(WALKER_SHADOW, 66, 48));
         const uint64_t frame = FRAME_DOWNED + static_cast<uint64_t>(floor_int(6.0f * u) % 6);
         emit_actor(c, 52.5f, sprite_bottom_centre(miner_sprite(RIVAL, frame), 72, 52, DOWNED));
         if (u >= REVIVE_FROM)
@@ -421,8 +385,8 @@ void script_team(SceneCanvas& c) {
         emit_walker(c, PLAYER, p);
     else
         emit_sink_top_exit(c, PLAYER, PLAYER_EXITS);
-    if (u >= PLAYER_TAKES && u < 7.714286f) emit_over_head(c, ITEM_OVER_HEAD_1, p.x, p.y);
-    if (u >= RIVAL_TAKES && u < 8.371428f) emit_over_head(c, ITEM_OVER_HEAD_2, r.x, r.y);
+    if (u >= PLAYER_TAKES && u < 7.714286f) emit_over_head(c, STAT_ICON_1, p.x, p.y);
+    if (u >= RIVAL_TAKES && u < 8.371428f) emit_over_head(c, STAT_ICON_2, r.x, r.y);
 }
 
 }  // namespace dunavrel_client::tutorial

@@ -274,3 +274,6 @@ void reset_tutorial(dunavrel_engine::SystemCtx& ctx);
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::tutorial
+
+// The demo scenes of the topic pages: their draw items and loop lengths.
+#include "client/src/tutorial/scene.hpp"  // IWYU pragma: export

@@ -109,6 +109,7 @@ constexpr KindSpan HELP_PAGE_KINDS[] = {
     {137, 141, Kind::UiFrame, "the panel, button, step badges and scene frame"},
     {146, 146, Kind::UiFrame, "the key cap"},
     {147, 147, Kind::Arrow, "the key chips' arrow"},
+    {125, 125, Kind::Glint, "the notes' bullet"},
     {2465, 2465, Kind::UiFrame, "the main button"},
     {2470, 2470, Kind::UiFrame, "the icon boxes' frame"},
     {2324, 2327, Kind::SkinPortrait, "the local players' faces"},
