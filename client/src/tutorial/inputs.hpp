@@ -108,7 +108,7 @@ inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];           // 2
 inline constexpr uint64_t ICON_FRAME = assets::UI_FRAMES_2[5];              // 2470
 inline constexpr uint64_t PLAYER_FACES = assets::COLOUR_PORTRAITS[0];       // 2324 to 2327
 inline constexpr uint64_t PAD_ICON = assets::PHONE_PAD_ICON[0];             // 2479
-inline constexpr uint64_t BULLET = 125;                                     // the small sparkle
+inline constexpr uint64_t BULLET = assets::GLINT[0];                        // 125
 inline constexpr uint64_t ARENA_BADGES = assets::MAP_REQUIREMENT_ICONS[0];  // 4015, every second
 
 inline const assets::GameAssets& pages_of(const assets::GameAssets* game) {

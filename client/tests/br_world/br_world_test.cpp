@@ -35,6 +35,7 @@ using br_hud::testing::royale;
 using common::AppState;
 using core::GameState;
 using engine::Entity;
+using engine::render::LinearColor;
 using engine::transform::Transform;
 using engine::transform::Visibility;
 
