@@ -172,12 +172,12 @@ struct TutorialOverlay {
 // (spawned hidden when the page is built, shown and filled every frame, never spawned per frame)
 // and what the scene is asked for.
 struct Vignette {
-    // Picture nodes (image, size, transform, visibility): sprites and solid rectangles.
+    // Picture nodes (image, size and insets, visibility): sprites and solid rectangles.
     std::vector<dunavrel_engine::Entity> sprites;
-    // Key balloons: the balloon (transform, visibility), its key-cap frame (image), its label
+    // Key balloons: the balloon (insets, visibility), its key-cap frame (image), its label
     // (text) and its arrow (display, transform).
     std::vector<std::array<dunavrel_engine::Entity, 4>> balloons;
-    // Floating texts: the tag (transform, visibility) whose first child holds the text.
+    // Floating texts: the tag (insets, visibility) whose first child holds the text.
     std::vector<dunavrel_engine::Entity> texts;
     ControlLabels labels;
     float scale = 2.0f;   // UI pixels per scene pixel

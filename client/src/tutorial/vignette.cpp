@@ -72,10 +72,15 @@ const LinearColor& clear() {
     return none;
 }
 
-// The pool node's place and visibility: at `at`, shown; or hidden where it stands.
+// The pool node's place and visibility: at `at` from the clipping node's corner, shown; or
+// hidden where it stands. The place is the node's own inset rather than a drawing transform, so
+// that the viewport clips what stands partly outside the scene (a walker coming in from beyond
+// its edge): clipping follows the laid-out place, and a transform would carry the node past it.
 void place(World& world, Entity e, Vec2 at) {
-    if (auto transform = world.get_mut<ui::UiTransform>(e))
-        transform.set_if_neq(&ui::UiTransform::translation, at);
+    if (auto node = world.get_mut<ui::Node>(e)) {
+        node.set_if_neq(&ui::Node::left, ui::Val::px(at.x));
+        node.set_if_neq(&ui::Node::top, ui::Val::px(at.y));
+    }
     if (auto visibility = world.get_mut<Visibility>(e))
         visibility.set_if_neq(Visibility::Inherited);
 }

@@ -117,12 +117,11 @@ struct VignetteRig {
     std::vector<std::string> sprite_state() {
         std::vector<std::string> out;
         for (const Entity e : v().sprites) {
-            const auto& t = *world().get<ui::UiTransform>(e);
             const auto& n = *world().get<ui::Node>(e);
             const auto& image = *world().get<ui::ImageNode>(e);
-            out.push_back(::testing::PrintToString(std::tuple{
-                shown(e), t.translation.x, t.translation.y, n.width.value, n.height.value,
-                image.atlas ? image.atlas->index : 99999u, image.flip_x}));
+            out.push_back(::testing::PrintToString(
+                std::tuple{shown(e), n.left.value, n.top.value, n.width.value, n.height.value,
+                           image.atlas ? image.atlas->index : 99999u, image.flip_x}));
         }
         return out;
     }
@@ -185,28 +184,31 @@ TEST(TutorialVignette, ItemsTakeTheirPoolsInOrderAndLeftoversHide) {
     };
     draw_scene_items(rig.world(), rig.v(), first);
     const auto& w = rig.world();
+    // Where a pool node stands in the clipping node: its insets.
+    const auto at = [&](Entity e) {
+        const auto& n = *w.get<ui::Node>(e);
+        return engine::render::Vec2{n.left.value, n.top.value};
+    };
     const Entity sprite = rig.v().sprites[0], rect = rig.v().sprites[1];
     EXPECT_TRUE(rig.ui_app.shows(sprite, 41));
     EXPECT_TRUE(w.get<ui::ImageNode>(sprite)->flip_x);
     const auto [sw, sh] = scene_sprite_size(41);
     EXPECT_EQ(w.get<ui::Node>(sprite)->width, ui::Val::px(sw * s));
     EXPECT_EQ(w.get<ui::Node>(sprite)->height, ui::Val::px(sh * s));
-    EXPECT_EQ(w.get<ui::UiTransform>(sprite)->translation, (engine::render::Vec2{20.0f, 40.0f}));
+    EXPECT_EQ(at(sprite), (engine::render::Vec2{20.0f, 40.0f}));
     EXPECT_EQ(w.get<ui::Node>(rect)->width, ui::Val::px(12.0f));
     EXPECT_EQ(w.get<ui::BackgroundColor>(rect)->color,
               engine::render::LinearColor::srgb(0.5f, 0.25f, 1.0f, 0.75f));
     const auto [root, backing, label, arrow] = rig.v().balloons[0];
     EXPECT_TRUE(rig.shown(root));
-    EXPECT_EQ(w.get<ui::UiTransform>(root)->translation,
-              (engine::render::Vec2{30.0f * s - 40.0f, 12.0f * s - 6.0f}));
+    EXPECT_EQ(at(root), (engine::render::Vec2{30.0f * s - 40.0f, 12.0f * s - 6.0f}));
     EXPECT_EQ(w.get<ui::Text>(label)->text, "") << "an arrow balloon shows no text";
     EXPECT_EQ(w.get<ui::Node>(arrow)->display, ui::Display::Flex);
     EXPECT_NEAR(w.get<ui::UiTransform>(arrow)->rotation, 90.0f * DEG, 1e-5f);
     EXPECT_EQ(w.get<ui::ImageNode>(backing)->color,
               engine::render::LinearColor::srgb(0.78f, 0.74f, 0.82f));
     const Entity tag = rig.v().texts[0];
-    EXPECT_EQ(w.get<ui::UiTransform>(tag)->translation,
-              (engine::render::Vec2{60.0f * s - 20.0f, 30.0f * s - 6.0f}));
+    EXPECT_EQ(at(tag), (engine::render::Vec2{60.0f * s - 20.0f, 30.0f * s - 6.0f}));
     EXPECT_EQ(w.get<ui::Text>(rig.ui_app.child(tag, 0))->text, "+1");
 
     // The next frame: a rectangle on the node that showed a sprite, a named key, no text.
@@ -223,7 +225,7 @@ TEST(TutorialVignette, ItemsTakeTheirPoolsInOrderAndLeftoversHide) {
     EXPECT_FALSE(rig.shown(rect));
     EXPECT_EQ(w.get<ui::Text>(label)->text, "Q");
     EXPECT_EQ(w.get<ui::Node>(arrow)->display, ui::Display::None);
-    EXPECT_EQ(w.get<ui::UiTransform>(root)->translation.y, 12.0f * s - 7.0f);
+    EXPECT_EQ(at(root).y, 12.0f * s - 7.0f);
     EXPECT_EQ(w.get<ui::ImageNode>(backing)->color, engine::render::LinearColor::white());
     EXPECT_FALSE(rig.shown(tag));
 }
