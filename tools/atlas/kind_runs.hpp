@@ -77,6 +77,9 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2476, 1, Kind::BackArrow, "BACK_ARROW"},
     KindRun{2479, 1, Kind::PadIcon, "PHONE_PAD_ICON"},
     KindRun{2483, 5, Kind::ModeIcon, "MODE_ICONS"},
+    // The help pages' emblems of team play and of the plain arena.
+    KindRun{2480, 1, Kind::ModeIcon, "TEAM_ICON"},
+    KindRun{2473, 1, Kind::ModeIcon, "GALLERY_ICON"},
     KindRun{2488, 9, Kind::TouchControl, "TOUCH_CONTROLS"},
     KindRun{2655, 2, Kind::Star, "STUN_STARS"},
     KindRun{2660, 4, Kind::Item, "CAMPAIGN_ITEM_ICONS"},

@@ -13,6 +13,8 @@ constexpr uint32_t DEATHMATCH = 2484;
 constexpr uint32_t GOLD_RUSH = 2485;
 constexpr uint32_t PAINT = 2486;
 constexpr uint32_t ROYALE = 2487;
+constexpr uint32_t TEAM = 2480;
+constexpr uint32_t GALLERY = 2473;
 
 // A stick of dynamite leaning right, its fuse lit.
 void classic(Canvas& c, int w, int h) {
@@ -103,6 +105,33 @@ void campaign(Canvas& c, int w, int h) {
     c.outline();
 }
 
+// Two miners' helmets side by side, their lamps lit: playing as a team.
+void team(Canvas& c, int w, int h) {
+    const int cy = h / 2 + 4;
+    for (const int cx : {w / 2 - 11, w / 2 + 11}) {
+        const Rgba shell = cx < w / 2 ? pal::GOLD0 : Rgba{0x5e, 0x9c, 0xe0, 255};
+        c.ellipse(cx, cy, 13, 12, shell);
+        c.rect(cx - 16, cy + 6, 32, 5, shade(shell, 24));
+        c.rect(cx - 2, cy - 12, 4, 18, shade(shell, 14));
+        c.ellipse(cx, cy - 3, 5, 5, pal::FIRE2);
+        c.ellipse(cx, cy - 3, 3, 3, pal::TEXT);
+    }
+    c.outline();
+}
+
+// A crate under a pickaxe on a plain floor tile: the arena with no tricks.
+void gallery(Canvas& c, int w, int h) {
+    const int cx = w / 2, cy = h / 2 + 6;
+    c.rect(cx - 20, cy + 10, 40, 6, pal::STONE1);
+    c.rect(cx - 14, cy - 10, 28, 20, pal::WOOD1);
+    c.rect(cx - 14, cy - 10, 28, 3, pal::WOOD2);
+    c.rect(cx - 14, cy - 1, 28, 2, pal::WOOD2);
+    c.rect(cx - 2, cy - 10, 4, 20, pal::WOOD2);
+    for (int i = -16; i <= 6; ++i) c.rect(cx + i + 4, cy - 10 - i - 14, 3, 3, pal::WOOD0);
+    c.triangle(cx - 12, cy - 18, cx + 2, cy - 30, cx + 4, cy - 24, pal::STONE3);
+    c.outline();
+}
+
 // A phone held upright, a cross of arrows and a button on its screen.
 void phone_pad(Canvas& c, int w, int h) {
     const int cx = w / 2, cy = h / 2;
@@ -140,6 +169,12 @@ bool paint_setup(Canvas& c, Picture pic, uint32_t index) {
             break;
         case ROYALE:
             royale(c, w, h);
+            break;
+        case TEAM:
+            team(c, w, h);
+            break;
+        case GALLERY:
+            gallery(c, w, h);
             break;
         default:
             campaign(c, w, h);

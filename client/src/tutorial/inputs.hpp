@@ -15,6 +15,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -24,6 +25,7 @@
 #include "core/src/maps/game_map.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/text/case_mapping.hpp"
 
 namespace dunavrel_client::tutorial::inputs {
 
@@ -90,6 +92,83 @@ inline std::string_view mode_name(texts::Language lang, dunavrel_core::Mode mode
 }
 inline std::string_view arena_name(texts::Language lang, dunavrel_core::ArenaIndex arena) {
     return texts::map_display_name(lang, {dunavrel_core::MapChoiceTag::Fixed, arena, {}});
+}
+
+// ---- The atlas and the UI kit, for the page builder and the scene's pools.
+
+// Atlas sprites the pages draw.
+inline constexpr uint64_t PANEL_FRAME = assets::UI_FRAMES[1];               // 137
+inline constexpr uint64_t BUTTON_FRAME = assets::UI_FRAMES[2];              // 138
+inline constexpr uint64_t BADGE_LIT = assets::UI_FRAMES[3];                 // 139
+inline constexpr uint64_t VIEWPORT_FRAME = assets::UI_FRAMES[4];            // 140
+inline constexpr uint64_t BADGE_DIM = assets::UI_FRAMES[5];                 // 141
+inline constexpr uint64_t KEY_CAP = assets::KEY_CAP[0];                     // 146
+inline constexpr uint64_t ARROW = assets::ARROW[0];                         // 147
+inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];           // 2465
+inline constexpr uint64_t ICON_FRAME = assets::UI_FRAMES_2[5];              // 2470
+inline constexpr uint64_t PLAYER_FACES = assets::COLOUR_PORTRAITS[0];       // 2324 to 2327
+inline constexpr uint64_t PAD_ICON = assets::PHONE_PAD_ICON[0];             // 2479
+inline constexpr uint64_t BULLET = assets::GLINT[0];                        // 125
+inline constexpr uint64_t ARENA_BADGES = assets::MAP_REQUIREMENT_ICONS[0];  // 4015, every second
+
+inline const assets::GameAssets& pages_of(const assets::GameAssets* game) {
+    static const assets::GameAssets none;
+    return game != nullptr ? *game : none;
+}
+inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t sprite) {
+    return assets::atlas_image(pages_of(game), sprite);
+}
+inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t sprite,
+                                   const dunavrel_engine::render::LinearColor& tint, float scale) {
+    return assets::atlas_icon_node(pages_of(game), sprite, tint, scale);
+}
+inline void set_picture(const assets::GameAssets* game, dunavrel_engine::ui::ImageNode& image,
+                        uint64_t sprite) {
+    assets::set_atlas_image(pages_of(game), image, sprite);
+}
+inline bool picture_stale(const assets::GameAssets* game,
+                          const dunavrel_engine::ui::ImageNode& image, uint64_t sprite) {
+    return assets::atlas_image_stale(pages_of(game), image, sprite);
+}
+inline const assets::GameAssets* game_assets(const dunavrel_engine::World& world) {
+    return world.get_resource<assets::GameAssets>();
+}
+
+inline dunavrel_engine::ui::TextShadow text_shadow() {
+    return ui_kit::text_shadow();
+}
+inline void spawn_key_cap(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* game,
+                          bool large, std::string_view name) {
+    ui_kit::spawn_key_cap(parent, {large, game}, name);
+}
+inline void spawn_arrow_cap(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* game,
+                            bool large, float degrees) {
+    ui_kit::spawn_arrow_key_cap(parent, {large, game}, degrees);
+}
+
+inline std::string_view item_name(texts::Language lang, dunavrel_core::ItemKind kind) {
+    return texts::item_name(lang, kind);
+}
+inline std::string_view item_hint(texts::Language lang, dunavrel_core::ItemKind kind) {
+    return texts::item_hint(lang, kind);
+}
+inline std::string_view arena_line(texts::Language lang, uint8_t arena) {
+    return texts::arena_line(lang, static_cast<dunavrel_core::ArenaIndex>(arena));
+}
+inline std::string upper_case(std::string_view text) {
+    return dunavrel_engine::text::to_upper(text);
+}
+
+// The thumbnail of built-in arena `arena`; none without the thumbnails.
+inline std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> arena_thumb(
+    const map_thumb::MapThumbs* thumbs, uint8_t arena) {
+    if (thumbs == nullptr) return std::nullopt;
+    return map_thumb::map_thumb_image(
+        *thumbs,
+        {dunavrel_core::MapChoiceTag::Fixed, static_cast<dunavrel_core::ArenaIndex>(arena), {}});
+}
+inline const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& world) {
+    return world.get_resource<map_thumb::MapThumbs>();
 }
 
 // The level a campaign or custom-level match plays; null when it cannot be found.

@@ -16,9 +16,8 @@ namespace core = dunavrel_core;
 using texts::Language;
 using T = texts::TutorialText;
 
-// Atlas pictures the pages show that the atlas tool does not name.
-constexpr uint64_t TEAM_ICON = 2480;
-constexpr uint64_t GALLERY_ICON = 2473;
+constexpr uint64_t TEAM_ICON = assets::TEAM_ICON[0];
+constexpr uint64_t GALLERY_ICON = assets::GALLERY_ICON[0];
 
 constexpr float MODE_ICON_SIZE = 20.0f;
 constexpr float ITEMS_ICON_SIZE = 16.0f;

@@ -39,26 +39,6 @@ constexpr std::array<ItemKind, 14> ITEM_ORDER = {
     ItemKind::BlackPowder, ItemKind::Boots,  ItemKind::Canary, ItemKind::FullFire};
 constexpr std::size_t ITEMS_SHOWN = 8;
 
-// Default arrows of keyboard slots 0-5 when unbound: up, down, left, right, and up for the
-// dynamite and detonate slots.
-constexpr std::array<float, 6> DEFAULT_ARROWS = {0.0f, 180.0f, 270.0f, 90.0f, 0.0f, 0.0f};
-
-std::optional<float> arrow_of(settings::KeyCode key) {
-    using K = settings::KeyCode;
-    switch (key) {
-        case K::ArrowUp:
-            return 0.0f;
-        case K::ArrowRight:
-            return 90.0f;
-        case K::ArrowDown:
-            return 180.0f;
-        case K::ArrowLeft:
-            return 270.0f;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::string tutorial_page_key(TutorialPage page) {
@@ -109,16 +89,8 @@ ControlLabels control_labels(texts::Language lang, const settings::Settings& set
                       std::string(settings::gamepad_button_name(controls.pad[1]))};
         return out;
     }
-    for (std::size_t slot = 0; slot < out.labels.size(); ++slot) {
-        const std::optional<settings::KeyCode> key = controls.keys[slot];
-        if (!key) {
-            out.labels[slot] = ArrowLabel{DEFAULT_ARROWS[slot]};
-        } else if (const auto angle = arrow_of(*key)) {
-            out.labels[slot] = ArrowLabel{*angle};
-        } else {
-            out.labels[slot] = settings::binding_label(lang, key);
-        }
-    }
+    for (std::size_t slot = 0; slot < out.labels.size(); ++slot)
+        out.labels[slot] = binding_chip_label(lang, controls.keys[slot], slot);
     return out;
 }
 

@@ -121,7 +121,9 @@ void plugin(engine::App& app) {
     app.add_systems(engine::PostTransition,
                     system<&open_tutorial_at_match_start>().run_if(in_match));
     app.add_systems(engine::Update,
-                    engine::chain(system<&drive_tutorial>(), system<&show_tutorial_overlay>())
+                    engine::chain(system<&drive_tutorial>(), system<&show_tutorial_overlay>(),
+                                  system<&update_tutorial_vignette>(),
+                                  system<&animate_step_lights>(), system<&bob_tutorial_icons>())
                         .run_if(in_match));
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_tutorial>());
 }

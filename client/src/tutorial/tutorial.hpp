@@ -3,9 +3,11 @@
 // close them, and the run conditions that hold the match and the pause handling while they show.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -16,6 +18,13 @@
 #include "core/src/game.hpp"
 #include "core/src/kinds.hpp"
 #include "engine/src/app/app.hpp"
+
+namespace dunavrel_client::assets {
+struct GameAssets;
+}
+namespace dunavrel_client::map_thumb {
+struct MapThumbs;
+}
 
 namespace dunavrel_client::tutorial {
 
@@ -157,6 +166,80 @@ struct TutorialOverlay {
     std::string key;
 };
 
+// ---- The page's nodes.
+
+// On the clipping node of a topic page's demo scene: the pooled nodes its frames are drawn on
+// (spawned hidden when the page is built, shown and filled every frame, never spawned per frame)
+// and what the scene is asked for.
+struct Vignette {
+    // Picture nodes (image, size and insets, visibility): sprites and solid rectangles.
+    std::vector<dunavrel_engine::Entity> sprites;
+    // Key balloons: the balloon (insets, visibility), its key-cap frame (image), its label
+    // (text) and its arrow (display, transform).
+    std::vector<std::array<dunavrel_engine::Entity, 4>> balloons;
+    // Floating texts: the tag (insets, visibility) whose first child holds the text.
+    std::vector<dunavrel_engine::Entity> texts;
+    ControlLabels labels;
+    float scale = 2.0f;   // UI pixels per scene pixel
+    uint8_t scene = 0;    // the page kind
+    uint8_t variant = 0;  // the page value
+};
+// On a numbered step row: lit while the scene plays its step.
+struct StepLight {
+    dunavrel_engine::Entity text;   // the step's words (text colour)
+    dunavrel_engine::Entity badge;  // the number's frame (atlas picture)
+    uint64_t step = 0;
+    uint8_t scene = 0;
+    uint8_t variant = 0;
+};
+// On an icon with a UI transform that hops, out of step with its neighbours by `phase`.
+struct Bob {
+    float phase = 0.0f;  // radians
+};
+
+// What a page is built from.
+struct ScreenInputs {
+    std::array<uint32_t, 2> screen{480, 270};  // UI pixels
+    bool large = false;                        // the touch layout's larger texts and buttons
+    const assets::GameAssets* assets = nullptr;
+    const map_thumb::MapThumbs* thumbs = nullptr;  // none: the map page shows no thumbnail
+    const settings::Settings* settings = nullptr;
+    const session::Match* match = nullptr;
+    const Tutorial* tutorial = nullptr;
+    uint8_t input_kind = 0;  // the device in hand, for the buttons' key hints
+    PageText text;           // the current page's words
+};
+// Fills the overlay's panel with the current page: header, page dots, the page's body (a topic's
+// scene and steps, the items or the arena), notes, the local players' controls and the buttons.
+void build_tutorial_screen(dunavrel_engine::ChildCommands& panel, const ScreenInputs& in);
+
+// The widgets of a page. A button of the button bar (`primary` the framed main one) with its
+// key hint unless `large`; it queues `action` when activated.
+void spawn_tutorial_button(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* assets,
+                           bool large, std::string_view label,
+                           const std::optional<ControlLabel>& hint, bool primary,
+                           void (*action)(dunavrel_engine::World&));
+// A control as a key cap: its name, or an arrow turned by its angle.
+void spawn_key_chip(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* assets,
+                    bool large, const ControlLabel& label);
+// The page's notes, each after its key chip or a bullet.
+void spawn_notes_box(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* assets,
+                     bool large, const std::vector<NoteLine>& notes);
+// A binding of a local player's six as a chip shows it: arrow keys and empty move slots as
+// arrows, anything else by its name in the language.
+[[nodiscard]] ControlLabel binding_chip_label(texts::Language lang,
+                                              std::optional<settings::KeyCode> key,
+                                              std::size_t slot);
+
+// The time the scenes and step rows of the open page show: the fixed `override` when it is a
+// finite number, else the real clock since the page was shown, never below 0.
+[[nodiscard]] float scene_time(const Tutorial& tutorial, float real_secs,
+                               std::optional<float> override);
+// The step of a scene playing at `t` seconds: the last one started in the scene's loop.
+[[nodiscard]] uint64_t current_scene_step(uint8_t scene, uint8_t variant, float t);
+// How far a bobbing icon is lifted at `t` seconds: 0, 1 or 2 whole pixels.
+[[nodiscard]] float bob_lift(float phase, float t);
+
 // A seam the campaign writes: the stage title of a goal page.
 struct LevelTitle {
     LevelTitleFn run = nullptr;
@@ -178,6 +261,11 @@ void open_tutorial_at_match_start(dunavrel_engine::SystemCtx& ctx);
 // Update, chained: keys, pads and pause into page actions; the overlay in step with the pages.
 void drive_tutorial(dunavrel_engine::SystemCtx& ctx);
 void show_tutorial_overlay(dunavrel_engine::SystemCtx& ctx);
+// Update, after the overlay: the demo scenes drawn on their pools, the step rows lit, the item
+// icons hopping; nothing while the pages are closed.
+void update_tutorial_vignette(dunavrel_engine::SystemCtx& ctx);
+void animate_step_lights(dunavrel_engine::SystemCtx& ctx);
+void bob_tutorial_icons(dunavrel_engine::SystemCtx& ctx);
 // On leaving the match: closed, nothing marked seen.
 void reset_tutorial(dunavrel_engine::SystemCtx& ctx);
 

@@ -96,6 +96,39 @@ TEST(AtlasKinds, ArenaIndicesShowTheirKind) {
         }
 }
 
+// What the help pages show: their emblems (the modes, the campaign and team play, the controls,
+// the plain arena and the other arenas' rule badges, the goals), frames, arrow and faces.
+constexpr KindSpan HELP_PAGE_KINDS[] = {
+    {2483, 2487, Kind::ModeIcon, "the five modes' page emblems"},
+    {2731, 2731, Kind::ModeIcon, "the hunt goal's emblem"},
+    {2480, 2480, Kind::ModeIcon, "team play's emblem"},
+    {2473, 2473, Kind::ModeIcon, "the plain arena's badge"},
+    {2479, 2479, Kind::PadIcon, "the controls page's emblem and a player's pad"},
+    {2732, 2734, Kind::HudIcon, "the keys, switches and boss goals"},
+    {2800, 2804, Kind::HudIcon, "the rescue, survive, demolition, gold and escape goals"},
+    {137, 141, Kind::UiFrame, "the panel, button, step badges and scene frame"},
+    {146, 146, Kind::UiFrame, "the key cap"},
+    {147, 147, Kind::Arrow, "the key chips' arrow"},
+    {125, 125, Kind::Glint, "the notes' bullet"},
+    {2465, 2465, Kind::UiFrame, "the main button"},
+    {2470, 2470, Kind::UiFrame, "the icon boxes' frame"},
+    {2324, 2327, Kind::SkinPortrait, "the local players' faces"},
+};
+
+TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
+    for (const KindSpan& span : HELP_PAGE_KINDS)
+        for (uint32_t i = span.first; i <= span.last; ++i) {
+            SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
+            EXPECT_TRUE(atlas::named_picture(i));
+            EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
+        }
+    // The arenas' rule badges: the first of each arena's pair.
+    for (uint32_t arena = 1; arena <= 8; ++arena) {
+        const uint32_t i = 4015 + 2 * (arena - 1);
+        EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, Kind::MapPiece) << i;
+    }
+}
+
 // The miners the arena pictures stand at their starts: a skin's sheet, or the race's layers.
 TEST(AtlasKinds, MinerSheetsAndRaceLayers) {
     for (uint32_t i = SKINS.first; i <= SKINS.last(); ++i)

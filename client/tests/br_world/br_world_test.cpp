@@ -34,6 +34,7 @@ namespace core = dunavrel_core;
 using common::AppState;
 using core::GameState;
 using engine::Entity;
+using engine::render::LinearColor;
 using engine::transform::Transform;
 using engine::transform::Visibility;
 using testing::at;
