@@ -174,9 +174,8 @@ void restore_default_controls(settings::Settings& settings);
 // ---- Key names and online errors.
 
 using settings::binding_label;
-// `close` is the close reason of a `Closed` session.
-[[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason,
-                                            dunavrel_protocol::CloseCode close = {});
+// A `Closed` session's text is its close code's.
+[[nodiscard]] std::string online_error_text(Lang lang, const DisconnectReason& reason);
 
 // ---- Row texts.
 

@@ -127,11 +127,12 @@ struct Publish {
     void operator()(const ServerMsg::MatchStart& m) const {
         events.push_back({NetEvent::MatchStarted{m.player}});
     }
-    void operator()(const ServerMsg::FullState& m) const {
-        events.push_back({NetEvent::FullState{m}});
+    // The states move on into their events: the rules' output is the pump's own.
+    void operator()(ServerMsg::FullState m) const {
+        events.push_back({NetEvent::FullState{std::move(m)}});
     }
-    void operator()(const ServerMsg::Update& m) const {
-        events.push_back({NetEvent::EventUpdate{m}});
+    void operator()(ServerMsg::Update m) const {
+        events.push_back({NetEvent::EventUpdate{std::move(m)}});
     }
     void operator()(const ServerMsg::Pong&) const {}
     void operator()(const ServerMsg::Closing&) const {}
@@ -155,11 +156,11 @@ struct Publish {
     void operator()(const ServerMsg::Social& m) const {
         events.push_back({NetEvent::Request{m.note}});
     }
-    void operator()(const ServerMsg::Delta& m) const {
-        events.push_back({NetEvent::DeltaState{m}});
+    void operator()(ServerMsg::Delta m) const {
+        events.push_back({NetEvent::DeltaState{std::move(m)}});
     }
-    void operator()(const ServerMsg::CampaignState& m) const {
-        events.push_back({NetEvent::CampaignState{m}});
+    void operator()(ServerMsg::CampaignState m) const {
+        events.push_back({NetEvent::CampaignState{std::move(m)}});
     }
     void operator()(const ServerMsg::StatusNote& m) const {
         events.push_back({NetEvent::CampaignNode{m}});
@@ -182,7 +183,7 @@ void carry_out(Net& net, LinkOutput out, double now, std::vector<NetEvent>& even
         if (auto* msg = std::get_if<ServerMsg>(&e.value)) {
             if (const auto* found = std::get_if<ServerMsg::MatchFound>(&msg->value))
                 ticket = found->ticket;
-            std::visit(Publish{net, now, events}, msg->value);
+            std::visit(Publish{net, now, events}, std::move(msg->value));
         } else if (const auto* opened = std::get_if<LinkEvent::Connected>(&e.value)) {
             net.link_up = true;
             net.link_state = LINK_OPEN;

@@ -295,8 +295,9 @@ TEST(Labels, OnlineErrorTexts) {
               "Incompatible version (server 25, game 24)");
     EXPECT_EQ(online_error_text(Language::Pt, DisconnectReason{DisconnectKind::Lost}),
               "A conexão caiu");
-    EXPECT_EQ(online_error_text(Language::Es, DisconnectReason{DisconnectKind::Closed},
-                                dunavrel_protocol::CloseCode{5}),
+    EXPECT_EQ(online_error_text(
+                  Language::Es,
+                  DisconnectReason{DisconnectKind::Closed, {}, dunavrel_protocol::CloseCode{5}}),
               "El servidor se apagó");
     EXPECT_EQ(online_error_text(Language::En, server(ServerErrorKind::MapNotAllowed)),
               "A Battle Royale draft can't go to a room: publish the map first");
