@@ -35,6 +35,7 @@
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/mobile/mobile.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
@@ -67,7 +68,6 @@ constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 // Later modules read what earlier ones inserted while they build.
 constexpr std::array<ModulePlugin, 45> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
-    {"api", &api::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
     {"camera", &camera::plugin},
@@ -98,6 +98,8 @@ constexpr std::array<ModulePlugin, 45> MODULE_PLUGINS = {{
     {"br_world", &br_world::plugin},
     {"br_hud", &br_hud::plugin},
     {"minimap", &minimap::plugin},
+    {"net", &net::plugin},
+    {"api", &api::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

@@ -159,8 +159,7 @@ void restore_default_controls(settings::Settings& settings) {
     settings.players = settings::default_controls();
 }
 
-std::string online_error_text(Lang lang, const DisconnectReason& reason,
-                              dunavrel_protocol::CloseCode close) {
+std::string online_error_text(Lang lang, const DisconnectReason& reason) {
     using Kind = dunavrel_protocol::DisconnectKind;
     using Error = dunavrel_protocol::ServerErrorKind;
     switch (reason.kind) {
@@ -173,7 +172,7 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason,
         case Kind::MapRejected:
             return std::string(texts::link_text(lang, texts::LinkText::MapRejected));
         case Kind::Closed:
-            return std::string(texts::close_reason_text(lang, close.code));
+            return std::string(texts::close_reason_text(lang, reason.close.code));
         case Kind::Server:
             break;
     }
