@@ -159,13 +159,15 @@ inline std::string upper_case(std::string_view text) {
     return dunavrel_engine::text::to_upper(text);
 }
 
-// The thumbnail of built-in arena `arena`; none without the thumbnails.
+// The thumbnail of built-in arena `arena` (no custom map is asked for); none without the
+// thumbnails.
 inline std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> arena_thumb(
     const map_thumb::MapThumbs* thumbs, uint8_t arena) {
     if (thumbs == nullptr) return std::nullopt;
     return map_thumb::map_thumb_image(
         *thumbs,
-        {dunavrel_core::MapChoiceTag::Fixed, static_cast<dunavrel_core::ArenaIndex>(arena), {}});
+        {dunavrel_core::MapChoiceTag::Fixed, static_cast<dunavrel_core::ArenaIndex>(arena), {}},
+        session::NO_KNOWN_MAPS);
 }
 inline const map_thumb::MapThumbs* map_thumbs(const dunavrel_engine::World& world) {
     return world.get_resource<map_thumb::MapThumbs>();
