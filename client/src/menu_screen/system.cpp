@@ -126,6 +126,9 @@ void rebuild_menu_screen(engine::World& world) {
     facts.home_status = inputs::home_status_line(world);
     facts.friend_requests = inputs::friend_requests(world);
     facts.room = room_options ? &*net.room : nullptr;
+    if (kind == menu::screen_number(ScreenKind::FriendsScreen) && net.room)
+        facts.friends_room = std::tuple{net.room->code, net.room->status, net.room->ranked,
+                                        uint64_t{net.room->members.size()}};
     facts.online = &online;
     SecondsFacts seconds;
     seconds.ranked_room = net.room && net.room->ranked;
