@@ -2,8 +2,7 @@
 #include <tuple>
 
 #include "client/src/autoshot/autoshot.hpp"
-#include "client/src/debug_text/debug_text.hpp"
-#include "client/src/session/session.hpp"
+#include "client/src/autoshot/inputs.hpp"
 #include "core/src/boss_state.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/src/level_state.hpp"
@@ -64,8 +63,8 @@ void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx) {
             if (auto shots = ctx.world().get_resource_mut<dunavrel_engine::render::Screenshots>())
                 shots->save_window(shot.get().output_path);
             shot->done_mark = frame;
-            const auto* match = ctx.world().get_resource<session::Match>();
-            if (const auto line = match != nullptr ? boss_line(match->game) : std::nullopt)
+            const dunavrel_core::GameState* game = inputs::running_game(ctx.world());
+            if (const auto line = game != nullptr ? boss_line(*game) : std::nullopt)
                 dunavrel_engine::logger("dunavrel_client::autoshot")->info("{}", *line);
         }
         return;

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/menu_screen/inputs.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 
