@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/src/debug_text/debug_text.hpp"
+#include "client/src/settings/settings.hpp"
 #include "core/src/boss_state.hpp"
 
 namespace dunavrel_client::debug_text {
@@ -149,18 +150,6 @@ TEST(DebugTextRecords, TestOnlyRecordsOfLaterModules) {
     });
 }
 
-Rules default_rules() {
-    Rules r;
-    r.wins_to_match = 3;
-    r.time_secs = 90;
-    r.sudden_death = true;
-    r.respawn_secs = 3;
-    r.curses = true;
-    r.slots = 32;
-    r.team_size = 1;
-    return r;
-}
-
 TEST(DebugTextRecords, CoreGoldens) {
     MapChoice custom{MapChoiceTag::Custom};
     custom.custom.bytes[15] = 255;
@@ -168,10 +157,10 @@ TEST(DebugTextRecords, CoreGoldens) {
     const std::string run = form(fresh);
     CampaignRun medal = fresh;
     medal.medals["mina-1"] = Medals{true, false, true};
-    RoomSettings settings;
-    settings.rules = default_rules();
+    RoomSettings room_settings;
+    room_settings.rules = settings::default_rules();
     expect_all({
-        {form(default_rules()),
+        {form(settings::default_rules()),
          "Rules { wins_to_match: 3, time_secs: 90, sudden_death: true, respawn_secs: 3, items: "
          "Normal, curses: true, items_off: ItemSet(0), arsenal: false, hide_score_at_end: false, "
          "slots: 32, team_size: 1, bot_level: Normal }"},
@@ -191,7 +180,7 @@ TEST(DebugTextRecords, CoreGoldens) {
     EXPECT_NE(form(medal).find(
                   "medals: {\"mina-1\": Medals { cleared: true, target: false, sample: true }}"),
               std::string::npos);
-    const std::string room = form(settings);
+    const std::string room = form(room_settings);
     EXPECT_TRUE(room.starts_with("RoomSettings { mode: Classic, rules: Rules { wins_to_match: 3"));
     EXPECT_TRUE(room.ends_with("bots: false, map: Fixed(Galeria), campaign: None }")) << room;
 }
