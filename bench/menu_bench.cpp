@@ -89,6 +89,44 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 
+// The signature of a full room lobby: eight members with their looks, ranks and clans, the
+// room's rules and a campaign-free map, and the chip. Checked against 50 us.
+void BM_LobbySignature(benchmark::State& st) {
+    dunavrel_protocol::RoomView room;
+    room.code = "QX7K";
+    room.settings.rules = dunavrel_client::session::default_rules_for(dunavrel_core::Mode::Classic);
+    for (uint8_t k = 0; k < 8; ++k) {
+        dunavrel_protocol::MemberView m;
+        m.name = "Mineira " + std::to_string(k);
+        m.ready = k % 2 == 0;
+        m.connected = true;
+        m.slot = k;
+        m.rank = dunavrel_protocol::RankBadge{1200 + 37 * k, k + 1u};
+        m.looks.skin = "pele-" + std::to_string(k);
+        m.looks.emotes = {"aceno", "riso", "raiva", "choro"};
+        m.clan = dunavrel_protocol::ClanEmblem{k, 2};
+        room.members.push_back(std::move(m));
+    }
+    dunavrel_client::menu_screen::SignatureFacts facts;
+    facts.kind = 4;
+    facts.room = &room;
+    facts.rules = room.settings.rules;
+    facts.chip.name = "Mineira 0";
+    facts.chip.line = "Prata II";
+    facts.chip.league = dunavrel_client::ui_kit::League::Silver;
+    facts.chip.coins = 1250;
+    facts.chip.diamonds = 40;
+    facts.footer = "Enter: pronto · Esc: sair";
+    size_t bytes = 0;
+    for (auto _ : st) {
+        const std::string signature = dunavrel_client::menu_screen::screen_signature(facts);
+        bytes = signature.size();
+        benchmark::DoNotOptimize(signature.data());
+    }
+    st.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_LobbySignature)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // The results overlay over a finished four-player classic match, at the same UI size: its build

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/src/common/common.hpp"
+#include "core/src/game.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::autoshot {
@@ -29,6 +30,11 @@ struct Autoshot {
 // The automation the switches ask for, none without KOVARN_AUTOSHOT. They are read under their
 // own KOVARN_ names only (no DUNAVREL_ form); a number that does not parse takes its default.
 [[nodiscard]] std::optional<Autoshot> read_autoshot(const dunavrel_core::env::Environment& env);
+
+// The line logged after the capture when the match has a boss: "chefe: " with the phase's name
+// and form, its stage and health, its centre cell, where it goes back to and its warning;
+// none without a boss.
+[[nodiscard]] std::optional<std::string> boss_line(const dunavrel_core::GameState& game);
 
 // Update, every frame of an automated run: waits for the scene to be ready, requests the
 // screenshot `delay` frames later and ends the app with success `linger` frames after that.

@@ -1,7 +1,8 @@
 // What the menu screens read of other modules, in one place: the menu's records and row
-// texts, the texts, the settings, the assets' pictures, the viewport, the input device, the
-// clock, the phone pads, the sounds; and the seams of the modules not built yet (the menu's
-// row commands, the link's status and timers, the online menu's records, the shop).
+// texts, the texts, the shared records' text forms, the settings, the assets' pictures, the
+// viewport, the input device, the clock, the phone pads, the sounds; and the seams of the modules
+// not built yet (the menu's row commands, the link's status and timers, the online menu's records,
+// the shop).
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -308,6 +309,9 @@ struct SignatureFacts {
     std::optional<std::pair<std::string, uint8_t>> home_status;  // the home's
     uint32_t friend_requests = 0;                                // the home's
     const dunavrel_protocol::RoomView* room = nullptr;  // only on the lobby and its rules page
+    // The friends screen's: the room the player is in, by code, status, ranked flag and members.
+    std::optional<std::tuple<std::string, dunavrel_protocol::RoomStatus, bool, uint64_t>>
+        friends_room;
     const menu::OnlineUi* online = nullptr;
     uint64_t seconds = 0;
     std::optional<uint8_t> copy_feedback;  // while less than 3 s old

@@ -1,6 +1,7 @@
 // The screen's signature: one canonical text of everything the screen shows, compared with the
-// text of the screen on display. Every text enters with its length before it, so no two
-// different inputs read the same.
+// text of the screen on display. The shared records (rules, room, chip) enter by their text
+// forms, the rest field by field with every text's length before it, so no two different
+// inputs read the same.
 #include <fmt/format.h>
 
 #include <string>
@@ -8,8 +9,6 @@
 
 #include "client/src/menu_screen/inputs.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
-#include "protocol/src/rooms/room_records.hpp"
-#include "protocol/src/wire/writer.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {
@@ -31,6 +30,27 @@ class Canon {
     }
     Canon& none(std::string_view name) {
         fmt::format_to(std::back_inserter(out_), "{}=-;", name);
+        return *this;
+    }
+    // A shared record by its text form, which delimits itself.
+    template <class T>
+    Canon& form(std::string_view name, const T& v) {
+        out_ += name;
+        out_ += '=';
+        debug_text::put(out_, v);
+        out_ += ';';
+        return *this;
+    }
+    // An optional record without copying it: `None` or `Some(form)`.
+    template <class T>
+    Canon& opt_form(std::string_view name, const T* v) {
+        out_ += name;
+        out_ += v != nullptr ? "=Some(" : "=None";
+        if (v != nullptr) {
+            debug_text::put(out_, *v);
+            out_ += ')';
+        }
+        out_ += ';';
         return *this;
     }
     template <class T, class F>
@@ -55,68 +75,6 @@ class Canon {
   private:
     std::string out_;
 };
-
-void put_rules(Canon& c, const dunavrel_core::Rules& r) {
-    c.open("rules")
-        .num("off", r.items_off)
-        .num("time", r.time_secs)
-        .num("wins", r.wins_to_match)
-        .num("respawn", r.respawn_secs)
-        .num("slots", r.slots)
-        .num("team", r.team_size)
-        .num("items", static_cast<uint64_t>(r.items))
-        .num("bots", static_cast<uint64_t>(r.bot_level))
-        .num("sudden", r.sudden_death)
-        .num("curses", r.curses)
-        .num("arsenal", r.arsenal)
-        .num("hide", r.hide_score_at_end)
-        .close();
-}
-
-void put_chip(Canon& c, const Chip& chip) {
-    c.open("chip").num("face", chip.face).text("name", chip.name).text("line", chip.line);
-    c.num("league", chip.league).num("invite", chip.invite);
-    c.maybe("coins", chip.coins, [](Canon& k, uint32_t v) { k.num("coins", v); });
-    c.maybe("diamonds", chip.diamonds, [](Canon& k, int32_t v) { k.signed_num("diamonds", v); });
-    c.maybe("frame", chip.frame, [](Canon& k, uint64_t v) { k.num("frame", v); });
-    c.maybe("clan", chip.clan, [](Canon& k, const ui_kit::ClanEmblem& e) {
-        k.num("clan_icon", e.icon).num("clan_color", e.color);
-    });
-    c.signed_num("trophies", chip.trophies).close();
-}
-
-void put_looks(Canon& c, const dunavrel_protocol::Looks& l) {
-    c.open("looks").opt_text("skin", l.skin).opt_text("dynamite", l.dynamite);
-    c.opt_text("celebration", l.celebration).opt_text("frame", l.frame);
-    c.opt_text("tombstone", l.tombstone).num("emotes", l.emotes.size());
-    for (const std::string& e : l.emotes) c.text("emote", e);
-    c.num("race", static_cast<uint64_t>(l.race)).close();
-}
-
-void put_room(Canon& c, const dunavrel_protocol::RoomView& room) {
-    dunavrel_protocol::WireWriter w;
-    dunavrel_protocol::encode_room_settings(w, room.settings);
-    std::string settings;
-    for (const uint8_t b : w.bytes()) fmt::format_to(std::back_inserter(settings), "{:02x}", b);
-    c.open("room").text("code", room.code).num("ranked", room.ranked).text("settings", settings);
-    c.num("status", static_cast<uint64_t>(room.status)).num("host", room.host);
-    c.num("you", room.you).num("searching", room.searching).num("members", room.members.size());
-    for (const auto& m : room.members) {
-        c.open("member").text("name", m.name).num("ready", m.ready).num("connected", m.connected);
-        c.maybe("slot", m.slot, [](Canon& k, uint8_t v) { k.num("slot", v); });
-        c.maybe("rank", m.rank, [](Canon& k, const dunavrel_protocol::RankBadge& b) {
-            k.signed_num("points", b.points);
-            k.maybe("position", b.position, [](Canon& p, uint32_t v) { p.num("position", v); });
-        });
-        c.maybe("team", m.team, [](Canon& k, uint8_t v) { k.num("team", v); });
-        put_looks(c, m.looks);
-        c.maybe("clan", m.clan, [](Canon& k, const dunavrel_protocol::ClanEmblem& e) {
-            k.num("clan_icon", e.icon).num("clan_color", e.color);
-        });
-        c.close();
-    }
-    c.close();
-}
 
 // A text being typed: the codes count by their length only.
 void put_text_edit(Canon& c, const std::optional<menu::TextEdit>& edit) {
@@ -216,17 +174,14 @@ std::string screen_signature(const SignatureFacts& f) {
     c.text("footer", f.footer).num("device", f.device);
     c.open("data");
     c.opt_text("status", f.status_line);
-    if (f.room != nullptr)
-        put_room(c, *f.room);
-    else
-        c.none("room");
+    c.opt_form("room", f.room);
     if (f.online != nullptr) put_kind_data(c, f.kind, *f.online);
     c.num("seconds", f.seconds);
     c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });
     put_text_edit(c, f.text_edit != nullptr ? *f.text_edit : std::nullopt);
     c.num("signed_in", f.signed_in).close();
     c.num("w", f.viewport.width).num("h", f.viewport.height);
-    put_chip(c, f.chip);
+    c.form("chip", f.chip);
     c.num("mode", static_cast<uint64_t>(f.mode)).num("pads", f.pad_count);
     c.open("key");
     switch (f.kind) {
@@ -240,8 +195,11 @@ std::string screen_signature(const SignatureFacts& f) {
             break;
         case 1:
         case 2:
-            put_rules(c, f.rules);
+            c.form("rules", f.rules);
             c.opt_text("skin", f.skin);
+            break;
+        case 11:
+            c.form("in_room", f.friends_room);
             break;
         case 13:
             c.num("crates", f.crates);

@@ -17,7 +17,6 @@ using texts::MenuText;
 using texts::OnlineText;
 
 constexpr unsigned CHIP_NAME_CHARS = 14;
-constexpr uint8_t NO_LEAGUE = 255;
 
 std::string trimmed(std::string_view text) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -68,7 +67,7 @@ Chip screen_chip(const ChipFacts& facts) {
     const auto frame = inputs::worn_item(s.looks.frame);
     if (frame && frame->kind == inputs::FRAME_KIND && frame->number <= inputs::CHIP_FRAME_LAST)
         chip.frame = inputs::CHIP_FRAMES + frame->number;
-    chip.league = NO_LEAGUE;
+    chip.league = std::nullopt;
     chip.trophies = 0;
     const auto cut = [](std::string_view name) {
         return ui_kit::ellipsize(name, CHIP_NAME_CHARS, false);
@@ -115,7 +114,7 @@ Chip screen_chip(const ChipFacts& facts) {
     const int32_t division = points > 1799 ? 0 : (r - 300 * tier) / 100 + 1;
     chip.line =
         texts::league_name(lang, static_cast<uint8_t>(tier), static_cast<uint8_t>(division));
-    chip.league = static_cast<uint8_t>(tier);
+    chip.league = static_cast<ui_kit::League>(tier);
     return chip;
 }
 

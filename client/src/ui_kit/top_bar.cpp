@@ -139,9 +139,10 @@ void spawn_player_chip(ChildCommands& parent, const Kit& kit, const Chip& chip,
             });
             rows.spawn(centred_row(2.0f)).with_children([&](ChildCommands& info) {
                 // Leagues past the pictures draw none, as "no league" does.
-                if (chip.league < LEAGUE_COUNT)
+                if (chip.league && static_cast<size_t>(*chip.league) < LEAGUE_COUNT)
                     info.spawn(square(8.0f),
-                               inputs::picture(kit.assets, assets::LEAGUES[chip.league]));
+                               inputs::picture(kit.assets,
+                                               assets::LEAGUES[static_cast<size_t>(*chip.league)]));
                 spawn_line_text(info, chip.line, chip.invite ? kit_gold() : muted_text(), small);
                 if (chip.coins) {
                     ui::Node coin = square(7.0f);

@@ -78,13 +78,16 @@ struct ClanEmblem {
     friend bool operator==(const ClanEmblem&, const ClanEmblem&) = default;
 };
 
+// The ranked leagues, lowest first; each has its picture on the chip.
+enum class League : uint8_t { Gravel = 0, Copper, Iron, Silver, Gold, Diamond, BlackDiamond };
+
 // What a player chip shows, filled by the calling screen.
 struct Chip {
-    uint64_t face = 0;     // sprite index of the face
-    std::string name;      // shortened by the caller where needed
-    std::string line;      // rank, status or invitation
-    uint8_t league = 255;  // 0 to 6; any other value draws no league picture
-    bool invite = false;   // the second line in gold
+    uint64_t face = 0;             // sprite index of the face
+    std::string name;              // shortened by the caller where needed
+    std::string line;              // rank, status or invitation
+    std::optional<League> league;  // none draws no league picture
+    bool invite = false;           // the second line in gold
     std::optional<uint32_t> coins;
     std::optional<int32_t> diamonds;  // negative amounts in red
     std::optional<uint64_t> frame;    // sprite index of the chip's frame; the default when absent

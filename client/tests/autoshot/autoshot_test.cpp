@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/src/campaign/boss/escape_check.hpp"
+#include "core/tests/support/boss_scene.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/render/screenshot.hpp"
 
@@ -149,6 +151,40 @@ TEST(AutoshotPlugin, AnAutomatedRunSavesNoFilesAndKeepsItsQuality) {
         EXPECT_EQ(app.world().contains_resource<common::NoSave>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::FixedQuality>(), automated);
     }
+}
+
+TEST(AutoshotBossLine, SpellsThePhaseStageHealthCellReturnAndWarning) {
+    using dunavrel_core::BossPhaseTag;
+    using dunavrel_core::Direction;
+    EXPECT_EQ(boss_line(dunavrel_core::GameState{}), std::nullopt);  // no boss, no line
+
+    dunavrel_core::testing::BossScene scene("cupim-rei");
+    dunavrel_core::BossState& boss = scene.boss();
+    boss.phase = {BossPhaseTag::Aviso, 30, 60, 0, Direction::Left, Direction::Up, 512};
+    boss.stage = 0;
+    boss.health = 8;
+    boss.max_health = 10;
+    boss.x = 7 * 256 + 255;  // the cell is the coordinate over 256, the rest dropped
+    boss.y = 5 * 256;
+    boss.point.reset();
+    const auto warning = dunavrel_core::boss_warning_cells(scene.game);
+    const std::string warned = warning ? "Some((" + std::to_string(warning->cells.size()) + ", " +
+                                             std::to_string(warning->ticks) + "))"
+                                       : "None";
+    EXPECT_EQ(boss_line(scene.game),
+              "chefe: aviso Warn { ticks: 30, total: 60, dir: Left, speed: 512 } (etapa 1, vida "
+              "8/10) em (7, 5), volta em None, aviso " +
+                  warned);
+
+    boss.phase = {BossPhaseTag::Atordoada, 40, 90, 0, Direction::Up, Direction::Left, 0};
+    boss.stage = 2;
+    boss.point = dunavrel_core::CellXY{4, 2};
+    const auto line = boss_line(scene.game);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(
+        line->starts_with("chefe: atordoada Stunned { ticks: 40, total: 90, rear: Left } "
+                          "(etapa 3, vida 8/10) em (7, 5), volta em Some((4, 2)), aviso "))
+        << *line;
 }
 
 }  // namespace

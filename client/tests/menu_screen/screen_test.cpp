@@ -169,7 +169,7 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
         const Chip chip = screen_chip(f);
         EXPECT_EQ(chip.name, c.chip_name);
         EXPECT_EQ(chip.line, c.line);
-        EXPECT_EQ(chip.league, c.league);
+        EXPECT_EQ(chip.league ? static_cast<uint8_t>(*chip.league) : uint8_t{255}, c.league);
         EXPECT_EQ(chip.invite, c.invite);
         EXPECT_EQ(chip.trophies, c.trophies);
         if (!c.signed_in) {

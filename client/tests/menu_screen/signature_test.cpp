@@ -43,6 +43,16 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
     };
     const auto track = [](MenuWorld& w) { w.world().insert_resource(audio::MusicOverride{7}); };
     const auto paint_mode = [](MenuWorld& w) { w.edit<session::MatchSetup>().mode = Mode::Paint; };
+    const auto in_room = [](MenuWorld& w) {
+        dunavrel_protocol::RoomView room;
+        room.code = "ABCD";
+        room.members.resize(2);
+        room.members[0].name = "Rita";
+        room.members[1].name = "Bento";
+        w.edit<menu::Net>().room = room;
+    };
+    const auto ready = [](MenuWorld& w) { w.edit<menu::Net>().room->members[1].ready = true; };
+    const auto joined = [](MenuWorld& w) { w.edit<menu::Net>().room->members.emplace_back(); };
     const std::vector<ChangeCase> cases = {
         {"home: the race", 0, nothing, race, true},
         {"home: the music track", 0, nothing, track, false},
@@ -55,6 +65,10 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         {"sound test: the effects level", 18, nothing, effects, false},
         {"options: the effects level", 15, nothing, effects, true},
         {"sound test: the race, on the chip's face", 18, nothing, race, true},
+        {"room lobby: a member's ready flag", 4, in_room, ready, true},
+        {"room lobby: nothing", 4, in_room, nothing, false},
+        {"friends: the room's members", 11, in_room, joined, true},
+        {"friends: a member's ready flag", 11, in_room, ready, false},
         {"options: the window's size", 15, nothing,
          [](MenuWorld& w) { w.edit<dunavrel_engine::ui::UiSurface>().size = {640.0f, 360.0f}; },
          true},

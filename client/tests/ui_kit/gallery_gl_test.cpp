@@ -112,7 +112,7 @@ void build(World& world) {
     me.face = assets::RACE_EXTRAS[2][0];
     me.name = "Brasa";
     me.line = "Ouro II";
-    me.league = 2;
+    me.league = ui_kit::League::Iron;
     me.coins = 1250;
     me.diamonds = 84;
     me.frame = assets::UI_FRAMES_3[4];
@@ -201,7 +201,7 @@ void build(World& world) {
                             friend_chip.name = "Gorgo";
                             friend_chip.line = "Convida você";
                             friend_chip.invite = true;
-                            friend_chip.league = 5;
+                            friend_chip.league = ui_kit::League::Diamond;
                             friend_chip.clan = ClanEmblem{2, 4};
                             spawn_player_chip(p, kit, friend_chip, std::nullopt);
                         });

@@ -343,11 +343,12 @@ TEST(UiKitChip, FrameAndPaddingFollowTheChipFrame) {
 TEST(UiKitChip, LeaguesPastTheLastOrNoneShowNoPicture) {
     for (const uint8_t league : {uint8_t{255}, uint8_t{7}, uint8_t{254}}) {
         SCOPED_TRACE(int{league});
+        // 255 is no league at all; the others are bytes past the last league.
         UiApp u;
         Chip chip;
         chip.name = "Mina";
         chip.line = "Convite";
-        chip.league = league;
+        if (league != 255) chip.league = static_cast<League>(league);
         chip.invite = true;
         const ChipParts p = build_chip(u, chip);
         ASSERT_EQ(u.children(p.name_row).size(), 1u);
@@ -357,7 +358,7 @@ TEST(UiKitChip, LeaguesPastTheLastOrNoneShowNoPicture) {
     }
     UiApp u;
     Chip chip;
-    chip.league = 6;
+    chip.league = League::BlackDiamond;
     chip.clan = ClanEmblem{1, 2};
     const ChipParts p = build_chip(u, chip);
     EXPECT_TRUE(u.shows(u.child(p.info_row, 0), 2401));
@@ -385,7 +386,7 @@ TEST(UiKitChip, AmountsAndTheirColours) {
         UiApp u;
         Chip chip;
         chip.line = "Ouro";
-        chip.league = 2;
+        chip.league = League::Iron;
         chip.coins = r.coins;
         chip.diamonds = r.diamonds;
         const ChipParts p = build_chip(u, chip);
