@@ -127,9 +127,9 @@ void rebuild_menu_screen(engine::World& world) {
     facts.friend_requests = inputs::friend_requests(world);
     facts.room = room_options ? &*net.rules.room : nullptr;
     if (kind == menu::screen_number(ScreenKind::FriendsScreen) && net.rules.room)
-        facts.friends_room = std::tuple{net.rules.room->code, net.rules.room->status,
-                                        net.rules.room->ranked,
-                                        uint64_t{net.rules.room->members.size()}};
+        facts.friends_room =
+            std::tuple{net.rules.room->code, net.rules.room->status, net.rules.room->ranked,
+                       uint64_t{net.rules.room->members.size()}};
     facts.online = &online;
     SecondsFacts seconds;
     seconds.ranked_room = net.rules.room && net.rules.room->ranked;

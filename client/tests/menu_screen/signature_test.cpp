@@ -49,10 +49,14 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         room.members.resize(2);
         room.members[0].name = "Rita";
         room.members[1].name = "Bento";
-        w.edit<menu::Net>().room = room;
+        w.edit<menu::Net>().rules.room = room;
     };
-    const auto ready = [](MenuWorld& w) { w.edit<menu::Net>().room->members[1].ready = true; };
-    const auto joined = [](MenuWorld& w) { w.edit<menu::Net>().room->members.emplace_back(); };
+    const auto ready = [](MenuWorld& w) {
+        w.edit<menu::Net>().rules.room->members[1].ready = true;
+    };
+    const auto joined = [](MenuWorld& w) {
+        w.edit<menu::Net>().rules.room->members.emplace_back();
+    };
     const std::vector<ChangeCase> cases = {
         {"home: the race", 0, nothing, race, true},
         {"home: the music track", 0, nothing, track, false},
