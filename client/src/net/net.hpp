@@ -372,6 +372,10 @@ void net_worker_main(ws_link::Request request, ws_link::Options options, Receive
 // when it had nothing to do (no link and no resume pending), which leaves `net` untouched.
 bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 
+// Hands the menus and matches the maps the link made known (`session::KnownMaps`): a new table
+// each time one arrived. PreUpdate, after `receive_server_messages`.
+void publish_known_maps(dunavrel_engine::SystemCtx& ctx);
+
 // The system set of `receive_server_messages`; whatever reads the frame's events runs after it.
 struct NetSet {};
 // PreUpdate: the pump with the real-time clock, its events written as `NetEvent` messages;

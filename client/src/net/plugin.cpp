@@ -1,8 +1,28 @@
 // The net module's plugin and its receive system.
+#include <memory>
+
 #include "client/src/net/net.hpp"
+#include "client/src/session/session.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::net {
+
+namespace {
+
+// A copy of the program's table of the maps the link made known.
+std::shared_ptr<const dunavrel_core::CustomMapSet> known_maps_now() {
+    return std::make_shared<const dunavrel_core::CustomMapSet>(dunavrel_core::known_custom_maps());
+}
+
+}  // namespace
+
+void publish_known_maps(dunavrel_engine::SystemCtx& ctx) {
+    // The table only grows, so its size tells whether a map arrived since the last copy.
+    const auto& known = ctx.resource<session::KnownMaps>();
+    if (known.maps && known.maps->size() == dunavrel_core::known_custom_maps().size()) return;
+    ctx.resource_mut<session::KnownMaps>()->maps = known_maps_now();
+}
 
 void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {
     const Net& idle = ctx.resource<Net>();
@@ -17,9 +37,13 @@ void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {
 
 void plugin(dunavrel_engine::App& app) {
     app.init_resource<Net>();
+    app.insert_resource(session::KnownMaps{known_maps_now()});
     app.add_message<NetEvent>();
     app.add_systems(dunavrel_engine::PreUpdate,
                     dunavrel_engine::system<&receive_server_messages>().in_set<NetSet>());
+    app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&publish_known_maps>()
+                                                    .after<&receive_server_messages>()
+                                                    .in_set<NetSet>());
 }
 
 }  // namespace dunavrel_client::net

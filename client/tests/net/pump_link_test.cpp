@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/src/net/net.hpp"
+#include "client/src/session/session.hpp"
 #include "client/tests/net/link_support.hpp"
 #include "client/tests/net/pump_support.hpp"
 #include "client/tests/support/log_capture.hpp"
@@ -243,6 +244,34 @@ TEST(ReceiveServerMessages, WritesThePumpsEventsAndMarksOnlyAWorkingLink) {
     std::vector<uint8_t> got;
     for (uint64_t i = store->oldest(); i < store->count(); ++i) got.push_back(store->at(i).kind());
     EXPECT_EQ(got, (std::vector<uint8_t>{EVENT_WELCOME, EVENT_ROOM_UPDATE, EVENT_ROOM_LEFT}));
+}
+
+// The menus and local matches see a map once the link has made it known, in the same frame.
+TEST(ReceiveServerMessages, AMapTheLinkTakesReachesTheSessionsKnownMaps) {
+    namespace engine = dunavrel_engine;
+    auto doc = dunavrel_core::new_custom_map_template(dunavrel_core::CustomMapKind::Arena, 15, 13);
+    doc.caixotes = 43;
+    const std::string body = dunavrel_core::write_custom_map(doc);
+    const dunavrel_core::MapId key =
+        dunavrel_core::custom_map_id(*dunavrel_core::read_custom_map(body));
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins>();
+    app.add_plugins<&plugin>();
+    app.update();
+    EXPECT_EQ(session::known_maps(app.world()).find(key), nullptr);
+    testing::FakeWorker worker =
+        testing::attach_fake_worker(*app.world().resource_mut<Net>(), LINK_CONNECTING);
+    worker.connected();
+    worker.frame(testing::welcome());
+    worker.frame(ServerMsg{ServerMsg::MapData{key, body, "ABCD2345", "Mina", std::nullopt}});
+    app.update();
+    const dunavrel_core::CustomMap* known = session::known_maps(app.world()).find(key);
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->id, key);
+    // A frame without a new map keeps the same table.
+    const auto* before = app.world().get_resource<session::KnownMaps>()->maps.get();
+    app.update();
+    EXPECT_EQ(app.world().get_resource<session::KnownMaps>()->maps.get(), before);
 }
 
 }  // namespace
