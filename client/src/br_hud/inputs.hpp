@@ -82,7 +82,7 @@ inline float real_secs(const dunavrel_engine::World& world) {
 inline std::string display_name(const dunavrel_engine::World& world,
                                 const dunavrel_core::GameState& game, Language lang,
                                 uint64_t slot) {
-    const auto names = common::seam_value<hud::SeatNames>(world).names;
+    const auto names = session::online_seat_names(world);
     std::optional<std::span<const std::optional<std::string>>> view;
     if (names) view = std::span<const std::optional<std::string>>(*names);
     return texts::player_display_name(texts::match_names(game, view), lang,

@@ -222,8 +222,6 @@ void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(Wheels{});
     app.insert_resource(Balloons{});
-    common::declare_seam<MemberEmotes>(app, "emote");
-    common::declare_seam<SeatNames>(app, "emote");
     common::declare_seam<FriendNames>(app, "emote");
     common::declare_seam<RelayedEmotes>(app, "emote");
     common::declare_seam<SendToServer>(app, "emote");

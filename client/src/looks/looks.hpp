@@ -99,10 +99,6 @@ struct Seating {
 struct RoomCode {
     std::optional<std::string> code;
 };
-// Who sits where in a match played through the server, with their looks (the game-server link).
-struct OnlineSeating {
-    Seating seating;
-};
 // The cosmetic ids the shop has disabled.
 struct DisabledIds {
     std::vector<std::string> ids;

@@ -113,8 +113,8 @@ TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
          [](engine::World& w) { w.remove_resource<input::PauseOpen>(); },
          "input::PauseOpen (read by input) has no writer and is not on the open list"},
         {"a seam written while still listed",
-         [](engine::World& w) { w.insert_resource(hud::SeatNames{}); },
-         "hud::SeatNames has a writer but is still on the open list"},
+         [](engine::World& w) { w.insert_resource(hud::CustomMapNames{}); },
+         "hud::CustomMapNames has a writer but is still on the open list"},
         {"an operation installed while still listed",
          [](engine::World& w) {
              w.resource_mut<menu::Neighbours>()->enter_room = [](engine::World&, uint8_t) {};
