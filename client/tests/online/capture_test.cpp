@@ -194,3 +194,46 @@ TEST(OnlineCapture, AStartedCaptureRunsOnWhateverTheScreen) {
 
 }  // namespace
 }  // namespace dunavrel_client::online
+
+namespace dunavrel_client::online {
+namespace {
+
+// The plugin over a headless app, with the switches given.
+struct PluginRig {
+    explicit PluginRig(std::map<std::string, std::string> vars) : rig(false) {
+        rig.world().insert_resource(
+            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
+        rig.app.add_plugin(&plugin, "online");
+        rig.app.update();
+    }
+    testing::Rig rig;
+};
+
+TEST(OnlinePlugin, TheCaptureOnlyWithItsOwnSwitch) {
+    PluginRig dunavrel(
+        {{"DUNAVREL_AUTOSHOT_ONLINE", "a.png"}, {"DUNAVREL_AUTOSHOT_ONLINE_SECS", "1"}});
+    EXPECT_FALSE(dunavrel.rig.world().contains_resource<OnlineCapture>());
+    PluginRig kovarn(std::map<std::string, std::string>{{"KOVARN_AUTOSHOT_ONLINE", "a.png"}});
+    ASSERT_TRUE(kovarn.rig.world().contains_resource<OnlineCapture>());
+    EXPECT_EQ(kovarn.rig.world().resource<OnlineCapture>().path, "a.png");
+}
+
+TEST(OnlinePlugin, LeavingTheMatchStateDropsTheSyncStateOfAnOnlineMatchOnly) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "an online match" : "a local match");
+        PluginRig p(std::map<std::string, std::string>{});
+        engine::World& world = p.rig.world();
+        world.resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::InMatch);
+        p.rig.app.update();
+        world.insert_resource(OnlineSync{});
+        std::optional<session::OnlineSeat> seat;
+        if (online) seat.emplace();
+        world.insert_resource(session::Match{{}, {0}, seat});
+        world.resource_mut<engine::NextState<common::AppState>>()->set(common::AppState::Menu);
+        p.rig.app.update();
+        EXPECT_EQ(world.contains_resource<OnlineSync>(), !online);
+    }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::online

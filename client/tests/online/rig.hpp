@@ -54,7 +54,8 @@ inline void install_coop(engine::World& world, CoopMembers members = {}) {
 }
 
 struct Rig {
-    Rig() {
+    // Without `start` the first frame waits for the test, which may add plugins first.
+    explicit Rig(bool start = true) {
         app.add_plugins<&engine::headless_plugins>();
         app.init_state(common::AppState::Menu);
         app.add_message<audio::PlaySfx>();
@@ -66,7 +67,7 @@ struct Rig {
         w.init_resource<LastRoom>();
         w.init_resource<results::Neighbours>();
         w.init_resource<session::Interp>();
-        app.update();
+        if (start) app.update();
     }
     engine::World& world() { return app.world(); }
     net::Net& net() { return *world().resource_mut<net::Net>(); }
