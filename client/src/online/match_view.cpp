@@ -80,7 +80,7 @@ void start_online_match_view(World& world) {
 void leave_online_match(World& world) {
     const bool linked = inputs::coop_linked(world);
     inputs::leave_room(world);
-    drop_online_sync(world);
+    remove_online_sync(world);
     if (linked) {
         inputs::run_coop<&CoopCampaign::end_online_campaign>(world);
         inputs::play_leave_sound(world);

@@ -173,12 +173,12 @@ void sync_online_state(dunavrel_engine::World& world, const net::NetEvent& event
 // Leaves the online match (the pause menu's leave entry and the results screen).
 void leave_online_match(dunavrel_engine::World& world);
 // Removes the sync state.
-void drop_online_sync(dunavrel_engine::World& world);
+void remove_online_sync(dunavrel_engine::World& world);
 
 // PreUpdate after the net module's set: one world command for the frame's events, in order.
 void queue_online_sync(dunavrel_engine::SystemCtx& ctx);
 // On leaving the match state after an online match: the sync state goes.
-void release_online_sync(dunavrel_engine::SystemCtx& ctx);
+void drop_online_sync(dunavrel_engine::SystemCtx& ctx);
 // A run condition: the sync state and an online match both exist.
 bool online_match_running(dunavrel_engine::SystemCtx& ctx);
 

@@ -49,7 +49,7 @@ void fill_seams(engine::App& app) {
     if (auto neighbours = world.get_resource_mut<results::Neighbours>()) {
         neighbours->online = &online_view;
         neighbours->leave_online_match = &leave_online_match;
-        neighbours->drop_online_sync = &drop_online_sync;
+        neighbours->drop_online_sync = &remove_online_sync;
         neighbours->leave_room = &inputs::leave_room;
     }
 }
@@ -73,10 +73,10 @@ void queue_online_sync(engine::SystemCtx& ctx) {
     });
 }
 
-void release_online_sync(engine::SystemCtx& ctx) {
+void drop_online_sync(engine::SystemCtx& ctx) {
     const auto* match = ctx.world().get_resource<session::Match>();
     if (match == nullptr || !match->online) return;
-    ctx.commands().add([](World& world) { drop_online_sync(world); });
+    ctx.commands().add([](World& world) { remove_online_sync(world); });
 }
 
 bool online_match_running(engine::SystemCtx& ctx) {
@@ -92,7 +92,7 @@ void plugin(engine::App& app) {
     app.add_message<net::NetEvent>();
     app.add_systems(engine::PreUpdate, system<&queue_online_sync>());
     app.add_systems(engine::on_exit(common::AppState::InMatch),
-                    system<&release_online_sync>().before<&session::end_local_match>());
+                    system<&drop_online_sync>().before<&session::end_local_match>());
     fill_seams(app);
     common::declare_seam<CoopCampaign>(app, "online");
     common::declare_seam<LeaveRoom>(app, "online");

@@ -207,7 +207,7 @@ void sync_room_update(World& world, const RoomView& room) {
 }
 
 void sync_room_left(World& world) {
-    drop_online_sync(world);
+    remove_online_sync(world);
     inputs::online_ui(world).leaving = false;
     end_campaign_link(world);
     return_to_menu(world);
@@ -258,7 +258,7 @@ void sync_campaign_state(World& world, const ServerMsg::CampaignState& msg) {
         world.resource_mut<net::Net>()->last_error =
             dunavrel_protocol::DisconnectReason{DisconnectKind::Server, mismatch};
         inputs::leave_room(world);
-        drop_online_sync(world);
+        remove_online_sync(world);
         end_campaign_link(world);
         inputs::play_leave_sound(world);
         return;
@@ -287,7 +287,7 @@ void sync_rank_update(World& world) {
 }
 
 void sync_move_to_room(World& world, const std::string& code) {
-    drop_online_sync(world);
+    remove_online_sync(world);
     menu::OnlineUi& ui = inputs::online_ui(world);
     ui.found_from_room = false;
     ui.online_tab = 0;
@@ -301,7 +301,7 @@ void sync_ended(World& world, const dunavrel_protocol::DisconnectReason& reason)
         case DisconnectKind::Lost:
         case DisconnectKind::Closed:
         case DisconnectKind::SeatLost: {
-            drop_online_sync(world);
+            remove_online_sync(world);
             if (CoopMembers* members = inputs::coop(world);
                 members != nullptr && std::exchange(members->pending_start, false))
                 members->notice = NOTICE_NO_CONNECTION;
@@ -320,7 +320,7 @@ void sync_ended(World& world, const dunavrel_protocol::DisconnectReason& reason)
     }
 }
 
-void drop_online_sync(World& world) {
+void remove_online_sync(World& world) {
     world.remove_resource<OnlineSync>();
 }
 
