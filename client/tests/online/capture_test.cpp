@@ -235,5 +235,14 @@ TEST(OnlinePlugin, LeavingTheMatchStateDropsTheSyncStateOfAnOnlineMatchOnly) {
     }
 }
 
+TEST(OnlinePlugin, TheFramesEventsReachTheSyncInTheFrameTheyCome) {
+    PluginRig p(std::map<std::string, std::string>{});
+    engine::World& world = p.rig.world();
+    world.insert_resource(OnlineSync{});
+    world.send(net::NetEvent{net::NetEvent::Ended{{dunavrel_protocol::DisconnectKind::Lost}}});
+    p.rig.app.update();
+    EXPECT_FALSE(world.contains_resource<OnlineSync>());
+}
+
 }  // namespace
 }  // namespace dunavrel_client::online
