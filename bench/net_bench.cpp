@@ -1,6 +1,8 @@
 // The game-server link over loopback: how long a queued frame takes to reach the stand-in, and
 // how long a replaced link's Close frame takes. Each iteration's time is the stand-in's
 // arrival time less the moment of the call; the median and the 90th percentile are counters.
+// And the pump: one frame's drain of 1,000 waiting updates of a four-player match, and a room
+// session dropped on loopback until it is resumed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "client/src/net/net.hpp"
+#include "protocol/tests/support/message_encoder.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace {
@@ -109,5 +112,100 @@ void BM_ReplacedLinkCloses(benchmark::State& state) {
     report(state, std::move(ms));
 }
 BENCHMARK(BM_ReplacedLinkCloses)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// An update of a four-player match as the server sends it each tick.
+std::vector<uint8_t> four_player_update(uint32_t tick) {
+    ServerMsg::Update update;
+    update.tick = tick;
+    update.round_clock = 5400 - tick;
+    update.alive_mask = 0xF;
+    update.players.resize(4);
+    update.cells.resize(3);
+    for (uint16_t i = 0; i < 3; ++i) update.cells[i].index = static_cast<uint16_t>(tick % 195 + i);
+    update.entities.resize(2);
+    return dunavrel_protocol::testing::server_frame(ServerMsg{update});
+}
+
+void BM_PumpThousandWaitingFrames(benchmark::State& state) {
+    Net net;
+    auto [frames_out, frames_in] = make_channel<Frame>();
+    auto [events_out, events_in] = make_channel<WorkerEvent>();
+    net.link.emplace(ServerLink{std::move(frames_out), std::move(events_in), 255});
+    net.link_state = LINK_OPEN;
+    net.link_up = true;
+    net.rules.phase = dunavrel_protocol::LinkPhase::InSession;
+    std::vector<std::vector<uint8_t>> frames;
+    for (uint32_t tick = 0; tick < 1000; ++tick) frames.push_back(four_player_update(tick));
+    std::vector<NetEvent> events;
+    std::vector<Frame> sent;
+    for (auto _ : state) {
+        state.PauseTiming();
+        events.clear();
+        for (const auto& f : frames) (void)events_out.send(WorkerEvent{WorkerEvent::Frame{f}});
+        state.ResumeTiming();
+        (void)pump_server_messages(net, 10.0, events);
+        benchmark::DoNotOptimize(events.data());
+        state.PauseTiming();
+        if (events.size() != frames.size()) state.SkipWithError("an update went missing");
+        sent.clear();
+        (void)frames_in.take_all(sent);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PumpThousandWaitingFrames)->Unit(benchmark::kMicrosecond);
+
+double secs_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Pumps on the real clock until an event of `kind` comes, at most 5 s; when it came.
+std::optional<double> pump_until_event(Net& net, uint8_t kind,
+                                       std::chrono::steady_clock::time_point start) {
+    std::vector<NetEvent> events;
+    while (secs_since(start) < 5.0) {
+        events.clear();
+        (void)pump_server_messages(net, secs_since(start), events);
+        for (const NetEvent& e : events)
+            if (e.kind() == kind) return secs_since(start);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return std::nullopt;
+}
+
+void BM_DroppedRoomSessionResumes(benchmark::State& state) {
+    ServerMsg::Welcome welcome;
+    welcome.key[0] = 7;
+    welcome.resumed = true;  // a fresh link hears Welcome whatever the flag says
+    dunavrel_protocol::RoomView room;
+    room.code = "ABCD";
+    room.members.resize(2);
+    dunavrel_stand_in::Options options;
+    options.script = {dunavrel_stand_in::server_message(ServerMsg{welcome}),
+                      dunavrel_stand_in::server_message(ServerMsg{ServerMsg::Room{room}}),
+                      {dunavrel_stand_in::Step::Kind::Drop}};
+    std::vector<double> ms;
+    for (auto _ : state) {
+        StandIn stand_in(options);
+        Net net;
+        net.server_url = stand_in.game_address();
+        const auto start = std::chrono::steady_clock::now();
+        start_server_link(net, LINK_CONNECTING);
+        const auto dropped = pump_until_event(net, EVENT_RECONNECTING, start);
+        const auto resumed = dropped ? pump_until_event(net, EVENT_RESUMED, start) : std::nullopt;
+        close_server_link(net);
+        if (!dropped || !resumed) {
+            state.SkipWithError("the session was not resumed");
+            break;
+        }
+        const double secs = resumed.value() - dropped.value();
+        state.SetIterationTime(secs);
+        ms.push_back(secs * 1000.0);
+    }
+    report(state, std::move(ms));
+}
+BENCHMARK(BM_DroppedRoomSessionResumes)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -202,8 +202,9 @@ TEST(Link, ClosingReasonsOneFourAndFiveRetryAndTheOthersEndTheSession) {
         EXPECT_TRUE(s.feed(frame_of({ServerMsg::Closing{CloseCode{code}}})).publish.empty());
         const bool retry = code == 1 || code == 4 || code == 5;
         const LinkOutput ended = s.close();
-        EXPECT_EQ(ended.publish, (std::vector<LinkEvent>{{LinkEvent::Ended{
-                                     {DisconnectKind::Closed, {}}, CloseCode{code}, retry}}}))
+        EXPECT_EQ(ended.publish,
+                  (std::vector<LinkEvent>{{LinkEvent::Ended{
+                      {DisconnectKind::Closed, {}, CloseCode{code}}, CloseCode{code}, retry}}}))
             << int{code};
         EXPECT_EQ(s.link.resuming, retry) << int{code};
         EXPECT_EQ(s.link.resume_key.has_value(), retry) << int{code};

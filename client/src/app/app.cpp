@@ -33,6 +33,7 @@
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/mobile/mobile.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
@@ -64,7 +65,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 45> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 46> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -96,6 +97,7 @@ constexpr std::array<ModulePlugin, 45> MODULE_PLUGINS = {{
     {"br_world", &br_world::plugin},
     {"br_hud", &br_hud::plugin},
     {"minimap", &minimap::plugin},
+    {"net", &net::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

@@ -223,8 +223,6 @@ void plugin(engine::App& app) {
     app.insert_resource(Wheels{});
     app.insert_resource(Balloons{});
     common::declare_seam<FriendNames>(app, "emote");
-    common::declare_seam<RelayedEmotes>(app, "emote");
-    common::declare_seam<SendToServer>(app, "emote");
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_emote_sprites>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_emotes>());
     const auto running = [] {
@@ -232,9 +230,12 @@ void plugin(engine::App& app) {
                               engine::resource_exists<session::Match>());
     };
     app.add_systems(engine::Update, system<&read_emote_input>().run_if(running()));
+    app.add_systems(engine::Update,
+                    system<&receive_online_emotes>().after<&read_emote_input>().run_if(running()));
     app.add_systems(engine::Update, system<&update_emote_balloons>()
                                         .after<render::RenderSet>()
                                         .after<&read_emote_input>()
+                                        .after<&receive_online_emotes>()
                                         .run_if(running()));
 }
 

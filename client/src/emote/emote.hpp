@@ -135,15 +135,6 @@ struct RelayedEmote {
     uint8_t seat = 0;
     std::string id;
 };
-// This frame's relayed emotes.
-struct RelayedEmotes {
-    std::vector<RelayedEmote> emotes;
-};
-// Sends an emote on the game-server link; without the link it is dropped with a note in the log.
-struct SendToServer {
-    void (*run)(dunavrel_engine::World&, const std::string& emote) = nullptr;
-};
-
 // The resources, the sprites on entering a match, the reset on leaving it and the input and
 // balloon systems while a match runs; declares the seams above.
 void plugin(dunavrel_engine::App& app);

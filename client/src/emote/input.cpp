@@ -187,7 +187,7 @@ void receive_online_emotes(engine::SystemCtx& ctx) {
     filter.friends = inputs::friend_names(world);
     const std::vector<uint8_t> races = inputs::races(world);
     const float now = inputs::real_secs(world);
-    for (const RelayedEmote& e : inputs::relayed_emotes(world)) {
+    for (const RelayedEmote& e : inputs::relayed_emotes(ctx)) {
         if (!shows_relayed_emote(filter, e.seat)) continue;
         apply(world, local_outcome(e.id, e.seat, race_of_player(races, e.seat)), now);
     }

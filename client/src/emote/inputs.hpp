@@ -1,6 +1,6 @@
 // What the emotes read of other modules: the running match and its positions, the settings'
-// controls and looks, the devices, the races, the atlas and the real-time clock; and the seams
-// of `emote.hpp` for the game-server link and the online records not built yet.
+// controls and looks, the devices, the races, the atlas, the real-time clock and the game-server
+// link; and the seams of `emote.hpp` for the online records not built yet.
 #pragma once
 
 #include <cstddef>
@@ -18,12 +18,14 @@
 #include "client/src/emote/emote.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/key_code.hpp"
@@ -82,17 +84,26 @@ inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine:
 inline std::optional<std::vector<std::string>> friend_names(const dunavrel_engine::World& world) {
     return common::seam_value<FriendNames>(world).names;
 }
-inline std::vector<RelayedEmote> relayed_emotes(const dunavrel_engine::World& world) {
-    return common::seam_value<RelayedEmotes>(world).emotes;
+
+// The game-server link: the emotes it relayed since this system last read its events, and the
+// one send of an emote.
+inline std::vector<RelayedEmote> relayed_emotes(dunavrel_engine::SystemCtx& ctx) {
+    std::vector<RelayedEmote> out;
+    if (ctx.world().message_store<net::NetEvent>() == nullptr) return out;
+    for (const net::NetEvent& event : ctx.read<net::NetEvent>()) {
+        if (const auto* e = std::get_if<net::NetEvent::Emote>(&event.value))
+            out.push_back(RelayedEmote{e->player, e->id});
+    }
+    return out;
 }
 inline void send_to_server(dunavrel_engine::World& world,
                            const dunavrel_protocol::ClientMsg::Emote& m) {
-    const auto* link = world.get_resource<SendToServer>();
-    if (link == nullptr || link->run == nullptr) {
+    auto link = world.get_resource_mut<net::Net>();
+    if (!link) {
         spdlog::debug("emote {} not sent: no game-server link", m.emote);
         return;
     }
-    link->run(world, m.emote);
+    net::send_to_server(*link, dunavrel_protocol::ClientMsg{m});
 }
 
 }  // namespace dunavrel_client::emote::inputs

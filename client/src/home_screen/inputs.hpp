@@ -1,7 +1,7 @@
 // What the home screen reads of other modules, in one place: the atlas pictures by name, the
 // texts, the menu's rows and row commands, the hero's commands, the pictures' pulse and the
 // sounds; and the seam of the trophy road's screen. The link's status line and the friend
-// requests come in the dispatcher's inputs (`menu_screen::HomeStatusLine`,
+// requests come in the dispatcher's inputs (`home_status`, from the game-server link, and
 // `menu_screen::FriendRequests`).
 #pragma once
 

@@ -1,6 +1,6 @@
 // What `sync_looks` reads of other modules, in one place: the running match, the saved looks,
-// the clock, the atlas's counts, and the seams of `looks.hpp` for the modules not built yet (the
-// online room, the shop's disabled list, the campaign's crew).
+// the clock, the atlas's counts, the room of the game-server link, and the seams of `looks.hpp` for
+// the modules not built yet (the online room, the shop's disabled list, the campaign's crew).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/time.hpp"
@@ -39,9 +40,11 @@ inline uint64_t elapsed_nanos(const dunavrel_engine::World& world) {
     return time != nullptr ? static_cast<uint64_t>(time->elapsed.count()) : 0;
 }
 
-// The seams of `looks.hpp`.
+// The online room's code; none outside a room (the online seed is then 0).
 inline std::optional<std::string> room_code(const dunavrel_engine::World& world) {
-    return common::seam_value<RoomCode>(world).code;
+    const auto* link = world.get_resource<net::Net>();
+    if (link == nullptr || !net::room(*link)) return std::nullopt;
+    return net::room(*link)->code;
 }
 // Who sits where in the running online match, with the looks the room lists for them.
 inline Seating online_seating(const dunavrel_engine::World& world) {

@@ -95,10 +95,6 @@ struct Seating {
 };
 
 // Seams: facts of modules not built yet, neutral while absent.
-// The online room's code (the game-server link); none: the online seed is 0.
-struct RoomCode {
-    std::optional<std::string> code;
-};
 // The cosmetic ids the shop has disabled.
 struct DisabledIds {
     std::vector<std::string> ids;

@@ -77,7 +77,7 @@ session::MatchSetup setup_from_room_settings(const RoomSettings& room) {
 
 void send_room_settings(World& world, const RoomSettings& settings) {
     const Net& net = net_of(world);
-    if (!net.room || net.room->you != net.room->host) return;
+    if (!net.rules.room || net.rules.room->you != net.rules.room->host) return;
     send_to_server(world, ClientMsg{ClientMsg::UpdateRoom{settings}});
 }
 
@@ -85,8 +85,10 @@ void send_room_settings(World& world, const RoomSettings& settings) {
 // setup stepped, remembered in the local setup and sent. Nothing in a locked or campaign room.
 void change_room_rule(World& world, const MenuRow& row, int8_t step, bool restore) {
     const Net& net = net_of(world);
-    if (!net.room || net.room_locked || net.room->settings.mode == core::Mode::Campaign) return;
-    RoomSettings settings = net.room->settings;
+    if (!net.rules.room || online_of(world).room_locked ||
+        net.rules.room->settings.mode == core::Mode::Campaign)
+        return;
+    RoomSettings settings = net.rules.room->settings;
     session::MatchSetup copy = setup_from_room_settings(settings);
     if (restore)
         copy.rules.erase(copy.mode);
@@ -179,15 +181,13 @@ void clear_online_errors(World& world) {
 }
 
 void leave_room(World& world) {
-    if (net_of(world).room) send_to_server(world, ClientMsg{ClientMsg::LeaveRoom{}});
-    net_of(world).room.reset();
+    if (net_of(world).rules.room) send_to_server(world, ClientMsg{ClientMsg::LeaveRoom{}});
+    net_of(world).rules.room.reset();
 }
 
 void close_server_link(World& world) {
-    Net& net = net_of(world);
-    net.link_state = 0;
-    net.room.reset();
-    net.hold_link = false;
+    net::close_server_link(net_of(world));
+    online_of(world).hold_link = false;
 }
 
 // Releases what screen `kind` holds before the back step leaves it.
@@ -210,9 +210,9 @@ void release_screen(World& world, uint64_t kind) {
             case ScreenKind::RankedQueueScreen:
                 if (online.ranked_queue) {
                     online.ranked_queue.reset();
-                    if (net_of(world).found_mode == 255)
+                    if (net_of(world).matched_mode == 255)
                         send_to_server(world, ClientMsg{ClientMsg::StopSearch{}});
-                    net_of(world).ranked_queue.reset();
+                    net_of(world).rules.queue.reset();
                 }
                 break;
             case ScreenKind::AccountScreen:
@@ -470,7 +470,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
 void apply_menu_action(World& world, const MenuRow& row, int8_t step, bool confirm) {
     if (is_rule_row(row.kind) && rules_over_lobby(state_of(world))) {
         const Net& net = net_of(world);
-        if (!net.room || net.room->you != net.room->host) return;
+        if (!net.rules.room || net.rules.room->you != net.rules.room->host) return;
     }
     if (const auto sound = perform(world, row, step, confirm)) inputs::play_sfx(world, *sound);
 }
@@ -508,7 +508,7 @@ void leave_menu_screen(World& world) {
         if (!settings_of(world).account_token)
             close_server_link(world);
         else
-            net_of(world).hold_link = true;
+            online_of(world).hold_link = true;
         clear_online_errors(world);
         if (!online_of(world).profile_nickname) load_screen_data(world, home);
     }

@@ -373,8 +373,8 @@ std::vector<std::string_view> row_note(const MenuRow& row, const MenuListInput& 
                                              text.substr(std::min(cut + 1, text.size()))};
     };
     if (row.kind == K::RoomMode) {
-        if (!in.ctx.net.room) return mode_note(setup.mode);
-        const RoomSettings& room = in.ctx.net.room->settings;
+        if (!in.ctx.net.rules.room) return mode_note(setup.mode);
+        const RoomSettings& room = in.ctx.net.rules.room->settings;
         if (room.mode == core::Mode::BattleRoyale && room.rules.team_size >= 2) return {};
         if (room.map.tag == core::MapChoiceTag::Custom) {
             const core::CustomMap* map = core::find_custom_map(room.map.custom);
@@ -484,8 +484,8 @@ ListWindow menu_list_window(std::size_t count, uint64_t focus, uint64_t screen_k
 }
 
 bool room_search_enabled(const Net& net) {
-    if (!net.room || net.room->searching) return true;
-    const RoomView& room = *net.room;
+    if (!net.rules.room || net.rules.room->searching) return true;
+    const RoomView& room = *net.rules.room;
     if (room.ranked || room.status != dunavrel_protocol::RoomStatus::Lobby) return false;
     if (room.settings.mode != core::Mode::BattleRoyale || room.settings.rules.team_size != 4)
         return false;
@@ -498,8 +498,8 @@ bool room_search_enabled(const Net& net) {
 }
 
 bool start_room_match_enabled(const Net& net) {
-    if (!net.room) return true;
-    const RoomView& room = *net.room;
+    if (!net.rules.room) return true;
+    const RoomView& room = *net.rules.room;
     if (room.settings.mode == core::Mode::Campaign || room.ranked || room.searching ||
         room.status != dunavrel_protocol::RoomStatus::Lobby)
         return false;

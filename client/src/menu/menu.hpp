@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/net/net.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
@@ -24,6 +25,12 @@
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
+
+// The game-server link, which the menu reads and writes as it is.
+namespace dunavrel_client::menu {
+using net::Net;
+using net::NetEvent;
+}  // namespace dunavrel_client::menu
 
 // The menu's own records, declared over the settings' records above.
 #include "client/src/menu/neighbours.hpp"

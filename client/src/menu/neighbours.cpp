@@ -11,11 +11,25 @@ namespace dunavrel_client::menu {
 namespace {
 
 constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
-    "enter_room",        "send_to_server",         "send_menu_request",   "request_sign_in_code",
-    "submit_signup",     "verify_email_change",    "send_friend_request", "set_pending_request",
-    "is_share_code",     "request_community_page", "open_map_by_code",    "shop_api_request",
-    "enter_editor",      "refresh_community_tab",  "load_screen_data",    "rebuild_menu_screen",
-    "run_options_input", "start_pad_relay",        "cheer_menu_hero",     "step_menu_hero",
+    "enter_room",
+    "send_menu_request",
+    "request_sign_in_code",
+    "submit_signup",
+    "verify_email_change",
+    "send_friend_request",
+    "set_pending_request",
+    "is_share_code",
+    "request_community_page",
+    "open_map_by_code",
+    "shop_api_request",
+    "enter_editor",
+    "refresh_community_tab",
+    "load_screen_data",
+    "rebuild_menu_screen",
+    "run_options_input",
+    "start_pad_relay",
+    "cheer_menu_hero",
+    "step_menu_hero",
     "open_text_input",
 };
 
@@ -42,8 +56,7 @@ void enter_room(dunavrel_engine::World& world, uint8_t join) {
         (*fn)(world, join);
 }
 void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg) {
-    if (auto fn = operation(world, &Neighbours::send_to_server, NeighbourOp::SendToServer))
-        (*fn)(world, msg);
+    net::send_to_server(*write_required<Net>(world, "net::Net"), msg);
 }
 void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request) {
     if (auto fn = operation(world, &Neighbours::send_menu_request, NeighbourOp::SendMenuRequest))

@@ -20,7 +20,6 @@ namespace dunavrel_client::menu {
 
 enum class NeighbourOp : uint8_t {
     EnterRoom = 0,
-    SendToServer,
     SendMenuRequest,
     RequestSignInCode,
     SubmitSignup,
@@ -41,13 +40,11 @@ enum class NeighbourOp : uint8_t {
     StepMenuHero,
     OpenTextInput,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 21;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 20;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
     std::function<void(dunavrel_engine::World&, uint8_t join)> enter_room;
-    std::function<void(dunavrel_engine::World&, const dunavrel_protocol::ClientMsg&)>
-        send_to_server;
     std::function<void(dunavrel_engine::World&, const ApiRequest&)> send_menu_request;
     std::function<void(dunavrel_engine::World&)> request_sign_in_code;
     std::function<void(dunavrel_engine::World&)> submit_signup;

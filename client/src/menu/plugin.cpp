@@ -21,7 +21,6 @@ void clear_music_override(dunavrel_engine::SystemCtx& ctx) {
 // Each operation of `Neighbours` is a seam of its own: its module installs it.
 void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::enter_room>(app, "menu");
-    common::declare_seam_operation<&Neighbours::send_to_server>(app, "menu");
     common::declare_seam_operation<&Neighbours::send_menu_request>(app, "menu");
     common::declare_seam_operation<&Neighbours::request_sign_in_code>(app, "menu");
     common::declare_seam_operation<&Neighbours::submit_signup>(app, "menu");

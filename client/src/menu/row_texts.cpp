@@ -95,7 +95,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
                         const std::optional<BindingCapture>& capture, const RowContext& ctx) {
     const Lang lang = s.lang;
     const core::Rules rules = session::rules_for_mode(setup, setup.mode);
-    const RoomView* room = ctx.net.room ? &*ctx.net.room : nullptr;
+    const RoomView* room = ctx.net.rules.room ? &*ctx.net.rules.room : nullptr;
     const uint64_t screen = 0;  // the field rows show what any screen but the account keeps
     for (const KindText& fixed : FIXED_ROW_TEXTS)
         if (fixed.kind == row.kind) return only(word(fixed.text, lang));
@@ -142,8 +142,8 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             std::string name = "…";
             if (ctx.online.account)
                 name = ctx.online.account->nickname;
-            else if (ctx.net.account_name)
-                name = *ctx.net.account_name;
+            else if (ctx.net.welcome_text)
+                name = *ctx.net.welcome_text;
             return with(word(OnlineText::Account, lang), inputs::ellipsize(name, 26, false));
         }
         case K::RoomCodeField:
@@ -321,7 +321,7 @@ std::string_view menu_row_hint(const MenuRow& row, Lang lang) {
 uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::MatchSetup& setup,
                               const Net& net, const OnlineUi& online) {
     const core::Rules* rules = stored_rules(setup);
-    const RoomView* room = net.room ? &*net.room : nullptr;
+    const RoomView* room = net.rules.room ? &*net.rules.room : nullptr;
     auto bit = [](bool on) { return on ? TOGGLE_ON : TOGGLE_OFF; };
     switch (row.kind) {
         case K::OnlineOption:
@@ -352,8 +352,8 @@ uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::M
 std::optional<core::MapChoice> row_map_choice(MenuRowKind kind, const session::MatchSetup& setup,
                                               const Net& net) {
     if (kind == K::RoomMap) {
-        if (!net.room) return core::MapChoice{};
-        const RoomSettings& room = net.room->settings;
+        if (!net.rules.room) return core::MapChoice{};
+        const RoomSettings& room = net.rules.room->settings;
         core::MapChoice map = room.map;
         if (map.tag == core::MapChoiceTag::Custom && core::find_custom_map(map.custom) == nullptr)
             return core::MapChoice{};

@@ -62,13 +62,13 @@ void rules_rows(std::vector<MenuRow>& rows, core::Mode mode, const RowContext& c
     for (const core::ItemKind item : core::items_for_mode(mode))
         rows.push_back(r(K::Item, static_cast<uint8_t>(item)));
     rows.push_back(r(K::Arsenal));
-    const auto& room = ctx.net.room;
+    const auto& room = ctx.net.rules.room;
     const bool host = room && room->host == room->you;
     if (!ctx.rules_over_lobby || host) rows.push_back(r(K::RestoreRules));
 }
 
 void lobby_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
-    const auto& room = ctx.net.room;
+    const auto& room = ctx.net.rules.room;
     if (room && room->ranked) {
         rows.push_back(r(K::LeaveRoom));
         return;

@@ -1,5 +1,5 @@
 // Records of the modules the menu talks to that are not built yet: the online menu, the
-// game-server link, the editor's community state and the map cache. Each is the plain signed-out,
+// editor's community state and the map cache. Each is the plain signed-out,
 // offline, empty answer until its module lands and replaces it. Included through menu.hpp,
 // which brings the settings' records first.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/src/kinds.hpp"
@@ -141,37 +142,11 @@ struct OnlineUi {
     bool found_from_room = false;
     bool lobby_notice = false;
     std::optional<ShownNotice> shown_notice;
-};
-
-// Stands in for `net::Net`: offline, in no room.
-struct Net {
-    std::optional<dunavrel_protocol::RoomView> room;  // `you` is the local slot, `host` the host's
-    std::optional<std::string> account_name;          // the name the server reported
-    bool room_locked = false;
-    StatusNotice status_notice;
-    uint8_t link_state = 0;    // 0 down
-    uint8_t found_mode = 255;  // the mode of a match the ranked queue found; 255 none
-    std::optional<dunavrel_protocol::QueueStatus> ranked_queue;
+    bool room_locked = false;  // the room's settings wait for the server's answer
     std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;
-    std::optional<std::string> last_error;
     bool hold_link = false;  // asks the link keeper to keep the link open
-};
-
-// Stands in for `net::NetEvent`, one event of the game-server link, by its variant number.
-enum class NetEventKind : uint8_t {
-    Other = 0,
-    RoomReceived = 3,  // a room record, now the link's current room
-    RoomGone = 4,
-    QueueUpdate = 12,
-    MatchFound = 13,
-    StatusCode = 19,
-};
-struct NetEvent {
-    NetEventKind kind = NetEventKind::Other;
-    dunavrel_core::Mode room_mode = dunavrel_core::Mode::Classic;  // RoomReceived
-    bool room_ranked = false;                                      // RoomReceived
-    std::optional<dunavrel_protocol::QueueStatus> queue;           // QueueUpdate
-    uint16_t code = 0;                                             // StatusCode
+    // The online menu's own status line, shown over the link's in the screens' headers.
+    std::optional<std::pair<std::string, uint8_t>> status_line;
 };
 
 // The phone-pad host's relay link (channel ends), none while closed.

@@ -92,6 +92,13 @@ bool in_lobby_pages(const MenuState& state) {
            (kind == screen_number(ScreenKind::RulesScreen) && lobby_on_top(state));
 }
 
+// The link's notice: the status code of its last error, none without one.
+StatusNotice link_notice(const Net& net) {
+    if (!net.last_error) return StatusNotice{};
+    const net::StatusCode code = net::status_code(*net.last_error);
+    return StatusNotice{code.code, code.payload};
+}
+
 uint64_t online_tab_screen(const OnlineUi& online) {
     return 3 + 3 * uint64_t{online.online_tab};
 }
@@ -108,15 +115,16 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
         state.focus = 0;
         return SOUND_CONFIRM;
     };
-    switch (event.kind) {
-        case NetEventKind::RoomReceived:
+    switch (event.kind()) {
+        case net::EVENT_ROOM_UPDATE: {
+            const RoomView& room = std::get<NetEvent::RoomUpdate>(event.value).room;
             online.joining = false;
-            if (event.room_mode == dunavrel_core::Mode::Campaign) return std::nullopt;
+            if (room.settings.mode == dunavrel_core::Mode::Campaign) return std::nullopt;
             if (online.leaving) {
-                net.room.reset();
+                net.rules.room.reset();
                 return std::nullopt;
             }
-            if (event.room_ranked) {
+            if (room.ranked) {
                 online.ranked_queue.reset();
                 online.online_tab = 1;
                 if (screen == 3 || screen == 6 || screen == 7) return open_lobby();
@@ -125,7 +133,8 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                 if (screen == 3 || (screen == 11 && !lobby_on_top(state))) return open_lobby();
             }
             return std::nullopt;
-        case NetEventKind::RoomGone:
+        }
+        case net::EVENT_ROOM_LEFT:
             online.joining = false;
             online.leaving = false;
             if (in_lobby_pages(state))
@@ -134,25 +143,27 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                 drop_lobby_marks(state);
             online.online_tab = 0;
             return std::nullopt;
-        case NetEventKind::QueueUpdate:
-            if (!event.queue && net.found_mode == 255) {
+        case net::EVENT_QUEUE:
+            if (!std::get<NetEvent::Queue>(event.value).status && net.matched_mode == 255) {
                 const bool was_set = online.ranked_queue.has_value();
                 online.ranked_queue.reset();
                 if (was_set && screen == screen_number(ScreenKind::RankedQueueScreen))
                     pop_screen(state);
             }
             return std::nullopt;
-        case NetEventKind::MatchFound:
-            online.found_from_room = net.room.has_value() && !net.room->ranked;
+        case net::EVENT_MATCHED:
+            online.found_from_room = net.rules.room.has_value() && !net.rules.room->ranked;
             online.online_tab = 1;
             return SOUND_CONFIRM;
-        case NetEventKind::StatusCode: {
+        case net::EVENT_ENDED: {
+            const uint16_t code =
+                net::status_code(std::get<NetEvent::Ended>(event.value).reason).code;
             std::optional<uint8_t> sound;
             online.joining = false;
             online.notice_text.reset();
             online.last_error.reset();
-            if (net.link_state == 0 || event.code == NOT_IN_ROOM) online.leaving = false;
-            if (event.code == BAD_TOKEN) {
+            if (net.link_state == 0 || code == NOT_IN_ROOM) online.leaving = false;
+            if (code == BAD_TOKEN) {
                 settings.account_token.reset();
                 online.account.reset();
                 online.profile_nickname.reset();
@@ -163,8 +174,8 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             const bool queued = online.ranked_queue.has_value();
             online.ranked_queue.reset();
-            if (queued) net.pending_queue_request.reset();
-            if (event.code == BAD_TOKEN &&
+            if (queued) online.pending_queue_request.reset();
+            if (code == BAD_TOKEN &&
                 state.screen.kind == screen_number(ScreenKind::FriendsScreen)) {
                 if (lobby_on_top(state))
                     pop_screen(state);
@@ -175,7 +186,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                 pop_screen(state);
                 sound = SOUND_BACK;
             }
-            if (!net.room) {
+            if (!net.rules.room) {
                 if (in_lobby_pages(state)) {
                     go_to_screen(state, online_tab_screen(online));
                     online.online_tab = 0;
@@ -188,7 +199,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             return sound;
         }
-        case NetEventKind::Other:
+        default:
             break;
     }
     return std::nullopt;
@@ -256,7 +267,7 @@ void follow_room_events(dunavrel_engine::SystemCtx& ctx) {
     // The link's status notice: shown from when it is first seen, cleared on both sides once it
     // has stood unchanged for the notice time.
     const double now = inputs::real_secs(world);
-    const StatusNotice link = read_required<Net>(world, "net::Net").status_notice;
+    const StatusNotice link = link_notice(read_required<Net>(world, "net::Net"));
     const auto& shown = read_required<OnlineUi>(world, "online_menu::OnlineUi").shown_notice;
     if (link.code != NO_NOTICE) {
         if (!shown || !(shown->notice == link)) {
@@ -264,7 +275,7 @@ void follow_room_events(dunavrel_engine::SystemCtx& ctx) {
                 ShownNotice{link, now};
         } else if (now - shown->shown_at > NOTICE_SECONDS) {
             write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_notice.reset();
-            write_required<Net>(world, "net::Net")->status_notice = StatusNotice{};
+            write_required<Net>(world, "net::Net")->last_error.reset();
         }
     } else if (shown) {
         write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_notice.reset();

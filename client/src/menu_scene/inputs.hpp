@@ -116,8 +116,8 @@ inline std::optional<uint8_t> stage_theme(const dunavrel_engine::World& world) {
     }
     if (kind == menu::screen_number(ScreenKind::RoomLobbyScreen)) {
         const auto* net = world.get_resource<menu::Net>();
-        if (net == nullptr || !net->room) return std::nullopt;
-        return choice_theme(net->room->settings.map, net->room->settings.mode);
+        if (net == nullptr || !net->rules.room) return std::nullopt;
+        return choice_theme(net->rules.room->settings.map, net->rules.room->settings.mode);
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -141,28 +142,52 @@ inline void hover_row(dunavrel_engine::World& world, uint64_t focus) {
     menu::hover_row(world, focus);
 }
 
-// The seams of `menu_screen.hpp`.
+// The game-server link's status line for a screen kind, with the menu's line for its error;
+// `room_screen` when the screen shows the room's settings.
+inline std::optional<net::StatusLine> link_status(const dunavrel_engine::World& world, Lang lang,
+                                                  uint64_t kind, bool room_screen) {
+    const auto* link = world.get_resource<net::Net>();
+    if (link == nullptr) return std::nullopt;
+    net::StatusView view{*link, std::nullopt, room_screen, std::nullopt};
+    if (const auto* online = world.get_resource<menu::OnlineUi>(); online && online->status_line)
+        view.pending = net::StatusLine{online->status_line->first,
+                                       static_cast<net::StatusStyle>(online->status_line->second)};
+    if (link->last_error) view.error_text = menu::online_error_text(lang, *link->last_error);
+    return net::online_status_text(lang, view, kind);
+}
 inline std::optional<std::string> online_status_text(const dunavrel_engine::World& world, Lang lang,
-                                                     uint64_t kind) {
-    const auto* status = world.get_resource<OnlineStatusText>();
-    if (status == nullptr || status->text == nullptr) return std::nullopt;
-    return status->text(lang, kind);
+                                                     uint64_t kind, bool room_screen) {
+    auto line = link_status(world, lang, kind, room_screen);
+    if (!line) return std::nullopt;
+    return std::move(line->text);
 }
+// The home screen's line: its text and style byte.
 inline std::optional<std::pair<std::string, uint8_t>> home_status_line(
-    const dunavrel_engine::World& world) {
-    return common::seam_value<HomeStatusLine>(world).line;
+    const dunavrel_engine::World& world, Lang lang) {
+    auto line = link_status(world, lang, menu::screen_number(menu::ScreenKind::HomeScreen), false);
+    if (!line) return std::nullopt;
+    return std::pair<std::string, uint8_t>{std::move(line->text),
+                                           static_cast<uint8_t>(line->style)};
 }
+
+// The seams of `menu_screen.hpp`.
 inline uint32_t friend_requests(const dunavrel_engine::World& world) {
     return common::seam_value<FriendRequests>(world).count;
 }
+// When the ranked queue found the match the link moves to; none before.
 inline std::optional<float> match_found_at(const dunavrel_engine::World& world) {
-    return common::seam_value<MatchFoundAt>(world).at;
+    const auto* link = world.get_resource<net::Net>();
+    if (link == nullptr || link->matched_mode == 255) return std::nullopt;
+    return static_cast<float>(link->matched_at);
 }
 inline std::optional<float> queue_joined_at(const dunavrel_engine::World& world) {
     return common::seam_value<QueueJoinedAt>(world).at;
 }
+// What the server counts of the ranked wait.
 inline uint32_t queue_waited_secs(const dunavrel_engine::World& world) {
-    return common::seam_value<QueueWaitedSecs>(world).secs;
+    const auto* link = world.get_resource<net::Net>();
+    if (link == nullptr || !net::queue(*link)) return 0;
+    return net::queue(*link)->waited_secs;
 }
 inline bool account_offline(const dunavrel_engine::World& world) {
     return common::seam_value<AccountOffline>(world).on;

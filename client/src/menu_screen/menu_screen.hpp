@@ -393,28 +393,13 @@ struct SlideIn {
 void rebuild_menu_screen(dunavrel_engine::World& world);
 
 // Seams: facts of modules not built yet, neutral while absent.
-// The link's status line for a screen kind, in a language (the game-server link).
-struct OnlineStatusText {
-    std::optional<std::string> (*text)(Lang lang, uint64_t kind) = nullptr;
-};
-// The home screen's status line, its text and style byte (the game-server link); none while
-// the link has nothing to tell.
-struct HomeStatusLine {
-    std::optional<std::pair<std::string, uint8_t>> line;
-};
 // The incoming friend requests that the home's friends shortcut counts (the friend lists).
 struct FriendRequests {
     uint32_t count = 0;
 };
-// The link's match-found time, the queue's join time and its waited seconds.
-struct MatchFoundAt {
-    std::optional<float> at;
-};
+// The time the player joined the ranked queue (the online menu).
 struct QueueJoinedAt {
     std::optional<float> at;
-};
-struct QueueWaitedSecs {
-    uint32_t secs = 0;
 };
 // The online menu's account-offline flag and whether the player's clan is loaded.
 struct AccountOffline {

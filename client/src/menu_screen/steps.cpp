@@ -92,8 +92,8 @@ Chip screen_chip(const ChipFacts& facts) {
     }
     const std::string account_word(texts::online_text(lang, OnlineText::Account));
     if (account == nullptr) {
-        const bool held = facts.net != nullptr && facts.net->account_name;
-        chip.name = cut(held ? *facts.net->account_name : account_word);
+        const bool held = facts.net != nullptr && facts.net->welcome_text;
+        chip.name = cut(held ? *facts.net->welcome_text : account_word);
         chip.line = facts.account_offline
                         ? std::string(texts::menu_text(lang, MenuText::AccountOffline))
                         : std::string(texts::online_text(lang, OnlineText::Loading));

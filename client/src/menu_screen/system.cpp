@@ -70,10 +70,10 @@ void rebuild_menu_screen(engine::World& world) {
     view.signed_in = s.account_token.has_value();
 
     const bool room_options =
-        net.room &&
+        net.rules.room &&
         (kind == menu::screen_number(ScreenKind::RoomLobbyScreen) || view.rules_over_lobby);
     session::MatchSetup options = local_setup != nullptr ? *local_setup : fallback_setup;
-    if (room_options) options = inputs::room_choice_set(options, *net.room);
+    if (room_options) options = inputs::room_choice_set(options, *net.rules.room);
 
     const menu::RowContext row_ctx{net,
                                    online,
@@ -121,13 +121,13 @@ void rebuild_menu_screen(engine::World& world) {
     facts.rules = session::rules_for_mode(options, options.mode);
     facts.effects = s.effects;
     facts.music = inputs::music_track(world);
-    facts.status_line = inputs::online_status_text(world, lang, kind);
-    facts.home_status = inputs::home_status_line(world);
+    facts.status_line = inputs::online_status_text(world, lang, kind, view.rules_over_lobby);
+    facts.home_status = inputs::home_status_line(world, lang);
     facts.friend_requests = inputs::friend_requests(world);
-    facts.room = room_options ? &*net.room : nullptr;
+    facts.room = room_options ? &*net.rules.room : nullptr;
     facts.online = &online;
     SecondsFacts seconds;
-    seconds.ranked_room = net.room && net.room->ranked;
+    seconds.ranked_room = net.rules.room && net.rules.room->ranked;
     seconds.match_found_at = inputs::match_found_at(world);
     seconds.queue_joined_at = inputs::queue_joined_at(world);
     seconds.server_waited = inputs::queue_waited_secs(world);
@@ -208,7 +208,7 @@ void rebuild_menu_screen(engine::World& world) {
             in.actions.push_back(FocusEntry{static_cast<uint8_t>(row.value), 0, row.value2});
     in.map_thumbs = inputs::map_thumbs(world);
     in.list_height = static_cast<float>(viewport.height) - 28.0f - (touch ? 4.0f : 20.0f);
-    const bool host = net.room && net.room->host == net.room->you;
+    const bool host = net.rules.room && net.rules.room->host == net.rules.room->you;
     in.list_layout =
         menu_list_layout(state.screen, in.rows, viewport, touch, view.rules_over_lobby && !host);
     in.list_layout.capture = state.capture;
@@ -259,12 +259,8 @@ void plugin(engine::App& app) {
     if (!world.contains_resource<ScreenBuilders>()) app.insert_resource(default_screen_builders());
     if (!world.contains_resource<ScrollDrag>()) app.insert_resource(ScrollDrag{});
     app.insert_resource(ScreenSystemState{});
-    common::declare_seam<OnlineStatusText>(app, "menu_screen");
-    common::declare_seam<HomeStatusLine>(app, "menu_screen");
     common::declare_seam<FriendRequests>(app, "menu_screen");
-    common::declare_seam<MatchFoundAt>(app, "menu_screen");
     common::declare_seam<QueueJoinedAt>(app, "menu_screen");
-    common::declare_seam<QueueWaitedSecs>(app, "menu_screen");
     common::declare_seam<AccountOffline>(app, "menu_screen");
     common::declare_seam<ClanLoaded>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");

@@ -31,7 +31,7 @@ std::string row_title(Lang lang, const MenuRow& row, const menu::Net& net,
 }
 
 bool is_host(const menu::Net& net) {
-    return net.room && net.room->host == net.room->you;
+    return net.rules.room && net.rules.room->host == net.rules.room->you;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang, dunavrel_co
         case ScreenKind::PlayWithFriendsScreen:
             return std::string(texts::menu_text(lang, MenuText::PlayWithFriends));
         case ScreenKind::RoomLobbyScreen:
-            if (net.room && net.room->ranked) return online(lang, OnlineText::Ranked);
+            if (net.rules.room && net.rules.room->ranked) return online(lang, OnlineText::Ranked);
             return std::string(texts::menu_text(lang, MenuText::PrivateRoom));
         case ScreenKind::SignInScreen:
             return online(lang, OnlineText::SignIn);

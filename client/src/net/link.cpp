@@ -10,8 +10,8 @@ namespace dunavrel_client::net {
 
 namespace {
 
-// What a closed link leaves of the rules: the configuration, the account and the catalogue
-// data stay, the session goes.
+// What a closed link leaves of the rules: the configuration, the account, the catalogue data,
+// the seat and the rank record stay, the session goes.
 void clear_session(dunavrel_protocol::LinkState& rules) {
     rules.phase = dunavrel_protocol::LinkPhase::Down;
     rules.resuming = false;
@@ -20,7 +20,6 @@ void clear_session(dunavrel_protocol::LinkState& rules) {
     rules.queue.reset();
     rules.campaign.reset();
     rules.match_running = false;
-    rules.match_player = 0;
     rules.match_detail.reset();
     rules.ping_samples.clear();
     rules.close_reason.reset();
@@ -71,6 +70,12 @@ void start_server_link(Net& net, uint8_t state) {
         });
     if (!started) return failed(started.error());
     net.rules.address = net.server_url;
+    if (auto parsed = dunavrel_protocol::parse_address(net.server_url))
+        net.rules.target = std::move(*parsed);
+    else
+        net.rules.target.reset();
+    // The first address opened is the configured one, unless the screens named another.
+    if (net.rules.config.address.empty()) net.rules.config.address = net.server_url;
     dunavrel_protocol::link_connecting(net.rules);
     net.link.emplace(ServerLink{std::move(frames_out), std::move(events_in), 255});
 }
@@ -80,6 +85,8 @@ void close_server_link(Net& net) {
     net.link_state = LINK_IDLE;
     net.link_up = false;
     clear_session(net.rules);
+    net.welcome_text.reset();
+    net.room_map.reset();
     net.matched_mode = 255;
 }
 
@@ -92,15 +99,39 @@ uint32_t retry_jitter_ms(int64_t wall_ns) {
 
 void lose_server_link(Net& net, DisconnectReason reason, std::vector<NetEvent>& events) {
     const bool keeper_without_room = !net.rules.room && net.keep_open;
-    const uint8_t close_code = net.link ? net.link->close_code : 255;
     close_server_link(net);
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
     const auto wall_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count();
     net.retry_at = net.now + RETRY_SECS + retry_jitter_ms(wall_ns) / 1000.0;
-    if (reason.kind == DisconnectKind::Closed && close_code == 3) net.no_auto_reconnect = true;
+    if (reason.kind == DisconnectKind::Closed && reason.close.code == 3)
+        net.no_auto_reconnect = true;
     if (keeper_without_room) return;
     net.last_error = reason;
     events.push_back(NetEvent{NetEvent::Ended{reason}});
+}
+
+StatusCode status_code(const DisconnectReason& reason) {
+    if (reason.kind == DisconnectKind::Server) {
+        const auto& e = reason.error;
+        uint64_t payload = 0;
+        switch (e.kind) {
+            case dunavrel_protocol::ServerErrorKind::VersionMismatch:
+                payload = e.server;
+                break;
+            case dunavrel_protocol::ServerErrorKind::QueueCooldown:
+                payload = e.secs;
+                break;
+            case dunavrel_protocol::ServerErrorKind::Banned:
+                payload = e.until;
+                break;
+            default:
+                break;
+        }
+        return {static_cast<uint16_t>(e.kind), payload};
+    }
+    const auto code = static_cast<uint16_t>(dunavrel_protocol::WIRE_SERVER_ERRORS +
+                                            static_cast<uint16_t>(reason.kind));
+    return {code, reason.kind == DisconnectKind::Closed ? uint64_t{reason.close.code} : 0};
 }
 
 void encode_client_message(std::optional<ServerLink>& link, const ClientMsg& msg) {

@@ -14,9 +14,13 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/texts/texts.hpp"
 #include "client/src/ws_link/ws_link.hpp"
+#include "engine/src/app/app.hpp"
 #include "protocol/src/link/link_state.hpp"
 #include "protocol/src/messages/client_msg.hpp"
+#include "protocol/src/messages/server_msg.hpp"
+#include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::net {
 
@@ -138,14 +142,126 @@ struct ServerLink {
     uint8_t close_code = 255;           // the server's announced close code; 255 none
 };
 
-// What the link publishes to the game; the pump's other events join these.
+using dunavrel_protocol::QueueStatus;
+using dunavrel_protocol::RoomView;
+using dunavrel_protocol::ServerMsg;
+
+// What the pump publishes to the game, one message per event, in the order it produced them
+// within the frame. The variant's position is the event's kind (0-19).
 struct NetEvent {
+    // A fresh session: the server's welcome, not a resume.
+    struct Welcome {
+        friend bool operator==(const Welcome&, const Welcome&) = default;
+    };
+    // A resume attempt came back with the seat kept.
+    struct Resumed {
+        friend bool operator==(const Resumed&, const Resumed&) = default;
+    };
+    // The link dropped in a room with a session identity; resume attempts start.
+    struct Reconnecting {
+        friend bool operator==(const Reconnecting&, const Reconnecting&) = default;
+    };
+    struct RoomUpdate {
+        RoomView room;
+        friend bool operator==(const RoomUpdate&, const RoomUpdate&) = default;
+    };
+    struct RoomLeft {
+        friend bool operator==(const RoomLeft&, const RoomLeft&) = default;
+    };
+    struct MatchStarted {
+        uint8_t seat = 0;
+        friend bool operator==(const MatchStarted&, const MatchStarted&) = default;
+    };
+    struct FullState {
+        ServerMsg::FullState state;
+        friend bool operator==(const FullState&, const FullState&) = default;
+    };
+    struct EventUpdate {
+        ServerMsg::Update update;
+        friend bool operator==(const EventUpdate&, const EventUpdate&) = default;
+    };
+    struct DeltaState {
+        ServerMsg::Delta delta;
+        friend bool operator==(const DeltaState&, const DeltaState&) = default;
+    };
+    struct CampaignState {
+        ServerMsg::CampaignState state;
+        friend bool operator==(const CampaignState&, const CampaignState&) = default;
+    };
+    struct CampaignNode {
+        ServerMsg::StatusNote node;
+        friend bool operator==(const CampaignNode&, const CampaignNode&) = default;
+    };
+    // The room's custom map, checked and registered (as kept in `Net::room_map`).
+    struct RoomMap {
+        ServerMsg::MapData map;
+        friend bool operator==(const RoomMap&, const RoomMap&) = default;
+    };
+    struct Queue {
+        std::optional<QueueStatus> status;  // none: not queued
+        friend bool operator==(const Queue&, const Queue&) = default;
+    };
+    // The ranked queue found a match; its ticket went out or waits for the match server.
+    struct Matched {
+        friend bool operator==(const Matched&, const Matched&) = default;
+    };
+    // The record is in `rank_record(net)`.
+    struct RankUpdate {
+        friend bool operator==(const RankUpdate&, const RankUpdate&) = default;
+    };
+    struct MoveToRoom {
+        std::string code;
+        friend bool operator==(const MoveToRoom&, const MoveToRoom&) = default;
+    };
+    struct Invite {
+        ServerMsg::Invite invite;
+        friend bool operator==(const Invite&, const Invite&) = default;
+    };
+    struct Request {
+        dunavrel_protocol::SocialNote note;
+        friend bool operator==(const Request&, const Request&) = default;
+    };
+    struct Emote {
+        std::string id;
+        uint8_t player = 0;
+        friend bool operator==(const Emote&, const Emote&) = default;
+    };
+    // The session ended or failed; `Net::last_error` holds the same reason.
     struct Ended {
         DisconnectReason reason{};
         friend bool operator==(const Ended&, const Ended&) = default;
     };
-    std::variant<Ended> value;
+    std::variant<Welcome, Resumed, Reconnecting, RoomUpdate, RoomLeft, MatchStarted, FullState,
+                 EventUpdate, DeltaState, CampaignState, CampaignNode, RoomMap, Queue, Matched,
+                 RankUpdate, MoveToRoom, Invite, Request, Emote, Ended>
+        value;
+    [[nodiscard]] uint8_t kind() const { return static_cast<uint8_t>(value.index()); }
     friend bool operator==(const NetEvent&, const NetEvent&) = default;
+};
+inline constexpr size_t NET_EVENT_KINDS = 20;
+static_assert(std::variant_size_v<decltype(NetEvent::value)> == NET_EVENT_KINDS);
+
+enum NetEventKind : uint8_t {
+    EVENT_WELCOME = 0,
+    EVENT_RESUMED = 1,
+    EVENT_RECONNECTING = 2,
+    EVENT_ROOM_UPDATE = 3,
+    EVENT_ROOM_LEFT = 4,
+    EVENT_MATCH_STARTED = 5,
+    EVENT_FULL_STATE = 6,
+    EVENT_EVENT_UPDATE = 7,
+    EVENT_DELTA_STATE = 8,
+    EVENT_CAMPAIGN_STATE = 9,
+    EVENT_CAMPAIGN_NODE = 10,
+    EVENT_ROOM_MAP = 11,
+    EVENT_QUEUE = 12,
+    EVENT_MATCHED = 13,
+    EVENT_RANK_UPDATE = 14,
+    EVENT_MOVE_TO_ROOM = 15,
+    EVENT_INVITE = 16,
+    EVENT_REQUEST = 17,
+    EVENT_EMOTE = 18,
+    EVENT_ENDED = 19,
 };
 
 inline constexpr const char* WORKER_THREAD = "kovarn-net";
@@ -161,17 +277,23 @@ enum LinkStateValue : uint8_t {
     LINK_RESUMING = 3
 };
 
-// The link's side of the net module's resource.
+// The net module's resource: the link, its states and its session.
 struct Net {
     std::optional<ServerLink> link;
     std::string server_url;  // normalized; what the next start opens
-    // The message rules: `rules.config.name` is the player name, `rules.config.token` the
-    // account token, `rules.waiting` the pending queue, `rules.room` the room,
-    // `rules.resume_key` the session identity, `rules.ping_samples` the ping.
+    // The message rules, which keep the session the server describes: `rules.config.name` is
+    // the player name, `rules.config.token` the account token, `rules.config.address` the
+    // configured server (a match server's move stays on its host), `rules.waiting` the pending
+    // queue, `rules.room` the room, `rules.resume_key` the session identity,
+    // `rules.ping_samples` the ping, `rules.queue` the queue status, `rules.ranked_result` the
+    // rank record, `rules.match_running`, `rules.match_player` and `rules.match_detail` the
+    // match the server started. The functions below name them.
     dunavrel_protocol::LinkState rules;
+    // The maps the server registered in this process.
+    dunavrel_protocol::ServerMaps server_maps;
     std::optional<DisconnectReason> last_error;
     uint8_t link_state = LINK_IDLE;
-    bool link_up = false;  // with `rules.phase` InSession: messages go out at once
+    bool link_up = false;  // between the server's welcome and the end of the link
     bool keep_open = false;
     bool no_auto_reconnect = false;
     double retry_at = 0.0;
@@ -179,13 +301,54 @@ struct Net {
     double next_attempt_at = 0.0;
     double last_keepalive_at = 0.0;
     double now = 0.0;
-    uint8_t matched_mode = 255;
+    // What the server's welcome carried: the account's name and the session's number.
+    std::optional<std::string> welcome_text;
+    uint64_t welcome_number = 0;
+    // The room's custom map as the server sent it, once it checked out.
+    std::optional<ServerMsg::MapData> room_map;
+    double matched_at = 0.0;
+    uint8_t matched_mode = 255;  // the mode of the match the queue found; 255 none
     // The certificate file that verifies wss:// servers; empty: the system's trust roots.
     std::string trust_file;
 };
 
+// The session records the rules keep, by the names the screens know them by.
+[[nodiscard]] inline const std::optional<RoomView>& room(const Net& net) {
+    return net.rules.room;
+}
+[[nodiscard]] inline const std::optional<QueueStatus>& queue(const Net& net) {
+    return net.rules.queue;
+}
+[[nodiscard]] inline bool in_match(const Net& net) {
+    return net.rules.match_running;
+}
+[[nodiscard]] inline uint8_t seat(const Net& net) {
+    return net.rules.match_player;
+}
+[[nodiscard]] inline const std::optional<std::string>& match_text(const Net& net) {
+    return net.rules.match_detail;
+}
+[[nodiscard]] inline const std::optional<ServerMsg::RankedResult>& rank_record(const Net& net) {
+    return net.rules.ranked_result;
+}
+[[nodiscard]] inline const std::vector<uint32_t>& ping_samples(const Net& net) {
+    return net.rules.ping_samples;
+}
+[[nodiscard]] inline bool has_session_id(const Net& net) {
+    return net.rules.resume_key.has_value();
+}
 [[nodiscard]] std::vector<ClientMsg>& pending(Net& net);
 [[nodiscard]] std::optional<uint32_t> ping_ms(const Net& net);
+
+// The menus' status code of a reason, and the value that tells two of one code apart: a server
+// error's own index with its value (a version, a wait, a date), every other reason 27 + its
+// index (a close with its close code).
+struct StatusCode {
+    uint16_t code = 0;
+    uint64_t payload = 0;
+    friend bool operator==(const StatusCode&, const StatusCode&) = default;
+};
+[[nodiscard]] StatusCode status_code(const DisconnectReason& reason);
 
 // Opens a worker for `server_url` (state 1 fresh, 3 resuming), replacing any link; a failure
 // is logged and leaves no link.
@@ -203,6 +366,39 @@ void net_worker_main(ws_link::Request request, ws_link::Options options, Receive
                      Sender<WorkerEvent> events);
 // The limits of the game link.
 [[nodiscard]] ws_link::Options server_link_options(const Net& net);
+
+// Once a frame: drains the worker's events, opens sessions, keeps the session, the keep-alive
+// and the resume attempts, and appends what the game must hear to `events`, in order. False
+// when it had nothing to do (no link and no resume pending), which leaves `net` untouched.
+bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
+
+// The system set of `receive_server_messages`; whatever reads the frame's events runs after it.
+struct NetSet {};
+// PreUpdate: the pump with the real-time clock, its events written as `NetEvent` messages;
+// `Net` is marked changed only when the pump worked.
+void receive_server_messages(dunavrel_engine::SystemCtx& ctx);
+
+// The status line of the menu screens' headers, and its style.
+enum class StatusStyle : uint8_t { Progress = 0, Error = 1, Hint = 2 };
+struct StatusLine {
+    std::string text;
+    StatusStyle style = StatusStyle::Progress;
+    friend bool operator==(const StatusLine&, const StatusLine&) = default;
+};
+// What the caller adds to the link: the online menu's own pending line, whether it shows the
+// room, and the text of `last_error` (the menu's error line), when there is one.
+struct StatusView {
+    const Net& net;
+    std::optional<StatusLine> pending;
+    bool room_screen = false;
+    std::optional<std::string> error_text;
+};
+[[nodiscard]] std::optional<StatusLine> online_status_text(texts::Language lang,
+                                                           const StatusView& view,
+                                                           uint64_t screen_kind);
+
+// Inserts `Net` (idle) when there is none, adds the `NetEvent` messages and the receive system.
+void plugin(dunavrel_engine::App& app);
 
 // Encodes the message and hands it to the worker; dropped without a link.
 void encode_client_message(std::optional<ServerLink>& link, const ClientMsg& msg);

@@ -57,11 +57,22 @@ void fill_seams(engine::App& app) {
 }  // namespace
 
 void sync_online_state(World& world, const net::NetEvent& event) {
-    std::visit(
-        Overloaded{
-            [&](const net::NetEvent::Ended& e) { sync_ended(world, e.reason); },
-        },
-        event.value);
+    using E = net::NetEvent;
+    std::visit(Overloaded{
+                   [&](const E::RoomUpdate& e) { sync_room_update(world, e.room); },
+                   [&](const E::RoomLeft&) { sync_room_left(world); },
+                   [&](const E::MatchStarted& e) { sync_match_started(world, e.seat); },
+                   [&](const E::FullState& e) { sync_full_state(world, e.state); },
+                   [&](const E::EventUpdate& e) { sync_event_update(world, e.update); },
+                   [&](const E::DeltaState& e) { sync_delta_state(world, e.delta); },
+                   [&](const E::CampaignState& e) { sync_campaign_state(world, e.state); },
+                   [&](const E::CampaignNode& e) { sync_campaign_node(world, e.node); },
+                   [&](const E::RankUpdate&) { sync_rank_update(world); },
+                   [&](const E::MoveToRoom& e) { sync_move_to_room(world, e.code); },
+                   [&](const E::Ended& e) { sync_ended(world, e.reason); },
+                   [](const auto&) {},
+               },
+               event.value);
 }
 
 void queue_online_sync(engine::SystemCtx& ctx) {
@@ -90,7 +101,7 @@ void plugin(engine::App& app) {
     app.init_resource<OnlineNotices>();
     app.init_resource<LastRoom>();
     app.add_message<net::NetEvent>();
-    app.add_systems(engine::PreUpdate, system<&queue_online_sync>());
+    app.add_systems(engine::PreUpdate, system<&queue_online_sync>().after<net::NetSet>());
     app.add_systems(engine::on_exit(common::AppState::InMatch),
                     system<&drop_online_sync>().before<&session::end_local_match>());
     fill_seams(app);

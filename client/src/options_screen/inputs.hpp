@@ -96,7 +96,7 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
         state.history.back().screen.kind == menu::screen_number(menu::ScreenKind::RoomLobbyScreen);
     const bool lobby =
         state.screen.kind == menu::screen_number(menu::ScreenKind::RoomLobbyScreen) || over_lobby;
-    if (lobby && net.room) mode = net.room->settings.mode;
+    if (lobby && net.rules.room) mode = net.rules.room->settings.mode;
     bool phones_joined = false;
     if (const auto* pads = world.get_resource<remote_pad::RemotePads>())
         for (const auto& slot : pads->slots) phones_joined = phones_joined || slot.connected;

@@ -37,7 +37,7 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
     switch (kind) {
         case TextFieldKind::PlayerName:
             menu::write_required<settings::Settings>(world, "Settings")->player_name = v;
-            if (menu::read_required<menu::Net>(world, "net::Net").room)
+            if (menu::read_required<menu::Net>(world, "net::Net").rules.room)
                 menu::send_to_server(world, menu::ClientMsg{menu::ClientMsg::SubmitText{v}});
             break;
         case TextFieldKind::RoomCode:

@@ -36,7 +36,8 @@ enum class FormatText : uint8_t {
     YourTeamPlaced,  // the place and the number of teams
     ModeLine,        // the mode's name and the end word
     PaintShare,      // after the painted share: the painted tiles and the tiles word
+    Ping,            // the game-server link's round trip in ms
 };
-inline constexpr std::size_t FORMAT_TEXT_COUNT = std::to_underlying(FormatText::PaintShare) + 1;
+inline constexpr std::size_t FORMAT_TEXT_COUNT = std::to_underlying(FormatText::Ping) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -42,6 +42,7 @@ inline constexpr auto FORMAT_TABLE = std::to_array<KeyedRow<FormatText>>({
      {"Seu time ficou em {} de {}", "Your team placed {} of {}", "Tu equipo quedó {} de {}"}},
     {FormatText::ModeLine, {"{} - {}", "{} - {}", "{} - {}"}},
     {FormatText::PaintShare, {"%  ({} {})", "%  ({} {})", "%  ({} {})"}},
+    {FormatText::Ping, {"Ping: {} ms", "Ping: {} ms", "Ping: {} ms"}},
 });
 static_assert(rows_in_key_order(FORMAT_TABLE, FORMAT_TEXT_COUNT));
 inline constexpr auto FORMAT_ROWS = texts_of(FORMAT_TABLE);

@@ -2,6 +2,7 @@
 // comparison catches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,22 @@ std::string joined(const std::vector<std::string>& lines) {
     std::ostringstream out;
     for (const std::string& l : lines) out << "\n  " << l;
     return out.str();
+}
+
+TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
+    const auto names = module_names();
+    EXPECT_EQ(names.size(), 45u);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_NE(names[i], names[j]) << names[i];
+        }
+    const auto at = [&](std::string_view name) {
+        return static_cast<size_t>(std::ranges::find(names, name) - names.begin());
+    };
+    EXPECT_EQ(at("net"), at("minimap") + 1);
+    if (at("api") < names.size()) {
+        EXPECT_LT(at("net"), at("api"));
+    }
 }
 
 TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {

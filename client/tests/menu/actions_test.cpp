@@ -364,13 +364,13 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
         return [=](MenuRig& rig) {
             rig.on(ScreenKind::RulesScreen, {0, 3, 4});
             rig.in_room(you, 0, core::Mode::Deathmatch);
-            rig.net().room->settings.rules.time_secs = 180;
-            rig.net().room_locked = locked;
+            rig.net().rules.room->settings.rules.time_secs = 180;
+            rig.online().room_locked = locked;
             rig.setup().mode = core::Mode::Paint;
         };
     };
     auto nothing_sent = [](MenuRig& rig) {
-        EXPECT_TRUE(rig.sent.empty());
+        EXPECT_TRUE(rig.sent().empty());
         EXPECT_TRUE(rig.setup().rules.empty());
     };
     run_cases({
@@ -401,8 +401,8 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
          false,
          rules_page(0, false),
          [](MenuRig& rig) {
-             ASSERT_EQ(rig.sent.size(), 1u);
-             const auto* update = std::get_if<ClientMsg::UpdateRoom>(&rig.sent[0].value);
+             ASSERT_EQ(rig.sent().size(), 1u);
+             const auto* update = std::get_if<ClientMsg::UpdateRoom>(&rig.sent()[0].value);
              ASSERT_NE(update, nullptr);
              EXPECT_EQ(update->settings.mode, core::Mode::Deathmatch);
              EXPECT_NE(update->settings.rules.time_secs, 180);
@@ -418,8 +418,8 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
          true,
          rules_page(0, false),
          [](MenuRig& rig) {
-             ASSERT_EQ(rig.sent.size(), 1u);
-             const auto& update = std::get<ClientMsg::UpdateRoom>(rig.sent[0].value);
+             ASSERT_EQ(rig.sent().size(), 1u);
+             const auto& update = std::get<ClientMsg::UpdateRoom>(rig.sent()[0].value);
              EXPECT_EQ(update.settings.rules, session::default_rules_for(core::Mode::Deathmatch));
          },
          {18}},
@@ -429,7 +429,7 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
          false,
          [](MenuRig& rig) { rig.on(ScreenKind::RulesScreen, {0, 1}); },
          [](MenuRig& rig) {
-             EXPECT_TRUE(rig.sent.empty());
+             EXPECT_TRUE(rig.sent().empty());
              EXPECT_TRUE(rig.setup().rules.contains(core::Mode::Classic));
          },
          {17}},
@@ -476,7 +476,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 0);
-             EXPECT_FALSE(rig.net().hold_link);
+             EXPECT_FALSE(rig.online().hold_link);
              EXPECT_FALSE(rig.online().notice_text);
              EXPECT_EQ(rig.calls, std::vector<std::string>{"load_screen_data 0"});
          }},
@@ -489,7 +489,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 2);
-             EXPECT_TRUE(rig.net().hold_link);
+             EXPECT_TRUE(rig.online().hold_link);
              EXPECT_TRUE(rig.calls.empty());
          }},
         {"the lobby leaves its room",
@@ -499,22 +499,22 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
              rig.online().lobby_notice = true;
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.net().room);
+             EXPECT_FALSE(rig.net().rules.room);
              EXPECT_FALSE(rig.online().lobby_notice);
-             ASSERT_EQ(rig.sent.size(), 1u);
-             EXPECT_TRUE(std::holds_alternative<ClientMsg::LeaveRoom>(rig.sent[0].value));
+             ASSERT_EQ(rig.sent().size(), 1u);
+             EXPECT_TRUE(std::holds_alternative<ClientMsg::LeaveRoom>(rig.sent()[0].value));
          }},
         {"the ranked queue stops a pending search",
          [](MenuRig& rig) {
              rig.on(ScreenKind::RankedQueueScreen, {0, 6});
              rig.online().ranked_queue = std::vector<core::Mode>{core::Mode::Classic};
-             rig.net().ranked_queue = dunavrel_protocol::QueueStatus{};
+             rig.net().rules.queue = dunavrel_protocol::QueueStatus{};
          },
          [](MenuRig& rig) {
              EXPECT_FALSE(rig.online().ranked_queue);
-             EXPECT_FALSE(rig.net().ranked_queue);
-             ASSERT_EQ(rig.sent.size(), 1u);
-             EXPECT_TRUE(std::holds_alternative<ClientMsg::StopSearch>(rig.sent[0].value));
+             EXPECT_FALSE(rig.net().rules.queue);
+             ASSERT_EQ(rig.sent().size(), 1u);
+             EXPECT_TRUE(std::holds_alternative<ClientMsg::StopSearch>(rig.sent()[0].value));
          }},
         {"an empty history keeps the screen",
          [](MenuRig& rig) { rig.on(ScreenKind::OptionsScreen); },

@@ -65,7 +65,6 @@ TEST(PlayersStrip, ShowsHumansBotsAndFreeSlots) {
 
 TEST(RoomButtons, AreDisabledWhereTheRoomCannotStartOrSearch) {
     auto room = [](bool ranked, core::Mode mode, uint8_t team, bool others_ready, bool ranks) {
-        Net net;
         dunavrel_protocol::RoomView view;
         view.ranked = ranked;
         view.settings.mode = mode;
@@ -74,18 +73,17 @@ TEST(RoomButtons, AreDisabledWhereTheRoomCannotStartOrSearch) {
         view.members[1].ready = others_ready;
         if (ranks)
             for (auto& m : view.members) m.rank = dunavrel_protocol::RankBadge{};
-        net.room = view;
-        return net;
+        return std::optional<dunavrel_protocol::RoomView>(view);
     };
     struct Case {
         std::string name;
-        Net net;
+        std::optional<dunavrel_protocol::RoomView> room;
         bool search;
         bool start;
     };
     const core::Mode BR = core::Mode::BattleRoyale;
     const std::vector<Case> cases = {
-        {"outside a room", Net{}, true, true},
+        {"outside a room", std::nullopt, true, true},
         {"ranked, everyone ready", room(true, core::Mode::Classic, 1, true, true), false, false},
         {"a ready squad of four in battle royale", room(false, BR, 4, true, true), true, true},
         {"another member not ready", room(false, BR, 4, false, true), false, false},
@@ -95,13 +93,16 @@ TEST(RoomButtons, AreDisabledWhereTheRoomCannotStartOrSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(room_search_enabled(c.net), c.search);
-        EXPECT_EQ(start_room_match_enabled(c.net), c.start);
+        Net net;
+        net.rules.room = c.room;
+        EXPECT_EQ(room_search_enabled(net), c.search);
+        EXPECT_EQ(start_room_match_enabled(net), c.start);
     }
-    Net alone = room(false, core::Mode::Classic, 1, true, true);
-    alone.room->members.resize(1);
+    Net alone;
+    alone.rules.room = room(false, core::Mode::Classic, 1, true, true);
+    alone.rules.room->members.resize(1);
     EXPECT_FALSE(start_room_match_enabled(alone));  // one player is no match
-    alone.room->settings.bots = true;
+    alone.rules.room->settings.bots = true;
     EXPECT_TRUE(start_room_match_enabled(alone));  // bots fill the other seats
 }
 

@@ -42,7 +42,6 @@ struct MenuRig {
         world.add_message<engine::AppExit>();
         world.add_message<NetEvent>();
         Neighbours seam;
-        seam.send_to_server = [this](engine::World&, const ClientMsg& msg) { sent.push_back(msg); };
         seam.enter_room = [this](engine::World&, uint8_t join) {
             calls.push_back("enter_room " + std::to_string(join));
         };
@@ -81,7 +80,7 @@ struct MenuRig {
         room.you = you;
         room.host = host;
         room.settings.mode = mode;
-        net().room = room;
+        net().rules.room = room;
     }
     void at_time(double secs) {
         world.resource_mut<engine::RealTime>()->elapsed =
@@ -100,8 +99,10 @@ struct MenuRig {
         world.update_messages();
     }
 
+    // What the menu sent: with the link down, it waits on the link's queue.
+    std::vector<ClientMsg>& sent() { return net::pending(net()); }
+
     engine::World world;
-    std::vector<ClientMsg> sent;
     std::vector<std::string> calls;
 };
 

@@ -102,17 +102,17 @@ TEST(MenuRowTexts, RoomRowsFollowTheRoom) {
     room.members[1].ready = true;
     room.settings.map.tag = core::MapChoiceTag::Custom;
     room.settings.rules.slots = 16;
-    rig.net.room = room;
+    rig.net.rules.room = room;
     EXPECT_EQ(rig.value(row_of(K::RoomSlots), Language::Pt), "16 (do mapa)");
     EXPECT_EQ(rig.value(row_of(K::RoomSlots), Language::En), "16 (set by the map)");
     EXPECT_EQ(rig.value(row_of(K::RoomTeamChoice)), "3");
     EXPECT_EQ(rig.value(row_of(K::Ready), Language::Pt), "Sim");
     EXPECT_EQ(menu_row_toggle_state(row_of(K::Ready), false, rig.setup, rig.net, rig.online),
               TOGGLE_ON);
-    rig.net.room->you = 5;  // past the members: team 1, not ready
+    rig.net.rules.room->you = 5;  // past the members: team 1, not ready
     EXPECT_EQ(rig.value(row_of(K::RoomTeamChoice)), "1");
     EXPECT_EQ(rig.value(row_of(K::Ready)), "No");
-    rig.net.room->ranked = true;
+    rig.net.rules.room->ranked = true;
     EXPECT_EQ(rig.texts(row_of(K::LeaveRoom), Language::En).label, "Leave (counts as abandoning)");
 }
 

@@ -118,7 +118,7 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
          core::Mode::Classic,
          {K::CreateRoom, K::RoomCodeField, K::Friends}},
         {"lobby host",
-         [](RowsRig& r) { r.net.room = room_as(true); },
+         [](RowsRig& r) { r.net.rules.room = room_as(true); },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::ShareInvite, K::RoomMode, K::RoomMap, K::RoomBots, K::Rules, K::StartRoomMatch,
@@ -126,29 +126,29 @@ TEST(MenuScreenRows, EachScreenKindListsItsRows) {
         {"lobby host of a squads royale, signed in",
          [](RowsRig& r) {
              r.signed_in = true;
-             r.net.room = room_as(true, core::Mode::BattleRoyale, 4);
+             r.net.rules.room = room_as(true, core::Mode::BattleRoyale, 4);
          },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::ShareInvite, K::InviteFriends, K::RoomMode, K::RoomMap, K::RoomSlots, K::RoomTeams,
           K::RoomTeamChoice, K::Rules, K::RoomSearch, K::StartRoomMatch, K::LeaveRoom}},
         {"lobby guest",
-         [](RowsRig& r) { r.net.room = room_as(false); },
+         [](RowsRig& r) { r.net.rules.room = room_as(false); },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::Ready, K::ShareInvite, K::NameField, K::Rules, K::LeaveRoom}},
         {"ranked room",
          [](RowsRig& r) {
-             r.net.room = room_as(true);
-             r.net.room->ranked = true;
+             r.net.rules.room = room_as(true);
+             r.net.rules.room->ranked = true;
          },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
          {K::LeaveRoom}},
         {"searching room",
          [](RowsRig& r) {
-             r.net.room = room_as(false);
-             r.net.room->searching = true;
+             r.net.rules.room = room_as(false);
+             r.net.rules.room->searching = true;
          },
          ScreenKind::RoomLobbyScreen,
          core::Mode::Classic,
@@ -180,9 +180,9 @@ TEST(MenuScreenRows, RulesByModeAndWhoMayRestoreThem) {
     EXPECT_EQ(paint.back(), K::RestoreRules);
 
     rig.rules_over_lobby = true;
-    rig.net.room = room_as(false);
+    rig.net.rules.room = room_as(false);
     EXPECT_NE(rig.kinds(ScreenKind::RulesScreen).back(), K::RestoreRules);  // a guest
-    rig.net.room = room_as(true);
+    rig.net.rules.room = room_as(true);
     EXPECT_EQ(rig.kinds(ScreenKind::RulesScreen).back(), K::RestoreRules);  // the host
 }
 

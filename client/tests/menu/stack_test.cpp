@@ -212,7 +212,7 @@ TEST(MenuPlugin, InsertsItsResourcesWithoutReplacingThemAndTheStandIns) {
     EXPECT_TRUE(app.world().contains_resource<MenuView>());
     EXPECT_TRUE(app.world().contains_resource<HoverGate>());
     EXPECT_TRUE(app.world().contains_resource<Neighbours>());
-    EXPECT_FALSE(app.world().resource<Net>().room.has_value());
+    EXPECT_FALSE(app.world().resource<Net>().rules.room.has_value());
     EXPECT_FALSE(app.world().resource<OnlineUi>().account.has_value());
 }
 

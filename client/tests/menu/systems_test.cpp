@@ -152,22 +152,27 @@ TEST(CaptureBindingInput, TakesTheFirstKeyOrButtonAfterItArms) {
 }
 
 NetEvent room_event(core::Mode mode, bool ranked) {
-    NetEvent event;
-    event.kind = NetEventKind::RoomReceived;
-    event.room_mode = mode;
-    event.room_ranked = ranked;
-    return event;
+    RoomView room;
+    room.settings.mode = mode;
+    room.ranked = ranked;
+    return NetEvent{NetEvent::RoomUpdate{room}};
 }
-NetEvent kind_event(NetEventKind kind) {
-    NetEvent event;
-    event.kind = kind;
-    return event;
+NetEvent kind_event(uint8_t kind) {
+    switch (kind) {
+        case net::EVENT_ROOM_LEFT:
+            return NetEvent{NetEvent::RoomLeft{}};
+        case net::EVENT_QUEUE:
+            return NetEvent{NetEvent::Queue{}};
+        default:
+            return NetEvent{NetEvent::Matched{}};
+    }
 }
+// The end of a session by a server error of that index.
 NetEvent status_event(uint16_t code) {
-    NetEvent event;
-    event.kind = NetEventKind::StatusCode;
-    event.code = code;
-    return event;
+    dunavrel_protocol::ServerError error;
+    error.kind = static_cast<dunavrel_protocol::ServerErrorKind>(code);
+    return NetEvent{
+        NetEvent::Ended{DisconnectReason{dunavrel_protocol::DisconnectKind::Server, error}}};
 }
 
 TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
@@ -240,19 +245,19 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
          {19}},
         {"the room gone from the rules over the lobby",
          on(ScreenKind::RulesScreen, {0, 3, 4}),
-         kind_event(NetEventKind::RoomGone),
+         kind_event(net::EVENT_ROOM_LEFT),
          3,
          {0},
          {}},
         {"the room gone on friends over the lobby drops the lobby",
          on(ScreenKind::FriendsScreen, {0, 3, 4}),
-         kind_event(NetEventKind::RoomGone),
+         kind_event(net::EVENT_ROOM_LEFT),
          11,
          {0, 3},
          {}},
         {"a match found",
          on(ScreenKind::RankedQueueScreen, {0, 6}),
-         kind_event(NetEventKind::MatchFound),
+         kind_event(net::EVENT_MATCHED),
          7,
          {0, 6},
          {18}},
@@ -269,7 +274,7 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
         EXPECT_EQ(rig.state().screen.kind, c.screen);
         EXPECT_EQ(history, c.history);
         EXPECT_EQ(rig.sounds(), c.sounds);
-        if (c.event.kind == NetEventKind::StatusCode && c.event.code == 14) {
+        if (c.event == status_event(14)) {
             EXPECT_FALSE(rig.settings().account_token);
         }
     }
@@ -279,7 +284,7 @@ TEST(FollowRoomEvents, AQueueEndingPopsTheQueueScreen) {
     MenuRig rig;
     rig.on(ScreenKind::RankedQueueScreen, {0, 6});
     rig.online().ranked_queue = std::vector<core::Mode>{core::Mode::Classic};
-    rig.world.send(kind_event(NetEventKind::QueueUpdate));
+    rig.world.send(kind_event(net::EVENT_QUEUE));
     run<&follow_room_events>(rig);
     EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::RankedScreen));
     EXPECT_FALSE(rig.online().ranked_queue);
@@ -304,10 +309,14 @@ TEST(FollowRoomEvents, TheStatusNoticeClearsAfterSixSecondsUnchanged) {
         MenuRig rig;
         for (const Step& step : c.steps) {
             rig.at_time(step.at);
-            rig.net().status_notice = StatusNotice{16, step.payload};
+            dunavrel_protocol::ServerError cooldown;
+            cooldown.kind = dunavrel_protocol::ServerErrorKind::QueueCooldown;
+            cooldown.secs = static_cast<uint32_t>(step.payload);
+            rig.net().last_error =
+                DisconnectReason{dunavrel_protocol::DisconnectKind::Server, cooldown};
             run<&follow_room_events>(rig);
             EXPECT_EQ(rig.online().shown_notice.has_value(), step.shown) << step.at;
-            EXPECT_EQ(rig.net().status_notice.code != NO_NOTICE, step.shown) << step.at;
+            EXPECT_EQ(rig.net().last_error.has_value(), step.shown) << step.at;
         }
     }
 }

@@ -156,7 +156,7 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
         s.player_name = c.player_name;
         if (c.signed_in) s.account_token = std::string("t0ken");
         menu::Net net;
-        net.account_name = c.held_name;
+        net.welcome_text = c.held_name;
         menu::OnlineUi online;
         online.account = c.account;
         ChipFacts f;
@@ -507,15 +507,18 @@ TEST(TabBarOffset, KeepsTheSelectedTabInView) {
 TEST(ScreenTitles, EntryTitlesTabLabelsAndCrumbs) {
     using texts::Language;
     menu::Net none;
+    dunavrel_protocol::RoomView guest_room;
+    guest_room.members.resize(2);
+    guest_room.host = 0;
+    guest_room.you = 1;
     menu::Net guest;
-    guest.room = dunavrel_protocol::RoomView{};
-    guest.room->members.resize(2);
-    guest.room->host = 0;
-    guest.room->you = 1;
-    menu::Net host = guest;
-    host.room->you = 0;
-    menu::Net ranked = guest;
-    ranked.room->ranked = true;
+    guest.rules.room = guest_room;
+    menu::Net host;
+    host.rules.room = guest_room;
+    host.rules.room->you = 0;
+    menu::Net ranked;
+    ranked.rules.room = guest_room;
+    ranked.rules.room->ranked = true;
     menu::OnlineUi online;
     online.profile_nickname = "Olga";
     const menu::OnlineUi nothing;

@@ -228,16 +228,18 @@ TEST(ServerLink, LosingTheLink) {
         start_server_link(net, LINK_CONNECTING);
         ASSERT_TRUE(net.link);
         net.link->close_code = c.close_code;
+        DisconnectReason reason = c.reason;
+        if (reason.kind == DisconnectKind::Closed) reason.close.code = c.close_code;
         std::vector<NetEvent> events;
-        lose_server_link(net, c.reason, events);
+        lose_server_link(net, reason, events);
         EXPECT_FALSE(net.link) << c.name;
         EXPECT_GE(net.retry_at, 130.0) << c.name;
         EXPECT_LT(net.retry_at, 134.0) << c.name;
         EXPECT_EQ(net.no_auto_reconnect, c.no_auto_reconnect) << c.name;
         if (c.publishes) {
             ASSERT_EQ(events.size(), 1u) << c.name;
-            EXPECT_EQ(events[0], (NetEvent{NetEvent::Ended{c.reason}})) << c.name;
-            EXPECT_EQ(net.last_error, c.reason) << c.name;
+            EXPECT_EQ(events[0], (NetEvent{NetEvent::Ended{reason}})) << c.name;
+            EXPECT_EQ(net.last_error, reason) << c.name;
         } else {
             EXPECT_TRUE(events.empty()) << c.name;
             EXPECT_EQ(net.last_error, before) << c.name;

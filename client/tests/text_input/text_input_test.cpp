@@ -207,11 +207,6 @@ struct Rig {
         seam.enter_room = [this](engine::World&, uint8_t join) {
             calls.push_back("enter_room " + std::to_string(join));
         };
-        seam.send_to_server = [this](engine::World&, const menu::ClientMsg& m) {
-            const auto* text = std::get_if<menu::ClientMsg::SubmitText>(&m.value);
-            calls.push_back("send " + std::to_string(m.value.index()) + " " +
-                            (text ? text->text : ""));
-        };
         seam.send_menu_request = [this](engine::World&, const menu::ApiRequest& r) {
             calls.push_back("request " + std::to_string(r.kind) + " " + r.text + " " + r.text2 +
                             " " + std::to_string(r.number));
@@ -250,6 +245,16 @@ struct Rig {
         return out;
     }
     bool field_open() { return world.resource<menu::MenuState>().text_edit.has_value(); }
+    // The calls of the seam, then the messages waiting on the link (which is down).
+    std::vector<std::string> all_calls() {
+        std::vector<std::string> out = calls;
+        for (const menu::ClientMsg& m : net::pending(*world.resource_mut<menu::Net>())) {
+            const auto* text = std::get_if<menu::ClientMsg::SubmitText>(&m.value);
+            out.push_back("send " + std::to_string(m.value.index()) + " " +
+                          (text ? text->text : ""));
+        }
+        return out;
+    }
     engine::World world;
     std::vector<std::string> calls;
 };
@@ -271,7 +276,7 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
     const std::vector<Case> cases = {
         {"name outside a room", [](Rig&) {}, F::PlayerName, "Zeca", 0, AfterCommit::Nothing, {}},
         {"name in a room, sent once",
-         [](Rig& r) { r.world.resource_mut<menu::Net>()->room = menu::RoomView{}; },
+         [](Rig& r) { r.world.resource_mut<menu::Net>()->rules.room = menu::RoomView{}; },
          F::PlayerName,
          "Zeca",
          0,
@@ -372,7 +377,7 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
         c.setup(rig);
         rig.open(c.kind, c.text, c.screen, c.then);
         commit_text_field(rig.world);
-        EXPECT_EQ(rig.calls, c.calls);
+        EXPECT_EQ(rig.all_calls(), c.calls);
         EXPECT_FALSE(rig.field_open());
         EXPECT_EQ(rig.sounds(), std::vector<audio::Sfx>{audio::Sfx::MenuConfirm});
     }

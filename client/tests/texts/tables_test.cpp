@@ -81,7 +81,7 @@ TEST(TextTables, RowCounts) {
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
-        {"results", 11},   {"home", 13},        {"match", 14},        {"format", 7},
+        {"results", 11},   {"home", 13},        {"match", 14},        {"format", 8},
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},

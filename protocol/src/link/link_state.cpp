@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/compile.hpp"
@@ -68,6 +69,7 @@ void send_now(LinkOutput& out, const ClientMsg& msg) {
 void on_welcome(LinkState& link, const ServerMsg::Welcome& m, LinkOutput& out) {
     link.phase = LinkPhase::InSession;
     link.resume_key = m.key;
+    link.session_number = m.id;
     link.account = m.account;
     if (link.resuming && !m.resumed) {
         link.room.reset();
@@ -117,17 +119,23 @@ void on_match_found(LinkState& link, const ServerMsg::MatchFound& m, LinkOutput&
 void on_map_data(LinkState& link, ServerMaps& maps, const ServerMsg::MapData& m, LinkOutput& out) {
     using namespace dunavrel_core;
     bool accepted = false;
-    if (const auto doc = read_custom_map(m.body); doc && custom_map_id(*doc) == m.key) {
-        if (find_custom_map(m.key) != nullptr) {
-            accepted = true;
-        } else if (!maps.full()) {
-            if (auto built = build_custom_map(*doc, campaign_catalog().enemies);
-                built && built->id == m.key) {
-                register_custom_map(std::move(*built));
-                ++maps.registered;
+    // Whatever the reader or the builder throws on a server's text is a refusal, like any other
+    // map that does not check out.
+    try {
+        if (const auto doc = read_custom_map(m.body); doc && custom_map_id(*doc) == m.key) {
+            if (find_custom_map(m.key) != nullptr) {
                 accepted = true;
+            } else if (!maps.full()) {
+                if (auto built = build_custom_map(*doc, campaign_catalog().enemies);
+                    built && built->id == m.key) {
+                    register_custom_map(std::move(*built));
+                    ++maps.registered;
+                    accepted = true;
+                }
             }
         }
+    } catch (const std::exception&) {
+        accepted = false;
     }
     if (accepted) {
         out.publish.push_back({ServerMsg{m}});
@@ -304,7 +312,7 @@ LinkOutput link_closed(LinkState& link) {
         ended.reason = {DisconnectKind::Unreachable, {}};
         ended.retry = true;
     } else if (link.close_reason) {
-        ended.reason = {DisconnectKind::Closed, {}};
+        ended.reason = {DisconnectKind::Closed, {}, *link.close_reason};
         ended.close = link.close_reason;
         ended.retry = close_code_retries(*link.close_reason);
     } else {

@@ -34,6 +34,7 @@ enum class DisconnectKind : uint8_t {
 struct DisconnectReason {
     DisconnectKind kind = DisconnectKind::Lost;
     ServerError error{};  // Server only
+    CloseCode close{};    // Closed only: the server's close code
     friend bool operator==(const DisconnectReason&, const DisconnectReason&) = default;
 };
 
@@ -113,6 +114,7 @@ struct LinkState {
     LinkPhase phase = LinkPhase::Down;
     bool resuming = false;  // the next Hello re-opens the lost session
     std::optional<std::array<uint8_t, 16>> resume_key;
+    uint64_t session_number = 0;  // the number of the last Welcome
     std::optional<std::pair<int64_t, std::string>> account;
     std::optional<RoomView> room;
     std::optional<QueueStatus> queue;
