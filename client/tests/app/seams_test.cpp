@@ -86,7 +86,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 45u);
+    EXPECT_EQ(names.size(), 46u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -95,6 +95,8 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
         return static_cast<size_t>(std::ranges::find(names, name) - names.begin());
     };
     EXPECT_EQ(at("net"), at("minimap") + 1);
+    EXPECT_LT(at("net"), at("online")) << "online play reads the frame's events of the link";
+    EXPECT_LT(at("results"), at("online")) << "it fills the results' operations";
     if (at("api") < names.size()) {
         EXPECT_LT(at("net"), at("api"));
     }
