@@ -303,8 +303,9 @@ struct StandIn::Impl {
         changed.notify_all();
     }
 
+    // The message read, if one decoded.
     template <class Ws>
-    void read_one(Ws& ws, size_t id, bool& over) {
+    std::optional<ClientMsg> read_one(Ws& ws, size_t id, bool& over) {
         beast::flat_buffer buffer;
         beast::error_code ec;
         ws.read(buffer, ec);
@@ -313,20 +314,21 @@ struct StandIn::Impl {
             if (ws.reason().code != websocket::close_code::none) r.close_code = ws.reason().code;
             record(std::move(r));
             over = true;
-            return;
+            return std::nullopt;
         }
         if (ec) {
             over = true;
-            return;
+            return std::nullopt;
         }
         const auto data = buffer.cdata();
         const auto* p = static_cast<const uint8_t*>(data.data());
         std::vector<uint8_t> bytes(p, p + data.size());
         auto msg = decode_client_frame(bytes);
         Record r{msg ? Record::Kind::Message : Record::Kind::Undecodable, id};
-        r.msg = std::move(msg);
+        r.msg = msg;
         r.bytes = std::move(bytes);
         record(std::move(r));
+        return msg;
     }
 
     template <class Ws>
@@ -366,12 +368,20 @@ struct StandIn::Impl {
                     asio::write(ws.next_layer(), asio::buffer(masked_frame(step.bytes)), ec);
                     break;
                 case Step::Kind::Wait:
-                    read_one(ws, id, over);
+                    (void)read_one(ws, id, over);
                     break;
+                case Step::Kind::WaitFor: {
+                    const auto until = Clock::now() + options.deadline;
+                    while (!over && !stopping && Clock::now() < until) {
+                        const auto msg = read_one(ws, id, over);
+                        if (msg && msg->value.index() == step.code.value_or(0)) break;
+                    }
+                    break;
+                }
             }
             if (ec) over = true;
         }
-        while (!over && !stopping) read_one(ws, id, over);
+        while (!over && !stopping) (void)read_one(ws, id, over);
     }
 
     template <class Ws>

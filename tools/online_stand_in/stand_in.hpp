@@ -32,10 +32,11 @@ struct Step {
         Frame = 0,  // a binary message of `bytes`
         Text,       // a text message of `bytes`
         Ping,
-        Close,   // a Close frame, with `code` when it has one
-        Drop,    // the socket shut without a Close frame
-        Masked,  // a binary frame of `bytes` with the mask bit set, as no server sends
-        Wait,    // until the client's next message (bounded by the deadline)
+        Close,    // a Close frame, with `code` when it has one
+        Drop,     // the socket shut without a Close frame
+        Masked,   // a binary frame of `bytes` with the mask bit set, as no server sends
+        Wait,     // until the client's next message (bounded by the deadline)
+        WaitFor,  // until a client message of kind `code` (its variant index), bounded the same
     };
     Step(Kind k, std::vector<uint8_t> b = {}, std::optional<uint16_t> c = {})
         : kind(k), bytes(std::move(b)), code(c) {}

@@ -222,8 +222,6 @@ void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(Wheels{});
     app.insert_resource(Balloons{});
-    common::declare_seam<MemberEmotes>(app, "emote");
-    common::declare_seam<SeatNames>(app, "emote");
     common::declare_seam<FriendNames>(app, "emote");
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&spawn_emote_sprites>());
     app.add_systems(engine::on_exit(common::AppState::InMatch), system<&reset_emotes>());

@@ -126,15 +126,6 @@ void send_emote(dunavrel_engine::World& world, std::size_t quick_slot);
 
 // Seams: facts and requests of the game-server link and the social screens, not built yet;
 // neutral while absent.
-// The emote list of each seat's member record in an online match, by seat; a seat past the list
-// has the empty list (the four free emotes).
-struct MemberEmotes {
-    std::vector<std::vector<std::string>> by_seat;
-};
-// The account names by seat of an online match.
-struct SeatNames {
-    std::vector<std::optional<std::string>> names;
-};
 // The friend list once it has arrived (the social screens).
 struct FriendNames {
     std::optional<std::vector<std::string>> names;

@@ -67,16 +67,20 @@ inline std::vector<std::string> own_emotes(const dunavrel_engine::World& world) 
     return s != nullptr ? s->looks.emotes : std::vector<std::string>{};
 }
 
-// The seams of `emote.hpp`.
+// The emote list of a seat's member record in an online match; a seat nobody's looks cover has
+// the empty list (the four free emotes).
 inline std::vector<std::string> member_emotes(const dunavrel_engine::World& world,
                                               std::size_t seat) {
-    const auto* members = world.get_resource<MemberEmotes>();
-    if (members == nullptr || seat >= members->by_seat.size()) return {};
-    return members->by_seat[seat];
+    const session::OnlineSeat* online = session::online_seat(world);
+    if (online == nullptr || seat >= online->looks.size()) return {};
+    return online->looks[seat].emotes;
 }
+// The account names by seat of an online match.
 inline std::vector<std::optional<std::string>> seat_names(const dunavrel_engine::World& world) {
-    return common::seam_value<SeatNames>(world).names;
+    return session::online_seat_names(world).value_or(std::vector<std::optional<std::string>>{});
 }
+
+// The seams of `emote.hpp`.
 inline std::optional<std::vector<std::string>> friend_names(const dunavrel_engine::World& world) {
     return common::seam_value<FriendNames>(world).names;
 }

@@ -82,16 +82,6 @@ void update_map_banner(dunavrel_engine::SystemCtx& ctx);
 void update_paint_bar(dunavrel_engine::SystemCtx& ctx);
 
 // Seams: facts of modules not built yet, neutral while absent.
-// The per-seat account names of an online match (the game-server link); none: the shared
-// default names.
-struct SeatNames {
-    std::optional<std::vector<std::optional<std::string>>> names;
-};
-// The rating points of each seat of an online match, in seat order (an entry is empty for a
-// seat without a rank record; the game-server link).
-struct SeatRatings {
-    std::optional<std::vector<std::optional<int32_t>>> points;
-};
 // The display names of custom maps (the custom map metadata).
 struct CustomMapNames {
     std::vector<std::pair<dunavrel_core::MapId, std::string>> names;

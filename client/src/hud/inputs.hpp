@@ -129,15 +129,24 @@ inline looks::DrawnLook drawn_look(const dunavrel_engine::World& world, std::siz
                              world.get_resource<looks::Races>(), slot);
 }
 
-// The seams of `hud.hpp`.
+// The per-seat account names of an online match; none: the shared default names.
 inline std::optional<std::vector<std::optional<std::string>>> seat_names(
     const dunavrel_engine::World& world) {
-    return common::seam_value<SeatNames>(world).names;
+    return session::online_seat_names(world);
 }
+// The rating points of each seat of an online match, in seat order; an entry is empty for a seat
+// without a rank record.
 inline std::optional<std::vector<std::optional<int32_t>>> seat_ratings(
     const dunavrel_engine::World& world) {
-    return common::seam_value<SeatRatings>(world).points;
+    const session::OnlineSeat* seat = session::online_seat(world);
+    if (seat == nullptr) return std::nullopt;
+    std::vector<std::optional<int32_t>> points;
+    for (const auto& rank : seat->ranks)
+        points.push_back(rank ? std::optional<int32_t>(rank->points) : std::nullopt);
+    return points;
 }
+
+// The seams of `hud.hpp`.
 inline std::optional<std::string> custom_map_name(const dunavrel_engine::World& world,
                                                   const dunavrel_core::MapId& id) {
     const auto* maps = world.get_resource<CustomMapNames>();

@@ -46,10 +46,16 @@ inline std::optional<std::string> room_code(const dunavrel_engine::World& world)
     if (link == nullptr || !net::room(*link)) return std::nullopt;
     return net::room(*link)->code;
 }
-
-// The seams of `looks.hpp`.
+// Who sits where in the running online match, with the looks the room lists for them.
 inline Seating online_seating(const dunavrel_engine::World& world) {
-    return common::seam_value<OnlineSeating>(world).seating;
+    Seating seating;
+    const session::OnlineSeat* online = session::online_seat(world);
+    if (online == nullptr) return seating;
+    for (const auto& name : online->names) seating.seated.push_back(name.has_value());
+    for (const dunavrel_protocol::Looks& l : online->looks)
+        seating.looks.push_back(
+            LookIds{l.skin, l.dynamite, l.celebration, l.tombstone, static_cast<uint8_t>(l.race)});
+    return seating;
 }
 inline std::vector<std::string> disabled_ids(const dunavrel_engine::World& world) {
     return common::seam_value<DisabledIds>(world).ids;

@@ -95,10 +95,6 @@ struct Seating {
 };
 
 // Seams: facts of modules not built yet, neutral while absent.
-// Who sits where in a match played through the server, with their looks (the game-server link).
-struct OnlineSeating {
-    Seating seating;
-};
 // The cosmetic ids the shop has disabled.
 struct DisabledIds {
     std::vector<std::string> ids;

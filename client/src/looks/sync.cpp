@@ -62,7 +62,6 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<Outfits>()) world.insert_resource(Outfits{});
     if (!world.contains_resource<Races>()) world.insert_resource(Races{});
     if (!world.contains_resource<Worn>()) world.insert_resource(Worn{});
-    common::declare_seam<OnlineSeating>(app, "looks");
     common::declare_seam<DisabledIds>(app, "looks");
     common::declare_seam<CampaignCrew>(app, "looks");
     app.add_systems(dunavrel_engine::PreUpdate, dunavrel_engine::system<&sync_looks>());

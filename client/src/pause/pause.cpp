@@ -151,7 +151,6 @@ void plugin(dunavrel_engine::App& app) {
     common::declare_seam<BackToEditor>(app, "pause");
     common::declare_seam<LeaveOnlineMatch>(app, "pause");
     common::declare_seam<SendResumeRequest>(app, "pause");
-    common::declare_seam<SeatNames>(app, "pause");
     inputs::insert_pause_open(app);
     app.add_systems(engine::PreUpdate,
                     system<&write_pause_open>().before<&input::update_menu_nav>());

@@ -133,10 +133,6 @@ struct LeaveOnlineMatch {
 struct SendResumeRequest {
     void (*run)(dunavrel_engine::World&) = nullptr;
 };
-// The per-seat account names of an online match; none: the shared default names.
-struct SeatNames {
-    std::optional<std::vector<std::optional<std::string>>> names;
-};
 
 // Inserts `PauseState`, the input module's `PauseOpen` and its writer, registers the chain and
 // the local press handler, and declares the seams above.

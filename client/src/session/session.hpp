@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/src/maps/custom/registry.hpp"
 #include "core/src/match_setup.hpp"
 #include "engine/src/app/app.hpp"
+#include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::session {
 
@@ -25,10 +27,19 @@ using dunavrel_core::MapChoice;
 using dunavrel_core::Mode;
 using dunavrel_core::Rules;
 
-// What a match mirrored from the game server carries besides its state; written by online play.
+// What a match mirrored from the game server carries besides its state; written by online play
+// when it shows the server's match and refreshed from the room's views while it plays.
 struct OnlineSeat {
-    uint8_t seat = 0;           // this client's player index
-    bool server_pause = false;  // the room lets its players pause the match
+    uint8_t seat = 0;  // this client's player index
+    // Pause presses go to the server as pause and resume requests: a room is known, it is not
+    // ranked and the match is not a battle royale.
+    bool server_pause = false;
+    std::vector<std::optional<std::string>>
+        names{};  // by seat; none: nobody of the room sits there
+    std::vector<std::optional<dunavrel_protocol::RankBadge>> ranks{};  // by seat
+    std::vector<dunavrel_protocol::Looks> looks{};  // by seat; empty looks where nobody sits
+    bool ranked = false;                            // the room plays ranked
+    bool found_from_room = false;  // a ranked match found from a room (the online menu's flag)
     friend bool operator==(const OnlineSeat&, const OnlineSeat&) = default;
 };
 
@@ -38,6 +49,19 @@ struct Match {
     std::vector<uint8_t> local_players;               // player slots steered here, player 0 first
     std::optional<OnlineSeat> online = std::nullopt;  // present only for a match played online
 };
+
+// The online record of the running match; none for a local match or without a match.
+[[nodiscard]] inline const OnlineSeat* online_seat(const dunavrel_engine::World& world) {
+    const auto* match = world.get_resource<Match>();
+    return match != nullptr && match->online ? &*match->online : nullptr;
+}
+// The seats' names of the running online match; none (the default names) otherwise.
+[[nodiscard]] inline std::optional<std::vector<std::optional<std::string>>> online_seat_names(
+    const dunavrel_engine::World& world) {
+    const OnlineSeat* seat = online_seat(world);
+    if (seat == nullptr) return std::nullopt;
+    return seat->names;
+}
 
 // The local match choices the setup screens edit; the next local match is built from them.
 struct MatchSetup {

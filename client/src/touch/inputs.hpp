@@ -95,11 +95,15 @@ inline void set_large_text(dunavrel_engine::World& world, bool on) {
         layout.set_if_neq(&ui_kit::TouchLayout::on, on);
 }
 
-// The touch player's equipped emotes: the settings' looks in a local match. Online play does not
-// carry the member records yet, so an online seat has the empty list (the free emotes).
+// The touch player's equipped emotes: the settings' looks in a local match, the room's looks of
+// the local seat online (the empty list, the free emotes, for a seat the room does not cover).
 inline std::vector<std::string> equipped_emotes(const dunavrel_engine::World& world,
                                                 const session::Match& match) {
-    if (match.online) return {};
+    if (match.online) {
+        const session::OnlineSeat& online = *match.online;
+        if (online.seat >= online.looks.size()) return {};
+        return online.looks[online.seat].emotes;
+    }
     const auto* s = world.get_resource<settings::Settings>();
     return s != nullptr ? s->looks.emotes : std::vector<std::string>{};
 }

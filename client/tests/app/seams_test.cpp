@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 46u);
+    EXPECT_EQ(names.size(), 47u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -94,6 +94,8 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
         return static_cast<size_t>(std::ranges::find(names, name) - names.begin());
     };
     EXPECT_EQ(at("net"), at("minimap") + 1);
+    EXPECT_LT(at("net"), at("online")) << "online play reads the frame's events of the link";
+    EXPECT_LT(at("results"), at("online")) << "it fills the results' operations";
     if (at("api") < names.size()) {
         EXPECT_LT(at("net"), at("api"));
     }
@@ -129,8 +131,8 @@ TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
          [](engine::World& w) { w.remove_resource<input::PauseOpen>(); },
          "input::PauseOpen (read by input) has no writer and is not on the open list"},
         {"a seam written while still listed",
-         [](engine::World& w) { w.insert_resource(hud::SeatNames{}); },
-         "hud::SeatNames has a writer but is still on the open list"},
+         [](engine::World& w) { w.insert_resource(hud::CustomMapNames{}); },
+         "hud::CustomMapNames has a writer but is still on the open list"},
         {"an operation installed while still listed",
          [](engine::World& w) {
              w.resource_mut<menu::Neighbours>()->enter_room = [](engine::World&, uint8_t) {};
