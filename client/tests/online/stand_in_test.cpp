@@ -102,7 +102,9 @@ TEST(OnlineStandIn, JoinPlayADropAndAMoveToAnotherRoom) {
     script.push_back(room.drop("bia").step());
     script.push_back(dunavrel_stand_in::wait_for<ClientMsg::Emote>());
     script.push_back(dunavrel_stand_in::move_to_room("NOVA"));
-    dunavrel_stand_in::StandIn stand_in({.script = std::move(script)});
+    dunavrel_stand_in::Options options;
+    options.script = std::move(script);
+    dunavrel_stand_in::StandIn stand_in(options);
 
     Client client(stand_in.game_address());
     client.send({ClientMsg::JoinRoom{"SALA"}});
