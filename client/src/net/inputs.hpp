@@ -1,8 +1,10 @@
-// What the net module reads of the engine: its two loggers.
+// What the net module reads of the engine and the session: its two loggers, and the session's
+// known maps, which the link writes.
 #pragma once
 
 #include <memory>
 
+#include "client/src/session/session.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::net {

@@ -1,8 +1,8 @@
 // The net module's plugin and its receive system.
 #include <memory>
 
+#include "client/src/net/inputs.hpp"
 #include "client/src/net/net.hpp"
-#include "client/src/session/session.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
 #include "engine/src/app/time.hpp"
 
