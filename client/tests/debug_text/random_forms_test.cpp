@@ -139,6 +139,9 @@ QueueStatus queue(Draws& s) {
 int64_t small(Draws& s) {
     return static_cast<int64_t>(below(s, 3)) - 1;
 }
+int32_t small32(Draws& s) {
+    return static_cast<int32_t>(small(s));
+}
 template <class T>
 std::optional<T> maybe(Draws& s, T v) {
     return coin(s) ? std::optional(v) : std::nullopt;
@@ -161,15 +164,15 @@ std::vector<Race> races(Draws& s) {
 }
 
 api::SeasonInfo season(Draws& s) {
-    return {static_cast<int32_t>(small(s)), text(s), small(s), maybe(s, small(s))};
+    return {small32(s), text(s), small(s), maybe(s, small(s))};
 }
 api::ModeRating rating(Draws& s) {
     api::ModeRating m;
     m.mode = text(s);
-    m.points = static_cast<int32_t>(small(s));
+    m.points = small32(s);
     m.position = maybe(s, below(s, 2));
-    m.peak_points = static_cast<int32_t>(small(s));
-    m.floor = static_cast<int32_t>(small(s));
+    m.peak_points = small32(s);
+    m.floor = small32(s);
     m.shield = static_cast<uint8_t>(below(s, 2));
     m.games = below(s, 2);
     m.wins = below(s, 2);
@@ -183,12 +186,12 @@ api::Account account(Draws& s) {
     a.email = text(s);
     a.season = season(s);
     a.modes = some<api::ModeRating>(s, 2, rating);
-    a.total = static_cast<int32_t>(small(s));
+    a.total = small32(s);
     a.total_position = maybe(s, below(s, 2));
     a.nick_change_at = maybe(s, small(s));
     a.coins = below(s, 2);
     a.skin = opt_text(s);
-    a.diamonds = static_cast<int32_t>(small(s));
+    a.diamonds = small32(s);
     a.dynamite = opt_text(s);
     a.celebration = opt_text(s);
     a.frame = opt_text(s);
@@ -196,7 +199,7 @@ api::Account account(Draws& s) {
     a.emotes = texts(s);
     a.birth_year = maybe(s, static_cast<uint16_t>(below(s, 2)));
     a.race = static_cast<Race>(below(s, 4));
-    a.all_time_peak = static_cast<int32_t>(small(s));
+    a.all_time_peak = small32(s);
     a.races_unlocked = races(s);
     a.clan = emblem(s);
     a.pending_crates = below(s, 2);
@@ -208,13 +211,12 @@ api::Profile profile(Draws& s) {
     p.nick = text(s);
     p.season = season(s);
     p.modes = some<api::ModeRating>(s, 2, rating);
-    p.total = static_cast<int32_t>(small(s));
+    p.total = small32(s);
     p.total_position = maybe(s, below(s, 2));
     p.past = some<api::PastSeason>(s, 2, [](Draws& k) {
         return api::PastSeason{season(k), some<api::PastBoard>(k, 2, [](Draws& j) {
-                                   return api::PastBoard{text(j), below(j, 2),
-                                                         static_cast<int32_t>(small(j)),
-                                                         static_cast<int32_t>(small(j))};
+                                   return api::PastBoard{text(j), below(j, 2), small32(j),
+                                                         small32(j)};
                                })};
     });
     p.stats = {below(s, 2), below(s, 2), below(s, 2), below(s, 2)};
@@ -224,7 +226,7 @@ api::Profile profile(Draws& s) {
 }
 
 api::BoardRow board_row(Draws& s) {
-    return {below(s, 2), text(s), static_cast<int32_t>(small(s)), emblem(s)};
+    return {below(s, 2), text(s), small32(s), emblem(s)};
 }
 api::LeaderboardPage board(Draws& s) {
     api::LeaderboardPage b;
@@ -299,13 +301,13 @@ api::MyClan clan(Draws& s) {
 
 api::TrophyRoadView road(Draws& s) {
     api::TrophyRoadView r;
-    r.all_time_peak = static_cast<int32_t>(small(s));
-    r.season_peak = static_cast<int32_t>(small(s));
-    r.season_id = static_cast<int32_t>(small(s));
+    r.all_time_peak = small32(s);
+    r.season_peak = small32(s);
+    r.season_id = small32(s);
     r.races_unlocked = races(s);
     r.milestones = some<api::MilestoneView>(s, 2, [](Draws& k) {
         api::MilestoneView m;
-        m.trophies = static_cast<int32_t>(small(k));
+        m.trophies = small32(k);
         m.scope = static_cast<api::TrophyScope>(below(k, 2));
         m.reached = coin(k);
         m.claimed = coin(k);
@@ -321,7 +323,7 @@ api::TrophyRoadView road(Draws& s) {
 
 api::PassView pass(Draws& s) {
     api::PassView p;
-    p.season = static_cast<int32_t>(small(s));
+    p.season = small32(s);
     p.xp = below(s, 2);
     p.level = static_cast<uint8_t>(below(s, 2));
     p.premium = coin(s);
@@ -339,7 +341,7 @@ api::PassView pass(Draws& s) {
         return m;
     });
     p.coins = below(s, 2);
-    p.diamonds = static_cast<int32_t>(small(s));
+    p.diamonds = small32(s);
     return p;
 }
 
@@ -360,7 +362,7 @@ api::PacksView packs(Draws& s) {
 api::ShopView shop(Draws& s) {
     api::ShopView v;
     v.coins = below(s, 2);
-    v.diamonds = static_cast<int32_t>(small(s));
+    v.diamonds = small32(s);
     v.owned = texts(s);
     v.equipped = opt_text(s);
     v.dynamite = opt_text(s);
@@ -391,16 +393,16 @@ api::LevelCard card(Draws& s) {
     c.modos = texts(s);
     c.truques = texts(s);
     c.simetrico = coin(s);
-    c.vagas = static_cast<int32_t>(small(s));
-    c.estrelas_soma = static_cast<int32_t>(small(s));
-    c.estrelas_n = static_cast<int32_t>(small(s));
-    c.dificuldade = maybe(s, static_cast<int32_t>(small(s)));
+    c.vagas = small32(s);
+    c.estrelas_soma = small32(s);
+    c.estrelas_n = small32(s);
+    c.dificuldade = maybe(s, small32(s));
     c.dificuldade_do_criador = coin(s);
     c.etiquetas = texts(s);
-    c.jogadores = static_cast<int32_t>(small(s));
-    c.jogadores_semana = static_cast<int32_t>(small(s));
-    c.partidas = static_cast<int32_t>(small(s));
-    c.vitorias = static_cast<int32_t>(small(s));
+    c.jogadores = small32(s);
+    c.jogadores_semana = small32(s);
+    c.partidas = small32(s);
+    c.vitorias = small32(s);
     c.destaque = coin(s);
     c.publicado = small(s);
     c.atualizado = small(s);
@@ -417,10 +419,8 @@ api::LevelDetail level(Draws& s) {
     d.ja_joguei = coin(s);
     d.sou_autor = coin(s);
     d.estado = text(s);
-    d.dificuldade_sugerida = maybe(s, static_cast<int32_t>(small(s)));
-    if (coin(s))
-        d.seu_voto = api::VoteRequest{static_cast<int32_t>(small(s)),
-                                      maybe(s, static_cast<int32_t>(small(s))), texts(s)};
+    d.dificuldade_sugerida = maybe(s, small32(s));
+    if (coin(s)) d.seu_voto = api::VoteRequest{small32(s), maybe(s, small32(s)), texts(s)};
     if (coin(s)) d.baseado_em = api::LevelRef{text(s), text(s)};
     return d;
 }
