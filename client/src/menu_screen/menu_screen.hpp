@@ -28,6 +28,16 @@
 // The stand-in records of the modules not built yet.
 #include "client/src/menu_screen/stand_ins.hpp"
 
+namespace dunavrel_client::api {
+struct Account;
+struct FriendsView;
+struct LeaderboardPage;
+struct MyClan;
+struct PacksView;
+struct PassView;
+struct Profile;
+struct TrophyRoadView;
+}  // namespace dunavrel_client::api
 namespace dunavrel_client::assets {
 struct GameAssets;
 }
@@ -288,6 +298,19 @@ struct SecondsFacts {
 };
 [[nodiscard]] uint64_t seconds_value(uint64_t kind, const SecondsFacts& facts);
 
+// The HTTP API's records a screen shows, each entering the signature by its text form; none
+// where the screen does not show it or it has not arrived.
+struct ShownApiRecords {
+    const api::Account* account = nullptr;  // its form holds the e-mail: in memory only
+    const api::Profile* profile = nullptr;
+    const api::LeaderboardPage* board = nullptr;
+    const api::FriendsView* friends = nullptr;
+    const api::MyClan* clan = nullptr;
+    const api::TrophyRoadView* road = nullptr;
+    const api::PassView* pass = nullptr;
+    const api::PacksView* packs = nullptr;
+};
+
 // Everything the signature condenses.
 struct SignatureFacts {
     std::string footer;
@@ -313,6 +336,9 @@ struct SignatureFacts {
     std::optional<std::tuple<std::string, dunavrel_protocol::RoomStatus, bool, uint64_t>>
         friends_room;
     const menu::OnlineUi* online = nullptr;
+    ShownApiRecords api;
+    // The ranked queue's state as the server last told it, on the queue screen.
+    const dunavrel_protocol::QueueStatus* queue = nullptr;
     uint64_t seconds = 0;
     std::optional<uint8_t> copy_feedback;  // while less than 3 s old
     const std::optional<menu::TextEdit>* text_edit = nullptr;

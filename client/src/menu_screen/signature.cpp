@@ -1,7 +1,7 @@
 // The screen's signature: one canonical text of everything the screen shows, compared with the
-// text of the screen on display. The shared records (rules, room, chip) enter by their text
-// forms, the rest field by field with every text's length before it, so no two different
-// inputs read the same.
+// text of the screen on display. The shared records (rules, room, queue, chip, the HTTP API's
+// records) enter by their text forms, the rest field by field with every text's length before
+// it, so no two different inputs read the same.
 #include <fmt/format.h>
 
 #include <string>
@@ -127,6 +127,13 @@ void put_sign_in(Canon& c, const menu::OnlineUi& o) {
     c.text("account_email", o.account_step.new_email).close();
 }
 
+void put_api_records(Canon& c, const ShownApiRecords& r) {
+    c.opt_form("api_account", r.account).opt_form("api_profile", r.profile);
+    c.opt_form("api_board", r.board).opt_form("api_friends", r.friends);
+    c.opt_form("api_clan", r.clan).opt_form("api_road", r.road);
+    c.opt_form("api_pass", r.pass).opt_form("api_packs", r.packs);
+}
+
 // The data of the screen kinds that show the online menu's records.
 void put_kind_data(Canon& c, uint64_t kind, const menu::OnlineUi& o) {
     switch (kind) {
@@ -176,6 +183,8 @@ std::string screen_signature(const SignatureFacts& f) {
     c.opt_text("status", f.status_line);
     c.opt_form("room", f.room);
     if (f.online != nullptr) put_kind_data(c, f.kind, *f.online);
+    put_api_records(c, f.api);
+    c.opt_form("queue", f.queue);
     c.num("seconds", f.seconds);
     c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });
     put_text_edit(c, f.text_edit != nullptr ? *f.text_edit : std::nullopt);

@@ -131,6 +131,8 @@ void rebuild_menu_screen(engine::World& world) {
             std::tuple{net.rules.room->code, net.rules.room->status, net.rules.room->ranked,
                        uint64_t{net.rules.room->members.size()}};
     facts.online = &online;
+    if (kind == menu::screen_number(ScreenKind::RankedQueueScreen) && net::queue(net))
+        facts.queue = &*net::queue(net);
     SecondsFacts seconds;
     seconds.ranked_room = net.rules.room && net.rules.room->ranked;
     seconds.match_found_at = inputs::match_found_at(world);

@@ -143,6 +143,56 @@ TEST(DebugTextRecords, ProtocolGoldens) {
     EXPECT_EQ(member.find('\n'), std::string::npos);
 }
 
+TEST(DebugTextRecords, ApiGoldens) {
+    using api::Presence;
+    dunavrel_protocol::MissionKindWire top3{dunavrel_protocol::MissionKindWireTag::Top3};
+    dunavrel_protocol::MissionKindWire gold{dunavrel_protocol::MissionKindWireTag::PlayMode,
+                                            Mode::GoldRush};
+    api::Friend lobby{7, "Zé", {Presence::Lobby{"ABCD", Mode::Paint, 2, 4}}, true};
+    api::MissionView mission;
+    mission.period = api::MissionPeriod::Weekly;
+    mission.mission = gold;
+    mission.goal = 3;
+    api::MilestoneView milestone;
+    milestone.trophies = 400;
+    milestone.crate_tier = api::CrateTier::Kovarn;
+    api::PacksView packs;
+    packs.limit = api::MonthLimit{5000, 1200};
+    expect_all({
+        {form(api::Stats{}), "Stats { games: 0, wins: 0, kills: 0, deaths: 0 }"},
+        {form(top3), "Top3"},
+        {form(gold), "PlayMode(GoldRush)"},
+        {form(Presence{}), "Offline"},
+        {form(Presence{Presence::Online{}}), "Online"},
+        {form(Presence{Presence::Playing{Mode::Classic}}), "Playing { mode: Classic }"},
+        {form(lobby),
+         "Friend { id: 7, nick: \"Zé\", presence: Lobby { code: \"ABCD\", mode: Paint, members: "
+         "2, capacity: 4 }, gift_ok: true }"},
+        {form(mission),
+         "MissionView { period: Weekly, slot: 0, mission: PlayMode(GoldRush), goal: 3, progress: "
+         "0, done: false }"},
+        {form(milestone),
+         "MilestoneView { trophies: 400, scope: Permanent, reached: false, claimed: false, race: "
+         "None, crate_tier: Some(Kovarn), coins: 0, item_key: None }"},
+        {form(api::ClanMember{3, "Rita", 12, dunavrel_protocol::Race::Anao, std::nullopt}),
+         "ClanMember { id: 3, nick: \"Rita\", wins: 12, race: Anao, skin: None }"},
+        {form(api::SeasonInfo{2, "Veio", -5, std::nullopt}),
+         "SeasonInfo { id: 2, name: \"Veio\", starts_at: -5, ends_at: None }"},
+        {form(api::Offer{"pa", api::Currency::Diamonds, 40, 60u}),
+         "Offer { key: \"pa\", currency: Diamonds, price: 40, full: Some(60) }"},
+        {form(packs),
+         "PacksView { enabled: false, packs: [], test: false, web: true, play: false, limit: "
+         "Some(MonthLimit { cents: 5000, left: 1200 }), birth_year_needed: false }"},
+        {form(api::LevelProblem{"sem_saida", std::array<uint32_t, 2>{3, 4}, true}),
+         "LevelProblem { codigo: \"sem_saida\", em: Some([3, 4]), aviso: true }"},
+        {form(api::ApiError{api::ApiErrorCode::NotEnoughCoins, 30u, std::nullopt, std::nullopt}),
+         "ApiError { error: NotEnoughCoins, retry_after: Some(30), attempts_left: None, until: "
+         "None }"},
+        {form(api::ApiErrorCode::GiftFriendTooNew), "GiftFriendTooNew"},
+        {form(api::MyClan{}), "MyClan { clan: None, requests: [], wait_until: None }"},
+    });
+}
+
 TEST(DebugTextRecords, TestOnlyRecordsOfLaterModules) {
     expect_all({
         {form(Found{Mode::GoldRush, 12.5}), "Found { mode: GoldRush, at: 12.5 }"},

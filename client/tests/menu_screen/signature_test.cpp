@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
+#include "client/src/debug_text/debug_text.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
 #include "core/src/match_setup.hpp"
 
@@ -57,8 +59,16 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
     const auto joined = [](MenuWorld& w) {
         w.edit<menu::Net>().rules.room->members.emplace_back();
     };
+    const auto queued = [](MenuWorld& w) {
+        w.edit<menu::Net>().rules.queue = dunavrel_protocol::QueueStatus{{Mode::Paint}, 0, 4};
+    };
+    const auto queue_grows = [](MenuWorld& w) { w.edit<menu::Net>().rules.queue->in_queue = 5; };
+    const uint64_t queue_screen = menu::screen_number(menu::ScreenKind::RankedQueueScreen);
     const std::vector<ChangeCase> cases = {
         {"home: the race", 0, nothing, race, true},
+        {"ranked queue: the players queued", queue_screen, queued, queue_grows, true},
+        {"ranked queue: nothing", queue_screen, queued, nothing, false},
+        {"home: the players queued", 0, queued, queue_grows, false},
         {"home: the music track", 0, nothing, track, false},
         {"home: nothing", 0, nothing, nothing, false},
         {"new match: the mode's rules", 1, nothing, set_rules(Mode::Classic, 150), true},
@@ -88,6 +98,57 @@ TEST(ScreenSignature, AChangedInputRebuildsOnlyTheScreensThatShowIt) {
         c.change(w);
         EXPECT_EQ(w.frame(), c.rebuilds);
     }
+}
+
+TEST(ScreenSignature, TheApiRecordsEnterByTheirForms) {
+    api::Account account;
+    account.nick = "Rita";
+    account.email = "rita@mina.example";
+    api::Profile profile;
+    profile.nick = "Zé";
+    api::LeaderboardPage board;
+    board.board = "total";
+    api::FriendsView friends;
+    friends.friends.push_back(api::Friend{7, "Bento", {}, false});
+    api::MyClan clan;
+    clan.wait_until = 99;
+    api::TrophyRoadView road;
+    road.season_peak = 400;
+    api::PassView pass;
+    pass.level = 3;
+    api::PacksView packs;
+    packs.enabled = true;
+    struct Slot {
+        std::string name;
+        std::function<void(ShownApiRecords&)> show;
+        std::string form;
+    };
+    const std::vector<Slot> slots = {
+        {"account", [&](ShownApiRecords& r) { r.account = &account; }, debug_text::form(account)},
+        {"profile", [&](ShownApiRecords& r) { r.profile = &profile; }, debug_text::form(profile)},
+        {"board", [&](ShownApiRecords& r) { r.board = &board; }, debug_text::form(board)},
+        {"friends", [&](ShownApiRecords& r) { r.friends = &friends; }, debug_text::form(friends)},
+        {"clan", [&](ShownApiRecords& r) { r.clan = &clan; }, debug_text::form(clan)},
+        {"road", [&](ShownApiRecords& r) { r.road = &road; }, debug_text::form(road)},
+        {"pass", [&](ShownApiRecords& r) { r.pass = &pass; }, debug_text::form(pass)},
+        {"packs", [&](ShownApiRecords& r) { r.packs = &packs; }, debug_text::form(packs)},
+    };
+    const std::string none = screen_signature(SignatureFacts{});
+    for (const Slot& slot : slots) {
+        SCOPED_TRACE(slot.name);
+        SignatureFacts facts;
+        slot.show(facts.api);
+        const std::string shown = screen_signature(facts);
+        EXPECT_NE(shown, none);
+        EXPECT_NE(shown.find(slot.form), std::string::npos) << shown;
+        EXPECT_EQ(screen_signature(facts), shown);
+    }
+    // A change deep inside a record shown rebuilds.
+    SignatureFacts facts;
+    facts.api.friends = &friends;
+    const std::string offline = screen_signature(facts);
+    friends.friends[0].presence.state = api::Presence::Playing{Mode::Paint};
+    EXPECT_NE(screen_signature(facts), offline);
 }
 
 TEST(ScreenSignature, TheRoomLinkFeedbackShowsForThreeSeconds) {
