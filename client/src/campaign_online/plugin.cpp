@@ -7,7 +7,6 @@
 
 #include "client/src/campaign_online/campaign_online.hpp"
 #include "client/src/campaign_online/inputs.hpp"
-#include "client/src/results/results.hpp"
 #include "engine/src/app/condition.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/system_config.hpp"
