@@ -3,6 +3,7 @@
 // steps, following the group on the campaign menu, ending, the link notice and the automation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -429,6 +430,26 @@ TEST(CoopLinkNotice, ShownUnderThreeSeconds) {
     EXPECT_EQ(wanted_link_notice(LINK_COPIED, 10.0, 13.0), NO_NOTICE);
     EXPECT_EQ(wanted_link_notice(std::nullopt, 10.0, 10.5), NO_NOTICE);
     EXPECT_EQ(wanted_link_notice(NO_NOTICE, 10.0, 10.5), NO_NOTICE);
+}
+
+TEST(CoopLinkNotice, MirroredWhileYoungAndWrittenOnlyWhenItDiffers) {
+    Rig rig;
+    rig.world().resource_mut<menu::OnlineUi>()->room_link_notice =
+        menu::TimedNotice{LINK_COPIED, 10.0};
+    const auto mirror_at = [&](double now) {
+        rig.app.update();
+        rig.world().resource_mut<engine::RealTime>()->elapsed =
+            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(now));
+        (void)rig.world().run_system_cached<&mirror_link_notice>();
+        return rig.world().resource<Campaign>().link_notice;
+    };
+    EXPECT_EQ(mirror_at(12.9), LINK_COPIED);
+    const auto written = rig.world().resource_ticks<Campaign>()->changed;
+    EXPECT_EQ(mirror_at(12.95), LINK_COPIED);
+    EXPECT_EQ(rig.world().resource_ticks<Campaign>()->changed, written)
+        << "the same value is not written again, so the menu is not built again";
+    EXPECT_EQ(mirror_at(13.0), NO_NOTICE);
+    EXPECT_NE(rig.world().resource_ticks<Campaign>()->changed, written);
 }
 
 TEST(CoopDriver, SwitchesAndPicks) {
