@@ -100,10 +100,14 @@ void build_credit_choice_page(ChildCommands& root, const ScreenContext& ctx) {
     column.flex_direction = ui::FlexDirection::Column;
     column.align_self = ui::AlignSelf::Center;
     column.row_gap = ui::Val::px(6);
-    column.margin = ui::UiRect::axes(ui::Val::px(0), ui::Val::px(8));
+    column.margin.top = ui::Val::px(44);
     root.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
-        spawn_label(col, ctx, std::string(inputs::text(lang, CREDIT_TEXT_NOTE)), muted(),
-                    credit_sized(ctx, 7.0f, 8.5f));
+        ui::Node note;
+        note.max_width = ui::Val::px(width);
+        ui::Text t = ui_kit::line_text(std::string(inputs::text(lang, CREDIT_TEXT_NOTE)), muted(),
+                                       credit_sized(ctx, 7.0f, 8.5f));
+        t.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
+        col.spawn(note, std::move(t), ui::Pickable::ignore());
         for (uint8_t slot = 0; slot < campaign::SAVE_SLOTS; ++slot)
             spawn_slot_row(col, ctx, slot, width);
     });
