@@ -16,6 +16,7 @@
 #include "client/src/online/online.hpp"
 #include "client/tests/campaign/rig.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/sounds_sent.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 
 namespace dunavrel_client::campaign_online {
@@ -80,13 +81,7 @@ struct Rig : campaign::testing::Rig {
     void set_state(AppState state) {
         world().resource_mut<engine::State<AppState>>()->value = state;
     }
-    std::vector<audio::Sfx> sounds() {
-        std::vector<audio::Sfx> out;
-        const auto* store = world().message_store<audio::PlaySfx>();
-        for (uint64_t i = store->oldest(); i < store->count(); ++i)
-            out.push_back(store->at(i).sound);
-        return out;
-    }
+    std::vector<audio::Sfx> sounds() { return dunavrel_client::testing::sounds_sent(world()); }
     // In the room as a member of the given seat.
     void enter(const RoomView& room) {
         net().rules.room = room;

@@ -15,6 +15,7 @@
 #include "client/src/online/online.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/sounds_sent.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -93,13 +94,7 @@ struct Rig {
         world().resource_mut<engine::State<common::AppState>>()->value = state;
     }
     // Every sound sent in this frame and the one before.
-    std::vector<audio::Sfx> sounds() {
-        std::vector<audio::Sfx> out;
-        const auto* store = world().message_store<audio::PlaySfx>();
-        for (uint64_t i = store->oldest(); i < store->count(); ++i)
-            out.push_back(store->at(i).sound);
-        return out;
-    }
+    std::vector<audio::Sfx> sounds() { return dunavrel_client::testing::sounds_sent(world()); }
 
     engine::App app;
 };
