@@ -19,6 +19,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -291,7 +292,8 @@ struct StandIn::Impl {
     mutable std::condition_variable changed;
     std::vector<Record> records;
     std::vector<std::thread> serving;
-    std::set<int> live;  // the sockets being served
+    std::set<int> live;                                          // the sockets being served
+    std::map<size_t, std::vector<std::vector<uint8_t>>> outbox;  // the responder's frames
     size_t accepted = 0;
 
     void record(Record r) {
@@ -381,7 +383,36 @@ struct StandIn::Impl {
             }
             if (ec) over = true;
         }
+        if (options.responder && !tls) return respond(ws, id, over);
         while (!over && !stopping) (void)read_one(ws, id, over);
+    }
+
+    // The responder's turn: its frames for this connection written, the client's messages
+    // handed to it as they come; a short poll between, until the connection or the stand-in
+    // ends.
+    template <class Ws>
+    void respond(Ws& ws, size_t id, bool over) {
+        const int fd = beast::get_lowest_layer(ws).native_handle();
+        beast::error_code ec;
+        while (!over && !stopping) {
+            std::vector<std::vector<uint8_t>> due;
+            {
+                const std::scoped_lock guard(lock);
+                due = std::exchange(outbox[id], {});
+            }
+            for (const auto& frame : due) {
+                ws.binary(true);
+                ws.write(asio::buffer(frame), ec);
+                if (ec) return;
+            }
+            pollfd waiting{fd, POLLIN, 0};
+            if (::poll(&waiting, 1, 5) <= 0) continue;
+            const auto msg = read_one(ws, id, over);
+            if (!msg) continue;
+            const std::scoped_lock guard(lock);
+            for (Reply& reply : options.responder->on_message(id, *msg))
+                outbox[reply.connection].push_back(std::move(reply.step.bytes));
+        }
     }
 
     template <class Ws>

@@ -48,6 +48,20 @@ struct Step {
 // A binary message of one server message, as the protocol's test encoder writes it.
 [[nodiscard]] Step server_message(const dunavrel_protocol::ServerMsg& msg);
 
+// A room the stand-in keeps across its connections once their scripts are over: told each
+// client message that decoded, it gives the frames to send and to which connections. Asked
+// under the stand-in's lock, one message at a time; plain links only.
+struct Reply {
+    size_t connection = 0;
+    Step step;
+};
+class Responder {
+  public:
+    virtual ~Responder() = default;
+    virtual std::vector<Reply> on_message(size_t connection,
+                                          const dunavrel_protocol::ClientMsg& msg) = 0;
+};
+
 struct Options {
     bool tls = false;
     // The names and addresses the certificate is made for.
@@ -59,6 +73,8 @@ struct Options {
     std::chrono::milliseconds deadline{5000};
     // Answers the HTTP requests that are not the WebSocket's; none: each gets a 404.
     std::shared_ptr<api::ApiStandIn> api;
+    // After its script, each connection is served by the responder; none: it only reads.
+    std::shared_ptr<Responder> responder;
 };
 
 struct Record {

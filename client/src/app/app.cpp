@@ -18,6 +18,7 @@
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/campaign_online/campaign_online.hpp"
 #include "client/src/campaign_story/campaign_story.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/emote/emote.hpp"
@@ -67,7 +68,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 47> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 48> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -109,6 +110,7 @@ constexpr std::array<ModulePlugin, 47> MODULE_PLUGINS = {{
     {"campaign_map", &campaign_map::plugin},
     {"campaign_story", &campaign_story::plugin},
     {"online", &online::plugin},
+    {"campaign_online", &campaign_online::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},

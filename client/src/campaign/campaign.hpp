@@ -22,6 +22,7 @@
 #include "core/src/game.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/app.hpp"
+#include "protocol/src/messages/server_msg.hpp"
 
 namespace dunavrel_client::campaign {
 
@@ -65,17 +66,25 @@ struct RushSummary {
     friend bool operator==(const RushSummary&, const RushSummary&) = default;
 };
 
-// The online co-op campaign's state; nothing is kept in it until the co-op is built.
-struct OnlineCampaign {
-    std::optional<dunavrel_core::CampaignRun> run;  // of the last campaign state received
-    friend bool operator==(const OnlineCampaign&, const OnlineCampaign&) = default;
+// The online co-op campaign while it is active: the saves it credits, its room and the last
+// campaign state the game server sent.
+struct OnlineCoop {
+    std::optional<uint8_t> home_slot;    // the host's own save, a full copy of the group's run
+    std::optional<uint8_t> credit_slot;  // a guest's save, given the medals of each level
+    std::string room_code;
+    std::optional<dunavrel_protocol::ServerMsg::CampaignState> state;
+    std::optional<std::string> pending_boss_line;  // a beaten boss whose line is still due
+    uint8_t saved_people = 1;                      // restored when the co-op ends
+    uint8_t saved_bots = 0;
+    bool credit_choice_pending = false;  // the guest must pick the save credited
+    friend bool operator==(const OnlineCoop&, const OnlineCoop&) = default;
 };
 
 // A resource, one per application: the saves and the level and rush being played.
 struct Campaign {
     std::optional<uint8_t> selected_slot;   // 0-2
     std::optional<uint8_t> pending_online;  // 0-2
-    std::optional<OnlineCampaign> online;
+    std::optional<OnlineCoop> online;
     std::optional<RushSummary> rush_summary;
     Saves saves;
     std::optional<std::string> current_node;

@@ -37,7 +37,10 @@ std::optional<core::CampaignRun> selected_slot_run(const Campaign& campaign) {
 }
 
 std::optional<core::CampaignRun> active_campaign_run(const Campaign& campaign) {
-    if (campaign.online) return campaign.online->run;
+    if (campaign.online) {
+        if (!campaign.online->state) return std::nullopt;
+        return campaign.online->state->run;
+    }
     return selected_slot_run(campaign);
 }
 

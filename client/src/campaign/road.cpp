@@ -164,8 +164,8 @@ bool start_campaign_run(World& world, std::string_view node_id) {
     {
         Campaign& c = campaign_of(world);
         if (c.online) {
-            if (!c.online->run) return false;
-            run = *c.online->run;
+            if (!c.online->state) return false;
+            run = c.online->state->run;
         } else {
             if (!c.rush) {
                 book_pending_attempts(world);

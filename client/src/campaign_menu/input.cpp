@@ -287,7 +287,10 @@ void credit_choice(Frame& f, uint8_t nav) {
             [row](engine::World& w) { inputs::coop_action(w, CoopAction::ChooseCreditSlot, row); });
     }
     if (nav == Back)
-        f.action([](engine::World& w) { inputs::coop_action(w, CoopAction::LeaveCoopRoom); });
+        f.action([](engine::World& w) {
+            inputs::coop_action(w, CoopAction::LeaveCoopRoom);
+            inputs::play_sfx(w, SOUND_BACK);
+        });
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ void spawn_phone_pad_button(ChildCommands& parent, const ScreenContext& ctx, uin
 // The pages.
 void build_saved_games_page(ChildCommands& root, const ScreenContext& ctx);
 void build_new_game_page(ChildCommands& root, const ScreenContext& ctx);
+void build_credit_choice_page(ChildCommands& root, const ScreenContext& ctx);
+// The credit page's column: the layout width less 12, at most 300.
+[[nodiscard]] float credit_column_width(float layout_width);
 
 // The sprites the pages show.
 namespace sprites {

@@ -58,7 +58,8 @@ void build_campaign_menu_screen(const ScreenContext& ctx, engine::EntityCommands
                 build_run_page(root, ctx);
                 break;
             case PageTag::CreditChoice:
-                break;  // this page is not built yet
+                build_credit_choice_page(root, ctx);
+                break;
         }
     });
 }

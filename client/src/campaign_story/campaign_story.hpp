@@ -47,6 +47,12 @@ struct SendStoryStep {
 // not in it or no frame is left.
 bool advance_campaign_story(dunavrel_engine::World& world,
                             const campaign_menu::StoryRequest& request);
+// Shows page `index` of the story's `frames` as the co-op group's state has it: a new story or
+// page is shown from its start with its cues; the same page again keeps its typing and plays
+// nothing.
+void queue_node_story(dunavrel_engine::World& world, const std::string& id,
+                      std::vector<std::size_t> frames, std::size_t index,
+                      const campaign_menu::FollowUp& then);
 // Moves the open story a page (+1 on, -1 back); past the last page the story finishes.
 void next_story_page(dunavrel_engine::World& world, int32_t step);
 // Ends the open story and carries out what follows it.

@@ -112,6 +112,31 @@ bool advance_campaign_story(engine::World& world, const campaign_menu::StoryRequ
     return true;
 }
 
+void queue_node_story(engine::World& world, const std::string& id, std::vector<std::size_t> frames,
+                      std::size_t index, const FollowUp& then) {
+    const MenuView& now = world.resource<MenuView>();
+    const bool differs = !now.story || now.story->id != id;
+    const bool repaint = differs || now.story->cursor != index;
+    const uint8_t ending =
+        then.kind == StoryFollowUp::Credits ? then.ending : campaign_menu::NO_ENDING;
+    float shown_at = repaint ? inputs::real_secs(world) : now.story->shown_at;
+    bool revealed = repaint ? inputs::minimal_effects(world) : now.story->revealed;
+    const core::MineMap* map = inputs::campaign_map();
+    const core::Story* story = map != nullptr ? core::story_by_id(*map, id) : nullptr;
+    const core::Frame* found = frame_at(story, frames, index);
+    const std::optional<core::Frame> frame =
+        found != nullptr ? std::optional<core::Frame>(*found) : std::nullopt;
+    {
+        auto v = inputs::view(world);
+        v->page = MenuPage::of(PageTag::Story);
+        v->crew_card = CrewLine{};
+        v->story = StoryView{id, std::move(frames), then, index, shown_at, revealed};
+    }
+    if (!repaint) return;
+    present_story_frame(world, frame ? &*frame : nullptr,
+                        differs ? ending : campaign_menu::NO_ENDING);
+}
+
 void next_story_page(engine::World& world, int32_t step) {
     // In an online co-op the step goes to the game server, and the page follows its state.
     if (inputs::online(world))

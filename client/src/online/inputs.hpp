@@ -32,9 +32,6 @@ namespace dunavrel_client::online::inputs {
 inline std::shared_ptr<spdlog::logger> online_log() {
     return dunavrel_engine::logger("dunavrel_client::online");
 }
-inline std::shared_ptr<spdlog::logger> campaign_online_log() {
-    return dunavrel_engine::logger("dunavrel_client::campaign_online");
-}
 
 // ---- clocks and the application state ---------------------------------------------------------
 
@@ -89,30 +86,16 @@ inline void copy_rank_update(dunavrel_engine::World& world) {
 
 // ---- the co-op campaign -----------------------------------------------------------------------
 
-inline CoopMembers* coop(dunavrel_engine::World& world) {
-    const auto* seam = world.get_resource<CoopCampaign>();
-    return seam != nullptr && seam->members != nullptr ? seam->members(world) : nullptr;
-}
-inline const CoopMembers* coop(const dunavrel_engine::World& world) {
-    return coop(const_cast<dunavrel_engine::World&>(world));
-}
+// An online co-op campaign is active.
 inline bool coop_linked(const dunavrel_engine::World& world) {
-    const CoopMembers* members = coop(world);
-    return members != nullptr && members->online_link.has_value();
+    const auto* c = world.get_resource<campaign::Campaign>();
+    return c != nullptr && c->online.has_value();
 }
 template <auto Member, class... Args>
 void run_coop(dunavrel_engine::World& world, Args&&... args) {
     const auto* seam = world.get_resource<CoopCampaign>();
     if (seam != nullptr && seam->*Member != nullptr)
         (seam->*Member)(world, std::forward<Args>(args)...);
-}
-inline bool has_post_boss_line(const dunavrel_engine::World& world, const std::string& node) {
-    const auto* seam = world.get_resource<CoopCampaign>();
-    return seam != nullptr && seam->has_post_boss_line != nullptr &&
-           seam->has_post_boss_line(world, node);
-}
-inline size_t campaign_level_count() {
-    return dunavrel_core::campaign_catalog().levels.size();
 }
 inline dunavrel_core::CampaignHandle program_campaign() {
     return dunavrel_core::program_campaign();

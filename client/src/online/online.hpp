@@ -88,56 +88,25 @@ bool online_capture_due(dunavrel_engine::SystemCtx& ctx);
 // and the exit, one step at a time.
 void log_online_capture(dunavrel_engine::SystemCtx& ctx);
 
-// ---- the co-op campaign's members -------------------------------------------------------------
+// ---- the co-op campaign ----------------------------------------------------------------------
 
-// The link between the campaign and an online co-op room.
-struct CoopLink {
-    bool owns_run = false;  // this client plays the shared run from its own save slot
-    uint8_t own_slot = 0;
-    std::optional<uint8_t> mirror_slot{};  // where a client that does not own the run keeps it
-    std::string room_code{};
-    std::optional<dunavrel_protocol::ServerMsg::CampaignState> last_state{};
-    std::optional<std::string> post_boss_node{};  // whose post-boss line is due
-    uint8_t saved_crew_size = 1;                  // restored when the link ends
-    uint8_t saved_crew_option = 0;
-    bool ask_slot = false;  // the player must choose a save slot
-    friend bool operator==(const CoopLink&, const CoopLink&) = default;
-};
-inline constexpr uint8_t NO_CAMPAIGN_NOTICE = 255;
-// The campaign texts the online sync shows through `notice`.
-inline constexpr uint8_t NOTICE_NO_CONNECTION = 93;
-inline constexpr uint8_t NOTICE_CAMPAIGN_OFF = 94;
-inline constexpr uint8_t NOTICE_SAVE_REFUSED = 95;
-inline constexpr uint8_t NOTICE_OTHER_LEVELS = 96;
-
-// The members of the campaign that online play reads and writes.
-struct CoopMembers {
-    std::optional<CoopLink> online_link;
-    bool pending_start = false;  // an online co-op campaign was asked for, not yet confirmed
-    uint8_t pending_slot = 0;
-    std::optional<std::pair<std::string, uint8_t>> remembered_room;  // code, slot
-    uint8_t crew_size = 1;                                           // 1-4
-    uint8_t crew_option = 0;
-    uint8_t notice = NO_CAMPAIGN_NOTICE;
-    dunavrel_protocol::CampaignSaves saves;
-    friend bool operator==(const CoopMembers&, const CoopMembers&) = default;
-};
-
-// The co-op campaign as online play reaches it. Without a writer there is no campaign link and
-// the campaign branches do nothing.
+// The co-op campaign's reactions to the server events online play hands it. Without a writer
+// there is no co-op and the campaign's events change nothing.
 struct CoopCampaign {
-    CoopMembers* (*members)(dunavrel_engine::World&) = nullptr;
-    void (*save_campaign)(dunavrel_engine::World&) = nullptr;
+    // The view of a campaign room, once the leaving flag has been read.
+    void (*room_view)(dunavrel_engine::World&, const RoomView&) = nullptr;
+    void (*room_left)(dunavrel_engine::World&) = nullptr;
+    // A campaign state, once the leaving flag has been read.
+    void (*campaign_state)(dunavrel_engine::World&,
+                           const dunavrel_protocol::ServerMsg::CampaignState&) = nullptr;
+    void (*level_medals)(dunavrel_engine::World&,
+                         const dunavrel_protocol::ServerMsg::StatusNote&) = nullptr;
+    // The link ended or failed.
+    void (*link_error)(dunavrel_engine::World&) = nullptr;
+    // A server error of the campaign (22 or 23).
+    void (*server_error)(dunavrel_engine::World&, uint16_t code) = nullptr;
     void (*end_online_campaign)(dunavrel_engine::World&) = nullptr;
-    void (*apply_online_story_event)(dunavrel_engine::World&) = nullptr;
-    // 22 or 23: clears a pending start with its notice.
-    void (*set_online_campaign_phase)(dunavrel_engine::World&, uint8_t error) = nullptr;
-    // Whether a post-boss line exists for the node.
-    bool (*has_post_boss_line)(const dunavrel_engine::World&, const std::string& node) = nullptr;
 };
-
-// The crew of a campaign room: its members, 1 when there are none, at most 4.
-[[nodiscard]] uint8_t campaign_crew(size_t members);
 
 // ---- the online menu's operations -------------------------------------------------------------
 

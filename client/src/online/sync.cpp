@@ -18,13 +18,7 @@ using dunavrel_protocol::MemberView;
 using dunavrel_protocol::RoomStatus;
 using dunavrel_protocol::ServerErrorKind;
 
-// The kind of the story event that reports a beaten boss, and the one that clears its line.
-constexpr uint8_t STORY_BOSS_BEATEN = 4;
-constexpr uint8_t STORY_CLEARS_LINE = 1;
-constexpr uint8_t NO_STORY = 0;
-
 constexpr const char* BAD_SNAPSHOT_LOG = "snapshot inválido: {}";
-constexpr const char* OTHER_LEVELS_LOG = "as fases deste cliente não são as do servidor";
 
 bool online_match_shown(const World& world) {
     const auto* match = world.get_resource<session::Match>();
@@ -40,10 +34,6 @@ void return_to_menu(World& world) {
 OnlineSync* sync_of(World& world) {
     auto sync = world.get_resource_mut<OnlineSync>();
     return sync ? &*sync : nullptr;
-}
-
-void end_campaign_link(World& world) {
-    if (inputs::coop_linked(world)) inputs::run_coop<&CoopCampaign::end_online_campaign>(world);
 }
 
 void show_newest_when_needed(World& world) {
@@ -104,87 +94,6 @@ void refresh_seats(session::OnlineSeat& seats, const RoomView& room) {
     }
 }
 
-uint8_t campaign_crew(size_t members) {
-    return static_cast<uint8_t>(std::clamp<size_t>(members, 1, 4));
-}
-
-void link_campaign_room(CoopMembers& members, const RoomView& room) {
-    const uint8_t crew = campaign_crew(room.members.size());
-    if (members.online_link && members.online_link->room_code == room.code) {
-        members.crew_size = crew;
-        return;
-    }
-    members.online_link.reset();
-    const bool pending = std::exchange(members.pending_start, false);
-    bool owns = pending;
-    uint8_t slot = members.pending_slot;
-    if (members.remembered_room && members.remembered_room->first == room.code) {
-        if (!pending) slot = members.remembered_room->second;
-        owns = true;
-    }
-    if (owns) members.remembered_room = std::make_pair(room.code, slot);
-    CoopLink link;
-    link.owns_run = owns;
-    link.own_slot = slot;
-    link.room_code = room.code;
-    link.saved_crew_size = members.crew_size;
-    link.saved_crew_option = members.crew_option;
-    members.online_link = std::move(link);
-    members.crew_size = crew;
-}
-
-bool take_campaign_state(
-    CoopMembers& members, const ServerMsg::CampaignState& state,
-    const std::function<dunavrel_core::CampaignRun(const dunavrel_core::CampaignRun&)>& fresh_run,
-    const std::function<bool(const std::string&)>& has_post_boss_line) {
-    if (!members.online_link) return false;
-    CoopLink& link = *members.online_link;
-    const dunavrel_protocol::CampaignSlotChoice owner{
-        link.owns_run ? std::optional<uint8_t>(link.own_slot) : std::nullopt, true};
-    bool changed = dunavrel_protocol::adopt_campaign_run(owner, state.run, members.saves);
-    if (!link.last_state && !link.owns_run && !link.mirror_slot) {
-        const bool any = std::any_of(members.saves.begin(), members.saves.end(),
-                                     [](const auto& slot) { return slot.has_value(); });
-        if (any) {
-            link.ask_slot = true;
-        } else {
-            link.mirror_slot = 0;
-            members.saves[0] = fresh_run(state.run);
-            changed = true;
-        }
-    }
-    members.crew_option = state.byte;
-    const dunavrel_protocol::CampaignStage& story = state.stage;
-    if (story.kind == STORY_BOSS_BEATEN && story.flag && has_post_boss_line(story.text))
-        link.post_boss_node = story.text;
-    else if (story.kind == NO_STORY || story.kind == STORY_CLEARS_LINE)
-        link.post_boss_node.reset();
-    link.last_state = state;
-    return changed;
-}
-
-bool take_campaign_node(CoopMembers& members, const ServerMsg::StatusNote& node) {
-    if (!members.online_link) return false;
-    CoopLink& link = *members.online_link;
-    if (!link.owns_run && !link.mirror_slot) {
-        const auto held = std::find_if(members.saves.begin(), members.saves.end(),
-                                       [](const auto& slot) { return slot.has_value(); });
-        link.mirror_slot =
-            held == members.saves.end() ? 0 : static_cast<uint8_t>(held - members.saves.begin());
-        link.ask_slot = false;
-    }
-    auto difficulty = dunavrel_core::Difficulty::Normal;
-    bool friendly_fire = false;
-    if (link.last_state) {
-        difficulty = link.last_state->run.difficulty;
-        friendly_fire = link.last_state->run.friendly_fire;
-    }
-    const dunavrel_protocol::CampaignSlotChoice mirror{link.mirror_slot, !link.owns_run};
-    const dunavrel_core::Medals medals{node.first, node.second, node.third};
-    return dunavrel_protocol::merge_campaign_run(mirror, node.text, medals, difficulty,
-                                                 friendly_fire, members.saves);
-}
-
 // ---- the world's steps --------------------------------------------------------------------------
 
 void sync_room_update(World& world, const RoomView& room) {
@@ -192,7 +101,7 @@ void sync_room_update(World& world, const RoomView& room) {
         menu::OnlineUi& ui = inputs::online_ui(world);
         if (!ui.leaving) {
             ui.joining = false;
-            if (CoopMembers* members = inputs::coop(world)) link_campaign_room(*members, room);
+            inputs::run_coop<&CoopCampaign::room_view>(world, room);
         }
     }
     std::optional<RoomView> old = std::exchange(world.resource_mut<LastRoom>()->room, room);
@@ -209,7 +118,7 @@ void sync_room_update(World& world, const RoomView& room) {
 void sync_room_left(World& world) {
     remove_online_sync(world);
     inputs::online_ui(world).leaving = false;
-    end_campaign_link(world);
+    inputs::run_coop<&CoopCampaign::room_left>(world);
     return_to_menu(world);
 }
 
@@ -249,37 +158,11 @@ void sync_delta_state(World& world, const ServerMsg::Delta& msg) {
 
 void sync_campaign_state(World& world, const ServerMsg::CampaignState& msg) {
     if (inputs::online_ui(world).leaving) return;
-    if (msg.counter != inputs::campaign_level_count()) {
-        inputs::campaign_online_log()->warn(OTHER_LEVELS_LOG);
-        if (CoopMembers* members = inputs::coop(world)) members->notice = NOTICE_OTHER_LEVELS;
-        dunavrel_protocol::ServerError mismatch{};
-        mismatch.kind = ServerErrorKind::VersionMismatch;
-        mismatch.server = dunavrel_protocol::PROTOCOL_VERSION;
-        world.resource_mut<net::Net>()->last_error =
-            dunavrel_protocol::DisconnectReason{DisconnectKind::Server, mismatch};
-        inputs::leave_room(world);
-        remove_online_sync(world);
-        end_campaign_link(world);
-        inputs::play_leave_sound(world);
-        return;
-    }
-    CoopMembers* members = inputs::coop(world);
-    if (members == nullptr || !members->online_link) return;
-    const auto source = inputs::program_campaign();
-    const bool changed = take_campaign_state(
-        *members, msg,
-        [&](const dunavrel_core::CampaignRun& run) {
-            return dunavrel_core::new_campaign_run(*source, run.difficulty, run.friendly_fire, 1);
-        },
-        [&](const std::string& node) { return inputs::has_post_boss_line(world, node); });
-    if (changed) inputs::run_coop<&CoopCampaign::save_campaign>(world);
-    inputs::run_coop<&CoopCampaign::apply_online_story_event>(world);
+    inputs::run_coop<&CoopCampaign::campaign_state>(world, msg);
 }
 
 void sync_campaign_node(World& world, const ServerMsg::StatusNote& msg) {
-    CoopMembers* members = inputs::coop(world);
-    if (members == nullptr) return;
-    if (take_campaign_node(*members, msg)) inputs::run_coop<&CoopCampaign::save_campaign>(world);
+    inputs::run_coop<&CoopCampaign::level_medals>(world, msg);
 }
 
 void sync_rank_update(World& world) {
@@ -302,18 +185,15 @@ void sync_ended(World& world, const dunavrel_protocol::DisconnectReason& reason)
         case DisconnectKind::Closed:
         case DisconnectKind::SeatLost: {
             remove_online_sync(world);
-            if (CoopMembers* members = inputs::coop(world);
-                members != nullptr && std::exchange(members->pending_start, false))
-                members->notice = NOTICE_NO_CONNECTION;
-            end_campaign_link(world);
+            inputs::run_coop<&CoopCampaign::link_error>(world);
             return_to_menu(world);
             return;
         }
         case DisconnectKind::Server:
             if (reason.error.kind == ServerErrorKind::CampaignOff ||
                 reason.error.kind == ServerErrorKind::BadCampaign)
-                inputs::run_coop<&CoopCampaign::set_online_campaign_phase>(
-                    world, static_cast<uint8_t>(reason.error.kind));
+                inputs::run_coop<&CoopCampaign::server_error>(
+                    world, static_cast<uint16_t>(reason.error.kind));
             return;
         case DisconnectKind::MapRejected:
             return;

@@ -1,5 +1,5 @@
 // The online sync's steps, one per kind of server event, and the rules over plain records that
-// they share with the tests: the room's notices and seats, and the co-op campaign's members.
+// they share with the tests: the room's notices and seats.
 #pragma once
 
 #include <functional>
@@ -25,17 +25,6 @@ void refresh_seats(session::OnlineSeat& seats, const RoomView& room);
 // The rank of the first member sitting at each seat below n.
 [[nodiscard]] std::vector<std::optional<dunavrel_protocol::RankBadge>> seat_ranks(
     const std::optional<RoomView>& room, size_t n);
-
-// The co-op campaign's part of a campaign room's view, once the leaving flag has been read.
-void link_campaign_room(CoopMembers& members, const RoomView& room);
-// The co-op campaign's part of a campaign state that matches this client's levels; whether the
-// saves changed. `fresh_run` makes the run a new mirror starts from.
-bool take_campaign_state(
-    CoopMembers& members, const ServerMsg::CampaignState& state,
-    const std::function<dunavrel_core::CampaignRun(const dunavrel_core::CampaignRun&)>& fresh_run,
-    const std::function<bool(const std::string&)>& has_post_boss_line);
-// The co-op campaign's part of a node's medals; whether the saves changed.
-bool take_campaign_node(CoopMembers& members, const ServerMsg::StatusNote& node);
 
 void sync_room_update(dunavrel_engine::World& world, const RoomView& room);
 void sync_room_left(dunavrel_engine::World& world);

@@ -36,7 +36,7 @@ TEST(CampaignQueries, TheCrewPicksAmongTheRacesItsBeatenBossesGive) {
     EXPECT_EQ(campaign_playable_races(with_run({"mandibula", "cupim-rei", "perfuratriz"})),
               (std::vector<uint8_t>{0, 1, 3}));
     Campaign online = with_run({"perfuratriz"});
-    online.online = OnlineCampaign{};  // no state from the server yet
+    online.online = OnlineCoop{};  // no state from the server yet
     EXPECT_EQ(campaign_playable_races(online), (std::vector<uint8_t>{0}));
 }
 

@@ -167,14 +167,14 @@ TEST(CampaignRoad, ALevelStartsByModeAndWritesItsAttemptOnlyInASlotOutsideARush)
         {"online without a state yet",
          [](Rig& r) {
              r.new_run(1);
-             r.campaign().online = OnlineCampaign{};
+             r.campaign().online = OnlineCoop{};
          },
          false, false},
         {"online with the server's run",
          [](Rig& r) {
              r.new_run(1);
-             r.campaign().online = OnlineCampaign{core::new_campaign_run(
-                 *core::program_campaign(), core::Difficulty::Normal, false, 1)};
+             r.campaign().online.emplace().state.emplace().run = core::new_campaign_run(
+                 *core::program_campaign(), core::Difficulty::Normal, false, 1);
          },
          true, false},
         {"no slot selected", [](Rig&) {}, false, false},

@@ -34,7 +34,9 @@ struct RunRig : Rig {
         app.update();
     }
     void coop(bool host, std::optional<RoomView> room = RoomView{"KV7Q", {{"Ana", true}}, 0, 0}) {
-        campaign().online = campaign::OnlineCampaign{campaign().saves.slots[0]};
+        campaign().online.emplace();
+        if (campaign().saves.slots[0])
+            campaign().online->state.emplace().run = *campaign().saves.slots[0];
         world().insert_resource(LinkState{true, host, std::move(room)});
         app.update();
     }

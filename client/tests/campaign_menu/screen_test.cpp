@@ -1,9 +1,10 @@
 // Tests of the campaign menu's screen: what rebuilds it and what does not, the root's place, the
-// saved-games and new-game layouts and texts, and the play time.
+// saved-games, new-game and co-op credit layouts and texts, and the play time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "client/src/campaign_menu/parts.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/tests/campaign_menu/rig.hpp"
 
@@ -160,6 +161,29 @@ TEST(CampaignMenuScreen, NewGamePageShowsTheChoices) {
                           "allies' fire also hurts", "Start", "more time\nweaker bosses"})
         EXPECT_TRUE(shows(rig, t)) << t;
     EXPECT_FALSE(shows(rig, "Change")) << "focus row 2: no change hint";
+}
+
+TEST(CampaignMenuScreen, CreditChoiceColumnByWidth) {
+    const std::pair<float, float> cases[] = {{200, 188}, {311, 299}, {312, 300}, {480, 300}};
+    for (const auto& [width, column] : cases)
+        EXPECT_EQ(credit_column_width(width), column) << width;
+}
+
+TEST(CampaignMenuScreen, CreditChoicePageShowsTheSlotsForTheGroup) {
+    Rig rig;
+    rig.new_run(2);
+    rig.campaign().saves.slots[2]->difficulty = dunavrel_core::Difficulty::Hard;
+    rig.campaign().online.emplace();  // no state yet: the group plays on Normal
+    rig.view_mut()->page = MenuPage::of(PageTag::CreditChoice);
+    rig.view_mut()->row = 2;
+    rig.app.update();
+    for (const char* t : {"Get the credit in",
+                          "This group's levels count for your game, without changing your route.",
+                          "Slot 1", "Slot 2", "New game · Normal", "Slot 3 · Hard",
+                          "0%  ·  Sample 0", "Choose", "Leave room"})
+        EXPECT_TRUE(shows(rig, t)) << t;
+    const auto all = texts_shown(rig);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "New game · Normal"), 2);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class StoryRig : public campaign_menu::testing::Rig {
     }
     // An online co-op run whose steps land in `StepsSent`.
     void go_online() {
-        campaign().online = campaign::OnlineCampaign{};
+        campaign().online = campaign::OnlineCoop{};
         world().insert_resource(StepsSent{});
         world().insert_resource(SendStoryStep{[](engine::World& w, uint8_t code) {
             w.resource_mut<StepsSent>()->codes.push_back(code);

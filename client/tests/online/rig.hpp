@@ -1,6 +1,6 @@
 // A headless world for online play's tests: the link's and the online menu's records, the
-// application state, the sounds, the results' operations and a co-op campaign that records
-// what is asked of it.
+// application state, the sounds, the results' operations and a co-op seam that records
+// what it was handed.
 #pragma once
 
 #include <optional>
@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "client/src/audio/audio.hpp"
+#include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
+#include "client/tests/support/sounds_sent.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -22,33 +24,39 @@ namespace dunavrel_client::online::testing {
 
 namespace engine = dunavrel_engine;
 
-// The campaign side that the co-op seam reaches, with a count of what it was asked to do.
+// The co-op side that the seam reaches, with a record of what it was handed.
 struct FakeCoop {
-    CoopMembers members;
-    int saved = 0;
+    std::vector<std::string> rooms{};  // the codes of the room views
+    std::vector<uint32_t> states{};    // the counters of the campaign states
+    std::vector<std::string> medals{};
+    std::vector<uint16_t> server_errors{};
+    int left = 0;
+    int link_errors = 0;
     int ended = 0;
-    int story_events = 0;
-    std::vector<uint8_t> phases{};
 };
 
-inline void install_coop(engine::World& world, CoopMembers members = {}) {
-    world.insert_resource(FakeCoop{std::move(members)});
+inline void install_coop(engine::World& world) {
+    world.insert_resource(FakeCoop{});
     CoopCampaign seam;
-    seam.members = [](engine::World& w) { return &w.resource_mut<FakeCoop>()->members; };
-    seam.save_campaign = [](engine::World& w) { ++w.resource_mut<FakeCoop>()->saved; };
+    seam.room_view = [](engine::World& w, const RoomView& room) {
+        w.resource_mut<FakeCoop>()->rooms.push_back(room.code);
+    };
+    seam.room_left = [](engine::World& w) { ++w.resource_mut<FakeCoop>()->left; };
+    seam.campaign_state = [](engine::World& w,
+                             const dunavrel_protocol::ServerMsg::CampaignState& state) {
+        w.resource_mut<FakeCoop>()->states.push_back(state.counter);
+    };
+    seam.level_medals = [](engine::World& w,
+                           const dunavrel_protocol::ServerMsg::StatusNote& medals) {
+        w.resource_mut<FakeCoop>()->medals.push_back(medals.text);
+    };
+    seam.link_error = [](engine::World& w) { ++w.resource_mut<FakeCoop>()->link_errors; };
+    seam.server_error = [](engine::World& w, uint16_t code) {
+        w.resource_mut<FakeCoop>()->server_errors.push_back(code);
+    };
     seam.end_online_campaign = [](engine::World& w) {
-        auto coop = w.resource_mut<FakeCoop>();
-        ++coop->ended;
-        coop->members.online_link.reset();
-    };
-    seam.apply_online_story_event = [](engine::World& w) {
-        ++w.resource_mut<FakeCoop>()->story_events;
-    };
-    seam.set_online_campaign_phase = [](engine::World& w, uint8_t error) {
-        w.resource_mut<FakeCoop>()->phases.push_back(error);
-    };
-    seam.has_post_boss_line = [](const engine::World&, const std::string& node) {
-        return node == "chefe-1";
+        ++w.resource_mut<FakeCoop>()->ended;
+        if (auto c = w.get_resource_mut<campaign::Campaign>()) c->online.reset();
     };
     world.insert_resource(seam);
 }
@@ -86,13 +94,7 @@ struct Rig {
         world().resource_mut<engine::State<common::AppState>>()->value = state;
     }
     // Every sound sent in this frame and the one before.
-    std::vector<audio::Sfx> sounds() {
-        std::vector<audio::Sfx> out;
-        const auto* store = world().message_store<audio::PlaySfx>();
-        for (uint64_t i = store->oldest(); i < store->count(); ++i)
-            out.push_back(store->at(i).sound);
-        return out;
-    }
+    std::vector<audio::Sfx> sounds() { return dunavrel_client::testing::sounds_sent(world()); }
 
     engine::App app;
 };

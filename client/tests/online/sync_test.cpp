@@ -338,153 +338,43 @@ TEST(OnlineMatchView, WhenTheNewestStateIsShownAgain) {
     }
 }
 
-TEST(OnlineCoop, CrewOfACampaignRoom) {
-    EXPECT_EQ(campaign_crew(0), 1);
-    EXPECT_EQ(campaign_crew(3), 3);
-    EXPECT_EQ(campaign_crew(6), 4);
-}
-
-TEST(OnlineCoop, ACampaignRoomLinksTheCampaign) {
+TEST(OnlineCoop, CampaignEventsGoToTheCoopUnlessTheRoomIsBeingLeft) {
     RoomView room = room_of({member("ana", 0), member("bia", 1)}, RoomStatus::Lobby, "CAMP");
     room.settings.mode = core::Mode::Campaign;
+    RoomView classic = room_of({member("ana", 0)}, RoomStatus::Lobby, "CLAS");
+    ServerMsg::CampaignState state;
+    state.counter = 7;
 
     Rig rig;
-    CoopMembers asked;
-    asked.pending_start = true;
-    asked.pending_slot = 2;
-    asked.crew_size = 1;
-    asked.crew_option = 9;
-    testing::install_coop(rig.world(), asked);
+    testing::install_coop(rig.world());
     rig.world().resource_mut<menu::OnlineUi>()->joining = true;
     sync_room_update(rig.world(), room);
-    const CoopMembers& linked = rig.world().resource<testing::FakeCoop>().members;
-    ASSERT_TRUE(linked.online_link);
-    EXPECT_TRUE(linked.online_link->owns_run);
-    EXPECT_EQ(linked.online_link->own_slot, 2);
-    EXPECT_EQ(linked.online_link->saved_crew_size, 1);
-    EXPECT_EQ(linked.online_link->saved_crew_option, 9);
-    EXPECT_FALSE(linked.pending_start);
-    EXPECT_EQ(linked.remembered_room, (std::pair<std::string, uint8_t>{"CAMP", 2}));
-    EXPECT_EQ(linked.crew_size, 2);
+    sync_room_update(rig.world(), classic);
+    sync_campaign_state(rig.world(), state);
+    sync_campaign_node(rig.world(), ServerMsg::StatusNote{"1-1", true, false, false});
+    {
+        const testing::FakeCoop& coop = rig.world().resource<testing::FakeCoop>();
+        EXPECT_EQ(coop.rooms, std::vector<std::string>{"CAMP"}) << "only campaign rooms";
+        EXPECT_EQ(coop.states, std::vector<uint32_t>{7});
+        EXPECT_EQ(coop.medals, std::vector<std::string>{"1-1"});
+    }
     EXPECT_FALSE(rig.world().resource<menu::OnlineUi>().joining);
 
-    // The same room again only counts the crew; a room remembered makes this client the owner.
-    room.members.resize(1);
-    sync_room_update(rig.world(), room);
-    EXPECT_EQ(rig.world().resource<testing::FakeCoop>().members.crew_size, 1);
-    CoopMembers returning;
-    returning.remembered_room = std::make_pair(std::string("CAMP"), uint8_t{1});
-    rig.world().resource_mut<testing::FakeCoop>()->members = returning;
-    sync_room_update(rig.world(), room);
-    const CoopLink& back = *rig.world().resource<testing::FakeCoop>().members.online_link;
-    EXPECT_TRUE(back.owns_run);
-    EXPECT_EQ(back.own_slot, 1);
-
-    // While the room is being left nothing links.
-    rig.world().resource_mut<testing::FakeCoop>()->members = CoopMembers{};
+    // While the room is being left neither views nor states reach the co-op.
     rig.world().resource_mut<menu::OnlineUi>()->leaving = true;
+    rig.world().resource_mut<menu::OnlineUi>()->joining = true;
     sync_room_update(rig.world(), room);
-    EXPECT_FALSE(rig.world().resource<testing::FakeCoop>().members.online_link);
+    sync_campaign_state(rig.world(), state);
+    const testing::FakeCoop& coop = rig.world().resource<testing::FakeCoop>();
+    EXPECT_EQ(coop.rooms.size(), 1u);
+    EXPECT_EQ(coop.states.size(), 1u);
+    EXPECT_TRUE(rig.world().resource<menu::OnlineUi>().joining);
     EXPECT_EQ(rig.world().resource<LastRoom>().room, room);
-}
 
-ServerMsg::CampaignState campaign_state(uint32_t levels) {
-    ServerMsg::CampaignState s;
-    s.counter = levels;
-    s.byte = 3;
-    s.run.difficulty = core::Difficulty::Hard;
-    s.run.node = "1-2";
-    return s;
-}
-
-TEST(OnlineCoop, ALevelCountOfAnotherGameLeavesTheRoom) {
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "with a campaign link" : "without a campaign link");
-        Rig rig;
-        CoopMembers members;
-        if (linked) members.online_link = CoopLink{};
-        testing::install_coop(rig.world(), members);
-        rig.net().rules.room = room_of({member("ana", 0)});
-        sync_match_started(rig.world(), 0);
-        dunavrel_client::testing::LogCapture log("dunavrel_client::campaign_online");
-
-        const auto levels = static_cast<uint32_t>(core::campaign_catalog().levels.size());
-        sync_campaign_state(rig.world(), campaign_state(levels + 1));
-        EXPECT_NE(log.text().find("as fases deste cliente não são as do servidor"),
-                  std::string::npos);
-        const testing::FakeCoop& coop = rig.world().resource<testing::FakeCoop>();
-        EXPECT_EQ(coop.members.notice, NOTICE_OTHER_LEVELS);
-        EXPECT_EQ(coop.ended, linked ? 1 : 0);
-        EXPECT_EQ(rig.sounds(), std::vector<audio::Sfx>{audio::Sfx::MenuBack});
-        EXPECT_FALSE(rig.world().contains_resource<OnlineSync>());
-        EXPECT_EQ(rig.sent_count<ClientMsg::LeaveRoom>(), 1u);
-        EXPECT_FALSE(rig.net().rules.room);
-        ASSERT_TRUE(rig.net().last_error);
-        EXPECT_EQ(rig.net().last_error->error.kind,
-                  dunavrel_protocol::ServerErrorKind::VersionMismatch);
-        EXPECT_EQ(rig.net().last_error->error.server, dunavrel_protocol::PROTOCOL_VERSION);
-    }
-}
-
-TEST(OnlineCoop, CampaignStatesAndNodesReachTheSaves) {
-    const auto fresh = [](const core::CampaignRun& run) {
-        core::CampaignRun out;
-        out.difficulty = run.difficulty;
-        out.node = "inicio";
-        return out;
-    };
-    const auto line = [](const std::string& node) { return node == "chefe-1"; };
-
-    // The owner copies the run into its slot, once.
-    CoopMembers owner;
-    owner.online_link.emplace();
-    owner.online_link->owns_run = true;
-    owner.online_link->own_slot = 1;
-    const auto state = campaign_state(0);
-    EXPECT_TRUE(take_campaign_state(owner, state, fresh, line));
-    EXPECT_EQ(owner.saves[1], state.run);
-    EXPECT_FALSE(take_campaign_state(owner, state, fresh, line));
-    EXPECT_EQ(owner.crew_option, 3);
-    EXPECT_EQ(owner.online_link->last_state, state);
-
-    // A first state for a member with empty saves starts a mirror in slot 0; with a save it asks.
-    CoopMembers guest;
-    guest.online_link = CoopLink{};
-    EXPECT_TRUE(take_campaign_state(guest, state, fresh, line));
-    EXPECT_EQ(guest.online_link->mirror_slot, 0);
-    ASSERT_TRUE(guest.saves[0]);
-    EXPECT_EQ(guest.saves[0]->node, "inicio");
-    CoopMembers holder;
-    holder.online_link = CoopLink{};
-    holder.saves[2] = core::CampaignRun{};
-    EXPECT_FALSE(take_campaign_state(holder, state, fresh, line));
-    EXPECT_TRUE(holder.online_link->ask_slot);
-    EXPECT_FALSE(holder.online_link->mirror_slot);
-
-    // A beaten boss with a line is due; a story of kind 1 clears it.
-    auto boss = state;
-    boss.stage.kind = 4;
-    boss.stage.flag = true;
-    boss.stage.text = "chefe-1";
-    take_campaign_state(owner, boss, fresh, line);
-    EXPECT_EQ(owner.online_link->post_boss_node, "chefe-1");
-    boss.stage.text = "chefe-2";
-    take_campaign_state(owner, boss, fresh, line);
-    EXPECT_EQ(owner.online_link->post_boss_node, "chefe-1") << "no line: it stays";
-    boss.stage.kind = 1;
-    take_campaign_state(owner, boss, fresh, line);
-    EXPECT_FALSE(owner.online_link->post_boss_node);
-
-    // Node medals go to the mirror, never to the owner's slot.
-    const ServerMsg::StatusNote node{"1-1", true, false, true};
-    EXPECT_FALSE(take_campaign_node(owner, node));
-    EXPECT_TRUE(take_campaign_node(holder, node));
-    EXPECT_EQ(holder.online_link->mirror_slot, 2) << "the first slot that holds a run";
-    EXPECT_FALSE(holder.online_link->ask_slot);
-    EXPECT_EQ(holder.saves[2]->medals.at("1-1"), (core::Medals{true, false, true}));
-    EXPECT_FALSE(take_campaign_node(holder, node)) << "the same medals again";
-    CoopMembers unlinked;
-    EXPECT_FALSE(take_campaign_node(unlinked, node));
+    // Leaving ends the flag and tells the co-op.
+    sync_room_left(rig.world());
+    EXPECT_FALSE(rig.world().resource<menu::OnlineUi>().leaving);
+    EXPECT_EQ(rig.world().resource<testing::FakeCoop>().left, 1);
 }
 
 TEST(OnlineLeave, OutsideAndInsideTheCoopCampaign) {
@@ -501,9 +391,9 @@ TEST(OnlineLeave, OutsideAndInsideTheCoopCampaign) {
     }
     {
         Rig rig;
-        CoopMembers members;
-        members.online_link = CoopLink{};
-        testing::install_coop(rig.world(), members);
+        testing::install_coop(rig.world());
+        rig.world().insert_resource(campaign::Campaign{});
+        rig.world().resource_mut<campaign::Campaign>()->online.emplace();
         sync_match_started(rig.world(), 0);
         leave_online_match(rig.world());
         EXPECT_EQ(rig.requested(), std::nullopt) << "the campaign's end chooses the state";
@@ -524,17 +414,11 @@ TEST(OnlineEnded, LinkEndsAndRefusals) {
     {
         Rig rig;
         rig.set_state(AppState::InMatch);
-        CoopMembers members;
-        members.pending_start = true;
-        members.online_link = CoopLink{};
-        testing::install_coop(rig.world(), members);
+        testing::install_coop(rig.world());
         sync_match_started(rig.world(), 0);
         rig.world().insert_resource(session::Match{{}, {0}, session::OnlineSeat{}});
         sync_ended(rig.world(), {DisconnectKind::Lost});
-        const testing::FakeCoop& coop = rig.world().resource<testing::FakeCoop>();
-        EXPECT_EQ(coop.members.notice, NOTICE_NO_CONNECTION);
-        EXPECT_FALSE(coop.members.pending_start);
-        EXPECT_EQ(coop.ended, 1);
+        EXPECT_EQ(rig.world().resource<testing::FakeCoop>().link_errors, 1);
         EXPECT_FALSE(rig.world().contains_resource<OnlineSync>());
         EXPECT_EQ(rig.requested(), AppState::Menu);
     }
@@ -546,7 +430,8 @@ TEST(OnlineEnded, LinkEndsAndRefusals) {
         sync_ended(rig.world(), server(ServerErrorKind::BadCampaign));
         sync_ended(rig.world(), server(ServerErrorKind::RoomFull));
         sync_ended(rig.world(), {DisconnectKind::MapRejected});
-        EXPECT_EQ(rig.world().resource<testing::FakeCoop>().phases, (std::vector<uint8_t>{22, 23}));
+        EXPECT_EQ(rig.world().resource<testing::FakeCoop>().server_errors,
+                  (std::vector<uint16_t>{22, 23}));
         EXPECT_TRUE(rig.world().contains_resource<OnlineSync>()) << "the match goes on";
         EXPECT_EQ(rig.requested(), std::nullopt);
     }

@@ -1,0 +1,226 @@
+// The co-op against the loopback stand-in's campaign room: two client apps in this process, one
+// hosting from its save and one joining without any, play 1-1 from its committed tape to a
+// shared result, both saves credited, and leave; with another campaign fingerprint both are
+// sent out with nothing saved. Real sockets; every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "client/src/audio/audio.hpp"
+#include "client/src/campaign/campaign.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/campaign_online/campaign_online.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/net/net.hpp"
+#include "client/src/online/online.hpp"
+#include "client/src/results/results.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/app_env.hpp"
+#include "client/tests/support/temp_dir.hpp"
+#include "core/src/campaign/program_campaign.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "tools/online_stand_in/campaign_room.hpp"
+#include "tools/online_stand_in/game.hpp"
+
+namespace dunavrel_client::campaign_online {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+using campaign::Campaign;
+using common::AppState;
+using dunavrel_protocol::ClientMsg;
+using dunavrel_protocol::ServerMsg;
+
+constexpr auto DEADLINE = std::chrono::seconds(20);
+
+// One player: the campaign, the link, online play and the co-op over a headless app with its
+// own configuration folder.
+class Player {
+  public:
+    Player(const std::string& address, const std::filesystem::path& folder) : folder_(folder) {
+        std::filesystem::create_directories(folder_);
+        const auto env = dunavrel_client::testing::app_env({{"XDG_CONFIG_HOME", folder_.string()},
+                                                            {"HOME", folder_.string()},
+                                                            {"KOVARN_SETTINGS_RESET", "1"}});
+        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
+        app.init_state(AppState::Menu);
+        app.insert_resource(common::env::SharedEnv{env});
+        app.insert_resource(common::env::tutorial_switches(env));
+        app.insert_resource(results::Neighbours{});
+        app.insert_resource(campaign_menu::MenuView{});
+        app.world().init_resource<menu::OnlineUi>();
+        app.add_message<audio::PlaySfx>();
+        app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &campaign::plugin>();
+        app.add_plugin(&net::plugin, "net");
+        app.add_plugin(&online::plugin, "online");
+        app.add_plugin(&plugin, "campaign_online");
+        app.update();
+        auto net = app.world().resource_mut<net::Net>();
+        net->server_url = address;
+        net->rules.config.name = folder.filename().string();
+        net::start_server_link(*net, net::LINK_CONNECTING);
+    }
+    ~Player() { net::close_server_link(*app.world().resource_mut<net::Net>()); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    engine::World& world() { return app.world(); }
+    Campaign& campaign() { return *world().resource_mut<Campaign>(); }
+    std::filesystem::path file() const { return folder_ / "dunavrel" / "campaign.json"; }
+    std::optional<campaign::Saves> saved() const {
+        std::ifstream in(file(), std::ios::binary);
+        if (!in) return std::nullopt;
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        auto read = campaign::read_campaign_json(text);
+        return read ? std::optional<campaign::Saves>(*read) : std::nullopt;
+    }
+    void send(ClientMsg msg) {
+        net::send_to_server(*world().resource_mut<net::Net>(), std::move(msg));
+    }
+    std::optional<uint8_t> stage() {
+        const Campaign& c = world().resource<Campaign>();
+        if (!c.online || !c.online->state) return std::nullopt;
+        return c.online->state->stage.kind;
+    }
+    size_t members() {
+        const auto& room = world().resource<net::Net>().rules.room;
+        return room ? room->members.size() : 0;
+    }
+
+    engine::App app;
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// Frames of every player until `done` holds, at most the deadline; whether it held.
+bool frames_until(std::initializer_list<Player*> players, const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + DEADLINE;
+    while (std::chrono::steady_clock::now() < until) {
+        for (Player* p : players) p->app.update();
+        if (done()) return true;
+    }
+    return false;
+}
+
+struct Room {
+    explicit Room(dunavrel_stand_in::CampaignRoomOptions room) {
+        room.tapes = std::filesystem::path(DUNAVREL_CLIENT_CAMPAIGN_DIR) / "fitas";
+        ServerMsg::Welcome welcome;
+        welcome.id = 1;
+        dunavrel_stand_in::Options options;
+        options.script = {dunavrel_stand_in::wait_for<ClientMsg::Hello>(),
+                          dunavrel_stand_in::server_message(ServerMsg{welcome})};
+        options.responder = std::make_shared<dunavrel_stand_in::CampaignRoom>(std::move(room));
+        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(options);
+    }
+    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
+};
+
+bool link_up(Player& p) {
+    return p.world().resource<net::Net>().link_up;
+}
+
+// The host from a Normal save 0, the guest joining with no save of its own.
+void host_and_join(Player& host, Player& guest) {
+    ASSERT_TRUE(frames_until({&host, &guest}, [&] { return link_up(host) && link_up(guest); }));
+    host.campaign().saves.slots[0] =
+        core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
+    host.campaign().selected_slot = 0;
+    host_online_campaign(host.world());
+    ASSERT_EQ(host.campaign().online_notice, NO_NOTICE);
+    ASSERT_TRUE(frames_until({&host}, [&] {
+        return host.world().resource<Campaign>().online ||
+               host.campaign().online_notice != NO_NOTICE;
+    }));
+    guest.send({ClientMsg::JoinRoom{"CAMP"}});
+}
+
+TEST(CoopStandIn, HostAndGuestPlayALevelAndBothSavesAreCredited) {
+    Room room({});
+    const dunavrel_client::testing::TempDir dir;
+    Player host(room.stand_in->game_address(), dir.path() / "anfitriao");
+    Player guest(room.stand_in->game_address(), dir.path() / "convidado");
+    host_and_join(host, guest);
+    ASSERT_TRUE(frames_until({&host, &guest}, [&] {
+        return host.members() == 2 && guest.stage() == 0 && host.stage() == 0;
+    })) << "both in the room on the map";
+    EXPECT_TRUE(is_room_host(host.world()));
+    EXPECT_FALSE(is_room_host(guest.world()));
+    EXPECT_EQ(host.campaign().online->home_slot, 0);
+    EXPECT_EQ(guest.campaign().online->credit_slot, 0) << "no save: save 0 takes the credit";
+    EXPECT_EQ(host.campaign().people, 2);
+
+    send_campaign_pick(guest.world(), "1-1");  // a member's pick goes nowhere
+    send_campaign_pick(host.world(), "1-1");
+    ASSERT_TRUE(frames_until({&host, &guest}, [&] {
+        return host.stage() == 4 && guest.stage() == 4 &&
+               guest.world().resource<Campaign>().saves.slots[0]->medals.contains("1-1");
+    })) << "the shared result";
+    const ServerMsg::CampaignState& shared = *host.campaign().online->state;
+    EXPECT_TRUE(shared.stage.flag) << "the tape wins 1-1";
+    EXPECT_EQ(host.campaign().saves.slots[0], shared.run) << "the host's save is the group's run";
+    ASSERT_TRUE(host.saved());
+    EXPECT_EQ(host.saved()->slots[0], shared.run);
+    ASSERT_TRUE(guest.saved());
+    ASSERT_TRUE(guest.saved()->slots[0]);
+    EXPECT_TRUE(guest.saved()->slots[0]->medals.at("1-1").cleared);
+    EXPECT_FALSE(guest.saved()->slots[0]->cleared.contains("1-1")) << "the guest's route stays";
+
+    send_campaign_online_msg(guest.world(), STEP_RESULT + 1);
+    ASSERT_TRUE(frames_until({&host, &guest}, [&] { return host.stage() == 0; }));
+
+    leave_coop_room(guest.world());
+    leave_coop_room(host.world());
+    EXPECT_FALSE(host.campaign().online);
+    EXPECT_FALSE(guest.campaign().online);
+    EXPECT_EQ(host.campaign().selected_slot, 0);
+    EXPECT_EQ(host.campaign().people, 1);
+    EXPECT_TRUE(frames_until({&host, &guest}, [&] {
+        size_t leaves = 0;
+        for (const auto& r : room.stand_in->records())
+            leaves += r.msg && std::holds_alternative<ClientMsg::LeaveRoom>(r.msg->value);
+        return leaves == 2 && !host.world().resource<Campaign>().online;
+    })) << "both left the room";
+}
+
+TEST(CoopStandIn, AnotherFingerprintSendsBothOutWithTheSavesUntouched) {
+    dunavrel_stand_in::CampaignRoomOptions options;
+    options.other_fingerprint = true;
+    Room room(options);
+    const dunavrel_client::testing::TempDir dir;
+    Player host(room.stand_in->game_address(), dir.path() / "anfitriao");
+    Player guest(room.stand_in->game_address(), dir.path() / "convidado");
+    host_and_join(host, guest);
+    const auto out_with_notice = [](Player& p) {
+        const Campaign& c = p.world().resource<Campaign>();
+        return c.online_notice == NOTICE_OTHER_LEVELS && !c.online &&
+               !p.world().resource<net::Net>().rules.room;
+    };
+    ASSERT_TRUE(frames_until({&host, &guest},
+                             [&] { return out_with_notice(host) && out_with_notice(guest); }));
+    for (Player* p : {&host, &guest}) {
+        EXPECT_FALSE(p->campaign().online);
+        EXPECT_FALSE(p->world().resource<net::Net>().rules.room);
+        ASSERT_TRUE(p->world().resource<net::Net>().last_error);
+    }
+    EXPECT_FALSE(guest.campaign().saves.slots[0]) << "nothing from the server in a save";
+    EXPECT_FALSE(guest.saved() && guest.saved()->slots[0]);
+    EXPECT_EQ(host.campaign().saves.slots[0]->cleared.size(), 0u);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::campaign_online
