@@ -259,17 +259,18 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         welcome.resumed = resumed;
         send_to(*seat, ServerMsg{welcome});
         const size_t index = static_cast<size_t>(seat - seats_.data());
-        if (resumed) {
-            match_.want_full(index);
-            send_room();
-            return;
-        }
         send_room();
         if (started_) {
-            send_to(*seat, ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(index), {}}});
+            // Back in the seat, or late to it: the match as it stands now, without waiting for
+            // the next step.
+            if (!resumed)
+                send_to(*seat, ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(index), {}}});
             match_.want_full(index);
+            dunavrel_protocol::testing::SentKind kind{};
+            send_to(*seat, match_.state_message(index, kind));
             return;
         }
+        if (resumed) return;
         const bool all = std::ranges::all_of(seats_, [](const Seat& s) {
             return s.seat.kind != SeatKind::Client || s.connection.has_value();
         });

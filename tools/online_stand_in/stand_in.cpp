@@ -2,6 +2,8 @@
 #include "tools/online_stand_in/stand_in.hpp"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -279,6 +281,11 @@ std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload) {
 }
 
 }  // namespace
+
+LiveLink::LiveLink(int fd) : fd_(fd) {
+    const int on = 1;
+    (void)::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
 
 bool LiveLink::send(const std::vector<uint8_t>& payload) {
     const std::vector<uint8_t> frame = binary_frame(payload);

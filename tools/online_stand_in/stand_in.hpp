@@ -52,7 +52,8 @@ struct Step {
 // each written whole, until the connection ends or is shut.
 class LiveLink {
   public:
-    explicit LiveLink(int fd) : fd_(fd) {}
+    // Sends without waiting to gather small frames, as a game server's link does.
+    explicit LiveLink(int fd);
     // False once the connection is over.
     bool send(const std::vector<uint8_t>& payload);
     // Shuts the socket without a Close frame, as a lost connection.

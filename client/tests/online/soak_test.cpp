@@ -95,6 +95,7 @@ TEST_P(OnlineSoak, InputsArriveAndEveryClientEndsOnTheServersState) {
     for (size_t i = 0; i < c.clients; ++i) scripts.emplace_back(0xC0FFEE + i * 7919);
     const uint32_t drop_at = c.ticks / 3;
     bool dropped = false;
+    bool gone = false;  // the server saw the link go
     bool back = false;
     const bool ran = h.run(c.ticks, [&](uint32_t t) {
         for (size_t i = 0; i < c.clients; ++i)
@@ -103,7 +104,8 @@ TEST_P(OnlineSoak, InputsArriveAndEveryClientEndsOnTheServersState) {
             h.match().drop(1);
             dropped = true;
         }
-        if (dropped && h.match().connected(1) && t > drop_at + 1) back = true;
+        if (dropped && !h.match().connected(1)) gone = true;
+        if (gone && h.match().connected(1)) back = true;
     });
     ASSERT_TRUE(ran) << h.why();
     if (c.drop) {
@@ -143,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     Matches, OnlineSoak,
     ::testing::Values(
         SoakCase{"TwoClientsClassic", core::Mode::Classic, 2, 0, 3 * TICKS_PER_MINUTE},
-        SoakCase{"FourClientsBattleRoyale", core::Mode::BattleRoyale, 4, 0, 3 * TICKS_PER_MINUTE}),
+        SoakCase{"FourClientsBattleRoyale", core::Mode::BattleRoyale, 4, 0, 3 * TICKS_PER_MINUTE},
+        SoakCase{"TwoClientsOneDroppedAndBack", core::Mode::Classic, 2, 0, 3 * TICKS_PER_MINUTE,
+                 true}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
