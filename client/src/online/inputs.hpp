@@ -22,6 +22,8 @@
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/ws_link/ws_link.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"

@@ -68,6 +68,7 @@ struct OnlineCapture {
     std::optional<float> second_shot_at;
     float delay_secs = CAPTURE_DELAY_DEFAULT;
     bool go_back = false;  // after the first picture, back to the room for a second one
+    bool link_opened = false;
     friend bool operator==(const OnlineCapture&, const OnlineCapture&) = default;
 };
 
@@ -83,6 +84,9 @@ struct OnlineCapture {
 // and every player's fixed-point position.
 [[nodiscard]] std::string capture_line(const dunavrel_core::GameState& game,
                                        std::optional<uint8_t> seat, std::optional<uint32_t> ping);
+// Update, the first frames of an automated run: opens the link to the settings' server once, so
+// that a server that starts its match on the client's Hello can be captured.
+void open_capture_link(dunavrel_engine::SystemCtx& ctx);
 // A run condition: the capture has started, or its moment has come.
 bool online_capture_due(dunavrel_engine::SystemCtx& ctx);
 // Update, while the capture is due: the picture, the way back to the room, the room's picture

@@ -128,6 +128,7 @@ void plugin(engine::App& app) {
     if (!capture) return;
     app.insert_resource(std::move(*capture));
     app.add_systems(engine::Update, system<&log_online_capture>().run_if(&online_capture_due));
+    app.add_systems(engine::Update, system<&open_capture_link>());
 }
 
 }  // namespace dunavrel_client::online
