@@ -3,6 +3,7 @@
 // the end every client's confirmed state and prediction agree with the server's.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct SoakCase {
     uint32_t ticks;
     bool drop = false;  // seat 1's connection is lost a third of the way in
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The sequence numbers heard from a seat, read against what its client sent: 1 to the last
 // without a gap, or with the one gap of an outage.
