@@ -155,5 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
+// A client beside a scripted seat that walks and two of the core's bots: the room names
+// every seat, the script's steps reach the client's match, and the bots play.
+TEST(OnlineLiveMatch, ScriptedSeatsAndBotsPlayBesideAClient) {
+    auto match = dunavrel_stand_in::live_match(core::Mode::Classic, 2, 2, 11, 1,
+                                               {"ana", "roteiro", "robô", "robô"});
+    const core::GameState start = match.game;
+    // Away from the wall the seat starts at.
+    const uint8_t away = start.players[1].y > start.height * core::CELL_UNITS / 2
+                             ? core::INPUT_UP
+                             : core::INPUT_DOWN;
+    match.seats[1].kind = dunavrel_stand_in::SeatKind::Scripted;
+    match.seats[1].script = [away](uint32_t) { return away; };
+    OnlineHarness h({.match = std::move(match), .clients = 1});
+    ASSERT_TRUE(h.connect()) << h.why();
+    ASSERT_TRUE(h.run(6 * core::TICKS_PER_SECOND)) << h.why();
+    ASSERT_TRUE(h.settle()) << h.why();
+
+    const auto* seat = session::online_seat(h.world(0));
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->names,
+              (std::vector<std::optional<std::string>>{"ana", "roteiro", "robô", "robô"}));
+    const core::GameState& shown = h.world(0).resource<OnlineSync>().state.snapshots.back().game;
+    EXPECT_NE(shown.players[1].y, start.players[1].y) << "the scripted seat walked";
+    EXPECT_FALSE(shown.players[2].is_human());
+    EXPECT_TRUE(h.match().inputs_heard(1).empty()) << "no client sits in the scripted seat";
+}
+
 }  // namespace
 }  // namespace dunavrel_client::online
