@@ -53,6 +53,7 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/render/sprite.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
@@ -370,6 +371,12 @@ void BM_OnlineHudSteadyFrame(benchmark::State& state) {
     state.counters["notice_rows"] = static_cast<double>(
         w.get<engine::Children>(w.query<const client::online_hud::NoticeList>().single().entity())
             ->size());
+    // The readout stands at the arena's corner and shows the smallest sample, 41 ms.
+    auto [entity, marker, text, node] = *w.query<const client::online_hud::PingText,
+                                                 const engine::ui::Text, const engine::ui::Node>()
+                                             .single();
+    state.counters["ping_left"] = node.left.value;
+    state.counters["ping_41_ms"] = text.text == "41 ms" ? 1.0 : 0.0;
     state.SetLabel("one iteration = one frame; time = CPU us per frame");
 }
 
