@@ -59,6 +59,9 @@ struct Options {
     std::chrono::milliseconds deadline{5000};
     // Answers the HTTP requests that are not the WebSocket's; none: each gets a 404.
     std::shared_ptr<api::ApiStandIn> api;
+    // Answers each keep-alive read while the script waits with a Pong of its clock, as the game
+    // server does, so that the client measures its ping.
+    bool answer_keep_alives = false;
 };
 
 struct Record {
