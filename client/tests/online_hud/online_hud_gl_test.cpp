@@ -21,6 +21,7 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/new_game.hpp"
 #include "engine/src/app/state.hpp"
+#include "protocol/tests/support/sync_scenes.hpp"
 #include "tools/online_stand_in/game.hpp"
 
 namespace dunavrel_client::online_hud {
@@ -37,13 +38,15 @@ using testing::MatchDriver;
 constexpr auto DEADLINE = std::chrono::seconds(20);
 const std::string PAVIO = "Zé \"Pavio\" Araújo";
 
-// A classic match of four past its countdown.
+// A classic match of four people, of three minutes, eight seconds into play.
 core::GameState classic_match() {
     core::MatchSetup setup;
     setup.players = 4;
     setup.bots = 0;
+    setup.rules.time_secs = 180;
     core::GameState game = core::new_game(setup, 42);
     game.phase = core::MatchPhase::playing();
+    dunavrel_protocol::testing::step_for(game, 60 * 8);
     return game;
 }
 
@@ -61,7 +64,7 @@ std::vector<Step> script(bool drop_link) {
                                room.step(),
                                dunavrel_stand_in::match_started(0),
                                room.playing(true).step()};
-    for (Step& s : dunavrel_stand_in::full_then_deltas(classic_match(), 100, 3, 2))
+    for (Step& s : dunavrel_stand_in::full_then_deltas(classic_match(), 600, 3, 2))
         steps.push_back(std::move(s));
     steps.push_back(room.drop("Nia").step());
     steps.push_back(dunavrel_stand_in::wait_for<ClientMsg::Emote>());
