@@ -4,7 +4,8 @@
 // with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards, and the
 // same fights without a window (the game's own systems alone, goal 4 ms); the session's share
 // of one step beside the core's; and a 32-player battle royale in teams of four on the 63 x 63
-// arena with its HUD, world marks and minimap together (goal 2 ms).
+// arena with its HUD, world marks and minimap together (goal 2 ms); and the online HUD's four
+// systems in a steady frame of an online match (goal 20 us).
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
@@ -31,6 +32,9 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/minimap/minimap.hpp"
+#include "client/src/net/net.hpp"
+#include "client/src/online/online.hpp"
+#include "client/src/online_hud/online_hud.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -41,6 +45,7 @@
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/query.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
@@ -48,6 +53,7 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/render/sprite.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
 #include "engine/src/window/window_plugin.hpp"
 
@@ -326,6 +332,54 @@ void BM_RoyaleOverlaysFrame(benchmark::State& state) {
         static_cast<double>(w.resource<client::minimap::Noise>().pings.size());
 }
 
+// The online HUD in a steady frame of an online match on a portrait touch screen: a ping
+// measured, three notices shown, the link connected, so that every system compares and writes
+// nothing. The app holds the online HUD alone, so the time is its four systems and the frame's
+// own bookkeeping.
+void BM_OnlineHudSteadyFrame(benchmark::State& state) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &client::online_hud::plugin>();
+    app.init_state(client::common::AppState::Menu);
+    engine::World& w = app.world();
+    client::net::Net net;
+    net.link_state = client::net::LINK_OPEN;
+    net.rules.ping_samples = {48, 41, 44, 52, 47, 43, 45, 50};
+    w.insert_resource(std::move(net));
+    w.init_resource<client::settings::Settings>();
+    w.insert_resource(client::input::InputMode::Touch);
+    client::camera::RenderTargets targets;
+    targets.canvas = {270, 480};
+    w.insert_resource(targets);
+    w.insert_resource(client::camera::View{{}, {}, {}, 15, 13, false});
+    client::online::OnlineNotices notices;
+    for (const char* name : {"Ana", "Bo", "Cida"})
+        notices.notices.push_back({client::online::NoticeKind::Back, name, 0.0f});
+    w.insert_resource(std::move(notices));
+    dunavrel_core::MatchSetup setup;
+    setup.players = 4;
+    setup.bots = 3;
+    client::session::Match match{dunavrel_core::new_game(setup, 7), {0}};
+    match.online = client::session::OnlineSeat{};
+    w.insert_resource(std::move(match));
+    w.resource_mut<engine::NextState<client::common::AppState>>()->set(
+        client::common::AppState::InMatch);
+    app.update();
+    app.update();
+    // The clocks stand still, so that the notices stay.
+    w.resource_mut<engine::TimeSource>()->manual_delta = engine::Duration{0};
+    for (auto _ : state) app.update();
+    state.counters["notice_rows"] = static_cast<double>(
+        w.get<engine::Children>(w.query<const client::online_hud::NoticeList>().single().entity())
+            ->size());
+    // The readout stands at the arena's corner and shows the smallest sample, 41 ms.
+    auto [entity, marker, text, node] = *w.query<const client::online_hud::PingText,
+                                                 const engine::ui::Text, const engine::ui::Node>()
+                                             .single();
+    state.counters["ping_left"] = node.left.value;
+    state.counters["ping_41_ms"] = text.text == "41 ms" ? 1.0 : 0.0;
+    state.SetLabel("one iteration = one frame; time = CPU us per frame");
+}
+
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
@@ -338,3 +392,4 @@ BENCHMARK(BM_BossFightSystems)
 BENCHMARK(BM_SessionFrameOneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoyaleOverlaysFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnlineHudSteadyFrame)->Unit(benchmark::kMicrosecond);

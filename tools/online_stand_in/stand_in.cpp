@@ -25,6 +25,7 @@
 #include <set>
 #include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/wire/reader.hpp"
@@ -378,6 +379,15 @@ struct StandIn::Impl {
         r.msg = msg;
         r.bytes = std::move(bytes);
         record(std::move(r));
+        const auto* keep_alive = msg ? std::get_if<ClientMsg::KeepAlive>(&msg->value) : nullptr;
+        if (keep_alive != nullptr && options.answer_keep_alives) {
+            ws.binary(true);
+            ws.write(
+                asio::buffer(dunavrel_protocol::testing::server_frame(dunavrel_protocol::ServerMsg{
+                    dunavrel_protocol::ServerMsg::Pong{keep_alive->ms}})),
+                ec);
+            if (ec) over = true;
+        }
         return msg;
     }
 

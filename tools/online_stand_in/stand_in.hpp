@@ -106,6 +106,9 @@ struct Options {
     std::shared_ptr<Responder> responder;
     // Plays the plain connections live; none: every connection plays the script.
     std::shared_ptr<LiveGame> live;
+    // Answers each keep-alive read while the script waits with a Pong of its clock, as the game
+    // server does, so that the client measures its ping.
+    bool answer_keep_alives = false;
 };
 
 struct Record {

@@ -38,6 +38,7 @@
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
+#include "client/src/online_hud/online_hud.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
@@ -68,7 +69,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 48> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 49> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -110,6 +111,7 @@ constexpr std::array<ModulePlugin, 48> MODULE_PLUGINS = {{
     {"campaign_map", &campaign_map::plugin},
     {"campaign_story", &campaign_story::plugin},
     {"online", &online::plugin},
+    {"online_hud", &online_hud::plugin},
     {"campaign_online", &campaign_online::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},

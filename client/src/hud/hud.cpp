@@ -2,8 +2,6 @@
 // players' names as the HUD shows them.
 #include "client/src/hud/hud.hpp"
 
-#include <optional>
-#include <span>
 #include <string>
 
 #include "client/src/hud/inputs.hpp"
@@ -15,11 +13,7 @@ namespace dunavrel_client::hud {
 
 std::string display_name(const dunavrel_engine::World& world, const dunavrel_core::GameState& game,
                          texts::Language lang, std::size_t slot) {
-    // The span views `names`, which this call holds: the seam's value is a copy.
-    const auto names = inputs::seat_names(world);
-    std::optional<std::span<const std::optional<std::string>>> view;
-    if (names) view = std::span<const std::optional<std::string>>(*names);
-    return texts::player_display_name(texts::match_names(game, view), lang,
+    return texts::player_display_name(texts::match_names(game, inputs::seat_names(world)), lang,
                                       static_cast<uint32_t>(slot));
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+// The arena picture's place on the canvas, which the overlays over the HUD follow too.
+#include "client/src/hud/layout.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/game.hpp"
 #include "core/src/map_records.hpp"

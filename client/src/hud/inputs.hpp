@@ -129,10 +129,13 @@ inline looks::DrawnLook drawn_look(const dunavrel_engine::World& world, std::siz
                              world.get_resource<looks::Races>(), slot);
 }
 
-// The per-seat account names of an online match; none: the shared default names.
-inline std::optional<std::vector<std::optional<std::string>>> seat_names(
+// The per-seat account names of an online match, viewed in place in the match's record; none:
+// the shared default names.
+inline std::optional<std::span<const std::optional<std::string>>> seat_names(
     const dunavrel_engine::World& world) {
-    return session::online_seat_names(world);
+    const session::OnlineSeat* seat = session::online_seat(world);
+    if (seat == nullptr) return std::nullopt;
+    return std::span<const std::optional<std::string>>(seat->names);
 }
 // The rating points of each seat of an online match, in seat order; an entry is empty for a seat
 // without a rank record.

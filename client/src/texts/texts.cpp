@@ -12,6 +12,7 @@
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
+#include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
@@ -44,6 +45,10 @@ std::string_view base_text(Language lang, BaseText key) {
 
 std::string_view online_text(Language lang, OnlineText key) {
     return row_text(ONLINE_ROWS, lang, key);
+}
+
+std::string_view online_hud_text(Language lang, OnlineHudText key) {
+    return row_text(ONLINE_HUD_ROWS, lang, key);
 }
 
 std::string_view menu_text(Language lang, MenuText key) {

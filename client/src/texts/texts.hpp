@@ -16,6 +16,7 @@
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/match_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
+#include "client/src/texts/online_hud_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
 #include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/setup_keys.hpp"
@@ -63,6 +64,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 // A sentence of the battle-royale death feed, for fmt; `own` asks for the form spoken to the
 // local player, which only the sentences about one player have (the others ignore it).
 [[nodiscard]] std::string_view feed_text(Language lang, FeedText key, bool own = false);
+
+// The online HUD's ping readout and reconnect banner, and its room notices for fmt.
+[[nodiscard]] std::string_view online_hud_text(Language lang, OnlineHudText key);
 
 // The menu lists' own words, an item's help line, the worded key names and why the online
 // session failed. The numbered lookups read a number past their table as its last row: close

@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(names.size(), 49u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -98,6 +98,7 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     EXPECT_LT(at("results"), at("online")) << "it fills the results' operations";
     EXPECT_LT(at("online"), at("campaign_online")) << "the co-op fills online play's seam";
     EXPECT_LT(at("results"), at("campaign_online")) << "it fills the results' step";
+    EXPECT_EQ(at("online_hud"), at("online") + 1) << "the online HUD shows online play's notices";
     if (at("api") < names.size()) {
         EXPECT_LT(at("net"), at("api"));
     }

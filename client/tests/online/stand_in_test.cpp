@@ -3,6 +3,7 @@
 // and the server moves the client to another room. Real sockets; every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -137,6 +138,38 @@ TEST(OnlineStandIn, JoinPlayADropAndAMoveToAnotherRoom) {
     }));
     EXPECT_FALSE(client.app.world().contains_resource<OnlineSync>());
     EXPECT_TRUE(stand_in.wait_for([](const auto& records) { return sent_join(records, "NOVA"); }));
+}
+
+// A stand-in that answers keep-alives gives the client a ping; one that does not, none.
+TEST(OnlineStandIn, AnsweredKeepAlivesGiveThePing) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answered" : "unanswered");
+        ServerMsg::Welcome welcome;
+        welcome.id = 1;
+        dunavrel_stand_in::Options options;
+        options.script = {dunavrel_stand_in::wait_for<ClientMsg::Hello>(),
+                          dunavrel_stand_in::server_message(ServerMsg{welcome}),
+                          dunavrel_stand_in::wait_for<ClientMsg::Emote>()};
+        options.answer_keep_alives = answers;
+        dunavrel_stand_in::StandIn stand_in(options);
+        Client client(stand_in.game_address());
+        // Three keep-alives go out, one a second of the client's clock.
+        ASSERT_TRUE(client.frames_until([&](engine::World&) {
+            return std::ranges::count_if(
+                       stand_in.records(), [](const dunavrel_stand_in::Record& r) {
+                           return r.msg &&
+                                  std::holds_alternative<ClientMsg::KeepAlive>(r.msg->value);
+                       }) >= 3;
+        }));
+        if (answers) {
+            EXPECT_TRUE(client.frames_until(
+                [](engine::World& w) { return net::ping_ms(w.resource<net::Net>()).has_value(); }));
+        } else {
+            for (int i = 0; i < 30; ++i) client.app.update();
+            EXPECT_FALSE(net::ping_ms(client.app.world().resource<net::Net>()).has_value());
+        }
+        client.send({ClientMsg::Emote{"aceno"}});
+    }
 }
 
 }  // namespace

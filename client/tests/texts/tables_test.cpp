@@ -21,6 +21,7 @@
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/match_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
+#include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
@@ -42,7 +43,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 31> TABLES = {{
+const std::array<Table, 32> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -74,10 +75,11 @@ const std::array<Table, 31> TABLES = {{
     {"boss tagline", BOSS_TAGLINE_ROWS},
     {"crew race", CREW_RACE_ROWS},
     {"tutorial", TUTORIAL_ROWS, true},
+    {"online hud", ONLINE_HUD_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 30> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 31> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -85,7 +87,7 @@ TEST(TextTables, RowCounts) {
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
-        {"feed own", 6},   {"tutorial", 72},
+        {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -312,6 +314,12 @@ constexpr GivenRow GIVEN_ROWS[] = {
     {"feed", 11, "{} resgatou você", "{} rescued you", "{} te rescató"},
     {"feed", 4, "{} caiu com a própria dinamite", "{} went down from their own dynamite",
      "{} cayó con su propia dinamita"},
+    {"online hud", 0, "{} ms", "{} ms", "{} ms"},
+    {"online hud", 1, "Reconectando…", "Reconnecting…", "Reconectando…"},
+    {"online hud", 2, "{} caiu (um bot assumiu)", "{} dropped (a bot took over)",
+     "{} se cayó (un bot lo controla)"},
+    {"online hud", 3, "{} voltou", "{} is back", "{} volvió"},
+    {"online hud", 4, "{} saiu da sala", "{} left the room", "{} salió de la sala"},
 };
 
 // The text a public lookup gives for a row of a table, in one language.
@@ -340,6 +348,8 @@ std::string lookup(std::string_view table, std::size_t key, Language lang) {
         return std::string(k == 11 ? golden_heart_tagline(lang) : boss_tagline(lang, k));
     if (table == "feed") return std::string(feed_text(lang, static_cast<FeedText>(k)));
     if (table == "feed own") return std::string(feed_text(lang, static_cast<FeedText>(k), true));
+    if (table == "online hud")
+        return std::string(online_hud_text(lang, static_cast<OnlineHudText>(k)));
     ADD_FAILURE() << "no lookup for table " << table;
     return {};
 }
