@@ -7,6 +7,7 @@
 
 #include "client/src/camera/camera.hpp"
 #include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/new_game.hpp"
@@ -62,6 +63,8 @@ TEST(LocalMatchGl, PlaysToTheEndStepForStepWithTheCoreAlone) {
     // The coarsest scene scale the game renders at: what this test checks is the state, and
     // software GL draws the finest one slowly, thousands of frames over.
     driver.world().resource_mut<camera::WorldRenderScale>()->level = 2;
+    // For the same reason the fewest effects: no bloom or glow passes over every frame.
+    driver.world().resource_mut<settings::Settings>()->effects = settings::EffectsLevel::Minimal;
     driver.frame();
 
     core::GameState alone = core::new_game(local_match_config(setup, NO_KNOWN_MAPS).config, 4242);

@@ -1,0 +1,12 @@
+// A wss:// link's sending, reading and closing, compiled apart from its opening.
+#include "client/src/ws_link/secure_stream.hpp"
+#include "client/src/ws_link/stream_io.hpp"
+
+namespace dunavrel_client::ws_link {
+
+template std::expected<void, std::string> StreamLink<SecureSocket>::send(std::span<const uint8_t>);
+template std::expected<Message, std::string> StreamLink<SecureSocket>::poll(
+    std::chrono::milliseconds);
+template void StreamLink<SecureSocket>::close();
+
+}  // namespace dunavrel_client::ws_link
