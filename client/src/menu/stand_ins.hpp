@@ -86,16 +86,8 @@ struct ShownNotice {
     double shown_at = 0.0;
 };
 
-// The shop's open layers, innermost last.
-struct ShopLayers {
-    bool dialog_open = false;
-    bool dialog_views_open = false;  // the dialog with its views
-    bool prompt_open = false;
-    bool gift_open = false;
-    std::string prompt_text;
-    uint64_t selected = 0;
-    friend bool operator==(const ShopLayers&, const ShopLayers&) = default;
-};
+// The shop's open layers, as the online menu's record keeps them.
+using online_ui::ShopLayers;
 
 // Stands in for `online_menu::OnlineUi`: signed out, nothing loaded.
 struct OnlineUi {

@@ -183,6 +183,16 @@ struct PassUi {
     std::optional<float> fetched;
     friend bool operator==(const PassUi&, const PassUi&) = default;
 };
+// The shop's open layers, innermost last.
+struct ShopLayers {
+    bool dialog_open = false;
+    bool dialog_views_open = false;  // the dialog with its views
+    bool prompt_open = false;
+    bool gift_open = false;
+    std::string prompt_text;
+    uint64_t selected = 0;
+    friend bool operator==(const ShopLayers&, const ShopLayers&) = default;
+};
 struct ShopUi {
     bool pending = false;
     uint64_t request = 0;
@@ -191,12 +201,7 @@ struct ShopUi {
     uint64_t pass_refresh_request = 0;
     uint64_t packs_request = 0;
     PassUi pass;
-    bool dialog_open = false;
-    bool dialog_views_open = false;  // the dialog with its views
-    bool prompt_open = false;
-    bool gift_open = false;
-    std::string prompt_text;
-    uint64_t selected = 0;
+    ShopLayers layers;
     friend bool operator==(const ShopUi&, const ShopUi&) = default;
 };
 struct RewardedAd {
