@@ -77,30 +77,17 @@ struct TimedNotice {
     double set_at = 0.0;
 };
 
-// A status notice of the link: a 16-bit code (0-26 the server's errors, higher codes the link's
-// own; `NO_NOTICE` none) and the payload that tells two notices of one code apart.
-inline constexpr uint16_t NO_NOTICE = 0xFFFF;
-struct StatusNotice {
-    uint16_t code = NO_NOTICE;
-    uint64_t payload = 0;
-    friend bool operator==(const StatusNotice&, const StatusNotice&) = default;
-};
+// A status notice of the link, as the online menu's record keeps it.
+using online_ui::NO_NOTICE;
+using online_ui::StatusNotice;
 // The notice the menu shows and the real time it was first seen unchanged.
 struct ShownNotice {
     StatusNotice notice;
     double shown_at = 0.0;
 };
 
-// The shop's open layers, innermost last.
-struct ShopLayers {
-    bool dialog_open = false;
-    bool dialog_views_open = false;  // the dialog with its views
-    bool prompt_open = false;
-    bool gift_open = false;
-    std::string prompt_text;
-    uint64_t selected = 0;
-    friend bool operator==(const ShopLayers&, const ShopLayers&) = default;
-};
+// The shop's open layers, as the online menu's record keeps them.
+using online_ui::ShopLayers;
 
 // Stands in for `online_menu::OnlineUi`: signed out, nothing loaded.
 struct OnlineUi {
@@ -144,7 +131,6 @@ struct OnlineUi {
     std::optional<ShownNotice> shown_notice;
     bool room_locked = false;  // the room's settings wait for the server's answer
     std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;
-    bool hold_link = false;  // asks the link keeper to keep the link open
     // The online menu's own status line, shown over the link's in the screens' headers.
     std::optional<std::pair<std::string, uint8_t>> status_line;
 };
@@ -183,15 +169,6 @@ struct MapCacheEntry {
 // Stands in for the map cache: empty.
 struct MapCache {
     std::vector<MapCacheEntry> entries;
-};
-
-// An HTTP API request: its kind and the few values the menu hands it.
-struct ApiRequest {
-    uint8_t kind = 0;
-    std::string text;
-    std::string text2;
-    uint32_t number = 0;
-    friend bool operator==(const ApiRequest&, const ApiRequest&) = default;
 };
 
 }  // namespace dunavrel_client::menu
