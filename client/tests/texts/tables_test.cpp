@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/src/texts/account_rows.hpp"
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
@@ -42,7 +43,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 31> TABLES = {{
+const std::array<Table, 33> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -74,10 +75,12 @@ const std::array<Table, 31> TABLES = {{
     {"boss tagline", BOSS_TAGLINE_ROWS},
     {"crew race", CREW_RACE_ROWS},
     {"tutorial", TUTORIAL_ROWS, true},
+    {"account", ACCOUNT_ROWS, true},
+    {"api error", API_ERROR_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 30> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 32> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -85,7 +88,7 @@ TEST(TextTables, RowCounts) {
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
-        {"feed own", 6},   {"tutorial", 72},
+        {"feed own", 6},   {"tutorial", 72},    {"account", 12},      {"api error", 43},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
