@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "client/src/online_ui/inputs.hpp"
 #include "client/src/online_ui/online_ui.hpp"
-#include "client/src/texts/texts.hpp"
 
 namespace dunavrel_client::online_ui {
 
