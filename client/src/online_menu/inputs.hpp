@@ -11,10 +11,13 @@
 #include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_hub/menu_hub.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -89,6 +92,10 @@ inline std::string normalize_server_address(std::string_view address) {
 inline bool open_text_input(dunavrel_engine::World& world, menu::TextFieldKind kind,
                             menu::AfterCommit then) {
     return menu::ask_text_input(world, kind, then);
+}
+// The shop's launcher, through which the clan requests go.
+inline uint64_t shop_api_request(dunavrel_engine::World& world, const api::ApiRequest& request) {
+    return menu::shop_api_request(world, request);
 }
 // The shop's screen-data loader of a screen just opened.
 inline void load_screen_data(dunavrel_engine::World& world, uint64_t kind) {

@@ -12,6 +12,8 @@
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
@@ -85,6 +87,9 @@ struct Clipboard {
     bool (*run)(dunavrel_engine::World&, const std::string& text) = nullptr;
 };
 
+// The trophy road from the home screen's player card: its sound, then the screen.
+void open_trophy_road(dunavrel_engine::World& world);
+
 // ---- The queued commands of the menu screens.
 
 // Each runs its action on the world, then applies the commands the action queued.
@@ -92,6 +97,10 @@ void queue_sign_in_to_buy(dunavrel_engine::Commands commands);
 void queue_open_trophy_road(dunavrel_engine::Commands commands);
 void queue_copy_room_link(dunavrel_engine::Commands commands);
 void queue_disarm_menu_row(dunavrel_engine::Commands commands);
+
+// Update: the facts the menu screens read of the record (the queue's start, the account
+// offline, the clan loaded and shown), written only when they change.
+void publish_online_facts(dunavrel_engine::SystemCtx& ctx);
 
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.
