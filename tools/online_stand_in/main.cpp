@@ -1,7 +1,9 @@
 // The stand-in as a program, for trying the client by hand on this machine:
-// `online_stand_in [--tls] [--api] [--seconds N]` prints the game address (and the certificate
-// to trust) and serves until its standard input closes or N seconds (at most 3,600) have
-// passed; with --api it answers the HTTP API from the seed beside its sources too.
+// `online_stand_in [--tls] [--api] [--match classic|royale] [--seconds N]` prints the game
+// address (and the certificate to trust) and serves until its standard input closes or N
+// seconds (at most 3,600) have passed; with --api it answers the HTTP API from the seed beside
+// its sources too; with --match it plays a live match in real time for the first client that
+// says Hello, the other seats the core's bots: four miners in classic, eight in battle royale.
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/online_stand_in/game.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 int main(int argc, char** argv) {
@@ -23,10 +26,26 @@ int main(int argc, char** argv) {
             options.tls = true;
         } else if (arg == "--api") {
             options.api = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+        } else if (arg == "--match" && i + 1 < argc) {
+            const std::string mode = argv[++i];
+            if (mode != "classic" && mode != "royale") {
+                std::fprintf(stderr, "online_stand_in: --match classic ou royale\n");
+                return 2;
+            }
+            const bool royale = mode == "royale";
+            auto live = dunavrel_stand_in::live_match(
+                royale ? dunavrel_core::Mode::BattleRoyale : dunavrel_core::Mode::Classic, 1,
+                royale ? 7 : 3, 0xD0BA, 5,
+                {"Você", "Tonho", "Zuleica", "Bento", "Iracema", "Quim", "Dita", "Lalau"});
+            live.own_clock = true;
+            live.room_code = royale ? "ROYAL" : "GALERIA";
+            options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
-            std::fprintf(stderr, "uso: online_stand_in [--tls] [--api] [--seconds N]\n");
+            std::fprintf(stderr,
+                         "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
+                         "[--seconds N]\n");
             return 2;
         }
     }

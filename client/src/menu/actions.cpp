@@ -188,7 +188,7 @@ void leave_room(World& world) {
 
 void close_server_link(World& world) {
     net::close_server_link(net_of(world));
-    online_of(world).hold_link = false;
+    net_of(world).keep_open = false;
 }
 
 // Releases what screen `kind` holds before the back step leaves it.
@@ -509,7 +509,7 @@ void leave_menu_screen(World& world) {
         if (!settings_of(world).account_token)
             close_server_link(world);
         else
-            online_of(world).hold_link = true;
+            net_of(world).keep_open = true;
         clear_online_errors(world);
         if (!online_of(world).profile_nickname) load_screen_data(world, home);
     }

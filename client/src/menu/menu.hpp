@@ -14,6 +14,7 @@
 
 #include "client/src/api/api.hpp"
 #include "client/src/net/net.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"

@@ -77,14 +77,9 @@ struct TimedNotice {
     double set_at = 0.0;
 };
 
-// A status notice of the link: a 16-bit code (0-26 the server's errors, higher codes the link's
-// own; `NO_NOTICE` none) and the payload that tells two notices of one code apart.
-inline constexpr uint16_t NO_NOTICE = 0xFFFF;
-struct StatusNotice {
-    uint16_t code = NO_NOTICE;
-    uint64_t payload = 0;
-    friend bool operator==(const StatusNotice&, const StatusNotice&) = default;
-};
+// A status notice of the link, as the online menu's record keeps it.
+using online_ui::NO_NOTICE;
+using online_ui::StatusNotice;
 // The notice the menu shows and the real time it was first seen unchanged.
 struct ShownNotice {
     StatusNotice notice;
@@ -144,7 +139,6 @@ struct OnlineUi {
     std::optional<ShownNotice> shown_notice;
     bool room_locked = false;  // the room's settings wait for the server's answer
     std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;
-    bool hold_link = false;  // asks the link keeper to keep the link open
     // The online menu's own status line, shown over the link's in the screens' headers.
     std::optional<std::pair<std::string, uint8_t>> status_line;
 };

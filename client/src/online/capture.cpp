@@ -124,6 +124,19 @@ std::string capture_line(const dunavrel_core::GameState& game, std::optional<uin
                        ping ? std::to_string(*ping) : std::string(), positions);
 }
 
+void open_capture_link(dunavrel_engine::SystemCtx& ctx) {
+    World& world = ctx.world();
+    if (world.resource<OnlineCapture>().link_opened) return;
+    world.resource_mut<OnlineCapture>()->link_opened = true;
+    auto net = world.resource_mut<net::Net>();
+    if (net->link || net->link_state != net::LINK_IDLE) return;
+    const auto* settings = world.get_resource<settings::Settings>();
+    if (settings == nullptr || settings->server_url.empty()) return;
+    net->server_url = ws_link::normalize_server_address(settings->server_url);
+    net->rules.config.name = settings->player_name.empty() ? "mineiro" : settings->player_name;
+    net::start_server_link(*net, net::LINK_CONNECTING);
+}
+
 bool online_capture_due(dunavrel_engine::SystemCtx& ctx) {
     const World& world = ctx.world();
     const OnlineCapture& capture = world.resource<OnlineCapture>();

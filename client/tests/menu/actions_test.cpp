@@ -476,7 +476,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 0);
-             EXPECT_FALSE(rig.online().hold_link);
+             EXPECT_FALSE(rig.net().keep_open);
              EXPECT_FALSE(rig.online().notice_text);
              EXPECT_EQ(rig.calls, std::vector<std::string>{"load_screen_data 0"});
          }},
@@ -489,7 +489,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 2);
-             EXPECT_TRUE(rig.online().hold_link);
+             EXPECT_TRUE(rig.net().keep_open);
              EXPECT_TRUE(rig.calls.empty());
          }},
         {"the lobby leaves its room",

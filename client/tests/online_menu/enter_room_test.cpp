@@ -2,10 +2,12 @@
 // settings of a new room; and the room link on the clipboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
 #include "client/tests/online_menu/rig.hpp"
+#include "client/tests/support/log_capture.hpp"
 
 namespace dunavrel_client::online_menu {
 namespace {
@@ -123,8 +125,13 @@ TEST(RoomLink, GoesToTheClipboardWithItsToastOrTheFailureToast) {
     EXPECT_DOUBLE_EQ(rig.online().toast_at, 4.5);
 
     rig.world().resource_mut<testing::ClipboardLog>()->refuse = true;
+    const dunavrel_client::testing::LogCapture log("dunavrel_client::online_menu");
     copy_room_link(rig.world());
     EXPECT_EQ(rig.online().toast, 31);
+    const std::string lines = log.text();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    EXPECT_NE(lines.find("warning the room link did not go to the clipboard"), std::string::npos)
+        << lines;
 
     Rig outside;
     copy_room_link(outside.world());
