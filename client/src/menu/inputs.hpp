@@ -56,13 +56,12 @@ inline const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::Worl
 inline bool campaign_module_present(const dunavrel_engine::World& world) {
     return common::seam_value<CampaignModulePresent>(world).on;
 }
-// The online module writes the queue wait and the suspension texts; until it lands the wait
-// reads in seconds and the suspension has no text.
-inline std::string format_wait_days(Lang, uint32_t secs) {
-    return std::to_string(secs) + " s";
+// The queue's wait and the suspension, in the account texts' words.
+inline std::string format_wait_days(Lang lang, uint32_t secs) {
+    return texts::format_wait_time(lang, secs);
 }
-inline std::string suspension_text(Lang, uint64_t) {
-    return {};
+inline std::string suspension_text(Lang lang, uint64_t until) {
+    return texts::account_error_text(lang, static_cast<int64_t>(until));
 }
 
 // The shop's item-name table is not built yet: no item key has a name.

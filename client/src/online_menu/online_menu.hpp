@@ -3,9 +3,12 @@
 // queue, and the commands the menu screens queue. Its state is `online_ui::OnlineUi`.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/src/api/api.hpp"
@@ -101,6 +104,91 @@ void queue_disarm_menu_row(dunavrel_engine::Commands commands);
 // Update: the facts the menu screens read of the record (the queue's start, the account
 // offline, the clan loaded and shown), written only when they change.
 void publish_online_facts(dunavrel_engine::SystemCtx& ctx);
+
+// ---- The account and competitive rows, and the API's replies.
+
+// Runs the competitive row `code` (0-30) with its value `index`: on activation, or for the
+// codes that step (8, 9, 13, 14, 18) on a step of -1 or +1 too. False when the row did not take
+// it (12, leaving, is the menu's own), so the menu plays no sound.
+bool comp_menu_action(dunavrel_engine::World& world, uint64_t code, uint64_t index, int8_t step,
+                      bool activated);
+void request_sign_in_code(dunavrel_engine::World& world);
+void submit_signup(dunavrel_engine::World& world);
+void restart_sign_in(dunavrel_engine::World& world);
+void cancel_email_change(dunavrel_engine::World& world);
+void request_deletion_code(dunavrel_engine::World& world);
+void verify_email_change(dunavrel_engine::World& world, const std::string& code);
+void send_friend_request(dunavrel_engine::World& world, const std::string& nickname);
+void open_player_profile(dunavrel_engine::World& world, const std::string& nickname);
+// Asks for the friend list unless the last ask is younger than `max_age` seconds.
+void request_friends(dunavrel_engine::World& world, float max_age);
+void request_leaderboard_page(dunavrel_engine::World& world);
+void cycle_leaderboard(dunavrel_engine::World& world, int8_t step);
+void start_ranked_search(dunavrel_engine::World& world);
+void queue_battle_royale(dunavrel_engine::World& world);
+// 0 friends not loaded, 1 a stranger, 2 a friend, 3 asked already (case ignored).
+[[nodiscard]] uint8_t friend_status(const OnlineUi& online, std::string_view nickname);
+// What a screen just opened asks the server for.
+void load_screen_data(dunavrel_engine::World& world, uint64_t kind);
+
+// A resource: the sign-in the calls go out under. Every sign-in and sign-out starts a new one;
+// a call numbered from `first_call` on was sent under the current one.
+struct SignInGeneration {
+    uint64_t number = 0;
+    uint64_t first_call = 0;
+};
+
+// Applies one reply: its guard, what it stores, shows and asks for next.
+void apply_api_reply(dunavrel_engine::World& world, const api::ApiEvent& event);
+// True, releasing it, when the competitive request in flight is `number`.
+bool take_pending_request(dunavrel_engine::World& world, uint64_t number);
+void apply_sign_in(dunavrel_engine::World& world, const api::Account& account,
+                   const std::string& token);
+void sign_out(dunavrel_engine::World& world, const std::string& text, uint8_t kind);
+void apply_ad_reply(dunavrel_engine::World& world, uint64_t number, const api::ApiResult& result);
+void request_clan(dunavrel_engine::World& world);
+void show_info_notice(dunavrel_engine::World& world, const std::string& text);
+// Appends the value unless it is 0 or already there; whether it did.
+template <class T>
+bool add_unique_byte(std::vector<T>& list, T value) {
+    if (value == T{} || std::find(list.begin(), list.end(), value) != list.end()) return false;
+    list.push_back(value);
+    return true;
+}
+void push_crate_record(std::vector<api::CrateView>& crates, const api::CrateView& crate);
+// The frame's replies, in the order they came, then the commands they queued.
+void apply_api_batch(dunavrel_engine::World& world, const std::vector<api::ApiEvent>& events);
+// Update: one command for all of the frame's replies; none without replies.
+void apply_api_events(dunavrel_engine::SystemCtx& ctx);
+
+// ---- What the replies hand to modules not built yet. Each operation is empty until its module
+// installs it; without it the call is logged once and dropped.
+
+enum class ShopCall : uint8_t {
+    Reply = 0,     // a shop, pass, diamond-pack, checkout or campaign-claim reply (`event`)
+    SyncLooks,     // the worn looks follow the account (`account`)
+    DefaultLooks,  // the worn looks back to the defaults, after a sign-out
+    RequestShop,
+    RequestPacks,
+    ResetClaims,  // the shop's claim counters to 0, after a sign-out
+};
+enum class CrateCall : uint8_t { Present = 0, Close, Opened };
+struct ReplyNeighbours {
+    std::function<void(dunavrel_engine::World&, ShopCall, const api::ApiEvent*,
+                       const api::Account*)>
+        shop;
+    // A community-map reply, and whether it came without an answer (the editor's offline mark).
+    std::function<void(dunavrel_engine::World&, const api::ApiEvent&, bool offline)> community;
+    // Stores a changed friend list, the friends screen's focus kept on the same entry.
+    std::function<void(dunavrel_engine::World&, const api::FriendsView&)> keep_friend_focus;
+    std::function<void(dunavrel_engine::World&, CrateCall, const api::CrateView*,
+                       const api::OpenCrateResult*)>
+        crates;
+    uint8_t unbuilt_logged = 0;  // bit per operation already logged as not built
+};
+// Fills the menu's account seams and the competitive rows' branch, declares the replies' seams
+// and registers the replies' system; called by the plugin.
+void install_account_seams(dunavrel_engine::App& app);
 
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.

@@ -117,6 +117,7 @@ void plugin(dunavrel_engine::App& app) {
     auto& world = app.world();
     if (world.get_resource<OnlineUi>() == nullptr) world.insert_resource(OnlineUi{});
     fill_seams(app);
+    install_account_seams(app);
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&publish_online_facts>());
 }
 

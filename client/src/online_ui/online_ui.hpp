@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -266,6 +267,14 @@ struct OnlineUi {
     RewardedAd rewarded;
     std::vector<api::CrateView> crates;
 };
+
+// The line a failed API call shows, in the language (0 Portuguese, 1 English, any other
+// Spanish): no answer, an unexpected status (a map's problems too), or the server's error code
+// with its wait, attempts left or suspension's end.
+[[nodiscard]] std::string api_error_text(texts::Language lang, const api::ApiFailure& failure);
+// A copy of the text of the language.
+[[nodiscard]] std::string localized_text(texts::Language lang, std::string_view pt,
+                                         std::string_view en, std::string_view es);
 
 // The one-line forms of the screens' records.
 void debug_text(const RankedChoice& v, std::string& out);

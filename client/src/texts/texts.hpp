@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/src/texts/account_keys.hpp"
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
@@ -48,6 +49,21 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view setup_text(Language lang, SetupText key);
 // The tutorial's page words; the templates among them hold one "{}".
 [[nodiscard]] std::string_view tutorial_text(Language lang, TutorialText key);
+
+// The account texts; the templates among them hold one "{}", which `fill_text` fills. An
+// error code's text is by its number (past the 43 codes, the last); the two codes with a value
+// (5 a wrong code, 9 a suspension) give their texts without it.
+[[nodiscard]] std::string_view account_text(Language lang, AccountText key);
+[[nodiscard]] std::string_view api_error_code_text(Language lang, uint8_t code);
+// The first "{}" of the pattern replaced by the value.
+[[nodiscard]] std::string fill_text(std::string_view pattern, std::string_view value);
+// A wait rounded up to one unit: "59 s", "2 min", "1 h", "2 days".
+[[nodiscard]] std::string format_wait_time(Language lang, uint32_t seconds);
+// The UTC calendar date of a Unix time in seconds: month first in English ("02/29/2024"), day
+// first in every other language; any value gives a date.
+[[nodiscard]] std::string format_date(Language lang, int64_t seconds);
+// A suspended account, with its end date when known.
+[[nodiscard]] std::string account_error_text(Language lang, std::optional<int64_t> until);
 
 // The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as
 // classic), its two lines split by a newline (modes 0-5) and a built-in arena's play.

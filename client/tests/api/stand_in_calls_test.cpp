@@ -152,5 +152,59 @@ TEST(StandInCalls, ARedirectIsNotFollowedAndTooLargeOrTooSlowIsTransport) {
     EXPECT_EQ(slow.result.failure()->kind, (ApiFailure{ApiFailure::Transport{}}.kind));
 }
 
+TEST(StandInCalls, BoardsHaveThreePagesTwoSeasonsAndProfilesByNickname) {
+    Online online;
+    struct Case {
+        R::GetLeaderboard request;
+        std::string board;
+        uint32_t page;
+        int32_t season;
+        uint32_t first_position;
+    };
+    const Case cases[] = {
+        {{}, "total", 1, 3, 1},
+        {{Mode::Paint, 2, std::nullopt}, "paint", 2, 3, 6},
+        {{Mode::BattleRoyale, 3, 2}, "battle_royale", 3, 2, 11},
+        // Past the last page the board answers its last.
+        {{Mode::Classic, 9, std::nullopt}, "classic", 3, 3, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board + " " + std::to_string(c.page));
+        const ApiEvent event = online.call(c.request);
+        const auto* reply = event.result.as<ApiResult::LeaderboardReply>();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->value.board, c.board);
+        EXPECT_EQ(reply->value.page, c.page);
+        EXPECT_EQ(reply->value.pages, 3u);
+        EXPECT_EQ(reply->value.season.id, c.season);
+        ASSERT_FALSE(reply->value.rows.empty());
+        EXPECT_EQ(reply->value.rows.front().position, c.first_position);
+    }
+    const ApiEvent seasons = online.call(R::GetSeasons{});
+    const auto* list = seasons.result.as<ApiResult::SeasonsReply>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->value.size(), 2u);
+    EXPECT_EQ(list->value[1].id, 2);
+
+    // A nickname with a space and an accent travels encoded and finds its own profile.
+    const ApiEvent carla = online.call(R::GetProfile{"Carla Pá"});
+    const auto* profile = carla.result.as<ApiResult::ProfileReply>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->value.nick, "Carla Pá");
+    EXPECT_EQ(profile->value.total_position, 3u);
+    EXPECT_EQ(online.api->calls().back().target, "/api/profile/Carla%20P%C3%A1");
+}
+
+TEST(StandInCalls, TheStandInKeepsTheCodeItMails) {
+    Online online;
+    EXPECT_FALSE(online.api->code_mailed("ana@mina.test"));
+    (void)online.call(R::RequestSignInCode{"ana@mina.test", Language::En});
+    (void)online.call(R::RequestSignInCode{"nova@mina.test", Language::En});
+    (void)online.call(R::RequestSignInCode{"ninguem@mina.test", Language::En});
+    EXPECT_EQ(online.api->code_mailed("ana@mina.test"), online.api->code_of(0));
+    EXPECT_EQ(online.api->code_mailed("nova@mina.test"), "606060");
+    EXPECT_FALSE(online.api->code_mailed("ninguem@mina.test"));
+}
+
 }  // namespace
 }  // namespace dunavrel_client::api

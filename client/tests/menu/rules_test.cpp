@@ -347,7 +347,7 @@ TEST(MapRow, TheListHoldsTheRecentMapsTheWorldKnows) {
     apply_map_choice_action(rig.world, 1, false);
     EXPECT_EQ(rig.setup().maps.at(Mode::Paint), fixed(core::builtin_maps_for_mode(Mode::Paint)[1]));
     // Known: one step left from the first built-in, past the community entry, is the map.
-    testing::know_maps(rig.world, {mine});
+    dunavrel_client::testing::know_maps(rig.world, {mine});
     pick_map_choice(rig.world, 0);
     apply_map_choice_action(rig.world, -2, false);
     EXPECT_EQ(rig.setup().maps.at(Mode::Paint), custom(mine.id));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/src/texts/account_rows.hpp"
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
@@ -43,7 +44,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 32> TABLES = {{
+const std::array<Table, 34> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -76,10 +77,12 @@ const std::array<Table, 32> TABLES = {{
     {"crew race", CREW_RACE_ROWS},
     {"tutorial", TUTORIAL_ROWS, true},
     {"online hud", ONLINE_HUD_ROWS, true},
+    {"account", ACCOUNT_ROWS, true},
+    {"api error", API_ERROR_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 31> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 33> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -87,7 +90,8 @@ TEST(TextTables, RowCounts) {
         {"pickup", 19},    {"list", 16},        {"item hint", 19},    {"key name", 11},
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
-        {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},
+        {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},   {"account", 12},
+        {"api error", 43},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

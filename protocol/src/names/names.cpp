@@ -49,7 +49,8 @@ std::string to_utf8(const std::vector<char32_t>& chars) {
     return out;
 }
 
-// Unicode's full lower-case mapping, the same in every language (no Turkish dotless i).
+}  // namespace
+
 std::string lower_case(std::string_view text) {
     icu::UnicodeString s = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -58,8 +59,6 @@ std::string lower_case(std::string_view text) {
     s.toUTF8String(out);
     return out;
 }
-
-}  // namespace
 
 bool is_name_character(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9'))

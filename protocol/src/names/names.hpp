@@ -29,6 +29,9 @@ inline constexpr size_t PLAYER_NAME_MAX = 16;  // characters
 // may differ), else none.
 [[nodiscard]] std::optional<std::string> valid_nickname(std::string_view text);
 
+// Unicode's full lower-case mapping, the same in every language (no Turkish dotless i).
+[[nodiscard]] std::string lower_case(std::string_view text);
+
 // The trimmed, lower-cased address (Unicode lower-case mapping), or none.
 [[nodiscard]] std::optional<std::string> valid_email(std::string_view text);
 

@@ -17,9 +17,9 @@ using nlohmann::json;
 
 enum class Access : uint8_t { Open = 0, Token };
 
-// What a route answers: nothing (204), a reply of the seed, the caller's account, or a step of
-// the sign-in.
-enum class Action : uint8_t { Done = 0, Seed, Me, Code, Verify, Signup };
+// What a route answers: nothing (204), a reply of the seed, the caller's account, a step of the
+// sign-in, a page of a board or a player's profile.
+enum class Action : uint8_t { Done = 0, Seed, Me, Code, Verify, Signup, Board, Profile };
 
 struct Route {
     std::string_view method;
@@ -44,8 +44,8 @@ constexpr std::array ROUTES = {
     Route{"POST", "/api/me/email/verify", TOKEN, Action::Me},
     Route{"POST", "/api/logout", TOKEN, Action::Done},
     Route{"POST", "/api/me/delete", TOKEN, Action::Done},
-    Route{"GET", "/api/leaderboard", OPEN, Action::Seed, "leaderboard"},
-    Route{"GET", "/api/profile/*", OPEN, Action::Seed, "profile"},
+    Route{"GET", "/api/leaderboard", OPEN, Action::Board},
+    Route{"GET", "/api/profile/*", OPEN, Action::Profile},
     Route{"GET", "/api/seasons", OPEN, Action::Seed, "seasons"},
     Route{"GET", "/api/friends", TOKEN, Action::Seed, "friends"},
     Route{"POST", "/api/friends", TOKEN, Action::Seed, "friend_added"},
@@ -118,6 +118,44 @@ Reply error_reply(uint16_t status, std::string_view code) {
     return json_reply(status, json{{"error", code}});
 }
 
+// The value of `key` in the target's query, if it is there.
+std::optional<std::string> query_value(std::string_view target, std::string_view key) {
+    const auto mark = target.find('?');
+    if (mark == std::string_view::npos) return std::nullopt;
+    std::string_view rest = target.substr(mark + 1);
+    while (!rest.empty()) {
+        const auto amp = rest.find('&');
+        const std::string_view pair = rest.substr(0, amp);
+        const auto eq = pair.find('=');
+        if (pair.substr(0, eq) == key)
+            return std::string(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
+        if (amp == std::string_view::npos) break;
+        rest = rest.substr(amp + 1);
+    }
+    return std::nullopt;
+}
+
+// A path segment with its %XX escapes read; a broken escape stays as it came.
+std::string percent_decoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            return -1;
+        };
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
+            hex(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 bool same_ascii(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
@@ -143,6 +181,7 @@ struct ApiStandIn::Impl {
     mutable std::condition_variable came;
     std::vector<Call> calls;
     std::vector<std::string> codes_sent;
+    std::map<std::string, std::string> codes_mailed;  // address -> the code it was sent
     std::map<std::pair<std::string, std::string>, Reply> overrides;
     bool signed_up = false;
 
@@ -173,6 +212,43 @@ struct ApiStandIn::Impl {
         return error_reply(400, "code_invalid");
     }
 
+    // The code the seed keeps for an address, if it knows the address.
+    std::optional<std::string> code_for(const std::string& email) const {
+        for (const json& a : seed["accounts"])
+            if (a["email"] == email) return a["code"].get<std::string>();
+        if (seed["signup"]["email"] == email) return seed["signup"]["code"].get<std::string>();
+        return std::nullopt;
+    }
+
+    // A page of a board (1-3; past the last, the last), marked with the season asked for.
+    Reply board(std::string_view target) const {
+        const std::string name = query_value(target, "board").value_or("total");
+        const json& boards = seed["replies"]["leaderboards"];
+        if (!boards.contains(name)) return error_reply(400, "bad_request");
+        const json& pages = boards[name];
+        const std::string page_text = query_value(target, "page").value_or("1");
+        const size_t page = page_text.empty() || page_text.size() > 4 ||
+                                    page_text.find_first_not_of("0123456789") != std::string::npos
+                                ? 1
+                                : std::max<size_t>(1, std::stoul(page_text));
+        json reply = pages.at(std::min(page, pages.size()) - 1);
+        if (const auto season = query_value(target, "season")) {
+            for (const json& s : seed["replies"]["seasons"])
+                if (std::to_string(s["id"].get<int64_t>()) == *season) reply["season"] = s;
+        }
+        return json_reply(200, reply);
+    }
+
+    // The seed's profile of a nickname; another nickname gets the default profile under its name.
+    Reply profile(std::string_view path) const {
+        const std::string nick = percent_decoded(path.substr(path.rfind('/') + 1));
+        const json& known = seed["replies"]["profiles"];
+        if (known.contains(nick)) return json_reply(200, known[nick]);
+        json reply = seed["replies"]["profile"];
+        reply["nick"] = nick;
+        return json_reply(200, reply);
+    }
+
     Reply route(const Call& call) {
         const std::string path = path_of(call.target);
         const auto it = std::ranges::find_if(ROUTES, [&](const Route& r) {
@@ -195,7 +271,13 @@ struct ApiStandIn::Impl {
                 if (!body.is_object() || !body.contains("email") || !body["email"].is_string())
                     return error_reply(400, "bad_request");
                 codes_sent.push_back(body["email"].get<std::string>());
+                if (const auto code = code_for(codes_sent.back()))
+                    codes_mailed[codes_sent.back()] = *code;
                 return Reply{204, {}, {}, {}};
+            case Action::Board:
+                return board(call.target);
+            case Action::Profile:
+                return profile(path);
             case Action::Verify:
                 if (!body.is_object()) return error_reply(400, "bad_request");
                 return verify(body);
@@ -259,6 +341,13 @@ std::vector<Call> ApiStandIn::calls() const {
 std::vector<std::string> ApiStandIn::codes_sent() const {
     const std::scoped_lock guard(impl_->lock);
     return impl_->codes_sent;
+}
+
+std::optional<std::string> ApiStandIn::code_mailed(const std::string& email) const {
+    const std::scoped_lock guard(impl_->lock);
+    const auto it = impl_->codes_mailed.find(email);
+    if (it == impl_->codes_mailed.end()) return std::nullopt;
+    return it->second;
 }
 
 std::string ApiStandIn::token_of(size_t index) const {

@@ -1,7 +1,9 @@
 // The stand-in's HTTP API: every request kind of the client answered from a small seeded data
-// file (seed.json here: two accounts, their friends, a clan, community levels, the shop), the
-// sign-in by e-mailed code, the bearer-token check, per-test overrides of status, body and
-// delay, and a record of every request as it came (method, target, ordered headers, body).
+// file (seed.json here: two accounts, their friends, a clan, community levels, the shop, three
+// pages of every board, two seasons and a few profiles), the sign-in by e-mailed code (the code
+// mailed to each address kept for the test to read), the bearer-token check, per-test overrides
+// of status, body and delay, and a record of every request as it came (method, target, ordered
+// headers, body).
 #pragma once
 
 #include <chrono>
@@ -61,6 +63,8 @@ class ApiStandIn {
     bool wait_for_calls(size_t count, std::chrono::milliseconds deadline) const;
     // The e-mail addresses a sign-in code was asked for, in order.
     [[nodiscard]] std::vector<std::string> codes_sent() const;
+    // The code last mailed to `email`, none when no code went to that address.
+    [[nodiscard]] std::optional<std::string> code_mailed(const std::string& email) const;
     // The token of the seed's account `index`.
     [[nodiscard]] std::string token_of(size_t index) const;
     // The sign-in code of the seed's account `index`.

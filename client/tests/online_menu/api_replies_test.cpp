@@ -1,0 +1,233 @@
+// Tests of the replies: the pending guard, the ended session and its generation, the board's
+// page bounds, an unchanged friend list, races and crates from the trophy road, an empty clan
+// search, the sign-in and sign-out, and the frame's replies in one command.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/tests/online_menu/account_rig.hpp"
+
+namespace dunavrel_client::online_menu {
+namespace {
+
+using menu::ScreenKind;
+using testing::AccountRig;
+using testing::refused;
+using R = api::ApiRequest;
+using Result = api::ApiResult;
+using Code = api::ApiErrorCode;
+
+api::Account account_named(std::string nick) {
+    api::Account account;
+    account.nick = std::move(nick);
+    return account;
+}
+
+Result logged_in(std::string nick) {
+    return Result{Result::VerifyReply{api::VerifyResponse{
+        api::VerifyResponse::LoggedIn{"tok-new", account_named(std::move(nick))}}}};
+}
+
+TEST(ApplyApiReply, ACodeCheckAfterTheSignInRestartedChangesNothing) {
+    AccountRig rig;
+    rig.online().pending_request = 7;
+    restart_sign_in(rig.world());
+    const OnlineUi before = rig.online();
+    rig.reply(R::VerifySignInCode{"ana@mina.test", "424242"}, logged_in("Ana"), 7);
+    EXPECT_EQ(rig.online().account, before.account);
+    EXPECT_FALSE(rig.settings().account_token);
+}
+
+TEST(ApplyApiReply, AnEndedSessionSignsOutOnlyForACallOfTheCurrentSignIn) {
+    struct Case {
+        const char* name;
+        R request;
+        uint16_t status;
+        bool old_call;
+        bool signed_out;
+    };
+    const Case cases[] = {
+        {"a profile", R::GetProfile{"Bruno"}, 401, false, false},
+        {"the account", R::GetAccount{}, 401, false, true},
+        {"an old board page", R::GetLeaderboard{}, 401, false, true},
+        {"the account, sent before this sign-in", R::GetAccount{}, 401, true, false},
+        {"the account, the token held back here", R::GetAccount{}, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountRig rig;
+        const uint64_t old_number = comp_api_request(rig.world(), R::GetSeasons{});
+        rig.sign_in_as();
+        apply_sign_in(rig.world(), account_named("Ana"), "tok");
+        rig.open(ScreenKind::AccountScreen);
+        const uint64_t number = c.old_call ? old_number : rig.last_number() + 1;
+        rig.fail(c.request, refused(Code::Unauthorized, c.status), number);
+        EXPECT_EQ(!rig.settings().account_token, c.signed_out);
+        EXPECT_EQ(!rig.online().account, c.signed_out);
+        if (c.signed_out) {
+            EXPECT_EQ(testing::notice_text(rig.online()), "Your session expired: sign in again");
+            EXPECT_EQ(rig.online().notice->kind, online_ui::NOTICE_WARNING);
+            EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen));
+        }
+    }
+    // A profile's refusal is shown, and the player stays signed in.
+    AccountRig rig;
+    rig.sign_in_as();
+    rig.online().profile.req = 5;
+    rig.fail(R::GetProfile{"Bruno"}, refused(Code::Unauthorized, 401), 5);
+    EXPECT_EQ(testing::notice_text(rig.online()), "Your session expired: sign in again");
+    EXPECT_TRUE(rig.settings().account_token);
+}
+
+TEST(ApplyApiReply, TheBoardPageStaysWithinItsPages) {
+    struct Case {
+        uint32_t page;
+        uint32_t pages;
+        uint32_t shown;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{7, 5, 5}, Case{3, 0, 1}, Case{2, 3, 2}}) {
+        SCOPED_TRACE(std::to_string(c.page) + " of " + std::to_string(c.pages));
+        AccountRig rig;
+        rig.online().board.req = 4;
+        api::LeaderboardPage page;
+        page.page = c.page;
+        page.pages = c.pages;
+        rig.reply(R::GetLeaderboard{}, Result{Result::LeaderboardReply{page}}, 4);
+        EXPECT_EQ(rig.online().board.page, c.shown);
+        EXPECT_FALSE(rig.online().board.loading);
+    }
+}
+
+TEST(ApplyApiReply, OnlyPageOneReplacesThePodium) {
+    AccountRig rig;
+    api::LeaderboardPage first;
+    first.page = 1;
+    first.pages = 2;
+    for (uint32_t i = 1; i <= 5; ++i)
+        first.rows.push_back(api::BoardRow{i, "n" + std::to_string(i), 0, std::nullopt});
+    rig.online().board.req = 1;
+    rig.reply(R::GetLeaderboard{}, Result{Result::LeaderboardReply{first}}, 1);
+    ASSERT_EQ(rig.online().board.top.size(), 3u);
+    api::LeaderboardPage second = first;
+    second.page = 2;
+    second.rows = {api::BoardRow{6, "n6", 0, std::nullopt}};
+    rig.online().board.req = 2;
+    rig.reply(R::GetLeaderboard{}, Result{Result::LeaderboardReply{second}}, 2);
+    EXPECT_EQ(rig.online().board.top.size(), 3u);
+    EXPECT_EQ(rig.online().board.top.front().nick, "n1");
+    // A stale page is dropped.
+    rig.reply(R::GetLeaderboard{}, Result{Result::LeaderboardReply{first}}, 1);
+    EXPECT_EQ(rig.online().board.data->page, 2u);
+}
+
+TEST(ApplyApiReply, TheSameFriendListLeavesTheKeptOneAlone) {
+    AccountRig rig;
+    int focus_calls = 0;
+    rig.world().resource_mut<ReplyNeighbours>()->keep_friend_focus =
+        [&](dunavrel_engine::World& w, const api::FriendsView& view) {
+            ++focus_calls;
+            w.resource_mut<OnlineUi>()->social.friends = view;
+        };
+    api::FriendsView view;
+    view.friends.push_back(api::Friend{1, "Bruno", {}, false});
+    rig.online().social.friends_request = online_ui::FriendsAsk{0.0f, 3};
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{view}}, 3);
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{view}}, 3);
+    EXPECT_EQ(focus_calls, 1);
+    view.incoming.push_back(api::FriendRequest{});
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{view}}, 3);
+    EXPECT_EQ(focus_calls, 2);
+}
+
+TEST(ApplyApiReply, TheTrophyRoadAddsEachRaceOnceAndAKnownCrateIsNotAppended) {
+    AccountRig rig;
+    rig.settings().unlocked_races.clear();
+    api::TrophyRoadView road;
+    road.races_unlocked = {api::Race{0}, api::Race{2}, api::Race{2}};
+    rig.reply(R::GetTrophyRoad{}, Result{Result::TrophyRoadReply{road}}, 1);
+    EXPECT_EQ(rig.settings().unlocked_races, std::vector<api::Race>{api::Race{2}});
+
+    int presented = 0;
+    rig.world().resource_mut<ReplyNeighbours>()->crates = [&](dunavrel_engine::World&,
+                                                              CrateCall call, const api::CrateView*,
+                                                              const api::OpenCrateResult*) {
+        if (call == CrateCall::Present) ++presented;
+    };
+    api::CrateView crate;
+    crate.id = 9;
+    rig.online().crates = {crate};
+    api::ClaimTrophyResult claim;
+    claim.crate_created = crate;
+    rig.reply(R::ClaimTrophyMilestone{}, Result{Result::TrophyClaimReply{claim}}, 2);
+    EXPECT_EQ(rig.online().crates.size(), 1u);
+    EXPECT_EQ(presented, 1);
+}
+
+TEST(ApplyApiReply, AnEmptyClanSearchSaysSo) {
+    AccountRig rig;
+    rig.online().clan_search_request = 6;
+    rig.reply(R::SearchClans{"zz"}, Result{Result::ClanSearchReply{{}}}, 6);
+    EXPECT_EQ(testing::notice_text(rig.online()), "No clan with that name");
+    EXPECT_TRUE(rig.online().clan_search_results.empty());
+}
+
+TEST(ApplyApiReply, SignInWelcomesTheAccountsNicknameAndSignOutGoesHome) {
+    AccountRig rig;
+    require_sign_in(rig.world(), std::nullopt);
+    rig.online().login.nick = "typed";
+    rig.online().pending_request = rig.last_number();
+    rig.reply(R::VerifySignInCode{"ana@mina.test", "1"}, logged_in("Ana Mineira"),
+              rig.last_number());
+    EXPECT_EQ(rig.settings().account_token, "tok-new");
+    EXPECT_EQ(testing::notice_text(rig.online()), "Welcome, Ana Mineira!");
+    EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen)) << "the sign-in closed";
+    // The shop and the friend list are asked for with the new token.
+    EXPECT_EQ(rig.targets().back(), "/api/friends");
+
+    // Signing out of this device holds even when the server did not hear it.
+    rig.open(ScreenKind::AccountScreen);
+    send_menu_request(rig.world(), R::SignOut{false});
+    rig.fail(R::SignOut{false}, api::ApiFailure{api::ApiFailure::Transport{}}, rig.last_number());
+    EXPECT_FALSE(rig.settings().account_token);
+    EXPECT_EQ(testing::notice_text(rig.online()), "You signed out");
+    EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen));
+}
+
+TEST(ApplyApiReply, AWrongCodeShowsItsAttemptsAndEveryFailureClearsTheRequest) {
+    AccountRig rig;
+    api::ApiFailure wrong = refused(Code::CodeInvalid);
+    std::get<api::ApiFailure::Rejected>(wrong.kind).error.attempts_left = 2;
+    rig.online().pending_request = 3;
+    rig.fail(R::VerifySignInCode{"a@b.c", "0"}, wrong, 3);
+    EXPECT_EQ(testing::notice_text(rig.online()), "Wrong code. Attempts left: 2");
+    EXPECT_FALSE(rig.online().pending_request);
+    rig.online().pending_request = 4;
+    rig.fail(R::RequestSignInCode{"a@b.c"}, api::ApiFailure{api::ApiFailure::Transport{}}, 4);
+    EXPECT_EQ(testing::notice_text(rig.online()), "Cannot reach the server");
+    EXPECT_FALSE(rig.online().pending_request);
+}
+
+TEST(ApplyApiBatch, TheFramesRepliesGoInOneCommandInOrder) {
+    AccountRig rig;
+    rig.online().board.req = 2;
+    api::LeaderboardPage a;
+    a.page = 1;
+    a.pages = 1;
+    api::LeaderboardPage b = a;
+    b.board = "classic";
+    // Two pages of one request number: the later one is what stays.
+    rig.world().send(api::ApiEvent{R::GetLeaderboard{}, Result{Result::LeaderboardReply{a}}, 2});
+    rig.world().send(api::ApiEvent{R::GetLeaderboard{}, Result{Result::LeaderboardReply{b}}, 2});
+    rig.world().send(
+        api::ApiEvent{R::GetProfile{"x"}, api::failed({api::ApiFailure::HttpStatus{500}}), 0});
+    rig.app.update();
+    ASSERT_TRUE(rig.online().board.data);
+    EXPECT_EQ(rig.online().board.data->board, "classic");
+    const OnlineUi before = rig.online();
+    rig.app.update();
+    EXPECT_EQ(rig.online().board, before.board) << "a frame without replies changes nothing";
+}
+
+}  // namespace
+}  // namespace dunavrel_client::online_menu
