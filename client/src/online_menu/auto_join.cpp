@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "client/src/online_menu/inputs.hpp"
-#include "client/src/online_menu/startup.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "core/src/utf8.hpp"
 #include "protocol/src/catalogue/season.hpp"
 #include "protocol/src/rooms/rules.hpp"
@@ -69,7 +69,8 @@ std::optional<AutoJoinMode> auto_join_switch(const env::Environment& e) {
     if (mode == "ranked") return AutoJoinMode::Ranked;
     if (mode == "create") return AutoJoinMode::Create;
     if (mode == "join") return AutoJoinMode::Join;
-    inputs::log()->warn("KOVARN_ONLINE_AUTOJOIN={} não existe (use ranked, create ou join)", mode);
+    inputs::online_menu_log()->warn(
+        "KOVARN_ONLINE_AUTOJOIN={} não existe (use ranked, create ou join)", mode);
     return std::nullopt;
 }
 
@@ -104,7 +105,7 @@ bool drive_auto_join(AutoJoin& join, net::Net& net, float now, bool in_menu,
     const dunavrel_protocol::RoomView& room = *found;  // sending leaves the room record alone
     if (!join.code_logged) {
         join.code_logged = true;
-        inputs::log()->info("código da sala: {}", room.code);
+        inputs::online_menu_log()->info("código da sala: {}", room.code);
     }
     const size_t n = room.members.size();
     bool host = room.host == room.you;
@@ -120,7 +121,7 @@ bool drive_auto_join(AutoJoin& join, net::Net& net, float now, bool in_menu,
 
 void auto_join_online(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
-    const float now = inputs::frame_secs(world);
+    const auto now = static_cast<float>(inputs::frame_secs(world));
     const bool in_menu = inputs::app_state(world) == common::AppState::Menu;
     const AutoJoin& join = world.resource<AutoJoin>();
     // Nothing to do outside a plain room in the lobby once the first step has gone.
@@ -145,7 +146,7 @@ void start_auto_join(dunavrel_engine::World& world, AutoJoinMode mode) {
     switch (mode) {
         case AutoJoinMode::Ranked: {
             if (!inputs::account(world).token) {
-                inputs::log()->error(
+                inputs::online_menu_log()->error(
                     "KOVARN_ONLINE_AUTOJOIN=ranked precisa de uma conta: use KOVARN_ACCOUNT_TOKEN "
                     "(dunavrel-server dev-account)");
                 break;
@@ -178,7 +179,7 @@ void start_auto_join(dunavrel_engine::World& world, AutoJoinMode mode) {
                 inputs::set_join_code(world, *code);
                 inputs::enter_room(world, 1);
             } else {
-                inputs::log()->error(
+                inputs::online_menu_log()->error(
                     "KOVARN_ONLINE_AUTOJOIN=join precisa de KOVARN_ROOM_CODE (4 letras)");
             }
             break;

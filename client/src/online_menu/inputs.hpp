@@ -1,4 +1,6 @@
-// What the online menu reads and writes of other modules, in one place.
+// What the online menu reads and writes of other modules: the settings, the game-server link,
+// the menu's state and text fields, the local match setup and the known maps, the HTTP API, the
+// clocks, the clipboard, and the seams of the modules below that it fills.
 #pragma once
 
 #include <memory>
@@ -6,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "client/src/api/api.hpp"
+#include "client/src/audio/audio.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
-#include "client/src/online_menu/startup.hpp"
+#include "client/src/online/online.hpp"
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ws_link/ws_link.hpp"
@@ -18,23 +26,103 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
+#include "engine/src/input/clipboard.hpp"
 
 namespace dunavrel_client::online_menu::inputs {
 
-inline std::shared_ptr<spdlog::logger> log() {
+inline std::shared_ptr<spdlog::logger> online_menu_log() {
     return dunavrel_engine::logger("dunavrel_client::online_menu");
 }
 
-// ---- clocks, the application state and the environment ----------------------------------------
+// ---- The resources the plugins insert at start; a missing one is a broken set-up.
+
+inline OnlineUi& online_ui(dunavrel_engine::World& world) {
+    return *menu::write_required<OnlineUi>(world, "online_ui::OnlineUi");
+}
+inline const OnlineUi& online_ui(const dunavrel_engine::World& world) {
+    return menu::read_required<OnlineUi>(world, "online_ui::OnlineUi");
+}
+inline const settings::Settings& settings_of(const dunavrel_engine::World& world) {
+    return menu::read_required<settings::Settings>(world, "Settings");
+}
+inline dunavrel_engine::Mut<settings::Settings> settings_mut(dunavrel_engine::World& world) {
+    return menu::write_required<settings::Settings>(world, "Settings");
+}
+inline net::Net& net_of(dunavrel_engine::World& world) {
+    return *menu::write_required<net::Net>(world, "net::Net");
+}
+inline const net::Net& net_of(const dunavrel_engine::World& world) {
+    return menu::read_required<net::Net>(world, "net::Net");
+}
+inline menu::MenuState& menu_state(dunavrel_engine::World& world) {
+    return *menu::write_required<menu::MenuState>(world, "menu::MenuState");
+}
+inline session::MatchSetup& match_setup(dunavrel_engine::World& world) {
+    return *menu::write_required<session::MatchSetup>(world, "session::MatchSetup");
+}
+inline const session::MatchSetup& match_setup(const dunavrel_engine::World& world) {
+    return menu::read_required<session::MatchSetup>(world, "session::MatchSetup");
+}
+inline api::Api& api_of(dunavrel_engine::World& world) {
+    return *menu::write_required<api::Api>(world, "api::Api");
+}
+inline const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
+    return session::known_maps(world);
+}
+
+// ---- Clocks.
+
+// The frame clock's elapsed seconds.
+inline double frame_secs(const dunavrel_engine::World& world) {
+    const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
+    DUNAVREL_ENGINE_CHECK(time != nullptr, "the resource {} is missing", "FrameTime");
+    return time->elapsed_secs_f64();
+}
+
+// ---- The link.
+
+inline void send(dunavrel_engine::World& world, dunavrel_protocol::ClientMsg msg) {
+    net::send_to_server(net_of(world), std::move(msg));
+}
+inline std::string normalize_server_address(std::string_view address) {
+    return ws_link::normalize_server_address(address);
+}
+
+// ---- The menu.
+
+// Opens a text field; false when no module opens fields.
+inline bool open_text_input(dunavrel_engine::World& world, menu::TextFieldKind kind,
+                            menu::AfterCommit then) {
+    return menu::ask_text_input(world, kind, then);
+}
+// The shop's screen-data loader of a screen just opened.
+inline void load_screen_data(dunavrel_engine::World& world, uint64_t kind) {
+    menu::load_screen_data(world, kind);
+}
+
+// ---- The clipboard: the test's when there is one, else the system's.
+
+inline bool put_on_clipboard(dunavrel_engine::World& world, const std::string& text,
+                             std::string& error) {
+    if (const auto* fake = world.get_resource<Clipboard>(); fake != nullptr && fake->run)
+        return fake->run(world, text);
+    auto done = dunavrel_engine::input::set_clipboard_text(text);
+    if (!done) error = done.error().reason;
+    return done.has_value();
+}
+
+// ---- Sounds.
+
+inline void play_synth(dunavrel_engine::World& world, audio::SynthClip clip) {
+    world.send(audio::PlaySynth{clip});
+}
+
+// ---- The link keeper's and the start-up joins' clocks, state and environment.
 
 // The link's clock (the pump's retry times are on it).
 inline double link_clock(const dunavrel_engine::World& world) {
     const auto* time = world.get_resource<dunavrel_engine::RealTime>();
     return time != nullptr ? time->elapsed_secs_f64() : 0.0;
-}
-inline float frame_secs(const dunavrel_engine::World& world) {
-    const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
-    return time != nullptr ? dunavrel_engine::secs_f32(time->elapsed) : 0.0f;
 }
 inline uint64_t frame_nanos(const dunavrel_engine::World& world) {
     const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
@@ -48,7 +136,7 @@ inline const dunavrel_core::env::Environment& environment(const dunavrel_engine:
     return world.resource<common::env::SharedEnv>().env;
 }
 
-// ---- the account -------------------------------------------------------------------------------
+// ---- The account.
 
 // The settings' server address, normalized, and the account token.
 struct Account {
@@ -65,14 +153,14 @@ inline void name_player_if_unnamed(dunavrel_engine::World& world, std::string na
 }
 // The name the link presents: the account's nickname, else the server's welcome, else "Jogador".
 inline std::string link_display_name(const dunavrel_engine::World& world) {
-    const auto& ui = world.resource<menu::OnlineUi>();
-    if (ui.profile_nickname) return *ui.profile_nickname;
+    const auto& ui = online_ui(world);
+    if (ui.account) return ui.account->nick;
     const auto& net = world.resource<net::Net>();
     if (net.welcome_text) return *net.welcome_text;
     return "Jogador";
 }
 
-// ---- the menu -----------------------------------------------------------------------------------
+// ---- The menu.
 
 inline uint64_t screen_kind(const dunavrel_engine::World& world) {
     const auto* state = world.get_resource<menu::MenuState>();
@@ -82,7 +170,7 @@ inline void push_screen(dunavrel_engine::World& world, uint64_t kind) {
     menu::push_menu_screen(*world.resource_mut<menu::MenuState>(), kind, 0);
 }
 inline void set_join_code(dunavrel_engine::World& world, const std::string& code) {
-    world.resource_mut<menu::OnlineUi>()->room_code = code;
+    online_ui(world).room_code = code;
 }
 inline void enter_room(dunavrel_engine::World& world, uint8_t join) {
     menu::enter_room(world, join);
@@ -131,7 +219,8 @@ inline void pick_room_custom_map(dunavrel_engine::World& world, const std::strin
         common::run_seam<PickRoomCustomMap>(world, map);
         return;
     }
-    log()->info("KOVARN_AUTOJOIN_MAP: sem mapas de sala nesta versão; sala com a partida atual");
+    online_menu_log()->info(
+        "KOVARN_AUTOJOIN_MAP: sem mapas de sala nesta versão; sala com a partida atual");
     enter_room(world, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/src/online_menu/inputs.hpp"
-#include "client/src/online_menu/startup.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 
 namespace dunavrel_client::online_menu {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "client/src/online_menu/inputs.hpp"
-#include "client/src/online_menu/startup.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "core/src/data/read_error.hpp"
 #include "core/src/utf8.hpp"
 #include "protocol/src/names/names.hpp"
@@ -33,8 +33,8 @@ std::optional<std::string> room_code_switch(const dunavrel_core::env::Environmen
     if (!value) return std::nullopt;
     auto code = dunavrel_protocol::normalize_room_code(*value);
     if (!code)
-        inputs::log()->warn("{}={} não é um código de sala (4 letras); nenhuma sala", name,
-                            logged_value(*value));
+        inputs::online_menu_log()->warn("{}={} não é um código de sala (4 letras); nenhuma sala",
+                                        name, logged_value(*value));
     return code;
 }
 
@@ -60,7 +60,7 @@ void join_room_from_env(dunavrel_engine::SystemCtx& ctx) {
     const net::Net& net = world.resource<net::Net>();
     const auto& room = net::room(net);
     RoomJoinFacts facts;
-    facts.now = inputs::frame_secs(world);
+    facts.now = static_cast<float>(inputs::frame_secs(world));
     facts.link_up = net.link_state == net::LINK_OPEN;
     facts.state = inputs::app_state(world);
     facts.screen_kind = inputs::screen_kind(world);

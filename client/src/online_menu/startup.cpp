@@ -1,6 +1,6 @@
 // The start-up switches read into the app, and the systems of the link keeper and the joins.
-#include "client/src/online_menu/startup.hpp"
 #include "client/src/online_menu/inputs.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 
 namespace dunavrel_client::online_menu {
 

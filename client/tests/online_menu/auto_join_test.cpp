@@ -244,7 +244,7 @@ TEST(AutoJoinTest, JoiningTakesTheRoomCodeSwitchOrLogsTheError) {
         testing::WorldRig rig(vars);
         dunavrel_client::testing::LogCapture log(testing::LOGGER);
         start_auto_join(rig.world(), AutoJoinMode::Join);
-        EXPECT_EQ(rig.world().resource<menu::OnlineUi>().room_code, c.room_code);
+        EXPECT_EQ(rig.world().resource<online_ui::OnlineUi>().room_code, c.room_code);
         EXPECT_EQ(rig.entries(), c.entries);
         EXPECT_EQ(rig.screen(), 3u) << "the social screen either way";
         EXPECT_EQ(log.text(), c.log);

@@ -42,7 +42,7 @@ struct WorldRig {
         w.init_resource<settings::Settings>();
         w.init_resource<net::Net>();
         w.init_resource<menu::MenuState>();
-        w.init_resource<menu::OnlineUi>();
+        w.init_resource<online_ui::OnlineUi>();
         w.init_resource<session::MatchSetup>();
         w.init_resource<Entries>();
         menu::Neighbours neighbours;

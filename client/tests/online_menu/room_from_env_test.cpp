@@ -151,7 +151,7 @@ TEST(RoomFromEnvTest, TheJoinOpensTheSocialScreenFillsTheCodeAndJoinsOnce) {
     EXPECT_FALSE(rig.world().resource<PendingRoomJoin>().code);
     EXPECT_EQ(rig.entries(), std::vector<std::string>{"enter_room 1"});
     EXPECT_EQ(rig.screen(), 3u);
-    EXPECT_EQ(rig.world().resource<menu::OnlineUi>().room_code, "ABCD");
+    EXPECT_EQ(rig.world().resource<online_ui::OnlineUi>().room_code, "ABCD");
     rig.world().run_system_cached<&join_room_from_env>();
     EXPECT_EQ(rig.entries().size(), 1u);
 

@@ -1,0 +1,63 @@
+// The one-line forms of the screens' records.
+#include <array>
+#include <string_view>
+
+#include "client/src/online_ui/inputs.hpp"
+#include "client/src/online_ui/online_ui.hpp"
+
+namespace dunavrel_client::online_ui {
+
+namespace {
+using debug_text::put;
+using debug_text::Record;
+}  // namespace
+
+void debug_text(const RankedChoice& v, std::string& out) {
+    Record(out, "RankedChoice").field("any", v.any).field("modes", v.modes).end();
+}
+
+void debug_text(const LoginStep& v, std::string& out) {
+    static constexpr std::array<std::string_view, 3> NAMES{"Email", "Code", "Nick"};
+    debug_text::put_name(out, NAMES, static_cast<uint64_t>(v));
+}
+
+void debug_text(const Login& v, std::string& out) {
+    Record(out, "Login")
+        .field("step", v.step)
+        .field("email", v.email)
+        .field("nick", v.nick)
+        .field("birth", v.birth)
+        .field("ticket", v.ticket)
+        .end();
+}
+
+void debug_text(const AccountFlow& v, std::string& out) {
+    if (std::holds_alternative<AccountIdle>(v)) {
+        out += "Idle";
+    } else if (const auto* code = std::get_if<AccountEmailCode>(&v)) {
+        Record(out, "EmailCode").field("email", code->email).end();
+    } else {
+        out += "DeleteCode";
+    }
+}
+
+void debug_text(const AccountUi& v, std::string& out) {
+    Record(out, "AccountUi").field("flow", v.flow).field("new_email", v.new_email).end();
+}
+
+void debug_text(const PassConfirm& v, std::string& out) {
+    static constexpr std::array<std::string_view, 1> NAMES{"Buy"};
+    debug_text::put_name(out, NAMES, static_cast<uint64_t>(v));
+}
+
+void debug_text(const KeptInvite& v, std::string& out) {
+    Record(out, "KeptInvite")
+        .field("serial", v.serial)
+        .field("from", v.from)
+        .field("code", v.code)
+        .field("mode", v.mode)
+        .field("at", v.at)
+        .end();
+}
+
+}  // namespace dunavrel_client::online_ui

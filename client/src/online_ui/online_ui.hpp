@@ -1,0 +1,277 @@
+// The online menu's record: what the menu screens of online play and of the signed-in account
+// keep between frames (what the player typed, the request on its way, the notices, the account
+// and the pages loaded from the HTTP API, the ranked choice, the lobby's small flags). Every
+// field is plain data, read and written directly by the menus; the behaviour is the online
+// menu's. The forms of the screens' records are their one-line `debug_text`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "client/src/api/api.hpp"
+#include "core/src/kinds.hpp"
+
+namespace dunavrel_client::online_ui {
+
+// ---- The room entry and lobby.
+
+// What is known about the room's custom map.
+struct RoomMapKnown {
+    std::string name;
+    uint64_t value = 0;
+    bool flag = false;
+    friend bool operator==(const RoomMapKnown&, const RoomMapKnown&) = default;
+};
+struct RoomMapRequested {
+    friend bool operator==(const RoomMapRequested&, const RoomMapRequested&) = default;
+};
+using RoomMapDetails = std::variant<std::monostate, RoomMapRequested, RoomMapKnown>;
+
+// ---- Notices.
+
+inline constexpr uint8_t NOTICE_INFO = 0;
+inline constexpr uint8_t NOTICE_WARNING = 1;
+inline constexpr uint8_t NOTICE_SHOP = 2;
+struct Notice {
+    std::string text;
+    uint8_t kind = NOTICE_INFO;
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+
+// A link status code (0-26 the server's errors, higher the link's own; `NO_NOTICE` none) and
+// the value that tells two errors of one code apart.
+inline constexpr uint16_t NO_NOTICE = 0xFFFF;
+struct StatusNotice {
+    uint16_t code = NO_NOTICE;
+    uint64_t payload = 0;
+    friend bool operator==(const StatusNotice&, const StatusNotice&) = default;
+};
+// The link or server error shown and when it was first shown.
+struct ShownError {
+    StatusNotice error;
+    double shown_at = 0.0;
+    friend bool operator==(const ShownError&, const ShownError&) = default;
+};
+
+inline constexpr uint8_t NO_TOAST = 255;
+
+// ---- The ranked queue.
+
+struct RankedChoice {
+    bool any = true;
+    std::array<bool, 4> modes{};  // classic, deathmatch, gold rush, paint
+    friend bool operator==(const RankedChoice&, const RankedChoice&) = default;
+};
+struct RankedSearch {
+    std::vector<uint8_t> modes;
+    float started_at = 0.0f;
+    friend bool operator==(const RankedSearch&, const RankedSearch&) = default;
+};
+
+// ---- Sign-in and account.
+
+enum class LoginStep : uint8_t { Email = 0, Code, Nick };
+struct Login {
+    LoginStep step = LoginStep::Email;
+    std::string email;
+    std::string nick;
+    std::string birth;
+    std::optional<std::string> ticket;  // the sign-up goes out only with it
+    friend bool operator==(const Login&, const Login&) = default;
+};
+
+// What a code typed on the account screen confirms.
+struct AccountIdle {
+    friend bool operator==(const AccountIdle&, const AccountIdle&) = default;
+};
+struct AccountEmailCode {
+    std::string email;
+    friend bool operator==(const AccountEmailCode&, const AccountEmailCode&) = default;
+};
+struct AccountDeleteCode {
+    friend bool operator==(const AccountDeleteCode&, const AccountDeleteCode&) = default;
+};
+using AccountFlow = std::variant<AccountIdle, AccountEmailCode, AccountDeleteCode>;
+struct AccountUi {
+    AccountFlow flow;
+    std::string new_email;
+    friend bool operator==(const AccountUi&, const AccountUi&) = default;
+};
+
+struct AfterSignIn {
+    uint64_t kind = 0;  // a menu screen kind
+    uint64_t value = 0;
+    friend bool operator==(const AfterSignIn&, const AfterSignIn&) = default;
+};
+
+// ---- Leaderboards and profiles.
+
+inline constexpr uint8_t BOARD_TOTAL = 255;
+struct BoardUi {
+    uint8_t board = BOARD_TOTAL;  // 255 the overall board, 0-4 a mode
+    std::vector<api::SeasonInfo> seasons;
+    uint64_t season = 0;  // 0 the current one
+    uint32_t page = 1;
+    std::optional<api::LeaderboardPage> data;
+    std::vector<api::BoardRow> top;  // the first three of the overall page 1
+    bool loading = false;
+    uint64_t req = 0;
+    friend bool operator==(const BoardUi&, const BoardUi&) = default;
+};
+struct ProfileUi {
+    std::string nick;
+    std::optional<api::Profile> data;
+    bool loading = false;
+    uint64_t req = 0;
+    friend bool operator==(const ProfileUi&, const ProfileUi&) = default;
+};
+
+// ---- Friends, invitations and the clan.
+
+struct KeptInvite {
+    uint32_t serial = 0;
+    std::string from;
+    std::string code;
+    dunavrel_core::Mode mode = dunavrel_core::Mode::Classic;
+    float at = 0.0f;
+    friend bool operator==(const KeptInvite&, const KeptInvite&) = default;
+};
+struct SentInvite {
+    uint64_t friend_id = 0;
+    float sent_at = 0.0f;
+    friend bool operator==(const SentInvite&, const SentInvite&) = default;
+};
+struct FriendsAsk {
+    float asked_at = 0.0f;
+    uint64_t handle = 0;
+    friend bool operator==(const FriendsAsk&, const FriendsAsk&) = default;
+};
+// Reset as a whole when the server refuses the account token.
+struct SocialUi {
+    std::optional<api::FriendsView> friends;
+    std::optional<FriendsAsk> friends_request;
+    std::string friend_request_nick;
+    std::vector<KeptInvite> invites;
+    std::vector<SentInvite> sent_invites;
+    std::optional<uint64_t> armed_action;  // a row action waiting for a second press
+    uint8_t armed_flag = 0;
+    float armed_at = 0.0f;
+    friend bool operator==(const SocialUi&, const SocialUi&) = default;
+};
+struct ClanArmed {
+    uint64_t action = 0;
+    uint64_t row = 0;
+    friend bool operator==(const ClanArmed&, const ClanArmed&) = default;
+};
+
+// ---- The shop, the season pass, the trophy road and the rewarded ads.
+
+enum class PassConfirm : uint8_t { Buy = 0 };
+struct PassUi {
+    std::optional<api::PassView> view;
+    bool unavailable = false;
+    bool failed = false;
+    bool loading = false;
+    uint64_t req = 0;
+    std::optional<uint64_t> buying;
+    std::optional<PassConfirm> confirm;
+    bool show_past = false;
+    std::optional<float> fetched;
+    friend bool operator==(const PassUi&, const PassUi&) = default;
+};
+struct ShopUi {
+    bool pending = false;
+    uint64_t request = 0;
+    bool pass_pending = false;
+    uint64_t pass_request = 0;
+    uint64_t pass_refresh_request = 0;
+    uint64_t packs_request = 0;
+    PassUi pass;
+    bool dialog_open = false;
+    bool dialog_views_open = false;  // the dialog with its views
+    bool prompt_open = false;
+    bool gift_open = false;
+    std::string prompt_text;
+    uint64_t selected = 0;
+    friend bool operator==(const ShopUi&, const ShopUi&) = default;
+};
+struct RewardedAd {
+    uint32_t value = 0;
+    uint8_t byte = 0;
+    std::optional<uint8_t> choice;
+    uint64_t number = 0;
+    uint8_t state = 0;
+    friend bool operator==(const RewardedAd&, const RewardedAd&) = default;
+};
+
+// A resource, made by the online menu's plugin and never removed.
+struct OnlineUi {
+    // The room entry and lobby.
+    std::string room_code;       // typed into the room-code field
+    bool awaiting_room = false;  // a create or join went out; no room view or error yet
+    bool left_room = false;      // a room view that still arrives is dropped
+    bool ranked_lobby = false;   // the lobby came from the ranked queue
+    bool found_from_room = false;
+    std::optional<std::string> room_map;  // the custom map's text picked for the room
+    RoomMapDetails room_map_details;
+    bool picking_room_map = false;
+    bool room_map_pending = false;  // picked before the room exists
+    // Notices and errors.
+    std::optional<Notice> notice;
+    std::optional<ShownError> shown_error;
+    uint8_t toast = NO_TOAST;  // a menu text key shown for a while
+    double toast_at = 0.0;
+    // The ranked queue.
+    RankedChoice ranked_choice;
+    std::optional<RankedSearch> ranked_search;
+    std::vector<uint8_t> queued_modes;
+    // The account and the sign-in.
+    std::optional<uint64_t> pending_request;  // the competitive request in flight
+    std::optional<api::Account> account;
+    bool account_offline = false;
+    std::optional<AfterSignIn> after_sign_in;
+    Login login;
+    AccountUi account_ui;
+    // Leaderboards and profiles.
+    BoardUi board;
+    ProfileUi profile;
+    // Friends and the clan.
+    SocialUi social;
+    bool clan_pending = false;
+    uint64_t clan_request = 0;
+    std::optional<api::MyClan> my_clan;
+    std::optional<ClanArmed> clan_armed;
+    std::vector<api::ClanBrief> clan_search_results;
+    std::string clan_query;
+    std::string clan_name;
+    uint16_t clan_badge = 0;
+    uint64_t clan_view_request = 0;
+    uint64_t clan_search_request = 0;
+    // The shop, the pass, the diamond packs, the trophy road and the rewarded ads.
+    ShopUi shop;
+    std::optional<api::ShopView> shop_view;
+    std::optional<std::vector<api::PackView>> diamond_packs;
+    std::optional<api::TrophyRoadView> trophy_road;
+    bool trophy_claim_pending = false;
+    uint32_t trophy_claim_milestone = 0;
+    RewardedAd rewarded;
+    std::vector<api::CrateView> crates;
+};
+
+// The one-line forms of the screens' records.
+void debug_text(const RankedChoice& v, std::string& out);
+void debug_text(const Login& v, std::string& out);
+void debug_text(const LoginStep& v, std::string& out);
+void debug_text(const AccountUi& v, std::string& out);
+void debug_text(const AccountFlow& v, std::string& out);
+void debug_text(const BoardUi& v, std::string& out);
+void debug_text(const ProfileUi& v, std::string& out);
+void debug_text(const PassUi& v, std::string& out);
+void debug_text(const PassConfirm& v, std::string& out);
+void debug_text(const KeptInvite& v, std::string& out);
+
+}  // namespace dunavrel_client::online_ui
