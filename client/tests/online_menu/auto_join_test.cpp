@@ -50,6 +50,35 @@ TEST(AutoJoinTest, TheSwitchIsTrimmedAndExactElseAWarning) {
     }
 }
 
+TEST(AutoJoinTest, ThePluginReadsTheSwitchesUnderBothNames) {
+    struct Case {
+        testing::Vars vars;
+        std::optional<AutoJoinMode> mode;
+        std::optional<std::string> code;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{{"DUNAVREL_ONLINE_AUTOJOIN", "create"}, {"KOVARN_JOIN", "ab-cd"}},
+         AutoJoinMode::Create,
+         "ABCD"},
+        {{{"KOVARN_ONLINE_AUTOJOIN", "join"}, {"DUNAVREL_JOIN", "wxyz"}},
+         AutoJoinMode::Join,
+         "WXYZ"},
+        {{{"KOVARN_ONLINE_AUTOJOIN", "Join"}, {"KOVARN_JOIN", "abc"}}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        engine::App app;
+        app.insert_resource(common::env::SharedEnv{Environment::from_table(c.vars)});
+        add_start_up_links(app);
+        const auto* join = app.world().get_resource<AutoJoin>();
+        EXPECT_EQ(join != nullptr ? std::optional(join->mode) : std::nullopt, c.mode);
+        if (join != nullptr) {
+            EXPECT_EQ(*join, AutoJoin{.mode = *c.mode});
+        }
+        EXPECT_EQ(app.world().resource<PendingRoomJoin>().code, c.code);
+    }
+}
+
 TEST(AutoJoinTest, TheRankedModesSkipTheCampaignAndUnknownIds) {
     std::string_view rest = "paint, campaign, x ,classic";
     EXPECT_EQ(next_ranked_mode(rest), 3);
