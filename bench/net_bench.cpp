@@ -2,7 +2,9 @@
 // how long a replaced link's Close frame takes. Each iteration's time is the stand-in's
 // arrival time less the moment of the call; the median and the 90th percentile are counters.
 // And the pump: one frame's drain of 1,000 waiting updates of a four-player match, and a room
-// session dropped on loopback until it is resumed.
+// session dropped on loopback until it is resumed. And a whole online frame of a four-player
+// match: its server message read and stored, the prediction rebuilt over the 20 ticks it runs
+// ahead, and the display smoothed into the shown match.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +13,14 @@
 #include <vector>
 
 #include "client/src/net/net.hpp"
+#include "client/src/online/online.hpp"
+#include "client/src/session/session.hpp"
+#include "core/src/new_game.hpp"
+#include "protocol/src/sync/prediction.hpp"
+#include "protocol/src/sync/smoothing.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
+#include "protocol/tests/support/sim_server.hpp"
+#include "protocol/tests/support/store_feed.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace {
@@ -207,5 +216,64 @@ BENCHMARK(BM_DroppedRoomSessionResumes)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+constexpr int ONLINE_FRAMES = 660;
+constexpr int ONLINE_WARM_FRAMES = 60;
+
+void BM_FullOnlineFrame(benchmark::State& state) {
+    namespace core = dunavrel_core;
+    namespace protocol = dunavrel_protocol;
+    core::MatchSetup setup;
+    setup.mode = core::Mode::Classic;
+    setup.players = 4;
+    setup.rules.time_secs = 180;
+    setup.rules.wins_to_match = 3;
+    setup.rules.slots = 4;
+    setup.rules.team_size = 1;
+    core::GameState game = core::new_game(setup, 7);
+    game.phase = core::MatchPhase::playing();
+    // The server's state messages to seat 0, one a tick: event updates between full states.
+    protocol::testing::SimMatch server(game, 4, 60, false);
+    std::vector<std::vector<uint8_t>> traffic;
+    for (int t = 0; t < ONLINE_FRAMES + 1; ++t) {
+        for (size_t i = 0; i < 4; ++i)
+            server.set_input(i, static_cast<uint8_t>(1u << ((t / 20 + i) % 4)));
+        server.step();
+        protocol::testing::SentKind kind{};
+        traffic.push_back(protocol::testing::server_frame(server.state_message(0, kind)));
+    }
+
+    dunavrel_engine::World world;
+    world.insert_resource(
+        dunavrel_client::session::Match{game, {0}, dunavrel_client::session::OnlineSeat{}});
+    world.insert_resource(dunavrel_client::session::Interp{});
+    world.insert_resource(dunavrel_client::session::FrameEvents{});
+    protocol::SyncState sync = protocol::new_sync_state(0);
+    sync.lead_seconds = 19.0 * protocol::TICK_SECONDS;  // the prediction runs 20 ticks ahead
+    double now = 0.0;
+    size_t next = 0;
+    const auto frame = [&] {
+        const auto msg = protocol::decode_server_msg(traffic[next++]);
+        if (msg) (void)protocol::testing::feed_store(sync, *msg, now);
+        const uint8_t input = static_cast<uint8_t>(next / 30 % 2 == 0 ? core::INPUT_LEFT : 0);
+        (void)protocol::advance_prediction(sync, input, now);
+        if (auto drawn = protocol::smooth_positions(sync, now, protocol::TICK_SECONDS, 0.5))
+            dunavrel_client::online::write_smoothed_match(world, *drawn, 0);
+        world.resource_mut<dunavrel_client::session::FrameEvents>()->events.clear();
+        now += protocol::TICK_SECONDS;
+    };
+    for (int i = 0; i < ONLINE_WARM_FRAMES; ++i) frame();
+    int64_t ahead = 0;
+    for (auto _ : state) {
+        frame();
+        if (sync.predicted && !sync.snapshots.empty())
+            ahead += static_cast<int64_t>(sync.predicted->steps) - sync.snapshots.back().tick;
+    }
+    state.counters["ticks_ahead"] =
+        static_cast<double>(ahead) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullOnlineFrame)
+    ->Iterations(ONLINE_FRAMES - ONLINE_WARM_FRAMES)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

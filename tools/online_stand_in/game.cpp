@@ -2,10 +2,14 @@
 #include "tools/online_stand_in/game.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+#include <variant>
 
 #include "core/src/match/step.hpp"
+#include "core/src/new_game.hpp"
 #include "protocol/src/sync/state_patch.hpp"
+#include "protocol/tests/support/message_encoder.hpp"
 #include "protocol/tests/support/patch_writer.hpp"
 #include "protocol/tests/support/sync_scenes.hpp"
 
@@ -135,6 +139,238 @@ std::vector<Step> full_then_deltas(dunavrel_core::GameState game, uint32_t first
         tick = next_tick;
     }
     return out;
+}
+
+// ---- a match played live --------------------------------------------------------------------
+
+LiveMatchOptions live_match(dunavrel_core::Mode mode, uint8_t humans, uint8_t bots, uint64_t seed,
+                            uint16_t minutes, const std::vector<std::string>& names) {
+    dunavrel_core::MatchSetup setup;
+    setup.mode = mode;
+    setup.players = static_cast<uint8_t>(humans + bots);
+    setup.bots = bots;
+    setup.rules.time_secs = static_cast<uint16_t>(minutes * 60);
+    setup.rules.wins_to_match = 255;
+    setup.rules.respawn_secs = 3;
+    setup.rules.slots = setup.players;
+    setup.rules.team_size = 1;
+    setup.rules.bot_level = dunavrel_core::BotLevel::Normal;
+    LiveMatchOptions out;
+    out.game = dunavrel_core::new_game(setup, seed);
+    for (size_t i = 0; i < out.game.players.size(); ++i) {
+        LiveSeat seat;
+        seat.kind = i < humans ? SeatKind::Client : SeatKind::Bot;
+        seat.name = i < names.size() ? names[i]
+                    : names.empty()  ? "mineiro " + std::to_string(i + 1)
+                                     : names.back() + " " + std::to_string(i + 1);
+        out.seats.push_back(std::move(seat));
+    }
+    return out;
+}
+
+LiveMatch::LiveMatch(LiveMatchOptions options)
+    : options_(std::move(options)),
+      match_(options_.game, options_.game.players.size(), options_.full_state_every,
+             dunavrel_core::on_campaign_level(options_.game)) {
+    for (size_t i = 0; i < options_.game.players.size(); ++i) {
+        Seat seat;
+        seat.seat = i < options_.seats.size() ? options_.seats[i] : LiveSeat{};
+        seat.key.fill(0x5A);
+        seat.key[0] = static_cast<uint8_t>(i + 1);
+        seats_.push_back(std::move(seat));
+    }
+    if (!options_.own_clock) return;
+    clock_ = std::thread([this] {
+        using namespace std::chrono;
+        const auto step = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
+        auto next = steady_clock::now();
+        while (!stopping_) {
+            next += step;
+            std::this_thread::sleep_until(next);
+            const std::scoped_lock guard(lock_);
+            if (started_) step_locked();
+        }
+    });
+}
+
+LiveMatch::~LiveMatch() {
+    stopping_ = true;
+    if (clock_.joinable()) clock_.join();
+}
+
+LiveMatch::Seat* LiveMatch::seat_of(size_t connection) {
+    for (Seat& s : seats_)
+        if (s.connection == connection) return &s;
+    return nullptr;
+}
+
+void LiveMatch::send_to(Seat& seat, const ServerMsg& msg) {
+    if (seat.link) (void)seat.link->send(dunavrel_protocol::testing::server_frame(msg));
+}
+
+void LiveMatch::send_room() {
+    GameRoom room(options_.room_code, options_.game.mode);
+    for (size_t i = 0; i < seats_.size(); ++i)
+        room.seat(seats_[i].seat.name, static_cast<uint8_t>(i));
+    for (const Seat& s : seats_)
+        if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
+    room.playing(started_);
+    for (Seat& s : seats_) {
+        if (!s.connection) continue;
+        room.you(s.seat.name);
+        send_to(s, ServerMsg{ServerMsg::Room{room.view()}});
+    }
+}
+
+void LiveMatch::opened(size_t connection, std::shared_ptr<LiveLink> link) {
+    const std::scoped_lock guard(lock_);
+    links_[connection] = std::move(link);
+}
+
+void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg) {
+    using dunavrel_protocol::ClientMsg;
+    const std::scoped_lock guard(lock_);
+    if (const auto* hello = std::get_if<ClientMsg::Hello>(&msg.value)) {
+        if (seat_of(connection) != nullptr) return;
+        Seat* seat = nullptr;
+        bool resumed = false;
+        for (Seat& s : seats_) {
+            if (hello->resume && *hello->resume == s.key && s.taken) {
+                seat = &s;
+                resumed = true;
+                break;
+            }
+        }
+        if (seat == nullptr)
+            for (Seat& s : seats_)
+                if (s.seat.kind == SeatKind::Client && !s.taken) {
+                    seat = &s;
+                    break;
+                }
+        const auto link = links_.find(connection);
+        if (seat == nullptr || link == links_.end()) return;
+        if (seat->link) seat->link->shut();  // the seat's old connection, not yet seen gone
+        seat->connection = connection;
+        seat->link = link->second;
+        seat->taken = true;
+        ServerMsg::Welcome welcome;
+        welcome.id = connection + 1;
+        welcome.key = seat->key;
+        welcome.resumed = resumed;
+        send_to(*seat, ServerMsg{welcome});
+        const size_t index = static_cast<size_t>(seat - seats_.data());
+        if (resumed) {
+            match_.want_full(index);
+            send_room();
+            return;
+        }
+        send_room();
+        if (started_) {
+            send_to(*seat, ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(index), {}}});
+            match_.want_full(index);
+            return;
+        }
+        const bool all = std::ranges::all_of(seats_, [](const Seat& s) {
+            return s.seat.kind != SeatKind::Client || s.connection.has_value();
+        });
+        if (all && options_.start_on_hello) start_locked();
+        return;
+    }
+    Seat* seat = seat_of(connection);
+    if (seat == nullptr) return;
+    const size_t index = static_cast<size_t>(seat - seats_.data());
+    if (const auto* input = std::get_if<ClientMsg::Input>(&msg.value))
+        seat->inputs.push_back(input->seq);
+    if (const auto* alive = std::get_if<ClientMsg::KeepAlive>(&msg.value))
+        send_to(*seat, ServerMsg{ServerMsg::Pong{alive->ms}});
+    if (std::holds_alternative<ClientMsg::Pause>(msg.value))
+        (void)dunavrel_core::pause_match(match_.game_mut(), static_cast<uint8_t>(index));
+    if (std::holds_alternative<ClientMsg::Resume>(msg.value))
+        (void)dunavrel_core::resume_match(match_.game_mut());
+    match_.hear(index, msg);
+}
+
+void LiveMatch::ended(size_t connection) {
+    const std::scoped_lock guard(lock_);
+    links_.erase(connection);
+    if (Seat* seat = seat_of(connection)) {
+        seat->connection.reset();
+        seat->link.reset();
+        send_room();
+    }
+}
+
+void LiveMatch::start() {
+    const std::scoped_lock guard(lock_);
+    start_locked();
+}
+
+void LiveMatch::start_locked() {
+    if (started_) return;
+    started_ = true;
+    for (size_t i = 0; i < seats_.size(); ++i)
+        if (seats_[i].connection)
+            send_to(seats_[i], ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(i), {}}});
+    send_room();
+}
+
+void LiveMatch::step_locked() {
+    const uint32_t next = match_.game().steps + 1;
+    for (size_t i = 0; i < seats_.size(); ++i)
+        if (seats_[i].seat.kind == SeatKind::Scripted && seats_[i].seat.script)
+            match_.set_input(i, seats_[i].seat.script(next));
+    match_.step();
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        if (!seats_[i].connection) continue;
+        dunavrel_protocol::testing::SentKind kind{};
+        send_to(seats_[i], match_.state_message(i, kind));
+    }
+}
+
+uint32_t LiveMatch::run_ticks(uint32_t n) {
+    const std::scoped_lock guard(lock_);
+    for (uint32_t i = 0; i < n && started_; ++i) step_locked();
+    return match_.game().steps;
+}
+
+void LiveMatch::send_full_states() {
+    const std::scoped_lock guard(lock_);
+    for (size_t i = 0; i < seats_.size(); ++i) match_.want_full(i);
+}
+
+void LiveMatch::drop(size_t seat) {
+    const std::scoped_lock guard(lock_);
+    if (seat < seats_.size() && seats_[seat].link) seats_[seat].link->shut();
+}
+
+bool LiveMatch::started() const {
+    const std::scoped_lock guard(lock_);
+    return started_;
+}
+
+uint32_t LiveMatch::tick() const {
+    const std::scoped_lock guard(lock_);
+    return match_.game().steps;
+}
+
+dunavrel_core::GameState LiveMatch::game() const {
+    const std::scoped_lock guard(lock_);
+    return match_.game();
+}
+
+uint64_t LiveMatch::hash_at(uint32_t tick) const {
+    const std::scoped_lock guard(lock_);
+    return match_.hash_at(tick);
+}
+
+bool LiveMatch::connected(size_t seat) const {
+    const std::scoped_lock guard(lock_);
+    return seat < seats_.size() && seats_[seat].connection.has_value();
+}
+
+std::vector<uint32_t> LiveMatch::inputs_heard(size_t seat) const {
+    const std::scoped_lock guard(lock_);
+    return seat < seats_.size() ? seats_[seat].inputs : std::vector<uint32_t>{};
 }
 
 }  // namespace dunavrel_stand_in

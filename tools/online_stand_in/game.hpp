@@ -4,14 +4,21 @@
 // leaves, moves to another room, rank updates and co-op campaign states.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/src/game.hpp"
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
+#include "protocol/tests/support/sim_server.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_stand_in {
@@ -62,5 +69,94 @@ class GameRoom {
 // then `deltas` deltas of `ticks_apart` steps each, each against the one before.
 [[nodiscard]] std::vector<Step> full_then_deltas(dunavrel_core::GameState game, uint32_t first_tick,
                                                  int deltas, int ticks_apart);
+
+// ---- a match played live --------------------------------------------------------------------
+
+// Who plays a seat of a live match: a client that connects, the core's bot (the game's player of
+// that index is computer-driven), or a script of input bytes by tick.
+enum class SeatKind : uint8_t { Client = 0, Bot, Scripted };
+struct LiveSeat {
+    std::string name;
+    SeatKind kind = SeatKind::Client;
+    std::function<uint8_t(uint32_t tick)> script{};  // for a scripted seat
+};
+
+struct LiveMatchOptions {
+    dunavrel_core::GameState game;  // player i sits in seat i
+    std::vector<LiveSeat> seats;
+    std::string room_code = "SALA";
+    // The match starts when the last client seat says Hello; otherwise by `start`.
+    bool start_on_hello = true;
+    // Steps itself 60 times a second on its own thread once started; otherwise only `run_ticks`
+    // steps it (a test's clock).
+    bool own_clock = false;
+    uint32_t full_state_every = 60;  // ticks between the full states a client gets unasked
+};
+
+// The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`
+// bots, the mode's usual rules, a match of `minutes` that never ends on round wins, seated with
+// the names given (the last ones repeated with a number when there are too few).
+[[nodiscard]] LiveMatchOptions live_match(dunavrel_core::Mode mode, uint8_t humans, uint8_t bots,
+                                          uint64_t seed, uint16_t minutes,
+                                          const std::vector<std::string>& names);
+
+// A match the stand-in steps with the core for its connections, on the protocol's simulated
+// server match: every seat's latest input by sequence number, and to each connected client a
+// full state, a delta or an event update a tick. A client's Hello seats it (a resume key it was
+// given puts it back in its seat) and is answered with the welcome and the room; pause and
+// resume requests of the match are the core's. Thread-safe.
+class LiveMatch : public LiveGame {
+  public:
+    explicit LiveMatch(LiveMatchOptions options);
+    ~LiveMatch() override;
+    LiveMatch(const LiveMatch&) = delete;
+    LiveMatch& operator=(const LiveMatch&) = delete;
+
+    void opened(size_t connection, std::shared_ptr<LiveLink> link) override;
+    void heard(size_t connection, const dunavrel_protocol::ClientMsg& msg) override;
+    void ended(size_t connection) override;
+
+    // Starts the match for the seated clients (the match start, the room in play).
+    void start();
+    // Steps n ticks when started, each followed by the states; the server's tick after them.
+    uint32_t run_ticks(uint32_t n);
+    // Every seated client gets a full state after the next step.
+    void send_full_states();
+    // Shuts the connection of a seat without a Close frame, as a lost link.
+    void drop(size_t seat);
+
+    [[nodiscard]] bool started() const;
+    [[nodiscard]] uint32_t tick() const;
+    [[nodiscard]] dunavrel_core::GameState game() const;
+    [[nodiscard]] uint64_t hash_at(uint32_t tick) const;
+    // Whether a client sits connected in the seat.
+    [[nodiscard]] bool connected(size_t seat) const;
+    // The sequence numbers of the seat's input messages, in the order heard.
+    [[nodiscard]] std::vector<uint32_t> inputs_heard(size_t seat) const;
+
+  private:
+    struct Seat {
+        LiveSeat seat;
+        std::optional<size_t> connection;
+        std::shared_ptr<LiveLink> link;
+        std::vector<uint32_t> inputs;
+        bool taken = false;  // a client was seated here once
+        std::array<uint8_t, 16> key{};
+    };
+    void send_to(Seat& seat, const dunavrel_protocol::ServerMsg& msg);
+    void send_room();
+    void start_locked();
+    void step_locked();
+    Seat* seat_of(size_t connection);
+
+    mutable std::mutex lock_;
+    LiveMatchOptions options_;
+    dunavrel_protocol::testing::SimMatch match_;
+    std::vector<Seat> seats_;
+    std::map<size_t, std::shared_ptr<LiveLink>> links_;  // by connection, seated or not
+    bool started_ = false;
+    std::atomic<bool> stopping_{false};
+    std::thread clock_;
+};
 
 }  // namespace dunavrel_stand_in

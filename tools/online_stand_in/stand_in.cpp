@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/wire/reader.hpp"
@@ -259,7 +260,47 @@ std::vector<uint8_t> masked_frame(const std::vector<uint8_t>& payload) {
     return out;
 }
 
+// An unmasked binary frame, as a server writes one.
+std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> out{0x82};
+    const uint64_t n = payload.size();
+    if (n < 126) {
+        out.push_back(static_cast<uint8_t>(n));
+    } else if (n <= 0xFFFF) {
+        out.push_back(126);
+        for (int shift = 8; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(n >> shift));
+    } else {
+        out.push_back(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(n >> shift));
+    }
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
 }  // namespace
+
+bool LiveLink::send(const std::vector<uint8_t>& payload) {
+    const std::vector<uint8_t> frame = binary_frame(payload);
+    const std::scoped_lock guard(lock_);
+    size_t at = 0;
+    while (fd_ >= 0 && at < frame.size()) {
+        const ssize_t n = ::send(fd_, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        at += static_cast<size_t>(n);
+    }
+    return fd_ >= 0;
+}
+
+void LiveLink::shut() {
+    const std::scoped_lock guard(lock_);
+    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+}
+
+void LiveLink::end() {
+    const std::scoped_lock guard(lock_);
+    fd_ = -1;
+}
 
 Step server_message(const dunavrel_protocol::ServerMsg& msg) {
     return Step(Step::Kind::Frame, dunavrel_protocol::testing::server_frame(msg));
@@ -384,6 +425,19 @@ struct StandIn::Impl {
         while (!over && !stopping) (void)read_one(ws, id, over);
     }
 
+    // The live game hears every message; it writes to the socket itself, whole frames at a
+    // time, which leaves this thread the only reader.
+    void play_live(websocket::stream<tcp::socket>& ws, size_t id) {
+        ws.read_message_max(STAND_IN_MESSAGE_CAP);
+        auto link = std::make_shared<LiveLink>(ws.next_layer().native_handle());
+        options.live->opened(id, link);
+        bool over = false;
+        while (!over && !stopping)
+            if (const auto msg = read_one(ws, id, over)) options.live->heard(id, *msg);
+        link->end();
+        options.live->ended(id);
+    }
+
     template <class Ws>
     void serve_http(Ws& ws, size_t id) {
         beast::flat_buffer buffer;
@@ -401,6 +455,12 @@ struct StandIn::Impl {
                 return;
             }
             record(Record{Record::Kind::Opened, id});
+            if constexpr (std::is_same_v<Ws, websocket::stream<tcp::socket>>) {
+                if (options.live) {
+                    play_live(ws, id);
+                    return;
+                }
+            }
             play(ws, id);
             return;
         }

@@ -48,6 +48,34 @@ struct Step {
 // A binary message of one server message, as the protocol's test encoder writes it.
 [[nodiscard]] Step server_message(const dunavrel_protocol::ServerMsg& msg);
 
+// One plain WebSocket connection as a live game writes to it: binary messages from any thread,
+// each written whole, until the connection ends or is shut.
+class LiveLink {
+  public:
+    explicit LiveLink(int fd) : fd_(fd) {}
+    // False once the connection is over.
+    bool send(const std::vector<uint8_t>& payload);
+    // Shuts the socket without a Close frame, as a lost connection.
+    void shut();
+    // The connection's thread is done with the socket.
+    void end();
+
+  private:
+    std::mutex lock_;
+    int fd_ = -1;
+};
+
+// A game the stand-in plays with its connections as they come, in place of the script (over
+// plain WebSocket connections; a TLS one still plays the script). Its calls come from the
+// connections' threads.
+class LiveGame {
+  public:
+    virtual ~LiveGame() = default;
+    virtual void opened(size_t connection, std::shared_ptr<LiveLink> link) = 0;
+    virtual void heard(size_t connection, const dunavrel_protocol::ClientMsg& msg) = 0;
+    virtual void ended(size_t connection) = 0;
+};
+
 struct Options {
     bool tls = false;
     // The names and addresses the certificate is made for.
@@ -59,6 +87,8 @@ struct Options {
     std::chrono::milliseconds deadline{5000};
     // Answers the HTTP requests that are not the WebSocket's; none: each gets a 404.
     std::shared_ptr<api::ApiStandIn> api;
+    // Plays the plain connections live; none: every connection plays the script.
+    std::shared_ptr<LiveGame> live;
 };
 
 struct Record {

@@ -19,6 +19,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/pause/pause.hpp"
+#include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -158,6 +159,17 @@ inline void show_view(dunavrel_engine::World& world, const session::ViewSize& si
 }
 inline void clear_press_latch(dunavrel_engine::World& world) {
     if (world.contains_resource<input::PressLatch>()) world.insert_resource(input::PressLatch{});
+}
+// The first local player's input byte this fixed step; 0 without the input module.
+inline uint8_t local_input(dunavrel_engine::World& world) {
+    if (!world.contains_resource<input::PressLatch>()) return 0;
+    const std::vector<uint8_t> bytes = input::pack_local_inputs(world, 1);
+    return bytes.empty() ? 0 : bytes.front();
+}
+// The campaign renderer's position index, when it draws.
+inline void rebuild_track(dunavrel_engine::World& world, const dunavrel_core::GameState& game) {
+    if (auto track = world.get_resource_mut<render_campaign::Track>())
+        render_campaign::rebuild_entity_index(game, *track);
 }
 // Without the camera (windowless runs) there is nothing to fade.
 inline void start_fade(dunavrel_engine::World& world) {

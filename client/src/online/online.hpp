@@ -18,6 +18,7 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/src/rooms/rules.hpp"
+#include "protocol/src/sync/smoothing.hpp"
 #include "protocol/src/sync/sync_state.hpp"
 
 namespace dunavrel_client::online {
@@ -167,6 +168,25 @@ struct CopyRankUpdate {
 [[nodiscard]] bool needs_match_view(const dunavrel_engine::World& world);
 // Shows the newest confirmed server state as the running match, with its seats' records.
 void start_online_match_view(dunavrel_engine::World& world);
+
+// A resource: the player last reported as spectated; none at start and while the camera follows
+// nobody.
+struct SpectateReport {
+    std::optional<uint8_t> last_sent_target;
+};
+
+// Writes a frame of the smoothing into the shown match: the "to" state, the players' and the
+// dynamite's positions to draw from (a player absent in either state at its "to" place), the
+// fraction, the campaign's position index, the local player at its predicted place and the
+// events passed.
+void write_smoothed_match(dunavrel_engine::World& world, const dunavrel_protocol::DrawFrame& frame,
+                          size_t seat);
+// PreUpdate, after the frame's events reached the sync: the smoothed match, every frame.
+void smooth_online_entities(dunavrel_engine::SystemCtx& ctx);
+// Fixed step: the local player's input, the prediction advanced, the input sent on a change.
+void send_match_inputs(dunavrel_engine::SystemCtx& ctx);
+// Update, battle royale: each change of the spectated player told to the server once.
+void send_spectate_target(dunavrel_engine::SystemCtx& ctx);
 
 // Applies one server event to the online game.
 void sync_online_state(dunavrel_engine::World& world, const net::NetEvent& event);

@@ -100,8 +100,20 @@ void plugin(engine::App& app) {
     using engine::system;
     app.init_resource<OnlineNotices>();
     app.init_resource<LastRoom>();
+    app.init_resource<SpectateReport>();
     app.add_message<net::NetEvent>();
-    app.add_systems(engine::PreUpdate, system<&queue_online_sync>().after<net::NetSet>());
+    app.add_systems(engine::PreUpdate,
+                    engine::chain(system<&queue_online_sync>(), system<&smooth_online_entities>())
+                        .after<net::NetSet>());
+    app.add_systems(engine::FixedUpdate,
+                    system<&send_match_inputs>().run_if(&online_match_running));
+    const auto in_match = engine::in_state(common::AppState::InMatch);
+    app.add_systems(
+        engine::Update,
+        engine::group(
+            system<&send_spectate_target>().run_if(engine::all_of(in_match, &online_match_running)),
+            system<&pause::handle_pause_press_online>().run_if(
+                engine::all_of(in_match, &online_match_running, &session::tutorial_allows_pause))));
     app.add_systems(engine::on_exit(common::AppState::InMatch),
                     system<&drop_online_sync>().before<&session::end_local_match>());
     fill_seams(app);

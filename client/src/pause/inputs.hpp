@@ -14,6 +14,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -32,6 +33,9 @@ inline texts::Language language(const dunavrel_engine::World& world) {
 // The local players (of the first `count`) whose pause control was pressed this frame.
 inline std::vector<uint8_t> pause_presses(const dunavrel_engine::World& world, std::size_t count) {
     return input::pause_pressed_players(world, count);
+}
+inline void send_to_server(dunavrel_engine::World& world, dunavrel_protocol::ClientMsg msg) {
+    if (auto net = world.get_resource_mut<net::Net>()) net::send_to_server(*net, std::move(msg));
 }
 inline std::vector<input::NavAction> menu_nav(const dunavrel_engine::World& world) {
     return input::read_menu_nav(world);

@@ -142,6 +142,28 @@ void handle_pause_press_local(SystemCtx& ctx) {
         (void)core::pause_match(game, pressed.front());
 }
 
+void handle_pause_press_online(SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    if (inputs::pause_presses(world, 1).empty()) return;
+    const auto& match = world.resource<session::Match>();
+    if (match.game.phase.tag == core::MatchPhaseTag::MatchOver) return;
+    if (world.resource<PauseState>().in_settings) {
+        auto state = world.resource_mut<PauseState>();
+        state->in_settings = false;
+        state->selected = MAIN_SETTINGS_ROW;
+        return;
+    }
+    if (match.online && match.online->server_pause) {
+        if (match.game.paused)
+            inputs::send_to_server(world, {dunavrel_protocol::ClientMsg::Resume{}});
+        else
+            inputs::send_to_server(world, {dunavrel_protocol::ClientMsg::Pause{}});
+        return;
+    }
+    auto state = world.resource_mut<PauseState>();
+    state->open = !state->open;
+}
+
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     using engine::system;

@@ -111,6 +111,10 @@ void highlight_option_frames(dunavrel_engine::SystemCtx& ctx) {
 }
 // Update, local matches: a local player's pause control pauses, resumes or leaves settings.
 void handle_pause_press_local(dunavrel_engine::SystemCtx& ctx);
+// Update, online matches (registered by online play): the local player's pause control leaves
+// settings, else asks the server to pause or resume when the match pauses there, else opens or
+// closes the menu over the running match; nothing once the match is over.
+void handle_pause_press_online(dunavrel_engine::SystemCtx& ctx);
 
 // Seams: facts and requests of modules not built yet, neutral while absent.
 // The phone-pad screens hold the menu navigation.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/src/match/round_start.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
 #include "core/tests/support/state_hash.hpp"
@@ -57,62 +58,39 @@ SimLinkConfig reseeded(SimLinkConfig config, size_t client) {
 
 }  // namespace
 
-SimServer::SimServer(GameState game, size_t clients, SimServerConfig config, double start)
-    : game_(std::move(game)), config_(config), next_tick_at_(start) {
-    for (size_t i = 0; i < clients; ++i) {
-        clients_.push_back(
-            Client{.down = SimLink<std::vector<uint8_t>>(reseeded(config.to_clients, i)),
-                   .up = SimLink<ClientMsg>(reseeded(config.from_clients, i)),
-                   .last_bytes = {},
-                   .last_cells = {},
-                   .sent = {}});
+SimMatch::SimMatch(GameState game, size_t clients, uint32_t full_state_every, bool deltas)
+    : game_(std::move(game)),
+      full_state_every_(full_state_every),
+      deltas_(deltas),
+      clients_(clients) {
+    // The server keeps the round's start cells as a decoded state has them (the wire does not
+    // carry them), so that its states and its clients' compare hash for hash.
+    game_.spawns = dunavrel_core::round_spawns(game_);
+}
+
+void SimMatch::hear(size_t client, const ClientMsg& msg) {
+    Client& c = clients_[client];
+    if (const auto* input = std::get_if<ClientMsg::Input>(&msg.value)) {
+        if (input->seq > c.input_seq) {
+            c.input_seq = input->seq;
+            c.input = input->input;
+        }
+    } else if (std::holds_alternative<ClientMsg::RequestFullState>(msg.value)) {
+        c.wants_full = true;
+        ++c.requests;
     }
 }
 
-void SimServer::send_from_client(size_t client, double now, ClientMsg msg) {
-    (void)clients_[client].up.send(now, std::move(msg));
+void SimMatch::want_full(size_t client) {
+    clients_[client].wants_full = true;
 }
 
-std::vector<ServerMsg> SimServer::receive(size_t client, double now) {
-    std::vector<ServerMsg> out;
-    for (const std::vector<uint8_t>& frame : clients_[client].down.receive(now)) {
-        auto msg = decode_server_msg(frame);
-        if (msg) out.push_back(std::move(*msg));
-    }
-    return out;
-}
-
-uint64_t SimServer::hash_at(uint32_t tick) const {
+uint64_t SimMatch::hash_at(uint32_t tick) const {
     const auto it = hashes_.find(tick);
     return it == hashes_.end() ? 0 : it->second;
 }
 
-void SimServer::run_until(double now) {
-    while (next_tick_at_ <= now) {
-        take_client_frames(next_tick_at_);
-        step();
-        send_states(next_tick_at_);
-        next_tick_at_ += TICK_SECONDS;
-    }
-}
-
-void SimServer::take_client_frames(double at) {
-    for (Client& c : clients_) {
-        for (ClientMsg& msg : c.up.receive(at)) {
-            if (const auto* input = std::get_if<ClientMsg::Input>(&msg.value)) {
-                if (input->seq > c.input_seq) {
-                    c.input_seq = input->seq;
-                    c.input = input->input;
-                }
-            } else if (std::holds_alternative<ClientMsg::RequestFullState>(msg.value)) {
-                c.wants_full = true;
-                ++c.requests;
-            }
-        }
-    }
-}
-
-void SimServer::step() {
+void SimMatch::step() {
     for (size_t i = 0; i < clients_.size() && i < game_.players.size(); ++i) {
         dunavrel_core::PlayerState& p = game_.players[i];
         if (p.is_human() && p.disconnected == 0) p.input = clients_[i].input;
@@ -126,9 +104,10 @@ void SimServer::step() {
     game_.events.clear();
     hashes_[game_.steps] = dunavrel_core::testing::state_hash(game_);
     game_.events = std::move(events);
+    bytes_valid_ = false;
 }
 
-ServerMsg::Update SimServer::partial_update(const Client& c) const {
+ServerMsg::Update SimMatch::partial_update(const Client& c) const {
     ServerMsg::Update u;
     u.tick = game_.steps;
     u.events = game_.events;
@@ -151,33 +130,82 @@ ServerMsg::Update SimServer::partial_update(const Client& c) const {
     return u;
 }
 
-void SimServer::send_states(double at) {
+ServerMsg SimMatch::state_message(size_t client, SentKind& kind) {
     const uint32_t tick = game_.steps;
-    const std::vector<uint8_t> bytes = state_bytes(game_);
-    for (Client& c : clients_) {
-        ServerMsg msg;
+    if (!bytes_valid_ || bytes_tick_ != tick) {
+        bytes_ = state_bytes(game_);
+        bytes_tick_ = tick;
+        bytes_valid_ = true;
+    }
+    Client& c = clients_[client];
+    ServerMsg msg;
+    kind = SentKind::Full;
+    if (c.wants_full || tick - c.last_full >= full_state_every_) {
+        msg.value = ServerMsg::FullState{tick, 0, game_.events, bytes_};
+        c.wants_full = false;
+        c.last_full = tick;
+    } else if (deltas_) {
+        kind = SentKind::Delta;
+        msg.value = ServerMsg::Delta{tick,
+                                     0,
+                                     game_.events,
+                                     c.last_tick,
+                                     fnv1a_32(bytes_),
+                                     write_state_patch(c.last_bytes, bytes_)};
+    } else {
+        kind = SentKind::Update;
+        msg.value = partial_update(c);
+    }
+    c.last_bytes = bytes_;
+    c.last_tick = tick;
+    c.last_cells = game_.cells;
+    return msg;
+}
+
+SimServer::SimServer(GameState game, size_t clients, SimServerConfig config, double start)
+    : match_(std::move(game), clients, config.full_state_every, config.deltas),
+      next_tick_at_(start) {
+    for (size_t i = 0; i < clients; ++i) {
+        links_.push_back(Link{.down = SimLink<std::vector<uint8_t>>(reseeded(config.to_clients, i)),
+                              .up = SimLink<ClientMsg>(reseeded(config.from_clients, i)),
+                              .sent = {}});
+    }
+}
+
+void SimServer::send_from_client(size_t client, double now, ClientMsg msg) {
+    (void)links_[client].up.send(now, std::move(msg));
+}
+
+std::vector<ServerMsg> SimServer::receive(size_t client, double now) {
+    std::vector<ServerMsg> out;
+    for (const std::vector<uint8_t>& frame : links_[client].down.receive(now)) {
+        auto msg = decode_server_msg(frame);
+        if (msg) out.push_back(std::move(*msg));
+    }
+    return out;
+}
+
+void SimServer::run_until(double now) {
+    while (next_tick_at_ <= now) {
+        take_client_frames(next_tick_at_);
+        match_.step();
+        send_states(next_tick_at_);
+        next_tick_at_ += TICK_SECONDS;
+    }
+}
+
+void SimServer::take_client_frames(double at) {
+    for (size_t i = 0; i < links_.size(); ++i)
+        for (ClientMsg& msg : links_[i].up.receive(at)) match_.hear(i, msg);
+}
+
+void SimServer::send_states(double at) {
+    for (size_t i = 0; i < links_.size(); ++i) {
         SentKind kind = SentKind::Full;
-        if (c.wants_full || tick - c.last_full >= config_.full_state_every) {
-            msg.value = ServerMsg::FullState{tick, 0, game_.events, bytes};
-            c.wants_full = false;
-            c.last_full = tick;
-        } else if (config_.deltas) {
-            kind = SentKind::Delta;
-            msg.value = ServerMsg::Delta{tick,
-                                         0,
-                                         game_.events,
-                                         c.last_tick,
-                                         fnv1a_32(bytes),
-                                         write_state_patch(c.last_bytes, bytes)};
-        } else {
-            kind = SentKind::Update;
-            msg.value = partial_update(c);
-        }
-        const bool delivered = c.down.send(at, server_frame(msg));
-        c.sent.push_back({tick, kind, !delivered});
-        c.last_bytes = bytes;
-        c.last_tick = tick;
-        c.last_cells = game_.cells;
+        const ServerMsg msg = match_.state_message(i, kind);
+        const uint32_t tick = match_.game().steps;
+        const bool delivered = links_[i].down.send(at, server_frame(msg));
+        links_[i].sent.push_back({tick, kind, !delivered});
     }
 }
 

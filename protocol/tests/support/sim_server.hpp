@@ -1,7 +1,7 @@
-// A simulated game server for the sync tests: it steps its own match with the core's match step
-// at 60 ticks a second, takes each client's inputs when they arrive, and sends every client a
-// state message each tick (full states, deltas made by the test patch writer, or partial
-// updates) through the test encoder, over a link with seeded latency, jitter and loss.
+// A simulated game server for the sync tests and the online stand-in: the match it steps with the
+// core's match step (each client's latest input by sequence number, one state message to each
+// client a tick: full states, deltas made by the test patch writer, or partial updates), and
+// over it a server at 60 ticks a second whose links have seeded latency, jitter and loss.
 #pragma once
 
 #include <cstddef>
@@ -64,6 +64,59 @@ struct SimServerConfig {
     bool deltas = true;              // between full states: deltas, else partial updates
 };
 
+// The server's side of one match, without its links: each client's latest input by sequence
+// number, the core's match step, and the state message each client gets after it (full states,
+// deltas made by the test patch writer, or partial updates). Client i plays player i.
+class SimMatch {
+  public:
+    SimMatch(dunavrel_core::GameState game, size_t clients, uint32_t full_state_every, bool deltas);
+
+    // A client's message: an input (a newer sequence number than the last replaces its input)
+    // or a full-state request; other kinds are not the match's.
+    void hear(size_t client, const ClientMsg& msg);
+    // The client gets a full state next, as after joining or coming back.
+    void want_full(size_t client);
+    // The input of a player no client steers (a scripted seat).
+    void set_input(size_t client, uint8_t input) { clients_[client].input = input; }
+    // Every client's input into its player while human and connected, then one core step.
+    void step();
+    // The state message of the tick just stepped for a client, and its kind.
+    [[nodiscard]] ServerMsg state_message(size_t client, SentKind& kind);
+
+    [[nodiscard]] const dunavrel_core::GameState& game() const { return game_; }
+    [[nodiscard]] dunavrel_core::GameState& game_mut() { return game_; }
+    // The server's state hash at a tick it reached (its events left out, as the prediction
+    // keeps none); 0 for a tick it has not reached.
+    [[nodiscard]] uint64_t hash_at(uint32_t tick) const;
+    [[nodiscard]] uint32_t input_seq(size_t client) const { return clients_[client].input_seq; }
+    [[nodiscard]] size_t full_state_requests(size_t client) const {
+        return clients_[client].requests;
+    }
+    [[nodiscard]] size_t clients() const { return clients_.size(); }
+
+  private:
+    struct Client {
+        uint8_t input = 0;
+        uint32_t input_seq = 0;
+        bool wants_full = true;
+        uint32_t last_full = 0;
+        std::vector<uint8_t> last_bytes;  // of the last state message sent
+        uint32_t last_tick = 0;
+        std::vector<dunavrel_core::Cell> last_cells;
+        size_t requests = 0;
+    };
+    [[nodiscard]] ServerMsg::Update partial_update(const Client& c) const;
+
+    dunavrel_core::GameState game_;
+    uint32_t full_state_every_;
+    bool deltas_;
+    std::vector<Client> clients_;
+    std::map<uint32_t, uint64_t> hashes_;
+    std::vector<uint8_t> bytes_;  // the state of the tick just stepped, encoded once
+    uint32_t bytes_tick_ = 0;
+    bool bytes_valid_ = false;
+};
+
 class SimServer {
   public:
     // Client i plays player i, a human. The server's first tick is due at `start`.
@@ -77,43 +130,29 @@ class SimServer {
     // The server frames arrived at this client by `now`, decoded.
     [[nodiscard]] std::vector<ServerMsg> receive(size_t client, double now);
 
-    [[nodiscard]] const dunavrel_core::GameState& game() const { return game_; }
-    // The server's state hash at a tick it reached (its events left out, as the prediction
-    // keeps none); 0 for a tick it has not reached.
-    [[nodiscard]] uint64_t hash_at(uint32_t tick) const;
+    [[nodiscard]] const dunavrel_core::GameState& game() const { return match_.game(); }
+    [[nodiscard]] uint64_t hash_at(uint32_t tick) const { return match_.hash_at(tick); }
     // The state messages sent to a client, in order.
     [[nodiscard]] const std::vector<SentState>& sent(size_t client) const {
-        return clients_[client].sent;
+        return links_[client].sent;
     }
     [[nodiscard]] size_t full_state_requests(size_t client) const {
-        return clients_[client].requests;
+        return match_.full_state_requests(client);
     }
 
   private:
-    struct Client {
+    struct Link {
         SimLink<std::vector<uint8_t>> down;
         SimLink<ClientMsg> up;
-        uint8_t input = 0;
-        uint32_t input_seq = 0;
-        bool wants_full = true;
-        uint32_t last_full = 0;
-        std::vector<uint8_t> last_bytes;  // of the last state message sent
-        uint32_t last_tick = 0;
-        std::vector<dunavrel_core::Cell> last_cells;
         std::vector<SentState> sent;
-        size_t requests = 0;
     };
 
     void take_client_frames(double at);
-    void step();
     void send_states(double at);
-    [[nodiscard]] ServerMsg::Update partial_update(const Client& c) const;
 
-    dunavrel_core::GameState game_;
-    SimServerConfig config_;
-    std::vector<Client> clients_;
+    SimMatch match_;
+    std::vector<Link> links_;
     double next_tick_at_;
-    std::map<uint32_t, uint64_t> hashes_;
 };
 
 }  // namespace dunavrel_protocol::testing
