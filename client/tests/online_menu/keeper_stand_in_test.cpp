@@ -13,6 +13,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/tests/online_menu/rig.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "tools/online_stand_in/game.hpp"
@@ -24,8 +25,6 @@ namespace engine = dunavrel_engine;
 using dunavrel_protocol::ClientMsg;
 using dunavrel_protocol::ServerMsg;
 using dunavrel_stand_in::Record;
-
-constexpr auto DEADLINE = std::chrono::seconds(10);
 
 size_t opened(const std::vector<Record>& records) {
     size_t n = 0;
@@ -47,14 +46,8 @@ struct KeeperClient {
     }
     ~KeeperClient() { net::close_server_link(*app.world().resource_mut<net::Net>()); }
     const net::Net& net() { return app.world().resource<net::Net>(); }
-    // Frames until `done` holds, at most the deadline; whether it held.
     bool frames_until(const std::function<bool(engine::World&)>& done) {
-        const auto until = std::chrono::steady_clock::now() + DEADLINE;
-        while (std::chrono::steady_clock::now() < until) {
-            app.update();
-            if (done(app.world())) return true;
-        }
-        return false;
+        return testing::frames_until({&app}, [&] { return done(app.world()); });
     }
     double clock() { return app.world().resource<engine::RealTime>().elapsed_secs_f64(); }
     engine::App app;

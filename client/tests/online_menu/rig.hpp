@@ -2,6 +2,8 @@
 // link keeper and the joins read, and a menu whose room entry records what it was asked.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,6 +27,19 @@ namespace engine = dunavrel_engine;
 inline constexpr const char* LOGGER = "dunavrel_client::online_menu";
 
 using Vars = std::map<std::string, std::string>;
+
+// What a wait on a loopback link lasts at most, in wall time.
+inline constexpr auto LINK_DEADLINE = std::chrono::seconds(20);
+
+// Frames of every app until `done` holds, at most the deadline; whether it held.
+inline bool frames_until(const std::vector<engine::App*>& apps, const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + LINK_DEADLINE;
+    while (std::chrono::steady_clock::now() < until) {
+        for (engine::App* app : apps) app->update();
+        if (done()) return true;
+    }
+    return false;
+}
 
 // The room entries the menu was asked for ("enter_room 0" creates, "enter_room 1" joins).
 struct Entries {
