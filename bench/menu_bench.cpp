@@ -13,6 +13,7 @@
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -34,7 +35,7 @@ namespace client = dunavrel_client;
 struct MenuApp {
     engine::App app;
 
-    explicit MenuApp(uint64_t kind) {
+    explicit MenuApp(uint64_t kind, bool online = false) {
         app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
                         &engine::ui::ui_plugin>();
         app.init_state(client::common::AppState::Menu);
@@ -49,6 +50,7 @@ struct MenuApp {
         app.add_plugins<&client::menu::plugin, &client::menu_screen::plugin>();
         app.add_plugins<&client::match_screen::plugin>();
         app.add_plugins<&client::home_screen::plugin>();
+        if (online) app.add_plugins<&client::online_menu::plugin>();
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();
@@ -88,6 +90,14 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
         static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
 }
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
+
+// The same steady home-screen frame with the online menu's plugin and its systems added; the
+// difference to BM_MenuSteadyFrame/kind:0 is what they cost a frame (checked against 5 us).
+void BM_MenuSteadyFrameOnline(benchmark::State& st) {
+    MenuApp menu(0, true);
+    for (auto _ : st) menu.app.update();
+}
+BENCHMARK(BM_MenuSteadyFrameOnline)->Unit(benchmark::kMicrosecond);
 
 // The signature of a full room lobby: eight members with their looks, ranks and clans, the
 // room's rules and a campaign-free map, and the chip. Checked against 50 us.

@@ -37,6 +37,7 @@
 #include "client/src/mobile/mobile.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
@@ -67,7 +68,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 47> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 48> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -101,6 +102,7 @@ constexpr std::array<ModulePlugin, 47> MODULE_PLUGINS = {{
     {"minimap", &minimap::plugin},
     {"net", &net::plugin},
     {"api", &api::plugin},
+    {"online_menu", &online_menu::plugin},
     {"results", &results::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

@@ -275,7 +275,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return confirmed(
                 [&] {
                     clear_online_errors(world);
-                    send_menu_request(world, ApiRequest{4, {}, {}, 0});
+                    send_menu_request(world, api::ApiRequest::GetAccount{});
                 },
                 SOUND_CONFIRM);
         case K::NameField:

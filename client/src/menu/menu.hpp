@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"

@@ -58,7 +58,7 @@ void enter_room(dunavrel_engine::World& world, uint8_t join) {
 void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg) {
     net::send_to_server(*write_required<Net>(world, "net::Net"), msg);
 }
-void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request) {
+void send_menu_request(dunavrel_engine::World& world, const api::ApiRequest& request) {
     if (auto fn = operation(world, &Neighbours::send_menu_request, NeighbourOp::SendMenuRequest))
         (*fn)(world, request);
 }
@@ -99,7 +99,7 @@ void open_map_by_code(dunavrel_engine::World& world, const std::string& code) {
     if (auto fn = operation(world, &Neighbours::open_map_by_code, NeighbourOp::OpenMapByCode))
         (*fn)(world, code);
 }
-uint64_t shop_api_request(dunavrel_engine::World& world, const ApiRequest& request) {
+uint64_t shop_api_request(dunavrel_engine::World& world, const api::ApiRequest& request) {
     auto fn = operation(world, &Neighbours::shop_api_request, NeighbourOp::ShopApiRequest);
     return fn != nullptr ? (*fn)(world, request) : 0;
 }

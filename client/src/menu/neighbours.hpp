@@ -45,7 +45,7 @@ inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 20;
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
     std::function<void(dunavrel_engine::World&, uint8_t join)> enter_room;
-    std::function<void(dunavrel_engine::World&, const ApiRequest&)> send_menu_request;
+    std::function<void(dunavrel_engine::World&, const api::ApiRequest&)> send_menu_request;
     std::function<void(dunavrel_engine::World&)> request_sign_in_code;
     std::function<void(dunavrel_engine::World&)> submit_signup;
     std::function<void(dunavrel_engine::World&, const std::string& code)> verify_email_change;
@@ -55,7 +55,7 @@ struct Neighbours {
     std::function<bool(std::string_view text)> is_share_code;
     std::function<void(dunavrel_engine::World&)> request_community_page;
     std::function<void(dunavrel_engine::World&, const std::string& code)> open_map_by_code;
-    std::function<uint64_t(dunavrel_engine::World&, const ApiRequest&)> shop_api_request;
+    std::function<uint64_t(dunavrel_engine::World&, const api::ApiRequest&)> shop_api_request;
     std::function<void(dunavrel_engine::World&)> enter_editor;
     std::function<void(dunavrel_engine::World&)> refresh_community_tab;
     std::function<void(dunavrel_engine::World&, uint64_t arg)> load_screen_data;
@@ -77,7 +77,7 @@ struct Neighbours {
 // once and does nothing; the queries give the neutral answer (false, request handle 0).
 void enter_room(dunavrel_engine::World& world, uint8_t join);
 void send_to_server(dunavrel_engine::World& world, const dunavrel_protocol::ClientMsg& msg);
-void send_menu_request(dunavrel_engine::World& world, const ApiRequest& request);
+void send_menu_request(dunavrel_engine::World& world, const api::ApiRequest& request);
 void request_sign_in_code(dunavrel_engine::World& world);
 void submit_signup(dunavrel_engine::World& world);
 void verify_email_change(dunavrel_engine::World& world, const std::string& code);
@@ -86,7 +86,8 @@ void set_pending_request(dunavrel_engine::World& world, const std::string& text,
 [[nodiscard]] bool is_share_code(dunavrel_engine::World& world, std::string_view text);
 void request_community_page(dunavrel_engine::World& world);
 void open_map_by_code(dunavrel_engine::World& world, const std::string& code);
-[[nodiscard]] uint64_t shop_api_request(dunavrel_engine::World& world, const ApiRequest& request);
+[[nodiscard]] uint64_t shop_api_request(dunavrel_engine::World& world,
+                                        const api::ApiRequest& request);
 void enter_editor(dunavrel_engine::World& world);
 void refresh_community_tab(dunavrel_engine::World& world);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);

@@ -185,13 +185,4 @@ struct MapCache {
     std::vector<MapCacheEntry> entries;
 };
 
-// An HTTP API request: its kind and the few values the menu hands it.
-struct ApiRequest {
-    uint8_t kind = 0;
-    std::string text;
-    std::string text2;
-    uint32_t number = 0;
-    friend bool operator==(const ApiRequest&, const ApiRequest&) = default;
-};
-
 }  // namespace dunavrel_client::menu

@@ -153,7 +153,7 @@ void start_auto_join(dunavrel_engine::World& world, AutoJoinMode mode) {
             }
             const auto modes = ranked_modes(env::read_env_var(e, "KOVARN_RANKED_MODES"));
             inputs::push_screen(world, RANKED_SCREEN);
-            inputs::join_ranked_queue(world, modes);
+            join_ranked_queue(world, modes);
             inputs::push_screen(world, RANKED_QUEUE_SCREEN);
             break;
         }

@@ -14,10 +14,13 @@
 #include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_hub/menu_hub.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -95,6 +98,10 @@ inline bool open_text_input(dunavrel_engine::World& world, menu::TextFieldKind k
                             menu::AfterCommit then) {
     return menu::ask_text_input(world, kind, then);
 }
+// The shop's launcher, through which the clan requests go.
+inline uint64_t shop_api_request(dunavrel_engine::World& world, const api::ApiRequest& request) {
+    return menu::shop_api_request(world, request);
+}
 // The shop's screen-data loader of a screen just opened.
 inline void load_screen_data(dunavrel_engine::World& world, uint64_t kind) {
     menu::load_screen_data(world, kind);
@@ -151,16 +158,8 @@ inline void name_player_if_unnamed(dunavrel_engine::World& world, std::string na
     if (!world.resource<settings::Settings>().player_name.empty()) return;
     world.resource_mut<settings::Settings>()->player_name = std::move(name);
 }
-// The name the link presents: the account's nickname, else the server's welcome, else "Jogador".
-inline std::string link_display_name(const dunavrel_engine::World& world) {
-    const auto& ui = online_ui(world);
-    if (ui.account) return ui.account->nick;
-    const auto& net = world.resource<net::Net>();
-    if (net.welcome_text) return *net.welcome_text;
-    return "Jogador";
-}
 
-// ---- The menu.
+// ---- The menu screens the start-up joins open.
 
 inline uint64_t screen_kind(const dunavrel_engine::World& world) {
     const auto* state = world.get_resource<menu::MenuState>();
@@ -172,25 +171,12 @@ inline void push_screen(dunavrel_engine::World& world, uint64_t kind) {
 inline void set_join_code(dunavrel_engine::World& world, const std::string& code) {
     online_ui(world).room_code = code;
 }
+// The room entry as the menu's rows reach it.
 inline void enter_room(dunavrel_engine::World& world, uint8_t join) {
     menu::enter_room(world, join);
 }
-inline void ensure_player_name(dunavrel_engine::World&) {}
-inline void request_account(dunavrel_engine::World& world) {
-    push_screen(world, 3);
-}
-inline void join_friend_room(dunavrel_engine::World& world, const std::string&) {
-    auto net = world.resource_mut<net::Net>();
-    if (net->rules.room) {
-        net::send_to_server(*net, {dunavrel_protocol::ClientMsg::LeaveRoom{}});
-        net->rules.room.reset();
-    }
-    enter_room(world, 1);
-}
-inline void join_ranked_queue(dunavrel_engine::World&, const std::vector<uint8_t>&) {}
 
-// ---- the local match setup and the campaign
-// ------------------------------------------------------
+// ---- The local match setup and the campaign.
 
 inline void set_royale_setup(dunavrel_engine::World& world, uint8_t mode,
                              std::optional<uint32_t> slots, std::optional<uint32_t> teams) {

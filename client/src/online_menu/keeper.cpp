@@ -58,7 +58,7 @@ void keep_server_link(dunavrel_engine::SystemCtx& ctx) {
     const double now = inputs::link_clock(world);
     const KeeperStep step = keeper_step(net, keeper, now);
     if (step == KeeperStep::Stay) return;
-    const std::string name = inputs::link_display_name(world);
+    const std::string name = online_display_name(world);
     apply_keeper_step(*world.resource_mut<net::Net>(), step, keeper, name, now);
 }
 

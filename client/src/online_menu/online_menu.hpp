@@ -17,6 +17,8 @@
 #include "client/src/session/session.hpp"
 #include "core/src/env.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
@@ -89,6 +91,9 @@ void request_account(dunavrel_engine::World& world);
 struct Clipboard {
     bool (*run)(dunavrel_engine::World&, const std::string& text) = nullptr;
 };
+
+// The trophy road from the home screen's player card: its sound, then the screen.
+void open_trophy_road(dunavrel_engine::World& world);
 
 // ---- The queued commands of the menu screens.
 
@@ -221,6 +226,10 @@ struct PickRoomCustomMap {
 // Reads the start-up switches into the app: `PendingRoomJoin` always, `AutoJoin` and its system
 // with a valid `KOVARN_ONLINE_AUTOJOIN`; registers the keeper and the join.
 void add_start_up_links(dunavrel_engine::App& app);
+
+// Update: the facts the menu screens read of the record (the queue's start, the account
+// offline, the clan loaded and shown), written only when they change.
+void publish_online_facts(dunavrel_engine::SystemCtx& ctx);
 
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.

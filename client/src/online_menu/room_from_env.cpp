@@ -76,10 +76,12 @@ void join_room_from_env(dunavrel_engine::SystemCtx& ctx) {
 }
 
 void join_pending_room(dunavrel_engine::World& world, const std::string& code) {
-    inputs::ensure_player_name(world);
-    inputs::request_account(world);
+    ensure_player_name(world);
+    request_account(world);
     inputs::set_join_code(world, code);
-    inputs::join_friend_room(world, code);
+    // As a friend's room is joined: out of the current room first.
+    if (net::room(world.resource<net::Net>())) leave_room(world);
+    inputs::enter_room(world, 1);
     world.flush();
 }
 

@@ -87,11 +87,10 @@ void plugin(engine::App& app) {
     common::declare_seam<RatingQuestionUp>(app, "results");
     common::declare_seam<CrateOverlayOpen>(app, "results");
     common::declare_seam<ServingAsPad>(app, "results");
-    if (!app.world().contains_resource<Neighbours>()) {
-        Neighbours seam;
-        seam.restart_match = &inputs::restart_match;
-        app.insert_resource(std::move(seam));
-    }
+    // The online menu's plugin, added before this one, may have put its operations in already.
+    app.world().init_resource<Neighbours>();
+    if (auto seam = app.world().resource_mut<Neighbours>(); !seam->restart_match)
+        seam->restart_match = &inputs::restart_match;
     declare_neighbour_seams(app);
     app.add_systems(
         engine::Update,

@@ -11,17 +11,7 @@ namespace {
 
 using menu::ScreenKind;
 
-constexpr uint8_t API_SIGN_IN_CODE = 1;
-constexpr uint8_t API_BIRTH_YEAR = 3;
-constexpr uint8_t API_NICKNAME = 5;
-constexpr uint8_t API_EMAIL_CHANGE = 6;
-constexpr uint8_t API_DELETE_ACCOUNT = 10;
-constexpr uint8_t API_CLAN_SEARCH = 27;
-
-menu::ApiRequest request(uint8_t kind, std::string text = {}, std::string text2 = {},
-                         uint32_t number = 0) {
-    return menu::ApiRequest{kind, std::move(text), std::move(text2), number};
-}
+using Request = api::ApiRequest;
 
 // An unsigned 16-bit decimal, one leading "+" allowed.
 std::optional<uint16_t> parse_year(std::string_view text) {
@@ -70,7 +60,7 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
             menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->clan_name = v;
             break;
         case TextFieldKind::ClanSearch: {
-            const uint64_t handle = menu::shop_api_request(world, request(API_CLAN_SEARCH, v));
+            const uint64_t handle = menu::shop_api_request(world, Request::SearchClans{v});
             auto online = menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
             online->clan_search_request = handle;
             online->clan_search = v;
@@ -99,7 +89,7 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
                 const auto& email =
                     menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
                         .sign_in_email;
-                menu::send_menu_request(world, request(API_SIGN_IN_CODE, email, v));
+                menu::send_menu_request(world, Request::VerifySignInCode{email, v});
                 break;
             }
             case TextFieldKind::Nickname:
@@ -119,7 +109,7 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
         switch (kind) {
             case TextFieldKind::Email:
                 menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->new_email = v;
-                menu::send_menu_request(world, request(API_EMAIL_CHANGE, v));
+                menu::send_menu_request(world, Request::ChangeEmail{v});
                 break;
             case TextFieldKind::EmailCode: {
                 const auto step =
@@ -128,15 +118,15 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
                 if (step == menu::AccountStep::Tag::EmailChange)
                     menu::verify_email_change(world, v);
                 if (step == menu::AccountStep::Tag::Deletion)
-                    menu::send_menu_request(world, request(API_DELETE_ACCOUNT, v));
+                    menu::send_menu_request(world, Request::DeleteAccount{v});
                 break;
             }
             case TextFieldKind::Nickname:
-                menu::send_menu_request(world, request(API_NICKNAME, v));
+                menu::send_menu_request(world, Request::ChangeNick{v});
                 break;
             case TextFieldKind::BirthYear:
                 if (const auto year = parse_year(v))
-                    menu::send_menu_request(world, request(API_BIRTH_YEAR, {}, {}, *year));
+                    menu::send_menu_request(world, Request::SetBirthYear{*year});
                 break;
             default:
                 break;

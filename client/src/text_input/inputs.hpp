@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/src/api/api.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"

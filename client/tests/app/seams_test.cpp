@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 47u);
+    EXPECT_EQ(names.size(), 48u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -99,6 +99,8 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     if (at("api") < names.size()) {
         EXPECT_LT(at("net"), at("api"));
     }
+    EXPECT_EQ(at("online_menu"), at("api") + 1) << "the online menu sends through the API";
+    EXPECT_LT(at("online_menu"), at("online")) << "it fills online play's operations";
 }
 
 TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {
@@ -135,9 +137,9 @@ TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
          "hud::CustomMapNames has a writer but is still on the open list"},
         {"an operation installed while still listed",
          [](engine::World& w) {
-             w.resource_mut<menu::Neighbours>()->enter_room = [](engine::World&, uint8_t) {};
+             w.resource_mut<menu::Neighbours>()->enter_editor = [](engine::World&) {};
          },
-         "menu::Neighbours::enter_room has a writer but is still on the open list"},
+         "menu::Neighbours::enter_editor has a writer but is still on the open list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

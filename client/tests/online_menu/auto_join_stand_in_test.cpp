@@ -19,7 +19,7 @@
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ws_link/ws_link.hpp"
-#include "client/tests/online_menu/rig.hpp"
+#include "client/tests/online_menu/start_up_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "tools/online_stand_in/game.hpp"

@@ -13,7 +13,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/tests/online_menu/rig.hpp"
+#include "client/tests/online_menu/start_up_rig.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "tools/online_stand_in/game.hpp"

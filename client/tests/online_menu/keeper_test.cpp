@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/src/online_menu/online_menu.hpp"
-#include "client/tests/online_menu/rig.hpp"
+#include "client/tests/online_menu/start_up_rig.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::online_menu {

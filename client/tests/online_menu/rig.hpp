@@ -1,81 +1,104 @@
-// What the online menu's tests share: its logger, and a headless world with the records the
-// link keeper and the joins read, and a menu whose room entry records what it was asked.
+// A headless world for the online menu's tests: the settings, the link with a fake worker whose
+// client messages wait in the link's ring, the menu's state, the local match setup, the API with
+// a fetch that only counts, the clocks, and a clipboard that records or refuses.
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "client/src/common/common.hpp"
+#include "client/src/api/api.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
-#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/ws_link/ws_link.hpp"
 #include "engine/src/app/plugins.hpp"
-#include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::online_menu::testing {
 
 namespace engine = dunavrel_engine;
+using dunavrel_protocol::ClientMsg;
+using dunavrel_protocol::MemberView;
+using dunavrel_protocol::RoomView;
 
-// The online menu's logger, whose lines the tests read.
-inline constexpr const char* LOGGER = "dunavrel_client::online_menu";
-
-using Vars = std::map<std::string, std::string>;
-
-// What a wait on a loopback link lasts at most, in wall time.
-inline constexpr auto LINK_DEADLINE = std::chrono::seconds(20);
-
-// Frames of every app until `done` holds, at most the deadline; whether it held.
-inline bool frames_until(const std::vector<engine::App*>& apps, const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + LINK_DEADLINE;
-    while (std::chrono::steady_clock::now() < until) {
-        for (engine::App* app : apps) app->update();
-        if (done()) return true;
-    }
-    return false;
-}
-
-// The room entries the menu was asked for ("enter_room 0" creates, "enter_room 1" joins).
-struct Entries {
-    std::vector<std::string> calls;
+// What the fake clipboard was handed; `refuse` makes it fail.
+struct ClipboardLog {
+    std::vector<std::string> texts;
+    bool refuse = false;
 };
 
-struct WorldRig {
-    explicit WorldRig(std::map<std::string, std::string> vars = {}) {
+struct Rig {
+    Rig() {
         app.add_plugins<&engine::headless_plugins>();
-        app.init_state(common::AppState::Menu);
-        app.add_message<net::NetEvent>();
         engine::World& w = app.world();
-        w.insert_resource(
-            common::env::SharedEnv{dunavrel_core::env::Environment::from_table(std::move(vars))});
-        w.init_resource<settings::Settings>();
+        w.insert_resource(settings::Settings{});
         w.init_resource<net::Net>();
         w.init_resource<menu::MenuState>();
-        w.init_resource<online_ui::OnlineUi>();
+        w.init_resource<menu::Neighbours>();
         w.init_resource<session::MatchSetup>();
-        w.init_resource<Entries>();
-        menu::Neighbours neighbours;
-        neighbours.enter_room = [](engine::World& world, uint8_t join) {
-            world.resource_mut<Entries>()->calls.push_back("enter_room " + std::to_string(join));
-        };
-        w.insert_resource(std::move(neighbours));
+        w.insert_resource(api::make_api([this](api::HttpRequest, api::FetchDone) { ++fetches; }));
+        w.init_resource<ClipboardLog>();
+        w.insert_resource(Clipboard{[](engine::World& world, const std::string& text) {
+            auto log = world.resource_mut<ClipboardLog>();
+            if (log->refuse) return false;
+            log->texts.push_back(text);
+            return true;
+        }});
+        app.add_plugin(&plugin, "online_menu");
     }
     engine::World& world() { return app.world(); }
+    OnlineUi& online() { return *world().resource_mut<OnlineUi>(); }
     net::Net& net() { return *world().resource_mut<net::Net>(); }
     settings::Settings& settings() { return *world().resource_mut<settings::Settings>(); }
-    const std::vector<std::string>& entries() { return world().resource<Entries>().calls; }
-    uint64_t screen() { return world().resource<menu::MenuState>().screen.kind; }
-    void set_state(common::AppState state) {
-        world().resource_mut<engine::State<common::AppState>>()->value = state;
+    session::MatchSetup& choices() { return *world().resource_mut<session::MatchSetup>(); }
+    menu::MenuState& menu() { return *world().resource_mut<menu::MenuState>(); }
+
+    // A link that is up on the settings' address and account, as `connect_to_server` keeps it;
+    // its messages wait in the ring, where `sent` reads them.
+    void link_up() {
+        auto [frames_out, frames_in] = net::make_channel<net::Frame>();
+        auto [events_out, events_in] = net::make_channel<net::WorkerEvent>();
+        net().link.emplace(net::ServerLink{std::move(frames_out), std::move(events_in), 255});
+        net().link_state = net::LINK_OPEN;
+        net().server_url = ws_link::normalize_server_address(settings().server_url);
+        net().rules.config.token = settings().account_token;
+        worker_frames.emplace(std::move(frames_in));
+        worker_events.emplace(std::move(events_out));
+    }
+    std::vector<ClientMsg>& sent() { return net::pending(net()); }
+
+    // A lobby of `members` with the player at `you` and the host at `host`.
+    RoomView& room(size_t members = 2, uint8_t you = 0, uint8_t host = 0) {
+        RoomView room;
+        room.code = "WXYZ";
+        room.members.resize(members);
+        room.you = you;
+        room.host = host;
+        room.settings.rules = session::default_rules_for(dunavrel_core::Mode::Classic);
+        net().rules.room = room;
+        return *net().rules.room;
+    }
+    RoomView& current_room() { return *net().rules.room; }
+
+    void set_frame_secs(double secs) {
+        world().resource_mut<engine::FrameTime>()->elapsed =
+            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
     }
 
     engine::App app;
+    int fetches = 0;
+    std::optional<net::Receiver<net::Frame>> worker_frames;
+    std::optional<net::Sender<net::WorkerEvent>> worker_events;
 };
+
+template <class M>
+const M* last_of(const std::vector<ClientMsg>& sent) {
+    if (sent.empty()) return nullptr;
+    return std::get_if<M>(&sent.back().value);
+}
 
 }  // namespace dunavrel_client::online_menu::testing

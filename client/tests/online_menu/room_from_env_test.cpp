@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/src/online_menu/online_menu.hpp"
-#include "client/tests/online_menu/rig.hpp"
+#include "client/tests/online_menu/start_up_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 
 namespace dunavrel_client::online_menu {

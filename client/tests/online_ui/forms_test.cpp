@@ -33,5 +33,32 @@ TEST(OnlineUiForms, RecordsAndVariantsPrintTheirFieldsInOrder) {
               "KeptInvite { serial: 7, from: \"Ana\", code: \"ABCD\", mode: GoldRush, at: 0.1 }");
 }
 
+TEST(OnlineUiForms, TheScreensStatesPrintTheirLoadedRecords) {
+    BoardUi board;
+    EXPECT_EQ(form(board),
+              "BoardUi { board: Total, seasons: [], season: 0, page: 1, data: None, top: [], "
+              "loading: false, req: 0 }");
+    board.board = 3;
+    board.top.push_back(api::BoardRow{1, "Ana", 950, std::nullopt});
+    board.seasons.push_back(api::SeasonInfo{2, "S2", 100, std::nullopt});
+    EXPECT_EQ(form(board),
+              "BoardUi { board: Mode(Paint), seasons: [SeasonInfo { id: 2, name: \"S2\", "
+              "starts_at: 100, ends_at: None }], season: 0, page: 1, data: None, top: [BoardRow "
+              "{ position: 1, nick: \"Ana\", points: 950, clan: None }], loading: false, req: 0 }");
+    EXPECT_EQ(form(ProfileUi{}), "ProfileUi { nick: \"\", data: None, loading: false, req: 0 }");
+    PassUi pass;
+    pass.view = api::PassView{};
+    pass.view->missions.push_back(api::MissionView{});
+    pass.view->missions.back().mission.tag = dunavrel_protocol::MissionKindWireTag::PlayMode;
+    pass.view->missions.back().mission.mode = dunavrel_core::Mode::GoldRush;
+    pass.fetched = 3.0f;
+    EXPECT_EQ(form(pass),
+              "PassUi { view: Some(PassView { season: 0, xp: 0, level: 0, premium: false, "
+              "day_xp: 0, missions: [MissionView { period: Daily, slot: 0, mission: "
+              "PlayMode(GoldRush), goal: 0, progress: 0, done: false }], coins: 0, diamonds: 0 "
+              "}), unavailable: false, failed: false, loading: false, req: 0, buying: None, "
+              "confirm: None, show_past: false, fetched: Some(3.0) }");
+}
+
 }  // namespace
 }  // namespace dunavrel_client::online_ui

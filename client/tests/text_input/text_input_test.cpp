@@ -194,6 +194,28 @@ TEST(TextFieldTyping, TheCaretBlinksEveryHalfSecond) {
 }
 
 // A world with what the commit reads and writes, the sounds it sends and a recording seam.
+// The kind and values of a request as the records print them: kind, text, second text, number.
+struct RequestValues {
+    std::string text;
+    std::string text2;
+    uint32_t number = 0;
+};
+RequestValues request_values(const api::ApiRequest& r) {
+    using R = api::ApiRequest;
+    if (const auto* k = r.as<R::VerifySignInCode>()) return {k->email, k->code, 0};
+    if (const auto* k = r.as<R::SetBirthYear>()) return {{}, {}, k->year};
+    if (const auto* k = r.as<R::ChangeNick>()) return {k->nick, {}, 0};
+    if (const auto* k = r.as<R::ChangeEmail>()) return {k->email, {}, 0};
+    if (const auto* k = r.as<R::DeleteAccount>()) return {k->code, {}, 0};
+    if (const auto* k = r.as<R::SearchClans>()) return {k->text, {}, 0};
+    return {};
+}
+std::string request_text(const api::ApiRequest& r) {
+    const RequestValues v = request_values(r);
+    return std::to_string(static_cast<int>(r.kind())) + " " + v.text + " " + v.text2 + " " +
+           std::to_string(v.number);
+}
+
 struct Rig {
     Rig() {
         world.insert_resource(menu::MenuState{});
@@ -207,9 +229,8 @@ struct Rig {
         seam.enter_room = [this](engine::World&, uint8_t join) {
             calls.push_back("enter_room " + std::to_string(join));
         };
-        seam.send_menu_request = [this](engine::World&, const menu::ApiRequest& r) {
-            calls.push_back("request " + std::to_string(r.kind) + " " + r.text + " " + r.text2 +
-                            " " + std::to_string(r.number));
+        seam.send_menu_request = [this](engine::World&, const api::ApiRequest& r) {
+            calls.push_back("request " + request_text(r));
         };
         seam.set_pending_request = [this](engine::World&, const std::string& text, uint8_t) {
             calls.push_back("pending " + text);
@@ -225,8 +246,9 @@ struct Rig {
         seam.open_map_by_code = [this](engine::World&, const std::string& v) {
             calls.push_back("open " + v);
         };
-        seam.shop_api_request = [this](engine::World&, const menu::ApiRequest& r) {
-            calls.push_back("shop " + std::to_string(r.kind) + " " + r.text);
+        seam.shop_api_request = [this](engine::World&, const api::ApiRequest& r) {
+            calls.push_back("shop " + std::to_string(static_cast<int>(r.kind())) + " " +
+                            request_values(r).text);
             return uint64_t{42};
         };
         world.insert_resource(std::move(seam));
