@@ -18,7 +18,6 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/src/ws_link/ws_link.hpp"
 #include "client/tests/online_menu/start_up_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/online_harness.hpp"
@@ -126,40 +125,13 @@ class RoomHall : public dunavrel_stand_in::LiveGame {
     bool started_ = false;
 };
 
-// Until the room actions are the online menu's own: a room entry goes online on the settings'
-// server and account, as the player's link, then creates the room or joins the one in the field.
-void enter_room_online(engine::World& world, uint8_t join) {
-    const auto& s = world.resource<settings::Settings>();
-    const std::string name = s.player_name;
-    const auto token = s.account_token;
-    const std::string server = ws_link::normalize_server_address(s.server_url);
-    const std::string code = world.resource<online_ui::OnlineUi>().room_code;
-    auto net = world.resource_mut<net::Net>();
-    net->keep_open = false;
-    net->no_auto_reconnect = false;
-    if (!net->link || net->server_url != server) {
-        net::close_server_link(*net);
-        net->server_url = server;
-        net->rules.config.address = server;
-        net->rules.config.name = name;
-        net->rules.config.token = token;
-        net::start_server_link(*net, net::LINK_CONNECTING);
-    }
-    if (join != 0)
-        net::send_to_server(*net, {ClientMsg::JoinRoom{code}});
-    else
-        net::send_to_server(*net, {ClientMsg::CreateRoom{}});
-}
-
 struct Player {
     Player(const std::string& address, testing::Vars vars) {
         app_env = dunavrel_client::testing::app_env(vars);
         dunavrel_client::testing::add_online_client_plugins(app, app_env);
         app.world().resource_mut<settings::Settings>()->server_url = address;
         app.world().init_resource<menu::MenuState>();
-        menu::Neighbours neighbours;
-        neighbours.enter_room = &enter_room_online;
-        app.insert_resource(std::move(neighbours));
+        app.world().init_resource<menu::Neighbours>();
         app.add_plugin(&plugin, "online_menu");
     }
     ~Player() { net::close_server_link(*app.world().resource_mut<net::Net>()); }
