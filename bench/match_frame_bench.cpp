@@ -4,8 +4,9 @@
 // with the campaign renderer, the bosses' looks, the campaign HUD and the boss cards, and the
 // same fights without a window (the game's own systems alone, goal 4 ms); the session's share
 // of one step beside the core's; and a 32-player battle royale in teams of four on the 63 x 63
-// arena with its HUD, world marks and minimap together (goal 2 ms); and the online HUD's four
-// systems in a steady frame of an online match (goal 20 us).
+// arena with its HUD, world marks and minimap together (goal 2 ms); the online HUD's four
+// systems in a steady frame of an online match (goal 20 us); and the account link keeper's
+// frame with its link up (goal 1 us).
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
 #include "client/src/online_hud/online_hud.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -380,6 +382,36 @@ void BM_OnlineHudSteadyFrame(benchmark::State& state) {
     state.SetLabel("one iteration = one frame; time = CPU us per frame");
 }
 
+// The keeper's frame over a signed-in player's link that is up and named: nothing to do, which
+// is what it finds nearly every frame.
+void BM_KeeperLiveLink(benchmark::State& state) {
+    engine::World world;
+    client::settings::Settings settings;
+    settings.server_url = "127.0.0.1:7777";
+    settings.account_token = "bench-token";
+    world.insert_resource(settings);
+    client::net::Net net;
+    net.server_url = "ws://127.0.0.1:7777/ws";
+    net.rules.config.token = settings.account_token;
+    net.keep_open = true;
+    net.link_state = client::net::LINK_OPEN;
+    net.link_up = true;
+    net.welcome_text = "Zé";
+    net.retry_at = 30.0;
+    net.link.emplace(
+        client::net::ServerLink{client::net::make_channel<client::net::Frame>().first,
+                                client::net::make_channel<client::net::WorkerEvent>().second, 255});
+    world.insert_resource(std::move(net));
+    world.insert_resource(engine::RealTime{});
+    world.insert_resource(client::online_ui::OnlineUi{});
+    for (auto _ : state) {
+        world.run_system_cached<&client::online_menu::keep_server_link>();
+    }
+    state.SetLabel("one iteration = one frame of the keeper, link up");
+    if (world.resource<client::net::Net>().link_state != client::net::LINK_OPEN)
+        state.SkipWithError("the keeper touched a live link");
+}
+
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
@@ -393,3 +425,4 @@ BENCHMARK(BM_SessionFrameOneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoyaleOverlaysFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnlineHudSteadyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeeperLiveLink)->Unit(benchmark::kNanosecond);

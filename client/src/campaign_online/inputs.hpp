@@ -17,6 +17,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online/online.hpp"
+#include "client/src/online_menu/online_menu.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "core/src/campaign/campaign_run.hpp"

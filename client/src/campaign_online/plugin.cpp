@@ -189,6 +189,7 @@ void plugin(engine::App& app) {
     app.insert_resource(campaign_menu::CoopActions{&run_coop_action});
     app.insert_resource(campaign_menu::LinkState{});
     app.insert_resource(campaign_story::SendStoryStep{&send_campaign_online_msg});
+    app.insert_resource(online_menu::HostOnlineCampaign{&host_online_campaign});
     if (auto neighbours = app.world().get_resource_mut<results::Neighbours>())
         neighbours->send_campaign_online_msg = &send_campaign_online_msg;
 

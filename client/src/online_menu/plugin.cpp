@@ -119,6 +119,7 @@ void plugin(dunavrel_engine::App& app) {
     fill_seams(app);
     install_account_seams(app);
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&publish_online_facts>());
+    add_start_up_links(app);
 }
 
 }  // namespace dunavrel_client::online_menu

@@ -19,10 +19,11 @@
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/online_harness.hpp"
+#include "client/tests/support/room_hall.hpp"
 #include "engine/src/app/state.hpp"
 #include "tools/online_stand_in/game.hpp"
 
-namespace dunavrel_client::online_menu {
+namespace dunavrel_client::online_menu::room_stand_in {
 namespace {
 
 namespace core = dunavrel_core;
@@ -31,108 +32,8 @@ using dunavrel_protocol::ClientMsg;
 using dunavrel_protocol::RoomView;
 using dunavrel_protocol::ServerMsg;
 
-constexpr const char* ROOM_CODE = "KQZW";
-
-// One room as the game server keeps it for two players: its welcome for each Hello, the room of
-// the first CreateRoom, a join by its code, the host's settings, the ready flags and the host's
-// start, which seats both and sends the match's first full state. It keeps the kinds of the
-// room messages it heard, in order.
-class RoomHall : public dunavrel_stand_in::LiveGame {
-  public:
-    void opened(size_t connection, std::shared_ptr<dunavrel_stand_in::LiveLink> link) override {
-        const std::scoped_lock guard(lock_);
-        links_[connection] = std::move(link);
-    }
-    void heard(size_t connection, const ClientMsg& msg) override {
-        const std::scoped_lock guard(lock_);
-        if (const auto* hello = std::get_if<ClientMsg::Hello>(&msg.value)) {
-            names_[connection] = hello->name;
-            ServerMsg::Welcome welcome;
-            welcome.id = connection + 1;
-            send(connection, dunavrel_stand_in::server_message(ServerMsg{welcome}).bytes);
-            return;
-        }
-        if (std::holds_alternative<ClientMsg::KeepAlive>(msg.value) ||
-            std::holds_alternative<ClientMsg::Input>(msg.value))
-            return;
-        heard_.push_back(static_cast<uint8_t>(msg.value.index()));
-        if (const auto* create = std::get_if<ClientMsg::CreateRoom>(&msg.value)) {
-            room_.code = ROOM_CODE;
-            room_.settings = create->settings;
-            members_ = {connection};
-            room_.members.clear();
-            add_member(connection);
-        } else if (const auto* join = std::get_if<ClientMsg::JoinRoom>(&msg.value)) {
-            if (join->code != ROOM_CODE || members_.empty()) return;
-            members_.push_back(connection);
-            add_member(connection);
-        } else if (const auto* update = std::get_if<ClientMsg::UpdateRoom>(&msg.value)) {
-            if (members_.empty() || members_[0] != connection) return;
-            room_.settings = update->settings;
-            for (size_t i = 1; i < room_.members.size(); ++i) room_.members[i].ready = false;
-        } else if (const auto* ready = std::get_if<ClientMsg::SetReady>(&msg.value)) {
-            for (size_t i = 0; i < members_.size(); ++i)
-                if (members_[i] == connection) room_.members[i].ready = ready->ready;
-        } else if (std::holds_alternative<ClientMsg::StartMatch>(msg.value)) {
-            return start(connection);
-        } else {
-            return;
-        }
-        broadcast_room();
-    }
-    void ended(size_t) override {}
-
-    std::vector<uint8_t> heard() {
-        const std::scoped_lock guard(lock_);
-        return heard_;
-    }
-    dunavrel_protocol::RoomSettings settings() {
-        const std::scoped_lock guard(lock_);
-        return room_.settings;
-    }
-
-  private:
-    void send(size_t connection, const std::vector<uint8_t>& bytes) {
-        if (auto found = links_.find(connection); found != links_.end()) found->second->send(bytes);
-    }
-    void add_member(size_t connection) {
-        dunavrel_protocol::MemberView& m = room_.members.emplace_back();
-        m.name = names_[connection];
-        m.connected = true;
-    }
-    void broadcast_room() {
-        for (size_t i = 0; i < members_.size(); ++i) {
-            RoomView view = room_;
-            view.you = static_cast<uint8_t>(i);
-            send(members_[i],
-                 dunavrel_stand_in::server_message(ServerMsg{ServerMsg::Room{view}}).bytes);
-        }
-    }
-    void start(size_t connection) {
-        if (started_ || members_.size() < 2 || members_[0] != connection) return;
-        for (const auto& m : room_.members)
-            if (!m.ready) return;
-        started_ = true;
-        room_.status = dunavrel_protocol::RoomStatus::Playing;
-        const auto game =
-            dunavrel_stand_in::live_match(core::Mode::Classic, 2, 0, 7, 3,
-                                          {room_.members[0].name, room_.members[1].name})
-                .game;
-        for (size_t i = 0; i < members_.size(); ++i)
-            send(members_[i], dunavrel_stand_in::match_started(static_cast<uint8_t>(i)).bytes);
-        broadcast_room();
-        for (size_t i = 0; i < members_.size(); ++i)
-            send(members_[i], dunavrel_stand_in::full_state(game, 100).bytes);
-    }
-
-    std::mutex lock_;
-    std::map<size_t, std::shared_ptr<dunavrel_stand_in::LiveLink>> links_;
-    std::map<size_t, std::string> names_;
-    std::vector<size_t> members_;  // connections, the host first
-    RoomView room_;
-    bool started_ = false;
-    std::vector<uint8_t> heard_;
-};
+constexpr const char* ROOM_CODE = dunavrel_client::testing::RoomHall::CODE;
+using dunavrel_client::testing::RoomHall;
 
 struct Copied {
     std::vector<std::string> texts;
@@ -221,4 +122,4 @@ TEST(RoomStandIn, TwoClientsCreateJoinSetUpReadyAndPlay) {
 }
 
 }  // namespace
-}  // namespace dunavrel_client::online_menu
+}  // namespace dunavrel_client::online_menu::room_stand_in
