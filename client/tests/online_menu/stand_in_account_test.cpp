@@ -4,6 +4,7 @@
 // with its line and nothing left waiting. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,8 +12,10 @@
 #include <mutex>
 #include <string>
 
+#include "client/src/common/common.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
+#include "client/tests/support/temp_dir.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::online_menu {
@@ -102,8 +105,22 @@ struct Online {
 TEST(StandInAccount, SignInByTheMailedCodeThenAFriendRequestAndTheSignOut) {
     Online online;
     AccountRig& rig = online.rig;
+    // The game's own saver writes the record to a folder of the test's.
+    const dunavrel_client::testing::TempDir config;
+    rig.world().insert_resource(common::env::SharedEnv{dunavrel_core::env::Environment::from_table(
+        {{"XDG_CONFIG_HOME", config.path().string()}})});
+    rig.app.add_systems(dunavrel_engine::Last,
+                        dunavrel_engine::system<&settings::save_settings_when_changed>());
     ASSERT_TRUE(online.sign_in_by_code(" ana@mina.test", "ana@mina.test"));
     EXPECT_EQ(rig.settings().account_token, online.api->token_of(0));
+    {
+        const auto file = config.path() / "dunavrel" / "settings.json";
+        struct stat info{};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << "settings.json was not written";
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "the token is for the player's eyes only";
+        const std::string saved = common::files::read_file(file).value_or("");
+        EXPECT_NE(saved.find('"' + online.api->token_of(0) + '"'), std::string::npos) << saved;
+    }
     ASSERT_TRUE(rig.online().account);
     EXPECT_EQ(testing::notice_text(rig.online()), "Welcome, Ana Mineira!");
     EXPECT_NE(rig.screen(), menu::screen_number(ScreenKind::SignInScreen));

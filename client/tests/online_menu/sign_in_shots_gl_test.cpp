@@ -1,0 +1,80 @@
+// The sign-in list page in the game's own window against the stand-in's API on 127.0.0.1 over
+// https: with DUNAVREL_SIGN_IN_SHOTS naming a folder, the pictures of docs/screenshots at the
+// code step after a code was asked for (online-sign-in.png) and after a wrong code
+// (online-api-error.png). Every wait is a bounded count of frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "client/src/api/api.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "tools/online_stand_in/stand_in.hpp"
+
+namespace dunavrel_client::online_menu {
+namespace {
+
+using testing::MatchDriver;
+
+// Frames until `done` holds, at most `limit` of them; whether it came.
+template <typename Done>
+bool frames_until(MatchDriver& driver, Done done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) driver.frame();
+    return done();
+}
+
+TEST(SignInShots, TheCodeStepAndAWrongCode) {
+    const char* dir = std::getenv("DUNAVREL_SIGN_IN_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_SIGN_IN_SHOTS is not set";
+    const std::filesystem::path folder(dir);
+    auto api_stand_in = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    dunavrel_stand_in::Options options;
+    options.tls = true;
+    options.api = api_stand_in;
+    dunavrel_stand_in::StandIn stand_in(options);
+
+    MatchDriver driver({{}, true, std::nullopt});
+    driver.frame();
+    dunavrel_engine::World& world = driver.world();
+    {
+        auto settings = world.resource_mut<settings::Settings>();
+        settings->lang = settings::Language::En;
+        settings->server_url = stand_in.game_address("127.0.0.1");
+    }
+    api::PoolOptions pool;
+    pool.trust_file = stand_in.certificate_file().string();
+    world.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+    driver.frames(20);
+
+    require_sign_in(world, std::nullopt);
+    world.resource_mut<OnlineUi>()->login.email = "ana@mina.test";
+    ASSERT_TRUE(comp_menu_action(world, 1, 0, 0, true));
+    ASSERT_TRUE(frames_until(driver, [&] {
+        return world.resource<OnlineUi>().login.step == online_ui::LoginStep::Code &&
+               !world.resource<OnlineUi>().pending_request;
+    })) << "the code was never asked for";
+    driver.frames(30);
+    driver.save_window(folder / "online-sign-in.png");
+    driver.frames(2);
+
+    send_menu_request(world, api::ApiRequest::VerifySignInCode{"ana@mina.test", "000000"});
+    const auto notice = [&] {
+        const auto& shown = world.resource<OnlineUi>().notice;
+        return shown ? shown->text : std::string();
+    };
+    ASSERT_TRUE(frames_until(driver, [&] { return notice() == "Wrong code. Attempts left: 2"; }))
+        << notice();
+    driver.frames(10);
+    driver.save_window(folder / "online-api-error.png");
+    driver.frames(2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "online-sign-in.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "online-api-error.png"));
+}
+
+}  // namespace
+}  // namespace dunavrel_client::online_menu
