@@ -207,12 +207,14 @@ void copy_room_link(World& world) {
 // ---- reactions ----------------------------------------------------------------------------------
 
 void coop_room_view(World& world, const dunavrel_protocol::RoomView& room) {
-    Campaign& c = inputs::session(world);
     const uint8_t n = room_people(room.members.size());
-    if (c.online && c.online->room_code == room.code) {
-        c.people = n;
+    // The same room again only sets the crew, and a crew that stands leaves the campaign unmarked.
+    const Campaign& held = inputs::session_read(world);
+    if (held.online && held.online->room_code == room.code) {
+        if (held.people != n) inputs::session(world).people = n;
         return;
     }
+    Campaign& c = inputs::session(world);
     c.online.reset();
     std::optional<uint8_t> pending = std::exchange(c.pending_online, std::nullopt);
     if (c.last_room && c.last_room->first == room.code && !pending) pending = c.last_room->second;

@@ -114,10 +114,6 @@ inline menu::OnlineUi* online_ui(engine::World& world) {
 inline const menu::OnlineUi* online_ui_read(const engine::World& world) {
     return world.get_resource<menu::OnlineUi>();
 }
-inline bool leaving(const engine::World& world) {
-    const auto* ui = online_ui_read(world);
-    return ui != nullptr && ui->leaving;
-}
 inline void leave_room(engine::World& world) {
     if (const auto* hook = world.get_resource<online::LeaveRoom>(); hook != nullptr && hook->run)
         return hook->run(world);

@@ -56,8 +56,22 @@ campaign_menu::LinkState link_state_of(const World& world) {
     return out;
 }
 
-bool same_link(const campaign_menu::LinkState& a, const campaign_menu::LinkState& b) {
-    return a.in_room == b.in_room && a.host == b.host && a.room == b.room;
+// Whether `held` already shows the link as it stands, read in place so that a steady frame
+// copies no names.
+bool shows_link(const campaign_menu::LinkState& held, const World& world) {
+    const auto& room = inputs::room(world);
+    if (!room) return !held.in_room && !held.host && !held.room;
+    if (!held.in_room || held.host != is_room_host(world) || !held.room) return false;
+    const campaign_menu::RoomView& view = *held.room;
+    if (view.code != room->code || view.host != room->host || view.you != room->you ||
+        view.members.size() != room->members.size())
+        return false;
+    for (size_t i = 0; i < view.members.size(); ++i) {
+        const auto& m = room->members[i];
+        if (view.members[i].name != m.name || view.members[i].connected != m.connected)
+            return false;
+    }
+    return true;
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -95,10 +109,9 @@ void mirror_link_notice(engine::SystemCtx& ctx) {
 
 void keep_link_state(engine::SystemCtx& ctx) {
     World& world = ctx.world();
-    campaign_menu::LinkState now = link_state_of(world);
     const auto* held = world.get_resource<campaign_menu::LinkState>();
-    if (held != nullptr && same_link(*held, now)) return;
-    world.insert_resource(std::move(now));
+    if (held != nullptr && shows_link(*held, world)) return;
+    world.insert_resource(link_state_of(world));
     // The campaign menu shows the room: a changed room builds its screen again.
     if (world.contains_resource<campaign::Campaign>()) (void)inputs::session(world);
 }

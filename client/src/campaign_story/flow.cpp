@@ -124,8 +124,12 @@ void queue_node_story(engine::World& world, const std::string& id, std::vector<s
     const core::MineMap* map = inputs::campaign_map();
     const core::Story* story = map != nullptr ? core::story_by_id(*map, id) : nullptr;
     const core::Frame* found = frame_at(story, frames, index);
-    const std::optional<core::Frame> frame =
-        found != nullptr ? std::optional<core::Frame>(*found) : std::nullopt;
+    // A state that repeats the page shown changes nothing: the view is left unmarked, so the
+    // menu is not built again.
+    const StoryView wanted{id, frames, then, index, shown_at, revealed};
+    if (!repaint && now.page == MenuPage::of(PageTag::Story) && now.crew_card == CrewLine{} &&
+        now.story == wanted)
+        return;
     {
         auto v = inputs::view(world);
         v->page = MenuPage::of(PageTag::Story);
@@ -133,8 +137,7 @@ void queue_node_story(engine::World& world, const std::string& id, std::vector<s
         v->story = StoryView{id, std::move(frames), then, index, shown_at, revealed};
     }
     if (!repaint) return;
-    present_story_frame(world, frame ? &*frame : nullptr,
-                        differs ? ending : campaign_menu::NO_ENDING);
+    present_story_frame(world, found, differs ? ending : campaign_menu::NO_ENDING);
 }
 
 void next_story_page(engine::World& world, int32_t step) {

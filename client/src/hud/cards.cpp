@@ -204,14 +204,14 @@ void update_card_badges(dunavrel_engine::SystemCtx& ctx) {
     dunavrel_engine::World& world = ctx.world();
     const session::Match* match = inputs::match(world);
     if (match == nullptr) return;
-    const auto ratings = match->online ? inputs::seat_ratings(world) : std::nullopt;
+    const session::OnlineSeat* seat = match->online ? session::online_seat(world) : nullptr;
     const assets::GameAssets none;
     const assets::GameAssets* found = inputs::game_assets(world);
     const assets::GameAssets& pages = found != nullptr ? *found : none;
     world.query<const CardBadge, ui::ImageNode, Visibility>().each(
         [&](const CardBadge& badge, Mut<ui::ImageNode> image, Mut<Visibility> visibility) {
             std::optional<int32_t> points;
-            if (ratings && badge.slot < ratings->size()) points = (*ratings)[badge.slot];
+            if (seat != nullptr) points = inputs::seat_rating(*seat, badge.slot);
             visibility.set_if_neq(points ? Visibility::Inherited : Visibility::Hidden);
             if (points) show_sprite(pages, image, inputs::LEAGUE_BADGES + league_of(*points));
         });

@@ -137,16 +137,10 @@ inline std::optional<std::span<const std::optional<std::string>>> seat_names(
     if (seat == nullptr) return std::nullopt;
     return std::span<const std::optional<std::string>>(seat->names);
 }
-// The rating points of each seat of an online match, in seat order; an entry is empty for a seat
-// without a rank record.
-inline std::optional<std::vector<std::optional<int32_t>>> seat_ratings(
-    const dunavrel_engine::World& world) {
-    const session::OnlineSeat* seat = session::online_seat(world);
-    if (seat == nullptr) return std::nullopt;
-    std::vector<std::optional<int32_t>> points;
-    for (const auto& rank : seat->ranks)
-        points.push_back(rank ? std::optional<int32_t>(rank->points) : std::nullopt);
-    return points;
+// The rating points of seat `slot` of an online match; empty for a seat without a rank record.
+inline std::optional<int32_t> seat_rating(const session::OnlineSeat& seat, std::size_t slot) {
+    if (slot >= seat.ranks.size() || !seat.ranks[slot]) return std::nullopt;
+    return seat.ranks[slot]->points;
 }
 
 // The seams of `hud.hpp`.
