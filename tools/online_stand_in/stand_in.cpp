@@ -380,7 +380,7 @@ struct StandIn::Impl {
         r.bytes = std::move(bytes);
         record(std::move(r));
         const auto* keep_alive = msg ? std::get_if<ClientMsg::KeepAlive>(&msg->value) : nullptr;
-        if (keep_alive != nullptr && options.answer_keep_alives) {
+        if (keep_alive != nullptr && options.answer_keep_alives && !options.live) {
             ws.binary(true);
             ws.write(
                 asio::buffer(dunavrel_protocol::testing::server_frame(dunavrel_protocol::ServerMsg{

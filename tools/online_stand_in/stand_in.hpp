@@ -107,7 +107,7 @@ struct Options {
     // Plays the plain connections live; none: every connection plays the script.
     std::shared_ptr<LiveGame> live;
     // Answers each keep-alive read while the script waits with a Pong of its clock, as the game
-    // server does, so that the client measures its ping.
+    // server does, so that the client measures its ping (a live game answers its own).
     bool answer_keep_alives = false;
 };
 

@@ -318,7 +318,6 @@ std::optional<HttpRequest> build_api_request(std::string_view base,
     if (token && rule != TokenRule::Never)
         out.headers.emplace_back("Authorization", "Bearer " + *token);
     out.body = std::move(s.body);
-    out.timeout = API_TIMEOUT;
     return out;
 }
 

@@ -270,12 +270,7 @@ class Record {
     Record(std::string& out, std::string_view name) : out_(out) { out_ += name; }
     template <class T>
     Record& field(std::string_view name, const T& v) {
-        out_ += first_ ? " { " : ", ";
-        first_ = false;
-        out_ += name;
-        out_ += ": ";
-        put(out_, v);
-        return *this;
+        return field_with(name, [&v](std::string& o) { put(o, v); });
     }
     // A field whose value is written by the caller (`write(out)`).
     template <class F>

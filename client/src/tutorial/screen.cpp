@@ -20,8 +20,6 @@ using dunavrel_engine::Entity;
 using dunavrel_engine::render::LinearColor;
 using T = texts::TutorialText;
 
-constexpr float SCENE_W = 112.0f, SCENE_H = 68.0f;
-
 // The frame tint of each topic's viewport, by page kind.
 constexpr std::array<std::array<float, 3>, 8> TOPIC_COLOURS = {{
     {0.98f, 0.56f, 0.22f},
@@ -32,14 +30,6 @@ constexpr std::array<std::array<float, 3>, 8> TOPIC_COLOURS = {{
     {0.36f, 0.74f, 0.98f},
     {0.98f, 0.82f, 0.32f},
     {0.60f, 0.85f, 0.50f},
-}};
-
-// The local players' colours, player 1 to 4.
-constexpr std::array<std::array<float, 3>, 4> PLAYER_COLOURS = {{
-    {0.84f, 0.25f, 0.25f},
-    {0.24f, 0.47f, 0.86f},
-    {0.27f, 0.67f, 0.31f},
-    {0.66f, 0.33f, 0.78f},
 }};
 constexpr std::size_t MAX_LISTED_PLAYERS = 4;
 
@@ -97,14 +87,14 @@ void spawn_page_dots(ChildCommands& panel, const Page& p) {
 // The demo scene's viewport: the tinted frame, the clipping node and its three pools.
 void spawn_viewport(ChildCommands& body, const Page& p, const ControlLabels& labels, float s) {
     const ScenePoolSizes sizes = scene_pool_sizes(p.page.kind, p.page.value, labels);
-    ui::Node box = parts::sized(SCENE_W * s + 6.0f, SCENE_H * s + 6.0f);
+    ui::Node box = parts::sized(SCENE_WIDTH * s + 6.0f, SCENE_HEIGHT * s + 6.0f);
     box.padding = ui::UiRect::all(ui::Val::px(3.0f));
     box.flex_shrink = 0.0f;
     const auto& tint = TOPIC_COLOURS[std::min<std::size_t>(p.page.kind, TOPIC_COLOURS.size() - 1)];
     body.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.06f, 0.04f, 0.09f)})
         .with_children([&](ChildCommands& framed) {
             parts::spawn_frame(framed, p.in.assets, inputs::VIEWPORT_FRAME, srgb(tint), 4.0f);
-            ui::Node clip = parts::sized(SCENE_W * s, SCENE_H * s);
+            ui::Node clip = parts::sized(SCENE_WIDTH * s, SCENE_HEIGHT * s);
             clip.overflow = ui::Overflow::clip();
             auto clipping = framed.spawn(clip);
             Vignette vignette = spawn_scene_pools(clipping, p.in.assets, p.in.large, sizes);
@@ -197,8 +187,8 @@ void spawn_controls_block(ChildCommands& panel, const Page& p) {
                 parts::spawn_picture(row, p.in.assets, inputs::PLAYER_FACES + n, 12.0f, 12.0f);
                 const char* tag = p.lang == texts::Language::En ? "P{}" : "J{}";
                 parts::spawn_text(row, fmt::format(fmt::runtime(tag), n + 1),
-                                  srgb(PLAYER_COLOURS[n], 0.3f), parts::text_size(p.in.large, 7.0f),
-                                  true);
+                                  srgb(common::PLAYER_COLOURS[n], 0.3f),
+                                  parts::text_size(p.in.large, 7.0f), true);
                 const auto chip = [&](std::size_t slot) {
                     spawn_key_chip(row, p.in.assets, p.in.large,
                                    binding_chip_label(p.lang, controls.keys[slot], slot));

@@ -84,7 +84,11 @@ class SimMatch {
     [[nodiscard]] ServerMsg state_message(size_t client, SentKind& kind);
 
     [[nodiscard]] const dunavrel_core::GameState& game() const { return game_; }
-    [[nodiscard]] dunavrel_core::GameState& game_mut() { return game_; }
+    // A state changed by hand is encoded afresh for the next client that asks.
+    [[nodiscard]] dunavrel_core::GameState& game_mut() {
+        bytes_valid_ = false;
+        return game_;
+    }
     // The server's state hash at a tick it reached (its events left out, as the prediction
     // keeps none); 0 for a tick it has not reached.
     [[nodiscard]] uint64_t hash_at(uint32_t tick) const;
