@@ -37,8 +37,9 @@ using menu::MenuRow;
 struct AccountScreenContext {
     // The content rectangle under the top bar.
     float left = 0, width = 0, top = 0, bottom = 0;
-    bool narrow = false;         // the UI is less than 400 wide
-    bool short_content = false;  // the content is less than 200 high
+    float screen_height = 270.0f;  // the UI's whole height, for the status line
+    bool narrow = false;           // the UI is less than 400 wide
+    bool short_content = false;    // the content is less than 200 high
     bool touch = false;
     std::span<const MenuRow> focus_rows;
     uint64_t focused = 0;

@@ -22,8 +22,7 @@
 
 namespace dunavrel_client::account_screens::inputs {
 
-// The text field's box and the done mark of the step indicator.
-inline constexpr uint64_t INPUT_BOX = assets::UI_FRAMES[10];
+// The done mark of the step indicator.
 inline constexpr uint64_t DONE_MARK = assets::FLASH_ICONS[1];
 
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,

@@ -206,7 +206,8 @@ void spawn_page(ChildCommands& parent, const AccountScreenContext& ctx, online_u
 
 void spawn_status_line(ChildCommands& parent, const AccountScreenContext& ctx) {
     if (!ctx.status) return;
-    const ui_kit::MessageRect rect{ctx.left, ctx.width, ctx.bottom, ctx.bottom};
+    // Over the bottom of the content.
+    const ui_kit::MessageRect rect{ctx.left, ctx.width, ctx.bottom - 17.0f, ctx.screen_height};
     inputs::spawn_status(parent, ctx, rect, ctx.status->first, ctx.status->second);
 }
 
@@ -302,6 +303,7 @@ AccountScreenContext account_screen_context(const menu_screen::ScreenInputs& in)
     ctx.width = in.account.width;
     ctx.top = in.account.top;
     ctx.bottom = in.account.bottom;
+    ctx.screen_height = static_cast<float>(in.viewport.height);
     ctx.narrow = in.viewport.width < 400;
     ctx.short_content = in.account.short_content;
     ctx.touch = in.touch_layout;

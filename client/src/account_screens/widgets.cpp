@@ -129,9 +129,12 @@ void spawn_field_box(ChildCommands& parent, const AccountScreenContext& ctx, std
     box.padding = ui::UiRect::axes(ui::Val::px(3.0f), ui::Val::px(0.0f));
     box.align_items = ui::AlignItems::Center;
     box.flex_shrink = 0.0f;
-    auto node = parent.spawn(box, ui::Pickable::ignore(), AccountPart{AccountRole::FieldBox});
+    box.border = ui::UiRect::all(ui::Val::px(1.0f));
+    auto node = parent.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.047f, 0.063f, 0.11f)},
+                             ui::BorderColor::all(typing ? looks::gold() : looks::grey(0.8f)),
+                             ui::BorderRadius::all(2.0f), ui::Pickable::ignore(),
+                             AccountPart{AccountRole::FieldBox});
     node.with_children([&](ChildCommands& b) {
-        spawn_frame(b, ctx, inputs::INPUT_BOX, typing ? looks::gold() : LinearColor::white(), 3.0f);
         if (typing) value += "_";
         b.spawn(ui::Node{},
                 label_text(std::move(value), looks::white(), inputs::text_size(ctx, 6.5f),
