@@ -6,8 +6,7 @@
 
 #include <type_traits>
 
-#include "client/src/menu/menu.hpp"
-#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/account_screens/inputs.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/system.hpp"
 

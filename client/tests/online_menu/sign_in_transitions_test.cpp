@@ -126,9 +126,16 @@ TEST(SignInForm, AnOldTicketNeverReachesTheNicknamePage) {
     send_menu_request(rig.world(), R::VerifySignInCode{"bia@mina.test", "654321"});
     answer(rig, R::VerifySignInCode{"bia@mina.test", "654321"}, need_nick("novo"));
     EXPECT_EQ(rig.online().login.ticket, "novo");
-    submit_signup(rig.world());  // nothing sent: no nickname yet, the field opens
-    rig.online().login.nick = "Bia";
+    // A nickname of two letters sends nothing and opens its field again.
+    const size_t sent = rig.calls->size();
+    rig.online().login.nick = "ab";
     rig.online().login.birth = "0";
+    submit_signup(rig.world());
+    EXPECT_EQ(rig.calls->size(), sent);
+    ASSERT_TRUE(rig.menu().text_edit);
+    EXPECT_EQ(rig.menu().text_edit->kind, menu::TextFieldKind::Nickname);
+    rig.menu().text_edit.reset();
+    rig.online().login.nick = "Bia";
     submit_signup(rig.world());
     ASSERT_FALSE(rig.calls->empty());
     EXPECT_EQ(rig.targets().back(), "/api/auth/signup");
