@@ -4,6 +4,7 @@
 // the campaign's saved games and the run page of a finished run rebuilt the same way.
 #include <benchmark/benchmark.h>
 
+#include "client/src/account_screens/account_screens.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
@@ -50,6 +51,7 @@ struct MenuApp {
         app.add_plugins<&client::menu::plugin, &client::menu_screen::plugin>();
         app.add_plugins<&client::match_screen::plugin>();
         app.add_plugins<&client::home_screen::plugin>();
+        app.add_plugins<&client::account_screens::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
         app.update();
         if (kind != 0) {
@@ -78,6 +80,27 @@ void BM_MenuScreenRebuild(benchmark::State& st) {
     st.counters["entities"] = static_cast<double>(w.entity_count());
 }
 BENCHMARK(BM_MenuScreenRebuild)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond)->ArgName("kind");
+
+// The sign-in screen rebuilt on each of its pages (0 the address, 1 the code with three digits
+// typed, 2 the nickname), with the online menu's record. Checked against 2 ms.
+void BM_SignInRebuild(benchmark::State& st) {
+    MenuApp menu(5, true);
+    engine::World& w = menu.app.world();
+    w.resource_mut<client::online_ui::OnlineUi>()->login.step =
+        static_cast<client::online_ui::LoginStep>(st.range(0));
+    w.resource_mut<client::online_ui::OnlineUi>()->login.email = "ana.bezerra@mina.test";
+    if (st.range(0) == 1)
+        w.resource_mut<client::menu::MenuState>()->text_edit =
+            client::menu::TextEdit{"123", 0.0f, true, client::menu::AfterCommit::Nothing,
+                                   client::menu::TextFieldKind::EmailCode};
+    menu.app.update();
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        menu.app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_SignInRebuild)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->ArgName("page");
 
 // A frame with nothing changed: the menu chain with its comparison, the pictures' animations
 // and the UI layer's skip.

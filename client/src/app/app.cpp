@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "client/src/account_screens/account_screens.hpp"
 #include "client/src/api/api.hpp"
 #include "client/src/app/menu_requests.hpp"
 #include "client/src/arena_picture/arena_picture.hpp"
@@ -70,7 +71,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 50> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 51> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -87,6 +88,7 @@ constexpr std::array<ModulePlugin, 50> MODULE_PLUGINS = {{
     {"options_screen", &options_screen::plugin},
     {"menu_screen", &menu_screen::plugin},
     {"home_screen", &home_screen::plugin},
+    {"account_screens", &account_screens::plugin},
     {"match_screen", &match_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},

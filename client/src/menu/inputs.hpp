@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "client/src/account/account.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
@@ -69,10 +71,34 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang, std::string_view
     return std::nullopt;
 }
 
-// The account, clan, friends and shop rows take their texts from their screens' modules,
-// which are not built yet: each shows the unknown mark.
+// The clan, friends and shop rows take their texts from their screens' modules, which are not
+// built yet: each shows the unknown mark.
 inline RowTexts outside_row_texts(const MenuRow&) {
     return RowTexts{"…", std::nullopt};
+}
+// The account rows: the account items' words (payload the item, the second value its index).
+// A record other than the online menu's holds no sign-in or account state, so its rows read an
+// empty one.
+template <class Online>
+RowTexts account_row_texts(const MenuRow& row, const settings::Settings& settings,
+                           const std::optional<TextEdit>& edit, const Net& net,
+                           const Online& online) {
+    if (row.value >= account::ACCOUNT_ITEM_COUNT) return RowTexts{"…", std::nullopt};
+    std::optional<account::OpenField> field;
+    if (edit) field = account::OpenField{static_cast<uint8_t>(edit->kind), edit->text};
+    const auto texts = [&](const online_ui::OnlineUi& record) {
+        account::RowText t = account::account_item_texts(
+            static_cast<account::AccountItem>(row.value), row.value2, settings.lang, settings,
+            account::MenuStateView{field, &net, record}, 0);
+        return RowTexts{std::move(t.label), std::move(t.value)};
+    };
+    if constexpr (std::is_same_v<Online, online_ui::OnlineUi>)
+        return texts(online);
+    else
+        return texts(online_ui::OnlineUi{});
+}
+inline std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
+    return account::league_label(lang, points, show_position, position);
 }
 
 // ---- What the row actions read and ask of other modules.

@@ -74,18 +74,7 @@ TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings&
 }
 
 std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
-    const auto p = static_cast<uint32_t>(std::max(points, 0));
-    if (p >= BLACK_DIAMOND_POINTS) {
-        std::string text = texts::league_name(lang, texts::LEAGUE_COUNT - 1, 0);
-        if (show_position) text += fmt::format(" #{}", position);
-        return text + fmt::format(" · {}", p);
-    }
-    const uint32_t league = std::min<uint32_t>(p / 300, 6);
-    const uint32_t division = (p - 300 * league) / 100 + 1;
-    return fmt::format(
-        "{} · {}/100",
-        texts::league_name(lang, static_cast<uint8_t>(league), static_cast<uint8_t>(division)),
-        p % 100);
+    return inputs::league_label(lang, points, show_position, position);
 }
 
 std::string reward_label(Lang lang, const Reward& reward) {

@@ -293,6 +293,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             return with(texts::control_hint_label(lang, std::min<uint8_t>(row.sub, 3)),
                         key_or_capture(lang, row, s, capture, 1));
         case K::OnlineOption:
+            return inputs::account_row_texts(row, s, ctx.text_edit, ctx.net, ctx.online);
         case K::ClanOption:
         case K::FriendEntry:
         case K::ShopOption:

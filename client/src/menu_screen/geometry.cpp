@@ -69,6 +69,18 @@ OnlineGeometry online_geometry(Viewport v, bool touch) {
     return g;
 }
 
+AccountFields account_fields(Viewport v, bool touch, const online_ui::OnlineUi* online) {
+    const Common c = common(v, touch);
+    AccountFields f;
+    f.online = online;
+    f.left = c.x0;
+    f.width = c.cw;
+    f.top = 31.0f + c.gap;
+    f.bottom = c.h - c.header - c.gap;
+    f.short_content = f.bottom - f.top < 200.0f;
+    return f;
+}
+
 BoardGeometry board_geometry(Viewport v, bool touch) {
     const Common c = common(v, touch);
     BoardGeometry g;

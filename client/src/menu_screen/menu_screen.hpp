@@ -115,6 +115,19 @@ struct BoardGeometry {
     bool touch = false, narrow = false;
     friend bool operator==(const BoardGeometry&, const BoardGeometry&) = default;
 };
+// What the account screens (kinds 5, 9 and 10) read beyond the shared inputs: the online menu's
+// record (with `MenuViewContext::text_edit` and `net` the menu's state triple), the content
+// rectangle under the top bar, the short flag (the content less than 200 high) and the width of
+// the wide layout's side column.
+struct AccountFields {
+    const online_ui::OnlineUi* online = nullptr;
+    float left = 0, width = 0, top = 0, bottom = 0;
+    bool short_content = false;
+    float side_width = 150.0f;
+    // The status line over the content: its text and style byte.
+    std::optional<std::pair<std::string, uint8_t>> status;
+};
+
 // The layout of the option pages (kinds 15 and 18).
 struct OptionsGeometry {
     float width = 0, height = 0;
@@ -184,6 +197,7 @@ struct ScreenInputs {
     std::vector<FocusEntry> actions;
     OnlineGeometry online_geometry;
     bool account_kind = false;
+    AccountFields account;
     bool text_input_open = false;
     bool options_kind = false;
     OptionsGeometry options_geometry;
@@ -357,6 +371,9 @@ struct SignatureFacts {
 [[nodiscard]] OnlineGeometry online_geometry(Viewport viewport, bool touch);
 [[nodiscard]] BoardGeometry board_geometry(Viewport viewport, bool touch);
 [[nodiscard]] OptionsGeometry options_geometry(Viewport viewport, bool touch);
+// The account screens' content rectangle and short flag, with the online menu's record.
+[[nodiscard]] AccountFields account_fields(Viewport viewport, bool touch,
+                                           const online_ui::OnlineUi* online);
 
 // The offset that keeps an item (top `top`, height `height`) in a view `visible` high with the
 // margin; never below 0.

@@ -205,6 +205,10 @@ void rebuild_menu_screen(engine::World& world) {
     in.account_kind = kind == menu::screen_number(ScreenKind::SignInScreen) ||
                       kind == menu::screen_number(ScreenKind::ProfileScreen) ||
                       kind == menu::screen_number(ScreenKind::AccountScreen);
+    in.account = account_fields(viewport, touch, world.get_resource<online_ui::OnlineUi>());
+    if (in.account_kind)
+        if (auto line = inputs::link_status(world, lang, kind, false))
+            in.account.status = {std::move(line->text), static_cast<uint8_t>(line->style)};
     in.options_kind = kind >= menu::screen_number(ScreenKind::OptionsScreen);
     in.text_input_open = text_open;
     in.capture = state.capture;

@@ -264,6 +264,7 @@ void apply_account_reply(World& world, const api::ApiEvent& event) {
             if (const auto* sent = event.request.as<api::ApiRequest::RequestSignInCode>())
                 online.login.email = sent->email;
             online.login.step = online_ui::LoginStep::Code;
+            online.login.ticket.reset();  // a ticket lives only on the nickname page
             online.notice.reset();
             return;
         case K::VerifySignInCode: {

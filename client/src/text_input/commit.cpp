@@ -1,6 +1,7 @@
 // Committing or closing the open field: where each kind's value goes, the request or message
 // that follows, the sounds, and a guest's way on into an online room.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "client/src/text_input/inputs.hpp"
@@ -8,6 +9,17 @@
 
 namespace dunavrel_client::text_input {
 namespace {
+
+// Overwrites a text before it is let go, so that a typed code leaves no copy in freed memory.
+void wipe(std::string& text) {
+    volatile char* bytes = text.data();
+    for (size_t i = 0; i < text.size(); ++i) bytes[i] = '\0';
+    text.clear();
+}
+void wipe_text_edit(std::optional<TextEdit>& edit) {
+    if (edit) wipe(edit->text);
+    edit.reset();
+}
 
 using menu::ScreenKind;
 
@@ -140,7 +152,7 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
 }  // namespace
 
 void close_text_field(dunavrel_engine::World& world) {
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->text_edit.reset();
+    wipe_text_edit(menu::write_required<menu::MenuState>(world, "menu::MenuState")->text_edit);
     inputs::play_sfx(world, audio::Sfx::MenuBack);
     world.flush();
 }
@@ -151,16 +163,16 @@ void commit_text_field(dunavrel_engine::World& world) {
         world.flush();
         return;
     }
-    const TextEdit edit = *state.text_edit;
+    TextEdit edit = *state.text_edit;
     const uint64_t screen = state.screen.kind;
-    const auto value = field_commit_value(edit);
+    auto value = field_commit_value(edit);
     if (!value) {
         // The field stays open with its text, for the player to correct.
         inputs::play_sfx(world, audio::Sfx::MenuBack);
         world.flush();
         return;
     }
-    menu::write_required<menu::MenuState>(world, "menu::MenuState")->text_edit.reset();
+    wipe_text_edit(menu::write_required<menu::MenuState>(world, "menu::MenuState")->text_edit);
     store(world, edit.kind, *value);
     inputs::play_sfx(world, audio::Sfx::MenuConfirm);
     switch (edit.kind) {
@@ -183,6 +195,8 @@ void commit_text_field(dunavrel_engine::World& world) {
                 menu::enter_room(world, static_cast<uint8_t>(edit.then));
             break;
     }
+    wipe(edit.text);
+    wipe(*value);
     world.flush();
 }
 

@@ -1,7 +1,9 @@
-// The sign-in list page in the game's own window against the stand-in's API on 127.0.0.1 over
-// https: with DUNAVREL_SIGN_IN_SHOTS naming a folder, the pictures of docs/screenshots at the
-// code step after a code was asked for (online-sign-in.png) and after a wrong code
-// (online-api-error.png). Every wait is a bounded count of frames.
+// The sign-in screen in the game's own window against the stand-in's API on 127.0.0.1 over
+// https: with DUNAVREL_SIGN_IN_SHOTS naming a folder, the pictures of docs/screenshots of the
+// address page (sign-in-email.png), the code page after a code was asked for
+// (online-sign-in.png), with three digits typed (sign-in-code.png), after a wrong code
+// (online-api-error.png), and a new player's nickname page (sign-in-nick.png). Every wait is a
+// bounded count of frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +21,7 @@
 namespace dunavrel_client::online_menu {
 namespace {
 
+using online_ui::LoginStep;
 using testing::MatchDriver;
 
 // Frames until `done` holds, at most `limit` of them; whether it came.
@@ -50,30 +53,51 @@ TEST(SignInShots, TheCodeStepAndAWrongCode) {
     pool.trust_file = stand_in.certificate_file().string();
     world.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
     driver.frames(20);
+    const auto online = [&]() -> const OnlineUi& { return world.resource<OnlineUi>(); };
+    const auto settled_on = [&](LoginStep step) {
+        return frames_until(
+            driver, [&] { return online().login.step == step && !online().pending_request; });
+    };
+    const auto type_code = [&](std::string digits) {
+        world.resource_mut<menu::MenuState>()->text_edit =
+            menu::TextEdit{std::move(digits), 0.0f, true, menu::AfterCommit::Nothing,
+                           menu::TextFieldKind::EmailCode};
+    };
+    const auto shoot = [&](const char* name) {
+        driver.frames(30);
+        driver.save_window(folder / name);
+        driver.frames(2);
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    };
 
     require_sign_in(world, std::nullopt);
     world.resource_mut<OnlineUi>()->login.email = "ana@mina.test";
+    shoot("sign-in-email.png");
+
     ASSERT_TRUE(comp_menu_action(world, 1, 0, 0, true));
-    ASSERT_TRUE(frames_until(driver, [&] {
-        return world.resource<OnlineUi>().login.step == online_ui::LoginStep::Code &&
-               !world.resource<OnlineUi>().pending_request;
-    })) << "the code was never asked for";
-    driver.frames(30);
-    driver.save_window(folder / "online-sign-in.png");
-    driver.frames(2);
+    ASSERT_TRUE(settled_on(LoginStep::Code)) << "the code was never asked for";
+    shoot("online-sign-in.png");
+    type_code("123");
+    shoot("sign-in-code.png");
+    world.resource_mut<menu::MenuState>()->text_edit.reset();
 
     send_menu_request(world, api::ApiRequest::VerifySignInCode{"ana@mina.test", "000000"});
-    const auto notice = [&] {
-        const auto& shown = world.resource<OnlineUi>().notice;
-        return shown ? shown->text : std::string();
-    };
+    const auto notice = [&] { return online().notice ? online().notice->text : std::string(); };
     ASSERT_TRUE(frames_until(driver, [&] { return notice() == "Wrong code. Attempts left: 2"; }))
         << notice();
-    driver.frames(10);
-    driver.save_window(folder / "online-api-error.png");
-    driver.frames(2);
-    EXPECT_TRUE(std::filesystem::exists(folder / "online-sign-in.png"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "online-api-error.png"));
+    shoot("online-api-error.png");
+
+    // A new player: another address, its mailed code, then the nickname page.
+    ASSERT_TRUE(comp_menu_action(world, 4, 0, 0, true));
+    world.resource_mut<OnlineUi>()->login.email = "nova@mina.test";
+    ASSERT_TRUE(comp_menu_action(world, 1, 0, 0, true));
+    ASSERT_TRUE(settled_on(LoginStep::Code));
+    const auto code = api_stand_in->code_mailed("nova@mina.test");
+    ASSERT_TRUE(code);
+    send_menu_request(world, api::ApiRequest::VerifySignInCode{"nova@mina.test", *code});
+    ASSERT_TRUE(settled_on(LoginStep::Nick));
+    world.resource_mut<OnlineUi>()->login.nick = "Nova Mineira";
+    shoot("sign-in-nick.png");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 #include "client/src/common/common.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
+#include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -166,6 +168,56 @@ TEST(StandInAccount, ANewPlayerSignsUpWithTheTicketANicknameAndABirthYear) {
     ASSERT_TRUE(online.settle());
     EXPECT_EQ(testing::notice_text(rig.online()), "Welcome, Nova Mineira!");
     EXPECT_TRUE(rig.settings().account_token);
+}
+
+TEST(StandInAccount, ARefusedTicketGoesBackToTheEmailPageWithTheAddressKept) {
+    Online online;
+    AccountRig& rig = online.rig;
+    ASSERT_TRUE(online.sign_in_by_code("nova@mina.test", "nova@mina.test"));
+    ASSERT_EQ(rig.online().login.step, online_ui::LoginStep::Nick);
+    rig.online().login.ticket = "bilhete-velho";
+    rig.online().login.nick = "Nova Mineira";
+    rig.online().login.birth = "2004";
+    EXPECT_TRUE(comp_menu_action(rig.world(), 7, 0, 0, true));
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(rig.online().login,
+              (online_ui::Login{online_ui::LoginStep::Email, "nova@mina.test", "", "", {}}));
+    ASSERT_TRUE(rig.online().notice);
+    EXPECT_EQ(rig.online().notice->kind, online_ui::NOTICE_WARNING);
+    EXPECT_FALSE(rig.settings().account_token);
+}
+
+TEST(StandInAccount, TheTokenAndTheCodeShowInNoLogLineNoticeOrForm) {
+    std::vector<std::unique_ptr<dunavrel_client::testing::LogCapture>> logs;
+    for (const char* name :
+         {"dunavrel_client::api", "dunavrel_client::online_menu", "dunavrel_client::settings",
+          "dunavrel_client::net", "dunavrel_client::menu"})
+        logs.push_back(std::make_unique<dunavrel_client::testing::LogCapture>(name));
+    Online online;
+    AccountRig& rig = online.rig;
+    // A wrong code first, then the right one: both travel, neither stays.
+    require_sign_in(rig.world(), std::nullopt);
+    rig.online().login.email = "ana@mina.test";
+    EXPECT_TRUE(comp_menu_action(rig.world(), 1, 0, 0, true));
+    ASSERT_TRUE(online.settle());
+    const std::string code = online.api->code_mailed("ana@mina.test").value_or("");
+    ASSERT_EQ(code.size(), 6u);
+    std::string form;
+    online_ui::debug_text(rig.online().login, form);
+    send_menu_request(rig.world(), api::ApiRequest::VerifySignInCode{"ana@mina.test", code});
+    ASSERT_TRUE(online.settle());
+    const std::string token = online.api->token_of(0);
+    ASSERT_EQ(rig.settings().account_token, token);
+
+    online_ui::debug_text(rig.online().login, form);
+    online_ui::debug_text(rig.online().account_ui, form);
+    for (const auto& log : logs) {
+        EXPECT_EQ(log->text().find(token), std::string::npos) << log->text();
+        EXPECT_EQ(log->text().find(code), std::string::npos) << log->text();
+    }
+    EXPECT_EQ(form.find(code), std::string::npos) << form;
+    EXPECT_EQ(form.find(token), std::string::npos) << form;
+    EXPECT_EQ(testing::notice_text(rig.online()).find(token), std::string::npos);
 }
 
 TEST(StandInAccount, EveryFailureShowsItsLineAndLeavesNothingWaiting) {

@@ -53,6 +53,10 @@ TEST(TextFieldFilter, EachKindTakesItsCharacters) {
         {"digits only", F::EmailCode, U"1a2-3", "", "123"},
         {"birth year: four", F::BirthYear, U"199012", "", "1990"},
         {"e-mail: no accents", F::Email, U"zé@x", "", "z@x"},
+        {"nickname: no leading space", F::Nickname, U" Ana", "", "Ana"},
+        {"nickname: a seventeenth changes nothing", F::Nickname, U"q", "abcdefghijklmnop",
+         "abcdefghijklmnop"},
+        {"birth year: a fifth changes nothing", F::BirthYear, U"7", "1990", "1990"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

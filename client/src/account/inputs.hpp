@@ -1,0 +1,30 @@
+// What the account items read of other modules: the texts and the text cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+
+namespace dunavrel_client::account::inputs {
+
+inline std::string ellipsize(std::string_view text, unsigned max_chars, bool from_end) {
+    return ui_kit::ellipsize(text, max_chars, from_end);
+}
+inline std::string online_word(texts::Language lang, texts::OnlineText key) {
+    return std::string(texts::online_text(lang, key));
+}
+inline std::string results_word(texts::Language lang, texts::ResultsText key) {
+    return std::string(texts::results_text(lang, key));
+}
+inline std::string base_word(texts::Language lang, texts::BaseText key) {
+    return std::string(texts::base_text(lang, key));
+}
+inline std::string localized(texts::Language lang, std::string_view pt, std::string_view en,
+                             std::string_view es) {
+    return online_ui::localized_text(lang, pt, en, es);
+}
+
+}  // namespace dunavrel_client::account::inputs

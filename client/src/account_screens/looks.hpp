@@ -1,0 +1,72 @@
+// The account screens' own looks: the palette, the atlas sprites they draw, and the helpers the
+// widgets and screens share.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/src/account_screens/account_screens.hpp"
+
+namespace dunavrel_client::account_screens {
+
+namespace looks {
+
+inline constexpr uint64_t ROW = 138;
+inline constexpr uint64_t ROW_FOCUSED = 139;
+inline constexpr uint64_t CHEVRON = 147;
+inline constexpr uint64_t PRIMARY = 2465;
+inline constexpr uint64_t PRIMARY_FOCUSED = 2466;
+inline constexpr uint64_t PRIMARY_BUSY = 2467;
+inline constexpr uint64_t INTRO_FRAME = 2468;
+inline constexpr uint64_t CODE_BOX = 2470;
+
+inline LinearColor white(float alpha = 1.0f) {
+    LinearColor c = LinearColor::white();
+    c.a = alpha;
+    return c;
+}
+inline LinearColor light() {
+    return LinearColor::srgb(0.925f, 0.949f, 0.988f);
+}
+inline LinearColor gold(float alpha = 1.0f) {
+    return LinearColor::srgb(1.0f, 0.831f, 0.298f, alpha);
+}
+inline LinearColor muted() {
+    return LinearColor::srgb(0.659f, 0.714f, 0.824f);
+}
+inline LinearColor grey(float alpha = 1.0f) {
+    return LinearColor::srgb(0.478f, 0.525f, 0.62f, alpha);
+}
+inline LinearColor danger() {
+    return LinearColor::srgb(1.0f, 0.48f, 0.42f);
+}
+inline LinearColor done_green() {
+    return LinearColor::srgb(0.32f, 0.88f, 0.52f);
+}
+inline LinearColor lead_blue() {
+    return LinearColor::srgb(0.7f, 0.85f, 1.0f);
+}
+
+}  // namespace looks
+
+// The index of the item's entry among the focus rows; none when it is not focusable here.
+[[nodiscard]] std::optional<uint64_t> entry_index(const AccountScreenContext& ctx,
+                                                  AccountItem item);
+// Focus looks apply when the focus is shown or a text field is open; the entry at `index` is
+// then drawn focused when it is the focused one.
+[[nodiscard]] bool focus_looks(const AccountScreenContext& ctx);
+[[nodiscard]] bool is_focused(const AccountScreenContext& ctx, uint64_t index);
+// A one-line text that takes no pointer, marked with its part.
+dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string content,
+                                            const LinearColor& colour, float size,
+                                            AccountPart part);
+// The atlas sprite as the nine-slice frame that fills its parent.
+void spawn_frame(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
+                 const LinearColor& tint, float border);
+// The player's figure in a tile of the accent colour.
+void spawn_figure_tile(ChildCommands& parent, const AccountScreenContext& ctx,
+                       uint64_t first_sprite, const LinearColor& accent, float width, float height,
+                       float scale);
+
+}  // namespace dunavrel_client::account_screens
