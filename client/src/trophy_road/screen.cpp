@@ -17,6 +17,8 @@ using engine::World;
 using texts::ProgressText;
 
 constexpr float FULL_BAR_TROPHIES = 1600.0f;
+constexpr float TOP_BAR_ROOM = 30.0f;  // the dispatcher's top bar over the screen
+constexpr float FOOTER_ROOM = 18.0f;   // and its footer of key hints
 
 LinearColor u8(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return LinearColor::srgb_u8(r, g, b, a);
@@ -364,11 +366,23 @@ void spawn_wide_track(ChildCommands& panel, const RoadInputs& in, const assets::
 void build_trophy_road_screen(ChildCommands& panel, const RoadInputs& in) {
     const assets::GameAssets none;
     const assets::GameAssets& game = pages(in, none);
-    spawn_header(panel, in, game);
-    if (in.compact)
-        spawn_compact_track(panel, in, game);
-    else
-        spawn_wide_track(panel, in, game);
+    // One column filling the panel below the top bar and above the footer: the header over the
+    // track, which takes the rest.
+    ui::Node column;
+    column.position_type = ui::PositionType::Absolute;
+    column.width = ui::Val::percent(100.0f);
+    column.height = ui::Val::percent(100.0f);
+    column.padding.top = ui::Val::px(TOP_BAR_ROOM);
+    column.padding.bottom = ui::Val::px(in.touch ? 2.0f : FOOTER_ROOM);
+    column.flex_direction = ui::FlexDirection::Column;
+    column.row_gap = ui::Val::px(4.0f);
+    panel.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& screen) {
+        spawn_header(screen, in, game);
+        if (in.compact)
+            spawn_compact_track(screen, in, game);
+        else
+            spawn_wide_track(screen, in, game);
+    });
 }
 
 }  // namespace dunavrel_client::trophy_road
