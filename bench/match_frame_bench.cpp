@@ -6,7 +6,8 @@
 // of one step beside the core's; and a 32-player battle royale in teams of four on the 63 x 63
 // arena with its HUD, world marks and minimap together (goal 2 ms); the online HUD's four
 // systems in a steady frame of an online match (goal 20 us); and the account link keeper's
-// frame with its link up (goal 1 us).
+// frame with its link up (goal 1 us); and the crate overlay's systems in a frame of a revealed
+// crate, its confetti falling (goal 20 us).
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@
 #include "client/src/br_world/br_world.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/minimap/minimap.hpp"
@@ -412,6 +414,42 @@ void BM_KeeperLiveLink(benchmark::State& state) {
         state.SkipWithError("the keeper touched a live link");
 }
 
+// The crate overlay over a revealed crate: the crate's pop and the 32 confetti moved each frame,
+// the keys read and the rebuild check, as the three systems run in a frame that changes nothing
+// else.
+void BM_CrateOverlayFrame(benchmark::State& state) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins>();
+    engine::World& world = app.world();
+    world.insert_resource(client::settings::Settings{});
+    world.insert_resource(client::online_ui::OnlineUi{});
+    world.insert_resource(
+        client::api::make_api([](client::api::HttpRequest, client::api::FetchDone) {}));
+    app.add_plugin(&client::crate_open::plugin, "crate_open");
+    app.update();
+    client::api::OpenCrateResult result;
+    result.id = 1;
+    result.total_coins = 400;
+    result.duplicate_converted = true;
+    result.item_key = "moldura_trilha";
+    client::crate_open::apply_open_crate_result(world, result);
+    world.flush();
+    app.update();
+    const engine::Duration frame = std::chrono::nanoseconds(16'666'667);
+    for (auto _ : state) {
+        world.resource_mut<engine::FrameTime>()->delta = frame;
+        world.resource_mut<engine::FrameTime>()->elapsed += frame;
+        world.run_system_cached<&client::crate_open::update_crate_overlay>();
+        world.run_system_cached<&client::crate_open::animate_crate_hero>();
+        world.run_system_cached<&client::crate_open::crate_overlay_input>();
+    }
+    state.SetLabel("one iteration = one frame of the overlay's systems, 32 confetti");
+    size_t pieces = 0;
+    world.query<const client::crate_open::CrateConfetto>().each(
+        [&](const client::crate_open::CrateConfetto&) { ++pieces; });
+    if (pieces != client::crate_open::CRATE_CONFETTI) state.SkipWithError("no revealed crate");
+}
+
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
@@ -426,3 +464,4 @@ BENCHMARK(BM_CoreStepAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoyaleOverlaysFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnlineHudSteadyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeeperLiveLink)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CrateOverlayFrame)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/trophy_road/trophy_road.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/new_game.hpp"
@@ -36,7 +37,7 @@ namespace client = dunavrel_client;
 struct MenuApp {
     engine::App app;
 
-    explicit MenuApp(uint64_t kind, bool online = false) {
+    explicit MenuApp(uint64_t kind, bool online = false, bool road = false) {
         app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
                         &engine::ui::ui_plugin>();
         app.init_state(client::common::AppState::Menu);
@@ -53,6 +54,7 @@ struct MenuApp {
         app.add_plugins<&client::home_screen::plugin>();
         app.add_plugins<&client::account_screens::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
+        if (road) app.add_plugins<&client::trophy_road::plugin>();
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();
@@ -101,6 +103,41 @@ void BM_SignInRebuild(benchmark::State& st) {
     st.counters["entities"] = static_cast<double>(w.entity_count());
 }
 BENCHMARK(BM_SignInRebuild)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->ArgName("page");
+
+// The trophy road (kind 14) of 40 milestones in both scopes, a wide window, signed in with a
+// claim out, rebuilt from scratch each frame (goal 2 ms).
+void BM_TrophyRoadRebuild(benchmark::State& st) {
+    MenuApp menu(0, true, true);
+    engine::World& w = menu.app.world();
+    w.resource_mut<client::settings::Settings>()->account_token = "tok";
+    client::api::TrophyRoadView road;
+    road.all_time_peak = 1450;
+    road.season_peak = 900;
+    for (int32_t i = 0; i < 40; ++i) {
+        client::api::MilestoneView m;
+        m.trophies = 50 * (i + 1);
+        m.scope =
+            i % 4 == 3 ? client::api::TrophyScope::Seasonal : client::api::TrophyScope::Permanent;
+        m.reached = m.trophies <= 1200;
+        m.claimed = m.trophies <= 400;
+        m.coins = 10 * static_cast<uint32_t>(i);
+        if (i % 3 == 0) m.crate_tier = static_cast<client::api::CrateTier>(i % 4);
+        if (i % 5 == 1) m.item_key = "moldura_trilha";
+        road.milestones.push_back(m);
+    }
+    auto online = w.resource_mut<client::online_ui::OnlineUi>();
+    online->trophy_road = road;
+    online->trophy_claim_pending = true;
+    online->trophy_claim_milestone = 600;
+    client::menu::push_menu_screen(*w.resource_mut<client::menu::MenuState>().operator->(), 14, 0);
+    for (int i = 0; i < 30; ++i) menu.app.update();
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        menu.app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_TrophyRoadRebuild)->Unit(benchmark::kMicrosecond);
 
 // A frame with nothing changed: the menu chain with its comparison, the pictures' animations
 // and the UI layer's skip.

@@ -49,6 +49,10 @@ bool paint_campaign_menu(Canvas& c, uint32_t index);
 bool paint_hud(Canvas& c, Picture pic, uint32_t index);
 // The run page's closed-node padlock and the crew's card portraits.
 bool paint_run_page(Canvas& c, Picture pic, uint32_t index);
+// The reward crates by tier and stage, and the locked reward's padlock.
+bool paint_crates(Canvas& c, uint32_t index);
+// The first index of the named run of `KIND_RUNS`; UINT32_MAX for a name it lacks.
+uint32_t first_of(std::string_view name);
 // The trick arenas' moving scenery: the trolley, the cage doors and the splash; false elsewhere.
 bool paint_scenery(Canvas& c, Picture pic, uint32_t index);
 // The census family of the scenery's pictures, its lamps, steam and dust included; empty else.

@@ -8,16 +8,17 @@
 #include "tools/atlas/paint.hpp"
 
 namespace dunavrel_tools::atlas {
-namespace {
-
-constexpr Rgba CLEAR{0, 0, 0, 0};
-constexpr Rgba INK{0xfa, 0xf6, 0xec, 255};  // light enough for a tint to show in its colour
 
 uint32_t first_of(std::string_view name) {
     for (const KindRun& run : KIND_RUNS)
         if (run.name == name) return run.first;
     return UINT32_MAX;
 }
+
+namespace {
+
+constexpr Rgba CLEAR{0, 0, 0, 0};
+constexpr Rgba INK{0xfa, 0xf6, 0xec, 255};  // light enough for a tint to show in its colour
 
 // A rounded slab filling the canvas: `fill` inside a `border_px` rim, `r` the corner radius.
 void slab(Canvas& c, int r, Rgba fill, Rgba rim, int border_px) {

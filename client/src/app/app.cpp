@@ -22,6 +22,7 @@
 #include "client/src/campaign_online/campaign_online.hpp"
 #include "client/src/campaign_story/campaign_story.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
 #include "client/src/fx/fx.hpp"
@@ -54,6 +55,7 @@
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
 #include "client/src/touch/touch.hpp"
+#include "client/src/trophy_road/trophy_road.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/state.hpp"
@@ -71,7 +73,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 51> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 53> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -86,6 +88,7 @@ constexpr std::array<ModulePlugin, 51> MODULE_PLUGINS = {{
     {"text_input", &text_input::plugin},
     {"menu_hub", &menu_hub::plugin},
     {"options_screen", &options_screen::plugin},
+    {"crate_open", &crate_open::plugin},
     {"menu_screen", &menu_screen::plugin},
     {"home_screen", &home_screen::plugin},
     {"account_screens", &account_screens::plugin},
@@ -108,6 +111,7 @@ constexpr std::array<ModulePlugin, 51> MODULE_PLUGINS = {{
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"results", &results::plugin},
+    {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},
     {"boss_card", &boss_card::plugin},

@@ -351,7 +351,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return std::nullopt;
         case K::Milestone:
             if (!confirm) return std::nullopt;
-            return branch();
+            if (inputs::activate_milestone(world, row.value)) return provisional;
+            return std::nullopt;
         case K::Maps:
             return confirmed(
                 [&] {

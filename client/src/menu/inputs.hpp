@@ -172,6 +172,9 @@ inline bool branch_action(dunavrel_engine::World& world, MenuRowKind kind, uint6
 inline void open_crate_screen(dunavrel_engine::World& world) {
     common::run_seam<OpenCrateScreen>(world);
 }
+inline bool activate_milestone(dunavrel_engine::World& world, uint64_t index) {
+    return common::run_seam<ActivateMilestone>(world, index);
+}
 inline void apply_community_filter(dunavrel_engine::World& world) {
     common::run_seam<ApplyCommunityFilter>(world);
 }

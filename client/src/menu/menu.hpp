@@ -391,6 +391,10 @@ struct BranchAction {
 struct OpenCrateScreen {
     void (*run)(dunavrel_engine::World&) = nullptr;
 };
+// The trophy road's milestone row confirmed, by the milestone's index; true when it acted.
+struct ActivateMilestone {
+    bool (*run)(dunavrel_engine::World&, uint64_t index) = nullptr;
+};
 struct ApplyCommunityFilter {
     void (*run)(dunavrel_engine::World&) = nullptr;
 };

@@ -79,6 +79,7 @@ void plugin(dunavrel_engine::App& app) {
     common::declare_seam<OnlineRoomAction>(app, "menu");
     common::declare_seam<BranchAction>(app, "menu");
     common::declare_seam<OpenCrateScreen>(app, "menu");
+    common::declare_seam<ActivateMilestone>(app, "menu");
     common::declare_seam<ApplyCommunityFilter>(app, "menu");
     common::declare_seam<StartLocalController>(app, "menu");
     declare_neighbour_seams(app);

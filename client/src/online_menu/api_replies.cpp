@@ -570,7 +570,10 @@ void apply_api_reply(World& world, const api::ApiEvent& event) {
             return;
         case K::OpenCrate:
             if (failure != nullptr) {
-                crate_call(world, CrateCall::Close, nullptr, nullptr);
+                api::CrateView failed;  // names the crate that may be shown again
+                if (const auto* open = event.request.as<api::ApiRequest::OpenCrate>())
+                    failed.id = open->id;
+                crate_call(world, CrateCall::Close, &failed, nullptr);
                 return error_notice(world, *failure);
             }
             if (const auto* opened = result.as<R::CrateOpenedReply>())

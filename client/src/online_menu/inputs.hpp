@@ -12,6 +12,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
@@ -208,6 +209,21 @@ inline void pick_room_custom_map(dunavrel_engine::World& world, const std::strin
     online_menu_log()->info(
         "KOVARN_AUTOJOIN_MAP: sem mapas de sala nesta versão; sala com a partida atual");
     enter_room(world, 0);
+}
+
+// The crate opening, which the crate replies reach (nothing to reach without its plugin).
+inline bool crate_opening_present(const dunavrel_engine::World& world) {
+    return world.contains_resource<crate_open::CrateOpenState>();
+}
+inline void present_crate(dunavrel_engine::World& world, const api::CrateView& crate) {
+    if (crate_opening_present(world)) crate_open::present_crate(world, crate);
+}
+inline void crate_open_failed(dunavrel_engine::World& world, std::optional<int64_t> id) {
+    if (crate_opening_present(world)) crate_open::crate_open_failed(world, id);
+}
+inline void apply_open_crate_result(dunavrel_engine::World& world,
+                                    const api::OpenCrateResult& result) {
+    if (crate_opening_present(world)) crate_open::apply_open_crate_result(world, result);
 }
 
 }  // namespace dunavrel_client::online_menu::inputs

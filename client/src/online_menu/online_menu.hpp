@@ -316,6 +316,8 @@ struct ReplyNeighbours {
 // Fills the menu's account seams and the competitive rows' branch, declares the replies' seams
 // and registers the replies' system; called by the plugin.
 void install_account_seams(dunavrel_engine::App& app);
+// Hands the crate replies to the crate opening; called by the plugin after the seams above.
+void install_crate_actions(dunavrel_engine::App& app);
 
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.

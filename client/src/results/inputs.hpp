@@ -1,20 +1,24 @@
 // What the results read and write of other modules, in one place: the match, the settings and
 // texts, the assets and UI kit, the looks, the emotes, the menu navigation, the real-time clock,
-// the application state, the pause menu's frame highlight, the arena's player colours, and the
-// modules not built yet (rating question, crate opening, this device as a pad of another game), one
-// seam each.
+// the application state, the pause menu's frame highlight, the arena's player colours, the crate
+// opening and the online menu's crate and advert facts, and the modules not built yet (rating
+// question, this device as a pad of another game), one seam each.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/render/render.hpp"
@@ -99,7 +103,26 @@ inline bool rating_question_up(const dunavrel_engine::World& world) {
     return common::seam_value<RatingQuestionUp>(world).on;
 }
 inline bool crate_overlay_open(const dunavrel_engine::World& world) {
-    return common::seam_value<CrateOverlayOpen>(world).on;
+    const auto* crates = world.get_resource<crate_open::CrateOpenState>();
+    return crates != nullptr && crate_open::overlay_shown(*crates);
+}
+inline void open_crate_screen(dunavrel_engine::World& world) {
+    crate_open::open_crate_screen(world);
+}
+
+// The crates not opened yet, as every crate button counts them.
+inline uint32_t unopened_crate_count(const dunavrel_engine::World& world) {
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    return online != nullptr ? crate_open::unopened_crate_count(*online) : 0;
+}
+// The rewarded advert is ready (offered, one left, stage 2), and its coins.
+inline std::optional<uint32_t> ready_advert_coins(const dunavrel_engine::World& world) {
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    if (online == nullptr) return std::nullopt;
+    const online_ui::RewardedAd& ad = online->rewarded;
+    if (ad.byte == 0 || ad.choice != std::optional<uint8_t>(1) || ad.state != 2)
+        return std::nullopt;
+    return ad.value;
 }
 inline bool serving_as_pad(const dunavrel_engine::World& world) {
     return common::seam_value<ServingAsPad>(world).on;

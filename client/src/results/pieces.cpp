@@ -120,8 +120,8 @@ void spawn_match_options(ChildCommands& parent, const Build& b, uint8_t context)
     });
 }
 
-void spawn_results_option(ChildCommands& parent, const Build& b, uint64_t index, std::string label,
-                          float width, float height) {
+engine::Entity spawn_results_option(ChildCommands& parent, const Build& b, uint64_t index,
+                                    std::string label, float width, float height) {
     ui::Node node = parts::sized_node(width, height);
     node.justify_content = ui::JustifyContent::Center;
     node.align_items = ui::AlignItems::Center;
@@ -143,6 +143,7 @@ void spawn_results_option(ChildCommands& parent, const Build& b, uint64_t index,
             w.resource_mut<ResultsState>().set_if_neq(&ResultsState::selected, index);
         });
     });
+    return button.id();
 }
 
 }  // namespace dunavrel_client::results

@@ -85,7 +85,6 @@ void plugin(engine::App& app) {
     using engine::system;
     app.insert_resource(ResultsState{});
     common::declare_seam<RatingQuestionUp>(app, "results");
-    common::declare_seam<CrateOverlayOpen>(app, "results");
     common::declare_seam<ServingAsPad>(app, "results");
     // The online menu's plugin, added before this one, may have put its operations in already.
     app.world().init_resource<Neighbours>();
@@ -99,6 +98,11 @@ void plugin(engine::App& app) {
                       system<&animate_results_podium>())
             .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
                                    &session::match_exists)));
+    app.add_systems(
+        engine::Update,
+        engine::group(system<&update_crate_option>(), system<&update_ad_option>())
+            .run_if(engine::all_of(engine::in_state(common::AppState::InMatch),
+                                   &session::match_exists, engine::any_with<OptionsBox>())));
 }
 
 }  // namespace dunavrel_client::results

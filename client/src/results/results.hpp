@@ -287,8 +287,9 @@ void spawn_results_title(dunavrel_engine::ChildCommands& parent, const Build& b,
                          std::string mode_text, std::string headline, LinearColor colour);
 void spawn_rank_panel_slot(dunavrel_engine::ChildCommands& parent, const Build& b);
 void spawn_match_options(dunavrel_engine::ChildCommands& parent, const Build& b, uint8_t context);
-void spawn_results_option(dunavrel_engine::ChildCommands& parent, const Build& b, uint64_t index,
-                          std::string label, float width, float height);
+dunavrel_engine::Entity spawn_results_option(dunavrel_engine::ChildCommands& parent, const Build& b,
+                                             uint64_t index, std::string label, float width,
+                                             float height);
 // The panels.
 void build_podium_results(dunavrel_engine::Commands& commands, const Build& b);
 // The level panel of a campaign level, a Boss Rush fight or a custom level: nothing while the
@@ -306,12 +307,20 @@ void navigate_results_options(dunavrel_engine::SystemCtx& ctx);
 // Update: miners, balloons, count-ups, the headline and the confetti.
 void animate_results_podium(dunavrel_engine::SystemCtx& ctx);
 
+// The crate offer's button: not a results option, so the keys and pads pass it by; a pointer
+// press opens the crate overlay.
+struct CrateOption {};
+// The rewarded advert's button, results option 2.
+struct AdOption {};
+// Update, while an options box stands: the crate offer while crates wait unopened, with the
+// count it was built with; the advert's offer after a ranked online match while an advert is
+// ready (the focus back on option 0 when it goes while focused).
+void update_crate_option(dunavrel_engine::SystemCtx& ctx);
+void update_ad_option(dunavrel_engine::SystemCtx& ctx);
+
 // Seams: what holds the overlay's navigation back, from modules not built yet; false while
-// absent. The map-rating question, the crate opening, this device serving as another game's pad.
+// absent. The map-rating question, this device serving as another game's pad.
 struct RatingQuestionUp {
-    bool on = false;
-};
-struct CrateOverlayOpen {
     bool on = false;
 };
 struct ServingAsPad {

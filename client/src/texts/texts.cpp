@@ -14,6 +14,7 @@
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/progress_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
@@ -49,6 +50,10 @@ std::string_view online_text(Language lang, OnlineText key) {
 
 std::string_view online_hud_text(Language lang, OnlineHudText key) {
     return row_text(ONLINE_HUD_ROWS, lang, key);
+}
+
+std::string_view progress_text(Language lang, ProgressText key) {
+    return row_text(PROGRESS_ROWS, lang, key);
 }
 
 std::string_view menu_text(Language lang, MenuText key) {

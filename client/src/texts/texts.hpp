@@ -19,6 +19,7 @@
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_hud_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
+#include "client/src/texts/progress_keys.hpp"
 #include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/setup_keys.hpp"
 #include "client/src/texts/shop_keys.hpp"
@@ -83,6 +84,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 
 // The online HUD's ping readout and reconnect banner, and its room notices for fmt.
 [[nodiscard]] std::string_view online_hud_text(Language lang, OnlineHudText key);
+
+// The crate opening's, the results offers' and the trophy road's texts, for fmt.
+[[nodiscard]] std::string_view progress_text(Language lang, ProgressText key);
 
 // The menu lists' own words, an item's help line, the worded key names and why the online
 // session failed. The numbered lookups read a number past their table as its last row: close

@@ -60,6 +60,8 @@ constexpr KindSpan ARENA_KINDS[] = {
     {2732, 2734, Kind::HudIcon, "the keys, switches and boss objectives"},
     {2736, 2738, Kind::HudIcon, "the medals and the sample"},
     {2800, 2804, Kind::HudIcon, "the rescue, waves, demolition, gold and escape objectives"},
+    {2405, 2405, Kind::HudIcon, "a locked reward's padlock"},
+    {10471, 10482, Kind::HudIcon, "the reward crates: four tiers closed, cracking and open"},
     {2660, 2663, Kind::Item, "items 15-18"},
     {2671, 2675, Kind::SwitchCell, "switches dark to lit"},
     {2676, 2687, Kind::Door, "campaign doors opening"},

@@ -13,8 +13,10 @@
 #include <string>
 
 #include "client/src/common/common.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_ui/online_ui.hpp"
+#include "client/src/trophy_road/trophy_road.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
@@ -252,6 +254,67 @@ TEST(StandInAccount, EveryFailureShowsItsLineAndLeavesNothingWaiting) {
         EXPECT_FALSE(rig.online().pending_request) << "the next request may go";
         EXPECT_FALSE(rig.settings().account_token);
     }
+}
+
+// The crates against the stand-in: the home's crate button asks for the crate list, then shows
+// the first crate, three taps open it and its reward shows with one crate left; the next one,
+// skipped open, shows its duplicate and none left, and continue closes. Then a trophy-road
+// claim is out ("..." on its threshold) until its reply shows the crate it made, which opens
+// on a new race.
+TEST(StandInAccount, CratesOpenOneByOneAndARoadClaimShowsTheCrateItMade) {
+    Online online;
+    AccountRig& rig = online.rig;
+    rig.app.add_plugin(&crate_open::plugin, "crate_open");
+    rig.app.add_plugin(&trophy_road::plugin, "trophy_road");
+    ASSERT_TRUE(online.sign_in_by_code("ana@mina.test", "ana@mina.test"));
+    const auto phase = [&]() -> const crate_open::CratePhase& {
+        return rig.world().resource<crate_open::CrateOpenState>().phase;
+    };
+    // The first press finds no crates loaded and asks for them; the next shows the first.
+    rig.online().crates.clear();
+    crate_open::open_command(rig.world());
+    EXPECT_TRUE(std::holds_alternative<crate_open::Closed>(phase()));
+    ASSERT_TRUE(online.settle());
+    ASSERT_EQ(rig.online().crates.size(), 2u);
+    crate_open::open_command(rig.world());
+    ASSERT_TRUE(std::holds_alternative<crate_open::Presented>(phase()));
+    for (int tap = 0; tap < 3; ++tap) crate_open::tap_command(rig.world());
+    ASSERT_TRUE(std::holds_alternative<crate_open::Opening>(phase()));
+    ASSERT_TRUE(online.settle());
+    {
+        const auto* shown = std::get_if<crate_open::Revealed>(&phase());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->crate.id, 55);
+        EXPECT_EQ(shown->result.total_coins, 20u);
+        EXPECT_EQ(rig.online().crates.size(), 1u) << "the next crate's button counts one";
+    }
+    crate_open::next_command(rig.world());
+    ASSERT_TRUE(std::holds_alternative<crate_open::Presented>(phase()));
+    EXPECT_EQ(std::get<crate_open::Presented>(phase()).crate.id, 56);
+    crate_open::skip_command(rig.world());
+    ASSERT_TRUE(online.settle());
+    {
+        const auto* shown = std::get_if<crate_open::Revealed>(&phase());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->result.duplicate_converted);
+        EXPECT_EQ(shown->result.total_coins, 400u);
+        EXPECT_TRUE(rig.online().crates.empty()) << "the button reads continue";
+    }
+    crate_open::next_command(rig.world());
+    EXPECT_TRUE(std::holds_alternative<crate_open::Closed>(phase()));
+
+    EXPECT_TRUE(trophy_road::claim_trophy_milestone(rig.world(), 300, api::TrophyScope::Permanent));
+    EXPECT_TRUE(rig.online().trophy_claim_pending);
+    EXPECT_EQ(rig.online().trophy_claim_milestone, 300u);
+    ASSERT_TRUE(online.settle());
+    EXPECT_FALSE(rig.online().trophy_claim_pending);
+    ASSERT_TRUE(std::holds_alternative<crate_open::Presented>(phase()));
+    EXPECT_EQ(std::get<crate_open::Presented>(phase()).crate.id, 57);
+    crate_open::skip_command(rig.world());
+    ASSERT_TRUE(online.settle());
+    const auto* shown = std::get_if<crate_open::Revealed>(&phase());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->result.race, api::Race::Esqueleto);
 }
 
 }  // namespace

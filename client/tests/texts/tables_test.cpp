@@ -24,6 +24,7 @@
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/progress_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
@@ -44,7 +45,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 34> TABLES = {{
+const std::array<Table, 35> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -79,10 +80,11 @@ const std::array<Table, 34> TABLES = {{
     {"online hud", ONLINE_HUD_ROWS, true},
     {"account", ACCOUNT_ROWS, true},
     {"api error", API_ERROR_ROWS, true},
+    {"progress", PROGRESS_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 33> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 34> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -91,7 +93,7 @@ TEST(TextTables, RowCounts) {
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
         {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},    {"account", 12},
-        {"api error", 43},
+        {"api error", 43}, {"progress", 32},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -409,9 +411,10 @@ bool is_blank(char c) {
 
 TEST(TextTables, EveryRowPassesTheLint) {
     // The only rows that end in three full stops instead of the ellipsis character.
-    const std::array<std::pair<std::string_view, std::size_t>, 2> three_dots = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 3> three_dots = {{
         {"maps", static_cast<std::size_t>(MapsText::SendingDots)},
         {"maps", static_cast<std::size_t>(MapsText::CommunityPick)},
+        {"progress", static_cast<std::size_t>(ProgressText::Claiming)},
     }};
     // The suspension's row, which the account screens word with its date.
     const std::pair<std::string_view, std::size_t> empty_row = {"server error", SUSPENSION_ERROR};

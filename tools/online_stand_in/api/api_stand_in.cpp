@@ -19,7 +19,7 @@ enum class Access : uint8_t { Open = 0, Token };
 
 // What a route answers: nothing (204), a reply of the seed, the caller's account, a step of the
 // sign-in, a page of a board or a player's profile.
-enum class Action : uint8_t { Done = 0, Seed, Me, Code, Verify, Signup, Board, Profile };
+enum class Action : uint8_t { Done = 0, Seed, Me, Code, Verify, Signup, Board, Profile, Crate };
 
 struct Route {
     std::string_view method;
@@ -74,7 +74,7 @@ constexpr std::array ROUTES = {
     Route{"GET", "/api/trophy-road", TOKEN, Action::Seed, "trophy_road"},
     Route{"POST", "/api/trophy-road/claim", TOKEN, Action::Seed, "trophy_claim"},
     Route{"GET", "/api/crates", TOKEN, Action::Seed, "crates"},
-    Route{"POST", "/api/crates/*/open", TOKEN, Action::Seed, "crate_opened"},
+    Route{"POST", "/api/crates/*/open", TOKEN, Action::Crate, "crate_opened"},
     Route{"GET", "/api/levels", OPEN, Action::Seed, "levels"},
     Route{"GET", "/api/levels/*", OPEN, Action::Seed, "level"},
     Route{"POST", "/api/levels", TOKEN, Action::Seed, "published"},
@@ -249,6 +249,15 @@ struct ApiStandIn::Impl {
         return json_reply(200, reply);
     }
 
+    // What a crate holds: the seed's result for its id, else the one result every crate gives.
+    Reply opened_crate(std::string_view path) const {
+        constexpr std::string_view PREFIX = "/api/crates/";
+        const std::string id(path.substr(PREFIX.size(), path.rfind('/') - PREFIX.size()));
+        const json& known = seed["replies"]["crate_results"];
+        if (known.is_object() && known.contains(id)) return json_reply(200, known[id]);
+        return json_reply(200, seed["replies"]["crate_opened"]);
+    }
+
     Reply route(const Call& call) {
         const std::string path = path_of(call.target);
         const auto it = std::ranges::find_if(ROUTES, [&](const Route& r) {
@@ -278,6 +287,8 @@ struct ApiStandIn::Impl {
                 return board(call.target);
             case Action::Profile:
                 return profile(path);
+            case Action::Crate:
+                return opened_crate(path);
             case Action::Verify:
                 if (!body.is_object()) return error_reply(400, "bad_request");
                 return verify(body);
