@@ -156,7 +156,8 @@ TEST(ScreenSignature, TheRoomLinkFeedbackShowsForThreeSeconds) {
     w.show(menu::screen_number(menu::ScreenKind::RoomLobbyScreen));
     w.at(10.0);
     ASSERT_TRUE(w.frame());
-    w.edit<menu::OnlineUi>().room_link_notice = menu::TimedNotice{1, 10.5};
+    w.edit<online_ui::OnlineUi>().toast = 1;
+    w.edit<online_ui::OnlineUi>().toast_at = 10.5;
     w.at(10.5);
     EXPECT_TRUE(w.frame()) << "the feedback starts";
     for (const double t : {11.0, 12.0, 13.4}) {

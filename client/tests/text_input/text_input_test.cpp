@@ -220,7 +220,7 @@ struct Rig {
     Rig() {
         world.insert_resource(menu::MenuState{});
         world.insert_resource(settings::Settings{});
-        world.insert_resource(menu::OnlineUi{});
+        world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::Net{});
         world.insert_resource(menu::EditorCommunity{});
         world.insert_resource(engine::FrameTime{});
@@ -326,7 +326,7 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          AfterCommit::Nothing,
          {"enter_room 1"}},
         {"sign-in code",
-         [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->sign_in_email = "a@b.c"; },
+         [](Rig& r) { r.world.resource_mut<online_ui::OnlineUi>()->login.email = "a@b.c"; },
          F::EmailCode,
          "123456",
          SIGN_IN,
@@ -341,8 +341,8 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          {}},
         {"account code of an e-mail change",
          [](Rig& r) {
-             r.world.resource_mut<menu::OnlineUi>()->account_step.tag =
-                 menu::AccountStep::Tag::EmailChange;
+             r.world.resource_mut<online_ui::OnlineUi>()->account_ui.flow =
+                 online_ui::AccountEmailCode{"new@b.c"};
          },
          F::EmailCode,
          "123456",
@@ -412,7 +412,7 @@ TEST(CommitTextField, WhereTheValuesAreKept) {
     EXPECT_EQ(rig.world.resource<settings::Settings>().server_url, settings::DEFAULT_SERVER_URL);
     rig.open(TextFieldKind::ClanSearch, "Picas");
     commit_text_field(rig.world);
-    EXPECT_EQ(rig.world.resource<menu::OnlineUi>().clan_search_request, 42u);
+    EXPECT_EQ(rig.world.resource<online_ui::OnlineUi>().clan_search_request, 42u);
     rig.open(TextFieldKind::MapName, "Gruta");  // no document open: nothing kept
     commit_text_field(rig.world);
     EXPECT_FALSE(rig.world.resource<menu::EditorCommunity>().document.has_value());
@@ -439,8 +439,8 @@ TEST(CommitTextField, ARefusedValueKeepsTheFieldAndCloseAlwaysSoundsBack) {
 TEST(OpenTextInput, OpensWithTheStoredValueOrEmpty) {
     Rig rig;
     rig.world.resource_mut<settings::Settings>()->player_name = "Zeca";
-    rig.world.resource_mut<menu::OnlineUi>()->room_code = "ABCD";
-    rig.world.resource_mut<menu::OnlineUi>()->signup_nickname = "Zé";
+    rig.world.resource_mut<online_ui::OnlineUi>()->room_code = "ABCD";
+    rig.world.resource_mut<online_ui::OnlineUi>()->login.nick = "Zé";
     open_text_input(rig.world, TextFieldKind::PlayerName, AfterCommit::CreateRoom);
     EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit,
               (TextEdit{"Zeca", 0.0f, false, AfterCommit::CreateRoom, TextFieldKind::PlayerName}));
