@@ -76,12 +76,6 @@ session::MatchSetup setup_from_room_settings(const RoomSettings& room,
     return setup;
 }
 
-void send_room_settings(World& world, const RoomSettings& settings) {
-    const Net& net = net_of(world);
-    if (!net.rules.room || net.rules.room->you != net.rules.room->host) return;
-    send_to_server(world, ClientMsg{ClientMsg::UpdateRoom{settings}});
-}
-
 // A rule row (or the default-rules row, `restore`) on the room's rules: the copy of the room's
 // setup stepped, remembered in the local setup and sent. Nothing in a campaign room.
 void change_room_rule(World& world, const MenuRow& row, int8_t step, bool restore) {
@@ -169,26 +163,6 @@ void step_setting(World& world, K kind, int8_t step) {
         default:
             break;
     }
-}
-
-void clear_online_errors(World& world) {
-    net_of(world).last_error.reset();
-    OnlineUi& online = online_of(world);
-    online.awaiting_room = false;
-    online.left_room = false;
-    online.picking_room_map = false;
-    online.room_map_pending = false;
-    online.ranked_lobby = false;
-    online.shown_error.reset();
-    online.room_map_details = online_ui::RoomMapDetails{};
-    online.room_map.reset();
-    online.ranked_search.reset();
-    online.notice.reset();
-}
-
-void leave_room(World& world) {
-    if (net_of(world).rules.room) send_to_server(world, ClientMsg{ClientMsg::LeaveRoom{}});
-    net_of(world).rules.room.reset();
 }
 
 void close_server_link(World& world) {
@@ -495,14 +469,7 @@ void leave_menu_screen(World& world) {
         }
     }
     release_screen(world, kind);
-    MenuState& state = state_of(world);
-    if (!state.history.empty()) {
-        const ScreenMark mark = state.history.back();
-        state.history.pop_back();
-        state.screen = mark.screen;
-        state.focus = mark.focus;
-        state.text_edit.reset();
-    }
+    pop_screen(state_of(world));
     const uint64_t home = screen_number(ScreenKind::HomeScreen);
     if (kind != home && state_of(world).screen.kind == home) {
         if (!settings_of(world).account_token)

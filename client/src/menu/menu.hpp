@@ -53,6 +53,9 @@ using dunavrel_protocol::RoomView;
 
 // Covers the current screen (its focus kept) with (kind, arg), focus 0.
 void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg);
+// The back step: the last covered screen comes back with its focus and the field being typed
+// closes; nothing without a covered screen.
+void pop_screen(MenuState& state);
 
 // What the entry into the menu reads of the online side.
 struct RestoreFacts {

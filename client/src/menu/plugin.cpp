@@ -40,6 +40,9 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::cheer_menu_hero>(app, "menu");
     common::declare_seam_operation<&Neighbours::step_menu_hero>(app, "menu");
     common::declare_seam_operation<&Neighbours::open_text_input>(app, "menu");
+    common::declare_seam_operation<&Neighbours::leave_room>(app, "menu");
+    common::declare_seam_operation<&Neighbours::clear_online_errors>(app, "menu");
+    common::declare_seam_operation<&Neighbours::send_room_settings>(app, "menu");
 }
 
 // Before the input module reads this frame's navigation.

@@ -14,6 +14,15 @@ void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg) {
     state.focus = 0;
 }
 
+void pop_screen(MenuState& state) {
+    if (state.history.empty()) return;
+    const ScreenMark mark = state.history.back();
+    state.history.pop_back();
+    state.screen = mark.screen;
+    state.focus = mark.focus;
+    state.text_edit.reset();
+}
+
 MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts) {
     const uint64_t lobby = screen_number(ScreenKind::RoomLobbyScreen);
     const bool was_in_lobby = old.screen.kind == lobby ||

@@ -70,15 +70,6 @@ bool lobby_on_top(const MenuState& state) {
            state.history.back().screen.kind == screen_number(ScreenKind::RoomLobbyScreen);
 }
 
-void pop_screen(MenuState& state) {
-    if (state.history.empty()) return;
-    const ScreenMark mark = state.history.back();
-    state.history.pop_back();
-    state.screen = mark.screen;
-    state.focus = mark.focus;
-    state.text_edit.reset();
-}
-
 void drop_lobby_marks(MenuState& state) {
     std::erase_if(state.history, [](const ScreenMark& mark) {
         return mark.screen.kind == screen_number(ScreenKind::RoomLobbyScreen);

@@ -471,13 +471,12 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          [](MenuRig& rig) {
              rig.on(ScreenKind::LeaderboardScreen, {0});
              rig.net().link_state = 2;
-             rig.online().notice = online_ui::Notice{"x", online_ui::NOTICE_WARNING};
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 0);
              EXPECT_FALSE(rig.net().keep_open);
-             EXPECT_FALSE(rig.online().notice);
-             EXPECT_EQ(rig.calls, std::vector<std::string>{"load_screen_data 0"});
+             EXPECT_EQ(rig.calls,
+                       (std::vector<std::string>{"clear_online_errors", "load_screen_data 0"}));
          }},
         {"home reached signed in holds the link",
          [](MenuRig& rig) {
@@ -489,7 +488,7 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 2);
              EXPECT_TRUE(rig.net().keep_open);
-             EXPECT_TRUE(rig.calls.empty());
+             EXPECT_EQ(rig.calls, std::vector<std::string>{"clear_online_errors"});
          }},
         {"the lobby leaves its room",
          [](MenuRig& rig) {
@@ -498,10 +497,8 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
              rig.online().ranked_lobby = true;
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.net().rules.room);
+             EXPECT_EQ(rig.calls, std::vector<std::string>{"leave_room"});
              EXPECT_FALSE(rig.online().ranked_lobby);
-             ASSERT_EQ(rig.sent().size(), 1u);
-             EXPECT_TRUE(std::holds_alternative<ClientMsg::LeaveRoom>(rig.sent()[0].value));
          }},
         {"the ranked queue stops a pending search",
          [](MenuRig& rig) {
