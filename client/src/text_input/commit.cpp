@@ -175,11 +175,11 @@ void commit_text_field(dunavrel_engine::World& world) {
             follow_account_field(world, edit.kind, screen, *value);
             break;
         case TextFieldKind::RoomCode:
-            if (edit.then == AfterCommit::Nothing) {
-                if (dunavrel_core::utf8_scalar_count(*value) == 4) menu::enter_room(world, 1);
-            } else {
-                menu::enter_room(world, static_cast<uint8_t>(edit.then));
-            }
+            // The code joins as typed; the join checks it and opens the field again when it is
+            // not a room code.
+            menu::enter_room(world, edit.then == AfterCommit::Nothing
+                                        ? uint8_t{1}
+                                        : static_cast<uint8_t>(edit.then));
             break;
         default:
             if (edit.then != AfterCommit::Nothing)
