@@ -67,7 +67,8 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<MenuState>(app);
     insert_missing<MenuView>(app);
     insert_missing<HoverGate>(app);
-    // The modules these stand in for insert their own records first when they exist.
+    // The online modules' records, and the stand-ins of the modules not built; a module that
+    // exists inserts its own record first.
     insert_missing<OnlineUi>(app);
     insert_missing<Net>(app);
     insert_missing<EditorCommunity>(app);
