@@ -197,11 +197,11 @@ void leave_coop_room(World& world) {
 
 void copy_room_link(World& world) {
     const auto& room = inputs::room(world);
-    menu::OnlineUi* ui = inputs::online_ui(world);
+    online_ui::OnlineUi* ui = inputs::online_ui(world);
     if (!room || ui == nullptr) return;
     const bool copied = inputs::set_clipboard(room->code);
-    ui->room_link_notice =
-        menu::TimedNotice{copied ? LINK_COPIED : LINK_NOT_COPIED, inputs::real_secs(world)};
+    ui->toast = copied ? LINK_COPIED : LINK_NOT_COPIED;
+    ui->toast_at = inputs::real_secs(world);
 }
 
 // ---- reactions ----------------------------------------------------------------------------------

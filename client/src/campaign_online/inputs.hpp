@@ -107,12 +107,12 @@ inline void connect_to_server(engine::World& world) {
 inline bool link_open(const engine::World& world) {
     return world.resource<net::Net>().link.has_value();
 }
-inline menu::OnlineUi* online_ui(engine::World& world) {
-    auto ui = world.get_resource_mut<menu::OnlineUi>();
+inline online_ui::OnlineUi* online_ui(engine::World& world) {
+    auto ui = world.get_resource_mut<online_ui::OnlineUi>();
     return ui ? &*ui : nullptr;
 }
-inline const menu::OnlineUi* online_ui_read(const engine::World& world) {
-    return world.get_resource<menu::OnlineUi>();
+inline const online_ui::OnlineUi* online_ui_read(const engine::World& world) {
+    return world.get_resource<online_ui::OnlineUi>();
 }
 inline void leave_room(engine::World& world) {
     if (const auto* hook = world.get_resource<online::LeaveRoom>(); hook != nullptr && hook->run)

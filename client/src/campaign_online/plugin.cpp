@@ -95,12 +95,12 @@ uint8_t wanted_link_notice(std::optional<uint8_t> notice, double set_at, double 
 void mirror_link_notice(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!world.contains_resource<campaign::Campaign>()) return;
-    const menu::OnlineUi* ui = inputs::online_ui_read(world);
+    const online_ui::OnlineUi* ui = inputs::online_ui_read(world);
     std::optional<uint8_t> notice;
     double set_at = 0.0;
-    if (ui != nullptr && ui->room_link_notice) {
-        notice = ui->room_link_notice->menu_text;
-        set_at = ui->room_link_notice->set_at;
+    if (ui != nullptr && ui->toast != online_ui::NO_TOAST) {
+        notice = ui->toast;
+        set_at = ui->toast_at;
     }
     const uint8_t wanted = wanted_link_notice(notice, set_at, inputs::real_secs(world));
     if (inputs::session_read(world).link_notice != wanted)

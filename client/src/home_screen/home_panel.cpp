@@ -153,8 +153,9 @@ void spawn_portrait(ChildCommands& root, const HomeContext& ctx, const HomeLayou
 }  // namespace
 
 void build_home_panel(ChildCommands& root, const menu_screen::ScreenInputs& in) {
-    const menu::OnlineUi fallback_online;
-    const menu::OnlineUi& online = in.view.online != nullptr ? *in.view.online : fallback_online;
+    const online_ui::OnlineUi fallback_online;
+    const online_ui::OnlineUi& online =
+        in.view.online != nullptr ? *in.view.online : fallback_online;
     const settings::Settings fallback_settings;
     const settings::Settings& s = in.settings != nullptr        ? *in.settings
                                   : in.view.settings != nullptr ? *in.view.settings

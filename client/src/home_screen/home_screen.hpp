@@ -62,7 +62,7 @@ struct HomeLayout {
 [[nodiscard]] float trophy_progress(int32_t trophies);
 
 // The best points among the account's mode ratings with games; none without games or account.
-[[nodiscard]] std::optional<int32_t> best_rating(const menu::OnlineUi& online);
+[[nodiscard]] std::optional<int32_t> best_rating(const online_ui::OnlineUi& online);
 // The league of a rating: league min(max(p, 0) / 300, 6); division 0 from 1800 on, else the
 // hundred within the league counted from 1.
 struct LeagueRank {
@@ -82,14 +82,14 @@ struct ModeCardTexts {
     friend bool operator==(const ModeCardTexts&, const ModeCardTexts&) = default;
 };
 // Kind Play, Campaign and Ranked have their own texts; any other kind reads as the room card.
-[[nodiscard]] ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online, bool signed_in,
-                                            bool touch, MenuRowKind kind);
+[[nodiscard]] ModeCardTexts mode_card_texts(Lang lang, const online_ui::OnlineUi& online,
+                                            bool signed_in, bool touch, MenuRowKind kind);
 
 // The hero's name: the worn skin's name, "?" for a skin the catalogue lacks or a race past the
 // four; else the worn race's name.
 [[nodiscard]] std::string hero_name(Lang lang, const settings::Settings& settings);
 // Trophy-road milestones reached and not claimed; 0 signed out or before the road is loaded.
-[[nodiscard]] uint32_t claimable_rewards(bool signed_in, const menu::OnlineUi& online);
+[[nodiscard]] uint32_t claimable_rewards(bool signed_in, const online_ui::OnlineUi& online);
 
 // The shortcut bar's label of a row kind (any kind it has no shortcut for reads "Options"),
 // and its icon (the clan's with its emblem; a player without a clan sees the bare plate).
@@ -103,7 +103,7 @@ struct ModeCardTexts {
 struct HomeContext {
     const assets::GameAssets* assets = nullptr;
     Lang language = Lang::En;
-    const menu::OnlineUi* online = nullptr;
+    const online_ui::OnlineUi* online = nullptr;
     bool signed_in = false;
     bool touch = false;
 };

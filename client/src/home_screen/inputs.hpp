@@ -63,14 +63,14 @@ using Pulse = menu_ui::Pulse;
 
 // ---- The menu's records.
 
-inline bool crates_pending(const menu::OnlineUi& online) {
+inline bool crates_pending(const online_ui::OnlineUi& online) {
     return menu::crate_count(online) > 0;
 }
-inline uint32_t crates(const menu::OnlineUi& online) {
+inline uint32_t crates(const online_ui::OnlineUi& online) {
     return menu::crate_count(online);
 }
-inline menu::TrophyRoadView trophy_road(const menu::OnlineUi& online) {
-    return online.trophy_road ? *online.trophy_road : menu::TrophyRoadView{};
+inline api::TrophyRoadView trophy_road(const online_ui::OnlineUi& online) {
+    return online.trophy_road ? *online.trophy_road : api::TrophyRoadView{};
 }
 
 // ---- Commands the buttons queue; each applies the commands it queued.

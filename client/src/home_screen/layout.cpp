@@ -54,10 +54,10 @@ float trophy_progress(int32_t trophies) {
     return std::clamp(static_cast<float>(trophies) / next, 0.0f, 1.0f);
 }
 
-std::optional<int32_t> best_rating(const menu::OnlineUi& online) {
+std::optional<int32_t> best_rating(const online_ui::OnlineUi& online) {
     if (!online.account) return std::nullopt;
     std::optional<int32_t> best;
-    for (const menu::ModeRating& r : online.account->mode_ratings)
+    for (const api::ModeRating& r : online.account->modes)
         if (r.games != 0 && (!best || r.points > *best)) best = r.points;
     return best;
 }
@@ -82,11 +82,11 @@ std::string hero_name(Lang lang, const settings::Settings& settings) {
     return std::string(texts::home_text(lang, RACE_NAMES[race]));
 }
 
-uint32_t claimable_rewards(bool signed_in, const menu::OnlineUi& online) {
+uint32_t claimable_rewards(bool signed_in, const online_ui::OnlineUi& online) {
     if (!signed_in || !online.trophy_road) return 0;
     return static_cast<uint32_t>(
         std::count_if(online.trophy_road->milestones.begin(), online.trophy_road->milestones.end(),
-                      [](const menu::MilestoneView& m) { return m.reached && !m.claimed; }));
+                      [](const api::MilestoneView& m) { return m.reached && !m.claimed; }));
 }
 
 }  // namespace dunavrel_client::home_screen

@@ -15,7 +15,8 @@ using texts::HomeText;
 using texts::MenuText;
 using texts::OnlineText;
 
-std::optional<std::string> ranked_status(Lang lang, const menu::OnlineUi& online, bool signed_in) {
+std::optional<std::string> ranked_status(Lang lang, const online_ui::OnlineUi& online,
+                                         bool signed_in) {
     if (!signed_in) return std::string(texts::menu_text(lang, MenuText::SignInToPlay));
     if (!online.account) return std::string(texts::online_text(lang, OnlineText::Loading));
     const auto best = best_rating(online);
@@ -26,8 +27,8 @@ std::optional<std::string> ranked_status(Lang lang, const menu::OnlineUi& online
 
 }  // namespace
 
-ModeCardTexts mode_card_texts(Lang lang, const menu::OnlineUi& online, bool signed_in, bool touch,
-                              MenuRowKind kind) {
+ModeCardTexts mode_card_texts(Lang lang, const online_ui::OnlineUi& online, bool signed_in,
+                              bool touch, MenuRowKind kind) {
     ModeCardTexts t;
     switch (kind) {
         case MenuRowKind::Play:

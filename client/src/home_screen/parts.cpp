@@ -102,7 +102,7 @@ void spawn_card_frame(ChildCommands& parent, const HomeContext& ctx, bool focuse
 ModeCardTexts card_texts(const HomeContext& ctx, MenuRowKind kind) {
     if (ctx.online != nullptr)
         return mode_card_texts(ctx.language, *ctx.online, ctx.signed_in, ctx.touch, kind);
-    return mode_card_texts(ctx.language, menu::OnlineUi{}, ctx.signed_in, ctx.touch, kind);
+    return mode_card_texts(ctx.language, online_ui::OnlineUi{}, ctx.signed_in, ctx.touch, kind);
 }
 
 void bind_hover(dunavrel_engine::EntityCommands& card, uint64_t index) {

@@ -97,7 +97,7 @@ struct SetupPageContext {
     const assets::GameAssets* assets = nullptr;
     const settings::Settings* settings = nullptr;
     const menu::Net* net = nullptr;
-    const menu::OnlineUi* online = nullptr;
+    const online_ui::OnlineUi* online = nullptr;
     const editor::icons::Icons* icons = nullptr;
     const map_thumb::MapThumbs* map_thumbs = nullptr;
     const arena_picture::ArenaPictures* pictures = nullptr;

@@ -76,19 +76,11 @@ session::MatchSetup setup_from_room_settings(const RoomSettings& room,
     return setup;
 }
 
-void send_room_settings(World& world, const RoomSettings& settings) {
-    const Net& net = net_of(world);
-    if (!net.rules.room || net.rules.room->you != net.rules.room->host) return;
-    send_to_server(world, ClientMsg{ClientMsg::UpdateRoom{settings}});
-}
-
 // A rule row (or the default-rules row, `restore`) on the room's rules: the copy of the room's
-// setup stepped, remembered in the local setup and sent. Nothing in a locked or campaign room.
+// setup stepped, remembered in the local setup and sent. Nothing in a campaign room.
 void change_room_rule(World& world, const MenuRow& row, int8_t step, bool restore) {
     const Net& net = net_of(world);
-    if (!net.rules.room || online_of(world).room_locked ||
-        net.rules.room->settings.mode == core::Mode::Campaign)
-        return;
+    if (!net.rules.room || net.rules.room->settings.mode == core::Mode::Campaign) return;
     RoomSettings settings = net.rules.room->settings;
     session::MatchSetup copy = setup_from_room_settings(settings, inputs::known_maps(world));
     if (restore)
@@ -173,19 +165,6 @@ void step_setting(World& world, K kind, int8_t step) {
     }
 }
 
-void clear_online_errors(World& world) {
-    net_of(world).last_error.reset();
-    OnlineUi& online = online_of(world);
-    online.notice_text.reset();
-    online.last_error.reset();
-    online.lobby_notice = false;
-}
-
-void leave_room(World& world) {
-    if (net_of(world).rules.room) send_to_server(world, ClientMsg{ClientMsg::LeaveRoom{}});
-    net_of(world).rules.room.reset();
-}
-
 void close_server_link(World& world) {
     net::close_server_link(net_of(world));
     net_of(world).keep_open = false;
@@ -197,43 +176,37 @@ void release_screen(World& world, uint64_t kind) {
     if (kind >= screen_number(ScreenKind::SignInScreen) &&
         kind <= screen_number(ScreenKind::ShopScreen)) {
         OnlineUi& online = online_of(world);
-        online.error_text.reset();
+        online.notice.reset();
         switch (screen) {
             case ScreenKind::SignInScreen:
-                online.sign_in_email.clear();
-                online.sign_in_code.clear();
-                online.signup_nickname.clear();
-                online.signup_birth_year.clear();
-                online.sign_in_step = 0;
-                online.sign_in_code_requested = false;
-                online.after_sign_in = -1;
+                online.login = online_ui::Login{};
+                online.after_sign_in.reset();
                 break;
             case ScreenKind::RankedQueueScreen:
-                if (online.ranked_queue) {
-                    online.ranked_queue.reset();
+                if (online.ranked_search) {
+                    online.ranked_search.reset();
                     if (net_of(world).matched_mode == 255)
                         send_to_server(world, ClientMsg{ClientMsg::StopSearch{}});
                     net_of(world).rules.queue.reset();
                 }
                 break;
             case ScreenKind::AccountScreen:
-                online.account_email_text.clear();
-                online.account_code_text.clear();
-                online.account_code_requested = false;
+                online.account_ui = online_ui::AccountUi{};
                 break;
             case ScreenKind::FriendsScreen:
-                online.friends_selected = 0;
-                online.friends_button = 0;
+                online.social.armed_action.reset();
+                online.social.armed_flag = 0;
+                online.social.armed_at = 0.0f;
                 break;
             case ScreenKind::ShopScreen:
-                online.shop = ShopLayers{};
+                online.shop.layers = ShopLayers{};
                 break;
             default:
                 break;
         }
     } else if (screen == ScreenKind::RoomLobbyScreen) {
         leave_room(world);
-        online_of(world).lobby_notice = false;
+        online_of(world).ranked_lobby = false;
     } else if (screen == ScreenKind::SoundTestScreen) {
         inputs::set_music_override(world, audio::NO_TRACK);
     }
@@ -356,7 +329,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::Maps:
             return confirmed(
                 [&] {
-                    online_of(world).browser_for_room_map = false;
+                    online_of(world).picking_room_map = false;
                     inputs::apply_community_filter(world);
                     enter_editor(world);
                 },
@@ -480,7 +453,7 @@ void apply_menu_action(World& world, const MenuRow& row, int8_t step, bool confi
 void leave_menu_screen(World& world) {
     const uint64_t kind = state_of(world).screen.kind;
     if (kind == screen_number(ScreenKind::ShopScreen)) {
-        ShopLayers& shop = online_of(world).shop;
+        ShopLayers& shop = online_of(world).shop.layers;
         if (shop.prompt_open) {
             shop.prompt_open = false;
             shop.prompt_text.clear();
@@ -497,14 +470,7 @@ void leave_menu_screen(World& world) {
         }
     }
     release_screen(world, kind);
-    MenuState& state = state_of(world);
-    if (!state.history.empty()) {
-        const ScreenMark mark = state.history.back();
-        state.history.pop_back();
-        state.screen = mark.screen;
-        state.focus = mark.focus;
-        state.text_edit.reset();
-    }
+    pop_screen(state_of(world));
     const uint64_t home = screen_number(ScreenKind::HomeScreen);
     if (kind != home && state_of(world).screen.kind == home) {
         if (!settings_of(world).account_token)
@@ -512,7 +478,7 @@ void leave_menu_screen(World& world) {
         else
             net_of(world).keep_open = true;
         clear_online_errors(world);
-        if (!online_of(world).profile_nickname) load_screen_data(world, home);
+        if (!online_of(world).account) load_screen_data(world, home);
     }
 }
 
@@ -595,7 +561,7 @@ void press_row_arrow(World& world, const MenuRow& row, uint64_t focus, int8_t st
 void press_row_part(World& world, const MenuRow& row, uint64_t focus, uint64_t button) {
     if (guarded(world)) return;
     state_of(world).focus = focus;
-    online_of(world).friends_button = button;
+    online_of(world).social.armed_flag = static_cast<uint8_t>(button);
     apply_menu_action(world, row, 1, true);
 }
 
@@ -615,7 +581,7 @@ void hover_row(World& world, uint64_t focus) {
     const uint64_t screen = state.screen.kind;
     if (screen == screen_number(ScreenKind::PlayWithFriendsScreen) ||
         screen == screen_number(ScreenKind::FriendsScreen))
-        online_of(world).notice_text.reset();
+        online_of(world).notice.reset();
     inputs::play_sfx(world, SOUND_MOVE);
 }
 

@@ -40,7 +40,8 @@ inline std::string ellipsize(std::string_view text, unsigned max_chars, bool fro
 inline RestoreFacts restore_facts(const dunavrel_engine::World& world) {
     const auto& net = read_required<Net>(world, "net::Net");
     const auto& online = read_required<OnlineUi>(world, "online_menu::OnlineUi");
-    return RestoreFacts{net.rules.room.has_value(), online.online_tab, online.ranked_queue_pending};
+    return RestoreFacts{net.rules.room.has_value(), online.ranked_lobby,
+                        online.ranked_search.has_value()};
 }
 
 // Leaving the menu gives the music back to the match and the campaign.

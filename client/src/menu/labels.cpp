@@ -11,6 +11,9 @@
 namespace dunavrel_client::menu {
 namespace {
 
+constexpr uint8_t NONE = 255;
+constexpr double TOAST_SECONDS = 3.0;
+
 struct BuiltInMilestone {
     uint32_t trophies;
     uint32_t coins;
@@ -44,32 +47,38 @@ std::string shown_value(std::string_view value, bool keep_end) {
 
 }  // namespace
 
-TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings& settings) {
+int32_t account_peak(const api::Account& account) {
+    int32_t best = std::max(account.all_time_peak, 0);
+    for (const api::ModeRating& mode : account.modes) best = std::max(best, mode.peak_points);
+    return best;
+}
+
+std::optional<uint8_t> shown_toast(const OnlineUi& online, double now) {
+    if (online.toast == online_ui::NO_TOAST || now - online.toast_at >= TOAST_SECONDS)
+        return std::nullopt;
+    return online.toast;
+}
+
+api::TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings& settings) {
     if (online.trophy_road) return *online.trophy_road;
-    uint32_t best = 0;
-    if (online.account) {
-        best = online.account->all_time_peak;
-        for (const uint32_t peak : online.account->mode_peaks) best = std::max(best, peak);
-    }
-    TrophyRoadView view;
+    const int32_t best = online.account ? account_peak(*online.account) : 0;
+    api::TrophyRoadView view;
     view.races_unlocked = settings.unlocked_races;
     for (const BuiltInMilestone& m : BUILT_IN_MILESTONES) {
-        MilestoneView milestone;
+        api::MilestoneView milestone;
         if (m.item != nullptr) milestone.item_key = m.item;
-        milestone.trophies = m.trophies;
+        milestone.trophies = static_cast<int32_t>(m.trophies);
         milestone.coins = m.coins;
-        milestone.scope = m.scope;
-        milestone.race = m.race;
-        milestone.crate_tier = m.crate_tier;
-        milestone.reached = best >= m.trophies;
+        milestone.scope = static_cast<api::TrophyScope>(m.scope);
+        if (m.race != NONE) milestone.race = static_cast<api::Race>(m.race);
+        if (m.crate_tier != NONE) milestone.crate_tier = static_cast<api::CrateTier>(m.crate_tier);
+        milestone.reached = best >= milestone.trophies;
         view.milestones.push_back(std::move(milestone));
     }
     view.all_time_peak = best;
     view.season_peak = best;
     view.season_id = 1;
-    view.pending_crates = online.pending_crates;
-    if (online.account)
-        view.pending_crates = std::max(view.pending_crates, online.account->pending_crates);
+    view.pending_crates = crate_count(online);
     return view;
 }
 
@@ -91,16 +100,16 @@ std::string text_field_value(const OnlineUi& online, uint64_t screen, TextFieldK
     const bool account = screen == screen_number(ScreenKind::AccountScreen);
     switch (kind) {
         case TextFieldKind::Email:
-            return account ? online.new_email : online.sign_in_email;
+            return account ? online.account_ui.new_email : online.login.email;
         case TextFieldKind::Nickname:
-            return account ? online.profile_nickname.value_or("") : online.signup_nickname;
+            if (!account) return online.login.nick;
+            return online.account ? online.account->nick : std::string();
         case TextFieldKind::BirthYear:
-            return screen == screen_number(ScreenKind::SignInScreen) ? online.signup_birth_year
-                                                                     : "";
+            return screen == screen_number(ScreenKind::SignInScreen) ? online.login.birth : "";
         case TextFieldKind::ClanName:
             return online.clan_name;
         case TextFieldKind::ClanSearch:
-            return online.clan_search;
+            return online.clan_query;
         default:
             return {};
     }
@@ -181,15 +190,15 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason) {
     }
 }
 
-std::string room_map_label(Lang lang, const RoomMapPick& pick_, const RoomSettings& room,
+std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
+                           const RoomSettings& room,
                            const dunavrel_core::CustomMapSet& known_maps) {
-    using Tag = RoomMapPick::Tag;
-    if (pick_.tag == Tag::Community)
+    if (std::holds_alternative<online_ui::RoomMapRequested>(picked))
         return std::string(texts::maps_text(lang, texts::MapsText::CommunityPick));
-    if (pick_.tag == Tag::Draft) {
+    if (const auto* known = std::get_if<online_ui::RoomMapKnown>(&picked)) {
         std::string text = fmt::format("{} {}", texts::maps_text(lang, texts::MapsText::DraftLabel),
-                                       inputs::ellipsize(pick_.draft_name, 14, false));
-        if (pick_.draft_br)
+                                       inputs::ellipsize(known->name, 14, false));
+        if (known->flag)
             text += fmt::format(" ({})", texts::maps_text(lang, texts::MapsText::BrNotForRoom));
         return text;
     }

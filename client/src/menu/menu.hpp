@@ -53,11 +53,14 @@ using dunavrel_protocol::RoomView;
 
 // Covers the current screen (its focus kept) with (kind, arg), focus 0.
 void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg);
+// The back step: the last covered screen comes back with its focus and the field being typed
+// closes; nothing without a covered screen.
+void pop_screen(MenuState& state);
 
 // What the entry into the menu reads of the online side.
 struct RestoreFacts {
     bool in_room = false;
-    uint8_t online_tab = 0;
+    bool ranked_lobby = false;  // the lobby lay over the online screen, not the social one
     bool ranked_queued = false;
 };
 // The state an entry into the menu leaves: the room lobby, the ranked queue, the online tab
@@ -124,7 +127,7 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
 [[nodiscard]] settings::MapsView community_filter(const settings::MapsView& saved,
                                                   dunavrel_core::Mode mode);
 // The text naming an online room's map.
-[[nodiscard]] std::string room_map_label(Lang lang, const RoomMapPick& pick,
+[[nodiscard]] std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
                                          const RoomSettings& room,
                                          const dunavrel_core::CustomMapSet& known_maps);
 
@@ -162,8 +165,13 @@ inline constexpr uint64_t MUSIC_ENTRIES = 27;
 
 // ---- Labels shared by the rows and panels.
 
-[[nodiscard]] TrophyRoadView road_milestones(const OnlineUi& online,
-                                             const settings::Settings& settings);
+// The toast's menu text while it is shown (3 s from when it was set), none otherwise.
+[[nodiscard]] std::optional<uint8_t> shown_toast(const OnlineUi& online, double now);
+
+// The account's best trophy count: its all-time peak or a mode's peak, at least 0.
+[[nodiscard]] int32_t account_peak(const api::Account& account);
+[[nodiscard]] api::TrophyRoadView road_milestones(const OnlineUi& online,
+                                                  const settings::Settings& settings);
 [[nodiscard]] std::string league_label(Lang lang, int32_t points, bool show_position,
                                        uint32_t position);
 struct Reward {

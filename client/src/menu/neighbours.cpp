@@ -31,6 +31,9 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "cheer_menu_hero",
     "step_menu_hero",
     "open_text_input",
+    "leave_room",
+    "clear_online_errors",
+    "send_room_settings",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -148,6 +151,19 @@ bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterComm
         return true;
     }
     return false;
+}
+
+void leave_room(dunavrel_engine::World& world) {
+    if (auto fn = operation(world, &Neighbours::leave_room, NeighbourOp::LeaveRoom)) (*fn)(world);
+}
+void clear_online_errors(dunavrel_engine::World& world) {
+    if (auto fn =
+            operation(world, &Neighbours::clear_online_errors, NeighbourOp::ClearOnlineErrors))
+        (*fn)(world);
+}
+void send_room_settings(dunavrel_engine::World& world, const RoomSettings& settings) {
+    if (auto fn = operation(world, &Neighbours::send_room_settings, NeighbourOp::SendRoomSettings))
+        (*fn)(world, settings);
 }
 
 }  // namespace dunavrel_client::menu

@@ -39,8 +39,11 @@ enum class NeighbourOp : uint8_t {
     CheerMenuHero,
     StepMenuHero,
     OpenTextInput,
+    LeaveRoom,
+    ClearOnlineErrors,
+    SendRoomSettings,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 20;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 23;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -70,6 +73,11 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&, int32_t step)> step_menu_hero;
     // Opens a text field with the value it edits (the text-input module's).
     std::function<void(dunavrel_engine::World&, TextFieldKind, AfterCommit)> open_text_input;
+    // The online menu's room operations.
+    std::function<void(dunavrel_engine::World&)> leave_room;
+    std::function<void(dunavrel_engine::World&)> clear_online_errors;
+    std::function<void(dunavrel_engine::World&, const dunavrel_protocol::RoomSettings&)>
+        send_room_settings;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -100,6 +108,10 @@ void cheer_menu_hero(dunavrel_engine::World& world);
 void step_menu_hero(dunavrel_engine::World& world, int32_t step);
 // False when no module is installed to open the field.
 bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCommit then);
+void leave_room(dunavrel_engine::World& world);
+void clear_online_errors(dunavrel_engine::World& world);
+void send_room_settings(dunavrel_engine::World& world,
+                        const dunavrel_protocol::RoomSettings& settings);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

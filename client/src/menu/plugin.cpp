@@ -40,6 +40,9 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::cheer_menu_hero>(app, "menu");
     common::declare_seam_operation<&Neighbours::step_menu_hero>(app, "menu");
     common::declare_seam_operation<&Neighbours::open_text_input>(app, "menu");
+    common::declare_seam_operation<&Neighbours::leave_room>(app, "menu");
+    common::declare_seam_operation<&Neighbours::clear_online_errors>(app, "menu");
+    common::declare_seam_operation<&Neighbours::send_room_settings>(app, "menu");
 }
 
 // Before the input module reads this frame's navigation.
@@ -64,7 +67,8 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<MenuState>(app);
     insert_missing<MenuView>(app);
     insert_missing<HoverGate>(app);
-    // The modules these stand in for insert their own records first when they exist.
+    // The online modules' records, and the stand-ins of the modules not built; a module that
+    // exists inserts its own record first.
     insert_missing<OnlineUi>(app);
     insert_missing<Net>(app);
     insert_missing<EditorCommunity>(app);

@@ -100,10 +100,9 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
                                  : with(word(OnlineText::Ranked, lang),
                                         word(texts::ListText::RankedSignedOut, lang));
         case K::ShareInvite: {
-            const auto& notice = ctx.online.room_link_notice;
-            if (notice && ctx.now - notice->set_at < 3.0)
-                return only(std::string(
-                    texts::menu_text(lang, static_cast<texts::MenuText>(notice->menu_text))));
+            if (const auto toast = shown_toast(ctx.online, ctx.now))
+                return only(
+                    std::string(texts::menu_text(lang, static_cast<texts::MenuText>(*toast))));
             return only(word(MenuText::ShareInvitation, lang));
         }
         case K::RoomSearch:
@@ -136,7 +135,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::Account: {
             std::string name = "…";
             if (ctx.online.account)
-                name = ctx.online.account->nickname;
+                name = ctx.online.account->nick;
             else if (ctx.net.welcome_text)
                 name = *ctx.net.welcome_text;
             return with(word(OnlineText::Account, lang), inputs::ellipsize(name, 26, false));
@@ -160,7 +159,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::RoomMap: {
             if (room && room->host == room->you)
                 return with(base(lang, BaseText::Map),
-                            room_map_label(lang, ctx.online.room_map_pick, room->settings,
+                            room_map_label(lang, ctx.online.room_map_details, room->settings,
                                            *ctx.known_maps));
             const auto choice = row_map_choice(K::RoomMap, setup, ctx.net, *ctx.known_maps)
                                     .value_or(core::MapChoice{});
@@ -324,7 +323,7 @@ uint8_t menu_row_toggle_state(const MenuRow& row, bool flashes, const session::M
     auto bit = [](bool on) { return on ? TOGGLE_ON : TOGGLE_OFF; };
     switch (row.kind) {
         case K::OnlineOption:
-            return row.value == 9 ? bit(online.any_mode) : NOT_A_TOGGLE;
+            return row.value == 9 ? bit(online.ranked_choice.any) : NOT_A_TOGGLE;
         case K::RoomBots:
             return room ? bit(room->settings.bots) : TOGGLE_ON;
         case K::Ready: {

@@ -246,7 +246,7 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
     if (activate && setup.community_chosen) {
         const Mode mode = setup.mode;
         if (auto online = world.get_resource_mut<OnlineUi>())
-            online.set_if_neq(&OnlineUi::browser_for_room_map, false);
+            online.set_if_neq(&OnlineUi::picking_room_map, false);
         enter_editor(world);
         const auto filter =
             community_filter(read_required<settings::Settings>(world, "Settings").maps_view, mode);

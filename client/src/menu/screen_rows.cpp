@@ -116,7 +116,7 @@ void options_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 }  // namespace
 
 uint32_t crate_count(const OnlineUi& online) {
-    uint32_t count = online.pending_crates;
+    auto count = static_cast<uint32_t>(online.crates.size());
     if (online.account) count = std::max(count, online.account->pending_crates);
     if (online.trophy_road) count = std::max(count, online.trophy_road->pending_crates);
     return count;
@@ -163,9 +163,9 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             lobby_rows(rows, ctx);
             break;
         case ScreenKind::SignInScreen:
-            if (ctx.online.sign_in_step == 0)
+            if (ctx.online.login.step == online_ui::LoginStep::Email)
                 rows.insert(rows.end(), {option(0), option(1)});
-            else if (ctx.online.sign_in_step == 1)
+            else if (ctx.online.login.step == online_ui::LoginStep::Code)
                 rows.insert(rows.end(), {option(2), option(3), option(4)});
             else
                 rows.insert(rows.end(), {option(5), option(6), option(7)});
@@ -184,7 +184,7 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
         case ScreenKind::ProfileScreen:
             break;  // no profile is loaded
         case ScreenKind::AccountScreen:
-            if (ctx.online.account_step.tag == AccountStep::Tag::EmailChange) {
+            if (std::holds_alternative<online_ui::AccountEmailCode>(ctx.online.account_ui.flow)) {
                 rows.insert(rows.end(), {option(27), option(28)});
             } else {
                 rows.insert(rows.end(), {option(19), option(20)});
@@ -200,7 +200,7 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             rows.push_back(clan(0));
             break;  // the clan state is not loaded
         case ScreenKind::TrophyRoadScreen: {
-            const TrophyRoadView road = road_milestones(ctx.online, ctx.settings);
+            const api::TrophyRoadView road = road_milestones(ctx.online, ctx.settings);
             for (std::size_t i = 0; i < road.milestones.size(); ++i)
                 rows.push_back(r(K::Milestone, 0, i));
             if (crate_count(ctx.online) != 0) rows.push_back(r(K::Crates));

@@ -14,13 +14,23 @@ void push_menu_screen(MenuState& state, uint64_t kind, uint64_t arg) {
     state.focus = 0;
 }
 
+void pop_screen(MenuState& state) {
+    if (state.history.empty()) return;
+    const ScreenMark mark = state.history.back();
+    state.history.pop_back();
+    state.screen = mark.screen;
+    state.focus = mark.focus;
+    state.text_edit.reset();
+}
+
 MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts) {
     const uint64_t lobby = screen_number(ScreenKind::RoomLobbyScreen);
     const bool was_in_lobby = old.screen.kind == lobby ||
                               (old.screen.kind == screen_number(ScreenKind::RulesScreen) &&
                                !old.history.empty() && old.history.back().screen.kind == lobby);
     MenuState state;
-    const uint64_t tab_screen = 3 + 3 * uint64_t{facts.online_tab};
+    const uint64_t tab_screen = screen_number(
+        facts.ranked_lobby ? ScreenKind::RankedScreen : ScreenKind::PlayWithFriendsScreen);
     if (facts.in_room) {
         push_menu_screen(state, tab_screen, 0);
         push_menu_screen(state, lobby, 0);

@@ -1,5 +1,5 @@
-// Records of the modules the menu talks to that are not built yet: the online menu, the
-// editor's community state and the map cache. Each is the plain signed-out,
+// Records of the modules the menu talks to that are not built yet: the editor's community
+// state and the map cache. Each is the plain signed-out,
 // offline, empty answer until its module lands and replaces it. Included through menu.hpp,
 // which brings the settings' records first.
 #pragma once
@@ -16,124 +16,11 @@
 
 namespace dunavrel_client::menu {
 
-// One milestone of the trophy road.
-struct MilestoneView {
-    std::optional<std::string> item_key;
-    uint32_t trophies = 0;
-    uint32_t coins = 0;
-    uint8_t scope = 0;  // 0 permanent, 1 seasonal
-    bool reached = false;
-    bool claimed = false;
-    uint8_t race = 255;        // 255: none
-    uint8_t crate_tier = 255;  // 255: none
-    friend bool operator==(const MilestoneView&, const MilestoneView&) = default;
-};
-
-struct TrophyRoadView {
-    std::vector<settings::Race> races_unlocked;
-    std::vector<MilestoneView> milestones;
-    uint32_t all_time_peak = 0;
-    uint32_t season_peak = 0;
-    uint32_t season_id = 0;
-    uint32_t pending_crates = 0;
-    friend bool operator==(const TrophyRoadView&, const TrophyRoadView&) = default;
-};
-
-// One mode's rating of the account: its points (negative after losses) and games played.
-struct ModeRating {
-    int32_t points = 0;
-    uint32_t games = 0;
-    friend bool operator==(const ModeRating&, const ModeRating&) = default;
-};
-
-// The signed-in account as last received.
-struct AccountRecord {
-    std::string nickname;
-    uint32_t all_time_peak = 0;
-    std::vector<uint32_t> mode_peaks;  // `peak_points` of each mode entry
-    std::vector<ModeRating> mode_ratings;
-    uint32_t pending_crates = 0;
-    std::optional<uint16_t> birth_year;
-};
-
-// What the player picked for the map of the room being prepared.
-struct RoomMapPick {
-    enum class Tag : uint8_t { Nothing = 0, Community, Draft };
-    Tag tag = Tag::Nothing;
-    std::string draft_name;
-    bool draft_br = false;
-};
-
-// The account step waiting for an e-mailed code.
-struct AccountStep {
-    enum class Tag : uint8_t { None = 0, EmailChange, Deletion };
-    Tag tag = Tag::None;
-    std::string new_email;  // EmailChange
-};
-
-// A `menu_text` entry shown in place of the share row for a while, and when it was set.
-struct TimedNotice {
-    uint8_t menu_text = 0;  // a key of the texts module's menu texts
-    double set_at = 0.0;
-};
-
-// A status notice of the link, as the online menu's record keeps it.
+// The online menu's record, the menu's side of online play and of the account.
 using online_ui::NO_NOTICE;
-using online_ui::StatusNotice;
-// The notice the menu shows and the real time it was first seen unchanged.
-struct ShownNotice {
-    StatusNotice notice;
-    double shown_at = 0.0;
-};
-
-// The shop's open layers, as the online menu's record keeps them.
+using online_ui::OnlineUi;
 using online_ui::ShopLayers;
-
-// Stands in for `online_menu::OnlineUi`: signed out, nothing loaded.
-struct OnlineUi {
-    uint8_t online_tab = 0;
-    bool ranked_queue_pending = false;
-    uint8_t sign_in_step = 0;
-    std::string room_code;
-    std::string sign_in_email;
-    std::string signup_nickname;
-    std::string signup_birth_year;
-    std::string new_email;
-    AccountStep account_step;
-    std::optional<std::string> profile_nickname;  // the signed-in account's profile
-    std::string clan_name;
-    std::string clan_search;
-    uint64_t clan_search_request = 0;
-    std::optional<AccountRecord> account;
-    uint32_t pending_crates = 0;  // crates of the loaded crate list
-    std::optional<TrophyRoadView> trophy_road;
-    std::optional<TimedNotice> room_link_notice;
-    RoomMapPick room_map_pick;
-    bool any_mode = false;                   // the ranked search accepts any mode
-    bool browser_for_room_map = false;       // the map browser was opened to pick the room's map
-    std::optional<std::string> error_text;   // of the online screens
-    std::optional<std::string> notice_text;  // cleared with the last error
-    std::optional<std::string> last_error;
-    std::string sign_in_code;
-    bool sign_in_code_requested = false;
-    int64_t after_sign_in = -1;  // the screen to open after signing in; -1 none
-    std::string account_email_text;
-    std::string account_code_text;
-    bool account_code_requested = false;
-    uint64_t friends_selected = 0;
-    uint64_t friends_button = 0;
-    ShopLayers shop;
-    std::optional<std::vector<dunavrel_core::Mode>> ranked_queue;  // the pending ranked search
-    bool joining = false;                                          // a room is being entered
-    bool leaving = false;                                          // the room is being left
-    bool found_from_room = false;
-    bool lobby_notice = false;
-    std::optional<ShownNotice> shown_notice;
-    bool room_locked = false;  // the room's settings wait for the server's answer
-    std::optional<std::vector<dunavrel_core::Mode>> pending_queue_request;
-    // The online menu's own status line, shown over the link's in the screens' headers.
-    std::optional<std::pair<std::string, uint8_t>> status_line;
-};
+using online_ui::StatusNotice;
 
 // The phone-pad host's relay link (channel ends), none while closed.
 struct PadLink {

@@ -70,15 +70,6 @@ bool lobby_on_top(const MenuState& state) {
            state.history.back().screen.kind == screen_number(ScreenKind::RoomLobbyScreen);
 }
 
-void pop_screen(MenuState& state) {
-    if (state.history.empty()) return;
-    const ScreenMark mark = state.history.back();
-    state.history.pop_back();
-    state.screen = mark.screen;
-    state.focus = mark.focus;
-    state.text_edit.reset();
-}
-
 void drop_lobby_marks(MenuState& state) {
     std::erase_if(state.history, [](const ScreenMark& mark) {
         return mark.screen.kind == screen_number(ScreenKind::RoomLobbyScreen);
@@ -99,8 +90,11 @@ StatusNotice link_notice(const Net& net) {
     return StatusNotice{code.code, code.payload};
 }
 
-uint64_t online_tab_screen(const OnlineUi& online) {
-    return 3 + 3 * uint64_t{online.online_tab};
+// The screen a lobby that ends goes back to: the online screen after the ranked queue, else
+// the social screen.
+uint64_t lobby_base_screen(const OnlineUi& online) {
+    return screen_number(online.ranked_lobby ? ScreenKind::RankedScreen
+                                             : ScreenKind::PlayWithFriendsScreen);
 }
 
 // What one event does to the menu; gives the sound it sends, if any.
@@ -118,63 +112,60 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
     switch (event.kind()) {
         case net::EVENT_ROOM_UPDATE: {
             const RoomView& room = std::get<NetEvent::RoomUpdate>(event.value).room;
-            online.joining = false;
+            online.awaiting_room = false;
             if (room.settings.mode == dunavrel_core::Mode::Campaign) return std::nullopt;
-            if (online.leaving) {
+            if (online.left_room) {
                 net.rules.room.reset();
                 return std::nullopt;
             }
             if (room.ranked) {
-                online.ranked_queue.reset();
-                online.online_tab = 1;
+                online.ranked_search.reset();
+                online.ranked_lobby = true;
                 if (screen == 3 || screen == 6 || screen == 7) return open_lobby();
             } else {
-                online.online_tab = 0;
+                online.ranked_lobby = false;
                 if (screen == 3 || (screen == 11 && !lobby_on_top(state))) return open_lobby();
             }
             return std::nullopt;
         }
         case net::EVENT_ROOM_LEFT:
-            online.joining = false;
-            online.leaving = false;
+            online.awaiting_room = false;
+            online.left_room = false;
             if (in_lobby_pages(state))
-                go_to_screen(state, online_tab_screen(online));
+                go_to_screen(state, lobby_base_screen(online));
             else if (screen == 11 && lobby_on_top(state))
                 drop_lobby_marks(state);
-            online.online_tab = 0;
+            online.ranked_lobby = false;
             return std::nullopt;
         case net::EVENT_QUEUE:
             if (!std::get<NetEvent::Queue>(event.value).status && net.matched_mode == 255) {
-                const bool was_set = online.ranked_queue.has_value();
-                online.ranked_queue.reset();
+                const bool was_set = online.ranked_search.has_value();
+                online.ranked_search.reset();
                 if (was_set && screen == screen_number(ScreenKind::RankedQueueScreen))
                     pop_screen(state);
             }
             return std::nullopt;
         case net::EVENT_MATCHED:
             online.found_from_room = net.rules.room.has_value() && !net.rules.room->ranked;
-            online.online_tab = 1;
+            online.ranked_lobby = true;
             return SOUND_CONFIRM;
         case net::EVENT_ENDED: {
             const uint16_t code =
                 net::status_code(std::get<NetEvent::Ended>(event.value).reason).code;
             std::optional<uint8_t> sound;
-            online.joining = false;
-            online.notice_text.reset();
-            online.last_error.reset();
-            if (net.link_state == 0 || code == NOT_IN_ROOM) online.leaving = false;
+            online.awaiting_room = false;
+            online.room_map_details = online_ui::RoomMapDetails{};
+            online.room_map.reset();
+            if (net.link_state == 0 || code == NOT_IN_ROOM) online.left_room = false;
             if (code == BAD_TOKEN) {
                 settings.account_token.reset();
                 online.account.reset();
-                online.profile_nickname.reset();
-                online.sign_in_step = 0;
-                online.sign_in_email.clear();
-                online.sign_in_code.clear();
-                online.sign_in_code_requested = false;
+                online.login = online_ui::Login{};
+                online.social = online_ui::SocialUi{};
+                online.rewarded = online_ui::RewardedAd{};
             }
-            const bool queued = online.ranked_queue.has_value();
-            online.ranked_queue.reset();
-            if (queued) online.pending_queue_request.reset();
+            const bool queued = online.ranked_search.has_value();
+            online.ranked_search.reset();
             if (code == BAD_TOKEN &&
                 state.screen.kind == screen_number(ScreenKind::FriendsScreen)) {
                 if (lobby_on_top(state))
@@ -188,13 +179,13 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             if (!net.rules.room) {
                 if (in_lobby_pages(state)) {
-                    go_to_screen(state, online_tab_screen(online));
-                    online.online_tab = 0;
+                    go_to_screen(state, lobby_base_screen(online));
+                    online.ranked_lobby = false;
                     sound = SOUND_BACK;
                 } else if (state.screen.kind == screen_number(ScreenKind::FriendsScreen) &&
                            lobby_on_top(state)) {
                     drop_lobby_marks(state);
-                    online.online_tab = 0;
+                    online.ranked_lobby = false;
                 }
             }
             return sound;
@@ -268,17 +259,17 @@ void follow_room_events(dunavrel_engine::SystemCtx& ctx) {
     // has stood unchanged for the notice time.
     const double now = inputs::real_secs(world);
     const StatusNotice link = link_notice(read_required<Net>(world, "net::Net"));
-    const auto& shown = read_required<OnlineUi>(world, "online_menu::OnlineUi").shown_notice;
+    const auto& shown = read_required<OnlineUi>(world, "online_menu::OnlineUi").shown_error;
     if (link.code != NO_NOTICE) {
-        if (!shown || !(shown->notice == link)) {
-            write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_notice =
-                ShownNotice{link, now};
+        if (!shown || !(shown->error == link)) {
+            write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_error =
+                online_ui::ShownError{link, now};
         } else if (now - shown->shown_at > NOTICE_SECONDS) {
-            write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_notice.reset();
+            write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_error.reset();
             write_required<Net>(world, "net::Net")->last_error.reset();
         }
     } else if (shown) {
-        write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_notice.reset();
+        write_required<OnlineUi>(world, "online_menu::OnlineUi")->shown_error.reset();
     }
 }
 

@@ -155,9 +155,10 @@ inline std::optional<net::StatusLine> link_status(const dunavrel_engine::World& 
     const auto* link = world.get_resource<net::Net>();
     if (link == nullptr) return std::nullopt;
     net::StatusView view{*link, std::nullopt, room_screen, std::nullopt};
-    if (const auto* online = world.get_resource<menu::OnlineUi>(); online && online->status_line)
-        view.pending = net::StatusLine{online->status_line->first,
-                                       static_cast<net::StatusStyle>(online->status_line->second)};
+    // The online menu's notice stands over the link's own line, in the style of its kind.
+    if (const auto* online = world.get_resource<online_ui::OnlineUi>(); online && online->notice)
+        view.pending = net::StatusLine{online->notice->text,
+                                       static_cast<net::StatusStyle>(online->notice->kind)};
     if (link->last_error) view.error_text = menu::online_error_text(lang, *link->last_error);
     return net::online_status_text(lang, view, kind);
 }

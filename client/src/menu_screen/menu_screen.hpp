@@ -63,7 +63,7 @@ inline constexpr uint8_t DEVICE_TOUCH = 2;
 struct MenuViewContext {
     const std::optional<menu::TextEdit>* text_edit = nullptr;
     const menu::Net* net = nullptr;
-    const menu::OnlineUi* online = nullptr;
+    const online_ui::OnlineUi* online = nullptr;
     const settings::Settings* settings = nullptr;
     float now = 0.0f;               // real-time seconds
     bool rules_over_lobby = false;  // the rules page lies on the room lobby
@@ -281,7 +281,7 @@ struct ChipFacts {
     Lang lang = Lang::En;
     const settings::Settings* settings = nullptr;
     const menu::Net* net = nullptr;
-    const menu::OnlineUi* online = nullptr;
+    const online_ui::OnlineUi* online = nullptr;
     bool account_offline = false;
     std::optional<uint32_t> profile_coins;  // the signed-in profile's, when loaded
     std::optional<int32_t> profile_diamonds;
@@ -349,7 +349,7 @@ struct SignatureFacts {
     // The friends screen's: the room the player is in, by code, status, ranked flag and members.
     std::optional<std::tuple<std::string, dunavrel_protocol::RoomStatus, bool, uint64_t>>
         friends_room;
-    const menu::OnlineUi* online = nullptr;
+    const online_ui::OnlineUi* online = nullptr;
     ShownApiRecords api;
     // The ranked queue's state as the server last told it, on the queue screen.
     const dunavrel_protocol::QueueStatus* queue = nullptr;
@@ -361,6 +361,8 @@ struct SignatureFacts {
 // The canonical text of the facts: equal facts give equal texts, any change a different one.
 // Secrets never enter it: a text being typed into a code field counts only by its length.
 [[nodiscard]] std::string screen_signature(const SignatureFacts& facts);
+// The API's records of the online menu's record that screen `kind` shows.
+[[nodiscard]] ShownApiRecords shown_api_records(uint64_t kind, const online_ui::OnlineUi& online);
 
 // The layout of a plain list page.
 [[nodiscard]] MenuListLayout menu_list_layout(const menu::MenuScreen& screen,
@@ -396,12 +398,12 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in);
 // The title of a screen (kind and argument) in the language, with the mode being set up.
 [[nodiscard]] std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang,
                                            dunavrel_core::Mode mode, const menu::Net& net,
-                                           const menu::OnlineUi& online);
+                                           const online_ui::OnlineUi& online);
 // The top bar's title: the entry title, marked read-only on a rules page over the lobby that
 // the player may not edit.
 [[nodiscard]] std::string menu_tab_label(uint64_t kind, uint64_t arg, Lang lang,
                                          dunavrel_core::Mode mode, const menu::Net& net,
-                                         const menu::OnlineUi& online, bool rules_over_lobby);
+                                         const online_ui::OnlineUi& online, bool rules_over_lobby);
 // One title per back-history entry, oldest first.
 [[nodiscard]] std::vector<std::string> history_titles(std::span<const menu::ScreenMark> history,
                                                       Lang lang, dunavrel_core::Mode mode,

@@ -90,43 +90,6 @@ void put_text_edit(Canon& c, const std::optional<menu::TextEdit>& edit) {
     c.close();
 }
 
-void put_account(Canon& c, const std::optional<menu::AccountRecord>& account) {
-    if (!account) {
-        c.none("account");
-        return;
-    }
-    c.open("account").text("nick", account->nickname).num("peak", account->all_time_peak);
-    c.num("modes", account->mode_peaks.size());
-    for (const uint32_t p : account->mode_peaks) c.num("mode_peak", p);
-    c.num("crates", account->pending_crates);
-    c.maybe("born", account->birth_year, [](Canon& k, uint16_t y) { k.num("born", y); });
-    c.close();
-}
-
-void put_road(Canon& c, const std::optional<menu::TrophyRoadView>& road) {
-    if (!road) {
-        c.none("road");
-        return;
-    }
-    c.open("road").num("races", road->races_unlocked.size());
-    for (const auto race : road->races_unlocked) c.num("race", static_cast<uint64_t>(race));
-    c.num("milestones", road->milestones.size());
-    for (const menu::MilestoneView& m : road->milestones) {
-        c.open("m").opt_text("item", m.item_key).num("trophies", m.trophies).num("coins", m.coins);
-        c.num("scope", m.scope).num("reached", m.reached).num("claimed", m.claimed);
-        c.num("race", m.race).num("crate", m.crate_tier).close();
-    }
-    c.num("peak", road->all_time_peak).num("season_peak", road->season_peak);
-    c.num("season", road->season_id).num("crates", road->pending_crates).close();
-}
-
-void put_sign_in(Canon& c, const menu::OnlineUi& o) {
-    c.open("login").num("step", o.sign_in_step).text("email", o.sign_in_email);
-    c.text("nickname", o.signup_nickname).text("born", o.signup_birth_year);
-    c.text("new_email", o.new_email).num("account_step", static_cast<uint64_t>(o.account_step.tag));
-    c.text("account_email", o.account_step.new_email).close();
-}
-
 void put_api_records(Canon& c, const ShownApiRecords& r) {
     c.opt_form("api_account", r.account).opt_form("api_profile", r.profile);
     c.opt_form("api_board", r.board).opt_form("api_friends", r.friends);
@@ -134,40 +97,32 @@ void put_api_records(Canon& c, const ShownApiRecords& r) {
     c.opt_form("api_pass", r.pass).opt_form("api_packs", r.packs);
 }
 
-// The data of the screen kinds that show the online menu's records.
-void put_kind_data(Canon& c, uint64_t kind, const menu::OnlineUi& o) {
+// The data of the screen kinds that show the online menu's records; the API's records enter
+// through `put_api_records`.
+void put_kind_data(Canon& c, uint64_t kind, const online_ui::OnlineUi& o) {
     switch (kind) {
         case 0:
-            put_account(c, o.account);
-            c.num("crates", o.pending_crates);
-            put_road(c, o.trophy_road);
+        case 14:
+            c.num("crates", o.crates.size());
             break;
         case 3:
-            c.maybe("nick", o.account,
-                    [](Canon& k, const menu::AccountRecord& a) { k.text("nick", a.nickname); });
             c.text("room_code", o.room_code);
             break;
         case 5:
-            put_sign_in(c, o);
+            c.form("login", o.login);
             break;
         case 6:
-            put_account(c, o.account);
-            c.num("any_mode", o.any_mode).num("queue_pending", o.ranked_queue_pending);
+            c.form("ranked", o.ranked_choice).num("queue_pending", o.ranked_search.has_value());
             break;
         case 9:
-            c.opt_text("profile", o.profile_nickname);
+            c.text("profile", o.profile.nick);
             break;
         case 10:
-            put_account(c, o.account);
-            put_sign_in(c, o);
+            c.form("login", o.login).form("account_ui", o.account_ui);
             break;
         case 13:
-            c.text("clan_name", o.clan_name).text("clan_search", o.clan_search);
-            c.num("clan_request", o.clan_search_request).num("crates", o.pending_crates);
-            break;
-        case 14:
-            put_road(c, o.trophy_road);
-            c.num("crates", o.pending_crates);
+            c.text("clan_name", o.clan_name).text("clan_search", o.clan_query);
+            c.num("clan_request", o.clan_search_request).num("crates", o.crates.size());
             break;
         default:
             break;
@@ -175,6 +130,50 @@ void put_kind_data(Canon& c, uint64_t kind, const menu::OnlineUi& o) {
 }
 
 }  // namespace
+
+ShownApiRecords shown_api_records(uint64_t kind, const online_ui::OnlineUi& online) {
+    auto at = [](const auto& held) { return held ? &*held : nullptr; };
+    ShownApiRecords r;
+    using menu::ScreenKind;
+    switch (static_cast<ScreenKind>(kind)) {
+        case ScreenKind::HomeScreen:
+            r.account = at(online.account);
+            r.road = at(online.trophy_road);
+            break;
+        case ScreenKind::PlayWithFriendsScreen:
+            r.account = at(online.account);
+            r.friends = at(online.social.friends);
+            break;
+        case ScreenKind::RankedScreen:
+            r.account = at(online.account);
+            r.pass = at(online.shop.pass.view);
+            break;
+        case ScreenKind::LeaderboardScreen:
+            r.board = at(online.board.data);
+            break;
+        case ScreenKind::ProfileScreen:
+            r.profile = at(online.profile.data);
+            break;
+        case ScreenKind::AccountScreen:
+            r.account = at(online.account);
+            break;
+        case ScreenKind::FriendsScreen:
+            r.friends = at(online.social.friends);
+            break;
+        case ScreenKind::ShopScreen:
+            r.pass = at(online.shop.pass.view);
+            break;
+        case ScreenKind::ClanScreen:
+            r.clan = at(online.my_clan);
+            break;
+        case ScreenKind::TrophyRoadScreen:
+            r.road = at(online.trophy_road);
+            break;
+        default:
+            break;
+    }
+    return r;
+}
 
 std::string screen_signature(const SignatureFacts& f) {
     Canon c;

@@ -80,7 +80,7 @@ Chip screen_chip(const ChipFacts& facts) {
         chip.invite = true;
         return chip;
     }
-    const menu::AccountRecord* account =
+    const api::Account* account =
         facts.online != nullptr && facts.online->account ? &*facts.online->account : nullptr;
     if (facts.profile_coins || facts.profile_diamonds) {
         chip.coins = facts.profile_coins;
@@ -98,10 +98,8 @@ Chip screen_chip(const ChipFacts& facts) {
                         : std::string(texts::online_text(lang, OnlineText::Loading));
         return chip;
     }
-    chip.name = cut(account->nickname.empty() ? account_word : account->nickname);
-    uint32_t best = account->all_time_peak;
-    for (const uint32_t peak : account->mode_peaks) best = std::max(best, peak);
-    chip.trophies = static_cast<int32_t>(std::min<uint32_t>(best, INT32_MAX));
+    chip.name = cut(account->nick.empty() ? account_word : account->nick);
+    chip.trophies = menu::account_peak(*account);
     chip.clan = facts.clan;
     if (facts.played_mode_points.empty()) {
         chip.line = std::string(texts::online_text(lang, OnlineText::NoGamesYet));

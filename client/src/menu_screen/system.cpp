@@ -48,7 +48,7 @@ void rebuild_menu_screen(engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     const auto& s = menu::read_required<settings::Settings>(world, "settings::Settings");
     const auto& net = menu::read_required<menu::Net>(world, "net::Net");
-    const auto& online = menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
+    const auto& online = menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi");
     const auto* local_setup = world.get_resource<session::MatchSetup>();
     const session::MatchSetup fallback_setup;
     const uint64_t kind = state.screen.kind;
@@ -131,6 +131,7 @@ void rebuild_menu_screen(engine::World& world) {
             std::tuple{net.rules.room->code, net.rules.room->status, net.rules.room->ranked,
                        uint64_t{net.rules.room->members.size()}};
     facts.online = &online;
+    facts.api = shown_api_records(kind, online);
     if (kind == menu::screen_number(ScreenKind::RankedQueueScreen) && net::queue(net))
         facts.queue = &*net::queue(net);
     SecondsFacts seconds;
@@ -140,8 +141,7 @@ void rebuild_menu_screen(engine::World& world) {
     seconds.server_waited = inputs::queue_waited_secs(world);
     seconds.now = now;
     facts.seconds = seconds_value(kind, seconds);
-    if (online.room_link_notice && now - online.room_link_notice->set_at < 3.0)
-        facts.copy_feedback = online.room_link_notice->menu_text;
+    facts.copy_feedback = menu::shown_toast(online, now);
     facts.text_edit = &state.text_edit;
     facts.signed_in = view.signed_in;
     std::string signature = screen_signature(facts);

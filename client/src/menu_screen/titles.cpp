@@ -21,7 +21,7 @@ std::string online(Lang lang, OnlineText key) {
 
 // The menu's own text of a row, for the titles that read as a home row does.
 std::string row_title(Lang lang, const MenuRow& row, const menu::Net& net,
-                      const menu::OnlineUi& online_ui) {
+                      const online_ui::OnlineUi& online_ui) {
     settings::Settings s;
     s.lang = lang;
     const session::MatchSetup setup;
@@ -37,7 +37,7 @@ bool is_host(const menu::Net& net) {
 }  // namespace
 
 std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang, dunavrel_core::Mode mode,
-                             const menu::Net& net, const menu::OnlineUi& online_ui) {
+                             const menu::Net& net, const online_ui::OnlineUi& online_ui) {
     switch (static_cast<ScreenKind>(kind)) {
         case ScreenKind::HomeScreen:
             return std::string(texts::menu_text(lang, MenuText::Home));
@@ -58,7 +58,7 @@ std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang, dunavrel_co
         case ScreenKind::LeaderboardScreen:
             return online(lang, OnlineText::Leaderboard);
         case ScreenKind::ProfileScreen:
-            return online_ui.profile_nickname.value_or(std::string{});
+            return online_ui.profile.nick;
         case ScreenKind::AccountScreen:
             return online(lang, OnlineText::Account);
         case ScreenKind::FriendsScreen:
@@ -83,7 +83,7 @@ std::string menu_entry_title(uint64_t kind, uint64_t arg, Lang lang, dunavrel_co
 }
 
 std::string menu_tab_label(uint64_t kind, uint64_t arg, Lang lang, dunavrel_core::Mode mode,
-                           const menu::Net& net, const menu::OnlineUi& online_ui,
+                           const menu::Net& net, const online_ui::OnlineUi& online_ui,
                            bool rules_over_lobby) {
     std::string title = menu_entry_title(kind, arg, lang, mode, net, online_ui);
     if (kind == menu::screen_number(ScreenKind::RulesScreen) && rules_over_lobby && !is_host(net))

@@ -63,8 +63,8 @@ inline const std::optional<RoomView>& room(const dunavrel_engine::World& world) 
 inline void send(dunavrel_engine::World& world, dunavrel_protocol::ClientMsg msg) {
     net::send_to_server(*world.resource_mut<net::Net>(), std::move(msg));
 }
-inline menu::OnlineUi& online_ui(dunavrel_engine::World& world) {
-    return *world.resource_mut<menu::OnlineUi>();
+inline online_ui::OnlineUi& online_ui(dunavrel_engine::World& world) {
+    return *world.resource_mut<online_ui::OnlineUi>();
 }
 inline void leave_room(dunavrel_engine::World& world) {
     if (const auto* hook = world.get_resource<LeaveRoom>(); hook != nullptr && hook->run) {

@@ -98,9 +98,9 @@ void refresh_seats(session::OnlineSeat& seats, const RoomView& room) {
 
 void sync_room_update(World& world, const RoomView& room) {
     if (room.settings.mode == dunavrel_core::Mode::Campaign) {
-        menu::OnlineUi& ui = inputs::online_ui(world);
-        if (!ui.leaving) {
-            ui.joining = false;
+        online_ui::OnlineUi& ui = inputs::online_ui(world);
+        if (!ui.left_room) {
+            ui.awaiting_room = false;
             inputs::run_coop<&CoopCampaign::room_view>(world, room);
         }
     }
@@ -117,7 +117,7 @@ void sync_room_update(World& world, const RoomView& room) {
 
 void sync_room_left(World& world) {
     remove_online_sync(world);
-    inputs::online_ui(world).leaving = false;
+    inputs::online_ui(world).left_room = false;
     inputs::run_coop<&CoopCampaign::room_left>(world);
     return_to_menu(world);
 }
@@ -157,7 +157,7 @@ void sync_delta_state(World& world, const ServerMsg::Delta& msg) {
 }
 
 void sync_campaign_state(World& world, const ServerMsg::CampaignState& msg) {
-    if (inputs::online_ui(world).leaving) return;
+    if (inputs::online_ui(world).left_room) return;
     inputs::run_coop<&CoopCampaign::campaign_state>(world, msg);
 }
 
@@ -171,9 +171,9 @@ void sync_rank_update(World& world) {
 
 void sync_move_to_room(World& world, const std::string& code) {
     remove_online_sync(world);
-    menu::OnlineUi& ui = inputs::online_ui(world);
+    online_ui::OnlineUi& ui = inputs::online_ui(world);
     ui.found_from_room = false;
-    ui.online_tab = 0;
+    ui.ranked_lobby = false;
     inputs::join_friend_room(world, code);
     inputs::request_state(world, AppState::Menu);
 }

@@ -121,13 +121,7 @@ void reset_login(OnlineUi& online) {
 
 // The menu's back step: the last covered screen comes back with its focus.
 void back_step(World& world) {
-    menu::MenuState& state = inputs::menu_state(world);
-    if (state.history.empty()) return;
-    const menu::ScreenMark mark = state.history.back();
-    state.history.pop_back();
-    state.screen = mark.screen;
-    state.focus = mark.focus;
-    state.text_edit.reset();
+    menu::pop_screen(inputs::menu_state(world));
 }
 
 void close_link_outside_rooms(World& world) {

@@ -19,9 +19,9 @@ using dunavrel_protocol::ClientMsg;
 
 constexpr float RESEND_SECS = 1.0f;
 constexpr uint32_t DEFAULT_MEMBERS = 2;
-constexpr size_t SOCIAL_SCREEN = 3;
-constexpr size_t RANKED_SCREEN = 6;
-constexpr size_t RANKED_QUEUE_SCREEN = 7;
+constexpr uint64_t SOCIAL_SCREEN = menu::screen_number(menu::ScreenKind::PlayWithFriendsScreen);
+constexpr uint64_t RANKED_SCREEN = menu::screen_number(menu::ScreenKind::RankedScreen);
+constexpr uint64_t RANKED_QUEUE_SCREEN = menu::screen_number(menu::ScreenKind::RankedQueueScreen);
 constexpr uint8_t ROYALE_MODE = 4;
 
 bool has(const env::Environment& e, std::string_view name) {

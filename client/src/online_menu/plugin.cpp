@@ -63,6 +63,11 @@ void fill_seams(dunavrel_engine::App& app) {
         neighbours->send_menu_request = [](World& w, const api::ApiRequest& request) {
             send_menu_request(w, request);
         };
+        neighbours->leave_room = &leave_room;
+        neighbours->clear_online_errors = &clear_online_errors;
+        neighbours->send_room_settings = [](World& w, const dunavrel_protocol::RoomSettings& s) {
+            send_room_settings(w, s);
+        };
     }
     world.insert_resource(menu::OpenOnlineScreen{&open_online_screen});
     world.insert_resource(menu::RequireSignIn{[](World& w, int64_t then) {

@@ -65,23 +65,8 @@ const dunavrel_core::CustomMap* custom_map(const World& world, const MapChoice& 
 // fixed arena stays, in battle royale only the first; anything else is the first arena.
 MapChoice valid_map_for(const World& world, const session::MatchSetup& choices, Mode mode) {
     const auto kept = choices.maps.find(mode);
-    if (kept != choices.maps.end()) {
-        const MapChoice& map = kept->second;
-        switch (map.tag) {
-            case MapChoiceTag::Random:
-                return map;
-            case MapChoiceTag::Custom:
-                if (const auto* known = custom_map(world, map);
-                    known != nullptr && dunavrel_core::custom_map_allows_mode(*known, mode))
-                    return map;
-                break;
-            case MapChoiceTag::Fixed:
-                if (mode != Mode::BattleRoyale || map.builtin == dunavrel_core::ArenaIndex::Galeria)
-                    return map;
-                break;
-        }
-    }
-    return MapChoice{};
+    if (kept == choices.maps.end()) return MapChoice{};
+    return menu::playable_choice(kept->second, mode, inputs::known_maps(world));
 }
 
 // Keeps the rules for the mode in the setup, unless they are already there.
@@ -325,7 +310,7 @@ void copy_room_link(World& world) {
                                         error.empty() ? std::string("refused") : error);
     OnlineUi& online = inputs::online_ui(world);
     online.toast = copied ? TOAST_LINK_COPIED : TOAST_LINK_FAILED;
-    online.toast_at = inputs::frame_secs(world);
+    online.toast_at = inputs::link_clock(world);  // the real time the menu reads it on
 }
 
 void ensure_player_name(World& world) {

@@ -67,7 +67,7 @@ void debug_text(const Login& v, std::string& out) {
         .field("email", v.email)
         .field("nick", v.nick)
         .field("birth", v.birth)
-        .field("ticket", v.ticket)
+        .field("ticket", v.ticket.has_value())  // a sign-up grant: whether one is held
         .end();
 }
 

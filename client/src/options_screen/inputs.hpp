@@ -85,7 +85,7 @@ inline float view_width(const dunavrel_engine::World& world) {
 inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     const auto& net = menu::read_required<menu::Net>(world, "net::Net");
-    const auto& online = menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
+    const auto& online = menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi");
     const auto& settings = menu::read_required<settings::Settings>(world, "Settings");
     const auto* setup = world.get_resource<session::MatchSetup>();
     const auto* touch = world.get_resource<ui_kit::TouchLayout>();

@@ -43,7 +43,8 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
                 menu::send_to_server(world, menu::ClientMsg{menu::ClientMsg::SubmitText{v}});
             break;
         case TextFieldKind::RoomCode:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->room_code = v;
+            menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")->room_code =
+                v;
             break;
         case TextFieldKind::ServerAddress:
             menu::write_required<settings::Settings>(world, "Settings")->server_url = v;
@@ -69,13 +70,14 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
             break;
         }
         case TextFieldKind::ClanName:
-            menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->clan_name = v;
+            menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")->clan_name =
+                v;
             break;
         case TextFieldKind::ClanSearch: {
             const uint64_t handle = menu::shop_api_request(world, Request::SearchClans{v});
-            auto online = menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi");
+            auto online = menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi");
             online->clan_search_request = handle;
-            online->clan_search = v;
+            online->clan_query = v;
             break;
         }
         default:
@@ -90,8 +92,8 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
     if (sign_in) {
         switch (kind) {
             case TextFieldKind::Email:
-                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
-                    ->sign_in_email = v;
+                menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->login.email = v;
                 menu::request_sign_in_code(world);
                 break;
             case TextFieldKind::EmailCode: {
@@ -99,19 +101,19 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
                 menu::set_pending_request(
                     world, std::string(texts::online_text(lang, texts::OnlineText::Checking)), 0);
                 const auto& email =
-                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
-                        .sign_in_email;
+                    menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                        .login.email;
                 menu::send_menu_request(world, Request::VerifySignInCode{email, v});
                 break;
             }
             case TextFieldKind::Nickname:
-                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
-                    ->signup_nickname = v;
+                menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->login.nick = v;
                 menu::submit_signup(world);
                 break;
             case TextFieldKind::BirthYear:
-                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
-                    ->signup_birth_year = v;
+                menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->login.birth = v;
                 menu::submit_signup(world);
                 break;
             default:
@@ -120,16 +122,17 @@ void follow_account_field(dunavrel_engine::World& world, TextFieldKind kind, uin
     } else if (account) {
         switch (kind) {
             case TextFieldKind::Email:
-                menu::write_required<menu::OnlineUi>(world, "online_menu::OnlineUi")->new_email = v;
+                menu::write_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                    ->account_ui.new_email = v;
                 menu::send_menu_request(world, Request::ChangeEmail{v});
                 break;
             case TextFieldKind::EmailCode: {
-                const auto step =
-                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi")
-                        .account_step.tag;
-                if (step == menu::AccountStep::Tag::EmailChange)
+                const online_ui::AccountFlow flow =
+                    menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi")
+                        .account_ui.flow;
+                if (std::holds_alternative<online_ui::AccountEmailCode>(flow))
                     menu::verify_email_change(world, v);
-                if (step == menu::AccountStep::Tag::Deletion)
+                if (std::holds_alternative<online_ui::AccountDeleteCode>(flow))
                     menu::send_menu_request(world, Request::DeleteAccount{v});
                 break;
             }
@@ -184,11 +187,11 @@ void commit_text_field(dunavrel_engine::World& world) {
             follow_account_field(world, edit.kind, screen, *value);
             break;
         case TextFieldKind::RoomCode:
-            if (edit.then == AfterCommit::Nothing) {
-                if (dunavrel_core::utf8_scalar_count(*value) == 4) menu::enter_room(world, 1);
-            } else {
-                menu::enter_room(world, static_cast<uint8_t>(edit.then));
-            }
+            // The code joins as typed; the join checks it and opens the field again when it is
+            // not a room code.
+            menu::enter_room(world, edit.then == AfterCommit::Nothing
+                                        ? uint8_t{1}
+                                        : static_cast<uint8_t>(edit.then));
             break;
         default:
             if (edit.then != AfterCommit::Nothing)

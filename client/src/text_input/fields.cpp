@@ -134,7 +134,7 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
                 break;
             default:
                 value = menu::text_field_value(
-                    menu::read_required<menu::OnlineUi>(world, "online_menu::OnlineUi"),
+                    menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi"),
                     state.screen.kind, kind);
                 break;
         }

@@ -72,7 +72,7 @@ struct Rig : campaign::testing::Rig {
     Rig() {
         world().insert_resource(campaign_menu::MenuView{});
         world().init_resource<net::Net>();
-        world().init_resource<menu::OnlineUi>();
+        world().init_resource<online_ui::OnlineUi>();
         if (world().message_store<audio::PlaySfx>() == nullptr) app.add_message<audio::PlaySfx>();
     }
     net::Net& net() { return *world().resource_mut<net::Net>(); }
@@ -429,8 +429,8 @@ TEST(CoopLinkNotice, ShownUnderThreeSeconds) {
 
 TEST(CoopLinkNotice, MirroredWhileYoungAndWrittenOnlyWhenItDiffers) {
     Rig rig;
-    rig.world().resource_mut<menu::OnlineUi>()->room_link_notice =
-        menu::TimedNotice{LINK_COPIED, 10.0};
+    rig.world().resource_mut<online_ui::OnlineUi>()->toast = LINK_COPIED;
+    rig.world().resource_mut<online_ui::OnlineUi>()->toast_at = 10.0;
     const auto mirror_at = [&](double now) {
         rig.app.update();
         rig.world().resource_mut<engine::RealTime>()->elapsed =

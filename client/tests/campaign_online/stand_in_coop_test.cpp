@@ -60,7 +60,7 @@ class Player {
         app.insert_resource(common::env::tutorial_switches(env));
         app.insert_resource(results::Neighbours{});
         app.insert_resource(campaign_menu::MenuView{});
-        app.world().init_resource<menu::OnlineUi>();
+        app.world().init_resource<online_ui::OnlineUi>();
         app.add_message<audio::PlaySfx>();
         app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &campaign::plugin>();
         app.add_plugin(&net::plugin, "net");

@@ -20,7 +20,7 @@ namespace ui = dunavrel_engine::ui;
 
 struct Card {
     engine::World world;
-    menu::OnlineUi online;
+    online_ui::OnlineUi online;
     HomeContext ctx;
 
     explicit Card(Lang lang) {

@@ -84,15 +84,26 @@ TEST(TrophyGoal, NextMilestoneAndProgress) {
     }
 }
 
-menu::OnlineUi with_ratings(std::vector<menu::ModeRating> ratings) {
-    menu::OnlineUi online;
-    online.account = menu::AccountRecord{};
-    online.account->mode_ratings = std::move(ratings);
+// A mode's rating: its points and games played.
+struct Rating {
+    int32_t points = 0;
+    uint32_t games = 0;
+};
+
+online_ui::OnlineUi with_ratings(const std::vector<Rating>& ratings) {
+    online_ui::OnlineUi online;
+    online.account = api::Account{};
+    for (const Rating& r : ratings) {
+        api::ModeRating mode;
+        mode.points = r.points;
+        mode.games = r.games;
+        online.account->modes.push_back(mode);
+    }
     return online;
 }
 
 TEST(ModeCardTexts, ByKindLayoutAndAccount) {
-    const menu::OnlineUi none;
+    const online_ui::OnlineUi none;
     struct Case {
         const char* name;
         K kind;
@@ -126,23 +137,23 @@ TEST(ModeCardTexts, TheRankedStatusFollowsTheAccount) {
     struct Case {
         const char* name;
         bool signed_in;
-        std::optional<std::vector<menu::ModeRating>> ratings;  // none: no account record
+        std::optional<std::vector<Rating>> ratings;  // none: no account record
         std::string status;
     };
     const Case cases[] = {
-        {"signed out", false, std::vector<menu::ModeRating>{{900, 3}}, "Sign in to play"},
+        {"signed out", false, std::vector<Rating>{{900, 3}}, "Sign in to play"},
         {"account not loaded", true, std::nullopt, "Loading…"},
-        {"no games", true, std::vector<menu::ModeRating>{{1200, 0}}, "no games yet"},
-        {"the best played rating", true, std::vector<menu::ModeRating>{{350, 10}, {1200, 0}},
-         "Copper I"},
-        {"1800 is the top league", true, std::vector<menu::ModeRating>{{1800, 1}}, "Black Diamond"},
-        {"a negative best", true, std::vector<menu::ModeRating>{{-40, 2}}, "Gravel I"},
-        {"the best of several", true, std::vector<menu::ModeRating>{{250, 4}, {1799, 9}, {2500, 0}},
+        {"no games", true, std::vector<Rating>{{1200, 0}}, "no games yet"},
+        {"the best played rating", true, std::vector<Rating>{{350, 10}, {1200, 0}}, "Copper I"},
+        {"1800 is the top league", true, std::vector<Rating>{{1800, 1}}, "Black Diamond"},
+        {"a negative best", true, std::vector<Rating>{{-40, 2}}, "Gravel I"},
+        {"the best of several", true, std::vector<Rating>{{250, 4}, {1799, 9}, {2500, 0}},
          "Diamond III"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const menu::OnlineUi online = c.ratings ? with_ratings(*c.ratings) : menu::OnlineUi{};
+        const online_ui::OnlineUi online =
+            c.ratings ? with_ratings(*c.ratings) : online_ui::OnlineUi{};
         const ModeCardTexts t = mode_card_texts(Lang::En, online, c.signed_in, false, K::Ranked);
         EXPECT_EQ(t.status, c.status);
     }
@@ -193,12 +204,12 @@ TEST(HeroName, SkinRaceOrUnknown) {
 }
 
 TEST(ClaimableRewards, ReachedAndUnclaimedWhenSignedIn) {
-    menu::OnlineUi online;
+    online_ui::OnlineUi online;
     EXPECT_EQ(claimable_rewards(true, online), 0u) << "the road not loaded";
-    online.trophy_road = menu::TrophyRoadView{};
+    online.trophy_road = api::TrophyRoadView{};
     for (const auto& [reached, claimed] :
          {std::pair{true, false}, {true, true}, {true, false}, {false, false}}) {
-        menu::MilestoneView m;
+        api::MilestoneView m;
         m.reached = reached;
         m.claimed = claimed;
         online.trophy_road->milestones.push_back(m);

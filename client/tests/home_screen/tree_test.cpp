@@ -30,7 +30,7 @@ using R = HomeRole;
 // A world with what the menu's row actions read, and the home screen built into it.
 struct Home {
     engine::World world;
-    menu::OnlineUi online;
+    online_ui::OnlineUi online;
     menu::Net net;
     settings::Settings settings;
     std::optional<menu::TextEdit> edit;
@@ -43,7 +43,7 @@ struct Home {
         world.insert_resource(settings::Settings{});
         world.insert_resource(session::MatchSetup{});
         world.insert_resource(menu::Net{});
-        world.insert_resource(menu::OnlineUi{});
+        world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::EditorCommunity{});
         world.insert_resource(menu::MapCache{});
         world.insert_resource(menu::PadLink{});

@@ -39,7 +39,7 @@ void show(MatchDriver& driver, const Shot& shot) {
         menu::push_menu_screen(*state.operator->(),
                                menu::screen_number(menu::ScreenKind::RulesScreen), 0);
     const auto& net = driver.world().resource<menu::Net>();
-    const auto& online = driver.world().resource<menu::OnlineUi>();
+    const auto& online = driver.world().resource<online_ui::OnlineUi>();
     const auto& settings = driver.world().resource<settings::Settings>();
     const menu::RowContext ctx{net,   online, settings, state->text_edit, 0.0, false,
                                false, false,  false};

@@ -360,12 +360,11 @@ TEST(MenuAction, APadBelongsToOnePlayerAndTheSoundTestPlaysItsEntry) {
 }
 
 TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
-    auto rules_page = [](uint8_t you, bool locked) {
+    auto rules_page = [](uint8_t you, bool campaign) {
         return [=](MenuRig& rig) {
             rig.on(ScreenKind::RulesScreen, {0, 3, 4});
-            rig.in_room(you, 0, core::Mode::Deathmatch);
+            rig.in_room(you, 0, campaign ? core::Mode::Campaign : core::Mode::Deathmatch);
             rig.net().rules.room->settings.rules.time_secs = 180;
-            rig.online().room_locked = locked;
             rig.setup().mode = core::Mode::Paint;
         };
     };
@@ -381,7 +380,7 @@ TEST(MenuAction, RuleRowsOverTheLobbyAreTheHostsAndTheRoomRemembersThem) {
          rules_page(1, false),
          nothing_sent,
          {}},
-        {"a locked room only sounds",
+        {"a campaign room only sounds",
          row_of(K::RoundTime),
          1,
          false,
@@ -446,15 +445,15 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
         {"the shop closes its innermost layer first",
          [](MenuRig& rig) {
              rig.on(ScreenKind::ShopScreen, {0});
-             rig.online().shop.dialog_open = true;
-             rig.online().shop.prompt_open = true;
+             rig.online().shop.layers.dialog_open = true;
+             rig.online().shop.layers.prompt_open = true;
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.online().shop.prompt_open);
-             EXPECT_TRUE(rig.online().shop.dialog_open);
+             EXPECT_FALSE(rig.online().shop.layers.prompt_open);
+             EXPECT_TRUE(rig.online().shop.layers.dialog_open);
              EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ShopScreen));
              leave_menu_screen(rig.world);
-             EXPECT_FALSE(rig.online().shop.dialog_open);
+             EXPECT_FALSE(rig.online().shop.layers.dialog_open);
              EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ShopScreen));
              leave_menu_screen(rig.world);
              EXPECT_EQ(rig.state().screen.kind, 0u);
@@ -472,46 +471,43 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
          [](MenuRig& rig) {
              rig.on(ScreenKind::LeaderboardScreen, {0});
              rig.net().link_state = 2;
-             rig.online().notice_text = "x";
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 0);
              EXPECT_FALSE(rig.net().keep_open);
-             EXPECT_FALSE(rig.online().notice_text);
-             EXPECT_EQ(rig.calls, std::vector<std::string>{"load_screen_data 0"});
+             EXPECT_EQ(rig.calls,
+                       (std::vector<std::string>{"clear_online_errors", "load_screen_data 0"}));
          }},
         {"home reached signed in holds the link",
          [](MenuRig& rig) {
              rig.on(ScreenKind::LeaderboardScreen, {0});
              rig.net().link_state = 2;
              rig.settings().account_token = "t";
-             rig.online().profile_nickname = "me";
+             rig.online().account = api::Account{};
          },
          [](MenuRig& rig) {
              EXPECT_EQ(rig.net().link_state, 2);
              EXPECT_TRUE(rig.net().keep_open);
-             EXPECT_TRUE(rig.calls.empty());
+             EXPECT_EQ(rig.calls, std::vector<std::string>{"clear_online_errors"});
          }},
         {"the lobby leaves its room",
          [](MenuRig& rig) {
              rig.on(ScreenKind::RoomLobbyScreen, {0, 3});
              rig.in_room(0, 0);
-             rig.online().lobby_notice = true;
+             rig.online().ranked_lobby = true;
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.net().rules.room);
-             EXPECT_FALSE(rig.online().lobby_notice);
-             ASSERT_EQ(rig.sent().size(), 1u);
-             EXPECT_TRUE(std::holds_alternative<ClientMsg::LeaveRoom>(rig.sent()[0].value));
+             EXPECT_EQ(rig.calls, std::vector<std::string>{"leave_room"});
+             EXPECT_FALSE(rig.online().ranked_lobby);
          }},
         {"the ranked queue stops a pending search",
          [](MenuRig& rig) {
              rig.on(ScreenKind::RankedQueueScreen, {0, 6});
-             rig.online().ranked_queue = std::vector<core::Mode>{core::Mode::Classic};
+             rig.online().ranked_search = online_ui::RankedSearch{{0}, 0.0f};
              rig.net().rules.queue = dunavrel_protocol::QueueStatus{};
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.online().ranked_queue);
+             EXPECT_FALSE(rig.online().ranked_search);
              EXPECT_FALSE(rig.net().rules.queue);
              ASSERT_EQ(rig.sent().size(), 1u);
              EXPECT_TRUE(std::holds_alternative<ClientMsg::StopSearch>(rig.sent()[0].value));

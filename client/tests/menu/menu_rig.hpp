@@ -53,6 +53,14 @@ struct MenuRig {
             return true;
         };
         seam.cheer_menu_hero = [this](engine::World&) { calls.push_back("cheer"); };
+        seam.leave_room = [this](engine::World&) { calls.push_back("leave_room"); };
+        seam.clear_online_errors = [this](engine::World&) {
+            calls.push_back("clear_online_errors");
+        };
+        // The settings handed over go out as the update the online menu would send.
+        seam.send_room_settings = [](engine::World& w, const RoomSettings& settings) {
+            send_to_server(w, ClientMsg{ClientMsg::UpdateRoom{settings}});
+        };
         seam.step_menu_hero = [this](engine::World&, int32_t step) {
             calls.push_back("step_hero " + std::to_string(step));
         };

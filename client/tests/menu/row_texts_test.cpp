@@ -118,8 +118,8 @@ TEST(MenuRowTexts, RoomRowsFollowTheRoom) {
 
 TEST(MenuRowTexts, TheShareNoticeShowsForThreeSeconds) {
     Rig rig;
-    rig.online.room_link_notice =
-        TimedNotice{static_cast<uint8_t>(texts::MenuText::LinkCopied), 10.0};
+    rig.online.toast = static_cast<uint8_t>(texts::MenuText::LinkCopied);
+    rig.online.toast_at = 10.0;
     rig.now = 12.9;
     EXPECT_EQ(rig.texts(row_of(K::ShareInvite), Language::En).label,
               texts::menu_text(Language::En, texts::MenuText::LinkCopied));

@@ -76,8 +76,8 @@ TEST(MenuScreenRows, HomeFollowsTheCampaignSwitchTheAccountAndTheCrates) {
     EXPECT_EQ(std::count(home.begin(), home.end(), K::Crates), 0);
 
     // One pending crate of the loaded trophy road shows the row, whatever the account says.
-    rig.online.account = AccountRecord{};
-    rig.online.trophy_road = TrophyRoadView{};
+    rig.online.account = api::Account{};
+    rig.online.trophy_road = api::TrophyRoadView{};
     rig.online.trophy_road->pending_crates = 1;
     const std::vector<K> crates = rig.kinds(ScreenKind::HomeScreen);
     EXPECT_EQ(crates[11], K::Crates);
@@ -216,23 +216,27 @@ TEST(RoadMilestones, ALocalRoadFromTheBestPeak) {
     OnlineUi online;
     settings::Settings s;
     s.unlocked_races = {settings::Race::Goblin};
-    online.account = AccountRecord{};
+    online.account = api::Account{};
     online.account->all_time_peak = 300;
-    online.account->mode_peaks = {120, 620, 50};
+    for (const int32_t peak : {120, 620, 50}) {
+        api::ModeRating mode;
+        mode.peak_points = peak;
+        online.account->modes.push_back(mode);
+    }
     online.account->pending_crates = 2;
-    const TrophyRoadView road = road_milestones(online, s);
+    const api::TrophyRoadView road = road_milestones(online, s);
     ASSERT_EQ(road.milestones.size(), 11u);
     for (std::size_t i = 0; i < road.milestones.size(); ++i)
         EXPECT_EQ(road.milestones[i].reached, i <= 4) << i;
-    EXPECT_EQ(road.all_time_peak, 620u);
-    EXPECT_EQ(road.season_id, 1u);
+    EXPECT_EQ(road.all_time_peak, 620);
+    EXPECT_EQ(road.season_id, 1);
     EXPECT_EQ(road.pending_crates, 2u);
     EXPECT_EQ(road.races_unlocked, s.unlocked_races);
     EXPECT_EQ(road.milestones[3].item_key, "emote_trilha_boom");
 
-    online.trophy_road = TrophyRoadView{};
+    online.trophy_road = api::TrophyRoadView{};
     online.trophy_road->season_id = 9;
-    EXPECT_EQ(road_milestones(online, s).season_id, 9u);  // the server's road when loaded
+    EXPECT_EQ(road_milestones(online, s).season_id, 9);  // the server's road when loaded
 }
 
 TEST(Labels, LeagueLabels) {

@@ -267,7 +267,7 @@ struct MapRig {
         world.insert_resource(settings::Settings{});
         world.insert_resource(EditorCommunity{});
         OnlineUi online;
-        online.browser_for_room_map = true;
+        online.picking_room_map = true;
         world.insert_resource(online);
         Neighbours seam;
         seam.enter_editor = [this](engine::World&) { calls.push_back("enter_editor"); };
@@ -289,7 +289,7 @@ TEST(MapRow, SteppingLeftFromTheFirstLandsOnTheCommunityWhichOpensTheBrowser) {
     apply_map_choice_action(rig.world, 1, true);
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"enter_editor", "refresh"}));
     EXPECT_TRUE(rig.setup().community_chosen);
-    EXPECT_FALSE(rig.world.resource<OnlineUi>().browser_for_room_map);
+    EXPECT_FALSE(rig.world.resource<OnlineUi>().picking_room_map);
     const EditorCommunity& community = rig.world.resource<EditorCommunity>();
     ASSERT_TRUE(community.browse_filter.has_value());
     EXPECT_EQ(community.browse_filter->kind, "arena");

@@ -216,7 +216,7 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
         {"a room while leaving is dropped",
          [](MenuRig& rig) {
              rig.on(ScreenKind::PlayWithFriendsScreen, {0});
-             rig.online().leaving = true;
+             rig.online().left_room = true;
          },
          room_event(core::Mode::Paint, false),
          3,
@@ -283,11 +283,11 @@ TEST(FollowRoomEvents, MovesTheScreensWithTheRoom) {
 TEST(FollowRoomEvents, AQueueEndingPopsTheQueueScreen) {
     MenuRig rig;
     rig.on(ScreenKind::RankedQueueScreen, {0, 6});
-    rig.online().ranked_queue = std::vector<core::Mode>{core::Mode::Classic};
+    rig.online().ranked_search = online_ui::RankedSearch{{0}, 0.0f};
     rig.world.send(kind_event(net::EVENT_QUEUE));
     run<&follow_room_events>(rig);
     EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::RankedScreen));
-    EXPECT_FALSE(rig.online().ranked_queue);
+    EXPECT_FALSE(rig.online().ranked_search);
 }
 
 TEST(FollowRoomEvents, TheStatusNoticeClearsAfterSixSecondsUnchanged) {
@@ -315,7 +315,7 @@ TEST(FollowRoomEvents, TheStatusNoticeClearsAfterSixSecondsUnchanged) {
             rig.net().last_error =
                 DisconnectReason{dunavrel_protocol::DisconnectKind::Server, cooldown};
             run<&follow_room_events>(rig);
-            EXPECT_EQ(rig.online().shown_notice.has_value(), step.shown) << step.at;
+            EXPECT_EQ(rig.online().shown_error.has_value(), step.shown) << step.at;
             EXPECT_EQ(rig.net().last_error.has_value(), step.shown) << step.at;
         }
     }

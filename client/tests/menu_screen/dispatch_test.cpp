@@ -109,7 +109,7 @@ TEST(BuildScreenPanel, PicksTheBuilderTopBarAndFooterByKind) {
         SCOPED_TRACE(c.name);
         testing::MenuWorld w;
         const menu::Net net;
-        const menu::OnlineUi online;
+        const online_ui::OnlineUi online;
         const menu::MenuState state{};
         ScreenInputs in;
         in.screen = menu::MenuScreen{c.kind, c.arg};
@@ -136,7 +136,7 @@ TEST(BuildScreenPanel, PicksTheBuilderTopBarAndFooterByKind) {
 
 TEST(BuildScreenPanel, TheTopBarCarriesTitleAndCrumbs) {
     const menu::Net net;
-    const menu::OnlineUi online;
+    const online_ui::OnlineUi online;
     menu::MenuState state;
     state.screen = {2, 0};
     state.history = {{{0, 0}, 0}, {{1, 0}, 2}};

@@ -29,7 +29,7 @@ struct MenuWorld {
         w.insert_resource(menu::MenuState{});
         w.insert_resource(menu::MenuView{});
         w.insert_resource(menu::HoverGate{1});
-        w.insert_resource(menu::OnlineUi{});
+        w.insert_resource(online_ui::OnlineUi{});
         w.insert_resource(menu::Net{});
         w.insert_resource(menu::Neighbours{});
         w.insert_resource(dunavrel_engine::ui::UiSurface{{480.0f, 270.0f}, 1.0f});

@@ -54,7 +54,7 @@ struct ChipCase {
     std::string name;
     std::string player_name;
     bool signed_in = false;
-    std::optional<menu::AccountRecord> account;
+    std::optional<api::Account> account;
     std::optional<std::string> held_name;
     bool offline = false;
     std::vector<int32_t> points;
@@ -70,11 +70,15 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
     const auto league = [](uint8_t tier, uint8_t division) {
         return texts::league_name(Language::En, tier, division);
     };
-    menu::AccountRecord rita;
-    rita.nickname = "Rita";
+    api::Account rita;
+    rita.nick = "Rita";
     rita.all_time_peak = 640;
-    rita.mode_peaks = {320, 910};
-    menu::AccountRecord unnamed;
+    for (const int32_t peak : {320, 910}) {
+        api::ModeRating mode;
+        mode.peak_points = peak;
+        rita.modes.push_back(mode);
+    }
+    api::Account unnamed;
     const std::vector<ChipCase> cases = {
         {"empty guest name",
          "",
@@ -157,7 +161,7 @@ TEST(ScreenChip, NamesLinesAndLeagues) {
         if (c.signed_in) s.account_token = std::string("t0ken");
         menu::Net net;
         net.welcome_text = c.held_name;
-        menu::OnlineUi online;
+        online_ui::OnlineUi online;
         online.account = c.account;
         ChipFacts f;
         f.lang = Language::En;
@@ -185,7 +189,7 @@ TEST(ScreenChip, FaceAndFrameFromTheWornItems) {
     ChipFacts f;
     f.settings = &s;
     const menu::Net net;
-    const menu::OnlineUi online;
+    const online_ui::OnlineUi online;
     f.net = &net;
     f.online = &online;
     const Chip bare = screen_chip(f);
@@ -519,16 +523,16 @@ TEST(ScreenTitles, EntryTitlesTabLabelsAndCrumbs) {
     menu::Net ranked;
     ranked.rules.room = guest_room;
     ranked.rules.room->ranked = true;
-    menu::OnlineUi online;
-    online.profile_nickname = "Olga";
-    const menu::OnlineUi nothing;
+    online_ui::OnlineUi online;
+    online.profile.nick = "Olga";
+    const online_ui::OnlineUi nothing;
     struct Case {
         std::string name;
         uint64_t kind, arg;
         Language lang;
         dunavrel_core::Mode mode;
         const menu::Net* net;
-        const menu::OnlineUi* online;
+        const online_ui::OnlineUi* online;
         bool over_lobby;
         std::string title;
     };

@@ -156,7 +156,8 @@ TEST(ScreenSignature, TheRoomLinkFeedbackShowsForThreeSeconds) {
     w.show(menu::screen_number(menu::ScreenKind::RoomLobbyScreen));
     w.at(10.0);
     ASSERT_TRUE(w.frame());
-    w.edit<menu::OnlineUi>().room_link_notice = menu::TimedNotice{1, 10.5};
+    w.edit<online_ui::OnlineUi>().toast = 1;
+    w.edit<online_ui::OnlineUi>().toast_at = 10.5;
     w.at(10.5);
     EXPECT_TRUE(w.frame()) << "the feedback starts";
     for (const double t : {11.0, 12.0, 13.4}) {
@@ -238,6 +239,92 @@ TEST(ScreenSignature, TheMatchFoundCountdownAndTheQueueTimer) {
         {"another screen", 0, {true, 50.0f, 40.0f, 12, 51.0f}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(seconds_value(c.kind, c.facts), c.seconds) << c.name;
+}
+
+TEST(ScreenSignature, EachScreenTakesTheApiRecordsItShowsFromTheOnlineRecord) {
+    using menu::ScreenKind;
+    online_ui::OnlineUi online;
+    online.account = api::Account{};
+    online.trophy_road = api::TrophyRoadView{};
+    online.board.data = api::LeaderboardPage{};
+    online.profile.data = api::Profile{};
+    online.social.friends = api::FriendsView{};
+    online.my_clan = api::MyClan{};
+    online.shop.pass.view = api::PassView{};
+    const auto shown = [&](const ShownApiRecords& r) {
+        std::vector<std::string> names;
+        const auto add = [&](const void* at, const void* held, const char* name) {
+            if (at == nullptr) return;
+            EXPECT_EQ(at, held) << name << " points into the record";
+            names.emplace_back(name);
+        };
+        add(r.account, &*online.account, "account");
+        add(r.profile, &*online.profile.data, "profile");
+        add(r.board, &*online.board.data, "board");
+        add(r.friends, &*online.social.friends, "friends");
+        add(r.clan, &*online.my_clan, "clan");
+        add(r.road, &*online.trophy_road, "road");
+        add(r.pass, &*online.shop.pass.view, "pass");
+        EXPECT_EQ(r.packs, nullptr);
+        return names;
+    };
+    using V = std::vector<std::string>;
+    const std::vector<std::pair<ScreenKind, V>> cases = {
+        {ScreenKind::HomeScreen, V{"account", "road"}},
+        {ScreenKind::PlayWithFriendsScreen, V{"account", "friends"}},
+        {ScreenKind::RankedScreen, V{"account", "pass"}},
+        {ScreenKind::LeaderboardScreen, V{"board"}},
+        {ScreenKind::ProfileScreen, V{"profile"}},
+        {ScreenKind::AccountScreen, V{"account"}},
+        {ScreenKind::FriendsScreen, V{"friends"}},
+        {ScreenKind::ShopScreen, V{"pass"}},
+        {ScreenKind::ClanScreen, V{"clan"}},
+        {ScreenKind::TrophyRoadScreen, V{"road"}},
+        {ScreenKind::OptionsScreen, V{}},
+    };
+    for (const auto& [kind, names] : cases) {
+        SCOPED_TRACE(menu::screen_number(kind));
+        EXPECT_EQ(shown(shown_api_records(menu::screen_number(kind), online)), names);
+    }
+    EXPECT_EQ(shown(shown_api_records(menu::screen_number(ScreenKind::HomeScreen),
+                                      online_ui::OnlineUi{})),
+              V{})
+        << "nothing loaded, nothing shown";
+}
+
+TEST(ScreenSignature, ALeaderboardPageArrivingRebuildsItsScreen) {
+    MenuWorld w;
+    w.show(menu::screen_number(menu::ScreenKind::LeaderboardScreen));
+    ASSERT_TRUE(w.frame());
+    api::LeaderboardPage page;
+    page.board = "total";
+    page.rows.push_back(api::BoardRow{});
+    page.rows.back().nick = "Bento";
+    w.edit<online_ui::OnlineUi>().board.data = page;
+    EXPECT_TRUE(w.frame());
+    EXPECT_NE(w.signature().find(debug_text::form(page)), std::string::npos) << w.signature();
+    EXPECT_FALSE(w.frame());
+}
+
+TEST(ScreenSignature, NoSecretOfTheSignInEntersIt) {
+    for (const auto kind : {menu::ScreenKind::SignInScreen, menu::ScreenKind::AccountScreen}) {
+        SCOPED_TRACE(menu::screen_number(kind));
+        MenuWorld w;
+        w.show(menu::screen_number(kind));
+        w.edit<settings::Settings>().account_token = std::string("tok-3f9a7c0e51");
+        auto& online = w.edit<online_ui::OnlineUi>();
+        online.login.step = online_ui::LoginStep::Nick;
+        online.login.email = "ana@mina.example";
+        online.login.ticket = "tkt-77c1d9e2";
+        online.account_ui.flow = online_ui::AccountDeleteCode{};
+        w.edit<menu::MenuState>().text_edit = menu::TextEdit{
+            "730419", 0.0f, true, menu::AfterCommit::Nothing, menu::TextFieldKind::EmailCode};
+        ASSERT_TRUE(w.frame());
+        const std::string signature = w.signature();
+        for (const char* secret : {"tok-3f9a7c0e51", "tkt-77c1d9e2", "730419"})
+            EXPECT_EQ(signature.find(secret), std::string::npos) << secret << " in " << signature;
+        EXPECT_NE(signature.find("ana@mina.example"), std::string::npos) << "the address shows";
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ struct Rig {
         app.add_message<net::NetEvent>();
         engine::World& w = app.world();
         w.init_resource<net::Net>();
-        w.init_resource<menu::OnlineUi>();
+        w.init_resource<online_ui::OnlineUi>();
         w.init_resource<OnlineNotices>();
         w.init_resource<LastRoom>();
         w.init_resource<results::Neighbours>();

@@ -53,7 +53,7 @@ struct Client {
         app.add_plugins<&engine::headless_plugins>();
         app.init_state(AppState::Menu);
         app.add_message<audio::PlaySfx>();
-        app.world().init_resource<menu::OnlineUi>();
+        app.world().init_resource<online_ui::OnlineUi>();
         app.add_plugin(&net::plugin, "net");
         app.add_plugin(&plugin, "online");
         app.update();

@@ -347,7 +347,7 @@ TEST(OnlineCoop, CampaignEventsGoToTheCoopUnlessTheRoomIsBeingLeft) {
 
     Rig rig;
     testing::install_coop(rig.world());
-    rig.world().resource_mut<menu::OnlineUi>()->joining = true;
+    rig.world().resource_mut<online_ui::OnlineUi>()->awaiting_room = true;
     sync_room_update(rig.world(), room);
     sync_room_update(rig.world(), classic);
     sync_campaign_state(rig.world(), state);
@@ -358,22 +358,22 @@ TEST(OnlineCoop, CampaignEventsGoToTheCoopUnlessTheRoomIsBeingLeft) {
         EXPECT_EQ(coop.states, std::vector<uint32_t>{7});
         EXPECT_EQ(coop.medals, std::vector<std::string>{"1-1"});
     }
-    EXPECT_FALSE(rig.world().resource<menu::OnlineUi>().joining);
+    EXPECT_FALSE(rig.world().resource<online_ui::OnlineUi>().awaiting_room);
 
     // While the room is being left neither views nor states reach the co-op.
-    rig.world().resource_mut<menu::OnlineUi>()->leaving = true;
-    rig.world().resource_mut<menu::OnlineUi>()->joining = true;
+    rig.world().resource_mut<online_ui::OnlineUi>()->left_room = true;
+    rig.world().resource_mut<online_ui::OnlineUi>()->awaiting_room = true;
     sync_room_update(rig.world(), room);
     sync_campaign_state(rig.world(), state);
     const testing::FakeCoop& coop = rig.world().resource<testing::FakeCoop>();
     EXPECT_EQ(coop.rooms.size(), 1u);
     EXPECT_EQ(coop.states.size(), 1u);
-    EXPECT_TRUE(rig.world().resource<menu::OnlineUi>().joining);
+    EXPECT_TRUE(rig.world().resource<online_ui::OnlineUi>().awaiting_room);
     EXPECT_EQ(rig.world().resource<LastRoom>().room, room);
 
     // Leaving ends the flag and tells the co-op.
     sync_room_left(rig.world());
-    EXPECT_FALSE(rig.world().resource<menu::OnlineUi>().leaving);
+    EXPECT_FALSE(rig.world().resource<online_ui::OnlineUi>().left_room);
     EXPECT_EQ(rig.world().resource<testing::FakeCoop>().left, 1);
 }
 
@@ -440,11 +440,11 @@ TEST(OnlineEnded, LinkEndsAndRefusals) {
 TEST(OnlineMoveToRoom, GoesToTheMenuAndJoinsTheRoom) {
     Rig rig;
     rig.net().rules.room = room_of({member("ana", 0)});
-    rig.world().resource_mut<menu::OnlineUi>()->found_from_room = true;
+    rig.world().resource_mut<online_ui::OnlineUi>()->found_from_room = true;
     sync_match_started(rig.world(), 0);
     sync_move_to_room(rig.world(), "NOVA");
     EXPECT_FALSE(rig.world().contains_resource<OnlineSync>());
-    EXPECT_FALSE(rig.world().resource<menu::OnlineUi>().found_from_room);
+    EXPECT_FALSE(rig.world().resource<online_ui::OnlineUi>().found_from_room);
     EXPECT_EQ(rig.requested(), AppState::Menu);
     const auto& sent = rig.sent();
     ASSERT_EQ(sent.size(), 2u);

@@ -1,8 +1,8 @@
 // Two client apps play a room through the online menu's own actions against the loopback
 // stand-in: the host creates a room and copies its link, the guest joins with the code typed in
-// lower case with a hyphen, the host changes the mode and the slots, both ready up and the host
-// starts, and both show the match. The stand-in keeps the room messages it heard. Real sockets;
-// every wait is bounded by wall time.
+// lower case with a hyphen into the menu's field, the host changes the mode and the slots, both
+// ready up and the host starts, and both show the match. The stand-in keeps the room messages it
+// heard. Real sockets; every wait is bounded by wall time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/text_input/text_input.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "client/tests/support/online_harness.hpp"
 #include "client/tests/support/room_hall.hpp"
@@ -49,6 +50,8 @@ struct Player {
         s->account_token.reset();
         app.world().init_resource<menu::MenuState>();
         app.world().init_resource<menu::Neighbours>();
+        app.world().resource_mut<menu::Neighbours>()->open_text_input =
+            &text_input::open_text_input;
         app.world().init_resource<Copied>();
         app.insert_resource(Clipboard{[](engine::World& w, const std::string& text) {
             w.resource_mut<Copied>()->texts.push_back(text);
@@ -91,8 +94,11 @@ TEST(RoomStandIn, TwoClientsCreateJoinSetUpReadyAndPlay) {
               std::vector<std::string>{"http://" + address + "/s/" + ROOM_CODE});
 
     Player guest(stand_in.game_address(), "Bia");
-    guest.world().resource_mut<OnlineUi>()->room_code = "kq-zw";
-    enter_room(guest.world(), true);
+    // The code typed into the menu's room-code field and confirmed, as a player writes it.
+    text_input::open_text_input(guest.world(), menu::TextFieldKind::RoomCode,
+                                menu::AfterCommit::Nothing);
+    guest.world().resource_mut<menu::MenuState>()->text_edit->text = "kq-zw";
+    text_input::commit_text_field(guest.world());
     ASSERT_TRUE(frames_until({&host, &guest}, [&] {
         return guest.room().has_value() && host.room()->members.size() == 2;
     }));

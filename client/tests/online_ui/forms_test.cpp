@@ -18,9 +18,8 @@ TEST(OnlineUiForms, RecordsAndVariantsPrintTheirFieldsInOrder) {
     login.step = LoginStep::Code;
     login.email = "a@b.c";
     login.ticket = "t";
-    EXPECT_EQ(
-        form(login),
-        "Login { step: Code, email: \"a@b.c\", nick: \"\", birth: \"\", ticket: Some(\"t\") }");
+    EXPECT_EQ(form(login),
+              "Login { step: Code, email: \"a@b.c\", nick: \"\", birth: \"\", ticket: true }");
     AccountUi account;
     EXPECT_EQ(form(account), "AccountUi { flow: Idle, new_email: \"\" }");
     account.flow = AccountEmailCode{"x@y.z"};

@@ -22,10 +22,10 @@ using K = menu::MenuRowKind;
 using menu::BindingCapture;
 using menu::MenuState;
 using menu::Net;
-using menu::OnlineUi;
 using menu::ScreenKind;
 using menu::TextEdit;
 using menu::testing::MenuRig;
+using online_ui::OnlineUi;
 
 constexpr uint64_t n(ScreenKind kind) {
     return menu::screen_number(kind);

@@ -29,7 +29,7 @@ inline uint64_t menu_screen(const dunavrel_engine::World& world) {
 inline std::vector<menu::MenuRow> menu_rows(const dunavrel_engine::World& world) {
     const auto& state = world.resource<menu::MenuState>();
     const menu::RowContext ctx{world.resource<menu::Net>(),
-                               world.resource<menu::OnlineUi>(),
+                               world.resource<online_ui::OnlineUi>(),
                                world.resource<settings::Settings>(),
                                state.text_edit,
                                0.0,

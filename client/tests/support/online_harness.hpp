@@ -69,7 +69,7 @@ inline void add_online_client_plugins(dunavrel_engine::App& app,
     app.init_state(common::AppState::Menu);
     app.insert_resource(common::env::SharedEnv{env});
     app.add_message<audio::PlaySfx>();
-    app.world().init_resource<menu::OnlineUi>();
+    app.world().init_resource<online_ui::OnlineUi>();
     app.add_plugins<&settings::plugin, &input::plugin, &session::plugin, &pause::plugin,
                     &net::plugin, &online::plugin>();
 }

@@ -224,7 +224,7 @@ struct Rig {
     Rig() {
         world.insert_resource(menu::MenuState{});
         world.insert_resource(settings::Settings{});
-        world.insert_resource(menu::OnlineUi{});
+        world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::Net{});
         world.insert_resource(menu::EditorCommunity{});
         world.insert_resource(engine::FrameTime{});
@@ -315,13 +315,13 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          0,
          AfterCommit::JoinRoom,
          {"enter_room 1"}},
-        {"three-letter code: stored only",
+        {"a code as typed goes to the join, which checks it",
          [](Rig&) {},
          F::RoomCode,
-         "ABC",
+         " ab-c ",
          0,
          AfterCommit::Nothing,
-         {}},
+         {"enter_room 1"}},
         {"four-letter code: joined",
          [](Rig&) {},
          F::RoomCode,
@@ -330,7 +330,7 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          AfterCommit::Nothing,
          {"enter_room 1"}},
         {"sign-in code",
-         [](Rig& r) { r.world.resource_mut<menu::OnlineUi>()->sign_in_email = "a@b.c"; },
+         [](Rig& r) { r.world.resource_mut<online_ui::OnlineUi>()->login.email = "a@b.c"; },
          F::EmailCode,
          "123456",
          SIGN_IN,
@@ -345,8 +345,8 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          {}},
         {"account code of an e-mail change",
          [](Rig& r) {
-             r.world.resource_mut<menu::OnlineUi>()->account_step.tag =
-                 menu::AccountStep::Tag::EmailChange;
+             r.world.resource_mut<online_ui::OnlineUi>()->account_ui.flow =
+                 online_ui::AccountEmailCode{"new@b.c"};
          },
          F::EmailCode,
          "123456",
@@ -416,7 +416,7 @@ TEST(CommitTextField, WhereTheValuesAreKept) {
     EXPECT_EQ(rig.world.resource<settings::Settings>().server_url, settings::DEFAULT_SERVER_URL);
     rig.open(TextFieldKind::ClanSearch, "Picas");
     commit_text_field(rig.world);
-    EXPECT_EQ(rig.world.resource<menu::OnlineUi>().clan_search_request, 42u);
+    EXPECT_EQ(rig.world.resource<online_ui::OnlineUi>().clan_search_request, 42u);
     rig.open(TextFieldKind::MapName, "Gruta");  // no document open: nothing kept
     commit_text_field(rig.world);
     EXPECT_FALSE(rig.world.resource<menu::EditorCommunity>().document.has_value());
@@ -443,8 +443,8 @@ TEST(CommitTextField, ARefusedValueKeepsTheFieldAndCloseAlwaysSoundsBack) {
 TEST(OpenTextInput, OpensWithTheStoredValueOrEmpty) {
     Rig rig;
     rig.world.resource_mut<settings::Settings>()->player_name = "Zeca";
-    rig.world.resource_mut<menu::OnlineUi>()->room_code = "ABCD";
-    rig.world.resource_mut<menu::OnlineUi>()->signup_nickname = "Zé";
+    rig.world.resource_mut<online_ui::OnlineUi>()->room_code = "ABCD";
+    rig.world.resource_mut<online_ui::OnlineUi>()->login.nick = "Zé";
     open_text_input(rig.world, TextFieldKind::PlayerName, AfterCommit::CreateRoom);
     EXPECT_EQ(rig.world.resource<menu::MenuState>().text_edit,
               (TextEdit{"Zeca", 0.0f, false, AfterCommit::CreateRoom, TextFieldKind::PlayerName}));
