@@ -1,7 +1,6 @@
 // The plugin: the sign-in builder in the menu screens' builders.
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/account_screens/inputs.hpp"
-#include "client/src/account_screens/stand_in_mirror.hpp"
 
 namespace dunavrel_client::account_screens {
 
@@ -10,7 +9,6 @@ void plugin(dunavrel_engine::App& app) {
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
     world.resource_mut<menu_screen::ScreenBuilders>()->sign_in = &sign_in_screen_builder;
-    add_stand_in_mirror(app);
 }
 
 }  // namespace dunavrel_client::account_screens

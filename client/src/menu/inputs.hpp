@@ -78,25 +78,16 @@ inline RowTexts outside_row_texts(const MenuRow&) {
     return RowTexts{"…", std::nullopt};
 }
 // The account rows: the account items' words (payload the item, the second value its index).
-// A record other than the online menu's holds no sign-in or account state, so its rows read an
-// empty one.
-template <class Online>
-RowTexts account_row_texts(const MenuRow& row, const settings::Settings& settings,
-                           const std::optional<TextEdit>& edit, const Net& net,
-                           const Online& online) {
+inline RowTexts account_row_texts(const MenuRow& row, const settings::Settings& settings,
+                                  const std::optional<TextEdit>& edit, const Net& net,
+                                  const online_ui::OnlineUi& online) {
     if (row.value >= account::ACCOUNT_ITEM_COUNT) return RowTexts{"…", std::nullopt};
     std::optional<account::OpenField> field;
     if (edit) field = account::OpenField{static_cast<uint8_t>(edit->kind), edit->text};
-    const auto texts = [&](const online_ui::OnlineUi& record) {
-        account::RowText t = account::account_item_texts(
-            static_cast<account::AccountItem>(row.value), row.value2, settings.lang, settings,
-            account::MenuStateView{field, &net, record}, 0);
-        return RowTexts{std::move(t.label), std::move(t.value)};
-    };
-    if constexpr (std::is_same_v<Online, online_ui::OnlineUi>)
-        return texts(online);
-    else
-        return texts(online_ui::OnlineUi{});
+    account::RowText t = account::account_item_texts(
+        static_cast<account::AccountItem>(row.value), row.value2, settings.lang, settings,
+        account::MenuStateView{field, &net, online}, 0);
+    return RowTexts{std::move(t.label), std::move(t.value)};
 }
 inline std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
     return account::league_label(lang, points, show_position, position);

@@ -59,9 +59,10 @@ inline void play_synth(dunavrel_engine::World& world, audio::SynthClip clip) {
     world.send(audio::PlaySynth{clip});
 }
 
-// The menu's built-in road, as the menu lists its rows.
-inline menu::TrophyRoadView built_in_road(const settings::Settings& settings) {
-    return menu::road_milestones(menu::OnlineUi{}, settings);
+// The road as the menu lists its rows: the server's, or the built-in one at the account's peak.
+inline api::TrophyRoadView road_milestones(const online_ui::OnlineUi& online,
+                                           const settings::Settings& settings) {
+    return menu::road_milestones(online, settings);
 }
 inline void focus_row(dunavrel_engine::World& world, uint64_t row) {
     world.resource_mut<menu::MenuState>()->focus = row;

@@ -31,13 +31,6 @@ struct RoadFactsCell {
     std::shared_ptr<RoadFacts> facts = std::make_shared<RoadFacts>();
 };
 
-int32_t best_trophies(const online_ui::OnlineUi& online) {
-    if (!online.account) return 0;
-    int32_t best = online.account->all_time_peak;
-    for (const api::ModeRating& m : online.account->modes) best = std::max(best, m.peak_points);
-    return best;
-}
-
 RoadFacts facts_of(const World& world) {
     const online_ui::OnlineUi& online = inputs::online_of(world);
     const settings::Settings& s = inputs::settings_of(world);
@@ -101,28 +94,7 @@ Fills milestone_fills(const std::vector<api::MilestoneView>& milestones, size_t 
 }
 
 api::TrophyRoadView road_of(const online_ui::OnlineUi& online, const settings::Settings& settings) {
-    if (online.trophy_road) return *online.trophy_road;
-    const menu::TrophyRoadView built_in = inputs::built_in_road(settings);
-    const int32_t best = best_trophies(online);
-    api::TrophyRoadView view;
-    view.all_time_peak = best;
-    view.season_peak = best;
-    view.season_id = static_cast<int32_t>(built_in.season_id);
-    for (const settings::Race race : built_in.races_unlocked)
-        view.races_unlocked.push_back(static_cast<api::Race>(race));
-    for (const menu::MilestoneView& m : built_in.milestones) {
-        api::MilestoneView milestone;
-        milestone.trophies = static_cast<int32_t>(m.trophies);
-        milestone.scope = m.scope == 1 ? api::TrophyScope::Seasonal : api::TrophyScope::Permanent;
-        milestone.reached = best >= milestone.trophies;
-        if (m.race != 255) milestone.race = static_cast<api::Race>(m.race);
-        if (m.crate_tier != 255) milestone.crate_tier = static_cast<api::CrateTier>(m.crate_tier);
-        milestone.coins = m.coins;
-        milestone.item_key = m.item_key;
-        view.milestones.push_back(std::move(milestone));
-    }
-    view.pending_crates = online.account ? online.account->pending_crates : 0;
-    return view;
+    return inputs::road_milestones(online, settings);
 }
 
 bool claim_trophy_milestone(World& world, int32_t trophies, api::TrophyScope scope) {
