@@ -51,16 +51,6 @@ LinearColor glow_colour(float alpha) {
     return LinearColor::srgb(1.0f, 0.6f, 0.2f, alpha);
 }
 
-ui::Node placed(float left, float top, float width, float height) {
-    ui::Node node;
-    node.position_type = ui::PositionType::Absolute;
-    node.left = ui::Val::px(left);
-    node.top = ui::Val::px(top);
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    return node;
-}
-
 int64_t non_negative_mod(int64_t a, int64_t m) {
     const int64_t r = a % m;
     return r < 0 ? r + m : r;
@@ -216,40 +206,47 @@ void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
     card.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.1614f, 0.1272f, 0.1266f, 0.843f)},
                ui::BorderColor::all(accent), preview, ignore)
         .with_children([&](ChildCommands& inside) {
-            inside.spawn(placed(0, 0, s, 48), Piece{Kind::Stage}, ui::UiTransform{}, ignore)
+            inside
+                .spawn(ui_kit::placed_node(0, 0, s, 48), Piece{Kind::Stage}, ui::UiTransform{},
+                       ignore)
                 .with_children([&](ChildCommands& stage) {
                     for (int k = -(half + 1); k <= half + 1; ++k) {
                         const float left = x0 + CELL * static_cast<float>(k);
                         const auto mod = [](int a, int m) { return ((a % m) + m) % m; };
-                        stage.spawn(placed(left, 0, CELL, CELL),
+                        stage.spawn(ui_kit::placed_node(left, 0, CELL, CELL),
                                     picture(FLOOR_TOP + static_cast<uint64_t>(mod(k, 3))), ignore);
-                        stage.spawn(placed(left, 16, CELL, CELL),
+                        stage.spawn(ui_kit::placed_node(left, 16, CELL, CELL),
                                     picture(static_cast<uint64_t>(mod(k, 2))), ignore);
-                        stage.spawn(placed(left, 32, CELL, CELL),
+                        stage.spawn(ui_kit::placed_node(left, 32, CELL, CELL),
                                     picture(FLOOR_TOP + static_cast<uint64_t>(mod(k + 1, 3))),
                                     ignore);
                     }
                     for (const float dx : {-64.0f, 64.0f})
-                        stage.spawn(placed(x0 + dx, 16, CELL, CELL), picture(BLOCK), ignore);
+                        stage.spawn(ui_kit::placed_node(x0 + dx, 16, CELL, CELL), picture(BLOCK),
+                                    ignore);
                     const ui::BackgroundColor clear{glow_colour(0.0f)};
-                    stage.spawn(placed(x0 - 40, 12, 96, 24), clear, Piece{Kind::Glow}, ignore);
-                    stage.spawn(placed(x0 - 16, 4, 48, 40), clear, Piece{Kind::Glow}, ignore);
-                    stage.spawn(placed(x0 - 32, 8, 16, 24),
+                    stage.spawn(ui_kit::placed_node(x0 - 40, 12, 96, 24), clear, Piece{Kind::Glow},
+                                ignore);
+                    stage.spawn(ui_kit::placed_node(x0 - 16, 4, 48, 40), clear, Piece{Kind::Glow},
+                                ignore);
+                    stage.spawn(ui_kit::placed_node(x0 - 32, 8, 16, 24),
                                 picture(preview_miner_sprite(settings.looks.skin)),
                                 Piece{Kind::Miner}, Visibility::Inherited, ignore);
-                    stage.spawn(placed(x0, 16, CELL, CELL), picture(FUSE), Piece{Kind::Dynamite},
-                                Visibility::Inherited, ignore);
+                    stage.spawn(ui_kit::placed_node(x0, 16, CELL, CELL), picture(FUSE),
+                                Piece{Kind::Dynamite}, Visibility::Inherited, ignore);
                     for (int k = -2; k <= 2; ++k) {
                         const uint32_t part = BLAST_PARTS[static_cast<size_t>(k + 2)];
-                        stage.spawn(placed(x0 + CELL * static_cast<float>(k), 16, CELL, CELL),
-                                    picture(BLAST + part), Piece{Kind::BlastCell, part},
-                                    Visibility::Hidden, ignore);
+                        stage.spawn(
+                            ui_kit::placed_node(x0 + CELL * static_cast<float>(k), 16, CELL, CELL),
+                            picture(BLAST + part), Piece{Kind::BlastCell, part}, Visibility::Hidden,
+                            ignore);
                     }
                     const LinearColor spark = LinearColor::srgb(1.0f, 0.95f, 0.6f);
                     for (int i = 0; i < SPARKS; ++i) {
                         const float theta = (0.84f * static_cast<float>(i) / 9.0f + 0.08f) *
                                             std::numbers::pi_v<float>;
-                        stage.spawn(placed(x0 + 7, 22, 2, 2), ui::BackgroundColor{spark},
+                        stage.spawn(ui_kit::placed_node(x0 + 7, 22, 2, 2),
+                                    ui::BackgroundColor{spark},
                                     Piece{Kind::Spark, 0, std::cos(theta), -std::sin(theta)},
                                     Visibility::Hidden, ignore);
                     }

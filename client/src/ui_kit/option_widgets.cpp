@@ -31,16 +31,6 @@ ui::Node unshrinking() {
     return node;
 }
 
-ui::Node absolute(float left, float top, float width, float height) {
-    ui::Node node;
-    node.position_type = ui::PositionType::Absolute;
-    node.left = ui::Val::px(left);
-    node.top = ui::Val::px(top);
-    node.width = ui::Val::px(width);
-    node.height = ui::Val::px(height);
-    return node;
-}
-
 ui::UiRect sides(float px) {
     return {ui::Val::px(px), ui::Val::px(px), ui::Val::px(px), ui::Val::px(px)};
 }
@@ -58,6 +48,16 @@ LinearColor key_cap_arrow_colour() {
 }
 
 }  // namespace
+
+ui::Node placed_node(float left, float top, float width, float height) {
+    ui::Node node;
+    node.position_type = ui::PositionType::Absolute;
+    node.left = ui::Val::px(left);
+    node.top = ui::Val::px(top);
+    node.width = ui::Val::px(width);
+    node.height = ui::Val::px(height);
+    return node;
+}
 
 // ---- Option card.
 
@@ -122,11 +122,11 @@ void spawn_colour_tile(ChildCommands& parent, const Kit& kit, uint64_t first_spr
         .with_children([&](ChildCommands& inside) {
             ui::ImageNode glow = inputs::picture(kit.assets, GLOW);
             glow.color = accent;
-            inside.spawn(absolute(parts.glow_left, 0.0f, parts.glow_width, parts.glow_height),
+            inside.spawn(placed_node(parts.glow_left, 0.0f, parts.glow_width, parts.glow_height),
                          std::move(glow), ui::Pickable::ignore());
             spawn_badge_icon(inside, kit, accent, width, height - 10.0f, parts.figure_width, 7.0f);
-            inside.spawn(absolute(parts.figure_left, parts.figure_top, parts.figure_width,
-                                  parts.figure_height),
+            inside.spawn(placed_node(parts.figure_left, parts.figure_top, parts.figure_width,
+                                     parts.figure_height),
                          inputs::picture(kit.assets, first_sprite),
                          inputs::picture_animation(first_sprite, FIGURE_FRAMES, FIGURE_FPS),
                          ui::Pickable::ignore());
@@ -152,8 +152,8 @@ void spawn_badge_icon(ChildCommands& parent, const Kit& kit, const LinearColor& 
     for (const BadgeLayer& layer : badge_layers(width, baseline, base, size)) {
         ui::ImageNode image = inputs::picture(kit.assets, layer.sprite);
         if (layer.tinted) image.color = colour;
-        parent.spawn(absolute(layer.left, layer.top, layer.width, layer.height), std::move(image),
-                     ui::Pickable::ignore());
+        parent.spawn(placed_node(layer.left, layer.top, layer.width, layer.height),
+                     std::move(image), ui::Pickable::ignore());
     }
 }
 
@@ -239,7 +239,7 @@ dunavrel_engine::EntityCommands spawn_page_column(ChildCommands& parent, const P
         node.row_gap = ui::Val::px(4.0f);
         return parent.spawn(node, ui::Pickable::ignore());
     }
-    ui::Node node = absolute(panel.left, panel.top, panel.width, panel.bottom - panel.top);
+    ui::Node node = placed_node(panel.left, panel.top, panel.width, panel.bottom - panel.top);
     node.flex_direction = ui::FlexDirection::Column;
     node.row_gap = ui::Val::px(4.0f);
     node.overflow = ui::Overflow{ui::OverflowAxis::Visible, ui::OverflowAxis::Scroll};

@@ -21,6 +21,10 @@ struct Kit;
 using dunavrel_engine::ChildCommands;
 using dunavrel_engine::render::LinearColor;
 
+// A node placed absolutely at (`left`, `top`) of its parent's padding box, `width` x `height`.
+[[nodiscard]] dunavrel_engine::ui::Node placed_node(float left, float top, float width,
+                                                    float height);
+
 // ---- Option card.
 
 // The card's colours: its background, and its border lit or faint.
