@@ -2,6 +2,7 @@
 // their texts in three languages, the rules and map choice of each mode, and the menu plugin.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -202,6 +203,16 @@ struct RowTexts {
                                       const session::MatchSetup& setup,
                                       const std::optional<BindingCapture>& capture,
                                       const RowContext& ctx);
+// A three-way setting's row (visual effects, others' taunts, resolution): the texts of its
+// values 0 to 2 and the current one (a stored byte past 2 counts as 2); none for another row.
+struct RowChoices {
+    std::array<std::string, 3> texts;
+    uint8_t current = 0;
+    friend bool operator==(const RowChoices&, const RowChoices&) = default;
+};
+[[nodiscard]] std::optional<RowChoices> menu_row_choices(const MenuRow& row,
+                                                         const settings::Settings& settings,
+                                                         Lang lang);
 // The help line under a focused row; empty for rows without one.
 [[nodiscard]] std::string_view menu_row_hint(const MenuRow& row, Lang lang);
 inline constexpr uint8_t TOGGLE_OFF = 0;
@@ -244,7 +255,8 @@ void go_to_screen(MenuState& state, uint64_t kind);
 // commands it queued; queue one with `queue_menu_command`. The guarded ones (the pointer's)
 // do nothing while a text field is open or a binding is being captured.
 
-// A stepper arrow of a row: focus, then the step without a confirm. Guarded.
+// A stepper arrow of a row, or a press on it (step 0): focus, then any step without a confirm.
+// Guarded.
 void press_row_arrow(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus,
                      int8_t step);
 // One of the buttons inside a friend row. Guarded.

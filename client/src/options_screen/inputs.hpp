@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
@@ -14,6 +15,8 @@
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/button_input.hpp"
@@ -111,6 +114,18 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                menu::home_offers_campaign(world),
                                &session::known_maps(world)};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
+}
+
+// ---- What the options page's builders share.
+
+inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
+    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+}
+inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
+                                   const dunavrel_engine::render::LinearColor& colour,
+                                   float border) {
+    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
+                                   border);
 }
 
 }  // namespace dunavrel_client::options_screen::inputs
