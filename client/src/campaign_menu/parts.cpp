@@ -22,10 +22,11 @@ const assets::GameAssets& assets_of(const ScreenContext& ctx) {
 
 void spawn_cap(ChildCommands& parent, const ScreenContext& ctx, std::optional<float> degrees,
                std::string_view key) {
-    if (degrees)
-        ui_kit::spawn_arrow_key_cap(parent, kit_of(ctx), *degrees);
-    else
-        ui_kit::spawn_key_cap(parent, kit_of(ctx), key);
+    ui_kit::spawn_key_cap(parent, kit_of(ctx),
+                          degrees ? ui_kit::KeyCapLabel::arrow(*degrees)
+                                  : ui_kit::KeyCapLabel::text(std::string(key)),
+                          false, ui_kit::FOOTER_KEY_CAP_HEIGHT, ui_kit::FOOTER_KEY_CAP_TEXT,
+                          ui_kit::FOOTER_KEY_CAP);
 }
 
 }  // namespace

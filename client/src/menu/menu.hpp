@@ -255,8 +255,8 @@ void go_to_screen(MenuState& state, uint64_t kind);
 // commands it queued; queue one with `queue_menu_command`. The guarded ones (the pointer's)
 // do nothing while a text field is open or a binding is being captured.
 
-// A stepper arrow of a row, or a press on it (step 0): focus, then any step without a confirm.
-// Guarded.
+// A stepper arrow or a choice of a row: focus, then the step without a confirm (none for step
+// 0). Guarded.
 void press_row_arrow(dunavrel_engine::World& world, const MenuRow& row, uint64_t focus,
                      int8_t step);
 // One of the buttons inside a friend row. Guarded.

@@ -175,10 +175,12 @@ void spawn_footer(ChildCommands& root, const ScreenInputs& in) {
                 group.align_items = ui::AlignItems::Center;
                 inside.spawn(group, ui::Pickable::ignore()).with_children([&](ChildCommands& keys) {
                     for (const KeyLabel& key : hint.keys) {
-                        if (key.arrow_degrees)
-                            ui_kit::spawn_arrow_key_cap(keys, kit, *key.arrow_degrees);
-                        else
-                            ui_kit::spawn_key_cap(keys, kit, key.cap);
+                        ui_kit::spawn_key_cap(keys, kit,
+                                              key.arrow_degrees
+                                                  ? ui_kit::KeyCapLabel::arrow(*key.arrow_degrees)
+                                                  : ui_kit::KeyCapLabel::text(std::string(key.cap)),
+                                              false, ui_kit::FOOTER_KEY_CAP_HEIGHT,
+                                              ui_kit::FOOTER_KEY_CAP_TEXT, ui_kit::FOOTER_KEY_CAP);
                     }
                     keys.spawn(
                         ui::Node{},

@@ -1,5 +1,6 @@
 // What the menu navigation reads of other modules: the keys, pads and phones, the menu's state
-// and rows, the window's shape and the overlays that hold the input.
+// and rows, the window's shape and the overlays that hold the input; the preview's pictures,
+// caption and worn look, and the real-time clock.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +19,15 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/key_code.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::options_screen::inputs {
 

@@ -245,6 +245,8 @@ void plugin(engine::App& app) {
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
+    app.add_systems(engine::Update, engine::system<&animate_options_preview>().run_if(
+                                        engine::in_state(common::AppState::Menu)));
 }
 
 }  // namespace dunavrel_client::options_screen

@@ -4,20 +4,25 @@
 // the row actions the queued commands run.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
 
 namespace dunavrel_client::options_screen {
 
+using dunavrel_engine::ChildCommands;
 using input::NavAction;
 using menu::MenuRow;
 
@@ -143,8 +148,65 @@ struct ClanShown {
     bool on = false;
 };
 
+// ---- The Video preview: a looping blast that shows what flashes, effects and shake do.
+
+// On the preview box: the Video settings it was built with.
+struct Preview {
+    bool flashes = false;
+    uint8_t effects = 0;  // 0 minimal, 1 light, 2 full
+    uint8_t shake = 0;    // 0 ..10
+    friend bool operator==(const Preview&, const Preview&) = default;
+};
+
+// On each node the preview's animation drives.
+struct Piece {
+    enum class Kind : uint32_t {
+        Stage = 0,  // holds everything that shakes
+        Dynamite = 1,
+        BlastCell = 2,  // `part`: 5 left end, 1 arm, 0 centre, 6 right end
+        Miner = 3,
+        Flash = 4,  // over the whole box
+        Glow = 5,
+        Spark = 6,  // flies along (`dx`, `dy`)
+    };
+    Kind kind = Kind::Stage;
+    uint32_t part = 0;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    friend bool operator==(const Piece&, const Piece&) = default;
+};
+
+// The scene loops every 2.8 s; the blast goes off 1.6 s in.
+inline constexpr float PREVIEW_LOOP_SECS = 2.8f;
+inline constexpr float PREVIEW_BLAST_SECS = 1.6f;
+
+// Update, in the menu: shows, moves and colours every `Piece` from the real-time clock and the
+// first `Preview`; writes only what differs.
+void animate_options_preview(dunavrel_engine::SystemCtx& ctx);
+
+// The miner's sprite for the worn `skin`: a character look's first walking picture, else 148.
+[[nodiscard]] uint64_t preview_miner_sprite(const std::optional<std::string>& skin);
+
+// The preview box, 50 high and `width` wide, as the last child of the Video card: the stage with
+// floor, blocks, glows, miner, dynamite, blast and sparks, the flash and the caption. None on the
+// touch layout.
+void spawn_options_preview(ChildCommands& card, const ui_kit::Kit& kit,
+                           const settings::Settings& settings, float width);
+
+// ---- Value widgets of the options page's rows.
+
+// The three-way choice strip of `row` (at `position` in the screen's rows): the current option
+// framed, gold (white when `focused`), the others muted. Pressing option i moves the focus to
+// the row and steps it by i - `current`.
+void spawn_choice_strip(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row,
+                        uint64_t position, const std::array<std::string, 3>& options,
+                        uint8_t current, bool focused);
+// The arrow at a row's right end that opens a further screen, white when `focused`, else gold.
+dunavrel_engine::EntityCommands spawn_chevron(ChildCommands& parent, const ui_kit::Kit& kit,
+                                              bool focused);
+
 // Inserts `MenuInputLocal`, installs `run_options_input` in the menu's seam and the options page
-// among the screen builders, and declares the seams above.
+// among the screen builders, declares the seams above and adds `animate_options_preview`.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::options_screen

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/menu/menu.hpp"
+#include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/input/keyboard.hpp"
 
@@ -54,7 +55,7 @@ FieldCommand apply_typing(TextEdit& edit, const TypingFrame& frame, float now);
 [[nodiscard]] float caret_alpha(float secs_since_edit);
 
 // A marker: the "_" element behind an open field's text.
-struct Cursor {};
+using Cursor = wide_kit::Cursor;
 
 // A resource: set while a field is open with the touch controls in use.
 struct TouchTextEntry {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "client/src/settings/settings.hpp"
+#include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/app/app.hpp"
 
 namespace dunavrel_client::touch {
@@ -61,7 +62,7 @@ struct ScrollDrag {
 void reset_drag(ScrollDrag& drag);
 
 // A scroll area that drag_scroll moves (a marker; the node needs a scroll overflow).
-struct DragScroll {};
+using DragScroll = wide_kit::DragScroll;
 
 // The root node of the on-screen controls.
 struct ControlsRoot {};

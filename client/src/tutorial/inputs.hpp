@@ -139,11 +139,15 @@ inline dunavrel_engine::ui::TextShadow text_shadow() {
 }
 inline void spawn_key_cap(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* game,
                           bool large, std::string_view name) {
-    ui_kit::spawn_key_cap(parent, {large, game}, name);
+    ui_kit::spawn_key_cap(parent, {large, game}, ui_kit::KeyCapLabel::text(std::string(name)),
+                          false, ui_kit::FOOTER_KEY_CAP_HEIGHT, ui_kit::FOOTER_KEY_CAP_TEXT,
+                          ui_kit::FOOTER_KEY_CAP);
 }
 inline void spawn_arrow_cap(dunavrel_engine::ChildCommands& parent, const assets::GameAssets* game,
                             bool large, float degrees) {
-    ui_kit::spawn_arrow_key_cap(parent, {large, game}, degrees);
+    ui_kit::spawn_key_cap(parent, {large, game}, ui_kit::KeyCapLabel::arrow(degrees), false,
+                          ui_kit::FOOTER_KEY_CAP_HEIGHT, ui_kit::FOOTER_KEY_CAP_TEXT,
+                          ui_kit::FOOTER_KEY_CAP);
 }
 
 inline std::string_view item_name(texts::Language lang, dunavrel_core::ItemKind kind) {

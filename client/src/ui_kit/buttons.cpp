@@ -1,5 +1,5 @@
-// The kit's small widgets: stepper arrows, the story button, key caps, the tinted diamond, clan
-// emblems and section captions.
+// The kit's small widgets: stepper arrows, the story button, the tinted diamond, clan emblems
+// and section captions.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,22 +15,6 @@ namespace {
 namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
 using detail::make_text;
-
-// A key cap's node: 11 high, at least 12 wide, its content centred.
-ui::Node key_cap_node() {
-    ui::Node node;
-    node.height = ui::Val::px(11.0f);
-    node.min_width = ui::Val::px(12.0f);
-    node.padding = {ui::Val::px(3), ui::Val::px(3), ui::Val::px(1), ui::Val::px(3)};
-    node.justify_content = ui::JustifyContent::Center;
-    node.align_items = ui::AlignItems::Center;
-    return node;
-}
-
-// The colour of what a key cap shows, letters or arrow.
-LinearColor key_cap_ink() {
-    return LinearColor::srgb(0.16f, 0.12f, 0.20f, 1.0f);
-}
 
 }  // namespace
 
@@ -106,29 +90,6 @@ void spawn_icon_text(ChildCommands& parent, const Kit& kit, std::string label,
                      ui::Pickable::ignore());
     });
     detail::queue_on_activate(button, std::move(on_press));
-}
-
-void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label) {
-    parent.spawn(key_cap_node()).with_children([&](ChildCommands& inside) {
-        detail::spawn_frame(inside, kit, assets::KEY_CAP[0], LinearColor::white(), 3.0f);
-        inside.spawn(ui::Node{},
-                     make_text(std::string(label), key_cap_ink(), kit.touch ? 7.5f : 6.0f,
-                               std::nullopt, text::LineBreak::NoWrap, text::Justify::Left));
-    });
-}
-
-void spawn_arrow_key_cap(ChildCommands& parent, const Kit& kit, float degrees) {
-    parent.spawn(key_cap_node(), ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        detail::spawn_frame(inside, kit, assets::KEY_CAP[0], LinearColor::white(), 3.0f);
-        ui::Node picture;
-        picture.width = ui::Val::px(7.0f);
-        picture.height = ui::Val::px(7.0f);
-        ui::UiTransform turn;
-        turn.rotation = degrees * std::numbers::pi_v<float> / 180.0f;
-        ui::ImageNode image = inputs::picture(kit.assets, assets::ARROW[0]);
-        image.color = key_cap_ink();
-        inside.spawn(picture, std::move(image), turn, ui::Pickable::ignore());
-    });
 }
 
 LinearColor diamond_tint(const LinearColor& color) {

@@ -1,11 +1,12 @@
 // What the UI kit reads of other modules, in one place: the game assets, their display font and
-// their pictures; the editor's icon images; the sparkles' twinkle.
+// their pictures; the editor's icon images; the pictures' frame animation; the sparkles' twinkle.
 #pragma once
 
 #include <cstdint>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/editor/editor.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/text/font.hpp"
@@ -42,6 +43,11 @@ inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> editor_ic
     return found != icons.images.end()
                ? found->second
                : dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{};
+}
+
+// The frame-by-frame animation of an atlas picture: `frames` sprites from `first`, `fps` a second.
+inline menu_ui::UiAnim picture_animation(uint64_t first, uint32_t frames, float fps) {
+    return menu_ui::UiAnim{static_cast<uint32_t>(first), frames, fps};
 }
 
 // The twinkle of a sparkle with that phase.

@@ -51,7 +51,9 @@ void spawn_back_button(ChildCommands& bar, const Kit& kit, std::string_view back
         detail::spawn_frame(inside, kit, assets::UI_FRAMES[2], LinearColor::white(), 4.0f);
         inside.spawn(square(kit.touch ? 14.0f : 12.0f, false),
                      inputs::picture(kit.assets, assets::BACK_ARROW[0]));
-        if (!kit.touch) spawn_key_cap(inside, kit, back_key);
+        if (!kit.touch)
+            spawn_key_cap(inside, kit, KeyCapLabel::text(std::string(back_key)), false,
+                          FOOTER_KEY_CAP_HEIGHT, FOOTER_KEY_CAP_TEXT, FOOTER_KEY_CAP);
     });
     detail::run_on_activate(button, std::move(back_action));
 }

@@ -1,6 +1,7 @@
 // The UI kit: the touch-layout flag, what the builders read of the world, the text size rule,
 // the two text styles and shadows, the builders that spawn texts and text boxes, and
-// character-based shortening; and (widgets.hpp) the buttons, top bar, chip and panels.
+// character-based shortening; and (widgets.hpp) the buttons, top bar, chip and panels, and
+// (option_widgets.hpp) the option widgets.
 #pragma once
 
 #include <cstdint>
@@ -109,4 +110,5 @@ std::string ellipsize(std::string_view text, unsigned max_chars, bool from_end);
 
 }  // namespace dunavrel_client::ui_kit
 
-#include "client/src/ui_kit/widgets.hpp"  // IWYU pragma: export
+#include "client/src/ui_kit/option_widgets.hpp"  // IWYU pragma: export
+#include "client/src/ui_kit/widgets.hpp"         // IWYU pragma: export

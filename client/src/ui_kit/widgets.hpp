@@ -49,11 +49,6 @@ void spawn_arrow_button(ChildCommands& parent, const Kit& kit, int8_t step, bool
 // `on_press`.
 void spawn_icon_text(ChildCommands& parent, const Kit& kit, std::string label,
                      PressCommand on_press);
-// A key's name on a key-cap frame, for key hints and the back button.
-void spawn_key_cap(ChildCommands& parent, const Kit& kit, std::string_view label);
-// A key cap showing the arrow (drawn pointing up) turned by `degrees`; neither the cap nor the
-// arrow takes the pointer.
-void spawn_arrow_key_cap(ChildCommands& parent, const Kit& kit, float degrees);
 // The diamond, `size` square, tinted by `color`: the light blue of positive amounts shows it in
 // its own colours, the red of negative amounts a softer red; any other colour tints it as is.
 void spawn_tinted_icon(ChildCommands& parent, const Kit& kit, const LinearColor& color, float size);

@@ -1,5 +1,6 @@
-// The wide-screen kit's animation: the twinkle of small gold sparkles, and the highlight marker
-// of card outlines.
+// The wide-screen kit's animation: the twinkle of small gold sparkles; the highlight marker of
+// card outlines, and the markers the UI kit's builders put on what other modules move (the
+// drag-scrolled areas, a text field's caret).
 #pragma once
 
 #include "engine/src/app/app.hpp"
@@ -16,6 +17,11 @@ struct Twinkle {
 
 // Marks a card's highlight outline; the card's own observers show and hide it.
 struct Glow {};
+
+// A scroll area that touch drags move (the node needs a scroll overflow); `touch::DragScroll`.
+struct DragScroll {};
+// The "_" text behind an open text field's text, which blinks; `text_input::Cursor`.
+struct Cursor {};
 
 // The sparkles' alpha at frame time `t` seconds: between 0.15 and 1, a cycle of 2π / 2.4 s.
 float twinkle_alpha(float phase, float t);

@@ -154,7 +154,9 @@ void build(World& world) {
                                 spawn_icon_caption(o, kit, std::nullopt, "Teclas", 180);
                                 o.spawn(row(3)).with_children([&](ChildCommands& k) {
                                     for (const char* key : {"Esc", "Enter", "Espaço", "Tab", "F1"})
-                                        spawn_key_cap(k, kit, key);
+                                        spawn_key_cap(k, kit, KeyCapLabel::text(key), false,
+                                                      FOOTER_KEY_CAP_HEIGHT, FOOTER_KEY_CAP_TEXT,
+                                                      FOOTER_KEY_CAP);
                                     spawn_text_node(k, kit, "confirmar", muted_text(), 5.5f);
                                 });
                                 spawn_icon_caption(o, kit, uint64_t{assets::UI_ICONS[11]}, "Clãs",

@@ -170,7 +170,8 @@ TEST(UiKitButtons, StoryButtonKeyCapAndCaption) {
         const Kit kit = kit_for(u, touch);
         const Entity root = u.build(column_node(), [&](ChildCommands& c) {
             spawn_icon_text(c, kit, "Continuar", [](dunavrel_engine::World&) {});
-            spawn_key_cap(c, kit, "Esc");
+            spawn_key_cap(c, kit, KeyCapLabel::text("Esc"), false, FOOTER_KEY_CAP_HEIGHT,
+                          FOOTER_KEY_CAP_TEXT, FOOTER_KEY_CAP);
             spawn_icon_caption(c, kit, std::nullopt, "Regras", 120.0f);
             spawn_icon_caption(c, kit, uint64_t{assets::UI_ICONS[3]}, "Mapa", 120.0f);
         });
