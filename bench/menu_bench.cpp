@@ -14,6 +14,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -51,6 +52,8 @@ struct MenuApp {
         app.add_plugins<&client::match_screen::plugin>();
         app.add_plugins<&client::home_screen::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
+        w.resource_mut<client::menu_screen::ScreenBuilders>()->display_options =
+            &client::options_screen::build_options_page;
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();

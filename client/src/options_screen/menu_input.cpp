@@ -245,6 +245,9 @@ void plugin(engine::App& app) {
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
+    if (!app.world().contains_resource<menu_screen::ScreenBuilders>())
+        app.insert_resource(menu_screen::default_screen_builders());
+    app.world().resource_mut<menu_screen::ScreenBuilders>()->display_options = &build_options_page;
     app.add_systems(engine::Update, engine::system<&animate_options_preview>().run_if(
                                         engine::in_state(common::AppState::Menu)));
 }
