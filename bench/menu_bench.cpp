@@ -1,6 +1,7 @@
 // The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
 // every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
-// layout that follows with its text shaping), and a steady menu frame with nothing changed;
+// layout that follows with its text shaping; the options page by its own builder), and a steady
+// menu frame with nothing changed;
 // the campaign's saved games and the run page of a finished run rebuilt the same way.
 #include <benchmark/benchmark.h>
 

@@ -264,13 +264,16 @@ void spawn_row_bar(engine::ChildCommands& parent, const RowLook& look, float wid
         ui::Node label_block;
         label_block.column_gap = ui::Val::px(4.0f);
         label_block.align_items = ui::AlignItems::Center;
+        // The label block gives way to the value; its hint wraps instead.
         label_block.flex_shrink = 1.0f;
+        label_block.min_width = ui::Val::px(0.0f);
         inside.spawn(label_block, ui::Pickable::ignore())
             .with_children([&](engine::ChildCommands& block) {
                 ui::Node lines;
                 lines.flex_direction = ui::FlexDirection::Column;
                 lines.row_gap = ui::Val::px(1.0f);
                 lines.flex_shrink = 1.0f;
+                lines.min_width = ui::Val::px(0.0f);
                 block.spawn(lines, ui::Pickable::ignore())
                     .with_children([&](engine::ChildCommands& texts) {
                         spawn_line(texts, look.texts.label, look.focused ? white() : label_colour(),

@@ -1,6 +1,6 @@
-// The options page in the game's own window (when DUNAVREL_OPTIONS_PAGE_SHOTS names a folder): the
-// desktop page with a Video row focused, the upright touch page, and a narrow window scrolled
-// down to Online.
+// The options page in the game's own window (when DUNAVREL_OPTIONS_PAGE_SHOTS names a folder):
+// the desktop page with a Video row focused, the upright touch page, and a phone's narrow window
+// scrolled down to Online.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +29,8 @@ TEST(OptionsPageShots, DesktopTouchAndNarrow) {
     } shots[] = {
         {"options-desktop.png", {{"KOVARN_WINDOW", "1440x810"}}, 12},  // screen shake
         {"options-touch.png", {{"KOVARN_WINDOW", "720x1280"}, {"KOVARN_TOUCH", "1"}}, 12},
-        {"options-narrow.png", {{"KOVARN_WINDOW", "390x844"}}, 15},  // the server field
+        // A phone's window: the touch layout's one column, down to the server field.
+        {"options-narrow.png", {{"KOVARN_WINDOW", "390x844"}, {"KOVARN_TOUCH", "1"}}, 15},
     };
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.name);
