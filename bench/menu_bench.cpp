@@ -1,6 +1,7 @@
 // The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
 // every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
-// layout that follows with its text shaping), and a steady menu frame with nothing changed;
+// layout that follows with its text shaping; the options page by its own builder), and a steady
+// menu frame with nothing changed;
 // the campaign's saved games and the run page of a finished run rebuilt the same way.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -55,6 +57,8 @@ struct MenuApp {
         app.add_plugins<&client::account_screens::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
         if (road) app.add_plugins<&client::trophy_road::plugin>();
+        w.resource_mut<client::menu_screen::ScreenBuilders>()->display_options =
+            &client::options_screen::build_options_page;
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();

@@ -80,6 +80,8 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2483, 5, Kind::ModeIcon, "MODE_ICONS"},
     // The help pages' emblems of team play and of the plain arena.
     KindRun{2480, 1, Kind::ModeIcon, "TEAM_ICON"},
+    // The options page's Audio and Video sections.
+    KindRun{2477, 2, Kind::ModeIcon, "SECTION_ICONS"},
     KindRun{2473, 1, Kind::ModeIcon, "GALLERY_ICON"},
     KindRun{2488, 9, Kind::TouchControl, "TOUCH_CONTROLS"},
     KindRun{2655, 2, Kind::Star, "STUN_STARS"},

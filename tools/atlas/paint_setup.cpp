@@ -1,7 +1,9 @@
-// The match setup's emblems: one per play mode on the mode cards and the rules page, and the
-// phone held as a game pad on the players section's button. Drawn light on clear ground so that
+// The match setup's emblems: one per play mode on the mode cards and the rules page, the phone
+// held as a game pad on the players section's button (also the options' Game section), and the
+// options' Audio and Video sections. Drawn light on clear ground so that
 // the screens' own tiles show behind them.
 #include <algorithm>
+#include <cmath>
 
 #include "tools/atlas/paint.hpp"
 
@@ -15,6 +17,8 @@ constexpr uint32_t PAINT = 2486;
 constexpr uint32_t ROYALE = 2487;
 constexpr uint32_t TEAM = 2480;
 constexpr uint32_t GALLERY = 2473;
+constexpr uint32_t AUDIO = 2477;
+constexpr uint32_t VIDEO = 2478;
 
 // A stick of dynamite leaning right, its fuse lit.
 void classic(Canvas& c, int w, int h) {
@@ -132,6 +136,36 @@ void gallery(Canvas& c, int w, int h) {
     c.outline();
 }
 
+// A loudspeaker with two sound arcs: the options' Audio section.
+void audio(Canvas& c, int w, int h) {
+    const int cx = w / 2 - 8, cy = h / 2;
+    c.rect(cx - 12, cy - 7, 9, 14, pal::STONE3);
+    c.triangle(cx - 4, cy - 7, cx + 8, cy - 18, cx + 8, cy + 18, pal::TEXT);
+    c.triangle(cx - 4, cy - 7, cx + 8, cy + 18, cx - 4, cy + 7, pal::TEXT);
+    for (const int r : {9, 17}) {
+        for (int a = -60; a <= 60; a += 3) {
+            const double t = a * 3.14159265 / 180.0;
+            const int x = cx + 12 + static_cast<int>(r * std::cos(t));
+            const int y = cy + static_cast<int>(r * std::sin(t));
+            c.rect(x - 1, y - 1, 3, 3, pal::GOLD1);
+        }
+    }
+    c.outline();
+}
+
+// A screen on its stand with a blast's star on it: the options' Video section.
+void video(Canvas& c, int w, int h) {
+    const int cx = w / 2, cy = h / 2 - 3;
+    c.rect(cx - 22, cy - 16, 44, 30, pal::STONE3);
+    c.rect(cx - 19, cy - 13, 38, 24, Rgba{0x2a, 0x3c, 0x5c, 255});
+    c.triangle(cx - 10, cy - 1, cx + 10, cy - 1, cx, cy - 11, pal::FIRE1);
+    c.triangle(cx - 10, cy - 4, cx + 10, cy - 4, cx, cy + 7, pal::FIRE1);
+    c.ellipse(cx, cy - 2, 4, 4, pal::FIRE2);
+    c.rect(cx - 3, cy + 14, 6, 6, pal::STONE3);
+    c.rect(cx - 12, cy + 19, 24, 4, pal::TEXT);
+    c.outline();
+}
+
 // A phone held upright, a cross of arrows and a button on its screen.
 void phone_pad(Canvas& c, int w, int h) {
     const int cx = w / 2, cy = h / 2;
@@ -175,6 +209,12 @@ bool paint_setup(Canvas& c, Picture pic, uint32_t index) {
             break;
         case GALLERY:
             gallery(c, w, h);
+            break;
+        case AUDIO:
+            audio(c, w, h);
+            break;
+        case VIDEO:
+            video(c, w, h);
             break;
         default:
             campaign(c, w, h);

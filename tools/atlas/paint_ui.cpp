@@ -1,4 +1,6 @@
 // The interface's pictures: nine-slice frames and panels, item symbols, icons and story scenes.
+#include <algorithm>
+
 #include "tools/atlas/looks.hpp"
 #include "tools/atlas/page_runs.hpp"
 #include "tools/atlas/paint.hpp"
@@ -107,8 +109,66 @@ void stat_icon(Canvas& c, uint32_t kind) {
     c.outline();
 }
 
+// The colour tile's and the shop card's glow and the pedestal a figure stands on: drawn light so
+// that the tint gives them their colour.
+constexpr uint32_t TILE_GLOW = 10603, PEDESTAL_PLATE = 10604, PEDESTAL_STONE = 10605,
+                   PEDESTAL_RIM = 10606;
+
+// A soft upright glow, brightest low in the middle, fading out before the edges.
+void tile_glow(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5 - w / 2.0) / (w / 2.0);
+            const double dy = (y + 0.5 - h * 0.62) / (h * 0.62);
+            const double d = 1.0 - (dx * dx + dy * dy);
+            if (d <= 0.0) continue;
+            c.set(x, y, Rgba{255, 250, 235, static_cast<uint8_t>(std::min(200.0, 230.0 * d * d))});
+        }
+}
+
+// The back plate: a flat disc seen from the side, its front edge darker.
+void pedestal_plate(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    c.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Rgba{0xc8, 0xc8, 0xd0, 255});
+    c.ellipse(w / 2, h / 2 - h / 8, w / 2 - 5, h / 2 - 2 - h / 8, Rgba{0xf0, 0xf0, 0xf4, 255});
+    c.outline();
+}
+
+// The stone: a round grey slab with a lighter top face, a chipped side and a shadowed foot.
+void pedestal_stone(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int rx = w / 2 - 3, top = h * 3 / 8, bottom = h * 5 / 8, ry = h / 4;
+    c.ellipse(w / 2, bottom, rx, ry, pal::STONE1);
+    c.rect(w / 2 - rx, top, 2 * rx + 1, bottom - top, pal::STONE2);
+    c.ellipse(w / 2, top, rx, ry, pal::STONE3);
+    c.ellipse(w / 2 - rx / 3, top - ry / 4, rx / 3, ry / 3, shade(pal::STONE3, 20));
+    for (int k = 0; k < 5; ++k)
+        c.rect(w / 2 - rx + 6 + k * (2 * rx - 12) / 4, top + ry / 2 + (k % 2) * 3, 3, 2,
+               pal::STONE1);
+    c.outline();
+}
+
+// The rim: a light ring round the stone's top face.
+void pedestal_rim(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int rx = w / 2 - 2, ry = h / 4 + 1, cy = h * 3 / 8;
+    c.ellipse(w / 2, cy, rx, ry, Rgba{0xf4, 0xf0, 0xe8, 255});
+    const int ix = rx - 3, iy = ry - 2;
+    for (int y = cy - iy; y <= cy + iy; ++y)
+        for (int x = w / 2 - ix; x <= w / 2 + ix; ++x) {
+            const double ex = double(x - w / 2) / ix, ey = double(y - cy) / iy;
+            if (ex * ex + ey * ey <= 1.0 && x >= 0 && y >= 0 && x < w && y < h) c.set(x, y, CLEAR);
+        }
+    c.outline();
+}
+
 // Frames stay plain in the middle so that stretching them does not show.
 void ui_frame(Canvas& c, uint32_t index) {
+    if (index == TILE_GLOW) return tile_glow(c);
+    if (index == PEDESTAL_PLATE) return pedestal_plate(c);
+    if (index == PEDESTAL_STONE) return pedestal_stone(c);
+    if (index == PEDESTAL_RIM) return pedestal_rim(c);
     if (index == 146) return key_cap(c);
     if (index == CARD_FRAME) return card_frame(c);
     if (index == FACE_FRAME) return face_frame(c);

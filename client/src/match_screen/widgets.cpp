@@ -16,20 +16,8 @@ namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
 using K = menu::MenuRowKind;
 
-constexpr auto ARROW_KINDS =
-    std::to_array<uint8_t>({14, 15, 16, 17, 18, 19, 22, 35, 36, 37, 38, 39, 40, 42, 44, 45,
-                            46, 47, 48, 49, 50, 51, 52, 57, 58, 59, 60, 61, 62, 63, 64, 71});
-
 bool room_rule_kind(uint8_t k) {
     return k == 42 || (k >= 44 && k <= 53);
-}
-
-bool arrow_kind(const MenuRow& row) {
-    const auto k = static_cast<uint8_t>(row.kind);
-    if (std::find(ARROW_KINDS.begin(), ARROW_KINDS.end(), k) != ARROW_KINDS.end()) return true;
-    // The online menu's own option rows that step a value.
-    return row.kind == K::OnlineOption &&
-           (row.value == 9 || row.value == 13 || row.value == 14 || row.value == 18);
 }
 
 uint8_t toggle_of(const SetupPageContext& ctx, const MenuRow& row) {
@@ -126,7 +114,7 @@ OptionRowLook option_row_look(const SetupPageContext& ctx, const MenuRow& row, u
     look.toggle = toggle;
     look.editable = !(ctx.rules_locked && room_rule_kind(static_cast<uint8_t>(row.kind)));
     const bool is_switch = toggle != menu::NOT_A_TOGGLE;
-    look.arrows = look.editable && !is_switch && arrow_kind(row);
+    look.arrows = look.editable && !is_switch && menu::is_value_row(row);
     look.pressable = look.editable && (is_switch || ctx.touch_layout);
     return look;
 }

@@ -555,6 +555,7 @@ void go_to_screen(MenuState& state, uint64_t kind) {
 void press_row_arrow(World& world, const MenuRow& row, uint64_t focus, int8_t step) {
     if (guarded(world)) return;
     state_of(world).focus = focus;
+    // A press of step 0 only moves the focus: a toggle would flip on any step.
     if (step != 0) apply_menu_action(world, row, step, false);
 }
 

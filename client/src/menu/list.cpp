@@ -258,10 +258,8 @@ void spawn_section(ChildCommands& parent, const RowLook& look, const MenuRow& ro
     node.margin.top = ui::Val::px(3.0f);
     parent.spawn(node, ui::Pickable::ignore(), MenuListRow{row, look.index})
         .with_children([&](ChildCommands& inside) {
-            ui::Node rule;
-            rule.width = ui::Val::px(6.0f);
-            rule.height = ui::Val::px(1.0f);
-            inside.spawn(rule, ui::BackgroundColor{value_yellow()}, ui::Pickable::ignore());
+            if (const auto icon = section_icon(row.sub))
+                spawn_picture(inside, look.kit, *icon, 10.0f, 10.0f);
             spawn_label(inside, texts.label, sized(look.kit, 8.0f, 6.5f), value_yellow());
         });
 }

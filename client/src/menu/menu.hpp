@@ -2,6 +2,7 @@
 // their texts in three languages, the rules and map choice of each mode, and the menu plugin.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -210,6 +211,16 @@ struct RowTexts {
                                       const session::MatchSetup& setup,
                                       const std::optional<BindingCapture>& capture,
                                       const RowContext& ctx);
+// A three-way setting's row (visual effects, others' taunts, resolution): the texts of its
+// values 0 to 2 and the current one (a stored byte past 2 counts as 2); none for another row.
+struct RowChoices {
+    std::array<std::string, 3> texts;
+    uint8_t current = 0;
+    friend bool operator==(const RowChoices&, const RowChoices&) = default;
+};
+[[nodiscard]] std::optional<RowChoices> menu_row_choices(const MenuRow& row,
+                                                         const settings::Settings& settings,
+                                                         Lang lang);
 // The help line under a focused row; empty for rows without one.
 [[nodiscard]] std::string_view menu_row_hint(const MenuRow& row, Lang lang);
 inline constexpr uint8_t TOGGLE_OFF = 0;

@@ -1,7 +1,11 @@
 // One row of a list-style menu screen: its kind and arguments, and when two rows are the same.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace dunavrel_client::menu {
 
@@ -101,5 +105,25 @@ struct MenuRow {
                                        uint64_t value2 = 0) {
     return MenuRow{kind, sub, value, value2};
 }
+
+// A run of rows under one section header: the header's section id and the positions of the rows
+// up to the next header.
+struct RowSection {
+    uint8_t id = 0;
+    std::vector<std::size_t> positions;
+    friend bool operator==(const RowSection&, const RowSection&) = default;
+};
+// The rows split at their section headers, in the headers' order; the rows before the first
+// header belong to no section, and a list without headers has none.
+[[nodiscard]] std::vector<RowSection> group_row_sections(std::span<const MenuRow> rows);
+// The first section with the id; none when no section carries it.
+[[nodiscard]] const RowSection* find_row_section(std::span<const RowSection> sections, uint8_t id);
+
+// The atlas picture of the options' sections 0 to 3 (Game, Audio, Video, Online); none for
+// another id.
+[[nodiscard]] std::optional<uint64_t> section_icon(uint8_t id);
+
+// Whether left and right step the row's value rather than move the focus.
+[[nodiscard]] bool is_value_row(const MenuRow& row);
 
 }  // namespace dunavrel_client::menu

@@ -1,6 +1,8 @@
 // What a row shows: its texts in the player's language, its help line, its check state and the
 // map it names; and the value steps of the mode and two settings.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -75,7 +77,48 @@ std::string key_or_capture(Lang lang, const MenuRow& row, const settings::Settin
     return std::string(menu::gamepad_button_name(controls.pad[std::min<std::size_t>(row.sub, 3)]));
 }
 
+// The words of a three-way setting's values, 0 first; none for another row.
+std::optional<std::array<BaseText, 3>> choice_words(MenuRowKind kind) {
+    switch (kind) {
+        case K::VisualEffects:
+            return std::array{BaseText::EffectsMinimal, BaseText::EffectsLight,
+                              BaseText::EffectsFull};
+        case K::OthersTaunts:
+            return std::array{BaseText::TauntsAll, BaseText::TauntsFriendsOnly,
+                              BaseText::TauntsNone};
+        case K::Resolution:
+            return std::array{BaseText::ResolutionHigh, BaseText::ResolutionMedium,
+                              BaseText::ResolutionLow};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The current value of a three-way setting's row: 0, 1, or 2 for any other byte.
+uint8_t choice_of(const MenuRow& row, const settings::Settings& s) {
+    uint8_t value = 0;
+    if (row.kind == K::VisualEffects) value = static_cast<uint8_t>(s.effects);
+    if (row.kind == K::OthersTaunts) value = static_cast<uint8_t>(s.emotes_from);
+    if (row.kind == K::Resolution)
+        value = static_cast<uint8_t>(s.resolution.value_or(settings::ResolutionPreset::High));
+    return std::min<uint8_t>(value, 2);
+}
+
+std::string choice_word(Lang lang, const MenuRow& row, const settings::Settings& s) {
+    return base(lang, (*choice_words(row.kind))[choice_of(row, s)]);
+}
+
 }  // namespace
+
+std::optional<RowChoices> menu_row_choices(const MenuRow& row, const settings::Settings& s,
+                                           Lang lang) {
+    const auto words = choice_words(row.kind);
+    if (!words) return std::nullopt;
+    RowChoices out;
+    for (std::size_t i = 0; i < 3; ++i) out.texts[i] = base(lang, (*words)[i]);
+    out.current = choice_of(row, s);
+    return out;
+}
 
 std::string_view mode_name(Lang lang, core::Mode mode) {
     return said(MODE_NAMES[std::min<std::size_t>(static_cast<std::size_t>(mode), 5)], lang);
@@ -255,29 +298,12 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             return with(base(lang, BaseText::ScreenShake), percent(s.shake));
         case K::Flashes:
             return with(base(lang, BaseText::Flashes), yes_no(lang, s.flashes));
-        case K::VisualEffects: {
-            constexpr std::array<BaseText, 3> WORDS = {
-                BaseText::EffectsMinimal, BaseText::EffectsLight, BaseText::EffectsFull};
-            return with(
-                base(lang, BaseText::VisualEffects),
-                base(lang, WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.effects), 2)]));
-        }
-        case K::OthersTaunts: {
-            constexpr std::array<BaseText, 3> WORDS = {
-                BaseText::TauntsAll, BaseText::TauntsFriendsOnly, BaseText::TauntsNone};
-            return with(
-                base(lang, BaseText::OthersTaunts),
-                base(lang,
-                     WORDS[std::min<std::size_t>(static_cast<std::size_t>(s.emotes_from), 2)]));
-        }
-        case K::Resolution: {
-            constexpr std::array<BaseText, 3> WORDS = {
-                BaseText::ResolutionHigh, BaseText::ResolutionMedium, BaseText::ResolutionLow};
-            const auto preset =
-                static_cast<std::size_t>(s.resolution.value_or(settings::ResolutionPreset::High));
-            return with(base(lang, BaseText::Resolution),
-                        base(lang, WORDS[std::min<std::size_t>(preset, 2)]));
-        }
+        case K::VisualEffects:
+            return with(base(lang, BaseText::VisualEffects), choice_word(lang, row, s));
+        case K::OthersTaunts:
+            return with(base(lang, BaseText::OthersTaunts), choice_word(lang, row, s));
+        case K::Resolution:
+            return with(base(lang, BaseText::Resolution), choice_word(lang, row, s));
         case K::PlayerGamepad: {
             DUNAVREL_ENGINE_CHECK(row.value < settings::LOCAL_PLAYERS, "a gamepad row of player {}",
                                   row.value);

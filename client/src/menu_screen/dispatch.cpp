@@ -227,7 +227,7 @@ const ScreenBuilder& builder_of(const ScreenBuilders& b, uint64_t kind, bool cla
         case TrophyRoadScreen:
             return b.trophy_road;
         case OptionsScreen:
-            return b.options;
+            return b.display_options;
         case ControlsScreen:
             return b.controls;
         case PlayerControlsScreen:

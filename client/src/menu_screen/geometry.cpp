@@ -1,7 +1,10 @@
 // The layout records that several screens share, the list page's layout, and the scroll step
 // that keeps the focused item in view.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "client/src/menu_screen/inputs.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
@@ -125,7 +128,85 @@ OptionsGeometry options_geometry(Viewport v, bool touch) {
     const float cell = c.narrow ? 123.0f : 111.0f;
     g.columns = static_cast<uint32_t>(std::max(std::floor((c.cw - 7.0f) / cell), 1.0f));
     g.cell_width = std::floor((c.cw - 7.0f) / static_cast<float>(g.columns) - 3.0f);
+    g.panel_bottom = c.h - (touch ? 15.0f : 32.0f);
+    g.row_height = touch ? 26.0f : 19.0f;
+    g.cell_height = touch ? 22.0f : 14.0f;
     return g;
+}
+
+namespace {
+
+// The options page's card: a 21 high title, the rows `pitch` apart, the padding, and on the
+// desktop the Video card's preview.
+constexpr float CARD_TITLE = 21.0f;
+constexpr float PREVIEW_ROOM = 53.0f;
+constexpr uint8_t VIDEO = 2;
+constexpr float REVEAL_MARGIN = 4.0f;
+
+// The offset that brings the span from `top` to `bottom` into a view `visible` high.
+float reveal(float top, float bottom, float visible, float offset) {
+    return keep_in_view(top, bottom - top, visible, offset, REVEAL_MARGIN);
+}
+
+}  // namespace
+
+float options_page_scroll(const OptionsGeometry& g, std::span<const MenuRow> rows, uint64_t focus,
+                          float offset) {
+    const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
+    std::vector<std::vector<const menu::RowSection*>> columns;
+    if (g.narrow) {
+        columns.emplace_back();
+        for (const menu::RowSection& s : sections) columns.back().push_back(&s);
+    } else {
+        for (const auto ids : {std::array<uint8_t, 2>{0, 1}, std::array<uint8_t, 2>{2, 3}}) {
+            columns.emplace_back();
+            for (const uint8_t id : ids)
+                if (const menu::RowSection* s = menu::find_row_section(sections, id))
+                    columns.back().push_back(s);
+        }
+    }
+    const bool desktop_columns = !g.touch && !g.narrow;
+    const float pitch = g.row_height + 3.0f;
+    const float padding = desktop_columns ? 3.0f : 4.0f;
+    const float visible = desktop_columns ? g.height - CARD_TITLE - 2.0f - g.title_height
+                                          : g.panel_bottom - g.title_height;
+    for (const auto& column : columns) {
+        float above = 0.0f;
+        for (const menu::RowSection* s : column) {
+            const auto it = std::find(s->positions.begin(), s->positions.end(), focus);
+            if (it == s->positions.end()) {
+                above += static_cast<float>(s->positions.size()) * pitch + CARD_TITLE + padding +
+                         (!g.touch && s->id == VIDEO ? PREVIEW_ROOM : 0.0f);
+                continue;
+            }
+            const auto i = static_cast<float>(it - s->positions.begin());
+            const float top = i == 0.0f ? above : above + CARD_TITLE + pitch * i;
+            const float bottom = above + CARD_TITLE + pitch * (i + 1.0f) + 4.0f;
+            return reveal(top, bottom, visible, offset);
+        }
+    }
+    return std::max(offset, 0.0f);
+}
+
+float sound_test_scroll(const OptionsGeometry& g, uint64_t focus, float offset) {
+    constexpr uint64_t TRACKS = 27;
+    constexpr uint64_t ENTRIES = 160;
+    const uint64_t per_row = std::max<uint64_t>(g.columns, 1);
+    const float pitch = g.cell_height + 3.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (focus < ENTRIES) {
+        const auto music_rows = static_cast<float>((TRACKS + per_row - 1) / per_row);
+        const bool music = focus < TRACKS;
+        const float base = music ? 15.0f : music_rows * pitch + 4.0f + 15.0f + 11.0f;
+        const uint64_t q = music ? focus : focus - TRACKS;
+        const float row_top = base + static_cast<float>(q / per_row) * pitch;
+        bottom = row_top + g.cell_height;
+        top = q < per_row ? base - 11.0f : row_top;
+    }
+    const float header = g.touch ? 24.0f : 20.0f;
+    const float visible = g.panel_bottom - g.title_height - header - 4.0f;
+    return reveal(top, bottom, visible, offset);
 }
 
 MenuListLayout menu_list_layout(const menu::MenuScreen& screen, std::span<const MenuRow> rows,
@@ -250,11 +331,18 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                 scroll.offset = trophy_road_scroll_offset(in.touch_layout, in.rows, in.focus,
                                                           in.viewport, scroll.offset);
             return;
+        case 15:
+            if (flag)
+                scroll.offset =
+                    options_page_scroll(in.options_geometry, in.rows, in.focus, scroll.offset);
+            return;
+        case 18:
+            if (flag)
+                scroll.offset = sound_test_scroll(in.options_geometry, in.focus, scroll.offset);
+            return;
         case 8:
         case 11:
         case 12:
-        case 15:
-        case 18:
             // Their rules come with their screens' modules; the offset stays.
             return;
         case 13:

@@ -128,13 +128,16 @@ struct AccountFields {
     std::optional<std::pair<std::string, uint8_t>> status;
 };
 
-// The layout of the option pages (kinds 15 and 18).
+// The layout of the option pages (kinds 15 and 18): the panel runs from `title_height` down to
+// `panel_bottom`; the options page's rows are `row_height` high, the sound test's grid cells
+// `cell_height`, `columns` to a grid row.
 struct OptionsGeometry {
     float width = 0, height = 0;
     uint32_t columns = 1;
     float cell_width = 0, list_font = 0, x0 = 0, content_width = 0, title_height = 31;
     float avail = 0, size_a = 0, size_b = 0;
     bool touch = false, narrow = false;
+    float panel_bottom = 0, row_height = 19, cell_height = 14;
     friend bool operator==(const OptionsGeometry&, const OptionsGeometry&) = default;
 };
 
@@ -253,7 +256,7 @@ struct ScreenBuilders {
     ScreenBuilder shop;
     ScreenBuilder clan;  // with the player's clan loaded
     ScreenBuilder trophy_road;
-    ScreenBuilder options;
+    ScreenBuilder display_options;
     ScreenBuilder controls;
     ScreenBuilder player_controls;
     ScreenBuilder sound_test;  // also any kind past the last
@@ -381,6 +384,15 @@ struct SignatureFacts {
 // margin; never below 0.
 [[nodiscard]] float keep_in_view(float top, float height, float visible, float offset,
                                  float margin);
+// The options page's rule: the offset that shows the focused row, its section's title with the
+// first row; a focus in no section keeps the offset (never below 0).
+[[nodiscard]] float options_page_scroll(const OptionsGeometry& geometry,
+                                        std::span<const MenuRow> rows, uint64_t focus,
+                                        float offset);
+// The sound test's rule: the offset that shows entry `focus` of the two grids, a grid's title with
+// its first line; past the last entry the top.
+[[nodiscard]] float sound_test_scroll(const OptionsGeometry& geometry, uint64_t focus,
+                                      float offset);
 // The trophy road's rule; any focus out of range or not on a milestone keeps the offset.
 [[nodiscard]] float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows,
                                               uint64_t focus, Viewport viewport, float offset);

@@ -18,13 +18,6 @@ LinearColor muted_choice() {
     return LinearColor::srgb(0.478f, 0.525f, 0.62f);
 }
 
-void spawn_frame(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t index,
-                 const LinearColor& tint) {
-    assets::AtlasIconNode f = assets::atlas_icon_node(
-        kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index, tint, 3.0f);
-    parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-}
-
 }  // namespace
 
 void spawn_choice_strip(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row,
@@ -45,8 +38,8 @@ void spawn_choice_strip(ChildCommands& parent, const ui_kit::Kit& kit, const Men
             const bool chosen = i == current;
             auto option = inside.spawn(node);
             option.with_children([&](ChildCommands& o) {
-                spawn_frame(o, kit, OPTION_FRAME, LinearColor::white());
-                if (chosen) spawn_frame(o, kit, CURRENT_FRAME, lit);
+                inputs::spawn_frame(o, kit, OPTION_FRAME, LinearColor::white(), 3.0f);
+                if (chosen) inputs::spawn_frame(o, kit, CURRENT_FRAME, lit, 3.0f);
                 ui::Node label;
                 label.flex_shrink = 0.0f;
                 o.spawn(label,
@@ -71,8 +64,7 @@ engine::EntityCommands spawn_chevron(ChildCommands& parent, const ui_kit::Kit& k
     node.width = ui::Val::px(6.0f);
     node.height = ui::Val::px(6.0f);
     node.margin.left = ui::Val::px(2.0f);
-    ui::ImageNode image = assets::atlas_image(
-        kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, assets::ARROW[0]);
+    ui::ImageNode image = inputs::picture(kit, assets::ARROW[0]);
     image.color = focused ? LinearColor::white() : ui_kit::kit_gold();
     ui::UiTransform turn;
     turn.rotation = std::numbers::pi_v<float> / 2.0f;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
@@ -17,8 +18,10 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
@@ -117,6 +120,21 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                menu::home_offers_campaign(world),
                                &session::known_maps(world)};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
+}
+
+// ---- What the options screens' builders share.
+
+// The atlas picture `index` (the empty picture before the assets are built).
+inline dunavrel_engine::ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
+    return assets::atlas_image(kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index);
+}
+// The nine-slice frame of `index` filling the parent behind its content.
+inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Kit& kit,
+                        uint64_t index, const dunavrel_engine::render::LinearColor& tint,
+                        float edge) {
+    assets::AtlasIconNode f = assets::atlas_icon_node(
+        kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index, tint, edge);
+    parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
 }  // namespace dunavrel_client::options_screen::inputs

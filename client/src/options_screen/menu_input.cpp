@@ -1,5 +1,6 @@
 // The menu's navigation frame: the focus repaired, the gate, the tab step and the navigation
 // codes, each handed to the screen's rule or to the list rule.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,12 +27,13 @@ int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-// Moves the focus: the state marked, the screen rebuilt, sound 17. Landing on the focused row
-// changes nothing.
+// Moves the focus: the state marked, the screen rebuilt with the focused row brought into view,
+// sound 17. Landing on the focused row changes nothing.
 void move_focus(engine::World& world, uint64_t focus) {
     if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
     menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
+    if (auto scroll = world.get_resource_mut<touch::ScrollDrag>()) scroll->request = true;
     inputs::play_sfx(world, SOUND_MOVE);
 }
 
@@ -128,20 +130,21 @@ uint64_t repaired_focus(std::span<const MenuRow> rows, uint64_t focus) {
 }
 
 std::optional<uint64_t> section_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {
-    std::vector<std::size_t> headers;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == K::Section) headers.push_back(i);
-    if (headers.empty()) return std::nullopt;
-    std::size_t section = 0;
-    for (std::size_t s = 0; s < headers.size(); ++s)
-        if (headers[s] <= focus) section = s;
-    const auto count = static_cast<int>(headers.size());
-    const auto target =
-        static_cast<std::size_t>(((static_cast<int>(section) + step) % count + count) % count);
-    const std::size_t end = target + 1 < headers.size() ? headers[target + 1] : rows.size();
-    for (std::size_t i = headers[target] + 1; i < end; ++i)
-        if (row_selectable(rows[i])) return i;
-    return std::nullopt;
+    const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
+    if (sections.empty()) return std::nullopt;
+    const auto count = static_cast<int>(sections.size());
+    int section = 0;
+    for (int s = 0; s < count; ++s) {
+        const auto& at = sections[static_cast<std::size_t>(s)].positions;
+        if (std::find(at.begin(), at.end(), focus) != at.end()) {
+            section = s;
+            break;
+        }
+    }
+    const auto& target =
+        sections[static_cast<std::size_t>(((section + step) % count + count) % count)];
+    if (target.positions.empty()) return std::nullopt;
+    return target.positions.front();
 }
 
 NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAction code) {
@@ -194,6 +197,8 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
     const bool compact = inputs::large_layout(world) && inputs::view_taller_than_wide(world);
     const bool rules = screen == screen_number(ScreenKind::RulesScreen);
+    const bool options = screen == screen_number(ScreenKind::OptionsScreen);
+    const bool wide = inputs::view_width(world) >= 400.0f;
     const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
     for (const NavAction code : input::read_menu_nav(world)) {
         if (code == NavAction::Back) {
@@ -203,8 +208,10 @@ void run_options_input(engine::SystemCtx& ctx) {
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
         const std::optional<NavOutcome> item =
-            rules ? item_toggle_step(rows, focus, code, item_cols) : std::nullopt;
-        if (item) {
+            rules     ? item_toggle_step(rows, focus, code, item_cols)
+            : options ? options_column_step(rows, focus, code, wide)
+                      : std::nullopt;
+        if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
                 continue;
@@ -238,6 +245,9 @@ void plugin(engine::App& app) {
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
+    if (!app.world().contains_resource<menu_screen::ScreenBuilders>())
+        app.insert_resource(menu_screen::default_screen_builders());
+    app.world().resource_mut<menu_screen::ScreenBuilders>()->display_options = &build_options_page;
     app.add_systems(engine::Update, engine::system<&animate_options_preview>().run_if(
                                         engine::in_state(common::AppState::Menu)));
 }

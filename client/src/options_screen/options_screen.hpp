@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,9 +14,11 @@
 
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
 
 namespace dunavrel_client::options_screen {
 
@@ -83,6 +86,13 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 // The rules page's tiles to a grid row for the menu view's width and the input device.
 [[nodiscard]] uint64_t item_columns(float view_width, bool touch);
 
+// The options page's columns (sections 0 and 1 left, 2 and 3 right) in the wide layout: left
+// and right on a row without a value move across at the same place, clamped; left from the
+// server field to the left column's last row. None when the code goes on to the list rule.
+[[nodiscard]] std::optional<NavOutcome> options_column_step(std::span<const MenuRow> rows,
+                                                            uint64_t focus, NavAction code,
+                                                            bool wide);
+
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code);
@@ -90,6 +100,39 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 // Once a frame in the menu (the menu's `run_options_screen`): the focus repaired, the gate, the
 // tab step and the navigation codes; moves the focus and queues the row commands.
 void run_options_input(dunavrel_engine::SystemCtx& ctx);
+
+// ---- The options page (screen kind 15).
+
+// The page's parts, marked for whoever looks the page over.
+struct OptionsPageArea {
+    bool one_column = false;
+};
+struct OptionsCard {
+    uint8_t section = 0;
+    bool highlighted = false;
+};
+struct OptionsRowBar {
+    uint64_t position = 0;  // in the screen's rows
+    bool focused = false;
+    bool pressable = false;
+};
+struct LevelMeterBar {
+    uint8_t index = 0;
+    bool lit = false;
+};
+
+// The page: every section as a card with its rows, in one scrolling column on a narrow view,
+// else Game and Audio on the left and Video and Online on the right. Reads the inputs only.
+void build_options_page(dunavrel_engine::ChildCommands& parent,
+                        const menu_screen::ScreenInputs& in);
+// One section's card `width` wide, lit when it holds the shown focus.
+void spawn_options_section(dunavrel_engine::ChildCommands& parent,
+                           const menu_screen::ScreenInputs& in, uint8_t section,
+                           std::span<const std::size_t> positions, float width);
+// A card's content `width` wide: the section's title, its rows, and after Video's rows on the
+// desktop the preview.
+void fill_options_section(dunavrel_engine::ChildCommands& card, const menu_screen::ScreenInputs& in,
+                          uint8_t section, float width, std::span<const std::size_t> positions);
 
 // Seams: what holds the menu input back or changes its rule, from modules not built yet;
 // false while absent.
@@ -162,8 +205,8 @@ void spawn_choice_strip(ChildCommands& parent, const ui_kit::Kit& kit, const Men
 dunavrel_engine::EntityCommands spawn_chevron(ChildCommands& parent, const ui_kit::Kit& kit,
                                               bool focused);
 
-// Inserts `MenuInputLocal`, installs `run_options_input` in the menu's seam, declares the seams
-// above and adds `animate_options_preview`.
+// Inserts `MenuInputLocal`, installs `run_options_input` in the menu's seam and the options page
+// among the screen builders, declares the seams above and adds `animate_options_preview`.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::options_screen

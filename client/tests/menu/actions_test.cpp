@@ -620,6 +620,12 @@ TEST(RowCommands, PointerCommandsWaitForTheOpenFieldAndTheCapture) {
          4,
          OPTIONS,
          {17}},
+        {"a press of step 0 leaves a toggle and plays nothing",
+         options,
+         [](engine::World& w) { press_row_arrow(w, row_of(K::Flashes), 13, 0); },
+         13,
+         OPTIONS,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -212,6 +212,48 @@ TEST(MenuScreenRows, PlayerControlsAndTheSoundTest) {
     EXPECT_DEATH((void)menu_screen_rows(17, 4, core::Mode::Classic, ctx, false), "player");
 }
 
+TEST(GroupRowSections, SplitsAtHeadersAndDropsWhatComesFirst) {
+    RowsRig rig;
+    const RowContext ctx{rig.net, rig.online, rig.settings, rig.edit};
+    const auto options = menu_screen_rows(screen_number(ScreenKind::OptionsScreen), 0,
+                                          core::Mode::Classic, ctx, false);
+    const std::vector<RowSection> desktop = {
+        {0, {1, 2, 3, 4, 5}}, {1, {7, 8, 9}}, {2, {11, 12, 13}}, {3, {15}}};
+    EXPECT_EQ(group_row_sections(options), desktop);
+
+    const std::vector<MenuRow> loose = {row_of(K::Language), row_of(K::Flashes),
+                                        row_of(K::Section, 4), row_of(K::Section, 4),
+                                        row_of(K::SoundTest)};
+    const std::vector<RowSection> twice = {{4, {}}, {4, {4}}};
+    EXPECT_EQ(group_row_sections(loose), twice);
+    EXPECT_EQ(find_row_section(twice, 4), &twice[0]);
+    EXPECT_EQ(find_row_section(twice, 3), nullptr);
+    EXPECT_TRUE(group_row_sections(std::vector<MenuRow>(3, row_of(K::Language))).empty());
+}
+
+TEST(IsValueRow, OptionValuesRoomSettingsAndSomeOnlineOptions) {
+    const std::vector<std::pair<MenuRow, bool>> cases = {
+        {row_of(K::Language), true},
+        {row_of(K::Resolution), true},
+        {row_of(K::Flashes), true},
+        {row_of(K::RoomMode), true},
+        {row_of(K::Ready), true},
+        {row_of(K::PlayerGamepad), true},
+        {row_of(K::ServerField), false},
+        {row_of(K::Controls), false},
+        {row_of(K::SoundTest), false},
+        {row_of(K::Section), false},
+        {row_of(K::ShareInvite), false},
+        {row_of(K::StartMatch), false},
+        {row_of(K::OnlineOption, 0, 9), true},
+        {row_of(K::OnlineOption, 0, 18), true},
+        {row_of(K::OnlineOption, 0, 10), false},
+        {row_of(K::KeyBinding), false},
+    };
+    for (const auto& [row, want] : cases)
+        EXPECT_EQ(is_value_row(row), want) << static_cast<int>(row.kind) << "/" << row.value;
+}
+
 TEST(RoadMilestones, ALocalRoadFromTheBestPeak) {
     OnlineUi online;
     settings::Settings s;

@@ -45,7 +45,7 @@ ScreenBuilders recording(const std::shared_ptr<Record>& r, bool landed) {
         b.shop = named(r, "shop");
         b.clan = named(r, "clan");
         b.trophy_road = named(r, "trophy_road");
-        b.options = named(r, "options");
+        b.display_options = named(r, "options");
         b.controls = named(r, "controls");
         b.player_controls = named(r, "player_controls");
         b.sound_test = named(r, "sound_test");

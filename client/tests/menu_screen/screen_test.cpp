@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
@@ -488,6 +489,84 @@ TEST(TrophyRoadScroll, MilestonesSidewaysAndDownwards) {
     for (const Case& c : cases)
         EXPECT_EQ(trophy_road_scroll_offset(c.touch, rows, c.focus, c.viewport, c.offset), c.want)
             << c.name;
+}
+
+// The options page's rows of the desktop layout: headers at 0, 6, 10 and 14.
+std::vector<MenuRow> desktop_option_rows() {
+    return {row_of(K::Section, 0),  row_of(K::Language),    row_of(K::Controls),
+            row_of(K::PhonePads),   row_of(K::UseAsPad),    row_of(K::OthersTaunts),
+            row_of(K::Section, 1),  row_of(K::MusicVolume), row_of(K::SfxVolume),
+            row_of(K::SoundTest),   row_of(K::Section, 2),  row_of(K::VisualEffects),
+            row_of(K::ScreenShake), row_of(K::Flashes),     row_of(K::Section, 3),
+            row_of(K::ServerField)};
+}
+
+TEST(OptionsPageScroll, RevealsTheFocusedRowOfItsColumn) {
+    const std::vector<MenuRow> rows = desktop_option_rows();
+    struct Case {
+        std::string name;
+        Viewport viewport;
+        bool touch;
+        uint64_t focus;
+        float offset, want;
+    };
+    const std::vector<Case> cases = {
+        {"two columns, row 13 in view", {480, 400}, false, 13, 0, 0},
+        {"the Online card fits at 400", {480, 400}, false, 15, 0, 0},
+        {"the Online card below the view at 200", {480, 200}, false, 15, 0, 48},
+        {"a first row shows its card's title", {480, 200}, false, 15, 160, 139},
+        {"a header keeps the offset", {480, 200}, false, 10, 30, 30},
+        {"a header floors a negative offset", {480, 200}, false, 0, -5, 0},
+        {"past the rows keeps the offset", {480, 200}, false, 40, 12, 12},
+        // One column: Game, Audio, Video (with the preview) and Online stacked, pitch 22.
+        {"narrow: the server field", {390, 300}, false, 15, 0, 184},
+        {"narrow: back to the top", {390, 300}, false, 1, 80, 0},
+        // Touch: rows 29 apart, no preview, the view down to the panel's bottom.
+        {"touch: the server field", {720, 300}, true, 15, 0, 0},
+        {"touch: narrow, the server field", {390, 300}, true, 15, 0, 198},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            options_page_scroll(options_geometry(c.viewport, c.touch), rows, c.focus, c.offset),
+            c.want);
+    }
+}
+
+TEST(SoundTestScroll, RevealsAnEntryWithItsGridsTitle) {
+    // Four to a line, cells 14 high, a panel 150 high: a view of 126.
+    OptionsGeometry g;
+    g.columns = 4;
+    g.cell_height = 14;
+    g.title_height = 31;
+    g.panel_bottom = 181;
+    struct Case {
+        std::string name;
+        uint32_t columns;
+        uint64_t focus;
+        float offset, want;
+    };
+    const std::vector<Case> cases = {
+        {"first line of the sounds, from the top", 4, 30, 0, 41},
+        {"the first track from below", 4, 0, 50, 0},
+        {"the sounds' title with entry 27 on one music line", 30, 27, 100, 32},
+        {"a line in view stays", 4, 8, 10, 10},
+        {"past the last entry to the top", 4, 160, 70, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.columns = c.columns;
+        EXPECT_EQ(sound_test_scroll(g, c.focus, c.offset), c.want);
+    }
+}
+
+TEST(OptionsGeometry, PanelRowsAndCellsByLayout) {
+    const OptionsGeometry desk = options_geometry({480, 300}, false);
+    EXPECT_EQ(std::tuple(desk.panel_bottom, desk.row_height, desk.cell_height),
+              std::tuple(268.0f, 19.0f, 14.0f));
+    const OptionsGeometry touch = options_geometry({480, 300}, true);
+    EXPECT_EQ(std::tuple(touch.panel_bottom, touch.row_height, touch.cell_height),
+              std::tuple(285.0f, 26.0f, 22.0f));
 }
 
 TEST(TabBarOffset, KeepsTheSelectedTabInView) {

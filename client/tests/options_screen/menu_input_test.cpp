@@ -218,6 +218,66 @@ TEST(RunOptionsInput, TheFocusRepairIsSilentAndTheTabStepChangesSection) {
     EXPECT_EQ(rig.state().focus, 1u);
 }
 
+TEST(OptionsColumnStep, CrossesBetweenTheColumnsOffValueRows) {
+    using input::NavAction;
+    using menu::row_of;
+    // Headers at 0, 6, 10 and 14: left column 1-5 and 7-9, right column 11-13 and 15.
+    const std::vector<MenuRow> rows = {
+        row_of(K::Section, 0),  row_of(K::Language),    row_of(K::Controls),
+        row_of(K::PhonePads),   row_of(K::UseAsPad),    row_of(K::OthersTaunts),
+        row_of(K::Section, 1),  row_of(K::MusicVolume), row_of(K::SfxVolume),
+        row_of(K::SoundTest),   row_of(K::Section, 2),  row_of(K::VisualEffects),
+        row_of(K::ScreenShake), row_of(K::Flashes),     row_of(K::Section, 3),
+        row_of(K::ServerField)};
+    struct Case {
+        std::string name;
+        uint64_t focus;
+        NavAction code;
+        bool wide;
+        std::optional<NavOutcome> want;
+    };
+    const std::vector<Case> cases = {
+        {"right from the third row", 3, NavAction::Right, true, MoveFocus{13}},
+        {"right from the eighth, clamped", 9, NavAction::Right, true, MoveFocus{15}},
+        {"left from the server field to the left's last", 15, NavAction::Left, true, MoveFocus{9}},
+        {"right on a value row steps it", 7, NavAction::Right, true, std::nullopt},
+        {"left on a value row steps it", 12, NavAction::Left, true, std::nullopt},
+        {"right in the right column", 15, NavAction::Right, true, std::nullopt},
+        {"left in the left column", 2, NavAction::Left, true, std::nullopt},
+        {"up and down are the list's", 3, NavAction::Down, true, std::nullopt},
+        {"a header is in no column", 6, NavAction::Right, true, std::nullopt},
+        {"one column", 3, NavAction::Right, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(options_column_step(rows, c.focus, c.code, c.wide), c.want);
+    }
+    // Without a right column the code goes on.
+    const std::vector<MenuRow> left_only(rows.begin(), rows.begin() + 10);
+    EXPECT_EQ(options_column_step(left_only, 3, NavAction::Right, true), std::nullopt);
+}
+
+TEST(RunOptionsInput, TheOptionsColumnsByTheViewWidth) {
+    using input::NavAction;
+    InputRig rig;
+    rig.world.insert_resource(engine::ui::UiSurface{{400.0f, 300.0f}});
+    rig.state().focus = rig.first(K::PhonePads);
+    rig.codes({NavAction::Right});
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, rig.first(K::Flashes));
+    EXPECT_EQ(rig.sounds(), std::vector<uint8_t>{17});
+
+    // At 399 the same press is the list rule's, a step of a row without a value.
+    rig.forget_sounds();
+    rig.world.insert_resource(engine::ui::UiSurface{{399.0f, 300.0f}});
+    rig.state().focus = rig.first(K::PhonePads);
+    const settings::Settings before = rig.settings();
+    rig.codes({NavAction::Right});
+    rig.frame();
+    EXPECT_EQ(rig.state().focus, rig.first(K::PhonePads));
+    EXPECT_EQ(rig.settings(), before);
+}
+
 TEST(RunOptionsInput, TheTabStepOnTheNewMatchScreenStepsTheMode) {
     InputRig rig;
     rig.on(ScreenKind::NewMatchScreen, {0});

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/tutorial/scene_engine.hpp"
 #include "client/tests/tutorial/scene_cases.hpp"
 

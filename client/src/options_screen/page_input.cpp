@@ -1,0 +1,47 @@
+// The options page's two columns: left and right on a row without a value cross between them.
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "client/src/options_screen/options_screen.hpp"
+
+namespace dunavrel_client::options_screen {
+namespace {
+
+// The rows of the first sections with the ids, in order.
+std::vector<uint64_t> column_rows(std::span<const menu::RowSection> sections,
+                                  std::initializer_list<uint8_t> ids) {
+    std::vector<uint64_t> column;
+    for (const uint8_t id : ids)
+        if (const menu::RowSection* s = menu::find_row_section(sections, id))
+            column.insert(column.end(), s->positions.begin(), s->positions.end());
+    return column;
+}
+
+std::optional<std::size_t> place_in(std::span<const uint64_t> column, uint64_t focus) {
+    const auto it = std::find(column.begin(), column.end(), focus);
+    if (it == column.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - column.begin());
+}
+
+}  // namespace
+
+std::optional<NavOutcome> options_column_step(std::span<const MenuRow> rows, uint64_t focus,
+                                              NavAction code, bool wide) {
+    if (!wide || (code != NavAction::Left && code != NavAction::Right)) return std::nullopt;
+    if (focus >= rows.size() || menu::is_value_row(rows[focus])) return std::nullopt;
+    const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
+    const std::vector<uint64_t> left = column_rows(sections, {0, 1});
+    const std::vector<uint64_t> right = column_rows(sections, {2, 3});
+    const bool rightwards = code == NavAction::Right;
+    const std::vector<uint64_t>& from = rightwards ? left : right;
+    const std::vector<uint64_t>& to = rightwards ? right : left;
+    const std::optional<std::size_t> at = place_in(from, focus);
+    if (!at || to.empty()) return std::nullopt;
+    if (!rightwards && rows[focus].kind == menu::MenuRowKind::ServerField)
+        return MoveFocus{to.back()};
+    return MoveFocus{to[std::min(*at, to.size() - 1)]};
+}
+
+}  // namespace dunavrel_client::options_screen
