@@ -221,17 +221,35 @@ void glint(Canvas& c) {
 // A small gold crown with three points and a red gem, in the picture's top-left corner.
 void crown(Canvas& c) {
     constexpr int x0 = 3, y0 = 4, cw = 34, ch = 24;
+    // Pale metal: drawn as it is it reads as light gold; a tint gives it its place's metal.
+    constexpr Rgba METAL{0xf6, 0xe6, 0xb4, 255}, SHINE{0xff, 0xf8, 0xe2, 255};
     constexpr Rgba GEM{0xe0, 0x3c, 0x4a, 255};
-    c.rect(x0, y0 + 12, cw, ch - 12, pal::GOLD0);
+    c.rect(x0, y0 + 12, cw, ch - 12, METAL);
     for (int k = 0; k < 3; ++k) {
         const int px = x0 + 2 + k * (cw - 4) / 2;
-        c.triangle(px - 7, y0 + 13, px + 7, y0 + 13, px, y0 + 1, k == 1 ? pal::GOLD1 : pal::GOLD0);
-        c.ellipse(px, y0 + 1, 2, 2, pal::GOLD1);
+        c.triangle(px - 7, y0 + 13, px + 7, y0 + 13, px, y0 + 1, k == 1 ? SHINE : METAL);
+        c.ellipse(px, y0 + 1, 2, 2, SHINE);
     }
-    c.rect(x0, y0 + ch - 5, cw, 3, shade(pal::GOLD0, 12));
+    c.rect(x0, y0 + ch - 5, cw, 3, shade(METAL, 14));
+    c.rect(x0, y0 + 14, cw, 2, shade(METAL, 6));
     c.ellipse(x0 + cw / 2, y0 + 17, 3, 3, GEM);
     c.set(x0 + cw / 2 - 1, y0 + 15, WHITE);
-    c.line(x0 + 1, y0 + 13, x0 + cw - 2, y0 + 13, pal::GOLD1);
+    c.line(x0 + 1, y0 + 13, x0 + cw - 2, y0 + 13, SHINE);
+    c.outline();
+}
+
+// A division's pip: a faceted stone seen from above, lit from the top left, pale for tinting.
+void division_pip(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+    constexpr Rgba FACE{0xe4, 0xe8, 0xf0, 255}, LIT{0xff, 0xff, 0xff, 255};
+    constexpr Rgba DARK{0xa8, 0xb0, 0xc0, 255};
+    c.triangle(cx, cy - r, cx + r, cy, cx, cy + r, DARK);
+    c.triangle(cx, cy - r, cx - r, cy, cx, cy + r, FACE);
+    c.triangle(cx, cy - r, cx - r, cy, cx, cy, LIT);
+    const int t = r / 2;
+    c.triangle(cx, cy - t, cx + t, cy, cx, cy + t, FACE);
+    c.triangle(cx, cy - t, cx - t, cy, cx, cy + t, LIT);
     c.outline();
 }
 
@@ -259,6 +277,9 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t) {
             return true;
         case Kind::Crown:
             crown(c);
+            return true;
+        case Kind::DivisionPip:
+            division_pip(c);
             return true;
         case Kind::EdgeArrow:
             edge_arrow(c);

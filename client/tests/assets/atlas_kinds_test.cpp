@@ -129,6 +129,29 @@ TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
     }
 }
 
+// What the leaderboard shows: the league crests and the rows' badges, the division pips under
+// the crests, the overall board's medal, the modes' tab emblems and the pedestals' frames. The
+// pip and the medal are pictures of their own, not their page's filler.
+constexpr KindSpan BOARD_KINDS[] = {
+    {2388, 2394, Kind::LeagueEmblem, "the seven league crests"},
+    {2395, 2401, Kind::League, "the rows' league badges"},
+    {2402, 2402, Kind::DivisionPip, "a division's pip"},
+    {2474, 2474, Kind::Crown, "the overall board's medal"},
+    {2483, 2487, Kind::ModeIcon, "the mode tabs' emblems"},
+    {2468, 2469, Kind::UiFrame, "a pedestal's frame, plain and lit"},
+};
+
+TEST(AtlasKinds, LeaderboardPicturesShowTheirKind) {
+    for (const KindSpan& span : BOARD_KINDS)
+        for (uint32_t i = span.first; i <= span.last; ++i) {
+            SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
+            EXPECT_TRUE(atlas::named_picture(i));
+            EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
+        }
+    EXPECT_EQ(DIVISION_PIP.first, 2402u);
+    EXPECT_EQ(CROWN.first, 2474u);
+}
+
 // The miners the arena pictures stand at their starts: a skin's sheet, or the race's layers.
 TEST(AtlasKinds, MinerSheetsAndRaceLayers) {
     for (uint32_t i = SKINS.first; i <= SKINS.last(); ++i)
