@@ -110,8 +110,8 @@ enum class Kind : uint8_t {
     SlotPicture,    // a campaign save slot's picture: the mine's entrance, told apart by index
     Glint,          // a four-pointed glint, the sparkle's other shape beside the star
     WarningMark,    // a red ring and exclamation over a cell a falling rock will hit
-    Crown,          // the winner's crown, in the top-left corner of its picture; pale, so the
-                    // overall board's medals tint it gold, silver and bronze
+    Crown,          // the winner's crown across its picture; pale, so the overall board's
+                    // medals tint it gold, silver and bronze
     DivisionPip,    // a league division's pip, a faceted stone, pale for tinting
 };
 

@@ -219,22 +219,28 @@ void glint(Canvas& c) {
 }
 
 // A small gold crown with three points and a red gem, in the picture's top-left corner.
+// The winner's crown, across its whole picture so it sits on a head and fills a medal's place;
+// pale metal: drawn as it is it reads as light gold, a tint gives it gold, silver or bronze.
 void crown(Canvas& c) {
-    constexpr int x0 = 3, y0 = 4, cw = 34, ch = 24;
-    // Pale metal: drawn as it is it reads as light gold; a tint gives it its place's metal.
+    const int w = c.width(), h = c.height();
+    const int x0 = w / 12, x1 = w - 1 - w / 12, cw = x1 - x0;
+    const int top = h / 6, band = h * 7 / 12, bottom = h - 1 - h / 8;
     constexpr Rgba METAL{0xf6, 0xe6, 0xb4, 255}, SHINE{0xff, 0xf8, 0xe2, 255};
     constexpr Rgba GEM{0xe0, 0x3c, 0x4a, 255};
-    c.rect(x0, y0 + 12, cw, ch - 12, METAL);
+    c.rect(x0, band, cw + 1, bottom - band + 1, METAL);
     for (int k = 0; k < 3; ++k) {
-        const int px = x0 + 2 + k * (cw - 4) / 2;
-        c.triangle(px - 7, y0 + 13, px + 7, y0 + 13, px, y0 + 1, k == 1 ? SHINE : METAL);
-        c.ellipse(px, y0 + 1, 2, 2, SHINE);
+        const int px = x0 + k * cw / 2;
+        const int half = cw / 5;
+        c.triangle(px - half, band + 1, px + half, band + 1, px, top, k == 1 ? SHINE : METAL);
+        c.ellipse(px, top, w / 22 + 1, w / 22 + 1, SHINE);
     }
-    c.rect(x0, y0 + ch - 5, cw, 3, shade(METAL, 14));
-    c.rect(x0, y0 + 14, cw, 2, shade(METAL, 6));
-    c.ellipse(x0 + cw / 2, y0 + 17, 3, 3, GEM);
-    c.set(x0 + cw / 2 - 1, y0 + 15, WHITE);
-    c.line(x0 + 1, y0 + 13, x0 + cw - 2, y0 + 13, SHINE);
+    c.rect(x0, band, cw + 1, h / 20 + 1, SHINE);
+    c.rect(x0, bottom - h / 10, cw + 1, h / 10 + 1, shade(METAL, 14));
+    const int gy = (band + bottom) / 2;
+    c.ellipse(w / 2, gy, w / 10, h / 12, GEM);
+    c.ellipse(w / 2 - w / 30, gy - h / 30, w / 40 + 1, h / 40 + 1, WHITE);
+    for (const int gx : {x0 + cw / 5, x1 - cw / 5})
+        c.ellipse(gx, gy, w / 24 + 1, h / 24 + 1, shade(METAL, 22));
     c.outline();
 }
 

@@ -20,16 +20,6 @@ bool focused_at(const BoardInputs& in, std::optional<uint64_t> index) {
     return in.focus_shown && index && *index == in.focus;
 }
 
-void observe_row(engine::EntityCommands& button, const menu::MenuRow& row, uint64_t index) {
-    button.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    button.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
-}
-
 void spawn_spacer(ChildCommands& parent, float width) {
     ui::Node node;
     node.width = ui::Val::px(width);
@@ -141,7 +131,7 @@ void spawn_board_stepper_row(ChildCommands& parent, const BoardInputs& in, uint8
                      ui::Pickable::ignore());
         arrow(1, right);
     });
-    observe_row(button, row, *index);
+    look::observe_entry(button, row, *index);
 }
 
 void spawn_board_season_row(ChildCommands& parent, const BoardInputs& in, float width) {
@@ -242,7 +232,7 @@ void spawn_board_row_card(ChildCommands& parent, const BoardInputs& in, uint8_t 
                                 focused ? look::white() : look::gold(), 7.0f),
                      ui::Pickable::ignore());
     });
-    observe_row(button, inputs::entry_row(kind, kind == ENTRY_ROW ? index : 0), *entry);
+    look::observe_entry(button, inputs::entry_row(kind, kind == ENTRY_ROW ? index : 0), *entry);
 }
 
 void spawn_board_own_row(ChildCommands& parent, const BoardInputs& in, const api::BoardRow& row,

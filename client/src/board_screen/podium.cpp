@@ -170,19 +170,8 @@ void build_board_screen(ChildCommands& parent, const BoardInputs& in, float widt
                     column.insert(ui::Pickable::ignore());
                     continue;
                 }
-                const menu::MenuRow row = inputs::entry_row(ENTRY_PODIUM, p);
-                const uint64_t index = *entry;
                 column.insert(ui::Button{ui::ActivateOn::Press});
-                column.observe(
-                    [row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-                        inputs::queue(ctx.commands(), [row, index](engine::World& w) {
-                            inputs::press_row(w, row, index);
-                        });
-                    });
-                column.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-                    inputs::queue(ctx.commands(),
-                                  [index](engine::World& w) { inputs::hover_row(w, index); });
-                });
+                look::observe_entry(column, inputs::entry_row(ENTRY_PODIUM, p), *entry);
             }
         });
 }

@@ -3,6 +3,8 @@
 // pictures are one cell in size on every page.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "client/src/assets/atlas_tables.hpp"
 #include "tools/atlas/catalogue.hpp"
 
@@ -115,13 +117,18 @@ constexpr KindSpan HELP_PAGE_KINDS[] = {
     {2324, 2327, Kind::SkinPortrait, "the local players' faces"},
 };
 
-TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
-    for (const KindSpan& span : HELP_PAGE_KINDS)
+// Every index of the spans is a named picture of its span's kind.
+void expect_named_kinds(std::span<const KindSpan> spans) {
+    for (const KindSpan& span : spans)
         for (uint32_t i = span.first; i <= span.last; ++i) {
             SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
             EXPECT_TRUE(atlas::named_picture(i));
             EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
         }
+}
+
+TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
+    expect_named_kinds(HELP_PAGE_KINDS);
     // The arenas' rule badges: the first of each arena's pair.
     for (uint32_t arena = 1; arena <= 8; ++arena) {
         const uint32_t i = 4015 + 2 * (arena - 1);
@@ -142,12 +149,7 @@ constexpr KindSpan BOARD_KINDS[] = {
 };
 
 TEST(AtlasKinds, LeaderboardPicturesShowTheirKind) {
-    for (const KindSpan& span : BOARD_KINDS)
-        for (uint32_t i = span.first; i <= span.last; ++i) {
-            SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
-            EXPECT_TRUE(atlas::named_picture(i));
-            EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
-        }
+    expect_named_kinds(BOARD_KINDS);
     EXPECT_EQ(DIVISION_PIP.first, 2402u);
     EXPECT_EQ(CROWN.first, 2474u);
 }
