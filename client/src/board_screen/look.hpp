@@ -9,14 +9,15 @@ namespace dunavrel_client::board_screen::look {
 
 using ui_kit::LinearColor;
 
+// The kit's gold and muted text; the unfocused labels' light.
 inline LinearColor gold(float alpha = 1.0f) {
-    return LinearColor::srgb(1.0f, 0.831373f, 0.298039f, alpha);
+    return ui_kit::kit_gold(alpha);
+}
+inline LinearColor muted() {
+    return ui_kit::muted_text();
 }
 inline LinearColor light() {
     return LinearColor::srgb(0.92549f, 0.94902f, 0.988235f);
-}
-inline LinearColor muted(float alpha = 1.0f) {
-    return LinearColor::srgb(0.658824f, 0.713726f, 0.823529f, alpha);
 }
 inline LinearColor white() {
     return LinearColor::white();

@@ -428,7 +428,7 @@ TEST(BoardPodium, TheOwnNickIsGoldEvenFocusedAndLongNicksAreCut) {
     ASSERT_NE(name_of(0), nullptr);
     EXPECT_EQ(name_of(0)->text, "Abcdefghijk…");
     EXPECT_EQ(name_of(0)->color, ui_kit::LinearColor::white()) << "focused";
-    EXPECT_EQ(name_of(1)->color, ui_kit::LinearColor::srgb(1.0f, 0.831373f, 0.298039f));
+    EXPECT_EQ(name_of(1)->color, ui_kit::kit_gold());
     EXPECT_NE(name_of(2)->color, ui_kit::LinearColor::white());
     EXPECT_FLOAT_EQ(b.world.get<ui::UiTransform>(b.one(R::Place, 0))->translation.y, -2.0f);
 }
