@@ -7,6 +7,7 @@
 
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/assets/assets.hpp"
+#include "client/src/board_screen/board_screen.hpp"
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
@@ -154,6 +155,50 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
         static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
 }
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
+
+// The leaderboard of a mode rebuilt from scratch with a full page: 20 rows, the first three on
+// the podium with their league emblems, and the player's own row below the list (checked
+// against 2 ms).
+void BM_LeaderboardRebuild(benchmark::State& st) {
+    MenuApp menu(0, true);
+    engine::App& app = menu.app;
+    app.add_plugins<&client::board_screen::plugin>();
+    engine::World& w = app.world();
+    {
+        auto online = w.resource_mut<client::online_ui::OnlineUi>();
+        client::online_ui::BoardUi& board = online->board;
+        board.board = 1;
+        client::api::LeaderboardPage page;
+        page.page = 1;
+        page.pages = 5;
+        page.season.name = "Temporada do Carvão";
+        for (uint32_t i = 0; i < 20; ++i) {
+            client::api::BoardRow row;
+            row.position = i + 1;
+            row.nick = "Mineira " + std::to_string(i + 1);
+            row.points = 1900 - 60 * static_cast<int32_t>(i);
+            if (i % 3 == 0) row.clan = client::api::ClanEmblem{4, 9};
+            page.rows.push_back(row);
+        }
+        client::api::BoardRow me;
+        me.position = 57;
+        me.nick = "Ana Bezerra";
+        me.points = 640;
+        page.me = me;
+        board.data = page;
+    }
+    {
+        auto state = w.resource_mut<client::menu::MenuState>();
+        client::menu::push_menu_screen(*state.operator->(), 8, 0);
+    }
+    for (int i = 0; i < 30; ++i) app.update();
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_LeaderboardRebuild)->Unit(benchmark::kMicrosecond);
 
 // The same steady home-screen frame with the online menu's plugin and its systems added; the
 // difference to BM_MenuSteadyFrame/kind:0 is what they cost a frame (checked against 5 us).

@@ -110,7 +110,9 @@ enum class Kind : uint8_t {
     SlotPicture,    // a campaign save slot's picture: the mine's entrance, told apart by index
     Glint,          // a four-pointed glint, the sparkle's other shape beside the star
     WarningMark,    // a red ring and exclamation over a cell a falling rock will hit
-    Crown,          // the winner's crown, in the top-left corner of its picture
+    Crown,          // the winner's crown across its picture; pale, so the overall board's
+                    // medals tint it gold, silver and bronze
+    DivisionPip,    // a league division's pip, a faceted stone, pale for tinting
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -132,7 +134,7 @@ constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
            k == Kind::ModeIcon || k == Kind::PadIcon || k == Kind::HomeIcon ||
-           k == Kind::LeagueEmblem || k == Kind::HudIcon;
+           k == Kind::LeagueEmblem || k == Kind::HudIcon || k == Kind::DivisionPip;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

@@ -219,19 +219,43 @@ void glint(Canvas& c) {
 }
 
 // A small gold crown with three points and a red gem, in the picture's top-left corner.
+// The winner's crown, across its whole picture so it sits on a head and fills a medal's place;
+// pale metal: drawn as it is it reads as light gold, a tint gives it gold, silver or bronze.
 void crown(Canvas& c) {
-    constexpr int x0 = 3, y0 = 4, cw = 34, ch = 24;
+    const int w = c.width(), h = c.height();
+    const int x0 = w / 12, x1 = w - 1 - w / 12, cw = x1 - x0;
+    const int top = h / 6, band = h * 7 / 12, bottom = h - 1 - h / 8;
+    constexpr Rgba METAL{0xf6, 0xe6, 0xb4, 255}, SHINE{0xff, 0xf8, 0xe2, 255};
     constexpr Rgba GEM{0xe0, 0x3c, 0x4a, 255};
-    c.rect(x0, y0 + 12, cw, ch - 12, pal::GOLD0);
+    c.rect(x0, band, cw + 1, bottom - band + 1, METAL);
     for (int k = 0; k < 3; ++k) {
-        const int px = x0 + 2 + k * (cw - 4) / 2;
-        c.triangle(px - 7, y0 + 13, px + 7, y0 + 13, px, y0 + 1, k == 1 ? pal::GOLD1 : pal::GOLD0);
-        c.ellipse(px, y0 + 1, 2, 2, pal::GOLD1);
+        const int px = x0 + k * cw / 2;
+        const int half = cw / 5;
+        c.triangle(px - half, band + 1, px + half, band + 1, px, top, k == 1 ? SHINE : METAL);
+        c.ellipse(px, top, w / 22 + 1, w / 22 + 1, SHINE);
     }
-    c.rect(x0, y0 + ch - 5, cw, 3, shade(pal::GOLD0, 12));
-    c.ellipse(x0 + cw / 2, y0 + 17, 3, 3, GEM);
-    c.set(x0 + cw / 2 - 1, y0 + 15, WHITE);
-    c.line(x0 + 1, y0 + 13, x0 + cw - 2, y0 + 13, pal::GOLD1);
+    c.rect(x0, band, cw + 1, h / 20 + 1, SHINE);
+    c.rect(x0, bottom - h / 10, cw + 1, h / 10 + 1, shade(METAL, 14));
+    const int gy = (band + bottom) / 2;
+    c.ellipse(w / 2, gy, w / 10, h / 12, GEM);
+    c.ellipse(w / 2 - w / 30, gy - h / 30, w / 40 + 1, h / 40 + 1, WHITE);
+    for (const int gx : {x0 + cw / 5, x1 - cw / 5})
+        c.ellipse(gx, gy, w / 24 + 1, h / 24 + 1, shade(METAL, 22));
+    c.outline();
+}
+
+// A division's pip: a faceted stone seen from above, lit from the top left, pale for tinting.
+void division_pip(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    const int cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+    constexpr Rgba FACE{0xe4, 0xe8, 0xf0, 255}, LIT{0xff, 0xff, 0xff, 255};
+    constexpr Rgba DARK{0xa8, 0xb0, 0xc0, 255};
+    c.triangle(cx, cy - r, cx + r, cy, cx, cy + r, DARK);
+    c.triangle(cx, cy - r, cx - r, cy, cx, cy + r, FACE);
+    c.triangle(cx, cy - r, cx - r, cy, cx, cy, LIT);
+    const int t = r / 2;
+    c.triangle(cx, cy - t, cx + t, cy, cx, cy + t, FACE);
+    c.triangle(cx, cy - t, cx - t, cy, cx, cy + t, LIT);
     c.outline();
 }
 
@@ -259,6 +283,9 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t) {
             return true;
         case Kind::Crown:
             crown(c);
+            return true;
+        case Kind::DivisionPip:
+            division_pip(c);
             return true;
         case Kind::EdgeArrow:
             edge_arrow(c);

@@ -11,6 +11,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/bench/bench.hpp"
+#include "client/src/board_screen/board_screen.hpp"
 #include "client/src/boss_card/boss_card.hpp"
 #include "client/src/br_hud/br_hud.hpp"
 #include "client/src/br_world/br_world.hpp"
@@ -73,7 +74,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 53> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 54> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -93,6 +94,7 @@ constexpr std::array<ModulePlugin, 53> MODULE_PLUGINS = {{
     {"home_screen", &home_screen::plugin},
     {"account_screens", &account_screens::plugin},
     {"match_screen", &match_screen::plugin},
+    {"board_screen", &board_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
     {"arena_picture", &arena_picture::plugin},

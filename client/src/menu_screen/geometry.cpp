@@ -293,6 +293,54 @@ float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected, float off
     return offset;
 }
 
+float leaderboard_scroll_offset(const BoardGeometry& g, const online_ui::BoardUi* board,
+                                std::span<const FocusEntry> entries, uint64_t focus, float offset) {
+    if (focus >= entries.size()) return offset;
+    const FocusEntry& e = entries[focus];
+    const auto rows = static_cast<float>(board != nullptr && board->data ? board->data->rows.size()
+                                                                         : uint64_t{0});
+    const float podium =
+        board != nullptr && online_ui::board_shows_podium(*board) ? std::min(rows, 3.0f) : 0.0f;
+    const bool own = board == nullptr || !online_ui::own_row_left_out(*board);
+    const float pitch = g.row_font + g.row_padding;
+    const float f = g.list_font;
+    const float visible = g.avail - g.column_head;
+    const auto below_podium = [&](uint64_t k) {
+        return pitch * std::max(static_cast<float>(k) - podium, 0.0f);
+    };
+    if (!g.narrow) {
+        if (e.kind != 16) return offset;
+        const float v = visible - (6.0f + (own ? 0.0f : g.row_font + 6.0f) + f) - 4.0f;
+        return keep_in_view(below_podium(e.payload) + 2.0f, g.row_font, v, offset, 3.0f);
+    }
+    const float block = g.touch ? 160.0f : 146.0f;
+    const float head = f + block + 12.0f;
+    const float list_end = std::max(rows - podium, 0.0f) * pitch + head;
+    float top = 0.0f;
+    float height = f;
+    switch (e.kind) {
+        case 13:
+        case 14:
+            break;
+        case 15:
+            top = f + 4.0f;
+            height = block;
+            break;
+        case 16:
+            top = head + below_podium(e.payload);
+            height = g.row_font;
+            break;
+        case 17:
+            top = list_end + 4.0f;
+            height = g.row_font;
+            break;
+        default:
+            top = list_end + (own ? 4.0f : pitch + 8.0f);
+            break;
+    }
+    return keep_in_view(top, height, visible, offset, 3.0f);
+}
+
 void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
     const bool flag = scroll.request;
     scroll.request = false;
@@ -341,6 +389,12 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                 scroll.offset = sound_test_scroll(in.options_geometry, in.focus, scroll.offset);
             return;
         case 8:
+            if (flag)
+                scroll.offset = leaderboard_scroll_offset(
+                    in.board_geometry,
+                    in.online_record != nullptr ? &in.online_record->board : nullptr, in.actions,
+                    in.focus, scroll.offset);
+            return;
         case 11:
         case 12:
             // Their rules come with their screens' modules; the offset stays.

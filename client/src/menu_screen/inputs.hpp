@@ -168,13 +168,18 @@ inline std::optional<std::string> online_status_text(const dunavrel_engine::Worl
     if (!line) return std::nullopt;
     return std::move(line->text);
 }
-// The home screen's line: its text and style byte.
-inline std::optional<std::pair<std::string, uint8_t>> home_status_line(
-    const dunavrel_engine::World& world, Lang lang) {
-    auto line = link_status(world, lang, menu::screen_number(menu::ScreenKind::HomeScreen), false);
+// A screen's line: its text and style byte.
+inline std::optional<std::pair<std::string, uint8_t>> status_line(
+    const dunavrel_engine::World& world, Lang lang, uint64_t kind, bool room_screen) {
+    auto line = link_status(world, lang, kind, room_screen);
     if (!line) return std::nullopt;
     return std::pair<std::string, uint8_t>{std::move(line->text),
                                            static_cast<uint8_t>(line->style)};
+}
+// The home screen's line.
+inline std::optional<std::pair<std::string, uint8_t>> home_status_line(
+    const dunavrel_engine::World& world, Lang lang) {
+    return status_line(world, lang, menu::screen_number(menu::ScreenKind::HomeScreen), false);
 }
 
 // The seams of `menu_screen.hpp`.

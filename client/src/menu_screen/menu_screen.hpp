@@ -16,6 +16,7 @@
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
@@ -197,6 +198,10 @@ struct ScreenInputs {
     bool online_kind = false;
     bool clan_loaded = false;  // the player's clan record and its details are loaded
     BoardGeometry board_geometry;
+    // The online menu's record, which the leaderboard reads; none before its plugin.
+    const online_ui::OnlineUi* online_record = nullptr;
+    // The link's status line of the screen: its text and style byte.
+    std::optional<std::pair<std::string, uint8_t>> link_status;
     std::vector<FocusEntry> actions;
     OnlineGeometry online_geometry;
     bool account_kind = false;
@@ -354,6 +359,7 @@ struct SignatureFacts {
         friends_room;
     const online_ui::OnlineUi* online = nullptr;
     ShownApiRecords api;
+    const online_ui::BoardUi* board = nullptr;  // the leaderboard's state, on its screen
     // The ranked queue's state as the server last told it, on the queue screen.
     const dunavrel_protocol::QueueStatus* queue = nullptr;
     uint64_t seconds = 0;
@@ -396,6 +402,12 @@ struct SignatureFacts {
 // The trophy road's rule; any focus out of range or not on a milestone keeps the offset.
 [[nodiscard]] float trophy_road_scroll_offset(bool touch, std::span<const MenuRow> rows,
                                               uint64_t focus, Viewport viewport, float offset);
+// The leaderboard's rule: keeps the focused entry (of the screen's `entries`) in view, in the
+// one scrolling column of the narrow layout or in the wide layout's list of ranked rows.
+[[nodiscard]] float leaderboard_scroll_offset(const BoardGeometry& geometry,
+                                              const online_ui::BoardUi* board,
+                                              std::span<const FocusEntry> entries, uint64_t focus,
+                                              float offset);
 // The scroll of a bar of tabs (or of a list page's rows) that keeps the selected one in view:
 // each `size` long (the shop's small tabs their own), `gap` apart, from 10 on, in a view
 // `visible` long.

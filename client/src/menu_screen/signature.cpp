@@ -183,6 +183,7 @@ std::string screen_signature(const SignatureFacts& f) {
     c.opt_form("room", f.room);
     if (f.online != nullptr) put_kind_data(c, f.kind, *f.online);
     put_api_records(c, f.api);
+    c.opt_form("board", f.board);
     c.opt_form("queue", f.queue);
     c.num("seconds", f.seconds);
     c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });

@@ -61,14 +61,6 @@ uint64_t wrapped(uint64_t at, int8_t step, uint64_t count) {
     return static_cast<uint64_t>(moved < 0 ? moved + n : moved);
 }
 
-// The rows of the podium: the loaded page's first three when it is page 1, else those kept.
-std::vector<api::BoardRow> podium(const online_ui::BoardUi& board) {
-    if (!board.data || board.data->page != 1) return board.top;
-    const auto& rows = board.data->rows;
-    return {rows.begin(),
-            rows.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(rows.size(), 3))};
-}
-
 void set_ranked_mode(online_ui::RankedChoice& choice, uint64_t index) {
     if (index > 3) return;
     if (choice.any) {
@@ -135,7 +127,7 @@ bool run_code(World& world, uint64_t code, uint64_t index, int8_t step) {
             return true;
         }
         case 15: {
-            const auto rows = podium(online.board);
+            const auto rows = online_ui::podium_rows(online.board);
             if (index >= rows.size()) return false;
             open_player_profile(world, rows[index].nick);
             return true;

@@ -123,6 +123,16 @@ struct BoardUi {
     uint64_t req = 0;
     friend bool operator==(const BoardUi&, const BoardUi&) = default;
 };
+// What the leaderboard shows of the board state: 2 no page loaded, 0 a page of the current
+// season, 1 a page of a past one.
+[[nodiscard]] uint8_t board_state(const BoardUi& board);
+// Whether the page's first three rows stand on the podium (the loaded page is the first).
+[[nodiscard]] bool board_shows_podium(const BoardUi& board);
+// The rows on the podium: the first three of a loaded first page, else the rows kept in `top`.
+[[nodiscard]] std::vector<api::BoardRow> podium_rows(const BoardUi& board);
+// Whether the page carries the player's own row and neither the page nor the podium holds it.
+[[nodiscard]] bool own_row_left_out(const BoardUi& board);
+
 struct ProfileUi {
     std::string nick;
     std::optional<api::Profile> data;

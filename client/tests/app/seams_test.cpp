@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 53u);
+    EXPECT_EQ(names.size(), 54u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -104,6 +104,7 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     }
     EXPECT_EQ(at("online_menu"), at("api") + 1) << "the online menu sends through the API";
     EXPECT_LT(at("online_menu"), at("online")) << "it fills online play's operations";
+    EXPECT_LT(at("menu_screen"), at("board_screen")) << "the leaderboard joins the screen builders";
 }
 
 TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {

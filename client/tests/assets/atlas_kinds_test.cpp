@@ -3,6 +3,8 @@
 // pictures are one cell in size on every page.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "client/src/assets/atlas_tables.hpp"
 #include "tools/atlas/catalogue.hpp"
 
@@ -117,18 +119,41 @@ constexpr KindSpan HELP_PAGE_KINDS[] = {
     {2324, 2327, Kind::SkinPortrait, "the local players' faces"},
 };
 
-TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
-    for (const KindSpan& span : HELP_PAGE_KINDS)
+// Every index of the spans is a named picture of its span's kind.
+void expect_named_kinds(std::span<const KindSpan> spans) {
+    for (const KindSpan& span : spans)
         for (uint32_t i = span.first; i <= span.last; ++i) {
             SCOPED_TRACE(::testing::Message() << span.what << ": " << i);
             EXPECT_TRUE(atlas::named_picture(i));
             EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, span.kind);
         }
+}
+
+TEST(AtlasKinds, HelpPagePicturesShowTheirKind) {
+    expect_named_kinds(HELP_PAGE_KINDS);
     // The arenas' rule badges: the first of each arena's pair.
     for (uint32_t arena = 1; arena <= 8; ++arena) {
         const uint32_t i = 4015 + 2 * (arena - 1);
         EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, Kind::MapPiece) << i;
     }
+}
+
+// What the leaderboard shows: the league crests and the rows' badges, the division pips under
+// the crests, the overall board's medal, the modes' tab emblems and the pedestals' frames. The
+// pip and the medal are pictures of their own, not their page's filler.
+constexpr KindSpan BOARD_KINDS[] = {
+    {2388, 2394, Kind::LeagueEmblem, "the seven league crests"},
+    {2395, 2401, Kind::League, "the rows' league badges"},
+    {2402, 2402, Kind::DivisionPip, "a division's pip"},
+    {2474, 2474, Kind::Crown, "the overall board's medal"},
+    {2483, 2487, Kind::ModeIcon, "the mode tabs' emblems"},
+    {2468, 2469, Kind::UiFrame, "a pedestal's frame, plain and lit"},
+};
+
+TEST(AtlasKinds, LeaderboardPicturesShowTheirKind) {
+    expect_named_kinds(BOARD_KINDS);
+    EXPECT_EQ(DIVISION_PIP.first, 2402u);
+    EXPECT_EQ(CROWN.first, 2474u);
 }
 
 // The miners the arena pictures stand at their starts: a skin's sheet, or the race's layers.

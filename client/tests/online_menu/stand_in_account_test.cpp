@@ -19,6 +19,7 @@
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/online_menu/stand_in_rig.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -31,61 +32,8 @@ using dunavrel_stand_in::api::Reply;
 using menu::ScreenKind;
 using testing::AccountRig;
 
-// Counts the calls that went out and the ones that came back.
-struct CallCount {
-    std::mutex lock;
-    std::condition_variable changed;
-    size_t started = 0;
-    size_t finished = 0;
-};
-
-struct Online {
-    explicit Online(bool closed_port = false) : api(std::make_shared<ApiStandIn>()) {
-        dunavrel_stand_in::Options o;
-        o.tls = true;
-        o.api = api;
-        stand_in = std::make_unique<StandIn>(o);
-        api::PoolOptions pool;
-        pool.trust_file = stand_in->certificate_file().string();
-        auto inner = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
-        api::Api& hub = *rig.world().resource_mut<api::Api>();
-        hub.timeout = std::chrono::seconds(5);
-        hub.fetch = [count = count, inner](api::HttpRequest request, api::FetchDone done) {
-            {
-                const std::scoped_lock guard(count->lock);
-                ++count->started;
-            }
-            inner(std::move(request), [count, done = std::move(done)](api::FetchResult r) {
-                done(std::move(r));
-                {
-                    const std::scoped_lock guard(count->lock);
-                    ++count->finished;
-                }
-                count->changed.notify_all();
-            });
-        };
-        rig.app.add_systems(dunavrel_engine::PreUpdate,
-                            dunavrel_engine::system<&api::receive_api_replies>());
-        rig.settings().server_url =
-            closed_port ? "wss://127.0.0.1:1" : stand_in->game_address("127.0.0.1");
-    }
-    // Frames until every call that went out has come back and been applied; false when one
-    // is still out after the deadline.
-    bool settle(std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-        for (int round = 0; round < 20; ++round) {
-            {
-                std::unique_lock guard(count->lock);
-                if (!count->changed.wait_for(guard, deadline,
-                                             [&] { return count->finished >= count->started; }))
-                    return false;
-            }
-            rig.app.update();
-            rig.app.update();
-            const std::scoped_lock guard(count->lock);
-            if (count->finished >= count->started) return true;
-        }
-        return false;
-    }
+struct Online : testing::StandInOnline {
+    using StandInOnline::StandInOnline;
     // From the sign-in screen: the code asked for the typed address, then the code the stand-in
     // mailed typed in; whether both calls came back.
     bool sign_in_by_code(const std::string& typed, const std::string& address) {
@@ -100,10 +48,6 @@ struct Online {
                                                                          code.value_or("")});
         return settle();
     }
-    std::shared_ptr<CallCount> count = std::make_shared<CallCount>();
-    std::shared_ptr<ApiStandIn> api;
-    std::unique_ptr<StandIn> stand_in;
-    AccountRig rig;
 };
 
 TEST(StandInAccount, SignInByTheMailedCodeThenAFriendRequestAndTheSignOut) {

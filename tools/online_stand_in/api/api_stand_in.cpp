@@ -220,8 +220,9 @@ struct ApiStandIn::Impl {
         return std::nullopt;
     }
 
-    // A page of a board (1-3; past the last, the last), marked with the season asked for.
-    Reply board(std::string_view target) const {
+    // A page of a board (1-3; past the last, the last), marked with the season asked for; with
+    // the signed-in player's own row where the seed keeps one for the board.
+    Reply board(std::string_view target, const std::optional<json>& account) const {
         const std::string name = query_value(target, "board").value_or("total");
         const json& boards = seed["replies"]["leaderboards"];
         if (!boards.contains(name)) return error_reply(400, "bad_request");
@@ -235,6 +236,11 @@ struct ApiStandIn::Impl {
         if (const auto season = query_value(target, "season")) {
             for (const json& s : seed["replies"]["seasons"])
                 if (std::to_string(s["id"].get<int64_t>()) == *season) reply["season"] = s;
+        }
+        const json& own = seed["replies"]["own_rows"];
+        if (account && own.contains((*account)["nick"].get<std::string>())) {
+            const json& rows = own[(*account)["nick"].get<std::string>()];
+            if (rows.contains(name)) reply["me"] = rows[name];
         }
         return json_reply(200, reply);
     }
@@ -284,7 +290,7 @@ struct ApiStandIn::Impl {
                     codes_mailed[codes_sent.back()] = *code;
                 return Reply{204, {}, {}, {}};
             case Action::Board:
-                return board(call.target);
+                return board(call.target, account);
             case Action::Profile:
                 return profile(path);
             case Action::Crate:

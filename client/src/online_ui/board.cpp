@@ -1,0 +1,33 @@
+// What the leaderboard's screens and rows derive from the board state.
+#include <algorithm>
+
+#include "client/src/online_ui/online_ui.hpp"
+
+namespace dunavrel_client::online_ui {
+
+uint8_t board_state(const BoardUi& board) {
+    if (!board.data) return 2;
+    return board.season == 0 ? 0 : 1;
+}
+
+bool board_shows_podium(const BoardUi& board) {
+    return board.data && board.data->page == 1;
+}
+
+std::vector<api::BoardRow> podium_rows(const BoardUi& board) {
+    if (!board_shows_podium(board)) return board.top;
+    const auto& rows = board.data->rows;
+    return {rows.begin(),
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(rows.size(), 3))};
+}
+
+bool own_row_left_out(const BoardUi& board) {
+    if (!board.data || !board.data->me) return false;
+    const std::string& nick = board.data->me->nick;
+    const auto holds = [&](const std::vector<api::BoardRow>& rows) {
+        return std::ranges::any_of(rows, [&](const api::BoardRow& r) { return r.nick == nick; });
+    };
+    return !holds(board.data->rows) && !holds(podium_rows(board));
+}
+
+}  // namespace dunavrel_client::online_ui
