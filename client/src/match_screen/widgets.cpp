@@ -24,13 +24,17 @@ bool room_rule_kind(uint8_t k) {
     return k == 42 || (k >= 44 && k <= 53);
 }
 
-bool arrow_kind(const MenuRow& row) {
+}  // namespace
+
+bool row_has_arrows(const MenuRow& row) {
     const auto k = static_cast<uint8_t>(row.kind);
     if (std::find(ARROW_KINDS.begin(), ARROW_KINDS.end(), k) != ARROW_KINDS.end()) return true;
     // The online menu's own option rows that step a value.
     return row.kind == K::OnlineOption &&
            (row.value == 9 || row.value == 13 || row.value == 14 || row.value == 18);
 }
+
+namespace {
 
 uint8_t toggle_of(const SetupPageContext& ctx, const MenuRow& row) {
     if (ctx.settings == nullptr || ctx.net == nullptr || ctx.online == nullptr)
@@ -126,7 +130,7 @@ OptionRowLook option_row_look(const SetupPageContext& ctx, const MenuRow& row, u
     look.toggle = toggle;
     look.editable = !(ctx.rules_locked && room_rule_kind(static_cast<uint8_t>(row.kind)));
     const bool is_switch = toggle != menu::NOT_A_TOGGLE;
-    look.arrows = look.editable && !is_switch && arrow_kind(row);
+    look.arrows = look.editable && !is_switch && row_has_arrows(row);
     look.pressable = look.editable && (is_switch || ctx.touch_layout);
     return look;
 }

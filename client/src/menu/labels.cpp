@@ -35,8 +35,6 @@ constexpr std::array<BuiltInMilestone, 11> BUILT_IN_MILESTONES = {{
     {2400, 600, 255, 3, nullptr, 1},
 }};
 
-constexpr uint32_t BLACK_DIAMOND_POINTS = 1800;
-
 std::string shown_value(std::string_view value, bool keep_end) {
     if (value.empty()) return "—";
     return inputs::ellipsize(value, 26, keep_end);
@@ -74,18 +72,14 @@ TrophyRoadView road_milestones(const OnlineUi& online, const settings::Settings&
 }
 
 std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
-    const auto p = static_cast<uint32_t>(std::max(points, 0));
-    if (p >= BLACK_DIAMOND_POINTS) {
-        std::string text = texts::league_name(lang, texts::LEAGUE_COUNT - 1, 0);
+    const texts::LeagueRank rank = texts::league_rank(points);
+    if (rank.division == 0) {
+        std::string text = texts::league_name(lang, rank.league, 0);
         if (show_position) text += fmt::format(" #{}", position);
-        return text + fmt::format(" · {}", p);
+        return text + fmt::format(" · {}", std::max(points, 0));
     }
-    const uint32_t league = std::min<uint32_t>(p / 300, 6);
-    const uint32_t division = (p - 300 * league) / 100 + 1;
-    return fmt::format(
-        "{} · {}/100",
-        texts::league_name(lang, static_cast<uint8_t>(league), static_cast<uint8_t>(division)),
-        p % 100);
+    return fmt::format("{} · {}/100", texts::league_name(lang, rank.league, rank.division),
+                       rank.points);
 }
 
 std::string reward_label(Lang lang, const Reward& reward) {
