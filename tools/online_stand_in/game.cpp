@@ -51,6 +51,12 @@ GameRoom& GameRoom::searching(bool on) {
     return *this;
 }
 
+GameRoom& GameRoom::rules(const dunavrel_core::Rules& rules, bool bots) {
+    view_.settings.rules = rules;
+    view_.settings.bots = bots;
+    return *this;
+}
+
 GameRoom& GameRoom::custom_map(const dunavrel_core::MapId& map) {
     view_.settings.map.tag = dunavrel_core::MapChoiceTag::Custom;
     view_.settings.map.custom = map;
@@ -222,6 +228,7 @@ void LiveMatch::send_room() {
         room.seat(seats_[i].seat.name, static_cast<uint8_t>(i));
     for (const Seat& s : seats_)
         if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
+    room.rules(options_.game.rules, options_.room_bots);
     room.playing(started_);
     room.ranked(found_);
     room.searching(searching_);
@@ -268,6 +275,12 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         welcome.key = seat->key;
         welcome.resumed = resumed;
         send_to(*seat, ServerMsg{welcome});
+        if (options_.found_on_hello && !found_) {
+            searching_ = true;
+            search_left_ = 0;
+            wait_locked();
+            return;
+        }
         const size_t index = static_cast<size_t>(seat - seats_.data());
         send_room();
         if (started_) {

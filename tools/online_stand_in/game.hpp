@@ -39,6 +39,7 @@ class GameRoom {
     GameRoom& seat(std::string name, std::optional<uint8_t> slot);
     GameRoom& ranked(bool on);
     GameRoom& searching(bool on);
+    GameRoom& rules(const dunavrel_core::Rules& rules, bool bots);
     GameRoom& custom_map(const dunavrel_core::MapId& map);
     GameRoom& playing(bool on);
     GameRoom& drop(const std::string& name);
@@ -96,6 +97,10 @@ struct LiveMatchOptions {
     // found match of the room's mode after this many ticks of the clock; the room then shows
     // as the found match's, ranked.
     uint32_t search_ticks = 90;
+    // The room the lobby shows: its settings' rules are the match's, and `room_bots` its bots
+    // flag; `found_on_hello` makes it a found ranked match from the first Hello on.
+    bool room_bots = false;
+    bool found_on_hello = false;
 };
 
 // The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`

@@ -90,6 +90,17 @@ ui::Node button_node() {
     return n;
 }
 
+ui::Node placed_button(const Box& box) {
+    ui::Node n = button_node();
+    const ui::Node at = placed(box);
+    n.position_type = at.position_type;
+    n.left = at.left;
+    n.top = at.top;
+    n.width = at.width;
+    n.height = at.height;
+    return n;
+}
+
 EntityCommands spawn_button(ChildCommands& parent, const ui::Node& node, bool focused,
                             float scale) {
     ui::UiTransform look;

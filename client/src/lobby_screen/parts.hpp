@@ -71,8 +71,15 @@ EntityCommands picture(ChildCommands& parent, const LobbyInputs& in, uint64_t sp
 EntityCommands icon(ChildCommands& parent, const LobbyInputs& in, uint8_t kind, float side,
                     const LinearColor& tint);
 
+// The kit's view of the lobby's inputs.
+inline ui_kit::Kit kit_of(const LobbyInputs& in) {
+    return ui_kit::Kit{in.screen->touch_layout, in.screen->assets};
+}
+
 // A node placed absolutely at the box.
 ui::Node placed(const Box& box);
+// The standard button body placed absolutely at the box.
+ui::Node placed_button(const Box& box);
 // A node of that size in the flow.
 ui::Node sized_node(float width, float height);
 // The standard button body: padding 5 / 5 / 0 / 2, gap 4, a row with its items centred.

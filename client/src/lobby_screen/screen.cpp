@@ -15,10 +15,6 @@ using dunavrel_core::Mode;
 using K = menu::MenuRowKind;
 using namespace parts;
 
-ui_kit::Kit kit_of(const LobbyInputs& in) {
-    return ui_kit::Kit{in.screen->touch_layout, in.screen->assets};
-}
-
 const editor::icons::Icons& icons_of(const LobbyInputs& in) {
     static const editor::icons::Icons none;
     return in.screen->icons != nullptr ? *in.screen->icons : none;
@@ -27,13 +23,7 @@ const editor::icons::Icons& icons_of(const LobbyInputs& in) {
 void spawn_leave_button(ChildCommands& parent, const LobbyInputs& in, const RoomView& room,
                         uint64_t index, const Box& rect) {
     const bool focused = in.focused(index);
-    ui::Node n = button_node();
-    ui::Node at = placed(rect);
-    n.position_type = at.position_type;
-    n.left = at.left;
-    n.top = at.top;
-    n.width = at.width;
-    n.height = at.height;
+    const ui::Node n = placed_button(rect);
     auto button = spawn_button(parent, n, focused);
     const LinearColor c = focused       ? white()
                           : room.ranked ? LinearColor::srgb(1.0f, 0.7f, 0.55f)
@@ -189,13 +179,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
     if (!index) return;
     const bool focused = in.focused(*index);
     const Lang lang = in.screen->language;
-    ui::Node n = button_node();
-    const ui::Node at = placed(rect);
-    n.position_type = at.position_type;
-    n.left = at.left;
-    n.top = at.top;
-    n.width = at.width;
-    n.height = at.height;
+    const ui::Node n = placed_button(rect);
     auto button = spawn_button(parent, n, focused);
     const float second = in.large ? 7.0f : 5.5f;
     button.with_children([&](ChildCommands& inside) {

@@ -32,10 +32,6 @@ bool dimmed(const RoomSlotView& v) {
     return v.status == SlotStatus::Dropped || v.status == SlotStatus::Bot;
 }
 
-ui_kit::Kit kit_of(const LobbyInputs& in) {
-    return ui_kit::Kit{in.screen->touch_layout, in.screen->assets};
-}
-
 ui::Node card_column(float width) {
     ui::Node n;
     n.width = ui::Val::px(width);
@@ -374,13 +370,7 @@ void spawn_squad_search_button(ChildCommands& parent, const LobbyInputs& in, con
         sprite = focused ? inputs::CALL_FRAME_FOCUS : inputs::CALL_FRAME;
         label_colour = white();
     }
-    ui::Node n = button_node();
-    const ui::Node at = placed(rect);
-    n.position_type = at.position_type;
-    n.left = at.left;
-    n.top = at.top;
-    n.width = at.width;
-    n.height = at.height;
+    const ui::Node n = placed_button(rect);
     auto button = spawn_button(parent, n, focused);
     const std::string label = row_texts(in, *index).label;
     button.with_children([&](ChildCommands& b) {
