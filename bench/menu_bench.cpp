@@ -13,6 +13,7 @@
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/home_screen/home_screen.hpp"
+#include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
@@ -54,6 +55,7 @@ struct MenuApp {
         w.insert_resource(client::session::MatchSetup{});
         app.add_plugins<&client::menu::plugin, &client::menu_screen::plugin>();
         app.add_plugins<&client::match_screen::plugin>();
+        app.add_plugins<&client::lobby_screen::plugin>();
         app.add_plugins<&client::home_screen::plugin>();
         app.add_plugins<&client::account_screens::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
@@ -207,6 +209,58 @@ void BM_MenuSteadyFrameOnline(benchmark::State& st) {
     for (auto _ : st) menu.app.update();
 }
 BENCHMARK(BM_MenuSteadyFrameOnline)->Unit(benchmark::kMicrosecond);
+
+// A battle-royale room of eight members, each with a rank and a clan, the host the player.
+dunavrel_protocol::RoomView eight_member_room() {
+    dunavrel_protocol::RoomView room;
+    room.code = "QX7K9";
+    room.settings.mode = dunavrel_core::Mode::BattleRoyale;
+    room.settings.rules =
+        dunavrel_client::session::default_rules_for(dunavrel_core::Mode::BattleRoyale);
+    room.settings.rules.slots = 16;
+    for (uint8_t k = 0; k < 8; ++k) {
+        dunavrel_protocol::MemberView m;
+        m.name = "Mineira " + std::to_string(k);
+        m.ready = k % 2 == 0;
+        m.connected = true;
+        m.rank = dunavrel_protocol::RankBadge{1200 + 37 * k, k + 1u};
+        m.team = static_cast<uint8_t>(k / 2);
+        m.clan = dunavrel_protocol::ClanEmblem{k, 2};
+        room.members.push_back(std::move(m));
+    }
+    return room;
+}
+
+// The room lobby (kind 4) with eight members: a frame that builds it anew, and a steady frame.
+// Checked against 2 ms and 0.3 ms.
+struct LobbyApp : MenuApp {
+    LobbyApp() : MenuApp(0) {
+        engine::World& w = app.world();
+        w.resource_mut<client::menu::Net>()->rules.room = eight_member_room();
+        auto state = w.resource_mut<client::menu::MenuState>();
+        client::menu::push_menu_screen(*state.operator->(), 4, 0);
+        for (int i = 0; i < 30; ++i) app.update();
+    }
+};
+void BM_LobbyRebuild(benchmark::State& st) {
+    LobbyApp lobby;
+    engine::World& w = lobby.app.world();
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        lobby.app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_LobbyRebuild)->Unit(benchmark::kMicrosecond);
+void BM_LobbySteadyFrame(benchmark::State& st) {
+    LobbyApp lobby;
+    engine::World& w = lobby.app.world();
+    const uint64_t runs = w.resource<engine::ui::UiLayoutState>().layout_runs;
+    for (auto _ : st) lobby.app.update();
+    st.counters["layouts"] =
+        static_cast<double>(w.resource<engine::ui::UiLayoutState>().layout_runs - runs);
+}
+BENCHMARK(BM_LobbySteadyFrame)->Unit(benchmark::kMicrosecond);
 
 // The signature of a full room lobby: eight members with their looks, ranks and clans, the
 // room's rules and a campaign-free map, and the chip. Checked against 50 us.

@@ -117,6 +117,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{9723, 1, Kind::Coin, "COIN"},
     KindRun{9724, 1, Kind::Ring, "RING"},
     KindRun{9725, 15, Kind::Dynamite, "DYNAMITE_LOOKS"},
+    KindRun{9740, 9, Kind::UiFrame, "WORN_FRAMES"},
     KindRun{9749, 36, Kind::Celebration, "CELEBRATIONS"},
     KindRun{9785, 14, Kind::Balloon, "BALLOON"},
     KindRun{9799, 4, Kind::Tombstone, "TOMBSTONES"},

@@ -35,6 +35,8 @@ bool paint_emotes(Canvas& c, Picture pic, uint32_t index);
 bool paint_stage(Canvas& c, Picture pic, uint32_t index);
 bool paint_setup(Canvas& c, Picture pic, uint32_t index);
 bool paint_home(Canvas& c, Picture pic, uint32_t index);
+// The nine card frames a player wears; false outside their run.
+bool paint_worn(Canvas& c, uint32_t index);
 bool paint_touch(Canvas& c, Picture pic, uint32_t index);
 // The campaign's effects, markers and warnings; false for an index outside their runs.
 bool paint_campaign_fx(Canvas& c, uint32_t index);

@@ -46,6 +46,17 @@ GameRoom& GameRoom::ranked(bool on) {
     return *this;
 }
 
+GameRoom& GameRoom::searching(bool on) {
+    view_.searching = on;
+    return *this;
+}
+
+GameRoom& GameRoom::rules(const dunavrel_core::Rules& rules, bool bots) {
+    view_.settings.rules = rules;
+    view_.settings.bots = bots;
+    return *this;
+}
+
 GameRoom& GameRoom::custom_map(const dunavrel_core::MapId& map) {
     view_.settings.map.tag = dunavrel_core::MapChoiceTag::Custom;
     view_.settings.map.custom = map;
@@ -188,7 +199,10 @@ LiveMatch::LiveMatch(LiveMatchOptions options)
             next += step;
             std::this_thread::sleep_until(next);
             const std::scoped_lock guard(lock_);
-            if (started_) step_locked();
+            if (started_)
+                step_locked();
+            else
+                wait_locked();
         }
     });
 }
@@ -214,7 +228,10 @@ void LiveMatch::send_room() {
         room.seat(seats_[i].seat.name, static_cast<uint8_t>(i));
     for (const Seat& s : seats_)
         if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
+    if (options_.room_rules) room.rules(options_.game.rules, options_.room_bots);
     room.playing(started_);
+    room.ranked(found_);
+    room.searching(searching_);
     for (Seat& s : seats_) {
         if (!s.connection) continue;
         room.you(s.seat.name);
@@ -258,6 +275,12 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         welcome.key = seat->key;
         welcome.resumed = resumed;
         send_to(*seat, ServerMsg{welcome});
+        if (options_.found_on_hello && !found_) {
+            searching_ = true;
+            search_left_ = 0;
+            wait_locked();
+            return;
+        }
         const size_t index = static_cast<size_t>(seat - seats_.data());
         send_room();
         if (started_) {
@@ -288,6 +311,16 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         (void)dunavrel_core::pause_match(match_.game_mut(), static_cast<uint8_t>(index));
     if (std::holds_alternative<ClientMsg::Resume>(msg.value))
         (void)dunavrel_core::resume_match(match_.game_mut());
+    if (std::holds_alternative<ClientMsg::StartSearch>(msg.value) && !started_ && !found_ &&
+        !searching_) {
+        searching_ = true;
+        search_left_ = options_.search_ticks;
+        send_room();
+    }
+    if (std::holds_alternative<ClientMsg::StopSearch>(msg.value) && searching_) {
+        searching_ = false;
+        send_room();
+    }
     match_.hear(index, msg);
 }
 
@@ -328,10 +361,34 @@ void LiveMatch::step_locked() {
     }
 }
 
+void LiveMatch::wait_locked() {
+    if (!searching_) return;
+    if (search_left_ > 0) --search_left_;
+    if (search_left_ > 0) return;
+    searching_ = false;
+    found_ = true;
+    ServerMsg::MatchFound found;
+    found.mode = options_.game.mode;
+    found.ticket = "stand-in " + options_.room_code;
+    for (Seat& s : seats_)
+        if (s.connection) send_to(s, ServerMsg{found});
+    send_room();
+}
+
 uint32_t LiveMatch::run_ticks(uint32_t n) {
     const std::scoped_lock guard(lock_);
-    for (uint32_t i = 0; i < n && started_; ++i) step_locked();
+    for (uint32_t i = 0; i < n; ++i) {
+        if (started_)
+            step_locked();
+        else
+            wait_locked();
+    }
     return match_.game().steps;
+}
+
+bool LiveMatch::searching() const {
+    const std::scoped_lock guard(lock_);
+    return searching_;
 }
 
 void LiveMatch::send_full_states() {

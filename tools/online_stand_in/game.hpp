@@ -38,6 +38,8 @@ class GameRoom {
     // A member in the seat (none: a member without one), connected and ready.
     GameRoom& seat(std::string name, std::optional<uint8_t> slot);
     GameRoom& ranked(bool on);
+    GameRoom& searching(bool on);
+    GameRoom& rules(const dunavrel_core::Rules& rules, bool bots);
     GameRoom& custom_map(const dunavrel_core::MapId& map);
     GameRoom& playing(bool on);
     GameRoom& drop(const std::string& name);
@@ -91,6 +93,16 @@ struct LiveMatchOptions {
     // steps it (a test's clock).
     bool own_clock = false;
     uint32_t full_state_every = 60;  // ticks between the full states a client gets unasked
+    // Before the match starts, a squad search that a seated client starts is answered with a
+    // found match of the room's mode after this many ticks of the clock; the room then shows
+    // as the found match's, ranked.
+    uint32_t search_ticks = 90;
+    // The room the lobby shows: with `room_rules` its settings carry the match's rules and
+    // `room_bots` as its bots flag; `found_on_hello` makes it a found ranked match from the
+    // first Hello on.
+    bool room_rules = false;
+    bool room_bots = false;
+    bool found_on_hello = false;
 };
 
 // The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`
@@ -131,6 +143,8 @@ class LiveMatch : public LiveGame {
     [[nodiscard]] uint64_t hash_at(uint32_t tick) const;
     // Whether a client sits connected in the seat.
     [[nodiscard]] bool connected(size_t seat) const;
+    // Whether a squad search is under way.
+    [[nodiscard]] bool searching() const;
     // The sequence numbers of the seat's input messages, in the order heard.
     [[nodiscard]] std::vector<uint32_t> inputs_heard(size_t seat) const;
 
@@ -147,6 +161,8 @@ class LiveMatch : public LiveGame {
     void send_room();
     void start_locked();
     void step_locked();
+    // A tick of the clock before the start: the squad search's wait.
+    void wait_locked();
     Seat* seat_of(size_t connection);
 
     mutable std::mutex lock_;
@@ -155,6 +171,9 @@ class LiveMatch : public LiveGame {
     std::vector<Seat> seats_;
     std::map<size_t, std::shared_ptr<LiveLink>> links_;  // by connection, seated or not
     bool started_ = false;
+    bool searching_ = false;
+    bool found_ = false;  // the search found its match: the room is that match's
+    uint32_t search_left_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread clock_;
 };

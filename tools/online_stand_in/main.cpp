@@ -3,7 +3,10 @@
 // address (and the certificate to trust) and serves until its standard input closes or N
 // seconds (at most 3,600) have passed; with --api it answers the HTTP API from the seed beside
 // its sources too; with --match it plays a live match in real time for the first client that
-// says Hello, the other seats the core's bots: four miners in classic, eight in battle royale.
+// says Hello, the other seats the core's bots: four miners in classic, eight in battle royale;
+// with --lobby it holds the room open instead: the first client that says Hello hosts a classic
+// room of three (host), joins one as a guest (guest), hosts a battle-royale room of five with
+// sixteen slots (royale), or sits in the found ranked match of a squad search (found).
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,6 +16,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/online_stand_in/game.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
@@ -40,12 +45,38 @@ int main(int argc, char** argv) {
             live.own_clock = true;
             live.room_code = royale ? "ROYAL" : "GALERIA";
             options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
+        } else if (arg == "--lobby" && i + 1 < argc) {
+            const std::string room = argv[++i];
+            const bool royale = room == "royale" || room == "found";
+            if (room != "host" && room != "guest" && !royale) {
+                std::fprintf(stderr, "online_stand_in: --lobby host, guest, royale ou found\n");
+                return 2;
+            }
+            auto live = dunavrel_stand_in::live_match(
+                royale ? dunavrel_core::Mode::BattleRoyale : dunavrel_core::Mode::Classic, 1,
+                royale ? 4 : 2, 0xD0BA, 5,
+                room == "guest"
+                    ? std::vector<std::string>{"Tonho", "Você", "Zuleica"}
+                    : std::vector<std::string>{"Você", "Tonho", "Zuleica", "Bento", "Iracema"});
+            if (room == "guest") std::swap(live.seats[0].kind, live.seats[1].kind);
+            live.start_on_hello = false;
+            live.own_clock = true;
+            live.room_rules = true;
+            live.room_bots = room == "host";
+            live.found_on_hello = room == "found";
+            live.game.rules.wins_to_match = 3;
+            if (royale) {
+                live.game.rules.slots = 16;
+                live.game.rules.team_size = room == "found" ? 4 : 1;
+            }
+            live.room_code = royale ? "ROYAL" : "GALER";
+            options.live = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(live));
         } else if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 3600L);
         } else {
             std::fprintf(stderr,
                          "uso: online_stand_in [--tls] [--api] [--match classic|royale] "
-                         "[--seconds N]\n");
+                         "[--lobby host|guest|royale|found] [--seconds N]\n");
             return 2;
         }
     }

@@ -108,18 +108,14 @@ const api::ModeRating* find_mode_rating(std::span<const api::ModeRating> ratings
 }
 
 std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
-    const auto p = static_cast<uint32_t>(std::max(points, 0));
-    if (p >= static_cast<uint32_t>(BLACK_DIAMOND_POINTS)) {
-        std::string text = texts::league_name(lang, texts::LEAGUE_COUNT - 1, 0);
+    const texts::LeagueRank rank = texts::league_rank(points);
+    if (rank.division == 0) {
+        std::string text = texts::league_name(lang, rank.league, 0);
         if (show_position) text += fmt::format(" #{}", position);
-        return text + fmt::format(" · {}", p);
+        return text + fmt::format(" · {}", std::max(points, 0));
     }
-    const uint32_t league = std::min<uint32_t>(p / 300, 6);
-    const uint32_t division = (p - 300 * league) / 100 + 1;
-    return fmt::format(
-        "{} · {}/100",
-        texts::league_name(lang, static_cast<uint8_t>(league), static_cast<uint8_t>(division)),
-        p % 100);
+    return fmt::format("{} · {}/100", texts::league_name(lang, rank.league, rank.division),
+                       rank.points);
 }
 
 std::span<const AccountItem> sign_in_items(online_ui::LoginStep step) {

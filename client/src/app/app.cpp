@@ -30,6 +30,7 @@
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"
@@ -74,7 +75,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 54> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -95,6 +96,7 @@ constexpr std::array<ModulePlugin, 54> MODULE_PLUGINS = {{
     {"account_screens", &account_screens::plugin},
     {"match_screen", &match_screen::plugin},
     {"board_screen", &board_screen::plugin},
+    {"lobby_screen", &lobby_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
     {"arena_picture", &arena_picture::plugin},

@@ -63,14 +63,9 @@ struct HomeLayout {
 
 // The best points among the account's mode ratings with games; none without games or account.
 [[nodiscard]] std::optional<int32_t> best_rating(const online_ui::OnlineUi& online);
-// The league of a rating: league min(max(p, 0) / 300, 6); division 0 from 1800 on, else the
-// hundred within the league counted from 1.
-struct LeagueRank {
-    uint8_t league = 0;
-    uint8_t division = 1;
-    friend bool operator==(const LeagueRank&, const LeagueRank&) = default;
-};
-[[nodiscard]] LeagueRank league_rank(int32_t points);
+// The league of a rating, the texts module's one rule.
+using texts::league_rank;
+using texts::LeagueRank;
 
 // The texts of a play-mode card: title, one-line description, channel tag and, for ranked play,
 // the status line.

@@ -62,15 +62,6 @@ std::optional<int32_t> best_rating(const online_ui::OnlineUi& online) {
     return best;
 }
 
-LeagueRank league_rank(int32_t points) {
-    const int32_t r = std::max(points, 0);
-    const int32_t league = std::min(r / 300, 6);
-    LeagueRank rank;
-    rank.league = static_cast<uint8_t>(league);
-    rank.division = points >= 1800 ? 0 : static_cast<uint8_t>((r - 300 * league) / 100 + 1);
-    return rank;
-}
-
 std::string hero_name(Lang lang, const settings::Settings& settings) {
     if (settings.looks.skin) {
         const auto name =

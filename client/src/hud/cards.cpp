@@ -129,7 +129,7 @@ std::optional<ItemKind> icon_item(const core::PlayerState& p, std::size_t icon_s
 }
 
 uint32_t league_of(int32_t points) {
-    return static_cast<uint32_t>(std::min(std::max(points, 0) / 300, 6));
+    return texts::league_rank(points).league;
 }
 
 void update_player_cards(dunavrel_engine::SystemCtx& ctx) {

@@ -38,8 +38,6 @@ constexpr std::array<BuiltInMilestone, 11> BUILT_IN_MILESTONES = {{
     {2400, 600, 255, 3, nullptr, 1},
 }};
 
-constexpr uint32_t BLACK_DIAMOND_POINTS = 1800;
-
 std::string shown_value(std::string_view value, bool keep_end) {
     if (value.empty()) return "—";
     return inputs::ellipsize(value, 26, keep_end);

@@ -50,7 +50,7 @@ void spawn_screen_top_bar(ChildCommands& root, const ScreenInputs& in, const Top
 
 // ---- The plain list page (until the menu's list panel lands).
 
-void spawn_list_row(ChildCommands& list, const ScreenInputs& in, uint64_t index, float width,
+void spawn_page_row(ChildCommands& list, const ScreenInputs& in, uint64_t index, float width,
                     float height, float size) {
     const bool focused = index == in.focus && !in.touch_layout;
     const MenuRow row = in.rows[index];
@@ -135,7 +135,7 @@ void spawn_list_page(ChildCommands& root, const ScreenInputs& in) {
             const float size = std::max(l.row_font * 0.55f, 6.5f);
             if (first > 0) spawn_marker(list, in, 6.0f);
             for (uint64_t i = first; i < end; ++i)
-                spawn_list_row(list, in, i, l.panel_width, height, size);
+                spawn_page_row(list, in, i, l.panel_width, height, size);
             if (end < n) spawn_marker(list, in, 6.0f);
         });
     });

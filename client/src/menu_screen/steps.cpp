@@ -107,12 +107,9 @@ Chip screen_chip(const ChipFacts& facts) {
     }
     const int32_t points =
         *std::max_element(facts.played_mode_points.begin(), facts.played_mode_points.end());
-    const int32_t r = std::max(points, 0);
-    const int32_t tier = std::min(r / 300, 6);
-    const int32_t division = points > 1799 ? 0 : (r - 300 * tier) / 100 + 1;
-    chip.line =
-        texts::league_name(lang, static_cast<uint8_t>(tier), static_cast<uint8_t>(division));
-    chip.league = static_cast<ui_kit::League>(tier);
+    const texts::LeagueRank rank = texts::league_rank(points);
+    chip.line = texts::league_name(lang, rank.league, rank.division);
+    chip.league = static_cast<ui_kit::League>(rank.league);
     return chip;
 }
 

@@ -57,6 +57,13 @@ bool lobby_ready(const World& world) {
            room->settings.map.tag == dunavrel_core::MapChoiceTag::Custom;
 }
 
+// Any room the player is in, still before its match: the room lobby's moment.
+bool in_room(const World& world) {
+    if (!inputs::in_state(world, AppState::Menu)) return false;
+    const auto& room = inputs::room(world);
+    return room && room->status == dunavrel_protocol::RoomStatus::Lobby;
+}
+
 bool moment_reached(const World& world, const std::string& when) {
     if (when == "map") return campaign_page_shown(world, MAP_PAGE);
     if (when == "credit") return campaign_page_shown(world, CREDITS_PAGE);
@@ -71,6 +78,7 @@ bool moment_reached(const World& world, const std::string& when) {
                                           dunavrel_core::MatchPhaseTag::MatchOver;
     }
     if (when == "lobby") return lobby_ready(world);
+    if (when == "room") return in_room(world);
     return online_match(world);
 }
 

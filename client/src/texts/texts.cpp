@@ -128,6 +128,20 @@ std::string league_name(Language lang, uint8_t league, uint8_t division) {
     return std::string(name);
 }
 
+LeagueRank league_rank(int32_t points) {
+    const int32_t p = std::max(points, 0);
+    LeagueRank rank;
+    rank.league = static_cast<uint8_t>(std::min(p / 300, 6));
+    if (p >= TOP_LEAGUE_POINTS) {
+        rank.division = 0;
+        rank.points = static_cast<uint32_t>(p - TOP_LEAGUE_POINTS);
+    } else {
+        rank.division = static_cast<uint8_t>((p - 300 * rank.league) / 100 + 1);
+        rank.points = static_cast<uint32_t>(p % 100);
+    }
+    return rank;
+}
+
 std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice& choice) {
     switch (choice.tag) {
         case dunavrel_core::MapChoiceTag::Fixed:

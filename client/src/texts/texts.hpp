@@ -161,6 +161,17 @@ inline constexpr uint8_t LEAGUE_COUNT = 7;
 // A league 0-6 with its division as a Roman numeral when the division is 1-3 ("Ouro II"),
 // else the bare name. A league above 6 reads as the top league.
 [[nodiscard]] std::string league_name(Language lang, uint8_t league, uint8_t division);
+// Where a rating stands: league min(max(p, 0) / 300, 6) (a negative rating counts as 0); below
+// 1800 the division 1-3 (the hundred within the league) and the points into that hundred; from
+// 1800 on, the top league's division 0 and the points above 1800.
+struct LeagueRank {
+    uint8_t league = 0;
+    uint8_t division = 1;
+    uint32_t points = 0;
+    friend bool operator==(const LeagueRank&, const LeagueRank&) = default;
+};
+inline constexpr int32_t TOP_LEAGUE_POINTS = 1800;
+[[nodiscard]] LeagueRank league_rank(int32_t points);
 
 // A built-in arena's official name, the random choice's word, or a custom map's name from
 // the custom map names (the community map word when it has none).

@@ -170,8 +170,9 @@ HintPart styled_text_part(std::string_view content, std::vector<KeyGlyph> keys) 
 std::string ellipsize(std::string_view content, unsigned max_chars, bool from_end) {
     const auto count = static_cast<size_t>(
         std::count_if(content.begin(), content.end(), [](char c) { return !continuation(c); }));
+    // However small the room, a cut text keeps at least the ellipsis that says it was cut.
+    max_chars = std::max(max_chars, 1u);
     if (count <= max_chars) return std::string(content);
-    if (max_chars == 0) return {};
     const size_t keep = max_chars - 1;
     // Byte offset where the kept characters start (tail) or end (head).
     size_t chars = 0;

@@ -105,7 +105,7 @@ HintPart styled_text_part(std::string_view text, std::vector<KeyGlyph> keys);
 
 // The text cut to at most `max_chars` characters (never inside one), the cut marked by "…":
 // its first characters then the ellipsis, or with `from_end` the ellipsis then its last ones.
-// A limit of 0 gives an empty text.
+// A limit below 1 counts as 1: a text that does not fit is never dropped whole.
 std::string ellipsize(std::string_view text, unsigned max_chars, bool from_end);
 
 }  // namespace dunavrel_client::ui_kit

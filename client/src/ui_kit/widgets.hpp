@@ -147,4 +147,43 @@ void spawn_twinkles(ChildCommands& parent, std::span<const std::pair<float, floa
 // Whether a centre message of `text` fits on one line of `width` at the text size of the kit.
 bool center_message_fits(const Kit& kit, std::string_view text, float width);
 
+// ---- The social screens' and the room lobby's widgets.
+
+// The atlas sprite of an avatar code: a colour portrait below 32, a skin portrait from 32 on
+// (codes above 98 as 99).
+[[nodiscard]] uint64_t avatar_sprite(uint8_t code);
+// A player's avatar, tinted: a 32 x 32 portrait below size 44; from 44 on a 48 x 48 one
+// standing on a shadow bar.
+void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
+                         const LinearColor& tint, float size);
+
+// A field-like row: a fixed width, or growing to fill its parent without one.
+struct ListRowSpec {
+    std::optional<float> width;
+    float height = 12.0f;
+    std::string text;
+    std::string placeholder;
+    float font_size = 7.0f;  // before the text size rule
+    bool editing = false;    // its text field is being typed into
+};
+// The text in white (with a caret while editing), or the placeholder dimmed; a gold frame while
+// editing. Takes no pointer.
+void spawn_list_row(ChildCommands& parent, const Kit& kit, const ListRowSpec& spec);
+
+// A link status the menu has to report: its text and kind (0 progress, 1 error, other a note).
+struct LinkStatus {
+    std::string text;
+    uint8_t kind = 0;
+};
+// A menu screen's bottom line over the content column from `x`, `width` wide.
+struct StatusLine {
+    std::optional<LinkStatus> link;
+    std::optional<std::string> help;  // the focused row's help text
+    float x = 0.0f, width = 0.0f, viewport_height = 0.0f;
+};
+// Without a link status the help text (nothing without one); a progress status in light blue; an
+// error as a red status banner; any other status yields to the help text when there is one.
+void spawn_screen_status_line(ChildCommands& parent, const Kit& kit,
+                              const editor::icons::Icons& icons, const StatusLine& line);
+
 }  // namespace dunavrel_client::ui_kit

@@ -156,6 +156,28 @@ TEST(AtlasKinds, LeaderboardPicturesShowTheirKind) {
     EXPECT_EQ(CROWN.first, 2474u);
 }
 
+// What the room lobby draws: its frames and buttons, the worn card frames, the arrows and
+// switches, the mode emblems, the league badges and the players' portraits.
+constexpr KindSpan LOBBY_KINDS[] = {
+    {138, 140, Kind::UiFrame, "the row frames and the avatar box"},
+    {2465, 2470, Kind::UiFrame, "the call-to-action, greyed, card and field frames"},
+    {9740, 9748, Kind::UiFrame, "the nine worn card frames"},
+    {147, 147, Kind::Arrow, "the steppers' and map card's arrow"},
+    {2471, 2472, Kind::Toggle, "the switch off and on"},
+    {2476, 2476, Kind::BackArrow, "the Leave button's arrow"},
+    {2483, 2487, Kind::ModeIcon, "the five modes' emblems"},
+    {2731, 2731, Kind::ModeIcon, "the campaign's emblem"},
+    {2395, 2401, Kind::League, "the seven leagues"},
+    {2324, 2355, Kind::SkinPortrait, "the default portraits"},
+    {9587, 9654, Kind::SkinPortrait, "the skins' portraits"},
+};
+
+TEST(AtlasKinds, LobbyPicturesShowTheirKind) {
+    expect_named_kinds(LOBBY_KINDS);
+    EXPECT_EQ(WORN_FRAMES.first, 9740u);
+    EXPECT_EQ(WORN_FRAMES.count, 9u);
+}
+
 // The miners the arena pictures stand at their starts: a skin's sheet, or the race's layers.
 TEST(AtlasKinds, MinerSheetsAndRaceLayers) {
     for (uint32_t i = SKINS.first; i <= SKINS.last(); ++i)

@@ -164,8 +164,9 @@ TEST(LeagueRank, LeagueAndDivision) {
         int32_t points;
         LeagueRank rank;
     };
-    const Case cases[] = {{-40, {0, 1}},  {0, {0, 1}},    {299, {0, 3}}, {350, {1, 1}},
-                          {1799, {5, 3}}, {1800, {6, 0}}, {5000, {6, 0}}};
+    const Case cases[] = {{-40, {0, 1, 0}},  {0, {0, 1, 0}},      {299, {0, 3, 99}},
+                          {350, {1, 1, 50}}, {1750, {5, 3, 50}},  {1799, {5, 3, 99}},
+                          {1800, {6, 0, 0}}, {5000, {6, 0, 3200}}};
     for (const Case& c : cases) EXPECT_EQ(league_rank(c.points), c.rank) << c.points;
 }
 

@@ -1,5 +1,5 @@
-// The lobby's room-map entry command: the focus moves to the row and the row is performed, but
-// not while a text field is open.
+// The lobby's room-map commands, an entry pressed and a map arrow: the focus moves to the row and
+// the row is performed, but not while a text field is open.
 #include <gtest/gtest.h>
 
 #include "client/src/lobby_screen/lobby_screen.hpp"
@@ -23,6 +23,20 @@ TEST(RoomMapEntry, FocusesTheRowUnlessATextFieldIsOpen) {
         EXPECT_EQ(rig.state().focus, 0u);
         EXPECT_TRUE(rig.sounds().empty());
     }
+}
+
+TEST(LobbyMapStep, FocusesTheMapRowUnlessATextFieldIsOpen) {
+    for (const int8_t step : {int8_t{-1}, int8_t{1}}) {
+        SCOPED_TRACE(int{step});
+        MenuRig rig;
+        lobby_map_step(rig.world, 2, step);
+        EXPECT_EQ(rig.state().focus, 2u);
+    }
+    MenuRig rig;
+    rig.state().text_edit = menu::TextEdit{};
+    lobby_map_step(rig.world, 2, 1);
+    EXPECT_EQ(rig.state().focus, 0u);
+    EXPECT_TRUE(rig.sounds().empty());
 }
 
 }  // namespace

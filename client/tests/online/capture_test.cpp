@@ -177,6 +177,20 @@ TEST(OnlineCapture, TheLobbyMomentNeedsACustomMapRoomOfTwo) {
     EXPECT_TRUE(c.capture().started_at);
 }
 
+TEST(OnlineCapture, TheRoomMomentIsAnyRoomBeforeItsMatch) {
+    CaptureRig c(capture_of("out.png", 0.5f, "room"));
+    c.run(1.0f);
+    EXPECT_FALSE(c.capture().started_at) << "no room yet";
+    RoomView room;
+    room.status = dunavrel_protocol::RoomStatus::Playing;
+    c.rig.net().rules.room = room;
+    c.run(1.0f);
+    EXPECT_FALSE(c.capture().started_at) << "a room in play";
+    c.rig.net().rules.room->status = dunavrel_protocol::RoomStatus::Lobby;
+    c.run(1.0f);
+    EXPECT_TRUE(c.capture().started_at);
+}
+
 TEST(OnlineCapture, AStartedCaptureRunsOnWhateverTheScreen) {
     CaptureRig c(capture_of("out.png", 1.0f, "result"));
     c.online_match();

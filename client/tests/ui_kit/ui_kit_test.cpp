@@ -58,7 +58,9 @@ TEST(UiKitEllipsize, ShortensByCharactersNeverSplittingOne) {
         {"accent kept whole at the tail", "ãbcdefg", 7, true, "ãbcdefg"},
         {"tail keeps a multi-byte start", "xãbcdefg", 7, true, "…bcdefg"},
         {"empty", "", 3, false, ""},
-        {"limit zero", "abc", 0, false, ""},
+        {"limit zero keeps the mark", "abc", 0, false, "…"},
+        {"limit zero from the end", "abc", 0, true, "…"},
+        {"limit zero, one character fits", "a", 0, false, "a"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
