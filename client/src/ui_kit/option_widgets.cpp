@@ -21,7 +21,6 @@ constexpr uint32_t FIGURE_FRAMES = 8;
 constexpr float FIGURE_FPS = 6.5f;
 
 // The text field box's frame, and the cap's picture and arrow.
-constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];  // 2470
 constexpr uint64_t GLOW = assets::UI_FRAMES_3[0];         // 10603
 
 // A text's node that keeps its whole width where the row is short of room.
@@ -211,7 +210,7 @@ void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string con
     box.flex_shrink = 0.0f;
     const float size = scaled_text_size(kit, 6.5f);
     parent.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        detail::spawn_frame(inside, kit, FIELD_FRAME, editing ? kit_gold() : LinearColor::white(),
+        detail::spawn_frame(inside, kit, detail::FIELD_FRAME, editing ? kit_gold() : LinearColor::white(),
                             3.0f);
         if (!content.empty())
             inside.spawn(

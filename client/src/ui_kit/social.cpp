@@ -15,7 +15,6 @@ namespace ui = dunavrel_engine::ui;
 constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // codes 0-31
 constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // codes 32-98
 constexpr uint8_t LAST_AVATAR = 98;
-constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];
 
 ui::Node square(float side) {
     ui::Node n;
@@ -68,7 +67,7 @@ void spawn_list_row(ChildCommands& parent, const Kit& kit, const ListRowSpec& sp
     n.overflow = ui::Overflow::clip();
     const float size = scaled_text_size(kit, spec.font_size);
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
-        detail::spawn_frame(row, kit, FIELD_FRAME, spec.editing ? kit_gold() : LinearColor::white(),
+        detail::spawn_frame(row, kit, detail::FIELD_FRAME, spec.editing ? kit_gold() : LinearColor::white(),
                             3.0f);
         const bool shows_text = spec.editing || !spec.text.empty();
         ui::Text t = line_text(shows_text ? spec.text : spec.placeholder,

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 
 namespace dunavrel_client::ui_kit::detail {
+
+// The text field's frame (2470), for the field boxes and the editable list rows.
+inline constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];
 
 // The nine-slice frame of sprite `index` filling the parent, behind its other children.
 void spawn_frame(ChildCommands& parent, const Kit& kit, uint64_t index, const LinearColor& colour,
