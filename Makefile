@@ -6,6 +6,8 @@ WERROR ?= OFF
 SANITIZE ?= OFF
 BUILD_TYPE ?= Release
 FUZZ_SECONDS ?= 30
+# The continuous-integration run (.ci/run sets CI=true) builds to check (cmake/build_speed.cmake).
+CI_BUILD ?= $(if $(filter true,$(CI)),ON,OFF)
 
 .PHONY: all deps configure build game test run bench screenshots fuzz clean
 
@@ -17,7 +19,7 @@ deps:
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		-DDUNAVREL_WERROR=$(WERROR) -DDUNAVREL_SANITIZE=$(SANITIZE) >/dev/null
+		-DDUNAVREL_WERROR=$(WERROR) -DDUNAVREL_SANITIZE=$(SANITIZE) -DDUNAVREL_CI=$(CI_BUILD) >/dev/null
 
 # Everything: the game, its tools, the tests and the benchmarks.
 build: configure

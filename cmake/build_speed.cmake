@@ -9,10 +9,10 @@
 #   files, one translation unit a batch, so GoogleTest, the standard library and the layers'
 #   headers are parsed and their templates instantiated once a batch rather than once a file.
 #   A new test file listed in a target joins a batch by itself; its helpers in anonymous
-#   namespaces then share the batch with those of the other files, so their names must differ.
-#   The boss fights' tests (boss_*_test.cpp) are compiled alone, since each new boss brings one
-#   written after the same pattern. Off with -DDUNAVREL_UNITY=OFF (the build each file must also
-#   pass alone).
+#   namespaces then share the batch with those of the other files, so their names must differ
+#   (the core's boss fight tests, written after one pattern, name their constants after their
+#   boss). The client's boss tests (boss_*_test.cpp), pictures written after one pattern, are
+#   compiled alone. Off with -DDUNAVREL_UNITY=OFF (the build each file must also pass alone).
 # - Their own sources are compiled at DUNAVREL_TEST_OPTIMISATION, -O1 by default, while the
 #   libraries and the tests' support libraries, where the matches, fights and bots run, keep
 #   the build type's flags. Code generation at -O3 was a third of a test file's compile time.
@@ -35,6 +35,12 @@ if(DUNAVREL_LLD AND NOT DUNAVREL_FUZZ)
     endif()
 endif()
 
+# The continuous-integration build (-DDUNAVREL_CI=ON, which `make` passes when CI=true) builds
+# what its tests run: the test binaries' own sources at -Og, and no benchmarks (it never runs
+# them, and they cost as much to compile at -O0 as at -O3: their time is in the front end).
+# The libraries keep the build type's flags (at -O2 they took as long).
+option(DUNAVREL_CI "Build for the continuous-integration run" OFF)
+
 option(DUNAVREL_UNITY "Compile the test binaries' sources in batches" ON)
 set(DUNAVREL_UNITY_BATCH 8 CACHE STRING "Test files in one unity batch")
 set(DUNAVREL_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library files in one unity batch")
@@ -43,6 +49,8 @@ set(DUNAVREL_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test binaries' own sources (empty: the build type's)")
 if(DUNAVREL_FUZZ)
     set(DUNAVREL_TEST_OPTIMISATION "")
+elseif(DUNAVREL_CI)
+    set(DUNAVREL_TEST_OPTIMISATION "-Og")
 endif()
 
 # Batches and optimises every test binary defined in `dir` and below.
@@ -60,8 +68,11 @@ function(dunavrel_speed_up_tests dir)
         if(DUNAVREL_UNITY)
             set_target_properties(${t} PROPERTIES UNITY_BUILD ON
                                   UNITY_BUILD_BATCH_SIZE ${DUNAVREL_UNITY_BATCH})
-            get_target_property(sources ${t} SOURCES)
             get_target_property(source_dir ${t} SOURCE_DIR)
+            if(source_dir STREQUAL "${CMAKE_SOURCE_DIR}/core")
+                continue()
+            endif()
+            get_target_property(sources ${t} SOURCES)
             foreach(source IN LISTS sources)
                 if(source MATCHES "(^|/)boss_[^/]*_test\\.cpp$")
                     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
@@ -106,5 +117,20 @@ function(dunavrel_unity_library target)
         math(EXPR count_${key} "${count_${key}} + 1")
         set_source_files_properties(${path} TARGET_DIRECTORY ${target}
                                     PROPERTIES UNITY_GROUP ${key}_${batch})
+    endforeach()
+endfunction()
+
+# The continuous-integration build leaves the benchmarks of `dir` and below out of `all`; a
+# developer's build (`make build`, `make bench`) keeps them.
+function(dunavrel_leave_out_benchmarks dir)
+    if(NOT DUNAVREL_CI)
+        return()
+    endif()
+    dunavrel_collect_targets(targets ${dir})
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+        endif()
     endforeach()
 endfunction()

@@ -671,10 +671,10 @@ TEST(BagreQueries, AttackTheStrandedBodyOnlyWithTimeToSpare) {
     }
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t BAGRE_PILOT_SEED = 11;
 
 TEST(BagreFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), PILOT_SEED);
+    testing::expect_pilot_records_committed_tape("bagre", testing::bagre_pilot(), BAGRE_PILOT_SEED);
 }
 
 TEST(BagreFight, TheTapeBeatsTheBagre) {

@@ -28,7 +28,7 @@ const BossBehaviour& king() {
     return cupim_rei_behaviour();
 }
 
-using T = BossPhaseTag;
+using Ph = BossPhaseTag;
 
 // The king's level in play past its countdown, the player on its spawn, the king buried at
 // its start without rest or retreat, in the stage of its full health.
@@ -41,7 +41,7 @@ struct KingScene : testing::BossScene {
         BossState& b = boss();
         b.x = cell_centre(col);
         b.y = cell_centre(row);
-        b.phase = BossPhase{T::Cava};
+        b.phase = BossPhase{Ph::Cava};
         b.hidden = true;
         king_rest(b) = 0;
         king_retreat(b) = 0;
@@ -83,23 +83,23 @@ TEST(King, TheArenaAndTheFirstRise) {
     EXPECT_EQ(s.boss().width, 3);
     BossState& b = s.boss();
     const BossPhase first = king().begin_fight(s.game, b, s.def(), 1);
-    EXPECT_EQ(first, (BossPhase{T::Sobe, 16, 16}));
+    EXPECT_EQ(first, (BossPhase{Ph::Sobe, 16, 16}));
     EXPECT_EQ(king_rest(b), 60);
     EXPECT_EQ(king_retreat(b), 420);
     EXPECT_EQ(b.cycle, 255);
-    EXPECT_EQ(king().begin_fight(s.game, b, s.def(), 0), (BossPhase{T::Sobe, 16, 16}));
+    EXPECT_EQ(king().begin_fight(s.game, b, s.def(), 0), (BossPhase{Ph::Sobe, 16, 16}));
     EXPECT_EQ(king_rest(b), 75);
     (void)king().begin_fight(s.game, b, s.def(), 2);
     EXPECT_EQ(king_rest(b), 51);
     // Out of the surface it goes under, to strike in stage 0.
-    b.phase = {T::Sobe, 17, 16};
+    b.phase = {Ph::Sobe, 17, 16};
     s.tick();
     EXPECT_EQ(s.count(EventKind::BossCue), 0u);
     s.tick();
     EXPECT_TRUE(s.has(s.cue(KingCue::GoesUnder, 7, 6)));
-    b.phase = {T::Sobe, 1, 16};
+    b.phase = {Ph::Sobe, 1, 16};
     s.tick();
-    EXPECT_EQ(b.phase, (BossPhase{T::Cava}));
+    EXPECT_EQ(b.phase, (BossPhase{Ph::Cava}));
     EXPECT_TRUE(b.hidden);
     EXPECT_EQ(b.cycle, 0);
     EXPECT_EQ(king_meal(b), KING_STRIKE);
@@ -124,10 +124,10 @@ TEST(King, APlayerOneCellFromTheCentreIsStruckAfterTheWarning) {
         s.bury(7, 7);
         s.put(0, c.player.x, c.player.y);
         s.tick();
-        EXPECT_EQ(s.boss().phase.tag, c.warned ? T::Bote : T::Cava);
+        EXPECT_EQ(s.boss().phase.tag, c.warned ? Ph::Bote : Ph::Cava);
         EXPECT_EQ(s.count(EventKind::BossWarning), c.warned ? 1u : 0u);
         if (!c.warned) continue;
-        EXPECT_EQ(s.boss().phase, (BossPhase{T::Bote, 80, 80}));
+        EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Bote, 80, 80}));
         EXPECT_TRUE(s.has(s.cue(KingCue::Warned, 7, 7)));
         const auto warned = king().warning_cells(s.game, s.boss());
         ASSERT_TRUE(warned.has_value());
@@ -142,7 +142,7 @@ TEST(King, APlayerOneCellFromTheCentreIsStruckAfterTheWarning) {
         EXPECT_TRUE(s.game.players[0].standing());
         s.tick();
         EXPECT_FALSE(s.game.players[0].standing());
-        EXPECT_EQ(s.boss().phase, (BossPhase{T::Sobe, 120, 120}));
+        EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Sobe, 120, 120}));
         EXPECT_FALSE(s.boss().hidden);
         EXPECT_TRUE(s.has(s.cue(KingCue::Rises, 7, 7)));
         EXPECT_TRUE(king().covers_cell(s.boss(), 8, 8));
@@ -155,7 +155,7 @@ TEST(King, AHelmetBreaksInsteadAndTheRiseStrikesOnce) {
     s.put(0, 8, 7);
     s.game.players[0].helmet = 1;
     s.tick();
-    ASSERT_EQ(s.boss().phase.tag, T::Bote);
+    ASSERT_EQ(s.boss().phase.tag, Ph::Bote);
     s.ticks(80);
     EXPECT_TRUE(s.game.players[0].standing());
     EXPECT_EQ(s.game.players[0].helmet, 0);
@@ -174,7 +174,7 @@ TEST(King, NoStrikeWhileRestingRetreatingOrNearAFallingCeiling) {
         if (which == 2) s.props().hit.push_back({3, 9, 30, 0});
         const int32_t x = s.boss().x;
         s.tick();
-        EXPECT_EQ(s.boss().phase.tag, T::Cava);
+        EXPECT_EQ(s.boss().phase.tag, Ph::Cava);
         if (which == 2) {
             EXPECT_EQ(s.boss().x, x + 4) << "away along the axis it is farther on";
         }
@@ -184,7 +184,7 @@ TEST(King, NoStrikeWhileRestingRetreatingOrNearAFallingCeiling) {
     s.put(0, 6, 7);
     king_rest(s.boss()) = 1;
     s.tick();
-    EXPECT_EQ(s.boss().phase.tag, T::Bote) << "a rest of 1 lets it strike";
+    EXPECT_EQ(s.boss().phase.tag, Ph::Bote) << "a rest of 1 lets it strike";
 }
 
 TEST(King, ASquareHoldingAPropIsNeverWarned) {
@@ -194,8 +194,8 @@ TEST(King, ASquareHoldingAPropIsNeverWarned) {
     EXPECT_FALSE(king_plan_rise(s.game, s.boss(), {7, 5}, 80, false));
     for (int i = 0; i < 40; ++i) {
         s.tick();
-        EXPECT_NE(s.boss().phase.tag, T::Bote);
-        if (s.boss().phase.tag == T::Bote) break;
+        EXPECT_NE(s.boss().phase.tag, Ph::Bote);
+        if (s.boss().phase.tag == Ph::Bote) break;
     }
     EXPECT_EQ(s.count(EventKind::BossWarning), 0u);
 }
@@ -240,13 +240,13 @@ TEST(King, TheMealEatsThePropAndBringsCratesDown) {
     s.bury(7, 8);
     king_meal(s.boss()) = KING_MEAL;
     int guard = 0;
-    while (s.boss().phase.tag == T::Cava && guard++ < 200) s.tick();
-    ASSERT_EQ(s.boss().phase, (BossPhase{T::Bote, 80, 80}));
+    while (s.boss().phase.tag == Ph::Cava && guard++ < 200) s.tick();
+    ASSERT_EQ(s.boss().phase, (BossPhase{Ph::Bote, 80, 80}));
     EXPECT_EQ(s.boss().y, cell_centre(6));
     s.put(0, 8, 2);  // a player beside where crates would fall
     s.game.events.clear();
     s.ticks(80);
-    EXPECT_EQ(s.boss().phase, (BossPhase{T::Come, 240, 240}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Come, 240, 240}));
     EXPECT_EQ(s.kind({7, 4}), CELL_FLOOR);
     EXPECT_TRUE(s.has(s.cue(KingCue::Ate, 7, 4)));
     EXPECT_EQ(s.count(EventKind::BossExposed), 1u);
@@ -267,9 +267,9 @@ TEST(King, TheMealEatsThePropAndBringsCratesDown) {
     EXPECT_LE(crates, 3);
     // Eating, it can be hit; the phase ends on the surface.
     EXPECT_TRUE(king().weak_spot_at(s.boss(), s.def(), 7, 6));
-    s.boss().phase = {T::Come, 1, 240};
+    s.boss().phase = {Ph::Come, 1, 240};
     s.tick();
-    EXPECT_EQ(s.boss().phase, (BossPhase{T::Sobe, 16, 16}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Sobe, 16, 16}));
 }
 
 TEST(King, NoCratesFallWhenTwelveStand) {
@@ -287,9 +287,9 @@ TEST(King, NoCratesFallWhenTwelveStand) {
     s.boss().point = CellXY{7, 6};
     s.boss().cells = {};
     king_meal(s.boss()) = KING_MEAL;
-    s.boss().phase = {T::Bote, 1, 80};
+    s.boss().phase = {Ph::Bote, 1, 80};
     s.tick();
-    EXPECT_EQ(s.boss().phase.tag, T::Come);
+    EXPECT_EQ(s.boss().phase.tag, Ph::Come);
     EXPECT_EQ(s.kind({7, 4}), CELL_FLOOR);
     int crates = 0;
     for (const Cell c : s.game.cells) crates += c.kind() == CELL_CRATE;
@@ -343,7 +343,7 @@ TEST(King, WithNoPropToEatTheKingStrikes) {
         s.boss().cycle = MEAL_ENTRY - 1;
         king_plan_next_move(s.game, s.boss(), s.def());
         EXPECT_EQ(king_meal(s.boss()), KING_STRIKE);
-        EXPECT_EQ(s.boss().phase, (BossPhase{T::Cava}));
+        EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Cava}));
         EXPECT_EQ(s.boss().cycle % 2, 0) << "tried the meal, then the strike after it";
     }
 }
@@ -357,7 +357,7 @@ TEST(King, AFallingCeilingCrushesTheBuriedKing) {
     const uint8_t health = s.boss().health;
     s.drop_ceiling({3, 9});
     EXPECT_EQ(s.boss().health, health - 2);
-    EXPECT_EQ(s.boss().phase, (BossPhase{T::Esmagado, 240, 240}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Esmagado, 240, 240}));
     EXPECT_FALSE(s.boss().hidden);
     EXPECT_EQ(s.boss().x, cell_centre(3));
     EXPECT_EQ(s.boss().y, cell_centre(8));
@@ -376,7 +376,7 @@ TEST(King, AFallingCeilingCrushesTheBuriedKing) {
     // Fire on its body does, and leaves it 40 ticks of the crush.
     damage_boss_at_cell(s.game, s.boss(), s.def(), 1, 3, 8, 0, HIT_BLAST);
     EXPECT_EQ(s.boss().health, health - 3);
-    EXPECT_EQ(s.boss().phase, (BossPhase{T::Esmagado, 40, 40}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Esmagado, 40, 40}));
 }
 
 TEST(King, TheCrushClampsTheBodyAndBreaksWhatLiesUnder) {
@@ -398,7 +398,7 @@ TEST(King, ACeilingWhileItEatsCounts) {
     s.boss().x = cell_centre(3);
     s.boss().y = cell_centre(7);
     s.boss().hidden = false;
-    s.boss().phase = {T::Come, 200, 240};
+    s.boss().phase = {Ph::Come, 200, 240};
     s.set({3, 9}, Cell::prop());
     s.drop_ceiling({3, 9});
     EXPECT_EQ(s.boss().health, 1);
@@ -406,7 +406,7 @@ TEST(King, ACeilingWhileItEatsCounts) {
     EXPECT_EQ(s.boss().cycle, 255);
     EXPECT_NE(std::ranges::find(s.game.events, GameEvent::boss_stage(2)), s.game.events.end());
     EXPECT_TRUE(s.has(s.cue(KingCue::NewStage, 3, 7)));
-    EXPECT_EQ(s.boss().phase, (BossPhase{T::Sobe, 40, 40}));
+    EXPECT_EQ(s.boss().phase, (BossPhase{Ph::Sobe, 40, 40}));
 }
 
 TEST(King, ItsIntroAndItsEndAreCued) {
@@ -419,7 +419,7 @@ TEST(King, ItsIntroAndItsEndAreCued) {
     s.boss().x += 100;
     s.boss().health = 2;
     s.drop_ceiling({7, 4});
-    EXPECT_EQ(s.boss().phase.tag, T::Morte);
+    EXPECT_EQ(s.boss().phase.tag, Ph::Morte);
     EXPECT_FALSE(s.boss().hidden);
     EXPECT_EQ(s.boss().x, cell_centre(7));
     EXPECT_TRUE(s.boss().pieces.empty());
@@ -436,15 +436,15 @@ TEST(King, WhatHurtsItWhere) {
         bool hurts;
     };
     const Case cases[] = {
-        {"a blast on the buried king", T::Cava, true, HIT_BLAST, false},
-        {"a ceiling on the buried king", T::Cava, true, HIT_LOCATED, true},
-        {"a ceiling on the warned square", T::Bote, true, HIT_LOCATED, true},
-        {"a blast on the surfaced king", T::Sobe, false, HIT_BLAST, false},
-        {"a ceiling on the surfaced king", T::Sobe, false, HIT_LOCATED, true},
-        {"a blast on the eating king", T::Come, false, HIT_BLAST, true},
-        {"a blast on the crushed king", T::Esmagado, false, HIT_BLAST, true},
-        {"a ceiling on the crushed king", T::Esmagado, false, HIT_LOCATED, false},
-        {"a ceiling in the intro", T::Entrada, false, HIT_LOCATED, false},
+        {"a blast on the buried king", Ph::Cava, true, HIT_BLAST, false},
+        {"a ceiling on the buried king", Ph::Cava, true, HIT_LOCATED, true},
+        {"a ceiling on the warned square", Ph::Bote, true, HIT_LOCATED, true},
+        {"a blast on the surfaced king", Ph::Sobe, false, HIT_BLAST, false},
+        {"a ceiling on the surfaced king", Ph::Sobe, false, HIT_LOCATED, true},
+        {"a blast on the eating king", Ph::Come, false, HIT_BLAST, true},
+        {"a blast on the crushed king", Ph::Esmagado, false, HIT_BLAST, true},
+        {"a ceiling on the crushed king", Ph::Esmagado, false, HIT_LOCATED, false},
+        {"a ceiling in the intro", Ph::Entrada, false, HIT_LOCATED, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,23 +454,23 @@ TEST(King, WhatHurtsItWhere) {
         EXPECT_EQ(king().hit_test(s.boss(), s.def(), 8, 7, c.kind), c.hurts);
     }
     KingScene s;
-    s.boss().phase = {T::Esmagado, 100, 240};
+    s.boss().phase = {Ph::Esmagado, 100, 240};
     s.boss().hidden = false;
     EXPECT_FALSE(king().hit_test(s.boss(), s.def(), 9, 6, HIT_BLAST)) << "off the body";
 }
 
 TEST(King, TheBlastCellIsTheFirstBodyCellItTouches) {
     KingScene s;
-    s.boss().phase = {T::Cava};
+    s.boss().phase = {Ph::Cava};
     const std::vector<CellXY> bottom_right = {{8, 7}, {9, 7}, {8, 8}};
     EXPECT_EQ(king().blast_hit_cell(s.boss(), bottom_right), (CellXY{8, 7}));
     const std::vector<CellXY> two = {{8, 7}, {6, 6}, {7, 8}};
     EXPECT_EQ(king().blast_hit_cell(s.boss(), two), (CellXY{6, 6})) << "the left before";
     const std::vector<CellXY> miss = {{9, 6}, {7, 8}};
     EXPECT_EQ(king().blast_hit_cell(s.boss(), miss), std::nullopt);
-    s.boss().phase = {T::Entrada, 100};
+    s.boss().phase = {Ph::Entrada, 100};
     EXPECT_EQ(king().blast_hit_cell(s.boss(), bottom_right), std::nullopt);
-    s.boss().phase = {T::Morte, 100};
+    s.boss().phase = {Ph::Morte, 100};
     EXPECT_EQ(king().blast_hit_cell(s.boss(), bottom_right), std::nullopt);
 }
 
@@ -478,11 +478,11 @@ TEST(King, TheBuriedKingBlocksOnlyItsBulgingSquare) {
     KingScene s;
     EXPECT_FALSE(king().blocks_cell(s.boss(), 8, 6)) << "beside the buried king";
     EXPECT_FALSE(king().blocks_cell(s.boss(), 7, 6));
-    s.boss().phase = {T::Bote, 50, 80};
+    s.boss().phase = {Ph::Bote, 50, 80};
     EXPECT_TRUE(king().blocks_cell(s.boss(), 8, 6)) << "beside the bulging square";
     EXPECT_TRUE(king().blocks_cell(s.boss(), 6, 5));
     EXPECT_FALSE(king().blocks_cell(s.boss(), 9, 6));
-    s.boss().phase = {T::Sobe, 50, 120};
+    s.boss().phase = {Ph::Sobe, 50, 120};
     s.boss().hidden = false;
     EXPECT_TRUE(king().blocks_cell(s.boss(), 8, 7));
     EXPECT_FALSE(king().blocks_cell(s.boss(), 7, 8 + 1));
@@ -493,7 +493,7 @@ TEST(King, BotsAimAtTheBodyOnlyWhileItLastsAndAtPropsAheadOfIt) {
     s.boss().hidden = false;
     const std::vector<CellXY> on_body = {{8, 6}, {9, 6}};
     for (const uint16_t left : {uint16_t{166}, uint16_t{165}}) {
-        for (const BossPhaseTag tag : {T::Esmagado, T::Come}) {
+        for (const BossPhaseTag tag : {Ph::Esmagado, Ph::Come}) {
             s.boss().phase = {tag, left, 240};
             std::vector<CellXY> cells;
             king().add_attack_cells(s.game, s.boss(), cells);
@@ -515,20 +515,20 @@ TEST(King, BotsAimAtTheBodyOnlyWhileItLastsAndAtPropsAheadOfIt) {
     // Long on the surface, its reach is two cells but it stays where it is.
     s.boss().hidden = false;
     s.boss().y = cell_centre(6);
-    s.boss().phase = {T::Sobe, 160, 160};
+    s.boss().phase = {Ph::Sobe, 160, 160};
     EXPECT_EQ(king().bot_attack_bonus(s.game, s.boss(), s.def(), prop), 260);
     s.boss().y = cell_centre(7);
     EXPECT_EQ(king().bot_attack_bonus(s.game, s.boss(), s.def(), prop), 0);
-    s.boss().phase = {T::Esmagado, 100, 240};
+    s.boss().phase = {Ph::Esmagado, 100, 240};
     EXPECT_EQ(king().bot_attack_bonus(s.game, s.boss(), s.def(), prop), 0);
 }
 
 // The pilot's seed and the most steps it gets to win.
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t CUPIM_REI_PILOT_SEED = 11;
 
 TEST(KingFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("cupim-rei", testing::cupim_rei_pilot(),
-                                                 PILOT_SEED);
+                                                 CUPIM_REI_PILOT_SEED);
 }
 
 TEST(KingFight, TheTapeBeatsTheKing) {
@@ -537,12 +537,12 @@ TEST(KingFight, TheTapeBeatsTheKing) {
     const testing::BossReplay& r = *replay;
     // Out of the intro it shows itself 16 ticks, then digs, then warns its first strike.
     ASSERT_GE(r.phases.size(), 4u);
-    EXPECT_EQ(r.phases[1], (BossPhase{T::Sobe, 16, 16}));
-    EXPECT_EQ(r.phases[2], (BossPhase{T::Cava}));
-    EXPECT_EQ(r.phases[3], (BossPhase{T::Bote, 80, 80}));
+    EXPECT_EQ(r.phases[1], (BossPhase{Ph::Sobe, 16, 16}));
+    EXPECT_EQ(r.phases[2], (BossPhase{Ph::Cava}));
+    EXPECT_EQ(r.phases[3], (BossPhase{Ph::Bote, 80, 80}));
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50, 16}));
     // A prop the pilot brought down crushed it.
-    EXPECT_GE(std::ranges::count(r.phases, BossPhase{T::Esmagado, 240, 240}), 1);
+    EXPECT_GE(std::ranges::count(r.phases, BossPhase{Ph::Esmagado, 240, 240}), 1);
     // The king strikes in stage 0 and also eats from stage 1.
     bool struck_in_stage_0 = false;
     bool ate = false;

@@ -403,10 +403,10 @@ TEST(Druse, Reports) {
     }
 }
 
-constexpr uint64_t PILOT_SEED = 21;
+constexpr uint64_t DRUSA_PILOT_SEED = 21;
 
 TEST(DruseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), PILOT_SEED);
+    testing::expect_pilot_records_committed_tape("drusa", testing::drusa_pilot(), DRUSA_PILOT_SEED);
 }
 
 TEST(DruseFight, TheTapeBeatsDrusa) {

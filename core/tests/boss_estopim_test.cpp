@@ -421,10 +421,11 @@ TEST(Fuse, ReportsToTheBots) {
     EXPECT_EQ(danger[0].last, 192);
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t ESTOPIM_PILOT_SEED = 11;
 
 TEST(FuseFight, ThePilotsTapeIsTheOneCommitted) {
-    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(), PILOT_SEED);
+    testing::expect_pilot_records_committed_tape("estopim", testing::estopim_pilot(),
+                                                 ESTOPIM_PILOT_SEED);
 }
 
 TEST(FuseFight, TheTapeBeatsEstopim) {

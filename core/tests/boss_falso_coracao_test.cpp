@@ -240,11 +240,11 @@ TEST(HeartBots, AStruckRingStaysWarnedTwelveTicks) {
     EXPECT_FALSE(s.heart().warning_cells(s.game, s.boss()).has_value());
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t FALSO_CORACAO_PILOT_SEED = 11;
 
 TEST(HeartFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("falso-coracao", testing::falso_coracao_pilot(),
-                                                 PILOT_SEED);
+                                                 FALSO_CORACAO_PILOT_SEED);
 }
 
 TEST(HeartFightFromItsLevel, TheTapeBeatsTheHeart) {

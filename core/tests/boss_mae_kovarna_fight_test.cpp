@@ -29,7 +29,7 @@ namespace dunavrel_core {
 namespace {
 
 using namespace kovarna_phase;
-using T = ArenaIndex;
+using Ar = ArenaIndex;
 
 const BossBehaviour& mother() {
     return mae_kovarna_behaviour();
@@ -121,7 +121,7 @@ TEST(KovarnaHits, EachModuleCountsItsOwnKindOfHit) {
 
 TEST(KovarnaHits, AnOrdinaryBlastOnThePowderCoreIsImmuneAndTheBarrelHits) {
     MotherScene s;
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     s.open_core();
     s.hit(CORE_MIDDLE, HIT_BLAST);
     EXPECT_EQ(s.count(EventKind::BossImmune), 1u);
@@ -139,23 +139,23 @@ TEST(KovarnaHits, AnOrdinaryBlastOnThePowderCoreIsImmuneAndTheBarrelHits) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(s.boss().health, 8) << "a barrel's charge costs two";
     EXPECT_EQ(s.boss().phase.tag, Shift) << "the hit swaps to the other module";
-    EXPECT_EQ(s.boss().aux_f, static_cast<uint16_t>(T::Britagem));
+    EXPECT_EQ(s.boss().aux_f, static_cast<uint16_t>(Ar::Britagem));
     // The core is shut now: a second hit in the same window is impossible.
     EXPECT_FALSE(mother().hit_test(s.boss(), s.def(), CORE_MIDDLE.x, CORE_MIDDLE.y, HIT_CHARGE));
 }
 
 TEST(KovarnaHits, SpecialBlastsOfTheCartTheCageAndTheGeyser) {
     MotherScene s;
-    s.install(T::Ramal);
+    s.install(Ar::Ramal);
     EXPECT_TRUE(kovarna_special_blast_at(s.game, s.boss(), s.stick(5, 6, DynamiteKind::OnTrolley)));
     EXPECT_FALSE(kovarna_special_blast_at(s.game, s.boss(), s.stick(4, 6)));
     s.game.dynamite.clear();
-    s.install(T::Gaiolas);
+    s.install(Ar::Gaiolas);
     EXPECT_TRUE(kovarna_special_blast_at(s.game, s.boss(), s.stick(2, 8)));
     EXPECT_FALSE(kovarna_special_blast_at(s.game, s.boss(), s.stick(3, 8)));
     s.game.dynamite.clear();
     // The hot springs track every stick seen in flight, until it is gone.
-    s.install(T::Termal);
+    s.install(Ar::Termal);
     const int32_t flying = s.stick(7, 9, DynamiteKind::FlyUp).id;
     s.stick(3, 9);
     s.tick();
@@ -168,7 +168,7 @@ TEST(KovarnaHits, SpecialBlastsOfTheCartTheCageAndTheGeyser) {
     s.tick();
     EXPECT_EQ(s.pieces(KovarnaPieceKind::TrackedCharge), 0u);
     // Other modules have no special blast, and track nothing.
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     s.stick(7, 10, DynamiteKind::FlyUp);
     s.tick();
     EXPECT_EQ(s.pieces(KovarnaPieceKind::TrackedCharge), 0u);
@@ -177,7 +177,7 @@ TEST(KovarnaHits, SpecialBlastsOfTheCartTheCageAndTheGeyser) {
 
 TEST(KovarnaHits, ThePropsReportTheLeftmostCoreCellOnce) {
     MotherScene s;
-    s.install(T::Escorada);
+    s.install(Ar::Escorada);
     const auto at = [&](std::vector<CellXY> cells) {
         return mother().blast_hit_cell(s.boss(), cells);
     };
@@ -186,13 +186,13 @@ TEST(KovarnaHits, ThePropsReportTheLeftmostCoreCellOnce) {
     EXPECT_EQ(at({CORE_RIGHT}), CORE_RIGHT);
     EXPECT_EQ(at({{5, 5}, {7, 6}}), std::nullopt);
     EXPECT_EQ(at({}), std::nullopt);
-    s.install(T::Cristal);
+    s.install(Ar::Cristal);
     EXPECT_EQ(at({CORE_LEFT}), std::nullopt) << "only with the props";
 }
 
 TEST(KovarnaHits, AHandTakesTheBlastAndCoversItsCells) {
     MotherScene s;
-    s.install(T::Gaiolas);
+    s.install(Ar::Gaiolas);
     s.open_core();
     s.boss().pieces.push_back(boss_piece_of({2, 9, 40, KovarnaPieceKind::Hand}));
     s.boss().pieces.push_back(boss_piece_of({10, 9, 40, KovarnaPieceKind::Hand}));
@@ -217,7 +217,7 @@ TEST(KovarnaHits, FormsChangeAtSixtySixAndThirtyThreePercentThroughTheMolt) {
         SCOPED_TRACE(::testing::Message() << int(c.health_before) << " to " << int(c.health_after));
         MotherScene s;
         s.boss().stage = c.stage_before;
-        s.install(c.stage_before == 0 ? T::Cristal : T::Britagem);
+        s.install(c.stage_before == 0 ? Ar::Cristal : Ar::Britagem);
         s.boss().health = c.health_before;
         s.open_core();
         s.boss().pieces.push_back(boss_piece_of({2, 9, 40, KovarnaPieceKind::Hand}));
@@ -241,14 +241,14 @@ TEST(KovarnaHits, FormsChangeAtSixtySixAndThirtyThreePercentThroughTheMolt) {
         EXPECT_EQ(s.boss().phase.tag, Molt);
         s.tick();
         EXPECT_EQ(s.boss().phase.tag, Shift);
-        const T first = c.stage_after == 1 ? T::Ramal : T::Britagem;
+        const Ar first = c.stage_after == 1 ? Ar::Ramal : Ar::Britagem;
         EXPECT_EQ(s.boss().aux_f, static_cast<uint16_t>(first));
     }
 }
 
 TEST(KovarnaHits, DefeatSetsLaunchedPlayersDownAndDiesForSixSeconds) {
     MotherScene s;
-    s.install(T::Termal);
+    s.install(Ar::Termal);
     s.boss().health = 1;
     s.open_core();
     s.boss().pieces.push_back(boss_piece_of({2, 9, 40, KovarnaPieceKind::Hand}));
@@ -270,12 +270,12 @@ TEST(KovarnaHits, DefeatSetsLaunchedPlayersDownAndDiesForSixSeconds) {
 TEST(KovarnaHits, TheGeysersKeepTheirOwnCycleOnlyWithTheHotSprings) {
     MotherScene s;
     EXPECT_EQ(mother().boss_spawn_cycle(s.boss(), s.def()), std::nullopt);
-    s.install(T::Termal);
+    s.install(Ar::Termal);
     const auto cycle = mother().boss_spawn_cycle(s.boss(), s.def());
     ASSERT_TRUE(cycle.has_value());
     EXPECT_EQ(cycle->period, 140u);
     EXPECT_EQ(cycle->offset, 0u);
-    start_module_swap(s.game, s.boss(), s.def(), T::Ramal);
+    start_module_swap(s.game, s.boss(), s.def(), Ar::Ramal);
     EXPECT_EQ(mother().boss_spawn_cycle(s.boss(), s.def()), std::nullopt) << "neutral in a swap";
 }
 
@@ -284,7 +284,7 @@ TEST(KovarnaHits, TheGeysersKeepTheirOwnCycleOnlyWithTheHotSprings) {
 TEST(KovarnaTick, TheThirdFormsCoreSendsItsTentaclesAtTickFortyFive) {
     MotherScene s;
     s.boss().stage = 2;
-    s.install(T::Britagem);
+    s.install(Ar::Britagem);
     s.boss().health = 3;
     s.open_core();
     s.put(0, 3, 9);
@@ -318,7 +318,7 @@ TEST(KovarnaTick, TheThirdFormsCoreSendsItsTentaclesAtTickFortyFive) {
 
 TEST(KovarnaTick, AHandRestingSixtyTicksLiftsOnTheSixtieth) {
     MotherScene s;
-    s.install(T::Gaiolas);
+    s.install(Ar::Gaiolas);
     s.boss().cycle = 0;  // the grab of the visit
     s.boss().cells = {{2, 9}, {3, 9}, {2, 10}, {3, 10}, {10, 9}, {11, 9}, {10, 10}, {11, 10}};
     s.boss().phase = {Grab, 27, 101};
@@ -343,7 +343,7 @@ TEST(KovarnaTick, AHandRestingSixtyTicksLiftsOnTheSixtieth) {
 
 TEST(KovarnaTick, RubbleFallsOnlyInTheOpenAndNeverPastFourCrates) {
     MotherScene s;
-    s.install(T::Escorada);
+    s.install(Ar::Escorada);
     s.put(0, 9, 10);
     s.stick(11, 10);
     s.boss().cells = {{1, 9}, {5, 6}, {3, 9}, {9, 10}, {11, 10}, {4, 8}};
@@ -359,7 +359,7 @@ TEST(KovarnaTick, RubbleFallsOnlyInTheOpenAndNeverPastFourCrates) {
     EXPECT_EQ(s.at(4, 8).kind(), CELL_FLOOR) << "beside the new crate";
     // With four crates standing anywhere no rubble falls.
     MotherScene f;
-    f.install(T::Escorada);
+    f.install(Ar::Escorada);
     for (const int32_t col : {1, 2, 12, 13}) f.set(col, 1, Cell::empty_crate());
     f.boss().cells = {{3, 9}};
     f.boss().phase = {Rain, 26, 101};
@@ -369,7 +369,7 @@ TEST(KovarnaTick, RubbleFallsOnlyInTheOpenAndNeverPastFourCrates) {
 
 TEST(KovarnaTick, BarrelsLandOnlyOnFreeFloorOrItems) {
     MotherScene s;
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     s.put(0, 3, 9);
     s.game.players[0].helmet = 1;
     s.set(4, 10, Cell::item(ItemKind::FireUp));
@@ -389,7 +389,7 @@ TEST(KovarnaTick, BarrelsLandOnlyOnFreeFloorOrItems) {
 
 TEST(KovarnaTick, AnArmTipLeavingTheHallIsRemovedAndThePhaseRunsOn) {
     MotherScene s;
-    s.install(T::Britagem);
+    s.install(Ar::Britagem);
     s.boss().cells = {{12, 8}, {13, 8}};
     s.boss().pieces.push_back(boss_piece_of(
         {15 * CELL_UNITS + 250, cell_centre(8), uint8_t{3}, KovarnaPieceKind::ArmTip}));
@@ -411,7 +411,7 @@ TEST(KovarnaTick, AnArmTipLeavingTheHallIsRemovedAndThePhaseRunsOn) {
 
 TEST(KovarnaTick, AttackCellsStayShownThroughTheDamageWindow) {
     MotherScene s;
-    s.install(T::Cristal);
+    s.install(Ar::Cristal);
     s.boss().cells = {{3, 9}, {4, 9}};
     // Shards: recovery 30, impact at 44.
     struct Case {
@@ -434,7 +434,7 @@ TEST(KovarnaTick, AttackCellsStayShownThroughTheDamageWindow) {
         EXPECT_EQ(danger[0].last, c.left + 16);
     }
     // In a swap the danger is the incoming fixture, for the 4 ticks from the swap's end.
-    start_module_swap(s.game, s.boss(), s.def(), T::Paiol);
+    start_module_swap(s.game, s.boss(), s.def(), Ar::Paiol);
     ASSERT_EQ(s.boss().phase.tag, Shift);
     std::vector<DangerWindow> danger;
     mother().add_danger_cells(s.game, s.boss(), danger);
@@ -457,7 +457,7 @@ struct BotsScene : MotherScene {
 
 TEST(KovarnaAdvice, OneBotIsAdvisedAtATime) {
     BotsScene s;
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     s.open_core(240, 10);
     EXPECT_NE(s.hint(0).kind, 255);
     for (uint8_t i = 1; i < 4; ++i) EXPECT_EQ(s.hint(i).kind, 255) << int(i);
@@ -480,7 +480,7 @@ TEST(KovarnaAdvice, OneBotIsAdvisedAtATime) {
 
 TEST(KovarnaAdvice, TheCartDropFromEighteenTicksIntoTheCrackToThirtyIntoTheCore) {
     BotsScene s;
-    s.install(T::Ramal);
+    s.install(Ar::Ramal);
     s.put(0, 5, 6);
     struct Case {
         BossPhaseTag tag;
@@ -491,19 +491,19 @@ TEST(KovarnaAdvice, TheCartDropFromEighteenTicksIntoTheCrackToThirtyIntoTheCore)
                          Case{Core, 30, true}, Case{Core, 31, false}}) {
         const uint16_t total = c.tag == Crack ? 60 : 300;
         s.boss().phase = {c.tag, static_cast<uint16_t>(total - c.elapsed), total};
-        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), T::Ramal, {5, 6}), c.drop)
+        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), Ar::Ramal, {5, 6}), c.drop)
             << boss_phase_name(c.tag) << " " << c.elapsed;
         EXPECT_EQ(s.hint(0).kind, c.drop ? 1 : 0);
     }
     s.boss().phase = {Carts, 15, 300};
-    EXPECT_TRUE(bot_should_walk(s.game, s.boss(), s.def(), T::Ramal, {5, 7}, {5, 6}));
+    EXPECT_TRUE(bot_should_walk(s.game, s.boss(), s.def(), Ar::Ramal, {5, 7}, {5, 6}));
     s.boss().phase = {Carts, 16, 300};
-    EXPECT_FALSE(bot_should_walk(s.game, s.boss(), s.def(), T::Ramal, {5, 7}, {5, 6}));
+    EXPECT_FALSE(bot_should_walk(s.game, s.boss(), s.def(), Ar::Ramal, {5, 7}, {5, 6}));
 }
 
 TEST(KovarnaAdvice, ADropNeedsSixteenTicksOfWindowAtEitherEnd) {
     BotsScene s;
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     // The barrels, then the core: its crack 60 ticks after the barrels end. The barrel's blast
     // lands 171 ticks after the drop.
     s.boss().cycle = 0;
@@ -518,13 +518,14 @@ TEST(KovarnaAdvice, ADropNeedsSixteenTicksOfWindowAtEitherEnd) {
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(f->open, c.ticks + 60u);
         EXPECT_EQ(f->lasts, 240u);
-        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), T::Paiol, {7, 9}), c.drop) << c.ticks;
+        EXPECT_EQ(bot_should_place(s.game, s.boss(), s.def(), Ar::Paiol, {7, 9}), c.drop)
+            << c.ticks;
     }
     // Late in the window too little is left.
     s.open_core(240, 230);
-    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), T::Paiol, {7, 9}));
+    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), Ar::Paiol, {7, 9}));
     s.open_core(240, 50);
-    EXPECT_TRUE(bot_should_place(s.game, s.boss(), s.def(), T::Paiol, {7, 9}));
+    EXPECT_TRUE(bot_should_place(s.game, s.boss(), s.def(), Ar::Paiol, {7, 9}));
     // The bot at its wait cell is told to go and drop, then to drop.
     s.put(0, 7, 10);
     EXPECT_EQ(s.hint(0).kind, 0);
@@ -541,22 +542,22 @@ TEST(KovarnaAdvice, ADropNeedsSixteenTicksOfWindowAtEitherEnd) {
 
 TEST(KovarnaAdvice, FallingCeilingsAndHandsAheadSuppressTheDrop) {
     BotsScene s;
-    s.install(T::Escorada);
+    s.install(Ar::Escorada);
     s.boss().cycle = 0;
     s.boss().cells = {{3, 9}};
     s.boss().phase = {Rain, 27, 101};
-    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), T::Escorada, {7, 8}));
+    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), Ar::Escorada, {7, 8}));
     s.boss().phase = {Rain, 26, 101};
-    EXPECT_TRUE(bot_should_place(s.game, s.boss(), s.def(), T::Escorada, {7, 8}));
+    EXPECT_TRUE(bot_should_place(s.game, s.boss(), s.def(), Ar::Escorada, {7, 8}));
     // Form 1 plays every move of the module: a second ceiling is still to come.
     s.boss().stage = 1;
     s.boss().phase = {Rain, 20, 101};
-    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), T::Escorada, {7, 8}));
+    EXPECT_FALSE(bot_should_place(s.game, s.boss(), s.def(), Ar::Escorada, {7, 8}));
 }
 
 TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
     BotsScene s;
-    s.install(T::Paiol);
+    s.install(Ar::Paiol);
     const std::vector<BombSpot> spots = {{{7, 10}, {7, 9}}, {{6, 10}, {6, 9}}, {{8, 10}, {8, 9}}};
     EXPECT_EQ(pick_bomb_spot(spots, {7, 11}, s.game, s.boss()), spots[0]);
     EXPECT_EQ(pick_bomb_spot(spots, {9, 11}, s.game, s.boss()), spots[2]) << "strictly nearer";
@@ -567,7 +568,7 @@ TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
     s.stick(8, 9);
     EXPECT_EQ(pick_bomb_spot(spots, {7, 11}, s.game, s.boss()), std::nullopt);
     // The geysers' row: a geyser about to blow is no place to drop.
-    s.install(T::Termal);
+    s.install(Ar::Termal);
     s.boss().cells.clear();
     s.boss().pieces.clear();
     s.game.dynamite.clear();
@@ -581,13 +582,13 @@ TEST(KovarnaAdvice, SpotsAvoidHandsWarnedCellsAndSticks) {
 // --- The whole fight
 // ------------------------------------------------------------------------------
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t KOVARNA_FIGHT_PILOT_SEED = 11;
 // More than the ten minutes the other pilots get.
 constexpr uint32_t PILOT_MAX_STEPS = 40'000;
 
 TEST(KovarnaFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("mae-kovarna", testing::mae_kovarna_pilot(),
-                                                 PILOT_SEED, PILOT_MAX_STEPS);
+                                                 KOVARNA_FIGHT_PILOT_SEED, PILOT_MAX_STEPS);
 }
 
 TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
@@ -616,15 +617,15 @@ TEST(KovarnaFight, TheTapeBeatsTheMotherThroughItsThreeForms) {
     EXPECT_EQ(dying->ticks, KOVARNA_DYING_TICKS);
     // The default route: powder store and crusher, then rail spur and hot springs, then the
     // crusher and the hot springs again.
-    const auto n = [](T t) { return static_cast<uint16_t>(t); };
+    const auto n = [](Ar t) { return static_cast<uint16_t>(t); };
     ASSERT_GE(installed.size(), 6u);
     EXPECT_EQ(std::vector<uint16_t>(installed.begin(), installed.begin() + 3),
-              (std::vector<uint16_t>{n(T::Paiol), n(T::Britagem), n(T::Paiol)}));
+              (std::vector<uint16_t>{n(Ar::Paiol), n(Ar::Britagem), n(Ar::Paiol)}));
     EXPECT_EQ(std::vector<uint16_t>(installed.begin() + 3, installed.begin() + 5),
-              (std::vector<uint16_t>{n(T::Ramal), n(T::Termal)}));
-    EXPECT_EQ(installed[5], n(T::Britagem));
+              (std::vector<uint16_t>{n(Ar::Ramal), n(Ar::Termal)}));
+    EXPECT_EQ(installed[5], n(Ar::Britagem));
     for (size_t i = 5; i < installed.size(); ++i) {
-        EXPECT_TRUE(installed[i] == n(T::Britagem) || installed[i] == n(T::Termal)) << i;
+        EXPECT_TRUE(installed[i] == n(Ar::Britagem) || installed[i] == n(Ar::Termal)) << i;
     }
     // Each form change went through the molt.
     EXPECT_EQ(r.health_at_stage, (std::vector<uint8_t>{100, 50, 30}));

@@ -348,11 +348,11 @@ TEST(Jaw, CellScoresForTheBots) {
 }
 
 // The pilot's seed and the most steps it gets to win.
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t MANDIBULA_PILOT_SEED = 11;
 
 TEST(JawFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("mandibula", testing::mandibula_pilot(),
-                                                 PILOT_SEED);
+                                                 MANDIBULA_PILOT_SEED);
 }
 
 TEST(JawFight, TheTapeBeatsTheJaw) {

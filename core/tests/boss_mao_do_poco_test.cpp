@@ -541,7 +541,7 @@ TEST(PitHand, BotAdvice) {
     EXPECT_EQ(CellXY(a.col, a.row), (CellXY{2, 7}));
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t MAO_DO_POCO_PILOT_SEED = 11;
 
 struct Replay {
     testing::TapeFight fight;
@@ -575,7 +575,7 @@ Replay replay(const Tape& tape) {
 
 TEST(PitHandFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("mao-do-poco", testing::mao_do_poco_pilot(),
-                                                 PILOT_SEED);
+                                                 MAO_DO_POCO_PILOT_SEED);
 }
 
 TEST(PitHandFight, TheTapeBeatsTheHand) {

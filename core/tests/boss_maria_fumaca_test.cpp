@@ -523,11 +523,11 @@ TEST(TrainRecords, AnyOtherPieceCountLeavesTheTrainAlone) {
     EXPECT_FALSE(s.train().warning_cells(s.game, s.boss()).has_value());
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t MARIA_FUMACA_PILOT_SEED = 11;
 
 TEST(TrainFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("maria-fumaca", testing::maria_fumaca_pilot(),
-                                                 PILOT_SEED);
+                                                 MARIA_FUMACA_PILOT_SEED);
 }
 
 TEST(TrainFightFromItsLevel, TheTapeBeatsTheTrain) {

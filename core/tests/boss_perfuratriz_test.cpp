@@ -273,11 +273,11 @@ TEST(Drill, DangerForTheBotsAndTheBonus) {
     EXPECT_EQ(drill.bot_attack_bonus(s.game, s.boss(), s.def(), on_rear), 0);
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t PERFURATRIZ_PILOT_SEED = 11;
 
 TEST(DrillFight, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("perfuratriz", testing::perfuratriz_pilot(),
-                                                 PILOT_SEED);
+                                                 PERFURATRIZ_PILOT_SEED);
 }
 
 TEST(DrillFight, TheTapeBeatsTheDrill) {

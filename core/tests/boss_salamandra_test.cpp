@@ -245,11 +245,11 @@ TEST(SalamanderQueries, TheTimingTestWantsTheThrowAndTheBlastInTheWindow) {
     EXPECT_EQ(salamandra_scan_next(soon, 150, 480), 8) << "the eruption 80 ticks after laying";
 }
 
-constexpr uint64_t PILOT_SEED = 11;
+constexpr uint64_t SALAMANDRA_PILOT_SEED = 11;
 
 TEST(SalamanderFightFromItsLevel, ThePilotsTapeIsTheOneCommitted) {
     testing::expect_pilot_records_committed_tape("salamandra", testing::salamandra_pilot(),
-                                                 PILOT_SEED);
+                                                 SALAMANDRA_PILOT_SEED);
 }
 
 TEST(SalamanderFightFromItsLevel, TheTapeBeatsTheSalamander) {

@@ -20,12 +20,8 @@ GameState open_threat_row() {
     return playing_on({"###########", "#0.......1#", "###########"});
 }
 
-ThreatWindow whole(const GameState& g) {
-    return {0, 0, g.width, g.height};
-}
-
 ThreatMap map_for(const GameState& g, const BotProfile& profile, size_t player = 0) {
-    return build_threat_map(g, player, std::nullopt, whole(g), profile);
+    return build_threat_map(g, player, std::nullopt, whole_window(g), profile);
 }
 
 const BotProfile& normal() {
@@ -202,11 +198,11 @@ TEST(ThreatMap, WindowPastTheGridHoldsNothingOutside) {
 TEST(ThreatMap, PlannedStickUsesTheBotsOwnFuse) {
     GameState g = open_threat_row();
     const ThreatMap plain =
-        build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole(g), normal());
+        build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole_window(g), normal());
     EXPECT_EQ(threat_window_text(plain, {6, 1}), "150-182");
     g.players[0].curse = CurseKind::ShortFuse;
     g.players[0].powder = 1;
     const ThreatMap cursed =
-        build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole(g), normal());
+        build_threat_map(g, 0, PlannedDynamite{5, 1, 1, false}, whole_window(g), normal());
     EXPECT_EQ(threat_window_text(cursed, {6, 1}), "60-140");
 }

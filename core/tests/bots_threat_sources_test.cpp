@@ -27,12 +27,8 @@ using namespace dunavrel_core::testing;
 
 namespace {
 
-ThreatWindow whole(const GameState& g) {
-    return {0, 0, g.width, g.height};
-}
-
 ThreatMap map_for(const GameState& g, size_t player = 0) {
-    return build_threat_map(g, player, std::nullopt, whole(g), profile_of(BotLevel::Hard));
+    return build_threat_map(g, player, std::nullopt, whole_window(g), profile_of(BotLevel::Hard));
 }
 
 // The enemy kinds of the tests, by index.
@@ -711,10 +707,10 @@ TEST(SharedThreats, TheBossIsAskedOncePerSharedBuild) {
     const std::vector<CellThreat> shared = bot_independent_threats(g);
     EXPECT_EQ(fake.danger_calls, 1);
     for (size_t p = 0; p < g.players.size(); ++p) {
-        const ThreatMap once =
-            build_threat_map(g, p, std::nullopt, whole(g), profile_of(BotLevel::Normal), shared);
-        EXPECT_TRUE(once ==
-                    build_threat_map(g, p, std::nullopt, whole(g), profile_of(BotLevel::Normal)));
+        const ThreatMap once = build_threat_map(g, p, std::nullopt, whole_window(g),
+                                                profile_of(BotLevel::Normal), shared);
+        EXPECT_TRUE(once == build_threat_map(g, p, std::nullopt, whole_window(g),
+                                             profile_of(BotLevel::Normal)));
     }
     EXPECT_EQ(fake.danger_calls, 1 + static_cast<int>(g.players.size()));
 }
@@ -749,7 +745,7 @@ TEST(SharedThreats, EnemiesAndTheBossDrawNothingAndChangeNothing) {
     add_stick(g, 9, 9, 1, 3, 40);
     const GameState before = g;
     const uint64_t rng = g.rng;
-    (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, whole(g),
+    (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, whole_window(g),
                            profile_of(BotLevel::Hard));
     (void)bomb_value(g, 0, 4, 6, 2, 0, {}, 60);
     (void)bomb_value(g, 0, 7, 7, 2, 0, {}, 60);

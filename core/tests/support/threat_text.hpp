@@ -16,4 +16,9 @@ namespace dunavrel_core::testing {
 // One cell's window: "from-until" ("good" for deadly for good), "none" when it is not deadly.
 [[nodiscard]] std::string threat_window_text(const ThreatMap& map, CellXY c);
 
+// The window over the whole arena.
+[[nodiscard]] inline ThreatWindow whole_window(const GameState& game) {
+    return {0, 0, game.width, game.height};
+}
+
 }  // namespace dunavrel_core::testing
