@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "client/src/assets/assets.hpp"
+#include "client/src/ui_kit/inputs.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 
 namespace dunavrel_client::ui_kit::detail {
