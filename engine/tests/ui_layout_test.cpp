@@ -494,6 +494,56 @@ TEST(UiLayout, SteadyFrameRewritesNothingAndOneTextChangeReshapesOnlyIt) {
     EXPECT_EQ(meshes.version(u.world().get<render::Mesh2d>(first_draw)->mesh), mesh_version);
 }
 
+// Where a node's background lands on the UI surface (y down): the box round its drawn corners.
+Rect drawn_box(UiApp& u, Entity e) {
+    const auto& draw = u.world().resource<UiDrawState>();
+    const Entity d = draw.draws.at(e.to_bits()).front();
+    const auto& meshes = u.world().resource<render::Assets<render::Mesh>>();
+    const render::Mesh& mesh = *meshes.get(u.world().get<render::Mesh2d>(d)->mesh);
+    const auto& g = *u.world().get<transform::GlobalTransform>(d);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const render::Vec2 p : mesh.positions) {
+        const render::Vec2 at = g.apply(p);
+        x0 = std::min(x0, at.x);
+        x1 = std::max(x1, at.x);
+        y0 = std::min(y0, -at.y);
+        y1 = std::max(y1, -at.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(UiLayout, AClipStaysWithItsBoxWhateverMovesInsideIt) {
+    struct Case {
+        const char* name;
+        UiTransform box;    // the clipping box's own transform
+        UiTransform stage;  // the transform of the stage inside the box
+        Rect expected;      // where the stage's filling child shows
+    };
+    const Case cases[] = {
+        {"a shaken stage is cut at the box's edge", {}, {{10, 5}, 0, {1, 1}}, {10, 5, 90, 55}},
+        {"a grown stage fills the box and no more", {}, {{0, 0}, 0, {2, 2}}, {0, 0, 100, 60}},
+        {"a moved box takes its clip along", {{10, 5}, 0, {1, 1}}, {}, {10, 5, 100, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiApp u;
+        Node box_style = sized(100, 60);
+        box_style.overflow = Overflow::clip();
+        const Entity box = u.node(box_style);
+        u.world().insert(box, c.box);
+        const Entity stage = u.node(sized(100, 60), box);
+        u.world().insert(stage, c.stage);
+        const Entity fill = u.node(sized(100, 60), stage);
+        u.world().insert(fill, BackgroundColor{{0.5f, 0.4f, 0.3f, 1.0f}});
+        u.app.update();
+        const Rect got = drawn_box(u, fill);
+        EXPECT_NEAR(got.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(got.width, c.expected.width, 1e-3f);
+        EXPECT_NEAR(got.height, c.expected.height, 1e-3f);
+    }
+}
+
 TEST(UiLayout, RemovingANodeLaysOutAgain) {
     UiApp u;
     const Entity root = u.node(sized(100, 10));

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/src/new_game.hpp"
+#include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/campaign_run.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 #include "protocol/tests/support/bytes.hpp"
+#include "protocol/tests/support/message_encoder.hpp"
 #include "protocol/tests/support/state_encoder.hpp"
 #include "protocol/tests/support/wire_encoder.hpp"
 
@@ -208,6 +211,38 @@ TEST(WireRooms, ARoomDecodesToItselfAndTheClientSendsItsSettings) {
         bytes_of(std::optional<QueueStatus>(q), encode_queue_status), decode_queue_status);
     ASSERT_TRUE(queued.has_value() && queued->has_value());
     EXPECT_EQ(**queued, q);
+}
+
+TEST(WireRooms, ARoomCarriesTheRulesOfAMatchAsCreated) {
+    // A one-minute battle royale of one player and three bots, its rules as the match keeps
+    // them, sent as the room's settings in a room message.
+    MatchSetup setup;
+    setup.mode = Mode::BattleRoyale;
+    setup.players = 4;
+    setup.bots = 3;
+    setup.rules.time_secs = 60;
+    setup.rules.wins_to_match = 255;
+    setup.rules.respawn_secs = 3;
+    setup.rules.slots = 4;
+    setup.rules.team_size = 1;
+    RoomView room;
+    room.code = "ROYAL";
+    room.settings.mode = setup.mode;
+    room.settings.rules = new_game(setup, 5).rules;
+    for (const char* name : {"ana", "bia", "caio", "davi"}) {
+        MemberView m;
+        m.name = name;
+        m.ready = true;
+        m.connected = true;
+        m.slot = static_cast<uint8_t>(room.members.size());
+        room.members.push_back(m);
+    }
+    const auto got = decode_server_msg(server_frame(ServerMsg{ServerMsg::Room{room}}));
+    ASSERT_TRUE(got.has_value()) << decode_error_text(got.error().kind) << " at "
+                                 << got.error().offset;
+    const auto* read = std::get_if<ServerMsg::Room>(&got->value);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->room, room);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ void LiveMatch::send_room() {
         room.seat(seats_[i].seat.name, static_cast<uint8_t>(i));
     for (const Seat& s : seats_)
         if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
-    if (options_.room_rules) room.rules(options_.game.rules, options_.room_bots);
+    room.rules(options_.game.rules, options_.room_bots);
     room.playing(started_);
     room.ranked(found_);
     room.searching(searching_);

@@ -97,10 +97,8 @@ struct LiveMatchOptions {
     // found match of the room's mode after this many ticks of the clock; the room then shows
     // as the found match's, ranked.
     uint32_t search_ticks = 90;
-    // The room the lobby shows: with `room_rules` its settings carry the match's rules and
-    // `room_bots` as its bots flag; `found_on_hello` makes it a found ranked match from the
-    // first Hello on.
-    bool room_rules = false;
+    // The room the lobby shows: its settings' rules are the match's, and `room_bots` its bots
+    // flag; `found_on_hello` makes it a found ranked match from the first Hello on.
     bool room_bots = false;
     bool found_on_hello = false;
 };

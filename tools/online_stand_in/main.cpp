@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
             if (room == "guest") std::swap(live.seats[0].kind, live.seats[1].kind);
             live.start_on_hello = false;
             live.own_clock = true;
-            live.room_rules = true;
             live.room_bots = room == "host";
             live.found_on_hello = room == "found";
             live.game.rules.wins_to_match = 3;

@@ -74,36 +74,90 @@ struct Draw {
     float z = 0.0f;
 };
 
+// A node's own transform in layout space (y down), about its centre; identity without one.
+GlobalTransform ui_local(World& world, Entity e) {
+    const UiTransform* t = world.get<UiTransform>(e);
+    if (t == nullptr) return {};
+    const ComputedNode* n = world.get<ComputedNode>(e);
+    const float cx = n->position.x + n->size.width / 2;
+    const float cy = n->position.y + n->size.height / 2;
+    const float cs = std::cos(t->rotation), sn = std::sin(t->rotation);
+    // about the centre: move to it, rotate and scale, move back and by the translation
+    GlobalTransform local{
+        cs * t->scale.x, sn * t->scale.x, -sn * t->scale.y, cs * t->scale.y, 0, 0, 0};
+    const render::Vec2 moved = local.apply({-cx, -cy});
+    local.x = moved.x + cx + t->translation.x;
+    local.y = moved.y + cy + t->translation.y;
+    return local;
+}
+
+const ChildOf* ui_parent(World& world, Entity e) {
+    const ChildOf* parent = world.get<ChildOf>(e);
+    return parent != nullptr && world.has<ComputedNode>(parent->parent) ? parent : nullptr;
+}
+
 // The placement in UI space (y down) of a node's frame, its transform and its ancestors'.
 GlobalTransform ui_placement(World& world, Entity e, const ComputedNode& node) {
     std::vector<Entity> chain;
     for (Entity at = e;;) {
         chain.push_back(at);
-        const ChildOf* parent = world.get<ChildOf>(at);
-        if (parent == nullptr || !world.has<ComputedNode>(parent->parent)) break;
+        const ChildOf* parent = ui_parent(world, at);
+        if (parent == nullptr) break;
         at = parent->parent;
     }
     GlobalTransform acc;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const UiTransform* t = world.get<UiTransform>(*it);
-        if (t == nullptr) continue;
-        const ComputedNode* n = world.get<ComputedNode>(*it);
-        const float cx = n->position.x + n->size.width / 2;
-        const float cy = n->position.y + n->size.height / 2;
-        const float cs = std::cos(t->rotation), sn = std::sin(t->rotation);
-        // about the centre: move to it, rotate and scale, move back and by the translation
-        GlobalTransform local{
-            cs * t->scale.x, sn * t->scale.x, -sn * t->scale.y, cs * t->scale.y, 0, 0, 0};
-        const render::Vec2 moved = local.apply({-cx, -cy});
-        local.x = moved.x + cx + t->translation.x;
-        local.y = moved.y + cy + t->translation.y;
-        acc = local.under(acc);
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (world.has<UiTransform>(*it)) acc = ui_local(world, *it).under(acc);
     GlobalTransform to_centre;
     to_centre.x = node.position.x + node.size.width / 2;
     to_centre.y = node.position.y + node.size.height / 2;
     GlobalTransform flip{1, 0, 0, -1, 0, 0, 0};
     return to_centre.under(acc).under(flip);
+}
+
+bool clips(World& world, Entity e) {
+    const Node* style = world.get<Node>(e);
+    return style != nullptr && (style->overflow.clips_x() || style->overflow.clips_y());
+}
+
+// The clip in the node's own frame (centred on it, before any transform). The clip is the
+// clipping ancestor's box, which moves with that ancestor's transforms but not with those of
+// the nodes between it and this one: those are undone here, through the box round the clip's
+// corners when they turn it.
+std::optional<Rect> local_clip(World& world, Entity e, const ComputedNode& n) {
+    if (!n.clip) return std::nullopt;
+    GlobalTransform between;
+    for (Entity at = e;;) {
+        if (world.has<UiTransform>(at)) between = between.under(ui_local(world, at));
+        const ChildOf* parent = ui_parent(world, at);
+        if (parent == nullptr || clips(world, parent->parent)) break;
+        at = parent->parent;
+    }
+    const float cx = n.position.x + n.size.width / 2;
+    const float cy = n.position.y + n.size.height / 2;
+    const Rect& c = *n.clip;
+    if (between == GlobalTransform{}) return Rect{c.x - cx, c.y - cy, c.width, c.height};
+    const float det = between.a * between.d - between.b * between.c;
+    if (det == 0.0f) return Rect{0, 0, 0, 0};
+    const GlobalTransform undo = [&] {
+        GlobalTransform inv{
+            between.d / det, -between.b / det, -between.c / det, between.a / det, 0, 0, 0};
+        const render::Vec2 back = inv.apply({between.x, between.y});
+        inv.x = -back.x;
+        inv.y = -back.y;
+        return inv;
+    }();
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const render::Vec2 corner :
+         {render::Vec2{c.x, c.y}, render::Vec2{c.x + c.width, c.y},
+          render::Vec2{c.x, c.y + c.height}, render::Vec2{c.x + c.width, c.y + c.height}}) {
+        const render::Vec2 p = undo.apply(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect{x0 - cx, y0 - cy, x1 - x0, y1 - y0};
 }
 
 struct Builder {
@@ -118,10 +172,7 @@ struct Builder {
     void node(Entity e, const ComputedNode& n, std::vector<Draw>& out) {
         const float w = n.size.width, h = n.size.height;
         const float ox = -w / 2, oy = -h / 2;
-        std::optional<Rect> clip;
-        if (n.clip)
-            clip = Rect{n.clip->x - n.position.x + ox, n.clip->y - n.position.y + oy, n.clip->width,
-                        n.clip->height};
+        const std::optional<Rect> clip = local_clip(world, e, n);
         const float z = static_cast<float>(n.stack_index) * 0.01f;
 
         const BackgroundColor* bg = world.get<BackgroundColor>(e);
