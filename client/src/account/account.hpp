@@ -90,7 +90,6 @@ struct MenuStateView {
 // The label and value of an item (`index` the row of items 8, 15 and 16) on the menu screen
 // `screen`. Never fails: a missing account, board or row shows "—" or the loading text.
 [[nodiscard]] RowText account_item_texts(AccountItem item, uint64_t index, texts::Language lang,
-                                         const settings::Settings& settings,
                                          const MenuStateView& state, uint64_t screen);
 
 // The first rating of the ranked mode `key` (0 classic … 5 campaign), or none.

@@ -22,9 +22,8 @@ inline std::string results_word(texts::Language lang, texts::ResultsText key) {
 inline std::string base_word(texts::Language lang, texts::BaseText key) {
     return std::string(texts::base_text(lang, key));
 }
-inline std::string localized(texts::Language lang, std::string_view pt, std::string_view en,
-                             std::string_view es) {
-    return online_ui::localized_text(lang, pt, en, es);
+inline std::string menu_word(texts::Language lang, texts::MenuText key) {
+    return std::string(texts::menu_text(lang, key));
 }
 
 }  // namespace dunavrel_client::account::inputs

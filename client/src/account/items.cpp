@@ -17,7 +17,6 @@ using I = AccountItem;
 
 constexpr std::string_view EMPTY_MARK = "—";
 constexpr unsigned SHOWN_CHARS = 26;
-constexpr int32_t BLACK_DIAMOND_POINTS = 1800;
 
 constexpr std::array<std::string_view, 6> MODE_IDS = {"classic", "deathmatch",    "gold",
                                                       "paint",   "battle_royale", "campaign"};
@@ -129,10 +128,8 @@ std::span<const AccountItem> sign_in_items(online_ui::LoginStep step) {
     }
 }
 
-RowText account_item_texts(AccountItem item, uint64_t index, Lang lang,
-                           const settings::Settings& settings, const MenuStateView& state,
+RowText account_item_texts(AccountItem item, uint64_t index, Lang lang, const MenuStateView& state,
                            uint64_t screen) {
-    (void)settings;
     const online_ui::OnlineUi& online = state.online;
     const auto word = [lang](OnlineText key) { return inputs::online_word(lang, key); };
     switch (item) {
@@ -184,8 +181,7 @@ RowText account_item_texts(AccountItem item, uint64_t index, Lang lang,
         case I::FindMatch:
             return only(word(OnlineText::FindMatch));
         case I::SquadQueue:
-            return with(inputs::localized(lang, "Battle Royale em esquadrão",
-                                          "Battle Royale squads", "Battle Royale en escuadrón"),
+            return with(inputs::menu_word(lang, texts::MenuText::BattleRoyaleSquads),
                         league_or_loading(lang, online, 4));
         case I::CancelSearch:
         case I::CancelConfirm:

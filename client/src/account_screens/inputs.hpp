@@ -25,16 +25,18 @@ namespace dunavrel_client::account_screens::inputs {
 // The done mark of the step indicator.
 inline constexpr uint64_t DONE_MARK = assets::FLASH_ICONS[1];
 
+// The game's assets, or an empty set before they load.
+inline const assets::GameAssets& game_or_empty(const assets::GameAssets* game) {
+    static const assets::GameAssets empty;
+    return game != nullptr ? *game : empty;
+}
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
                                    const LinearColor& tint, float border) {
-    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, tint,
-                                   border);
+    return assets::atlas_icon_node(game_or_empty(game), index, tint, border);
 }
 inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+    return assets::atlas_image(game_or_empty(game), index);
 }
-// The font of a key of the menu's UI assets: none is kept by key yet, so every key gives the
-// default font.
 // The first sprite of the player's figure: the chosen character look's sheet, else the plain
 // miner.
 inline uint64_t figure_sprite(const settings::Settings* settings) {
@@ -46,9 +48,6 @@ inline uint64_t figure_sprite(const settings::Settings* settings) {
     if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
         return PLAIN_MINER;
     return SKIN_SHEETS + SHEET_FRAMES * std::min<uint64_t>(dunavrel_protocol::kind_slot(*row), 67);
-}
-inline dunavrel_engine::text::FontHandle font_of(const assets::GameAssets*, uint8_t) {
-    return dunavrel_engine::text::DEFAULT_FONT;
 }
 inline ui_kit::Kit kit_of(const AccountScreenContext& ctx) {
     return ui_kit::Kit{ctx.touch, ctx.assets};
@@ -62,9 +61,9 @@ inline std::string ellipsize(std::string_view text, unsigned max_chars) {
 
 // The words of an item in the context's language.
 inline account::RowText item_texts(const AccountScreenContext& ctx, AccountItem item) {
-    const online_ui::OnlineUi empty;
+    static const online_ui::OnlineUi empty;
     return account::account_item_texts(
-        item, 0, ctx.lang, ctx.settings != nullptr ? *ctx.settings : settings::Settings{},
+        item, 0, ctx.lang,
         account::MenuStateView{ctx.field, ctx.net, ctx.online != nullptr ? *ctx.online : empty},
         ctx.screen);
 }

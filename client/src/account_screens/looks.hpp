@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/src/account_screens/account_screens.hpp"
+#include "client/src/account_screens/inputs.hpp"
 
 namespace dunavrel_client::account_screens {
 
@@ -29,11 +30,12 @@ inline LinearColor white(float alpha = 1.0f) {
 inline LinearColor light() {
     return LinearColor::srgb(0.925f, 0.949f, 0.988f);
 }
+// The kit's gold and muted text.
 inline LinearColor gold(float alpha = 1.0f) {
-    return LinearColor::srgb(1.0f, 0.831f, 0.298f, alpha);
+    return ui_kit::kit_gold(alpha);
 }
 inline LinearColor muted() {
-    return LinearColor::srgb(0.659f, 0.714f, 0.824f);
+    return ui_kit::muted_text();
 }
 inline LinearColor grey(float alpha = 1.0f) {
     return LinearColor::srgb(0.478f, 0.525f, 0.62f, alpha);

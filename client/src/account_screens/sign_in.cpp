@@ -186,10 +186,10 @@ void spawn_page(ChildCommands& parent, const AccountScreenContext& ctx, online_u
                     return n;
                 };
                 spawn_account_button(r, ctx, I::ResendCode,
-                                     inputs::item_texts(ctx, I::ResendCode).label, 30, style(),
-                                     false, false);
+                                     inputs::item_texts(ctx, I::ResendCode).label, style(), false,
+                                     false);
                 spawn_account_button(r, ctx, I::UseAnotherEmail,
-                                     inputs::item_texts(ctx, I::UseAnotherEmail).label, 34, style(),
+                                     inputs::item_texts(ctx, I::UseAnotherEmail).label, style(),
                                      false, false);
             });
             break;

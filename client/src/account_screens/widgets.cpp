@@ -29,9 +29,8 @@ bool is_focused(const AccountScreenContext& ctx, uint64_t index) {
     return focus_looks(ctx) && index == ctx.focused;
 }
 
-ui::Text label_text(std::string content, const LinearColor& colour, float size,
-                    text_ns::FontHandle font) {
-    ui::Text t = ui_kit::line_text(std::move(content), colour, size, font);
+ui::Text label_text(std::string content, const LinearColor& colour, float size) {
+    ui::Text t = ui_kit::line_text(std::move(content), colour, size, text_ns::DEFAULT_FONT);
     t.linebreak = text_ns::LineBreak::NoWrap;
     return t;
 }
@@ -39,8 +38,7 @@ ui::Text label_text(std::string content, const LinearColor& colour, float size,
 dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string content,
                                             const LinearColor& colour, float size,
                                             AccountPart part) {
-    return parent.spawn(ui::Node{},
-                        label_text(std::move(content), colour, size, text_ns::DEFAULT_FONT),
+    return parent.spawn(ui::Node{}, label_text(std::move(content), colour, size),
                         ui::Pickable::ignore(), part);
 }
 
@@ -137,8 +135,7 @@ void spawn_field_box(ChildCommands& parent, const AccountScreenContext& ctx, std
     node.with_children([&](ChildCommands& b) {
         if (typing) value += "_";
         b.spawn(ui::Node{},
-                label_text(std::move(value), looks::white(), inputs::text_size(ctx, 6.5f),
-                           text_ns::DEFAULT_FONT),
+                label_text(std::move(value), looks::white(), inputs::text_size(ctx, 6.5f)),
                 ui::Pickable::ignore(), ui::ZIndex{1});
     });
 }
@@ -183,7 +180,7 @@ void spawn_primary_button(ChildCommands& parent, const AccountScreenContext& ctx
         spawn_frame(b, ctx, sprite, LinearColor::white(), 4.0f);
         ui::Text label =
             label_text(inputs::item_texts(ctx, item).label, looks::white(busy ? 0.55f : 1.0f),
-                       inputs::text_size(ctx, 9.0f), text_ns::DEFAULT_FONT);
+                       inputs::text_size(ctx, 9.0f));
         label.justify = text_ns::Justify::Center;
         b.spawn(ui::Node{}, std::move(label), ui::Pickable::ignore(), ui::ZIndex{1});
     });
@@ -248,8 +245,8 @@ void spawn_code_boxes(ChildCommands& parent, const AccountScreenContext& ctx, Ac
                     std::string shown = i < digits.size() ? std::string(1, digits[i])
                                         : caret           ? std::string("_")
                                                           : std::string();
-                    ui::Text t = label_text(std::move(shown), looks::white(),
-                                            inputs::text_size(ctx, 10.0f), text_ns::DEFAULT_FONT);
+                    ui::Text t =
+                        label_text(std::move(shown), looks::white(), inputs::text_size(ctx, 10.0f));
                     t.justify = text_ns::Justify::Center;
                     b.spawn(ui::Node{}, std::move(t), ui::Pickable::ignore(), ui::ZIndex{1});
                 });
@@ -258,8 +255,7 @@ void spawn_code_boxes(ChildCommands& parent, const AccountScreenContext& ctx, Ac
 }
 
 void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx, AccountItem item,
-                          std::string label, uint8_t font_key, ui::Node style, bool danger,
-                          bool muted) {
+                          std::string label, ui::Node style, bool danger, bool muted) {
     const auto index = entry_index(ctx, item);
     if (!index) return;
     const bool focused = is_focused(ctx, *index);
@@ -285,8 +281,7 @@ void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, ctx, sprite, tint, 4.0f);
         ui::Text t =
-            label_text(std::move(label), colour, inputs::text_size(ctx, ctx.touch ? 7.0f : 6.5f),
-                       inputs::font_of(ctx.assets, font_key));
+            label_text(std::move(label), colour, inputs::text_size(ctx, ctx.touch ? 7.0f : 6.5f));
         t.justify = text_ns::Justify::Center;
         b.spawn(ui::Node{}, std::move(t), ui::Pickable::ignore(), ui::ZIndex{1});
     });

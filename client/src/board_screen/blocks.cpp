@@ -41,6 +41,7 @@ BoardInputs board_inputs(const menu_screen::ScreenInputs& in) {
     b.geometry = in.board_geometry;
     b.language = in.language;
     b.focus_shown = !in.touch_layout;
+    b.nick = own_nick(b);
     return b;
 }
 
@@ -171,8 +172,7 @@ void spawn_board_row_card(ChildCommands& parent, const BoardInputs& in, uint8_t 
         entry_index(in, kind, kind == ENTRY_ROW ? std::optional(index) : std::nullopt);
     if (!entry) return;
     const bool focused = focused_at(in, entry);
-    const auto nick = own_nick(in);
-    const bool me = kind == ENTRY_OWN_ROW || (nick && row.nick == *nick);
+    const bool me = kind == ENTRY_OWN_ROW || (in.nick && row.nick == *in.nick);
     const bool touch = in.geometry.touch;
     const ui_kit::Kit kit = look::kit(in);
     ui::Node node;
@@ -204,7 +204,7 @@ void spawn_board_row_card(ChildCommands& parent, const BoardInputs& in, uint8_t 
                        ui::Pickable::ignore());
         });
         if (in.online != nullptr && in.online->board.board != online_ui::BOARD_TOTAL) {
-            const auto tier = static_cast<uint64_t>(std::min(std::max(row.points, 0) / 300, 6));
+            const uint64_t tier = texts::league_rank(row.points).league;
             inside.spawn(look::sized(12.0f, 12.0f),
                          inputs::picture(in.assets, inputs::ROW_BADGES + tier),
                          ui::Pickable::ignore());

@@ -77,7 +77,8 @@ struct BoardInputs {
     float scroll = 0.0f;  // the drag scroll's offset
     BoardGeometry geometry;
     Lang language = Lang::En;
-    bool focus_shown = true;  // false with the touch layout, which draws no focus
+    bool focus_shown = true;          // false with the touch layout, which draws no focus
+    std::optional<std::string> nick;  // the player's name on the boards (`own_nick`)
 };
 [[nodiscard]] BoardInputs board_inputs(const menu_screen::ScreenInputs& in);
 

@@ -9,7 +9,6 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/board_screen/board_screen.hpp"
-#include "client/src/home_screen/home_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
@@ -57,16 +56,6 @@ inline std::string_view mode_name(Lang lang, uint8_t mode) {
     return texts::results_text(
         lang, static_cast<texts::ResultsText>(std::to_underlying(texts::ResultsText::ModeClassic) +
                                               mode));
-}
-
-// The league and division of a point total, by the one league rule.
-struct League {
-    uint8_t league = 0;
-    uint8_t division = 1;
-};
-inline League league_of(int32_t points) {
-    const home_screen::LeagueRank rank = home_screen::league_rank(points);
-    return League{rank.league, rank.division};
 }
 
 // The name the link presents, empty before it has one.

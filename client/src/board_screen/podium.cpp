@@ -42,7 +42,6 @@ LinearColor with_alpha(LinearColor c, float alpha) {
 void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t place,
                       const api::BoardRow& row, bool focused, const PlaceStyle& style) {
     const bool overall = in.online == nullptr || in.online->board.board == online_ui::BOARD_TOTAL;
-    const auto nick = own_nick(in);
     ui::Node card;
     card.height = ui::Val::px(66.0f);
     card.flex_direction = ui::FlexDirection::Column;
@@ -57,7 +56,7 @@ void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t pla
                 inside.spawn(look::sized(36.0f, 36.0f), std::move(medal), ui::Pickable::ignore(),
                              BoardPart{BoardRole::Emblem, inputs::OVERALL_MEDAL});
             } else {
-                const inputs::League league = inputs::league_of(row.points);
+                const texts::LeagueRank league = texts::league_rank(row.points);
                 spawn_league_emblem(inside, in.assets, league.league, league.division, false, 2.0f);
             }
             if (place == 0) {
@@ -65,9 +64,9 @@ void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t pla
                     {{-6.0f, 8.0f}, {44.0f, 2.0f}, {50.0f, 34.0f}}};
                 ui_kit::spawn_twinkles(inside, TWINKLES);
             }
-            const LinearColor name = nick && row.nick == *nick ? look::gold()
-                                     : focused                 ? look::white()
-                                                               : look::light();
+            const LinearColor name = in.nick && row.nick == *in.nick ? look::gold()
+                                     : focused                       ? look::white()
+                                                                     : look::light();
             inside.spawn(
                 ui::Node{},
                 look::text(in, ui_kit::ellipsize(row.nick, PODIUM_NAME_CHARS, false), name, 7.0f),
@@ -106,7 +105,7 @@ void spawn_pedestal(ChildCommands& column, const BoardInputs& in, uint64_t place
 void build_board_screen(ChildCommands& parent, const BoardInputs& in, float width, float height) {
     const online_ui::BoardUi empty;
     const online_ui::BoardUi& board = in.online != nullptr ? in.online->board : empty;
-    const std::vector<api::BoardRow> rows = online_ui::podium_rows(board);
+    const std::span<const api::BoardRow> rows = online_ui::podium_rows(board);
     ui::Node strip = look::sized(width, height);
     strip.padding =
         ui::UiRect{ui::Val::px(5.0f), ui::Val::px(5.0f), ui::Val::px(4.0f), ui::Val::px(5.0f)};

@@ -16,6 +16,10 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
+namespace dunavrel_client::online_ui {
+struct OnlineUi;
+}
+
 namespace dunavrel_client::campaign_online {
 
 using dunavrel_protocol::ServerMsg;
@@ -29,7 +33,6 @@ inline constexpr uint8_t NOTICE_OTHER_LEVELS = 96;
 // The link notices (`campaign::Campaign::link_notice`), texts of the play menu's table.
 inline constexpr uint8_t LINK_COPIED = 28;
 inline constexpr uint8_t LINK_NOT_COPIED = 31;
-inline constexpr double LINK_NOTICE_SECS = 3.0;
 // The server errors a hosting request may meet.
 inline constexpr uint16_t ERROR_CAMPAIGN_OFF = 22;
 inline constexpr uint16_t ERROR_BAD_CAMPAIGN = 23;
@@ -87,8 +90,9 @@ void coop_link_error(dunavrel_engine::World& world);
 
 // ---- Systems --------------------------------------------------------------------------------
 
-// The link notice the Invite button shows: the online menu's while younger than 3 s, else 255.
-[[nodiscard]] uint8_t wanted_link_notice(std::optional<uint8_t> notice, double set_at, double now);
+// The link notice the Invite button shows: the online menu's notice while the menu shows it
+// (none without the menu's record), else 255.
+[[nodiscard]] uint8_t wanted_link_notice(const online_ui::OnlineUi* ui, double now);
 // Update in the campaign map state: `link_notice` follows the wanted value, written only when
 // it differs.
 void mirror_link_notice(dunavrel_engine::SystemCtx& ctx);

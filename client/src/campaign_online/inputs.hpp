@@ -111,6 +111,10 @@ inline online_ui::OnlineUi* online_ui(engine::World& world) {
     auto ui = world.get_resource_mut<online_ui::OnlineUi>();
     return ui ? &*ui : nullptr;
 }
+// The online menu's notice while it is shown.
+inline std::optional<uint8_t> shown_toast(const online_ui::OnlineUi& ui, double now) {
+    return menu::shown_toast(ui, now);
+}
 inline const online_ui::OnlineUi* online_ui_read(const engine::World& world) {
     return world.get_resource<online_ui::OnlineUi>();
 }

@@ -87,22 +87,16 @@ bool switch_set(const core::env::Environment& env, std::string_view name) {
 
 }  // namespace
 
-uint8_t wanted_link_notice(std::optional<uint8_t> notice, double set_at, double now) {
-    if (!notice || *notice == NO_NOTICE || now - set_at >= LINK_NOTICE_SECS) return NO_NOTICE;
-    return *notice;
+uint8_t wanted_link_notice(const online_ui::OnlineUi* ui, double now) {
+    if (ui == nullptr) return NO_NOTICE;
+    return inputs::shown_toast(*ui, now).value_or(NO_NOTICE);
 }
 
 void mirror_link_notice(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!world.contains_resource<campaign::Campaign>()) return;
-    const online_ui::OnlineUi* ui = inputs::online_ui_read(world);
-    std::optional<uint8_t> notice;
-    double set_at = 0.0;
-    if (ui != nullptr && ui->toast != online_ui::NO_TOAST) {
-        notice = ui->toast;
-        set_at = ui->toast_at;
-    }
-    const uint8_t wanted = wanted_link_notice(notice, set_at, inputs::real_secs(world));
+    const uint8_t wanted =
+        wanted_link_notice(inputs::online_ui_read(world), inputs::real_secs(world));
     if (inputs::session_read(world).link_notice != wanted)
         inputs::session(world).link_notice = wanted;
 }

@@ -310,7 +310,7 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
     const bool focused = in.focused(*index);
     const menu::RowTexts t = row_texts(in, *index);
     const uint8_t toggle = inputs::toggle_state(*in.screen, row);
-    const bool arrows = toggle == menu::NOT_A_TOGGLE && match_screen::row_has_arrows(row);
+    const bool arrows = toggle == menu::NOT_A_TOGGLE && menu::is_value_row(row);
     const bool is_switch = toggle != menu::NOT_A_TOGGLE;
     ui::Node n = sized_node(width, height);
     n.padding = {ui::Val::px(6), ui::Val::px(4), ui::Val::px(0), ui::Val::px(2)};

@@ -213,8 +213,6 @@ struct FieldSquare {
 
 // ---- Option rows and item tiles.
 
-// Whether a value row steps between two arrows (a switch row has none).
-[[nodiscard]] bool row_has_arrows(const MenuRow& row);
 struct OptionRowLook {
     bool focused = false;
     bool editable = true;

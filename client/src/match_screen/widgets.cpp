@@ -14,22 +14,10 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 namespace text = dunavrel_engine::text;
-using K = menu::MenuRowKind;
 
 bool room_rule_kind(uint8_t k) {
     return k == 42 || (k >= 44 && k <= 53);
 }
-
-}  // namespace
-
-bool row_has_arrows(const MenuRow& row) {
-    if (menu::is_value_row(row)) return true;
-    // The online menu's own option rows that step a value.
-    return row.kind == K::OnlineOption &&
-           (row.value == 9 || row.value == 13 || row.value == 14 || row.value == 18);
-}
-
-namespace {
 
 uint8_t toggle_of(const SetupPageContext& ctx, const MenuRow& row) {
     if (ctx.settings == nullptr || ctx.net == nullptr || ctx.online == nullptr)
@@ -125,7 +113,7 @@ OptionRowLook option_row_look(const SetupPageContext& ctx, const MenuRow& row, u
     look.toggle = toggle;
     look.editable = !(ctx.rules_locked && room_rule_kind(static_cast<uint8_t>(row.kind)));
     const bool is_switch = toggle != menu::NOT_A_TOGGLE;
-    look.arrows = look.editable && !is_switch && row_has_arrows(row);
+    look.arrows = look.editable && !is_switch && menu::is_value_row(row);
     look.pressable = look.editable && (is_switch || ctx.touch_layout);
     return look;
 }

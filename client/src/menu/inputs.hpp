@@ -80,17 +80,19 @@ inline RowTexts outside_row_texts(const MenuRow&) {
 // The account rows: the account items' words (payload the item, the second value its index).
 inline RowTexts account_row_texts(const MenuRow& row, const settings::Settings& settings,
                                   const std::optional<TextEdit>& edit, const Net& net,
-                                  const online_ui::OnlineUi& online) {
+                                  const online_ui::OnlineUi& online, uint64_t screen) {
     if (row.value >= account::ACCOUNT_ITEM_COUNT) return RowTexts{"…", std::nullopt};
     std::optional<account::OpenField> field;
     if (edit) field = account::OpenField{static_cast<uint8_t>(edit->kind), edit->text};
     account::RowText t = account::account_item_texts(
-        static_cast<account::AccountItem>(row.value), row.value2, settings.lang, settings,
-        account::MenuStateView{field, &net, online}, 0);
+        static_cast<account::AccountItem>(row.value), row.value2, settings.lang,
+        account::MenuStateView{field, &net, online}, screen);
     return RowTexts{std::move(t.label), std::move(t.value)};
 }
-inline std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
-    return account::league_label(lang, points, show_position, position);
+
+// The account items of a sign-in step's page, in order.
+inline std::span<const account::AccountItem> sign_in_items(online_ui::LoginStep step) {
+    return account::sign_in_items(step);
 }
 
 // ---- What the row actions read and ask of other modules.

@@ -80,10 +80,6 @@ api::TrophyRoadView road_milestones(const OnlineUi& online, const settings::Sett
     return view;
 }
 
-std::string league_label(Lang lang, int32_t points, bool show_position, uint32_t position) {
-    return inputs::league_label(lang, points, show_position, position);
-}
-
 std::string reward_label(Lang lang, const Reward& reward) {
     if (reward.kind == 0)
         return fmt::format("{} {}", reward.amount, texts::list_text(lang, texts::ListText::Coins));

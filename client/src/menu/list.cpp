@@ -98,14 +98,6 @@ bool is_rule_kind(K kind) {
     return k == 42 || (k >= 44 && k <= 53);
 }
 
-bool is_stepper(const MenuRow& row) {
-    const auto k = static_cast<uint8_t>(row.kind);
-    if (row.kind == K::OnlineOption)
-        return row.value == 9 || row.value == 13 || row.value == 14 || row.value == 18;
-    return (k >= 14 && k <= 19) || k == 22 || (k >= 35 && k <= 40) || k == 42 ||
-           (k >= 44 && k <= 52) || (k >= 57 && k <= 64) || k == 71;
-}
-
 bool opens_more(const MenuRow& row) {
     const auto k = static_cast<uint8_t>(row.kind);
     return k == 25 || k == 41 || (k >= 65 && k <= 69) ||
@@ -312,7 +304,7 @@ void spawn_plain_row(ChildCommands& parent, const RowLook& look, const MenuRow& 
             const LinearColor value_colour = disabled       ? disabled_text()
                                              : look.focused ? LinearColor::white()
                                                             : value_yellow();
-            const bool arrows = toggle == NOT_A_TOGGLE && is_stepper(row) &&
+            const bool arrows = toggle == NOT_A_TOGGLE && is_value_row(row) &&
                                 !(style.rules_read_only && is_rule_kind(row.kind));
             if (row.kind == K::Players) spawn_players_strip(r, look);
             if (arrows) spawn_arrow(r, look.kit, row, look.index, -1, look.focused);

@@ -148,6 +148,7 @@ struct RowContext {
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
     // The leaderboard's state; none lists the leaderboard as no board loaded.
     const online_ui::BoardUi* board = nullptr;
+    uint64_t screen = 0;  // the kind of the screen the rows are on
 };
 
 // The sound test's entries: the music tracks, then the sounds.
@@ -175,8 +176,6 @@ inline constexpr uint64_t MUSIC_ENTRIES = 27;
 [[nodiscard]] int32_t account_peak(const api::Account& account);
 [[nodiscard]] api::TrophyRoadView road_milestones(const OnlineUi& online,
                                                   const settings::Settings& settings);
-[[nodiscard]] std::string league_label(Lang lang, int32_t points, bool show_position,
-                                       uint32_t position);
 struct Reward {
     uint32_t kind = 0;  // 0 coins, 1 diamonds, other: an item
     uint32_t amount = 0;

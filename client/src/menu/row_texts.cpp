@@ -134,7 +134,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
     const Lang lang = s.lang;
     const core::Rules rules = session::rules_for_mode(setup, setup.mode);
     const RoomView* room = ctx.net.rules.room ? &*ctx.net.rules.room : nullptr;
-    const uint64_t screen = 0;  // the field rows show what any screen but the account keeps
+    const uint64_t screen = ctx.screen;
     for (const KindText& fixed : FIXED_ROW_TEXTS)
         if (fixed.kind == row.kind) return only(word(fixed.text, lang));
     switch (row.kind) {
@@ -318,7 +318,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             return with(texts::control_hint_label(lang, std::min<uint8_t>(row.sub, 3)),
                         key_or_capture(lang, row, s, capture, 1));
         case K::OnlineOption:
-            return inputs::account_row_texts(row, s, ctx.text_edit, ctx.net, ctx.online);
+            return inputs::account_row_texts(row, s, ctx.text_edit, ctx.net, ctx.online, screen);
         case K::ClanOption:
         case K::FriendEntry:
         case K::ShopOption:

@@ -39,11 +39,12 @@ void home_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 void leaderboard_rows(std::vector<MenuRow>& rows, const online_ui::BoardUi* board) {
     rows.insert(rows.end(), {option(13), option(14)});
     if (board != nullptr) {
-        const std::vector<api::BoardRow> podium = online_ui::podium_rows(*board);
+        const std::span<const api::BoardRow> podium = online_ui::podium_rows(*board);
         for (uint64_t i = 0; i < podium.size(); ++i) rows.push_back(option(15, i));
         if (board->data) {
             const api::LeaderboardPage& page = *board->data;
-            const uint64_t first = page.page == 1 ? std::min<uint64_t>(page.rows.size(), 3) : 0;
+            const uint64_t first =
+                online_ui::board_shows_podium(*board) ? std::min<uint64_t>(page.rows.size(), 3) : 0;
             for (uint64_t i = first; i < page.rows.size(); ++i) rows.push_back(option(16, i));
             if (online_ui::own_row_left_out(*board)) rows.push_back(option(17));
         }
@@ -180,12 +181,8 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             lobby_rows(rows, ctx);
             break;
         case ScreenKind::SignInScreen:
-            if (ctx.online.login.step == online_ui::LoginStep::Email)
-                rows.insert(rows.end(), {option(0), option(1)});
-            else if (ctx.online.login.step == online_ui::LoginStep::Code)
-                rows.insert(rows.end(), {option(2), option(3), option(4)});
-            else
-                rows.insert(rows.end(), {option(5), option(6), option(7)});
+            for (const auto item : inputs::sign_in_items(ctx.online.login.step))
+                rows.push_back(option(static_cast<uint64_t>(item)));
             break;
         case ScreenKind::RankedScreen:
             for (uint64_t m = 0; m < 4; ++m) rows.push_back(option(8, m));

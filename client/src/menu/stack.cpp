@@ -29,8 +29,7 @@ MenuState restored_menu_state(const MenuState& old, const RestoreFacts& facts) {
                               (old.screen.kind == screen_number(ScreenKind::RulesScreen) &&
                                !old.history.empty() && old.history.back().screen.kind == lobby);
     MenuState state;
-    const uint64_t tab_screen = screen_number(
-        facts.ranked_lobby ? ScreenKind::RankedScreen : ScreenKind::PlayWithFriendsScreen);
+    const uint64_t tab_screen = lobby_base_screen(facts.ranked_lobby);
     if (facts.in_room) {
         push_menu_screen(state, tab_screen, 0);
         push_menu_screen(state, lobby, 0);

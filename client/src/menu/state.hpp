@@ -36,6 +36,12 @@ inline constexpr uint64_t SCREEN_KIND_COUNT = 19;
 [[nodiscard]] constexpr uint64_t screen_number(ScreenKind kind) {
     return static_cast<uint64_t>(kind);
 }
+// The screen under a room's lobby, where a lobby that ends goes back: the online screen for a
+// ranked lobby, else the social screen.
+[[nodiscard]] constexpr uint64_t lobby_base_screen(bool ranked_lobby) {
+    return screen_number(ranked_lobby ? ScreenKind::RankedScreen
+                                      : ScreenKind::PlayWithFriendsScreen);
+}
 
 struct MenuScreen {
     uint64_t kind = 0;  // a `ScreenKind` number

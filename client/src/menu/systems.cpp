@@ -90,13 +90,6 @@ StatusNotice link_notice(const Net& net) {
     return StatusNotice{code.code, code.payload};
 }
 
-// The screen a lobby that ends goes back to: the online screen after the ranked queue, else
-// the social screen.
-uint64_t lobby_base_screen(const OnlineUi& online) {
-    return screen_number(online.ranked_lobby ? ScreenKind::RankedScreen
-                                             : ScreenKind::PlayWithFriendsScreen);
-}
-
 // What one event does to the menu; gives the sound it sends, if any.
 std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net& net,
                                     OnlineUi& online, settings::Settings& settings) {
@@ -132,7 +125,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             online.awaiting_room = false;
             online.left_room = false;
             if (in_lobby_pages(state))
-                go_to_screen(state, lobby_base_screen(online));
+                go_to_screen(state, lobby_base_screen(online.ranked_lobby));
             else if (screen == 11 && lobby_on_top(state))
                 drop_lobby_marks(state);
             online.ranked_lobby = false;
@@ -179,7 +172,7 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
             }
             if (!net.rules.room) {
                 if (in_lobby_pages(state)) {
-                    go_to_screen(state, lobby_base_screen(online));
+                    go_to_screen(state, lobby_base_screen(online.ranked_lobby));
                     online.ranked_lobby = false;
                     sound = SOUND_BACK;
                 } else if (state.screen.kind == screen_number(ScreenKind::FriendsScreen) &&

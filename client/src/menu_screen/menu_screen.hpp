@@ -359,7 +359,6 @@ struct SignatureFacts {
         friends_room;
     const online_ui::OnlineUi* online = nullptr;
     ShownApiRecords api;
-    const online_ui::BoardUi* board = nullptr;  // the leaderboard's state, on its screen
     // The ranked queue's state as the server last told it, on the queue screen.
     const dunavrel_protocol::QueueStatus* queue = nullptr;
     uint64_t seconds = 0;

@@ -114,6 +114,12 @@ void put_kind_data(Canon& c, uint64_t kind, const online_ui::OnlineUi& o) {
         case 6:
             c.form("ranked", o.ranked_choice).num("queue_pending", o.ranked_search.has_value());
             break;
+        case 8:
+            // The page itself enters once, as the API's record.
+            c.num("board", o.board.board).form("seasons", o.board.seasons);
+            c.num("season", o.board.season).num("page", o.board.page).form("top", o.board.top);
+            c.num("loading", o.board.loading).num("board_request", o.board.req);
+            break;
         case 9:
             c.text("profile", o.profile.nick);
             break;
@@ -183,7 +189,6 @@ std::string screen_signature(const SignatureFacts& f) {
     c.opt_form("room", f.room);
     if (f.online != nullptr) put_kind_data(c, f.kind, *f.online);
     put_api_records(c, f.api);
-    c.opt_form("board", f.board);
     c.opt_form("queue", f.queue);
     c.num("seconds", f.seconds);
     c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });

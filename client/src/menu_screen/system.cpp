@@ -87,7 +87,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   board};
+                                   board,
+                                   kind};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -135,7 +136,6 @@ void rebuild_menu_screen(engine::World& world) {
                        uint64_t{net.rules.room->members.size()}};
     facts.online = &online;
     facts.api = shown_api_records(kind, online);
-    if (kind == menu::screen_number(ScreenKind::LeaderboardScreen)) facts.board = board;
     if (kind == menu::screen_number(ScreenKind::RankedQueueScreen) && net::queue(net))
         facts.queue = &*net::queue(net);
     SecondsFacts seconds;

@@ -49,19 +49,18 @@ bool campaign_page_shown(const World& world, uint8_t page) {
            inputs::campaign_page(world) == page;
 }
 
-bool lobby_ready(const World& world) {
-    if (!inputs::in_state(world, AppState::Menu)) return false;
-    const auto& room = inputs::room(world);
-    return room && room->status == dunavrel_protocol::RoomStatus::Lobby &&
-           room->members.size() >= 2 &&
-           room->settings.map.tag == dunavrel_core::MapChoiceTag::Custom;
-}
-
 // Any room the player is in, still before its match: the room lobby's moment.
 bool in_room(const World& world) {
     if (!inputs::in_state(world, AppState::Menu)) return false;
     const auto& room = inputs::room(world);
     return room && room->status == dunavrel_protocol::RoomStatus::Lobby;
+}
+
+bool lobby_ready(const World& world) {
+    if (!in_room(world)) return false;
+    const auto& room = inputs::room(world);
+    return room->members.size() >= 2 &&
+           room->settings.map.tag == dunavrel_core::MapChoiceTag::Custom;
 }
 
 bool moment_reached(const World& world, const std::string& when) {

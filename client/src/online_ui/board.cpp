@@ -14,11 +14,10 @@ bool board_shows_podium(const BoardUi& board) {
     return board.data && board.data->page == 1;
 }
 
-std::vector<api::BoardRow> podium_rows(const BoardUi& board) {
+std::span<const api::BoardRow> podium_rows(const BoardUi& board) {
     if (!board_shows_podium(board)) return board.top;
     const auto& rows = board.data->rows;
-    return {rows.begin(),
-            rows.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(rows.size(), 3))};
+    return std::span<const api::BoardRow>(rows).first(std::min<size_t>(rows.size(), 3));
 }
 
 bool own_row_left_out(const BoardUi& board) {
@@ -27,7 +26,8 @@ bool own_row_left_out(const BoardUi& board) {
     const auto holds = [&](const std::vector<api::BoardRow>& rows) {
         return std::ranges::any_of(rows, [&](const api::BoardRow& r) { return r.nick == nick; });
     };
-    return !holds(board.data->rows) && !holds(podium_rows(board));
+    // A shown podium stands on the page's own first rows.
+    return !holds(board.data->rows) && (board_shows_podium(board) || !holds(board.top));
 }
 
 }  // namespace dunavrel_client::online_ui

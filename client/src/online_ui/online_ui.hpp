@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -129,7 +130,7 @@ struct BoardUi {
 // Whether the page's first three rows stand on the podium (the loaded page is the first).
 [[nodiscard]] bool board_shows_podium(const BoardUi& board);
 // The rows on the podium: the first three of a loaded first page, else the rows kept in `top`.
-[[nodiscard]] std::vector<api::BoardRow> podium_rows(const BoardUi& board);
+[[nodiscard]] std::span<const api::BoardRow> podium_rows(const BoardUi& board);
 // Whether the page carries the player's own row and neither the page nor the podium holds it.
 [[nodiscard]] bool own_row_left_out(const BoardUi& board);
 

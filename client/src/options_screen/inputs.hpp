@@ -120,7 +120,8 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                touch != nullptr && touch->on,
                                menu::home_offers_campaign(world),
                                &session::known_maps(world),
-                               record != nullptr ? &record->board : nullptr};
+                               record != nullptr ? &record->board : nullptr,
+                               state.screen.kind};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
 }
 

@@ -166,9 +166,11 @@ void commit_text_field(dunavrel_engine::World& world) {
         world.flush();
         return;
     }
-    TextEdit edit = *state.text_edit;
+    // The typed text is read in place, never copied: the field's one buffer is wiped on close.
+    const TextFieldKind kind = state.text_edit->kind;
+    const AfterCommit then = state.text_edit->then;
     const uint64_t screen = state.screen.kind;
-    auto value = field_commit_value(edit);
+    auto value = field_commit_value(*state.text_edit);
     if (!value) {
         // The field stays open with its text, for the player to correct.
         inputs::play_sfx(world, audio::Sfx::MenuBack);
@@ -176,29 +178,26 @@ void commit_text_field(dunavrel_engine::World& world) {
         return;
     }
     wipe_text_edit(menu::write_required<menu::MenuState>(world, "menu::MenuState")->text_edit);
-    store(world, edit.kind, *value);
+    store(world, kind, *value);
     inputs::play_sfx(world, audio::Sfx::MenuConfirm);
-    switch (edit.kind) {
+    switch (kind) {
         case TextFieldKind::Email:
         case TextFieldKind::EmailCode:
         case TextFieldKind::Nickname:
         case TextFieldKind::FriendName:
         case TextFieldKind::BirthYear:
-            follow_account_field(world, edit.kind, screen, *value);
+            follow_account_field(world, kind, screen, *value);
             break;
         case TextFieldKind::RoomCode:
             // The code joins as typed; the join checks it and opens the field again when it is
             // not a room code.
-            menu::enter_room(world, edit.then == AfterCommit::Nothing
-                                        ? uint8_t{1}
-                                        : static_cast<uint8_t>(edit.then));
+            menu::enter_room(
+                world, then == AfterCommit::Nothing ? uint8_t{1} : static_cast<uint8_t>(then));
             break;
         default:
-            if (edit.then != AfterCommit::Nothing)
-                menu::enter_room(world, static_cast<uint8_t>(edit.then));
+            if (then != AfterCommit::Nothing) menu::enter_room(world, static_cast<uint8_t>(then));
             break;
     }
-    wipe(edit.text);
     wipe(*value);
     world.flush();
 }

@@ -16,12 +16,10 @@ using I = AccountItem;
 struct Items {
     online_ui::OnlineUi online;
     net::Net net;
-    settings::Settings settings;
     std::optional<OpenField> field;
 
     RowText at(I item, uint64_t screen, Lang lang = Lang::En, uint64_t index = 0) const {
-        return account_item_texts(item, index, lang, settings, MenuStateView{field, &net, online},
-                                  screen);
+        return account_item_texts(item, index, lang, MenuStateView{field, &net, online}, screen);
     }
 };
 

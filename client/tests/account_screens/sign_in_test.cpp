@@ -9,6 +9,7 @@
 
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/assets/assets.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -107,7 +108,7 @@ bool same_colour(const LinearColor& a, const LinearColor& b) {
 std::optional<engine::render::TextureAtlas> sprite(uint64_t index) {
     return assets::atlas_image(assets::GameAssets{}, index).atlas;
 }
-const LinearColor GOLD = LinearColor::srgb(1.0f, 0.831f, 0.298f);
+const LinearColor GOLD = ui_kit::kit_gold();
 const LinearColor GREEN = LinearColor::srgb(0.32f, 0.88f, 0.52f);
 const LinearColor RED = LinearColor::srgb(1.0f, 0.48f, 0.42f);
 
@@ -317,9 +318,9 @@ TEST(AccountButton, LooksByDangerMutedAndFocus) {
         s.rows = {entry(I::SignOut), entry(I::DeleteAccount)};
         s.ctx.focused = c.focused ? 1 : 0;
         s.build([&](ChildCommands& p) {
-            spawn_account_button(p, s.ctx, I::DeleteAccount, "Delete", 0, ui::Node{}, c.danger,
+            spawn_account_button(p, s.ctx, I::DeleteAccount, "Delete", ui::Node{}, c.danger,
                                  c.muted);
-            spawn_account_button(p, s.ctx, I::ViewProfile, "Not here", 0, ui::Node{}, false, false);
+            spawn_account_button(p, s.ctx, I::ViewProfile, "Not here", ui::Node{}, false, false);
         });
         const engine::Entity button = s.one(R::ActionButton);
         EXPECT_EQ(s.part(button).item, static_cast<uint8_t>(I::DeleteAccount));

@@ -421,10 +421,14 @@ TEST(CoopEnd, RestoresPeopleAndBotsAndReturnsHome) {
 }
 
 TEST(CoopLinkNotice, ShownUnderThreeSeconds) {
-    EXPECT_EQ(wanted_link_notice(LINK_COPIED, 10.0, 12.9), LINK_COPIED);
-    EXPECT_EQ(wanted_link_notice(LINK_COPIED, 10.0, 13.0), NO_NOTICE);
-    EXPECT_EQ(wanted_link_notice(std::nullopt, 10.0, 10.5), NO_NOTICE);
-    EXPECT_EQ(wanted_link_notice(NO_NOTICE, 10.0, 10.5), NO_NOTICE);
+    online_ui::OnlineUi ui;
+    ui.toast = LINK_COPIED;
+    ui.toast_at = 10.0;
+    EXPECT_EQ(wanted_link_notice(&ui, 12.9), LINK_COPIED);
+    EXPECT_EQ(wanted_link_notice(&ui, 13.0), NO_NOTICE);
+    EXPECT_EQ(wanted_link_notice(nullptr, 10.5), NO_NOTICE);
+    ui.toast = online_ui::NO_TOAST;
+    EXPECT_EQ(wanted_link_notice(&ui, 10.5), NO_NOTICE);
 }
 
 TEST(CoopLinkNotice, MirroredWhileYoungAndWrittenOnlyWhenItDiffers) {

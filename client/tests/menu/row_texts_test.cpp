@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/account/account.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/texts/texts.hpp"
 
@@ -26,9 +27,15 @@ struct Rig {
     std::optional<TextEdit> edit;
     std::optional<BindingCapture> capture;
     double now = 0.0;
+    uint64_t screen = 0;
     RowTexts texts(const MenuRow& row, Language lang) {
         settings.lang = lang;
-        const RowContext ctx{net, online, settings, edit, now};
+        const RowContext ctx{.net = net,
+                             .online = online,
+                             .settings = settings,
+                             .text_edit = edit,
+                             .now = now,
+                             .screen = screen};
         return menu_row_texts(row, settings, setup, capture, ctx);
     }
     std::string value(const MenuRow& row, Language lang = Language::En) {
@@ -125,6 +132,39 @@ TEST(MenuRowTexts, TheShareNoticeShowsForThreeSeconds) {
               texts::menu_text(Language::En, texts::MenuText::LinkCopied));
     rig.now = 13.0;
     EXPECT_EQ(rig.texts(row_of(K::ShareInvite), Language::Pt).label, "Compartilhar convite");
+}
+
+// The sign-in and account fields show what their own screen keeps.
+TEST(MenuRowTexts, AccountFieldsReadTheScreenTheyAreOn) {
+    Rig rig;
+    rig.online.login.email = "mina@example.org";
+    rig.online.login.nick = "Vrela";
+    rig.online.login.birth = "1990";
+    rig.online.account_ui.new_email = "nova@example.org";
+    rig.online.account = api::Account{};
+    rig.online.account->nick = "Kovar";
+    const auto item = [](account::AccountItem i) {
+        return row_of(K::OnlineOption, 0, static_cast<uint64_t>(i));
+    };
+    using I = account::AccountItem;
+    struct Case {
+        ScreenKind screen;
+        I item;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {ScreenKind::SignInScreen, I::BirthYearField, "1990"},
+        {ScreenKind::SignInScreen, I::EmailField, "mina@example.org"},
+        {ScreenKind::SignInScreen, I::NickField, "Vrela"},
+        {ScreenKind::AccountScreen, I::EmailField, "nova@example.org"},
+        {ScreenKind::AccountScreen, I::NickField, "Kovar"},
+        {ScreenKind::AccountScreen, I::AccountBirthYear, "—"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        rig.screen = screen_number(c.screen);
+        EXPECT_EQ(rig.value(item(c.item)), c.value);
+    }
 }
 
 TEST(MenuRowTexts, ComputedLabels) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/account/account.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
 #include "core/src/env.hpp"
@@ -297,7 +298,7 @@ TEST(Labels, LeagueLabels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
-        EXPECT_EQ(league_label(c.lang, c.points, c.position, 7), c.text);
+        EXPECT_EQ(account::league_label(c.lang, c.points, c.position, 7), c.text);
     }
     EXPECT_EQ(reward_label(Language::En, Reward{0, 50, ""}), "50 coins");
     EXPECT_EQ(reward_label(Language::Pt, Reward{1, 3, ""}), "3 diamantes");
