@@ -21,7 +21,8 @@ configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 		-DDUNAVREL_WERROR=$(WERROR) -DDUNAVREL_SANITIZE=$(SANITIZE) -DDUNAVREL_CI=$(CI_BUILD) >/dev/null
 
-# Everything: the game, its tools, the tests and the benchmarks.
+# Everything: the game, its tools, the tests and the benchmarks; the continuous-integration build
+# (CI=true) leaves the benchmarks out.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 

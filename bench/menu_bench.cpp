@@ -69,7 +69,24 @@ struct MenuApp {
         }
         for (int i = 0; i < 30; ++i) app.update();  // the slide-in settles
     }
+
+    // Opens the screen `kind` over the current one and lets its slide-in settle.
+    void open(uint64_t kind) {
+        client::menu::push_menu_screen(
+            *app.world().resource_mut<client::menu::MenuState>().operator->(), kind, 0);
+        for (int i = 0; i < 30; ++i) app.update();
+    }
 };
+
+// Frames in which the screen is built anew each time; the entities it ends with.
+void rebuild_loop(benchmark::State& st, engine::App& app) {
+    engine::World& w = app.world();
+    for (auto _ : st) {
+        w.resource_mut<client::menu::MenuView>()->signature.reset();
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
 
 // A whole frame in which the screen is built anew: the built-screen record is dropped first,
 // as the menu's reset does.
@@ -103,11 +120,7 @@ void BM_SignInRebuild(benchmark::State& st) {
             client::menu::TextEdit{"123", 0.0f, true, client::menu::AfterCommit::Nothing,
                                    client::menu::TextFieldKind::EmailCode};
     menu.app.update();
-    for (auto _ : st) {
-        w.resource_mut<client::menu::MenuView>()->signature.reset();
-        menu.app.update();
-    }
-    st.counters["entities"] = static_cast<double>(w.entity_count());
+    rebuild_loop(st, menu.app);
 }
 BENCHMARK(BM_SignInRebuild)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->ArgName("page");
 
@@ -136,13 +149,8 @@ void BM_TrophyRoadRebuild(benchmark::State& st) {
     online->trophy_road = road;
     online->trophy_claim_pending = true;
     online->trophy_claim_milestone = 600;
-    client::menu::push_menu_screen(*w.resource_mut<client::menu::MenuState>().operator->(), 14, 0);
-    for (int i = 0; i < 30; ++i) menu.app.update();
-    for (auto _ : st) {
-        w.resource_mut<client::menu::MenuView>()->signature.reset();
-        menu.app.update();
-    }
-    st.counters["entities"] = static_cast<double>(w.entity_count());
+    menu.open(14);
+    rebuild_loop(st, menu.app);
 }
 BENCHMARK(BM_TrophyRoadRebuild)->Unit(benchmark::kMicrosecond);
 
@@ -189,16 +197,8 @@ void BM_LeaderboardRebuild(benchmark::State& st) {
         page.me = me;
         board.data = page;
     }
-    {
-        auto state = w.resource_mut<client::menu::MenuState>();
-        client::menu::push_menu_screen(*state.operator->(), 8, 0);
-    }
-    for (int i = 0; i < 30; ++i) app.update();
-    for (auto _ : st) {
-        w.resource_mut<client::menu::MenuView>()->signature.reset();
-        app.update();
-    }
-    st.counters["entities"] = static_cast<double>(w.entity_count());
+    menu.open(8);
+    rebuild_loop(st, app);
 }
 BENCHMARK(BM_LeaderboardRebuild)->Unit(benchmark::kMicrosecond);
 
@@ -237,19 +237,12 @@ struct LobbyApp : MenuApp {
     LobbyApp() : MenuApp(0) {
         engine::World& w = app.world();
         w.resource_mut<client::menu::Net>()->rules.room = eight_member_room();
-        auto state = w.resource_mut<client::menu::MenuState>();
-        client::menu::push_menu_screen(*state.operator->(), 4, 0);
-        for (int i = 0; i < 30; ++i) app.update();
+        open(4);
     }
 };
 void BM_LobbyRebuild(benchmark::State& st) {
     LobbyApp lobby;
-    engine::World& w = lobby.app.world();
-    for (auto _ : st) {
-        w.resource_mut<client::menu::MenuView>()->signature.reset();
-        lobby.app.update();
-    }
-    st.counters["entities"] = static_cast<double>(w.entity_count());
+    rebuild_loop(st, lobby.app);
 }
 BENCHMARK(BM_LobbyRebuild)->Unit(benchmark::kMicrosecond);
 void BM_LobbySteadyFrame(benchmark::State& st) {

@@ -15,6 +15,7 @@
 #include "core/src/maps/grid_queries.hpp"
 #include "core/src/match/step.hpp"
 #include "core/src/rng.hpp"
+#include "core/tests/support/threat_text.hpp"
 #include "core/tests/support/trick_arena.hpp"
 
 using namespace dunavrel_core;
@@ -202,7 +203,7 @@ TEST(BotSenses, DrawNothingAndChangeNothing) {
         const GameState before = g;
         const uint64_t rng = g.rng;
         (void)danger_map(g);
-        (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, {0, 0, g.width, g.height},
+        (void)build_threat_map(g, 0, PlannedDynamite{5, 5, 2, false}, whole_window(g),
                                profile_of(BotLevel::Hard));
         const CellXY targets[] = {{1, 1}};
         (void)bomb_value(g, 0, 5, 5, 3, 0, targets, 60);

@@ -7,6 +7,7 @@
 #include "core/src/bots/hostiles.hpp"
 #include "core/tests/support/bot_scene.hpp"
 #include "core/tests/support/campaign_scene.hpp"
+#include "core/tests/support/threat_text.hpp"
 
 using namespace dunavrel_core;
 using namespace dunavrel_core::testing;
@@ -15,7 +16,7 @@ namespace {
 
 ThreatMap open_threats(const GameState& g) {
     ThreatMap m;
-    m.window = {0, 0, g.width, g.height};
+    m.window = whole_window(g);
     const size_t n = static_cast<size_t>(g.width * g.height);
     m.danger_from.assign(n, THREAT_NONE);
     m.danger_until.assign(n, THREAT_NONE);

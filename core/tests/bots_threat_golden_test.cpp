@@ -111,8 +111,8 @@ TEST(ThreatGolden, ScriptedScenesOnTheTrickArenas) {
     for (const Scene& s : SCENES) {
         GameState g = cleared_arena(s.arena);
         s.script(g);
-        const ThreatMap m = build_threat_map(g, 0, std::nullopt, {0, 0, g.width, g.height},
-                                             profile_of(BotLevel::Hard));
+        const ThreatMap m =
+            build_threat_map(g, 0, std::nullopt, whole_window(g), profile_of(BotLevel::Hard));
         const std::string text = threat_map_text(g, m);
         if (update) {
             std::ofstream(golden_path(s.name), std::ios::binary) << text;

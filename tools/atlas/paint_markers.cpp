@@ -218,7 +218,6 @@ void glint(Canvas& c) {
     c.outline();
 }
 
-// A small gold crown with three points and a red gem, in the picture's top-left corner.
 // The winner's crown, across its whole picture so it sits on a head and fills a medal's place;
 // pale metal: drawn as it is it reads as light gold, a tint gives it gold, silver or bronze.
 void crown(Canvas& c) {

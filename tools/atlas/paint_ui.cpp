@@ -154,12 +154,7 @@ void pedestal_rim(Canvas& c) {
     const int w = c.width(), h = c.height();
     const int rx = w / 2 - 2, ry = h / 4 + 1, cy = h * 3 / 8;
     c.ellipse(w / 2, cy, rx, ry, Rgba{0xf4, 0xf0, 0xe8, 255});
-    const int ix = rx - 3, iy = ry - 2;
-    for (int y = cy - iy; y <= cy + iy; ++y)
-        for (int x = w / 2 - ix; x <= w / 2 + ix; ++x) {
-            const double ex = double(x - w / 2) / ix, ey = double(y - cy) / iy;
-            if (ex * ex + ey * ey <= 1.0 && x >= 0 && y >= 0 && x < w && y < h) c.set(x, y, CLEAR);
-        }
+    c.ellipse(w / 2, cy, rx - 3, ry - 2, CLEAR);
     c.outline();
 }
 

@@ -134,16 +134,10 @@ void worn_frame(Canvas& c, const WornLook& look) {
     c.outline();
 }
 
-uint32_t first_worn() {
-    for (const KindRun& run : KIND_RUNS)
-        if (run.name == std::string_view("WORN_FRAMES")) return run.first;
-    return 0;
-}
-
 }  // namespace
 
 bool paint_worn(Canvas& c, uint32_t index) {
-    const uint32_t first = first_worn();
+    const uint32_t first = first_of("WORN_FRAMES");
     if (index < first || index >= first + std::size(LOOKS)) return false;
     worn_frame(c, LOOKS[index - first]);
     return true;

@@ -276,9 +276,7 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         welcome.resumed = resumed;
         send_to(*seat, ServerMsg{welcome});
         if (options_.found_on_hello && !found_) {
-            searching_ = true;
-            search_left_ = 0;
-            wait_locked();
+            find_match_locked();
             return;
         }
         const size_t index = static_cast<size_t>(seat - seats_.data());
@@ -365,6 +363,10 @@ void LiveMatch::wait_locked() {
     if (!searching_) return;
     if (search_left_ > 0) --search_left_;
     if (search_left_ > 0) return;
+    find_match_locked();
+}
+
+void LiveMatch::find_match_locked() {
     searching_ = false;
     found_ = true;
     ServerMsg::MatchFound found;

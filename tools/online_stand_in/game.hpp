@@ -161,6 +161,8 @@ class LiveMatch : public LiveGame {
     void step_locked();
     // A tick of the clock before the start: the squad search's wait.
     void wait_locked();
+    // The search ends: every seated player hears of the found match, then of the room.
+    void find_match_locked();
     Seat* seat_of(size_t connection);
 
     mutable std::mutex lock_;

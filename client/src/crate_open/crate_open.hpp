@@ -75,11 +75,10 @@ void apply_open_crate_result(dunavrel_engine::World& world, api::OpenCrateResult
 // The open call of the crate failed: it may be presented again.
 void crate_open_failed(dunavrel_engine::World& world, std::optional<int64_t> id);
 
-// ---- The commands the overlay's buttons and keys (and other screens' crate buttons) queue.
+// ---- The commands the overlay's buttons and keys queue.
 void tap_command(dunavrel_engine::World& world);
 void skip_command(dunavrel_engine::World& world);
 void next_command(dunavrel_engine::World& world);
-void open_command(dunavrel_engine::World& world);
 
 // ---- The overlay.
 struct CrateOverlay {};

@@ -18,7 +18,6 @@
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
-#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -47,8 +46,8 @@ inline std::span<const api::CrateView> pending_crates(const dunavrel_engine::Wor
 }
 
 inline void send_request(dunavrel_engine::World& world, api::ApiRequest request) {
-    const settings::Settings copy = settings_of(world);
-    (void)api::send_api_request(*world.resource_mut<api::Api>(), copy, std::move(request));
+    const settings::Settings& settings = settings_of(world);
+    (void)api::send_api_request(*world.resource_mut<api::Api>(), settings, std::move(request));
 }
 
 inline void play_synth(dunavrel_engine::World& world, audio::SynthClip clip) {
@@ -85,16 +84,13 @@ inline std::vector<input::NavAction> menu_nav(const dunavrel_engine::World& worl
     return input::read_menu_nav(world);
 }
 
-// The crate facts of the modules that hold their input back while a crate is shown.
+// The crate fact the input, and the menu input through it, hold back on while a crate is shown.
 inline void write_crate_facts(dunavrel_engine::World& world, bool shown) {
     world.resource_mut<input::CrateOpening>().set_if_neq(&input::CrateOpening::on, shown);
-    world.resource_mut<options_screen::CrateOpening>().set_if_neq(&options_screen::CrateOpening::on,
-                                                                  shown);
 }
 inline void insert_crate_facts(dunavrel_engine::World& world,
                                void (*open)(dunavrel_engine::World&)) {
     world.insert_resource(input::CrateOpening{});
-    world.insert_resource(options_screen::CrateOpening{});
     world.insert_resource(menu::OpenCrateScreen{open});
 }
 

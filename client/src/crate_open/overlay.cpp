@@ -55,13 +55,6 @@ LinearColor tier_colour(api::CrateTier tier) {
     return LinearColor::srgb_u8(c[0], c[1], c[2], 255);
 }
 
-ui::TextShadow stage_shadow() {
-    return ui::TextShadow{LinearColor::srgb(0.05f, 0.04f, 0.10f, 0.92f), {0.0f, 1.1f}};
-}
-ui::TextShadow value_shadow() {
-    return ui::TextShadow{LinearColor::srgb(0.04f, 0.03f, 0.09f, 0.95f), {0.0f, 1.4f}};
-}
-
 ui::Node centred(ui::Node node) {
     node.align_items = ui::AlignItems::Center;
     node.justify_content = ui::JustifyContent::Center;
@@ -161,7 +154,7 @@ void spawn_next_button(ChildCommands& root, const Look& look, size_t pending) {
         frame_icon(inside, look.game, assets::HOME_CARD_FRAMES[1], 5.0f);
         ui::Text text = ui_kit::line_text(std::move(label), LinearColor::white(), look.size(9.0f),
                                           look.game.display_font);
-        text.shadow = value_shadow();
+        text.shadow = ui_kit::display_shadow();
         inside.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
     });
     on_press<Next>(button);
@@ -177,8 +170,7 @@ void spawn_confetti(ChildCommands& root) {
     }};
     for (uint32_t i = 0; i < CRATE_CONFETTI; ++i) {
         const auto& c = COLOURS[i % COLOURS.size()];
-        const LinearColor colour =
-            i % 5 == 4 ? LinearColor::white() : LinearColor::srgb_u8(c[0], c[1], c[2], 255);
+        const LinearColor colour = LinearColor::srgb_u8(c[0], c[1], c[2], 255);
         ui::Node node = sized(4.0f, 3.0f);
         node.position_type = ui::PositionType::Absolute;
         root.spawn(node, ui::BackgroundColor{colour}, ui::UiTransform{}, crate_confetto(i),
@@ -210,7 +202,6 @@ void spawn_overlay(engine::Commands& commands, const CrateOpenState& state, cons
         ui::Text line =
             ui_kit::line_text(std::string(look.text(stage.text)),
                               LinearColor::srgb_u8(226, 224, 236, 255), look.size(7.5f));
-        line.shadow = stage_shadow();
         inside.spawn(ui::Node{}, std::move(line), ui::Pickable::ignore());
         auto hero = inside.spawn(centred(sized(96.0f, 96.0f)), ui::Button{ui::ActivateOn::Press},
                                  CrateHero{}, ui::UiTransform{});
@@ -298,7 +289,7 @@ void spawn_reward_card(ChildCommands& row, const assets::GameAssets& game, bool 
         card.spawn(sized(26.0f, 26.0f), assets::atlas_image(game, sprite), ui::Pickable::ignore());
         ui::Text text = ui_kit::line_text(std::move(value), colour,
                                           ui_kit::scaled_text_size(9.5f, touch), game.display_font);
-        text.shadow = value_shadow();
+        text.shadow = ui_kit::display_shadow();
         card.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
         ui::Text caption =
             ui_kit::line_text(std::string(label), LinearColor::srgb_u8(210, 214, 228, 255),

@@ -155,10 +155,6 @@ void next_command(World& world) {
     show_next_crate(world);
 }
 
-void open_command(World& world) {
-    open_crate_screen(world);
-}
-
 void release_waiting_crate(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     const CrateOpenState& state = world.resource<CrateOpenState>();

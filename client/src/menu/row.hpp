@@ -118,6 +118,12 @@ struct RowSection {
 [[nodiscard]] std::vector<RowSection> group_row_sections(std::span<const MenuRow> rows);
 // The first section with the id; none when no section carries it.
 [[nodiscard]] const RowSection* find_row_section(std::span<const RowSection> sections, uint8_t id);
+// The options page's columns: one of every section when narrow, else Game and Audio on the left
+// and Video and Online on the right (the first section of each id).
+[[nodiscard]] std::vector<std::vector<const RowSection*>> options_columns(
+    std::span<const RowSection> sections, bool narrow);
+// The menu's views narrower than this, in UI pixels, lay their pages out in one column.
+inline constexpr float WIDE_VIEW_FROM = 400.0f;
 
 // The atlas picture of the options' sections 0 to 3 (Game, Audio, Video, Online); none for
 // another id.

@@ -26,6 +26,22 @@ const RowSection* find_row_section(std::span<const RowSection> sections, uint8_t
     return it == sections.end() ? nullptr : &*it;
 }
 
+std::vector<std::vector<const RowSection*>> options_columns(std::span<const RowSection> sections,
+                                                            bool narrow) {
+    std::vector<std::vector<const RowSection*>> columns;
+    if (narrow) {
+        columns.emplace_back();
+        for (const RowSection& s : sections) columns.back().push_back(&s);
+        return columns;
+    }
+    for (const auto ids : {std::array<uint8_t, 2>{0, 1}, std::array<uint8_t, 2>{2, 3}}) {
+        columns.emplace_back();
+        for (const uint8_t id : ids)
+            if (const RowSection* s = find_row_section(sections, id)) columns.back().push_back(s);
+    }
+    return columns;
+}
+
 std::optional<uint64_t> section_icon(uint8_t id) {
     constexpr std::array<uint64_t, 4> ICONS = {2479, 2477, 2478, 2480};
     if (id >= ICONS.size()) return std::nullopt;

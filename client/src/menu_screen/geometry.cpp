@@ -1,7 +1,6 @@
 // The layout records that several screens share, the list page's layout, and the scroll step
 // that keeps the focused item in view.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -27,7 +26,7 @@ Common common(Viewport v, bool touch) {
     c.w = static_cast<float>(v.width);
     c.h = static_cast<float>(v.height);
     c.touch = touch;
-    c.narrow = v.width < 400;
+    c.narrow = static_cast<float>(v.width) < menu::WIDE_VIEW_FROM;
     c.cw = std::floor(std::min(c.w - (c.narrow ? 10.0f : 12.0f), 560.0f));
     c.x0 = std::floor((c.w - c.cw) / 2.0f);
     c.header = touch ? 4.0f : 21.0f;
@@ -153,18 +152,8 @@ float reveal(float top, float bottom, float visible, float offset) {
 float options_page_scroll(const OptionsGeometry& g, std::span<const MenuRow> rows, uint64_t focus,
                           float offset) {
     const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
-    std::vector<std::vector<const menu::RowSection*>> columns;
-    if (g.narrow) {
-        columns.emplace_back();
-        for (const menu::RowSection& s : sections) columns.back().push_back(&s);
-    } else {
-        for (const auto ids : {std::array<uint8_t, 2>{0, 1}, std::array<uint8_t, 2>{2, 3}}) {
-            columns.emplace_back();
-            for (const uint8_t id : ids)
-                if (const menu::RowSection* s = menu::find_row_section(sections, id))
-                    columns.back().push_back(s);
-        }
-    }
+    const std::vector<std::vector<const menu::RowSection*>> columns =
+        menu::options_columns(sections, g.narrow);
     const bool desktop_columns = !g.touch && !g.narrow;
     const float pitch = g.row_height + 3.0f;
     const float padding = desktop_columns ? 3.0f : 4.0f;
@@ -189,8 +178,8 @@ float options_page_scroll(const OptionsGeometry& g, std::span<const MenuRow> row
 }
 
 float sound_test_scroll(const OptionsGeometry& g, uint64_t focus, float offset) {
-    constexpr uint64_t TRACKS = 27;
-    constexpr uint64_t ENTRIES = 160;
+    constexpr uint64_t TRACKS = menu::MUSIC_ENTRIES;
+    constexpr uint64_t ENTRIES = menu::SOUND_TEST_ENTRIES;
     const uint64_t per_row = std::max<uint64_t>(g.columns, 1);
     const float pitch = g.cell_height + 3.0f;
     float top = 0.0f;

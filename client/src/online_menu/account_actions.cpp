@@ -442,7 +442,6 @@ void install_account_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&ReplyNeighbours::shop>(app, "online_menu");
     common::declare_seam_operation<&ReplyNeighbours::community>(app, "online_menu");
     common::declare_seam_operation<&ReplyNeighbours::keep_friend_focus>(app, "online_menu");
-    common::declare_seam_operation<&ReplyNeighbours::crates>(app, "online_menu");
     app.init_resource<menu_screen::FriendRequests>();
     app.add_message<api::ApiEvent>();
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&apply_api_events>(),

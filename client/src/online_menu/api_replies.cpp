@@ -21,7 +21,7 @@ using R = api::ApiResult;
 
 // ---- The modules not built yet: each operation of `ReplyNeighbours`, or a line logged once.
 
-enum class Unbuilt : uint8_t { Shop = 0, Community, Crates };
+enum class Unbuilt : uint8_t { Shop = 0, Community };
 
 ReplyNeighbours& reply_neighbours(World& world) {
     if (world.get_resource<ReplyNeighbours>() == nullptr) world.insert_resource(ReplyNeighbours{});
@@ -47,13 +47,6 @@ void community_reply(World& world, const api::ApiEvent& event, bool offline) {
     const auto hook = reply_neighbours(world).community;
     if (!hook) return log_unbuilt(world, Unbuilt::Community, "community");
     hook(world, event, offline);
-}
-
-void crate_call(World& world, CrateCall call, const api::CrateView* crate,
-                const api::OpenCrateResult* opened) {
-    const auto hook = reply_neighbours(world).crates;
-    if (!hook) return log_unbuilt(world, Unbuilt::Crates, "crates");
-    hook(world, call, crate, opened);
 }
 
 // Without the social screens the list is stored as it came; with them, they keep the focus.
@@ -230,7 +223,7 @@ void apply_trophy_claim(World& world, const api::ClaimTrophyResult& claim) {
             push_crate_record(online.crates, *claim.crate_created);
     }
     online.trophy_road = claim.road;
-    if (claim.crate_created) crate_call(world, CrateCall::Present, &*claim.crate_created, nullptr);
+    if (claim.crate_created) inputs::present_crate(world, *claim.crate_created);
 }
 
 void apply_crate_opened(World& world, const api::ApiRequest& request,
@@ -242,7 +235,7 @@ void apply_crate_opened(World& world, const api::ApiRequest& request,
     if (online.shop_view) online.shop_view->coins = opened.total_coins;
     if (online.account) online.account->coins = opened.total_coins;
     set_pending_crates(online);
-    crate_call(world, CrateCall::Opened, nullptr, &opened);
+    inputs::apply_open_crate_result(world, opened);
 }
 
 // The replies of the kinds that sign in, change the account or fetch its pages.
@@ -564,10 +557,10 @@ void apply_api_reply(World& world, const api::ApiEvent& event) {
             return;
         case K::OpenCrate:
             if (failure != nullptr) {
-                api::CrateView failed;  // names the crate that may be shown again
-                if (const auto* open = event.request.as<api::ApiRequest::OpenCrate>())
-                    failed.id = open->id;
-                crate_call(world, CrateCall::Close, &failed, nullptr);
+                // The crate whose open failed may be shown again.
+                const auto* open = event.request.as<api::ApiRequest::OpenCrate>();
+                inputs::crate_open_failed(world,
+                                          open != nullptr ? std::optional(open->id) : std::nullopt);
                 return error_notice(world, *failure);
             }
             if (const auto* opened = result.as<R::CrateOpenedReply>())

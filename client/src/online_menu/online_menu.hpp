@@ -299,7 +299,6 @@ enum class ShopCall : uint8_t {
     RequestPacks,
     ResetClaims,  // the shop's claim counters to 0, after a sign-out
 };
-enum class CrateCall : uint8_t { Present = 0, Close, Opened };
 struct ReplyNeighbours {
     std::function<void(dunavrel_engine::World&, ShopCall, const api::ApiEvent*,
                        const api::Account*)>
@@ -308,16 +307,11 @@ struct ReplyNeighbours {
     std::function<void(dunavrel_engine::World&, const api::ApiEvent&, bool offline)> community;
     // Stores a changed friend list, the friends screen's focus kept on the same entry.
     std::function<void(dunavrel_engine::World&, const api::FriendsView&)> keep_friend_focus;
-    std::function<void(dunavrel_engine::World&, CrateCall, const api::CrateView*,
-                       const api::OpenCrateResult*)>
-        crates;
     uint8_t unbuilt_logged = 0;  // bit per operation already logged as not built
 };
 // Fills the menu's account seams and the competitive rows' branch, declares the replies' seams
 // and registers the replies' system; called by the plugin.
 void install_account_seams(dunavrel_engine::App& app);
-// Hands the crate replies to the crate opening; called by the plugin after the seams above.
-void install_crate_actions(dunavrel_engine::App& app);
 
 // Inserts `OnlineUi` (kept when there is one), installs the online menu in the seams of the
 // modules below it and registers its Update systems.

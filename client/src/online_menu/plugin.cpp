@@ -123,7 +123,6 @@ void plugin(dunavrel_engine::App& app) {
     if (world.get_resource<OnlineUi>() == nullptr) world.insert_resource(OnlineUi{});
     fill_seams(app);
     install_account_seams(app);
-    install_crate_actions(app);
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&publish_online_facts>());
     add_start_up_links(app);
 }

@@ -66,7 +66,7 @@ inline bool pad_modal_open(const dunavrel_engine::World& world) {
 
 // The seams of `options_screen.hpp`.
 inline bool crate_opening(const dunavrel_engine::World& world) {
-    return common::seam_value<CrateOpening>(world).on;
+    return common::seam_value<input::CrateOpening>(world).on;
 }
 inline bool used_as_controller(const dunavrel_engine::World& world) {
     return common::seam_value<UsedAsController>(world).on;

@@ -198,7 +198,7 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool compact = inputs::large_layout(world) && inputs::view_taller_than_wide(world);
     const bool rules = screen == screen_number(ScreenKind::RulesScreen);
     const bool options = screen == screen_number(ScreenKind::OptionsScreen);
-    const bool wide = inputs::view_width(world) >= 400.0f;
+    const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
     const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
     for (const NavAction code : input::read_menu_nav(world)) {
         if (code == NavAction::Back) {
@@ -240,7 +240,6 @@ void run_options_input(engine::SystemCtx& ctx) {
 
 void plugin(engine::App& app) {
     if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
-    common::declare_seam<CrateOpening>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});

@@ -16,20 +16,17 @@ namespace ui = dunavrel_engine::ui;
 using menu::RowSection;
 using menu_screen::ScreenInputs;
 
-// The column of the first sections with the ids: a second section with an id already shown is
-// left out.
+// One of the page's side-by-side columns of section cards.
 void spawn_column(engine::ChildCommands& area, const ScreenInputs& in,
-                  std::span<const RowSection> sections, std::initializer_list<uint8_t> ids,
-                  float width) {
+                  std::span<const RowSection* const> sections, float width) {
     ui::Node column;
     column.width = ui::Val::px(width);
     column.flex_direction = ui::FlexDirection::Column;
     column.row_gap = ui::Val::px(in.touch_layout ? 4.0f : 3.0f);
     column.flex_shrink = 0.0f;
     area.spawn(column, ui::Pickable::ignore()).with_children([&](engine::ChildCommands& inside) {
-        for (const uint8_t id : ids)
-            if (const RowSection* s = menu::find_row_section(sections, id))
-                spawn_options_section(inside, in, id, s->positions, width);
+        for (const RowSection* s : sections)
+            spawn_options_section(inside, in, s->id, s->positions, width);
     });
 }
 
@@ -65,8 +62,8 @@ void build_options_page(engine::ChildCommands& parent, const ScreenInputs& in) {
         .spawn(area, ui::ScrollPosition{in.scroll.offset, 0.0f}, touch::DragScroll{},
                OptionsPageArea{false}, ui::Pickable::ignore())
         .with_children([&](engine::ChildCommands& columns) {
-            spawn_column(columns, in, sections, {0, 1}, column_width);
-            spawn_column(columns, in, sections, {2, 3}, column_width);
+            for (const auto& column : menu::options_columns(sections, false))
+                spawn_column(columns, in, column, column_width);
         });
 }
 

@@ -136,10 +136,7 @@ void fill_options_section(dunavrel_engine::ChildCommands& card, const menu_scree
 
 // Seams: what holds the menu input back or changes its rule, from modules not built yet;
 // false while absent.
-// The crate opening shows; this device serves as another game's pad.
-struct CrateOpening {
-    bool on = false;
-};
+// This device serves as another game's pad.
 struct UsedAsController {
     bool on = false;
 };

@@ -32,8 +32,8 @@ constexpr uint8_t VIDEO = 2;
 constexpr uint8_t METER_BARS = 10;
 constexpr float FIELD_HEIGHT = 13.0f;
 // What the sound test holds: its music tracks and its sounds.
-constexpr int SOUND_TEST_TRACKS = 27;
-constexpr int SOUND_TEST_SOUNDS = 133;
+constexpr uint64_t SOUND_TEST_TRACKS = menu::MUSIC_ENTRIES;
+constexpr uint64_t SOUND_TEST_SOUNDS = menu::SOUND_TEST_ENTRIES - menu::MUSIC_ENTRIES;
 
 LinearColor white() {
     return LinearColor::white();
@@ -53,17 +53,10 @@ LinearColor focused_hint() {
 LinearColor unlit_bar() {
     return LinearColor::srgb(0.05f, 0.04f, 0.08f, 0.8f);
 }
+// One of the four players' colours (a later player takes the fourth).
 LinearColor player_colour(uint64_t player) {
-    switch (player) {
-        case 0:
-            return LinearColor::srgb(0.84f, 0.25f, 0.25f);
-        case 1:
-            return LinearColor::srgb(0.24f, 0.47f, 0.86f);
-        case 2:
-            return LinearColor::srgb(0.27f, 0.67f, 0.31f);
-        default:
-            return LinearColor::srgb(0.66f, 0.33f, 0.78f);
-    }
+    const auto& c = common::PLAYER_COLOURS[std::min<uint64_t>(player, 3)];
+    return LinearColor::srgb(c[0], c[1], c[2]);
 }
 
 // What one row's bar is built from, read once from the inputs.

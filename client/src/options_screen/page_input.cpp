@@ -9,13 +9,11 @@
 namespace dunavrel_client::options_screen {
 namespace {
 
-// The rows of the first sections with the ids, in order.
-std::vector<uint64_t> column_rows(std::span<const menu::RowSection> sections,
-                                  std::initializer_list<uint8_t> ids) {
+// The rows of a column's sections, in order.
+std::vector<uint64_t> column_rows(std::span<const menu::RowSection* const> sections) {
     std::vector<uint64_t> column;
-    for (const uint8_t id : ids)
-        if (const menu::RowSection* s = menu::find_row_section(sections, id))
-            column.insert(column.end(), s->positions.begin(), s->positions.end());
+    for (const menu::RowSection* s : sections)
+        column.insert(column.end(), s->positions.begin(), s->positions.end());
     return column;
 }
 
@@ -32,8 +30,10 @@ std::optional<NavOutcome> options_column_step(std::span<const MenuRow> rows, uin
     if (!wide || (code != NavAction::Left && code != NavAction::Right)) return std::nullopt;
     if (focus >= rows.size() || menu::is_value_row(rows[focus])) return std::nullopt;
     const std::vector<menu::RowSection> sections = menu::group_row_sections(rows);
-    const std::vector<uint64_t> left = column_rows(sections, {0, 1});
-    const std::vector<uint64_t> right = column_rows(sections, {2, 3});
+    const std::vector<std::vector<const menu::RowSection*>> columns =
+        menu::options_columns(sections, false);
+    const std::vector<uint64_t> left = column_rows(columns[0]);
+    const std::vector<uint64_t> right = column_rows(columns[1]);
     const bool rightwards = code == NavAction::Right;
     const std::vector<uint64_t>& from = rightwards ? left : right;
     const std::vector<uint64_t>& to = rightwards ? right : left;

@@ -27,9 +27,6 @@ constexpr uint64_t BLOCK = 23;
 constexpr uint64_t FUSE = 51;  // 51, 52, 53
 constexpr uint64_t BLAST = 60;
 constexpr uint64_t DEFAULT_MINER = 148;
-constexpr uint64_t FIRST_LOOK = 4963;
-constexpr uint64_t LOOK_SPRITES = 68;
-constexpr uint32_t LAST_LOOK = 67;
 constexpr std::array<uint32_t, 5> BLAST_PARTS = {5, 1, 0, 1, 6};
 constexpr int SPARKS = 10;
 
@@ -117,12 +114,11 @@ void set_background(World& world, Entity e, const LinearColor& colour) {
 uint64_t preview_miner_sprite(const std::optional<std::string>& skin) {
     if (!skin) return DEFAULT_MINER;
     const std::optional<size_t> row = dunavrel_protocol::cosmetic_index(*skin);
-    if (!row) return DEFAULT_MINER;
-    const std::optional<dunavrel_protocol::CosmeticDef> def =
-        dunavrel_protocol::find_cosmetic(*skin);
-    if (!def || def->kind != dunavrel_protocol::SKIN) return DEFAULT_MINER;
-    const uint32_t look = std::min<uint32_t>(dunavrel_protocol::kind_slot(*row), LAST_LOOK);
-    return FIRST_LOOK + LOOK_SPRITES * look;
+    if (!row || dunavrel_protocol::COSMETICS[*row].kind != dunavrel_protocol::SKIN)
+        return DEFAULT_MINER;
+    const uint32_t look =
+        std::min<uint32_t>(dunavrel_protocol::kind_slot(*row), assets::SKIN_SHEETS - 1);
+    return assets::SKINS[assets::SKIN_FRAMES * look];
 }
 
 void animate_options_preview(engine::SystemCtx& ctx) {

@@ -60,11 +60,13 @@ void spawn_crate_offer(ChildCommands& box, const Build& b, uint32_t count) {
     });
 }
 
-bool advert_offered(const World& world) {
+// The advert's option stands while the advert is ready and the online match was a ranked one;
+// the cheap check on the advert comes first, as the box asks every frame.
+bool advert_offered(const World& world, const std::optional<uint32_t>& coins) {
+    if (!coins) return false;
     const auto* match = world.get_resource<session::Match>();
     if (match == nullptr || !match->online) return false;
-    if (results_context(true, online_view(world)) < 2) return false;
-    return inputs::ready_advert_coins(world).has_value();
+    return results_context(true, online_view(world)) >= 2;
 }
 
 }  // namespace
@@ -89,7 +91,8 @@ void update_ad_option(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     const ResultsState& state = world.resource<ResultsState>();
     const std::optional<engine::Entity> offer = only<AdOption>(world);
-    if (!advert_offered(world)) {
+    const std::optional<uint32_t> coins = inputs::ready_advert_coins(world);
+    if (!advert_offered(world, coins)) {
         if (!offer) return;
         ctx.commands().entity(*offer).despawn();
         if (state.selected == 2) world.resource_mut<ResultsState>()->selected = 0;
@@ -99,9 +102,8 @@ void update_ad_option(engine::SystemCtx& ctx) {
     const std::optional<engine::Entity> box = only<OptionsBox>(world);
     if (!box) return;
     const Build b = offer_build(world);
-    const uint32_t coins = *inputs::ready_advert_coins(world);
     const std::string text =
-        fmt::format("{}: +{} {}", texts::shop_text(b.lang, texts::ShopText::WatchAd), coins,
+        fmt::format("{}: +{} {}", texts::shop_text(b.lang, texts::ShopText::WatchAd), *coins,
                     texts::progress_text(b.lang, ProgressText::AdCoins));
     engine::Entity button{};
     ctx.commands().entity(*box).with_children([&](ChildCommands& children) {

@@ -26,10 +26,6 @@ const LinearColor CLAIMED_GREEN = LinearColor::srgb(0.4157f, 0.9098f, 0.5725f, 1
 const LinearColor CLAIMED_FILL = LinearColor::srgb(0.0627f, 0.1804f, 0.1176f, 0.8627f);
 const LinearColor DIM_TINT = LinearColor::srgb(0.75f, 0.78f, 0.88f, 0.85f);
 
-ui::TextShadow card_shadow() {
-    return ui::TextShadow{LinearColor::srgb(0.05f, 0.04f, 0.1f, 0.92f), {0.0f, 1.1f}};
-}
-
 LinearColor with_alpha(LinearColor c, float a) {
     c.a = a;
     return c;
@@ -100,7 +96,7 @@ void spawn_state(ChildCommands& card, const assets::GameAssets& game, const api:
                                      : spec.claiming ? ProgressText::Claiming
                                                      : ProgressText::Claim;
             parts::text(inside, game, text(key), LinearColor::white(), size(claim ? 6.8f : 6.4f),
-                        parts::road_shadow());
+                        ui_kit::display_shadow());
         });
         state_button(button, spec.row, m.trophies, m.scope);
         return;
@@ -118,7 +114,7 @@ void spawn_state(ChildCommands& card, const assets::GameAssets& game, const api:
             .with_children([&](ChildCommands& inside) {
                 parts::picture(inside, game, assets::MEDAL_ICONS[0], 8.0f, 8.0f);
                 parts::text(inside, game, text(ProgressText::Claimed), CLAIMED_GREEN, 5.4f,
-                            parts::road_shadow());
+                            ui_kit::display_shadow());
             });
         return;
     }
@@ -126,7 +122,7 @@ void spawn_state(ChildCommands& card, const assets::GameAssets& game, const api:
         .with_children([&](ChildCommands& inside) {
             parts::picture(inside, game, assets::LOCK_ICON[0], 7.0f, 7.0f, MUTED_TEXT);
             parts::text(inside, game, text(ProgressText::Locked), MUTED_TEXT, size(5.4f),
-                        parts::road_shadow());
+                        ui_kit::display_shadow());
         });
 }
 
@@ -175,7 +171,7 @@ void spawn_milestone_card(ChildCommands& parent, const assets::GameAssets& game,
                        ui::BorderColor::all(m.reached ? reward : MUTED_BORDER),
                        ui::Pickable::ignore())
                 .with_children([&](ChildCommands& b) {
-                    parts::text(b, game, tag, tag_colour, 5.0f, parts::road_shadow());
+                    parts::text(b, game, tag, tag_colour, 5.0f, ui_kit::display_shadow());
                 });
         }
         ui::Node box =
@@ -200,9 +196,10 @@ void spawn_milestone_card(ChildCommands& parent, const assets::GameAssets& game,
         column.align_items = wide ? ui::AlignItems::Center : ui::AlignItems::Start;
         column.flex_grow = wide ? 0.0f : 1.0f;
         card.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& texts_col) {
-            if (!wide) parts::text(texts_col, game, tag, tag_colour, 5.0f, parts::road_shadow());
+            if (!wide)
+                parts::text(texts_col, game, tag, tag_colour, 5.0f, ui_kit::display_shadow());
             parts::text(texts_col, game, r.label, m.reached ? LIGHT_TEXT : MUTED_TEXT, size(6.4f),
-                        card_shadow(), wide);
+                        ui_kit::text_shadow(), wide);
             if (m.coins != 0) {
                 ui::Node coin_row;
                 coin_row.column_gap = ui::Val::px(2.0f);
@@ -211,12 +208,12 @@ void spawn_milestone_card(ChildCommands& parent, const assets::GameAssets& game,
                     .with_children([&](ChildCommands& c) {
                         parts::picture(c, game, assets::HOME_COIN[0], 7.0f, 7.0f);
                         parts::text(c, game, fmt::format("+{}", m.coins), CARD_GOLD, size(5.6f),
-                                    card_shadow());
+                                    ui_kit::text_shadow());
                     });
             }
             if (r.second)
-                parts::text(texts_col, game, *r.second, MUTED_TEXT, size(5.0f), card_shadow(),
-                            wide);
+                parts::text(texts_col, game, *r.second, MUTED_TEXT, size(5.0f),
+                            ui_kit::text_shadow(), wide);
         });
         spawn_state(card, game, m, spec, claimable);
     });
@@ -248,7 +245,7 @@ void spawn_trophy_count_chip(ChildCommands& parent, const assets::GameAssets& ga
             parts::picture(chip, game, assets::HOME_TROPHY[0], icon, icon);
             parts::text(chip, game, fmt::format("{}", trophies), reached ? accent : MUTED_TEXT,
                         ui_kit::scaled_text_size(compact ? 6.8f : 7.4f, touch),
-                        parts::road_shadow());
+                        ui_kit::display_shadow());
         });
 }
 

@@ -52,8 +52,7 @@ inline void require_sign_in(dunavrel_engine::World& world) {
     online_menu::require_sign_in(world, std::nullopt);
 }
 inline uint64_t send_request(dunavrel_engine::World& world, api::ApiRequest request) {
-    const settings::Settings copy = settings_of(world);
-    return api::send_api_request(*world.resource_mut<api::Api>(), copy, std::move(request));
+    return online_menu::comp_api_request(world, std::move(request));
 }
 inline void play_synth(dunavrel_engine::World& world, audio::SynthClip clip) {
     world.send(audio::PlaySynth{clip});

@@ -21,9 +21,6 @@ inline ui::Node centred(ui::Node node) {
     node.justify_content = ui::JustifyContent::Center;
     return node;
 }
-inline ui::TextShadow road_shadow() {
-    return ui::TextShadow{LinearColor::srgb(0.04f, 0.03f, 0.09f, 0.95f), {0.0f, 1.4f}};
-}
 
 // A frame picture drawn nine-sliced over its whole parent, behind the parent's other children.
 inline void frame(ChildCommands& parent, const assets::GameAssets& game, uint64_t sprite,

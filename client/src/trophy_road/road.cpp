@@ -13,10 +13,6 @@ namespace {
 namespace engine = dunavrel_engine;
 using engine::World;
 
-constexpr int32_t LEAGUE_STEP = 300;
-constexpr uint8_t TOP_LEAGUE = 6;
-constexpr float WIDE_FROM = 400.0f;
-
 // What the screen shows of the online menu, kept for the builder, which has no world.
 struct RoadFacts {
     api::TrophyRoadView view;
@@ -56,7 +52,7 @@ RoadInputs inputs_of(const inputs::ScreenInputs& in, const RoadFacts& f) {
     r.signed_in = f.signed_in;
     r.claimable = f.signed_in ? f.claimable : 0;
     r.crates = f.crates;
-    r.compact = static_cast<float>(in.viewport.width) < WIDE_FROM;
+    r.compact = static_cast<float>(in.viewport.width) < menu::WIDE_VIEW_FROM;
     r.touch = in.touch_layout;
     r.rows = in.rows;
     r.focus = in.focus;
@@ -70,7 +66,7 @@ RoadInputs inputs_of(const inputs::ScreenInputs& in, const RoadFacts& f) {
 }  // namespace
 
 uint8_t league_of(int32_t peak) {
-    return static_cast<uint8_t>(std::min(std::max(peak, 0) / LEAGUE_STEP, int32_t{TOP_LEAGUE}));
+    return texts::league_rank(peak).league;
 }
 
 int32_t scope_value(const api::TrophyRoadView& view, api::TrophyScope scope) {
@@ -143,6 +139,10 @@ void keep_road_facts(engine::SystemCtx& ctx) {
     World& world = ctx.world();
     if (!world.contains_resource<online_ui::OnlineUi>() ||
         !world.contains_resource<menu::MenuState>())
+        return;
+    // The facts read only the online state and the settings; the first run counts as a change.
+    if (!ctx.resource_changed<online_ui::OnlineUi>() &&
+        !ctx.resource_changed<settings::Settings>() && !ctx.resource_added<menu::MenuState>())
         return;
     RoadFacts fresh = facts_of(world);
     RoadFacts& kept = *world.resource<RoadFactsCell>().facts;

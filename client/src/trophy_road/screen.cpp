@@ -24,12 +24,9 @@ LinearColor u8(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return LinearColor::srgb_u8(r, g, b, a);
 }
 const LinearColor TEXT_WHITE = u8(236, 242, 252, 255);
-const LinearColor GOLD = u8(255, 212, 76, 255);
 const LinearColor BAR_BORDER = u8(226, 174, 62, 130);
 const LinearColor DARK = u8(18, 25, 44, 255);
-const LinearColor CAPTION_GREY = u8(168, 182, 210, 255);
 const LinearColor CHIP_BROWN = u8(54, 42, 12, 230);
-const LinearColor FOCUS_RING = u8(255, 248, 214, 245);
 const LinearColor TRACK_BORDER = u8(226, 174, 62, 60);
 const LinearColor TRACK_FILL = u8(12, 17, 30, 190);
 const LinearColor LINE_DIM = u8(100, 120, 160, 120);
@@ -40,13 +37,13 @@ const LinearColor TIER_SILVER = u8(168, 198, 232, 255);
 const LinearColor NONE = LinearColor{0.0f, 0.0f, 0.0f, 0.0f};
 
 LinearColor accent_of(const api::MilestoneView& m) {
-    return m.scope == api::TrophyScope::Seasonal ? SEASON_BLUE : GOLD;
+    return m.scope == api::TrophyScope::Seasonal ? SEASON_BLUE : ui_kit::kit_gold();
 }
 
 LinearColor reward_colour_of(const api::MilestoneView& m) {
     if (m.scope == api::TrophyScope::Seasonal) return SEASON_BLUE;
     if (m.race) return RACE_VIOLET;
-    if (!m.crate_tier) return GOLD;
+    if (!m.crate_tier) return ui_kit::kit_gold();
     switch (*m.crate_tier) {
         case api::CrateTier::Wood:
             return TIER_BRONZE;
@@ -55,7 +52,7 @@ LinearColor reward_colour_of(const api::MilestoneView& m) {
         case api::CrateTier::Kovarn:
             return RACE_VIOLET;
         default:
-            return GOLD;
+            return ui_kit::kit_gold();
     }
 }
 
@@ -101,8 +98,8 @@ void spawn_crate_button(ChildCommands& group, const RoadInputs& in,
             in.compact ? fmt::format("{}", in.crates)
                        : fmt::format(fmt::runtime(word(in, ProgressText::RoadCrates)), in.crates);
         parts::text(inside, game, label, LinearColor::white(), size(in, 6.8f),
-                    parts::road_shadow());
-        if (focused) parts::focus_ring(inside, FOCUS_RING);
+                    ui_kit::display_shadow());
+        if (focused) parts::focus_ring(inside, parts::CARD_RING);
     });
     if (row) {
         const uint64_t index = *row;
@@ -151,10 +148,11 @@ void spawn_header(ChildCommands& panel, const RoadInputs& in, const assets::Game
                 title.align_items = ui::AlignItems::Center;
                 col.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
                     parts::text(t, game, word(in, ProgressText::RoadTitle), TEXT_WHITE,
-                                size(in, in.compact ? 6.5f : 7.5f), parts::road_shadow());
+                                size(in, in.compact ? 6.5f : 7.5f), ui_kit::display_shadow());
                     parts::picture(t, game, assets::HOME_TROPHY[0], 10.0f, 10.0f);
-                    parts::text(t, game, fmt::format("{}", in.view.all_time_peak), GOLD,
-                                size(in, in.compact ? 8.0f : 9.2f), parts::road_shadow());
+                    parts::text(t, game, fmt::format("{}", in.view.all_time_peak),
+                                ui_kit::kit_gold(), size(in, in.compact ? 8.0f : 9.2f),
+                                ui_kit::display_shadow());
                 });
                 ui::Node bar;
                 bar.width = ui::Val::percent(100.0f);
@@ -169,16 +167,14 @@ void spawn_header(ChildCommands& panel, const RoadInputs& in, const assets::Game
                         ui::Node f;
                         f.height = ui::Val::percent(100.0f);
                         f.width = ui::Val::percent(fill * 100.0f);
-                        b.spawn(f, ui::BackgroundColor{GOLD}, ui::Pickable::ignore());
+                        b.spawn(f, ui::BackgroundColor{ui_kit::kit_gold()}, ui::Pickable::ignore());
                     });
                 const std::string line =
                     in.signed_in ? fmt::format(fmt::runtime(word(in, ProgressText::RoadSeasonLine)),
                                                in.view.season_peak)
                                  : std::string(word(in, ProgressText::RoadSignInLine));
-                ui::Text text =
-                    ui_kit::line_text(line, CAPTION_GREY, size(in, 5.4f), game.display_font);
-                text.shadow =
-                    ui::TextShadow{LinearColor::srgb(0.05f, 0.04f, 0.1f, 0.92f), {0.0f, 1.1f}};
+                ui::Text text = ui_kit::line_text(line, ui_kit::muted_text(), size(in, 5.4f),
+                                                  game.display_font);
                 text.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
                 col.spawn(ui::Node{}, std::move(text), ui::Pickable::ignore());
             });
@@ -195,13 +191,14 @@ void spawn_header(ChildCommands& panel, const RoadInputs& in, const assets::Game
                 chip.border = ui::UiRect::all(ui::Val::px(1.0f));
                 chip.align_items = ui::AlignItems::Center;
                 group
-                    .spawn(chip, ui::BackgroundColor{CHIP_BROWN}, ui::BorderColor::all(GOLD),
-                           ReadyChip{}, ui::Pickable::ignore())
+                    .spawn(chip, ui::BackgroundColor{CHIP_BROWN},
+                           ui::BorderColor::all(ui_kit::kit_gold()), ReadyChip{},
+                           ui::Pickable::ignore())
                     .with_children([&](ChildCommands& c) {
                         parts::text(c, game,
                                     fmt::format(fmt::runtime(word(in, ProgressText::RoadReady)),
                                                 in.claimable),
-                                    GOLD, size(in, 6.2f), parts::road_shadow());
+                                    ui_kit::kit_gold(), size(in, 6.2f), ui_kit::display_shadow());
                     });
             }
             if (in.crates != 0) spawn_crate_button(group, in, game);

@@ -21,18 +21,18 @@ using testing::opened;
 
 TEST(CrateOpen, WithoutCratesEachPressAsksForTheListAndTheListLetsThePressPresent) {
     CrateRig rig;
-    rig.run(&open_command);
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
+    rig.run(&open_crate_screen);
     EXPECT_EQ(rig.requests(), (std::vector<std::string>{"GET /api/crates", "GET /api/crates"}));
     EXPECT_TRUE(in_phase<Closed>(rig.state()));
     rig.online().crates = {crate(7), crate(8)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     ASSERT_TRUE(in_phase<Presented>(rig.state()));
     EXPECT_EQ(std::get<Presented>(rig.state().phase).crate.id, 7);
     EXPECT_EQ(rig.requests().size(), 2u);
 
     CrateRig signed_out(false);
-    signed_out.run(&open_command);
+    signed_out.run(&open_crate_screen);
     EXPECT_TRUE(signed_out.requests().empty());
     EXPECT_TRUE(in_phase<Closed>(signed_out.state()));
 }
@@ -40,7 +40,7 @@ TEST(CrateOpen, WithoutCratesEachPressAsksForTheListAndTheListLetsThePressPresen
 TEST(CrateOpen, ThreeTapsSendOneOpenOnTheThirdAndASkipSendsItAtOnce) {
     CrateRig rig;
     rig.online().crates = {crate(5), crate(6)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     EXPECT_EQ(rig.synths(), std::vector<SynthClip>{SynthClip::CratePresented});
     rig.run(&tap_command);
     EXPECT_EQ(rig.synths(), std::vector<SynthClip>{SynthClip::CrateStep});
@@ -56,7 +56,7 @@ TEST(CrateOpen, ThreeTapsSendOneOpenOnTheThirdAndASkipSendsItAtOnce) {
 
     CrateRig skipper;
     skipper.online().crates = {crate(6)};
-    skipper.run(&open_command);
+    skipper.run(&open_crate_screen);
     skipper.run(&skip_command);
     EXPECT_EQ(skipper.requests(), std::vector<std::string>{"POST /api/crates/6/open"});
     EXPECT_TRUE(in_phase<Opening>(skipper.state()));
@@ -65,12 +65,12 @@ TEST(CrateOpen, ThreeTapsSendOneOpenOnTheThirdAndASkipSendsItAtOnce) {
 TEST(CrateOpen, ASkipWhileOpeningClosesAndTheLateResultReveals) {
     CrateRig rig;
     rig.online().crates = {crate(5, api::CrateTier::Gold)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&skip_command);
     rig.run(&skip_command);
     EXPECT_TRUE(in_phase<Closed>(rig.state()));
     // Opening again while the call is out shows nothing and sends nothing.
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     EXPECT_TRUE(in_phase<Closed>(rig.state()));
     EXPECT_EQ(rig.requests().size(), 1u);
     rig.online().crates.clear();
@@ -86,7 +86,7 @@ TEST(CrateOpen, RevealedWithNoneLeftClosesOnTapSkipOrNext) {
     for (void (*command)(dunavrel_engine::World&) : {&tap_command, &skip_command, &next_command}) {
         CrateRig rig;
         rig.online().crates = {crate(3)};
-        rig.run(&open_command);
+        rig.run(&open_crate_screen);
         rig.run(&skip_command);
         rig.online().crates.clear();
         rig.run([](auto& w) { apply_open_crate_result(w, opened(3, 50)); });
@@ -100,7 +100,7 @@ TEST(CrateOpen, RevealedWithNoneLeftClosesOnTapSkipOrNext) {
 TEST(CrateOpen, RevealedWithCratesLeftPresentsTheNext) {
     CrateRig rig;
     rig.online().crates = {crate(3), crate(4)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&skip_command);
     rig.online().crates = {crate(4)};
     rig.run([](auto& w) { apply_open_crate_result(w, opened(3)); });
@@ -126,7 +126,7 @@ TEST(CrateOpen, AResultPlaysTheRewardSoundAndARaceItsVoice) {
 TEST(CrateOpen, PresentingWhileACrateShowsStartsAgainAtNoTaps) {
     CrateRig rig;
     rig.online().crates = {crate(1)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&tap_command);
     rig.run([](auto& w) { present_crate(w, crate(2)); });
     const Presented& p = std::get<Presented>(rig.state().phase);
@@ -137,11 +137,11 @@ TEST(CrateOpen, PresentingWhileACrateShowsStartsAgainAtNoTaps) {
 TEST(CrateOpen, AFailedOpenClosesAndTheCrateCanBeOpenedAgain) {
     CrateRig rig;
     rig.online().crates = {crate(4)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&skip_command);
     rig.run([](auto& w) { crate_open_failed(w, 4); });
     EXPECT_TRUE(in_phase<Closed>(rig.state()));
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&skip_command);
     EXPECT_EQ(rig.requests(),
               (std::vector<std::string>{"POST /api/crates/4/open", "POST /api/crates/4/open"}));
@@ -171,7 +171,7 @@ TEST(CrateOpen, AnUnreadableOpenReplyClosesWithANoticeAndAnAlreadyOpenedOneRevea
     rig.app.add_plugin(&plugin, "crate_open");
     rig.sign_in_as();
     rig.online().crates = {crate(4)};
-    open_command(rig.world());
+    open_crate_screen(rig.world());
     skip_command(rig.world());
     const api::ApiRequest open = api::ApiRequest::OpenCrate{4};
     rig.reply(
@@ -183,7 +183,7 @@ TEST(CrateOpen, AnUnreadableOpenReplyClosesWithANoticeAndAnAlreadyOpenedOneRevea
     EXPECT_EQ(rig.online().crates.size(), 1u);
     EXPECT_TRUE(rig.world().resource<CrateOpenState>().in_flight.empty());
 
-    open_command(rig.world());
+    open_crate_screen(rig.world());
     skip_command(rig.world());
     api::OpenCrateResult again = opened(4, 30);
     again.already_opened = true;

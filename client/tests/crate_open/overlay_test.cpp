@@ -21,7 +21,7 @@ using testing::opened;
 // Reveals `result` over crate 1 with `left` crates still pending afterwards.
 void reveal(CrateRig& rig, api::OpenCrateResult result, size_t left) {
     rig.online().crates = {crate(1, api::CrateTier::Iron)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.run(&skip_command);
     rig.online().crates.clear();
     for (size_t i = 0; i < left; ++i) rig.online().crates.push_back(crate(10 + i));
@@ -39,7 +39,7 @@ size_t reward_cards(CrateRig& rig) {
 TEST(CrateOverlay, StagesReadAsTheTapsGo) {
     CrateRig rig;
     rig.online().crates = {crate(1, api::CrateTier::Kovarn)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     EXPECT_EQ(rig.count<CrateOverlay>(), 1u);
     EXPECT_TRUE(rig.shows("KOVARN MINE CRATE"));
     EXPECT_TRUE(rig.shows("TAP THE CRATE! (1/3)"));
@@ -96,7 +96,7 @@ TEST(CrateOverlay, RewardsAndTheNextButton) {
 TEST(CrateOverlay, EnterThriceOpensLikeThreeTapsAndEscapeWhileOpeningCloses) {
     CrateRig rig;
     rig.online().crates = {crate(2)};
-    rig.run(&open_command);
+    rig.run(&open_crate_screen);
     rig.press(KeyCode::Enter);
     rig.press(KeyCode::Enter);
     EXPECT_TRUE(rig.requests().empty());
@@ -115,14 +115,14 @@ TEST(CrateOverlay, KeysAreHeldWhilePadsOrAMatchHaveThem) {
         pads.modal_open = true;
         rig.world().insert_resource(std::move(pads));
         rig.online().crates = {crate(2)};
-        rig.run(&open_command);
+        rig.run(&open_crate_screen);
         rig.press(KeyCode::Enter);
         EXPECT_EQ(std::get<Presented>(rig.state().phase).taps, 0);
     }
     {
         CrateRig rig;
         rig.online().crates = {crate(2)};
-        rig.run(&open_command);
+        rig.run(&open_crate_screen);
         rig.world().insert_resource(
             dunavrel_engine::State<common::AppState>{common::AppState::InMatch});
         rig.world().insert_resource(session::Match{});

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
 
 namespace dunavrel_client::online_menu {
@@ -148,12 +150,8 @@ TEST(ApplyApiReply, TheTrophyRoadAddsEachRaceOnceAndAKnownCrateIsNotAppended) {
     rig.reply(R::GetTrophyRoad{}, Result{Result::TrophyRoadReply{road}}, 1);
     EXPECT_EQ(rig.settings().unlocked_races, std::vector<api::Race>{api::Race{2}});
 
-    int presented = 0;
-    rig.world().resource_mut<ReplyNeighbours>()->crates = [&](dunavrel_engine::World&,
-                                                              CrateCall call, const api::CrateView*,
-                                                              const api::OpenCrateResult*) {
-        if (call == CrateCall::Present) ++presented;
-    };
+    rig.app.add_message<audio::PlaySynth>();
+    rig.world().insert_resource(crate_open::CrateOpenState{});
     api::CrateView crate;
     crate.id = 9;
     rig.online().crates = {crate};
@@ -161,7 +159,10 @@ TEST(ApplyApiReply, TheTrophyRoadAddsEachRaceOnceAndAKnownCrateIsNotAppended) {
     claim.crate_created = crate;
     rig.reply(R::ClaimTrophyMilestone{}, Result{Result::TrophyClaimReply{claim}}, 2);
     EXPECT_EQ(rig.online().crates.size(), 1u);
-    EXPECT_EQ(presented, 1);
+    const auto* shown = std::get_if<crate_open::Presented>(
+        &rig.world().resource<crate_open::CrateOpenState>().phase);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->crate.id, 9);
 }
 
 TEST(ApplyApiReply, AnEmptyClanSearchSaysSo) {

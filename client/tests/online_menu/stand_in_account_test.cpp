@@ -18,8 +18,8 @@
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
-#include "client/tests/support/log_capture.hpp"
 #include "client/tests/online_menu/stand_in_rig.hpp"
+#include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -216,11 +216,11 @@ TEST(StandInAccount, CratesOpenOneByOneAndARoadClaimShowsTheCrateItMade) {
     };
     // The first press finds no crates loaded and asks for them; the next shows the first.
     rig.online().crates.clear();
-    crate_open::open_command(rig.world());
+    crate_open::open_crate_screen(rig.world());
     EXPECT_TRUE(std::holds_alternative<crate_open::Closed>(phase()));
     ASSERT_TRUE(online.settle());
     ASSERT_EQ(rig.online().crates.size(), 2u);
-    crate_open::open_command(rig.world());
+    crate_open::open_crate_screen(rig.world());
     ASSERT_TRUE(std::holds_alternative<crate_open::Presented>(phase()));
     for (int tap = 0; tap < 3; ++tap) crate_open::tap_command(rig.world());
     ASSERT_TRUE(std::holds_alternative<crate_open::Opening>(phase()));

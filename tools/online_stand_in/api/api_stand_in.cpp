@@ -237,10 +237,16 @@ struct ApiStandIn::Impl {
             for (const json& s : seed["replies"]["seasons"])
                 if (std::to_string(s["id"].get<int64_t>()) == *season) reply["season"] = s;
         }
-        const json& own = seed["replies"]["own_rows"];
-        if (account && own.contains((*account)["nick"].get<std::string>())) {
-            const json& rows = own[(*account)["nick"].get<std::string>()];
-            if (rows.contains(name)) reply["me"] = rows[name];
+        // The player's own row, when the seed has one for the account's nickname on this board.
+        const json& replies = seed["replies"];
+        const auto own = replies.find("own_rows");
+        const auto nick = account ? account->find("nick") : json::const_iterator{};
+        if (own != replies.end() && account && nick != account->end() && nick->is_string()) {
+            const auto rows = own->find(nick->get<std::string>());
+            if (rows != own->end()) {
+                const auto row = rows->find(name);
+                if (row != rows->end()) reply["me"] = *row;
+            }
         }
         return json_reply(200, reply);
     }
@@ -259,8 +265,12 @@ struct ApiStandIn::Impl {
     Reply opened_crate(std::string_view path) const {
         constexpr std::string_view PREFIX = "/api/crates/";
         const std::string id(path.substr(PREFIX.size(), path.rfind('/') - PREFIX.size()));
-        const json& known = seed["replies"]["crate_results"];
-        if (known.is_object() && known.contains(id)) return json_reply(200, known[id]);
+        const json& replies = seed["replies"];
+        const auto known = replies.find("crate_results");
+        if (known != replies.end()) {
+            const auto result = known->find(id);
+            if (result != known->end()) return json_reply(200, *result);
+        }
         return json_reply(200, seed["replies"]["crate_opened"]);
     }
 
