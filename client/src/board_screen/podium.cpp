@@ -15,6 +15,7 @@ namespace {
 namespace ui = dunavrel_engine::ui;
 namespace engine = dunavrel_engine;
 using look::LinearColor;
+using ui_kit::with_alpha;
 
 constexpr unsigned PODIUM_NAME_CHARS = 12;
 
@@ -32,11 +33,6 @@ PlaceStyle place_style(uint64_t place) {
         default:
             return {LinearColor::srgb(0.86f, 0.55f, 0.32f), 24.0f, 11.0f};
     }
-}
-
-LinearColor with_alpha(LinearColor c, float alpha) {
-    c.a = alpha;
-    return c;
 }
 
 void spawn_place_card(ChildCommands& column, const BoardInputs& in, uint64_t place,

@@ -17,14 +17,6 @@ using look::LinearColor;
 
 constexpr uint8_t MODE_COUNT = 5;
 
-ui::Node placed(float left, float top, float width, float height) {
-    ui::Node node = look::sized(width, height);
-    node.position_type = ui::PositionType::Absolute;
-    node.left = ui::Val::px(left);
-    node.top = ui::Val::px(top);
-    return node;
-}
-
 LinearColor mixed(const LinearColor& a, const LinearColor& b, float t) {
     return LinearColor{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
                        a.a + (b.a - a.a) * t};
@@ -82,7 +74,7 @@ void spawn_tab_strip(ChildCommands& root, const BoardInputs& in) {
     const uint8_t selected =
         board_tab(in.online != nullptr ? in.online->board.board : online_ui::BOARD_TOTAL);
     const TabLayout tabs = tab_layout(g);
-    ui::Node strip = placed(g.x0, g.title_height, g.content_width, g.column_width);
+    ui::Node strip = ui_kit::placed_node(g.x0, g.title_height, g.content_width, g.column_width);
     strip.column_gap = ui::Val::px(3.0f);
     root.spawn(strip, ui::Pickable::ignore(), BoardPart{BoardRole::TabStrip, 0})
         .with_children([&](ChildCommands& inside) {
@@ -116,7 +108,8 @@ engine::EntityCommands spawn_scroll_area(ChildCommands& parent, const BoardInput
 void spawn_narrow_board(ChildCommands& root, const BoardInputs& in) {
     const BoardGeometry& g = in.geometry;
     const float row_width = g.content_width - 8.0f;
-    ui::Node node = placed(g.x0, g.column_head, g.content_width, g.avail - g.column_head);
+    ui::Node node =
+        ui_kit::placed_node(g.x0, g.column_head, g.content_width, g.avail - g.column_head);
     spawn_scroll_area(root, in, node, BoardRole::BoardColumn)
         .with_children([&](ChildCommands& col) {
             spawn_board_season_row(col, in, g.content_width);
@@ -138,7 +131,7 @@ void spawn_narrow_board(ChildCommands& root, const BoardInputs& in) {
 void spawn_wide_board(ChildCommands& root, const BoardInputs& in) {
     const BoardGeometry& g = in.geometry;
     const float height = g.avail - g.column_head;
-    ui::Node left = placed(g.x0, g.column_head, g.left_width, height);
+    ui::Node left = ui_kit::placed_node(g.x0, g.column_head, g.left_width, height);
     left.flex_direction = ui::FlexDirection::Column;
     left.align_items = ui::AlignItems::Center;
     root.spawn(left, ui::Pickable::ignore(), BoardPart{BoardRole::LeftColumn, 0})
@@ -150,7 +143,7 @@ void spawn_wide_board(ChildCommands& root, const BoardInputs& in) {
     const float row_width = g.board_width - 8.0f;
     const bool own = in.online != nullptr && online_ui::own_row_left_out(in.online->board);
     const float below = 6.0f + (own ? g.row_font + 6.0f : 0.0f) + g.list_font;
-    ui::Node right = placed(g.board_x, g.column_head, g.board_width, height);
+    ui::Node right = ui_kit::placed_node(g.board_x, g.column_head, g.board_width, height);
     right.flex_direction = ui::FlexDirection::Column;
     root.spawn(right, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
         ui::Node list = look::sized(g.board_width, std::max(height - 2.0f - below, 0.0f));

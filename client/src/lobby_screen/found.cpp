@@ -27,7 +27,7 @@ void spawn_found_match(ChildCommands& panel, const LobbyInputs& in, const RoomVi
     const Lang lang = in.screen->language;
     const auto mode = room.settings.mode;
     panel.spawn(column(1.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& info) {
-        text(info, pick(lang, "Partida encontrada", "Match found", "Partida encontrada"),
+        text(info, std::string(texts::online_text(lang, texts::OnlineText::MatchFound)),
              title_gold(), pair(in, 5.5f, 7.0f));
         ui::Node line;
         line.column_gap = ui::Val::px(3.0f);
@@ -46,11 +46,11 @@ void spawn_found_match(ChildCommands& panel, const LobbyInputs& in, const RoomVi
     const uint32_t secs = countdown_seconds(found_mode, found_at, in.screen->view.now);
     panel.spawn(column(0.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& count) {
         if (secs > 0) {
-            text(count, pick(lang, "Começa em", "Starts in", "Empieza en"), muted(),
+            text(count, std::string(texts::lobby_text(lang, texts::LobbyText::StartsIn)), muted(),
                  pair(in, 5.5f, 7.0f));
             heavy_text(count, std::to_string(secs), sky(), 18.0f);
         } else {
-            text(count, pick(lang, "Começando…", "Starting…", "Empezando…"), sky(),
+            text(count, std::string(texts::online_text(lang, texts::OnlineText::Starting)), sky(),
                  pair(in, 8.0f, 9.5f));
         }
     });
@@ -77,11 +77,11 @@ void spawn_strip_button(ChildCommands& buttons, const LobbyInputs& in, K kind, u
 void spawn_room_code(ChildCommands& panel, const LobbyInputs& in, const RoomView& room, float hh) {
     const Lang lang = in.screen->language;
     panel.spawn(column(0.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& code) {
-        text(code, pick(lang, "Código da sala", "Room code", "Código de la sala"), title_gold(),
+        text(code, std::string(texts::base_text(lang, texts::BaseText::RoomCode)), title_gold(),
              pair(in, 5.5f, 7.0f));
         heavy_text(code, spaced_code(room.code), gold(), in.screen->touch_layout ? 16.0f : 18.0f);
-        text(code, pick(lang, "passe aos amigos", "share it with friends", "pásalo a tus amigos"),
-             muted(), pair(in, 5.5f, 7.0f));
+        text(code, std::string(texts::menu_text(lang, texts::MenuText::ShareWithFriends)), muted(),
+             pair(in, 5.5f, 7.0f));
     });
     ui::Node buttons = column(2.0f);
     buttons.flex_grow = 1.0f;

@@ -25,9 +25,7 @@ using dunavrel_engine::transform::Visibility;
 constexpr float QUARTER = std::numbers::pi_v<float> * 0.5f;
 
 std::string mode_title(Lang lang, Mode mode, bool challenge) {
-    if (challenge)
-        return pick(lang, "Desafio da comunidade", "Community Challenge",
-                    "Desafío de la comunidad");
+    if (challenge) return std::string(texts::maps_text(lang, texts::MapsText::CommunityChallenge));
     return std::string(menu::mode_name(lang, mode));
 }
 
@@ -103,9 +101,7 @@ void spawn_pick_collage(ChildCommands& card, const LobbyInputs& in) {
     badge.align_items = ui::AlignItems::Center;
     card.spawn(badge, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
         frame(b, in, inputs::CALL_FRAME, white(), 4.0f);
-        const uint8_t kind =
-            in.pick == RoomPick::Community ? inputs::ICON_COMMUNITY : inputs::ICON_DRAFT;
-        icon(b, in, kind, 9.0f, white()).insert([] {
+        icon(b, in, inputs::ICON_COMMUNITY, 9.0f, white()).insert([] {
             ui::Node n = sized_node(9.0f, 9.0f);
             n.margin.bottom = ui::Val::px(1.0f);
             return n;
@@ -139,7 +135,7 @@ void spawn_room_picture(ChildCommands& card, const LobbyInputs& in, const RoomVi
     card.spawn(badge, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.85f)},
                ui::Pickable::ignore())
         .with_children([&](ChildCommands& b) {
-            text(b, pick(in.screen->language, "exemplo", "example", "ejemplo"),
+            text(b, std::string(texts::setup_text(in.screen->language, texts::SetupText::Example)),
                  LinearColor::srgb(0.32f, 0.8f, 0.86f), sized(in, 5.0f));
         });
 }
@@ -186,7 +182,7 @@ void spawn_lobby_map_preview(ChildCommands& parent, const LobbyInputs& in, const
                 ? *row_texts(in, *map_row).value
                 : inputs::room_map_label(in.screen->language, *in.screen, room.settings);
         const unsigned chars = static_cast<unsigned>(
-            std::max(std::floor((pw - 8.0f) / (in.large ? 4.675f : 3.85f)), 0.0f));
+            std::max(std::floor((pw - 8.0f) / (in.large() ? 4.675f : 3.85f)), 0.0f));
         inside
             .spawn(bar, ui::BackgroundColor{LinearColor::srgb(0.03f, 0.02f, 0.06f, 0.8f)},
                    ui::Pickable::ignore())
@@ -197,26 +193,7 @@ void spawn_lobby_map_preview(ChildCommands& parent, const LobbyInputs& in, const
     });
     if (map_row) {
         observe_press(card, menu::row_of(K::RoomMap), *map_row);
-        // The glow frame shows while the pointer is over the card.
-        const auto show = [](bool on) {
-            return [on](auto& trigger, engine::SystemCtx& sys) {
-                const engine::Entity target = trigger.target();
-                sys.commands().add([target, on](engine::World& world) {
-                    const auto* children = world.get<engine::Children>(target);
-                    if (children == nullptr) return;
-                    const std::vector<engine::Entity> kids = children->entities;
-                    for (const engine::Entity child : kids)
-                        if (world.has<wide_kit::Glow>(child))
-                            world.insert(child, on ? Visibility::Visible : Visibility::Hidden);
-                });
-            };
-        };
-        card.observe([f = show(true)](engine::Trigger<ui::PointerOver>& t, engine::SystemCtx& sys) {
-            f(t, sys);
-        });
-        card.observe([f = show(false)](engine::Trigger<ui::PointerOut>& t, engine::SystemCtx& sys) {
-            f(t, sys);
-        });
+        wide_kit::observe_hover_glow(card);
     }
 }
 
@@ -243,23 +220,21 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
         title.column_gap = ui::Val::px(3.0f);
         title.align_items = ui::AlignItems::Center;
         p.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
-            text(t, pick(lang, "A partida", "The match", "La partida"), title_gold(),
+            text(t, std::string(texts::lobby_text(lang, texts::LobbyText::TheMatch)), title_gold(),
                  sized(in, 6.0f));
             ui::Node line;
             line.height = ui::Val::px(1.0f);
             line.flex_grow = 1.0f;
             t.spawn(line, ui::BackgroundColor{title_gold(0.25f)}, ui::Pickable::ignore());
             if (room.host != room.you && !room.ranked)
-                text(t,
-                     pick(lang, "só o anfitrião muda", "only the host changes it",
-                          "solo el anfitrión lo cambia"),
+                text(t, std::string(texts::lobby_text(lang, texts::LobbyText::OnlyHostChanges)),
                      muted(), sized(in, 5.5f));
         });
         // The mode.
         if (in.row_index(K::RoomMode))
             spawn_lobby_stepper_row(p, in, K::RoomMode, inputs::mode_icon(mode), iw, rh);
         else
-            spawn_summary_row(p, in, pick(lang, "Modo", "Mode", "Modo"),
+            spawn_summary_row(p, in, std::string(texts::base_text(lang, texts::BaseText::Mode)),
                               mode_title(lang, mode, m.challenge), inputs::mode_icon(mode), iw, rh);
         // The map.
         const auto map_row = in.row_index(K::RoomMap);
@@ -282,27 +257,29 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
             if (in.row_index(K::RoomSlots))
                 spawn_lobby_stepper_row(p, in, K::RoomSlots, std::nullopt, iw, rh);
             else
-                spawn_summary_row(p, in, pick(lang, "Vagas", "Slots", "Plazas"),
+                spawn_summary_row(p, in,
+                                  std::string(texts::base_text(lang, texts::BaseText::Slots)),
                                   std::to_string(room.settings.rules.slots), std::nullopt, iw, rh);
             if (in.row_index(K::RoomTeams)) {
                 spawn_lobby_stepper_row(p, in, K::RoomTeams, std::nullopt, iw, rh);
             } else {
                 const uint8_t t = room.settings.rules.team_size;
-                const std::string value = t >= 4 ? pick(lang, "Esquadrão", "Squads", "Escuadrones")
-                                          : t >= 2 ? pick(lang, "Duplas", "Duos", "Dúos")
-                                                   : std::string("Solo");
-                spawn_summary_row(p, in, pick(lang, "Times", "Teams", "Equipos"), value,
-                                  std::nullopt, iw, rh);
+                const std::string value =
+                    t >= 4   ? std::string(texts::menu_text(lang, texts::MenuText::TeamSizeSquads))
+                    : t >= 2 ? std::string(texts::menu_text(lang, texts::MenuText::TeamSizeDuos))
+                             : std::string("Solo");
+                spawn_summary_row(p, in,
+                                  std::string(texts::menu_text(lang, texts::MenuText::Teams)),
+                                  value, std::nullopt, iw, rh);
             }
         } else if (!m.challenge) {
             if (in.row_index(K::RoomBots))
                 spawn_lobby_stepper_row(p, in, K::RoomBots, std::nullopt, iw, rh);
             else
                 spawn_summary_row(
-                    p, in,
-                    pick(lang, "Bots nas vagas", "Bots in empty slots", "Bots en las plazas"),
-                    room.settings.bots ? pick(lang, "Sim", "Yes", "Sí")
-                                       : pick(lang, "Não", "No", "No"),
+                    p, in, std::string(texts::base_text(lang, texts::BaseText::BotsInEmptySlots)),
+                    room.settings.bots ? std::string(texts::base_text(lang, texts::BaseText::Yes))
+                                       : std::string(texts::base_text(lang, texts::BaseText::No)),
                     std::nullopt, iw, rh);
         }
         ui::Node spacer;
@@ -311,7 +288,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
         if (m.challenge) return;
         // The rules entry.
         const std::string rules = inputs::rule_value_text(lang, mode, room.settings.rules);
-        const std::string label = pick(lang, "Regras", "Rules", "Reglas");
+        const std::string label = std::string(texts::base_text(lang, texts::BaseText::Rules));
         const auto rules_row = in.row_index(K::Rules);
         if (!rules_row) {
             spawn_summary_row(p, in, label, rules, std::nullopt, iw, m.rules_height);
@@ -329,7 +306,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
             ui::Node grow;
             grow.flex_grow = 1.0f;
             b.spawn(grow, ui::Pickable::ignore());
-            text(b, ui_kit::ellipsize(rules, rule_text_chars(iw, in.large), false),
+            text(b, ui_kit::ellipsize(rules, rule_text_chars(iw, in.large()), false),
                  fj ? warm_help() : muted(), sized(in, 5.5f));
             ui::ImageNode arrow = inputs::picture(s.assets, inputs::ARROW);
             arrow.color = fj ? white() : gold();

@@ -44,13 +44,11 @@ inline constexpr uint64_t SWITCH_ON = assets::FLASH_ICONS[1];          // 2472
 inline constexpr uint64_t BACK_ARROW = assets::BACK_ARROW[0];          // 2476
 inline constexpr uint64_t BR_ICON = assets::MODE_ICONS[4];             // 2487
 inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // 2324
-inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // 9587
 inline constexpr uint64_t LEAGUES = assets::LEAGUES[0];                // 2395
 inline constexpr uint64_t WORN_FRAMES = assets::WORN_FRAMES[0];        // 9740-9748
 inline constexpr uint64_t WORN_FRAME_COUNT = 9;
 
 // The editor's icons the lobby draws.
-inline constexpr uint8_t ICON_DRAFT = 0;
 inline constexpr uint8_t ICON_SHARE = 17;
 inline constexpr uint8_t ICON_DROPPED = 24;
 inline constexpr uint8_t ICON_START = 25;

@@ -16,16 +16,9 @@ namespace {
 
 using dunavrel_core::MapChoiceTag;
 using dunavrel_core::Mode;
-using parts::pick;
 
 LinearColor byte_colour(uint8_t r, uint8_t g, uint8_t b) {
     return LinearColor::srgb(r / 255.0f, g / 255.0f, b / 255.0f);
-}
-
-std::size_t char_count(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 // Floors of sizes that are whole in exact arithmetic must not drop one to a rounding error.
@@ -79,7 +72,7 @@ std::optional<uint64_t> LobbyInputs::row_index(menu::MenuRowKind kind) const {
     return std::nullopt;
 }
 bool LobbyInputs::focused(uint64_t index) const {
-    return focus_visible && screen->focus == index;
+    return !screen->touch_layout && screen->focus == index;
 }
 bool LobbyInputs::focused_kind(menu::MenuRowKind kind) const {
     const auto i = row_index(kind);
@@ -91,8 +84,6 @@ LobbyInputs lobby_inputs(const menu_screen::ScreenInputs& in, const online_ui::O
     l.screen = &in;
     l.online = online;
     l.pick = inputs::room_pick(online);
-    l.focus_visible = !in.touch_layout;
-    l.large = in.touch_layout;
     return l;
 }
 
@@ -107,17 +98,10 @@ uint32_t members_waiting(const RoomView& room) {
 
 std::string lobby_waiting_text(Lang lang, const RoomView& room) {
     const uint32_t n = members_waiting(room);
-    if (n == 1)
-        return pick(lang, "Esperando 1 ficar pronto", "Waiting for 1 player to get ready",
-                    "Esperando a que 1 esté listo");
+    if (n == 1) return std::string(texts::lobby_text(lang, texts::LobbyText::WaitingOne));
     if (n > 1)
-        return fmt::format(fmt::runtime(pick(lang, "Esperando {} ficarem prontos",
-                                             "Waiting for {} players to get ready",
-                                             "Esperando a que {} estén listos")),
-                           n);
-    return pick(lang, "Falta alguém: chame um amigo ou ligue os bots",
-                "Someone is missing: call a friend or turn bots on",
-                "Falta alguien: llama a un amigo o activa los bots");
+        return fmt::format(fmt::runtime(texts::lobby_text(lang, texts::LobbyText::WaitingMany)), n);
+    return std::string(texts::lobby_text(lang, texts::LobbyText::SomeoneMissing));
 }
 
 FooterPlan footer_plan(const LobbyLayout& layout, const RoomView& room, bool has_leave,
@@ -127,8 +111,8 @@ FooterPlan footer_plan(const LobbyLayout& layout, const RoomView& room, bool has
     float lw = 0;
     if (room.ranked) {
         const float s = large ? 8.5f : 7.0f;
-        lw = std::floor(
-            std::min(static_cast<float>(char_count(leave_label)) * s * 0.55f + 24.0f, f.width()));
+        lw = std::floor(std::min(
+            static_cast<float>(ui_kit::char_count(leave_label)) * s * 0.55f + 24.0f, f.width()));
     } else if (layout.narrow) {
         lw = std::floor(f.width() * (has_search && has_action ? 0.28f : 0.34f));
     } else {
@@ -255,23 +239,23 @@ SlotLabel slot_status_label(Lang lang, SlotStatus status) {
     const LinearColor grey = LinearColor::srgb(0.55f, 0.52f, 0.62f);
     switch (status) {
         case SlotStatus::Host:
-            return {pick(lang, "anfitrião", "host", "anfitrión"), inputs::ICON_HOST,
-                    LinearColor::srgb(1.0f, 0.831373f, 0.298039f)};
+            return {std::string(texts::base_text(lang, texts::BaseText::RoomHost)),
+                    inputs::ICON_HOST, LinearColor::srgb(1.0f, 0.831373f, 0.298039f)};
         case SlotStatus::Ready:
-            return {pick(lang, "pronto", "ready", "listo"), inputs::ICON_READY,
-                    LinearColor::srgb(0.45f, 0.9f, 0.5f)};
+            return {std::string(texts::base_text(lang, texts::BaseText::RoomReady)),
+                    inputs::ICON_READY, LinearColor::srgb(0.45f, 0.9f, 0.5f)};
         case SlotStatus::Waiting:
-            return {pick(lang, "aguardando", "waiting", "esperando"), std::nullopt,
+            return {std::string(texts::base_text(lang, texts::BaseText::RoomWaiting)), std::nullopt,
                     LinearColor::srgb(0.658824f, 0.713726f, 0.823529f)};
         case SlotStatus::Dropped:
-            return {pick(lang, "caiu", "dropped", "se cayó"), inputs::ICON_DROPPED,
-                    LinearColor::srgb(1.0f, 0.62f, 0.22f)};
+            return {std::string(texts::lobby_text(lang, texts::LobbyText::SlotDropped)),
+                    inputs::ICON_DROPPED, LinearColor::srgb(1.0f, 0.62f, 0.22f)};
         case SlotStatus::Bot:
             return {"CPU", std::nullopt, grey};
         case SlotStatus::Open:
             break;
     }
-    return {pick(lang, "livre", "open", "libre"), std::nullopt, grey};
+    return {std::string(texts::setup_text(lang, texts::SetupText::OpenSlot)), std::nullopt, grey};
 }
 
 RoomSlotView room_slot_view(const RoomView& room, uint64_t member, uint8_t default_avatar,
@@ -376,8 +360,8 @@ std::string head_count(Lang lang, const RoomView& room) {
     const auto n = static_cast<uint32_t>(room.members.size());
     if (room.settings.mode != Mode::BattleRoyale) return fmt::format("{}/{}", n, 4);
     const int32_t free = std::max<int32_t>(room.settings.rules.slots - static_cast<int32_t>(n), 0);
-    const std::string word = n == 1 ? pick(lang, "pessoa", "person", "persona")
-                                    : pick(lang, "pessoas", "people", "personas");
+    const std::string word = n == 1 ? std::string(texts::menu_text(lang, texts::MenuText::Person))
+                                    : std::string(texts::menu_text(lang, texts::MenuText::People));
     return fmt::format("{} {} + {} bots", n, word, free);
 }
 
@@ -406,8 +390,13 @@ uint32_t team_swatch(std::string_view value) {
 
 uint32_t countdown_seconds(uint8_t found_mode, double found_at, double now) {
     if (found_mode == 255) return 0;
-    const double left = std::ceil(3.0 - std::max(now - found_at, 0.0));
-    return left > 0.0 ? static_cast<uint32_t>(left) : 0;
+    // The signature's own rule, so the number drawn is the one the screen was rebuilt for.
+    menu_screen::SecondsFacts facts;
+    facts.ranked_room = true;
+    facts.match_found_at = static_cast<float>(found_at);
+    facts.now = static_cast<float>(now);
+    return static_cast<uint32_t>(
+        menu_screen::seconds_value(menu::screen_number(menu::ScreenKind::RoomLobbyScreen), facts));
 }
 
 std::string spaced_code(const std::string& code) {

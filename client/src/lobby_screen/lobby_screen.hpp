@@ -46,16 +46,16 @@ struct LobbyLayout {
 };
 [[nodiscard]] LobbyLayout lobby_layout(float width, float height, bool touch);
 
-// What the room pick shows on the map card: nothing picked, the community maps, an editor draft.
-enum class RoomPick : uint8_t { None = 0, Community, Draft };
+// What the room pick shows on the map card: nothing picked, or the community maps.
+enum class RoomPick : uint8_t { None = 0, Community };
 
 // What the lobby reads, gathered from the dispatcher's inputs and the online menu's record.
 struct LobbyInputs {
     const menu_screen::ScreenInputs* screen = nullptr;  // never null while building
     const online_ui::OnlineUi* online = nullptr;        // none before the online menu runs
     RoomPick pick = RoomPick::None;
-    bool focus_visible = true;
-    bool large = false;  // the large-text rule is on
+    // The large-text rule is on, with touch; touch also draws nothing focused.
+    [[nodiscard]] bool large() const { return screen->touch_layout; }
     // The index of the first row of the kind on the page.
     [[nodiscard]] std::optional<uint64_t> row_index(menu::MenuRowKind kind) const;
     [[nodiscard]] bool focused(uint64_t index) const;

@@ -24,10 +24,6 @@ LinearColor mix(const LinearColor& a, const LinearColor& b, float t) {
                              a.a + (b.a - a.a) * t);
 }
 
-std::string pick(Lang lang, std::string_view pt, std::string_view en, std::string_view es) {
-    return std::string(lang == Lang::Pt ? pt : lang == Lang::En ? en : es);
-}
-
 EntityCommands text(ChildCommands& parent, std::string content, const LinearColor& colour,
                     float size) {
     ui::Text t = ui_kit::line_text(std::move(content), colour, size);
@@ -64,13 +60,7 @@ EntityCommands icon(ChildCommands& parent, const LobbyInputs& in, uint8_t kind, 
 }
 
 ui::Node placed(const Box& box) {
-    ui::Node n;
-    n.position_type = ui::PositionType::Absolute;
-    n.left = ui::Val::px(box.x0);
-    n.top = ui::Val::px(box.y0);
-    n.width = ui::Val::px(box.width());
-    n.height = ui::Val::px(box.height());
-    return n;
+    return ui_kit::placed_node(box.x0, box.y0, box.width(), box.height());
 }
 
 ui::Node sized_node(float width, float height) {

@@ -41,21 +41,16 @@ inline LinearColor success() {
 inline LinearColor warm_help() {
     return LinearColor::srgb(0.98f, 0.9f, 0.82f);
 }
-inline LinearColor with_alpha(LinearColor c, float a) {
-    c.a = a;
-    return c;
-}
+using ui_kit::with_alpha;
 // `a` moved `t` of the way to `b`, in sRGB as the palette is given.
 LinearColor mix(const LinearColor& a, const LinearColor& b, float t);
 
-std::string pick(Lang lang, std::string_view pt, std::string_view en, std::string_view es);
-
 // The text size rule, and the (normal, large) pairs.
 inline float sized(const LobbyInputs& in, float size) {
-    return ui_kit::scaled_text_size(size, in.large);
+    return ui_kit::scaled_text_size(size, in.large());
 }
 inline float pair(const LobbyInputs& in, float normal, float large) {
-    return in.large ? large : normal;
+    return in.large() ? large : normal;
 }
 
 // A one-line text with the standard shadow or the heavy shadow of the big texts.

@@ -46,7 +46,7 @@ void spawn_footer(ChildCommands& root, const LobbyInputs& in, const RoomView& ro
     const bool has_action = host_action || in.row_index(K::Ready).has_value();
     const std::string leave_label = leave ? row_texts(in, *leave).label : std::string{};
     const FooterPlan plan = footer_plan(layout, room, leave.has_value(), search.has_value(),
-                                        has_action, leave_label, in.large);
+                                        has_action, leave_label, in.large());
     if (plan.leave) spawn_leave_button(root, in, room, *leave, *plan.leave);
     if (plan.search) spawn_squad_search_button(root, in, room, *plan.search);
     if (plan.action) spawn_lobby_ready_footer(root, in, room, action_kind, *plan.action);
@@ -62,9 +62,7 @@ std::optional<std::string> status_help(const LobbyInputs& in, const RoomView& ro
     switch (row.kind) {
         case K::RoomMode:
             if (inputs::challenge_map(settings.map, known))
-                return pick(lang, "todos juntos contra a fase:\naté 4 pessoas, sem bots",
-                            "everyone together against the level:\nup to 4 people, no bots",
-                            "todos juntos contra el nivel:\nhasta 4 personas, sin bots");
+                return std::string(texts::maps_text(lang, texts::MapsText::ChallengeRoomNote));
             else {
                 std::string d(texts::mode_description(lang, settings.mode));
                 for (char& c : d)
@@ -73,27 +71,18 @@ std::optional<std::string> status_help(const LobbyInputs& in, const RoomView& ro
             }
         case K::RoomMap: {
             if (in.pick == RoomPick::Community)
-                return pick(lang, "Enter abre os mapas da comunidade",
-                            "Enter opens the community maps",
-                            "Enter abre los mapas de la comunidad");
-            if (in.pick == RoomPick::Draft)
-                return pick(lang, "Enter manda o rascunho para a sala",
-                            "Enter sends the draft to the room",
-                            "Enter manda el borrador a la sala");
+                return std::string(texts::lobby_text(lang, texts::LobbyText::OpensCommunityMaps));
             if (settings.mode == Mode::BattleRoyale &&
                 settings.map.tag != dunavrel_core::MapChoiceTag::Custom)
-                return pick(lang, "Um mapa novo a cada partida.", "A new map every match.",
-                            "Un mapa nuevo en cada partida.");
+                return std::string(texts::setup_text(lang, texts::SetupText::NewMapEveryMatch));
             dunavrel_core::MapChoice m = settings.map;
             if (inputs::registered_map(m, known) == nullptr)
                 m = inputs::keep_map_choice_if_playable(settings.map, settings.mode, nullptr);
             switch (m.tag) {
                 case dunavrel_core::MapChoiceTag::Custom:
-                    return pick(lang, "um mapa feito por um jogador", "a map made by a player",
-                                "un mapa hecho por un jugador");
+                    return std::string(texts::setup_text(lang, texts::SetupText::PlayerMapLine));
                 case dunavrel_core::MapChoiceTag::Random:
-                    return pick(lang, "um mapa diferente a cada partida",
-                                "a different map every match", "un mapa distinto en cada partida");
+                    return std::string(texts::setup_text(lang, texts::SetupText::RandomLine));
                 case dunavrel_core::MapChoiceTag::Fixed:
                     break;
             }
@@ -114,7 +103,7 @@ void spawn_status(ChildCommands& root, const LobbyInputs& in, const RoomView* ro
                   const LobbyLayout& layout) {
     const auto& s = *in.screen;
     ui_kit::StatusLine line;
-    if (s.home_status) line.link = ui_kit::LinkStatus{s.home_status->first, s.home_status->second};
+    if (s.link_status) line.link = ui_kit::LinkStatus{s.link_status->first, s.link_status->second};
     if (room != nullptr) line.help = status_help(in, *room);
     line.x = layout.cx;
     line.width = layout.cw;
@@ -126,12 +115,10 @@ void spawn_ranked_banner(ChildCommands& root, const LobbyInputs& in, const Lobby
     const float bottom = layout.touch_layout ? 4.0f : 21.0f;
     const ui_kit::MessageRect rect{layout.cx, layout.cw, layout.height - bottom - 11.0f,
                                    layout.height};
-    ui_kit::spawn_status_banner(
-        root, kit_of(in), icons_of(in), rect,
-        pick(in.screen->language, "Sair da partida ranqueada conta como abandono: último lugar",
-             "Leaving a ranked match counts as abandoning: last place",
-             "Salir de una partida clasificatoria cuenta como abandono: último lugar"),
-        LinearColor::srgb(1.0f, 0.62f, 0.22f));
+    ui_kit::spawn_status_banner(root, kit_of(in), icons_of(in), rect,
+                                std::string(texts::online_text(
+                                    in.screen->language, texts::OnlineText::LeavingRankedWarning)),
+                                LinearColor::srgb(1.0f, 0.62f, 0.22f));
 }
 
 }  // namespace
@@ -181,7 +168,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
     const Lang lang = in.screen->language;
     const ui::Node n = placed_button(rect);
     auto button = spawn_button(parent, n, focused);
-    const float second = in.large ? 7.0f : 5.5f;
+    const float second = in.large() ? 7.0f : 5.5f;
     button.with_children([&](ChildCommands& inside) {
         if (action == menu::MenuRowKind::StartRoomMatch) {
             const bool can = inputs::room_can_start(room);
@@ -195,7 +182,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
             col.flex_direction = ui::FlexDirection::Column;
             col.align_items = ui::AlignItems::Center;
             inside.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& lines) {
-                text(lines, pick(lang, "Começar", "Start", "Empezar"), c,
+                text(lines, std::string(texts::setup_text(lang, texts::SetupText::Start)), c,
                      sized(in, can ? 10.0f : 8.0f));
                 if (!can) text(lines, lobby_waiting_text(lang, room), muted(), second);
             });
@@ -207,7 +194,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
         frame(inside, in, sprite, white(), 4.0f);
         icon(inside, in, inputs::ICON_READY, 9.0f, !ready || focused ? white() : success());
         if (!ready) {
-            text(inside, pick(lang, "Estou pronto", "I'm ready", "Estoy listo"), white(),
+            text(inside, std::string(texts::lobby_text(lang, texts::LobbyText::ImReady)), white(),
                  pair(in, 10.0f, 11.5f));
             return;
         }
@@ -215,17 +202,13 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
         col.flex_direction = ui::FlexDirection::Column;
         col.align_items = ui::AlignItems::Center;
         inside.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& lines) {
-            text(lines, pick(lang, "Pronto", "Ready", "Listo"), focused ? white() : success(),
-                 pair(in, 8.5f, 10.0f));
+            text(lines, std::string(texts::base_text(lang, texts::BaseText::Ready)),
+                 focused ? white() : success(), pair(in, 8.5f, 10.0f));
             if (focused)
-                text(lines,
-                     pick(lang, "Enter: não estou pronto", "Enter: not ready",
-                          "Enter: no estoy listo"),
+                text(lines, std::string(texts::lobby_text(lang, texts::LobbyText::NotReadyHint)),
                      warm_help(), second);
             else
-                text(lines,
-                     pick(lang, "Esperando o anfitrião começar", "Waiting for the host to start",
-                          "Esperando que el anfitrión empiece"),
+                text(lines, std::string(texts::lobby_text(lang, texts::LobbyText::WaitingForHost)),
                      muted(), second);
         });
     });

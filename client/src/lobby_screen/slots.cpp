@@ -110,12 +110,15 @@ void spawn_place_card(ChildCommands& row, const LobbyInputs& in, const RoomSlotV
                     ui_kit::spawn_player_avatar(inside, kit_of(in), v.avatar,
                                                 dimmed(v) ? dim_tint() : white(), card_h);
                     if (v.is_you)
-                        ui_kit::spawn_tag_text(inside, kit_of(in), pick(lang, "Você", "You", "Tú"),
-                                               gold(), false);
+                        ui_kit::spawn_tag_text(
+                            inside, kit_of(in),
+                            std::string(texts::setup_text(lang, texts::SetupText::You)), gold(),
+                            false);
                     if (v.team)
                         ui_kit::spawn_tag_text(
                             inside, kit_of(in),
-                            fmt::format("{} {}", pick(lang, "Time", "Team", "Equipo"),
+                            fmt::format("{} {}",
+                                        std::string(texts::menu_text(lang, texts::MenuText::Team)),
                                         static_cast<uint32_t>(*v.team) + 1),
                             mix(inputs::team_colour(*v.team), white(), 0.3f), true);
                 });
@@ -250,7 +253,7 @@ void spawn_room_panel(ChildCommands& parent, const LobbyInputs& in, const RoomVi
         head.column_gap = ui::Val::px(3.0f);
         head.align_items = ui::AlignItems::Center;
         p.spawn(head, ui::Pickable::ignore()).with_children([&](ChildCommands& h) {
-            text(h, pick(lang, "Na sala", "In the room", "En la sala"), title_gold(),
+            text(h, std::string(texts::lobby_text(lang, texts::LobbyText::InTheRoom)), title_gold(),
                  pair(in, 6.0f, 7.5f));
             text(h, head_count(lang, room), muted(), pair(in, 5.5f, 7.0f));
         });
@@ -310,8 +313,9 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
     const bool focused = in.focused(*index);
     const menu::RowTexts t = row_texts(in, *index);
     const uint8_t toggle = inputs::toggle_state(*in.screen, row);
-    const bool arrows = toggle == menu::NOT_A_TOGGLE && menu::is_value_row(row);
-    const bool is_switch = toggle != menu::NOT_A_TOGGLE;
+    const match_screen::OptionRowLook row_look =
+        match_screen::option_row_look(row, toggle, true, in.screen->touch_layout);
+    const bool arrows = row_look.arrows;
     ui::Node n = sized_node(width, height);
     n.padding = {ui::Val::px(6), ui::Val::px(4), ui::Val::px(0), ui::Val::px(2)};
     n.column_gap = ui::Val::px(4.0f);
@@ -319,9 +323,8 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
     n.justify_content = ui::JustifyContent::SpaceBetween;
     ui::UiTransform look;
     if (focused) look.scale = {1.02f, 1.02f};
-    const bool pressable = in.screen->touch_layout || is_switch;
-    auto node = pressable ? parent.spawn(n, look, ui::Button{ui::ActivateOn::Press})
-                          : parent.spawn(n, look);
+    auto node = row_look.pressable ? parent.spawn(n, look, ui::Button{ui::ActivateOn::Press})
+                                   : parent.spawn(n, look);
     const float size = sized(in, in.screen->touch_layout ? 7.5f : 7.0f);
     node.with_children([&](ChildCommands& r) {
         frame(r, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
@@ -344,7 +347,7 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
                 v.spawn(sized_node(6.0f, 6.0f), ui::BackgroundColor{inputs::team_colour(entry)},
                         ui::Pickable::ignore());
             }
-            if (is_switch)
+            if (toggle != menu::NOT_A_TOGGLE)
                 picture(v, in, toggle == menu::TOGGLE_ON ? inputs::SWITCH_ON : inputs::SWITCH_OFF,
                         18.0f, 10.0f, white());
             else
@@ -353,7 +356,7 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
         });
     });
     observe_hover(node, *index);
-    if (pressable) observe_press(node, row, *index);
+    if (row_look.pressable) observe_press(node, row, *index);
 }
 
 void spawn_squad_search_button(ChildCommands& parent, const LobbyInputs& in, const RoomView& room,

@@ -221,6 +221,11 @@ struct OptionRowLook {
     uint8_t toggle = menu::NOT_A_TOGGLE;
     friend bool operator==(const OptionRowLook&, const OptionRowLook&) = default;
 };
+// The look apart from the focus: arrows on an editable value row that is not a switch; pressed
+// whole when editable and a switch or with touch.
+[[nodiscard]] OptionRowLook option_row_look(const MenuRow& row, uint8_t toggle, bool editable,
+                                            bool touch);
+// The look on a setup page: not editable where the page's rules are locked.
 [[nodiscard]] OptionRowLook option_row_look(const SetupPageContext& ctx, const MenuRow& row,
                                             uint64_t index, uint8_t toggle);
 

@@ -130,24 +130,7 @@ void spawn_mode_strip(ChildCommands& root, const SetupPageContext& ctx, const Pi
                 menu::queue_menu_command(
                     sys.commands(), [m](engine::World& world) { menu::pick_setup_mode(world, m); });
             });
-            // The glow frame shows while the pointer is over the card.
-            const auto show = [](bool on) {
-                return [on](auto& trigger, engine::SystemCtx& sys) {
-                    const engine::Entity card = trigger.target();
-                    sys.commands().add([card, on](engine::World& world) {
-                        const auto* children = world.get<engine::Children>(card);
-                        if (children == nullptr) return;
-                        const std::vector<engine::Entity> kids = children->entities;
-                        for (const engine::Entity child : kids)
-                            if (world.has<wide_kit::Glow>(child))
-                                world.insert(child, on ? Visibility::Visible : Visibility::Hidden);
-                    });
-                };
-            };
-            card.observe([f = show(true)](engine::Trigger<ui::PointerOver>& t,
-                                          engine::SystemCtx& s) { f(t, s); });
-            card.observe([f = show(false)](engine::Trigger<ui::PointerOut>& t,
-                                           engine::SystemCtx& s) { f(t, s); });
+            wide_kit::observe_hover_glow(card);
         }
     });
 }

@@ -106,15 +106,21 @@ engine::EntityCommands spawn_picture(ChildCommands& parent, const assets::GameAs
     return parent.spawn(node, std::move(image), ui::Pickable::ignore());
 }
 
+OptionRowLook option_row_look(const MenuRow& row, uint8_t toggle, bool editable, bool touch) {
+    OptionRowLook look;
+    look.toggle = toggle;
+    look.editable = editable;
+    const bool is_switch = toggle != menu::NOT_A_TOGGLE;
+    look.arrows = editable && !is_switch && menu::is_value_row(row);
+    look.pressable = editable && (is_switch || touch);
+    return look;
+}
+
 OptionRowLook option_row_look(const SetupPageContext& ctx, const MenuRow& row, uint64_t index,
                               uint8_t toggle) {
-    OptionRowLook look;
+    const bool editable = !(ctx.rules_locked && room_rule_kind(static_cast<uint8_t>(row.kind)));
+    OptionRowLook look = option_row_look(row, toggle, editable, ctx.touch_layout);
     look.focused = ctx.focused(index);
-    look.toggle = toggle;
-    look.editable = !(ctx.rules_locked && room_rule_kind(static_cast<uint8_t>(row.kind)));
-    const bool is_switch = toggle != menu::NOT_A_TOGGLE;
-    look.arrows = look.editable && !is_switch && menu::is_value_row(row);
-    look.pressable = look.editable && (is_switch || ctx.touch_layout);
     return look;
 }
 

@@ -10,6 +10,7 @@
 #include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/home_rows.hpp"
+#include "client/src/texts/lobby_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_hud_rows.hpp"
@@ -54,6 +55,10 @@ std::string_view online_hud_text(Language lang, OnlineHudText key) {
 
 std::string_view progress_text(Language lang, ProgressText key) {
     return row_text(PROGRESS_ROWS, lang, key);
+}
+
+std::string_view lobby_text(Language lang, LobbyText key) {
+    return row_text(LOBBY_ROWS, lang, key);
 }
 
 std::string_view menu_text(Language lang, MenuText key) {

@@ -14,6 +14,7 @@
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/list_keys.hpp"
+#include "client/src/texts/lobby_keys.hpp"
 #include "client/src/texts/maps_keys.hpp"
 #include "client/src/texts/match_keys.hpp"
 #include "client/src/texts/menu_keys.hpp"
@@ -87,6 +88,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 
 // The crate opening's, the results offers' and the trophy road's texts, for fmt.
 [[nodiscard]] std::string_view progress_text(Language lang, ProgressText key);
+
+// The room lobby's own texts, for fmt.
+[[nodiscard]] std::string_view lobby_text(Language lang, LobbyText key);
 
 // The menu lists' own words, an item's help line, the worded key names and why the online
 // session failed. The numbered lookups read a number past their table as its last row: close

@@ -21,7 +21,7 @@ constexpr uint32_t FIGURE_FRAMES = 8;
 constexpr float FIGURE_FPS = 6.5f;
 
 // The text field box's frame, and the cap's picture and arrow.
-constexpr uint64_t GLOW = assets::UI_FRAMES_3[0];         // 10603
+constexpr uint64_t GLOW = assets::UI_FRAMES_3[0];  // 10603
 
 // A text's node that keeps its whole width where the row is short of room.
 ui::Node unshrinking() {
@@ -32,11 +32,6 @@ ui::Node unshrinking() {
 
 ui::UiRect sides(float px) {
     return {ui::Val::px(px), ui::Val::px(px), ui::Val::px(px), ui::Val::px(px)};
-}
-
-LinearColor with_alpha(LinearColor colour, float alpha) {
-    colour.a = alpha;
-    return colour;
 }
 
 LinearColor key_cap_label_colour() {
@@ -210,8 +205,8 @@ void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string con
     box.flex_shrink = 0.0f;
     const float size = scaled_text_size(kit, 6.5f);
     parent.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
-        detail::spawn_frame(inside, kit, detail::FIELD_FRAME, editing ? kit_gold() : LinearColor::white(),
-                            3.0f);
+        detail::spawn_frame(inside, kit, detail::FIELD_FRAME,
+                            editing ? kit_gold() : LinearColor::white(), 3.0f);
         if (!content.empty())
             inside.spawn(
                 unshrinking(),

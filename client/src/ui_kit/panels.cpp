@@ -27,7 +27,18 @@ ui::Node message_node(const MessageRect& rect) {
     return n;
 }
 
-// `a` moved `t` of the way to `b`, component by component in sRGB.
+ui::Text message_text(std::string content, const LinearColor& colour, float size) {
+    return make_text(std::move(content), colour, size, text_shadow(), text::LineBreak::WordBoundary,
+                     text::Justify::Center);
+}
+
+}  // namespace
+
+LinearColor with_alpha(LinearColor colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
+
 LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t) {
     const auto channel = [t](float x, float y) {
         const float sx = linear_to_srgb(x), sy = linear_to_srgb(y);
@@ -37,19 +48,11 @@ LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t) {
                              a.a + (b.a - a.a) * t);
 }
 
-size_t char_count(std::string_view s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x80 || b > 0xBF;
+std::size_t char_count(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
-
-ui::Text message_text(std::string content, const LinearColor& colour, float size) {
-    return make_text(std::move(content), colour, size, text_shadow(), text::LineBreak::WordBoundary,
-                     text::Justify::Center);
-}
-
-}  // namespace
 
 ui::Node screen_overlay_node() {
     ui::Node root;

@@ -4,6 +4,7 @@
 // (option_widgets.hpp) the option widgets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,13 @@ struct Kit {
 float scaled_text_size(const Kit& kit, float size);
 // The rule for an explicit flag value.
 float scaled_text_size(float size, bool touch);
+
+// The colour with its alpha replaced.
+[[nodiscard]] LinearColor with_alpha(LinearColor colour, float alpha);
+// `a` moved `t` of the way to `b`, component by component in sRGB (alpha straight).
+[[nodiscard]] LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t);
+// The characters of a UTF-8 text (its bytes that do not continue a character).
+[[nodiscard]] std::size_t char_count(std::string_view text);
 
 // The standard shadow (1.1 pixels down) and the display shadow (1.4 pixels down).
 dunavrel_engine::ui::TextShadow text_shadow();

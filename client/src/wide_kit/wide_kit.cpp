@@ -2,15 +2,41 @@
 #include "client/src/wide_kit/wide_kit.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "client/src/common/common.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
+#include "engine/src/transform/transform.hpp"
 #include "engine/src/ui/components.hpp"
+#include "engine/src/ui/picking.hpp"
 
 namespace dunavrel_client::wide_kit {
 
 using dunavrel_engine::render::LinearColor;
+
+void observe_hover_glow(dunavrel_engine::EntityCommands& card) {
+    namespace engine = dunavrel_engine;
+    const auto show = [](bool on) {
+        return [on](auto& trigger, engine::SystemCtx& sys) {
+            const engine::Entity target = trigger.target();
+            sys.commands().add([target, on](engine::World& world) {
+                const auto* children = world.get<engine::Children>(target);
+                if (children == nullptr) return;
+                const std::vector<engine::Entity> kids = children->entities;
+                using engine::transform::Visibility;
+                for (const engine::Entity child : kids)
+                    if (world.has<Glow>(child))
+                        world.insert(child, on ? Visibility::Visible : Visibility::Hidden);
+            });
+        };
+    };
+    card.observe([f = show(true)](engine::Trigger<engine::ui::PointerOver>& t,
+                                  engine::SystemCtx& sys) { f(t, sys); });
+    card.observe([f = show(false)](engine::Trigger<engine::ui::PointerOut>& t,
+                                   engine::SystemCtx& sys) { f(t, sys); });
+}
 
 float twinkle_alpha(float phase, float t) {
     const float s = std::sin(phase + t * 2.4f) * 0.5f + 0.5f;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
 #include "engine/src/render/math.hpp"
 
 namespace dunavrel_client::wide_kit {
@@ -17,6 +18,8 @@ struct Twinkle {
 
 // Marks a card's highlight outline; the card's own observers show and hide it.
 struct Glow {};
+// Those observers: the card's `Glow` children show while the pointer is over the card.
+void observe_hover_glow(dunavrel_engine::EntityCommands& card);
 
 // A scroll area that touch drags move (the node needs a scroll overflow); `touch::DragScroll`.
 struct DragScroll {};

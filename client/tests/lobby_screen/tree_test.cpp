@@ -173,6 +173,16 @@ TEST(LobbyTree, TheCountdownFollowsTheFoundMatch) {
     }
 }
 
+TEST(LobbyTree, TheStatusLineIsTheRoomsNotTheHomes) {
+    Lobby lobby({K::LeaveRoom}, 0);
+    lobby.room().members = {person("a"), person("b")};
+    lobby.in.link_status = std::pair<std::string, uint8_t>{"Looking for opponents 0:12", 1};
+    lobby.in.home_status = std::pair<std::string, uint8_t>{"Sending…", 1};
+    lobby.build();
+    EXPECT_TRUE(lobby.has_text("Looking for opponents 0:12"));
+    EXPECT_FALSE(lobby.has_text("Sending…"));
+}
+
 TEST(LobbyTree, TouchDrawsNothingFocused) {
     Lobby lobby(HOST_ROWS, 0, true, 390, 844);
     lobby.room().members = {person("Ana"), person("Bo", true)};

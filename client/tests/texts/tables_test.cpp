@@ -19,6 +19,7 @@
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/journal_rows.hpp"
 #include "client/src/texts/list_rows.hpp"
+#include "client/src/texts/lobby_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
 #include "client/src/texts/match_rows.hpp"
 #include "client/src/texts/menu_rows.hpp"
@@ -45,7 +46,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 35> TABLES = {{
+const std::array<Table, 36> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -81,10 +82,11 @@ const std::array<Table, 35> TABLES = {{
     {"account", ACCOUNT_ROWS, true},
     {"api error", API_ERROR_ROWS, true},
     {"progress", PROGRESS_ROWS, true},
+    {"lobby", LOBBY_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 34> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 35> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 138},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -93,7 +95,7 @@ TEST(TextTables, RowCounts) {
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
         {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},    {"account", 12},
-        {"api error", 43}, {"progress", 32},
+        {"api error", 43}, {"progress", 32},    {"lobby", 12},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
