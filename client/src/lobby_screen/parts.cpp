@@ -14,16 +14,6 @@ ui::TextShadow heavy_shadow() {
 
 }  // namespace
 
-LinearColor mix(const LinearColor& a, const LinearColor& b, float t) {
-    using dunavrel_engine::render::linear_to_srgb;
-    const auto channel = [t](float x, float y) {
-        const float sx = linear_to_srgb(x);
-        return sx + (linear_to_srgb(y) - sx) * t;
-    };
-    return LinearColor::srgb(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
-                             a.a + (b.a - a.a) * t);
-}
-
 std::string pick(Lang lang, std::string_view pt, std::string_view en, std::string_view es) {
     return std::string(lang == Lang::Pt ? pt : lang == Lang::En ? en : es);
 }

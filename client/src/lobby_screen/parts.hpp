@@ -8,6 +8,7 @@
 
 #include "client/src/lobby_screen/inputs.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 
 namespace dunavrel_client::lobby_screen::parts {
 
@@ -45,8 +46,6 @@ inline LinearColor with_alpha(LinearColor c, float a) {
     c.a = a;
     return c;
 }
-// `a` moved `t` of the way to `b`, in sRGB as the palette is given.
-LinearColor mix(const LinearColor& a, const LinearColor& b, float t);
 
 std::string pick(Lang lang, std::string_view pt, std::string_view en, std::string_view es);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "client/src/match_screen/match_screen.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
@@ -46,9 +47,6 @@ inline LinearColor with_alpha(LinearColor c, float a) {
     return c;
 }
 }  // namespace colours
-
-// a + (b - a) * t in sRGB, alpha included.
-[[nodiscard]] LinearColor mix(const LinearColor& a, const LinearColor& b, float t);
 
 // The pattern with each "{}" replaced by the next value.
 [[nodiscard]] std::string fill_numbers(std::string_view pattern,

@@ -27,16 +27,6 @@ ui::Node message_node(const MessageRect& rect) {
     return n;
 }
 
-// `a` moved `t` of the way to `b`, component by component in sRGB.
-LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t) {
-    const auto channel = [t](float x, float y) {
-        const float sx = linear_to_srgb(x), sy = linear_to_srgb(y);
-        return sx + (sy - sx) * t;
-    };
-    return LinearColor::srgb(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
-                             a.a + (b.a - a.a) * t);
-}
-
 size_t char_count(std::string_view s) {
     return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -50,6 +40,16 @@ ui::Text message_text(std::string content, const LinearColor& colour, float size
 }
 
 }  // namespace
+
+// `a` moved `t` of the way to `b`, component by component in sRGB.
+LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t) {
+    const auto channel = [t](float x, float y) {
+        const float sx = linear_to_srgb(x), sy = linear_to_srgb(y);
+        return sx + (sy - sx) * t;
+    };
+    return LinearColor::srgb(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
+                             a.a + (b.a - a.a) * t);
+}
 
 ui::Node screen_overlay_node() {
     ui::Node root;

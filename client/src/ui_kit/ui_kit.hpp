@@ -49,6 +49,10 @@ float scaled_text_size(const Kit& kit, float size);
 // The rule for an explicit flag value.
 float scaled_text_size(float size, bool touch);
 
+// `a` moved `t` of the way to `b`, component by component in sRGB (the palette is given in
+// sRGB), alpha included.
+[[nodiscard]] LinearColor mix_srgb(const LinearColor& a, const LinearColor& b, float t);
+
 // The standard shadow (1.1 pixels down) and the display shadow (1.4 pixels down).
 dunavrel_engine::ui::TextShadow text_shadow();
 dunavrel_engine::ui::TextShadow display_shadow();
