@@ -8,7 +8,6 @@
 
 #include "client/src/lobby_screen/inputs.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
-#include "client/src/ui_kit/ui_kit.hpp"
 
 namespace dunavrel_client::lobby_screen::parts {
 

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "client/src/match_screen/match_screen.hpp"
-#include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
