@@ -66,7 +66,7 @@ dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string c
 // The atlas sprite as the nine-slice frame that fills its parent.
 void spawn_frame(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
                  const LinearColor& tint, float border);
-// The player's figure in a tile of the accent colour.
+// The player's figure in the kit's colour tile of the accent colour, marked as the figure.
 void spawn_figure_tile(ChildCommands& parent, const AccountScreenContext& ctx,
                        uint64_t first_sprite, const LinearColor& accent, float width, float height,
                        float scale);

@@ -244,14 +244,8 @@ void build_sign_in_form(ChildCommands& parent, const AccountScreenContext& ctx, 
     const float f = std::min(width - 34.0f, 250.0f);
     style.flex_direction = ui::FlexDirection::Column;
     style.align_items = ui::AlignItems::Center;
-    style.row_gap = ui::Val::px(6.0f);
-    style.padding = ui::UiRect::all(ui::Val::px(5.0f));
-    style.border = ui::UiRect::all(ui::Val::px(1.0f));
-    const LinearColor border = ctx.touch ? looks::grey(0.6f) : looks::gold(0.8f);
-    parent
-        .spawn(style, ui::BackgroundColor{LinearColor::srgb(22.0f / 255, 30.0f / 255, 48.0f / 255)},
-               ui::BorderColor::all(border), ui::BorderRadius::all(4.0f), ui::Pickable::ignore(),
-               AccountPart{AccountRole::FormCard})
+    ui_kit::spawn_option_card(parent, style, !ctx.touch)
+        .insert(AccountPart{AccountRole::FormCard})
         .with_children([&](ChildCommands& card) {
             inputs::spawn_caption(card, ctx, inputs::online_word(ctx.lang, OnlineText::SignIn),
                                   width - 10.0f);

@@ -118,28 +118,6 @@ void spawn_two_lines(ChildCommands& parent, const AccountScreenContext& ctx, std
     });
 }
 
-// The box of a text field: the value, and while typing a caret after it.
-void spawn_field_box(ChildCommands& parent, const AccountScreenContext& ctx, std::string value,
-                     bool typing, float height) {
-    ui::Node box;
-    box.height = ui::Val::px(height);
-    box.min_width = ui::Val::px(40.0f);
-    box.padding = ui::UiRect::axes(ui::Val::px(3.0f), ui::Val::px(0.0f));
-    box.align_items = ui::AlignItems::Center;
-    box.flex_shrink = 0.0f;
-    box.border = ui::UiRect::all(ui::Val::px(1.0f));
-    auto node = parent.spawn(box, ui::BackgroundColor{LinearColor::srgb(0.047f, 0.063f, 0.11f)},
-                             ui::BorderColor::all(typing ? looks::gold() : looks::grey(0.8f)),
-                             ui::BorderRadius::all(2.0f), ui::Pickable::ignore(),
-                             AccountPart{AccountRole::FieldBox});
-    node.with_children([&](ChildCommands& b) {
-        if (typing) value += "_";
-        b.spawn(ui::Node{},
-                label_text(std::move(value), looks::white(), inputs::text_size(ctx, 6.5f)),
-                ui::Pickable::ignore(), ui::ZIndex{1});
-    });
-}
-
 }  // namespace
 
 void spawn_account_field(ChildCommands& parent, const AccountScreenContext& ctx, AccountItem item,
@@ -155,7 +133,9 @@ void spawn_account_field(ChildCommands& parent, const AccountScreenContext& ctx,
     row.with_children([&](ChildCommands& r) {
         spawn_frame(r, ctx, focused ? looks::ROW_FOCUSED : looks::ROW, LinearColor::white(), 4.0f);
         spawn_two_lines(r, ctx, texts.label, hint, focused);
-        spawn_field_box(r, ctx, texts.value.value_or(""), typing, ctx.touch ? 16.0f : 13.0f);
+        ui_kit::spawn_text_field_box(r, inputs::kit_of(ctx), texts.value.value_or(""), typing,
+                                     ctx.touch ? 16.0f : 13.0f)
+            .insert(AccountPart{AccountRole::FieldBox});
     });
 }
 
@@ -324,25 +304,9 @@ void spawn_player_block(ChildCommands& parent, const AccountScreenContext& ctx,
 void spawn_figure_tile(ChildCommands& parent, const AccountScreenContext& ctx,
                        uint64_t first_sprite, const LinearColor& accent, float width, float height,
                        float scale) {
-    ui::Node tile;
-    tile.width = ui::Val::px(width);
-    tile.height = ui::Val::px(height);
-    tile.justify_content = ui::JustifyContent::Center;
-    tile.align_items = ui::AlignItems::Center;
-    tile.border = ui::UiRect::all(ui::Val::px(1.0f));
-    tile.flex_shrink = 0.0f;
-    LinearColor fill = accent;
-    fill.a = 0.18f;
-    parent
-        .spawn(tile, ui::BackgroundColor{fill}, ui::BorderColor::all(accent),
-               ui::BorderRadius::all(3.0f), ui::Pickable::ignore(),
-               AccountPart{AccountRole::Figure})
-        .with_children([&](ChildCommands& t) {
-            ui::Node figure;
-            figure.width = ui::Val::px(16.0f * scale);
-            figure.height = ui::Val::px(24.0f * scale);
-            t.spawn(figure, inputs::picture(ctx.assets, first_sprite), ui::Pickable::ignore());
-        });
+    ui_kit::spawn_colour_tile(parent, inputs::kit_of(ctx), first_sprite, accent, width, height,
+                              scale)
+        .insert(AccountPart{AccountRole::Figure});
 }
 
 }  // namespace dunavrel_client::account_screens

@@ -35,7 +35,7 @@ BoardInputs board_inputs(const menu_screen::ScreenInputs& in) {
     b.focus = in.focus;
     b.assets = in.assets;
     b.icons = in.icons;
-    b.online = in.online_record;
+    b.online = in.view.online;
     b.net = in.view.net;
     b.scroll = in.scroll.offset;
     b.geometry = in.board_geometry;

@@ -150,7 +150,7 @@ void spawn_lobby_map_preview(ChildCommands& parent, const LobbyInputs& in, const
     n.overflow = ui::Overflow::clip();
     n.align_items = ui::AlignItems::Center;
     n.justify_content = ui::JustifyContent::Center;
-    const ui::BackgroundColor background{mix(dark, with_alpha(accent, 0.95f), 0.12f)};
+    const ui::BackgroundColor background{ui_kit::mix_srgb(dark, with_alpha(accent, 0.95f), 0.12f)};
     const ui::BorderColor border =
         ui::BorderColor::all(focused ? gold() : with_alpha(accent, 0.5f));
     const auto map_row = in.row_index(K::RoomMap);

@@ -14,16 +14,6 @@ ui::TextShadow heavy_shadow() {
 
 }  // namespace
 
-LinearColor mix(const LinearColor& a, const LinearColor& b, float t) {
-    using dunavrel_engine::render::linear_to_srgb;
-    const auto channel = [t](float x, float y) {
-        const float sx = linear_to_srgb(x);
-        return sx + (linear_to_srgb(y) - sx) * t;
-    };
-    return LinearColor::srgb(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
-                             a.a + (b.a - a.a) * t);
-}
-
 EntityCommands text(ChildCommands& parent, std::string content, const LinearColor& colour,
                     float size) {
     ui::Text t = ui_kit::line_text(std::move(content), colour, size);

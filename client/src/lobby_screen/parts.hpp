@@ -42,8 +42,6 @@ inline LinearColor warm_help() {
     return LinearColor::srgb(0.98f, 0.9f, 0.82f);
 }
 using ui_kit::with_alpha;
-// `a` moved `t` of the way to `b`, in sRGB as the palette is given.
-LinearColor mix(const LinearColor& a, const LinearColor& b, float t);
 
 // The text size rule, and the (normal, large) pairs.
 inline float sized(const LobbyInputs& in, float size) {

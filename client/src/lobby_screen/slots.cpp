@@ -61,7 +61,7 @@ ui::Node portrait_box(float width, float height) {
 }
 
 ui::BackgroundColor place_background(const LinearColor& c) {
-    LinearColor b = mix(navy(), c, 0.12f);
+    LinearColor b = ui_kit::mix_srgb(navy(), c, 0.12f);
     b.a = 0.843137f;
     return ui::BackgroundColor{b};
 }
@@ -120,7 +120,7 @@ void spawn_place_card(ChildCommands& row, const LobbyInputs& in, const RoomSlotV
                             fmt::format("{} {}",
                                         std::string(texts::menu_text(lang, texts::MenuText::Team)),
                                         static_cast<uint32_t>(*v.team) + 1),
-                            mix(inputs::team_colour(*v.team), white(), 0.3f), true);
+                            ui_kit::mix_srgb(inputs::team_colour(*v.team), white(), 0.3f), true);
                 });
         }
         card.spawn(line_row(9.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& line) {

@@ -197,7 +197,8 @@ void spawn_map_cards(ChildCommands& parent, const SetupPageContext& ctx,
         const ui::Node node = framed_box(CARD_WIDTH, CARD_HEIGHT);
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         auto card = carousel.spawn(
-            node, ui::BackgroundColor{mix(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
+            node,
+            ui::BackgroundColor{ui_kit::mix_srgb(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
             ui::BorderColor::all(colours::with_alpha(accent, 0.5f)),
             ui::Button{ui::ActivateOn::Press});
         card.with_children([&](ChildCommands& inside) { spawn_card_content(inside, ctx, entry); });

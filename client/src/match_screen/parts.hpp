@@ -47,9 +47,6 @@ inline LinearColor with_alpha(LinearColor c, float a) {
 }
 }  // namespace colours
 
-// a + (b - a) * t in sRGB, alpha included.
-[[nodiscard]] LinearColor mix(const LinearColor& a, const LinearColor& b, float t);
-
 // The pattern with each "{}" replaced by the next value.
 [[nodiscard]] std::string fill_numbers(std::string_view pattern,
                                        std::initializer_list<int64_t> values);

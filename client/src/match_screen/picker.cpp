@@ -29,8 +29,8 @@ void spawn_mode_icon_tile(ChildCommands& parent, const SetupPageContext& ctx, Mo
     const ui::Node tile = framed_box(24.0f, 24.0f);
     parent
         .spawn(tile,
-               ui::BackgroundColor{mix(colours::panel(215.0f / 255.0f),
-                                       colours::with_alpha(accent, 0.843137f), 0.12f)},
+               ui::BackgroundColor{ui_kit::mix_srgb(colours::panel(215.0f / 255.0f),
+                                                    colours::with_alpha(accent, 0.843137f), 0.12f)},
                ui::BorderColor::all(colours::with_alpha(accent, selected ? 0.95f : 0.5f)),
                ui::Pickable::ignore())
         .with_children([&](ChildCommands& inside) {

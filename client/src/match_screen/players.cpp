@@ -86,8 +86,8 @@ void spawn_field(ChildCommands& panel, const SetupPageContext& ctx, float inner,
     row.flex_shrink = 0.0f;
     panel.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& line) {
         line.spawn(slot_node(38.0f, face),
-                   ui::BackgroundColor{
-                       mix(colours::panel(0.843137f), colours::gold(0.843137f), 0.12f)},
+                   ui::BackgroundColor{ui_kit::mix_srgb(colours::panel(0.843137f),
+                                                        colours::gold(0.843137f), 0.12f)},
                    ui::BorderColor::all(colours::gold(0.95f)), ui::Pickable::ignore())
             .with_children([&](ChildCommands& own) {
                 spawn_slot_face(own, ctx, 0, colours::white(), face);
@@ -141,11 +141,12 @@ void spawn_slots(ChildCommands& panel, const SetupPageContext& ctx, float inner,
             LinearColor background{0, 0, 0, 0.25f};
             LinearColor border = colours::white(0.1f);
             if (c.kind == SlotKind::Player) {
-                background =
-                    mix(colours::panel(0.843137f), colours::with_alpha(colour, 0.843137f), 0.12f);
+                background = ui_kit::mix_srgb(colours::panel(0.843137f),
+                                              colours::with_alpha(colour, 0.843137f), 0.12f);
                 border = colours::with_alpha(colour, 0.95f);
             } else if (c.kind == SlotKind::Bot) {
-                background = mix(colours::panel(0.843137f), colours::grey(0.843137f), 0.12f);
+                background =
+                    ui_kit::mix_srgb(colours::panel(0.843137f), colours::grey(0.843137f), 0.12f);
                 border = colours::grey(0.5f);
             }
             ui::Node node = slot_node(cell, face);
@@ -162,9 +163,9 @@ void spawn_slots(ChildCommands& panel, const SetupPageContext& ctx, float inner,
                     spawn_slot_face(
                         slot, ctx, s,
                         player ? colours::white() : LinearColor::srgb(0.55f, 0.55f, 0.62f), face);
-                    spawn_corner_tag(
-                        slot, ctx, c.text,
-                        player ? mix(colour, colours::white(), 0.35f) : colours::muted());
+                    spawn_corner_tag(slot, ctx, c.text,
+                                     player ? ui_kit::mix_srgb(colour, colours::white(), 0.35f)
+                                            : colours::muted());
                 });
         }
     });

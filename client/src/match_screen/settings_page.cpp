@@ -41,7 +41,9 @@ void spawn_mode_header(ChildCommands& panel, const SetupPageContext& ctx, float 
         const ui::Node box = framed_box(46.0f, 46.0f);
         const LinearColor dark = LinearColor::srgb(0.02f, 0.015f, 0.045f, 0.95f);
         header
-            .spawn(box, ui::BackgroundColor{mix(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
+            .spawn(box,
+                   ui::BackgroundColor{
+                       ui_kit::mix_srgb(dark, colours::with_alpha(accent, 0.95f), 0.12f)},
                    ui::BorderColor::all(colours::with_alpha(accent, 0.95f)), ui::Pickable::ignore())
             .with_children([&](ChildCommands& icon) {
                 spawn_picture(icon, ctx.assets, mode_icon(mode), 40.0f, 40.0f);
@@ -99,8 +101,9 @@ void spawn_item_tile(ChildCommands& grid, const SetupPageContext& ctx, const Men
     const ItemTileLook look = item_tile_look(ctx, row.sub, index);
     const ui::Node node = framed_box(tile, tile);
     const LinearColor green = LinearColor::srgb(0.5f, 0.9f, 0.55f, 0.843137f);
-    const LinearColor background =
-        look.on ? mix(colours::panel(0.843137f), green, 0.12f) : LinearColor{0, 0, 0, 0.35f};
+    const LinearColor background = look.on
+                                       ? ui_kit::mix_srgb(colours::panel(0.843137f), green, 0.12f)
+                                       : LinearColor{0, 0, 0, 0.35f};
     const LinearColor border = look.focused ? colours::gold()
                                : look.on    ? LinearColor::srgb(0.5f, 0.9f, 0.55f, 0.5f)
                                             : colours::grey(0.5f);

@@ -28,17 +28,6 @@ uint8_t toggle_of(const SetupPageContext& ctx, const MenuRow& row) {
 
 }  // namespace
 
-LinearColor mix(const LinearColor& a, const LinearColor& b, float t) {
-    // The palette is given in sRGB: mix there, as the screens' colours were chosen.
-    using dunavrel_engine::render::linear_to_srgb;
-    const auto channel = [t](float x, float y) {
-        const float sx = linear_to_srgb(x);
-        return sx + (linear_to_srgb(y) - sx) * t;
-    };
-    return LinearColor::srgb(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
-                             a.a + (b.a - a.a) * t);
-}
-
 float large_rule(float size, bool touch) {
     return ui_kit::scaled_text_size(size, touch);
 }

@@ -181,6 +181,7 @@ void release_screen(World& world, uint64_t kind) {
             case ScreenKind::SignInScreen:
                 online.login = online_ui::Login{};
                 online.after_sign_in.reset();
+                online.pending_request.reset();
                 break;
             case ScreenKind::RankedQueueScreen:
                 if (online.ranked_search) {

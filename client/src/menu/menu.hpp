@@ -146,8 +146,6 @@ struct RowContext {
     bool touch_layout = false;
     bool campaign_entry = true;  // the home screen offers the campaign
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
-    // The leaderboard's state; none lists the leaderboard as no board loaded.
-    const online_ui::BoardUi* board = nullptr;
     uint64_t screen = 0;  // the kind of the screen the rows are on
 };
 

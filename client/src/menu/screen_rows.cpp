@@ -36,18 +36,16 @@ void home_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 
 // The tabs and the season, the podium's places, the page's other rows, the own row when the
 // page and the podium leave it out, and the page selector.
-void leaderboard_rows(std::vector<MenuRow>& rows, const online_ui::BoardUi* board) {
+void leaderboard_rows(std::vector<MenuRow>& rows, const online_ui::BoardUi& board) {
     rows.insert(rows.end(), {option(13), option(14)});
-    if (board != nullptr) {
-        const std::span<const api::BoardRow> podium = online_ui::podium_rows(*board);
-        for (uint64_t i = 0; i < podium.size(); ++i) rows.push_back(option(15, i));
-        if (board->data) {
-            const api::LeaderboardPage& page = *board->data;
-            const uint64_t first =
-                online_ui::board_shows_podium(*board) ? std::min<uint64_t>(page.rows.size(), 3) : 0;
-            for (uint64_t i = first; i < page.rows.size(); ++i) rows.push_back(option(16, i));
-            if (online_ui::own_row_left_out(*board)) rows.push_back(option(17));
-        }
+    const std::span<const api::BoardRow> podium = online_ui::podium_rows(board);
+    for (uint64_t i = 0; i < podium.size(); ++i) rows.push_back(option(15, i));
+    if (board.data) {
+        const api::LeaderboardPage& page = *board.data;
+        const uint64_t first =
+            online_ui::board_shows_podium(board) ? std::min<uint64_t>(page.rows.size(), 3) : 0;
+        for (uint64_t i = first; i < page.rows.size(); ++i) rows.push_back(option(16, i));
+        if (online_ui::own_row_left_out(board)) rows.push_back(option(17));
     }
     rows.push_back(option(18));
 }
@@ -192,7 +190,7 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             rows.push_back(option(12));
             break;
         case ScreenKind::LeaderboardScreen:
-            leaderboard_rows(rows, ctx.board);
+            leaderboard_rows(rows, ctx.online.board);
             break;
         case ScreenKind::ProfileScreen:
             break;  // no profile is loaded

@@ -380,9 +380,8 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
         case 8:
             if (flag)
                 scroll.offset = leaderboard_scroll_offset(
-                    in.board_geometry,
-                    in.online_record != nullptr ? &in.online_record->board : nullptr, in.actions,
-                    in.focus, scroll.offset);
+                    in.board_geometry, in.view.online != nullptr ? &in.view.online->board : nullptr,
+                    in.actions, in.focus, scroll.offset);
             return;
         case 11:
         case 12:

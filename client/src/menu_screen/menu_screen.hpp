@@ -198,8 +198,6 @@ struct ScreenInputs {
     bool online_kind = false;
     bool clan_loaded = false;  // the player's clan record and its details are loaded
     BoardGeometry board_geometry;
-    // The online menu's record, which the leaderboard reads; none before its plugin.
-    const online_ui::OnlineUi* online_record = nullptr;
     // The link's status line of the screen: its text and style byte.
     std::optional<std::pair<std::string, uint8_t>> link_status;
     std::vector<FocusEntry> actions;

@@ -49,8 +49,6 @@ void rebuild_menu_screen(engine::World& world) {
     const auto& s = menu::read_required<settings::Settings>(world, "settings::Settings");
     const auto& net = menu::read_required<menu::Net>(world, "net::Net");
     const auto& online = menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi");
-    const online_ui::OnlineUi* record = &online;
-    const online_ui::BoardUi* board = &online.board;
     const auto* local_setup = world.get_resource<session::MatchSetup>();
     const session::MatchSetup fallback_setup;
     const uint64_t kind = state.screen.kind;
@@ -87,7 +85,6 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   board,
                                    kind};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
@@ -217,7 +214,6 @@ void rebuild_menu_screen(engine::World& world) {
     in.text_input_open = text_open;
     in.capture = state.capture;
     in.board_geometry = board_geometry(viewport, touch);
-    in.online_record = record;
     in.link_status = inputs::status_line(world, lang, kind, view.rules_over_lobby);
     in.online_geometry = online_geometry(viewport, touch);
     in.options_geometry = options_geometry(viewport, touch);

@@ -544,6 +544,7 @@ void apply_api_reply(World& world, const api::ApiEvent& event) {
                 apply_trophy_road(world, road->value);
             return;
         case K::ClaimTrophyMilestone:
+            if (event.number != online.trophy_claim_request) return;
             online.trophy_claim_pending = false;
             if (failure != nullptr) return error_notice(world, *failure);
             if (const auto* claim = result.as<R::TrophyClaimReply>())

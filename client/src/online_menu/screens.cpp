@@ -152,7 +152,7 @@ void connect_to_server(World& world) {
 
 void join_ranked_queue(World& world, const std::vector<uint8_t>& modes) {
     connect_to_server(world);
-    const auto started_at = static_cast<float>(inputs::frame_secs(world));
+    const auto started_at = static_cast<float>(inputs::link_clock(world));  // the menu's clock
     net::Net& net = inputs::net_of(world);
     net.last_error.reset();
     std::vector<dunavrel_core::Mode> queued;

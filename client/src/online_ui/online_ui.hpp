@@ -275,6 +275,8 @@ struct OnlineUi {
     std::optional<api::TrophyRoadView> trophy_road;
     bool trophy_claim_pending = false;
     uint32_t trophy_claim_milestone = 0;
+    // The number of the claim in flight: another reply of the claim's kind changes nothing.
+    uint64_t trophy_claim_request = 0;
     RewardedAd rewarded;
     std::vector<api::CrateView> crates;
 };

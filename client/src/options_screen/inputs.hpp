@@ -109,7 +109,6 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
     bool phones_joined = false;
     if (const auto* pads = world.get_resource<remote_pad::RemotePads>())
         for (const auto& slot : pads->slots) phones_joined = phones_joined || slot.connected;
-    const auto* record = world.get_resource<online_ui::OnlineUi>();
     const menu::RowContext ctx{net,
                                online,
                                settings,
@@ -120,7 +119,6 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                touch != nullptr && touch->on,
                                menu::home_offers_campaign(world),
                                &session::known_maps(world),
-                               record != nullptr ? &record->board : nullptr,
                                state.screen.kind};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
 }

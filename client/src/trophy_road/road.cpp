@@ -103,8 +103,9 @@ bool claim_trophy_milestone(World& world, int32_t trophies, api::TrophyScope sco
     online.trophy_claim_pending = true;
     online.trophy_claim_milestone = static_cast<uint32_t>(trophies);
     inputs::play_synth(world, audio::SynthClip::Milestone);
-    (void)inputs::send_request(world, api::ApiRequest::ClaimTrophyMilestone{
-                                          trophies, scope == api::TrophyScope::Seasonal});
+    online.trophy_claim_request = inputs::send_request(
+        world,
+        api::ApiRequest::ClaimTrophyMilestone{trophies, scope == api::TrophyScope::Seasonal});
     return true;
 }
 

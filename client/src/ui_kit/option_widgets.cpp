@@ -102,29 +102,31 @@ LinearColor colour_tile_background(const LinearColor& accent) {
                              mix(0.045f, linear_to_srgb(accent.b)), mix(0.95f, accent.a));
 }
 
-void spawn_colour_tile(ChildCommands& parent, const Kit& kit, uint64_t first_sprite,
-                       const LinearColor& accent, float width, float height, float scale) {
+dunavrel_engine::EntityCommands spawn_colour_tile(ChildCommands& parent, const Kit& kit,
+                                                  uint64_t first_sprite, const LinearColor& accent,
+                                                  float width, float height, float scale) {
     ui::Node box;
     box.width = ui::Val::px(width);
     box.height = ui::Val::px(height);
     box.border = sides(1.0f);
     box.flex_shrink = 0.0f;
     const TileParts parts = colour_tile_parts(width, height, scale);
-    parent
-        .spawn(box, ui::BackgroundColor{colour_tile_background(accent)},
-               ui::BorderColor::all(with_alpha(accent, 0.5f)), ui::Pickable::ignore())
-        .with_children([&](ChildCommands& inside) {
-            ui::ImageNode glow = inputs::picture(kit.assets, GLOW);
-            glow.color = accent;
-            inside.spawn(placed_node(parts.glow_left, 0.0f, parts.glow_width, parts.glow_height),
-                         std::move(glow), ui::Pickable::ignore());
-            spawn_badge_icon(inside, kit, accent, width, height - 10.0f, parts.figure_width, 7.0f);
-            inside.spawn(placed_node(parts.figure_left, parts.figure_top, parts.figure_width,
-                                     parts.figure_height),
-                         inputs::picture(kit.assets, first_sprite),
-                         inputs::picture_animation(first_sprite, FIGURE_FRAMES, FIGURE_FPS),
-                         ui::Pickable::ignore());
-        });
+    auto tile =
+        parent.spawn(box, ui::BackgroundColor{colour_tile_background(accent)},
+                     ui::BorderColor::all(with_alpha(accent, 0.5f)), ui::Pickable::ignore());
+    tile.with_children([&](ChildCommands& inside) {
+        ui::ImageNode glow = inputs::picture(kit.assets, GLOW);
+        glow.color = accent;
+        inside.spawn(placed_node(parts.glow_left, 0.0f, parts.glow_width, parts.glow_height),
+                     std::move(glow), ui::Pickable::ignore());
+        spawn_badge_icon(inside, kit, accent, width, height - 10.0f, parts.figure_width, 7.0f);
+        inside.spawn(placed_node(parts.figure_left, parts.figure_top, parts.figure_width,
+                                 parts.figure_height),
+                     inputs::picture(kit.assets, first_sprite),
+                     inputs::picture_animation(first_sprite, FIGURE_FRAMES, FIGURE_FPS),
+                     ui::Pickable::ignore());
+    });
+    return tile;
 }
 
 std::array<BadgeLayer, 3> badge_layers(float width, float baseline, float base, float size) {
@@ -194,8 +196,9 @@ void spawn_key_cap(ChildCommands& parent, const Kit& kit, KeyCapLabel label, boo
 
 // ---- Text field box.
 
-void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string content, bool editing,
-                          float height) {
+dunavrel_engine::EntityCommands spawn_text_field_box(ChildCommands& parent, const Kit& kit,
+                                                     std::string content, bool editing,
+                                                     float height) {
     ui::Node box;
     box.height = ui::Val::px(height);
     box.min_width = ui::Val::px(60.0f);
@@ -204,7 +207,8 @@ void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string con
     box.justify_content = ui::JustifyContent::End;
     box.flex_shrink = 0.0f;
     const float size = scaled_text_size(kit, 6.5f);
-    parent.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
+    auto field = parent.spawn(box, ui::Pickable::ignore());
+    field.with_children([&](ChildCommands& inside) {
         detail::spawn_frame(inside, kit, detail::FIELD_FRAME,
                             editing ? kit_gold() : LinearColor::white(), 3.0f);
         if (!content.empty())
@@ -220,6 +224,7 @@ void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string con
                                    text::LineBreak::NoWrap, text::Justify::Left),
                          wide_kit::Cursor{}, ui::Pickable::ignore());
     });
+    return field;
 }
 
 // ---- Page column.

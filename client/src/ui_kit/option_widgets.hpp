@@ -52,8 +52,10 @@ struct TileParts {
 
 // A `width` x `height` box tinted by `accent` holding a glow, a pedestal and a miner figure
 // that walks through the 8 sprites from `first_sprite` at 6.5 a second, `scale` times 16 x 24.
-void spawn_colour_tile(ChildCommands& parent, const Kit& kit, uint64_t first_sprite,
-                       const LinearColor& accent, float width, float height, float scale);
+// Returns the tile.
+dunavrel_engine::EntityCommands spawn_colour_tile(ChildCommands& parent, const Kit& kit,
+                                                  uint64_t first_sprite, const LinearColor& accent,
+                                                  float width, float height, float scale);
 
 // One picture of a pedestal badge, in pixels from the top-left of the node it stands in.
 struct BadgeLayer {
@@ -112,8 +114,9 @@ void spawn_key_cap(ChildCommands& parent, const Kit& kit, KeyCapLabel label, boo
 
 // A framed box `height` high and at least 60 wide showing `text` at its right end: gold text in
 // a white frame at rest; while `editing` white text and the blinking caret "_" in a gold frame.
-void spawn_text_field_box(ChildCommands& parent, const Kit& kit, std::string text, bool editing,
-                          float height);
+// Returns the box.
+dunavrel_engine::EntityCommands spawn_text_field_box(ChildCommands& parent, const Kit& kit,
+                                                     std::string text, bool editing, float height);
 
 // ---- Page column.
 

@@ -291,8 +291,13 @@ TEST(AccountField, FocusLooksInTheTouchLayoutOnlyWhileTyping) {
         EXPECT_EQ(s.scale_of(row), c.focused_look ? 1.02f : 1.0f) << c.touch << c.typing;
         EXPECT_EQ(s.frame_of(row).atlas, sprite(c.focused_look ? 139 : 138));
         const auto texts = s.texts_under(row);
-        // The value typed (with the caret) or the stored address.
-        EXPECT_EQ(texts.back(), c.typing ? "ana@_" : "bia@mina.test");
+        // The value typed with the caret after it, or the stored address.
+        ASSERT_GE(texts.size(), 2u);
+        if (c.typing)
+            EXPECT_EQ((std::vector<std::string>{texts.end() - 2, texts.end()}),
+                      (std::vector<std::string>{"ana@", "_"}));
+        else
+            EXPECT_EQ(texts.back(), "bia@mina.test");
     }
 }
 

@@ -51,9 +51,7 @@ struct Board {
     void build(uint64_t focus = 0, uint32_t w = 480, uint32_t h = 270, bool touch = false) {
         const settings::Settings settings;
         const std::optional<menu::TextEdit> edit;
-        const menu::OnlineUi stand_in;
-        menu::RowContext ctx{net, stand_in, settings, edit};
-        ctx.board = &online.board;
+        const menu::RowContext ctx{net, online, settings, edit};
         in.actions.clear();
         for (const menu::MenuRow& r :
              menu::menu_screen_rows(8, 0, dunavrel_core::Mode::Classic, ctx, false))
@@ -62,7 +60,7 @@ struct Board {
         in.viewport = {w, h};
         in.touch_layout = touch;
         in.board_geometry = menu_screen::board_geometry(in.viewport, touch);
-        in.online_record = &online;
+        in.view.online = &online;
         in.view.net = &net;
         in.language = settings::Language::En;
         auto root = world.commands().spawn(ui::Node{});

@@ -512,6 +512,17 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
              ASSERT_EQ(rig.sent().size(), 1u);
              EXPECT_TRUE(std::holds_alternative<ClientMsg::StopSearch>(rig.sent()[0].value));
          }},
+        {"the sign-in drops its form and the request in flight",
+         [](MenuRig& rig) {
+             rig.on(ScreenKind::SignInScreen, {0});
+             rig.online().login.email = "ana@mina.test";
+             rig.online().pending_request = 4;
+         },
+         [](MenuRig& rig) {
+             EXPECT_FALSE(rig.online().pending_request) << "a late reply finds nothing to take";
+             EXPECT_TRUE(rig.online().login.email.empty());
+             EXPECT_EQ(rig.state().screen.kind, 0u);
+         }},
         {"an empty history keeps the screen",
          [](MenuRig& rig) { rig.on(ScreenKind::OptionsScreen); },
          [](MenuRig& rig) { EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::OptionsScreen)); }},

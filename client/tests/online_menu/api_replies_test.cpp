@@ -157,7 +157,16 @@ TEST(ApplyApiReply, TheTrophyRoadAddsEachRaceOnceAndAKnownCrateIsNotAppended) {
     rig.online().crates = {crate};
     api::ClaimTrophyResult claim;
     claim.crate_created = crate;
+    rig.online().trophy_claim_pending = true;
+    rig.online().trophy_claim_request = 2;
+    // A reply numbered otherwise is not the claim's: the claim stays in flight, nothing shown.
+    claim.coins = 77;
+    rig.reply(R::ClaimTrophyMilestone{}, Result{Result::TrophyClaimReply{claim}}, 5);
+    EXPECT_TRUE(rig.online().trophy_claim_pending);
+    EXPECT_TRUE(std::holds_alternative<crate_open::Closed>(
+        rig.world().resource<crate_open::CrateOpenState>().phase));
     rig.reply(R::ClaimTrophyMilestone{}, Result{Result::TrophyClaimReply{claim}}, 2);
+    EXPECT_FALSE(rig.online().trophy_claim_pending);
     EXPECT_EQ(rig.online().crates.size(), 1u);
     const auto* shown = std::get_if<crate_open::Presented>(
         &rig.world().resource<crate_open::CrateOpenState>().phase);

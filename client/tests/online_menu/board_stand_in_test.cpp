@@ -95,16 +95,15 @@ TEST(StandInBoard, PaintPageTwoAndASeasonBackShowTheSeedsRowsAndTheOwnRow) {
 
     // The screen as the menu lists it: the page's rows, then the own row under its divider.
     menu_screen::ScreenInputs in;
-    const menu::OnlineUi stand_in_record;
     const std::optional<menu::TextEdit> edit;
-    menu::RowContext ctx{rig.world().resource<net::Net>(), stand_in_record, rig.settings(), edit};
-    ctx.board = &board;
+    const menu::RowContext ctx{rig.world().resource<net::Net>(), rig.online(), rig.settings(),
+                               edit};
     for (const menu::MenuRow& r :
          menu::menu_screen_rows(8, 0, dunavrel_core::Mode::Classic, ctx, false))
         in.actions.push_back({static_cast<uint8_t>(r.value), 0, r.value2});
     in.viewport = {480, 270};
     in.board_geometry = menu_screen::board_geometry(in.viewport, false);
-    in.online_record = &rig.online();
+    in.view.online = &rig.online();
     in.language = settings::Language::En;
     engine::World& world = rig.world();
     world.commands().spawn(ui::Node{}).with_children([&](ui_kit::ChildCommands& root) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
 #include "client/tests/online_menu/rig.hpp"
@@ -82,11 +83,25 @@ TEST(MenuFields, TheCopiedLinksToastShowsOnTheClockTheMenuReads) {
     testing::Rig rig;
     rig.room().code = "QRST";
     rig.set_frame_secs(0.5);  // the frame clock stops with the game; the menu reads real time
-    rig.world().resource_mut<engine::RealTime>()->elapsed =
-        std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(100.0));
+    rig.set_real_secs(100.0);
     copy_room_link(rig.world());
     EXPECT_EQ(menu::shown_toast(rig.online(), 102.9), std::optional<uint8_t>(28));
     EXPECT_EQ(menu::shown_toast(rig.online(), 103.0), std::nullopt);
+}
+
+TEST(MenuFields, TheQueuesSecondsCountOnTheClockTheMenuReads) {
+    testing::Rig rig;
+    rig.set_frame_secs(500.0);
+    rig.set_real_secs(40.0);
+    join_ranked_queue(rig.world(), {0});
+    ASSERT_TRUE(rig.online().ranked_search.has_value());
+    const uint64_t queue = menu::screen_number(ScreenKind::RankedQueueScreen);
+    menu_screen::SecondsFacts facts;
+    facts.queue_joined_at = rig.online().ranked_search->started_at;
+    for (const auto& [now, shown] : {std::pair{40.0, 0u}, {41.5, 1u}, {47.0, 7u}}) {
+        facts.now = now;
+        EXPECT_EQ(menu_screen::seconds_value(queue, facts), uint64_t{shown}) << now;
+    }
 }
 
 // A room view, the room's end or a refusal each free the next create or join.

@@ -88,6 +88,10 @@ struct Rig {
         world().resource_mut<engine::FrameTime>()->elapsed =
             std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
     }
+    void set_real_secs(double secs) {
+        world().resource_mut<engine::RealTime>()->elapsed =
+            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
+    }
 
     engine::App app;
     int fetches = 0;

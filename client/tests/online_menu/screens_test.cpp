@@ -153,7 +153,7 @@ TEST(JoinRankedQueue, AQueueJoinedWhileTheLinkIsDownGoesOutWhenItComesUp) {
     rig.link_up();
     rig.net().link_state = net::LINK_CONNECTING;
     dunavrel_protocol::link_connecting(rig.net().rules);
-    rig.set_frame_secs(12.0);
+    rig.set_real_secs(12.0);
     join_ranked_queue(rig.world(), {0, 4});
     ASSERT_TRUE(rig.online().ranked_search.has_value());
     EXPECT_EQ(rig.online().ranked_search->modes, (std::vector<uint8_t>{0, 4}));
