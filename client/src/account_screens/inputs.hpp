@@ -25,11 +25,7 @@ namespace dunavrel_client::account_screens::inputs {
 // The done mark of the step indicator.
 inline constexpr uint64_t DONE_MARK = assets::FLASH_ICONS[1];
 
-// The game's assets, or an empty set before they load.
-inline const assets::GameAssets& game_or_empty(const assets::GameAssets* game) {
-    static const assets::GameAssets empty;
-    return game != nullptr ? *game : empty;
-}
+using assets::game_or_empty;
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
                                    const LinearColor& tint, float border) {
     return assets::atlas_icon_node(game_or_empty(game), index, tint, border);

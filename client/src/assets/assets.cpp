@@ -398,6 +398,11 @@ render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index) {
     return sprite;
 }
 
+const GameAssets& game_or_empty(const GameAssets* game) {
+    static const GameAssets empty;
+    return game != nullptr ? *game : empty;
+}
+
 ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index) {
     ui::ImageNode image;
     show_picture(assets, index, image);

@@ -97,6 +97,9 @@ render::Sprite atlas_sprite(const GameAssets& assets, uint64_t index);
 
 // A UI image showing the picture (opaque white, no flips); the caller's node sizes it.
 ui::ImageNode atlas_image(const GameAssets& assets, uint64_t index);
+// The game's assets, or an empty set (drawing nothing) before they load: one shared empty set,
+// never a copy.
+[[nodiscard]] const GameAssets& game_or_empty(const GameAssets* game);
 
 // A frame picture drawn nine-sliced behind its siblings over its whole parent.
 struct AtlasIconNode {

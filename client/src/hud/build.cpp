@@ -62,14 +62,14 @@ ui::Node square(float side) {
 }
 
 ui::ImageNode picture(const Style& st, uint64_t index) {
-    return assets::atlas_image(st.assets != nullptr ? *st.assets : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(st.assets), index);
 }
 
 template <class... Extra>
 void spawn_frame(ChildCommands& parent, const Style& st, uint64_t index, LinearColor tint,
                  float border, Extra&&... extra) {
-    assets::AtlasIconNode f = assets::atlas_icon_node(
-        st.assets != nullptr ? *st.assets : assets::GameAssets{}, index, tint, border);
+    assets::AtlasIconNode f =
+        assets::atlas_icon_node(assets::game_or_empty(st.assets), index, tint, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image), std::forward<Extra>(extra)...);
 }
 

@@ -58,13 +58,12 @@ inline constexpr uint8_t ICON_READY = 31;
 inline constexpr uint8_t ICON_HOST = 35;
 
 inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(game), index);
 }
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
                                    const dunavrel_engine::render::LinearColor& colour,
                                    float border) {
-    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
-                                   border);
+    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
 }
 // An editor icon; the default (empty) image when the table lacks it.
 inline ui::ImageNode icon_image(const editor::icons::Icons* icons, uint8_t key) {

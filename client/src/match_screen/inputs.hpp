@@ -67,13 +67,12 @@ inline constexpr uint64_t TRACK = assets::TRACKS[0];           // 2445
 inline constexpr uint64_t CRATE = assets::CRATES[0];           // 28
 
 inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(game), index);
 }
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
                                    const dunavrel_engine::render::LinearColor& colour,
                                    float border) {
-    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
-                                   border);
+    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
 }
 inline std::pair<float, float> sprite_size(uint64_t index) {
     return assets::sprite_world_size(index);

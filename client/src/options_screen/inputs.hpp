@@ -127,14 +127,14 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
 
 // The atlas picture `index` (the empty picture before the assets are built).
 inline dunavrel_engine::ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
-    return assets::atlas_image(kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(kit.assets), index);
 }
 // The nine-slice frame of `index` filling the parent behind its content.
 inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Kit& kit,
                         uint64_t index, const dunavrel_engine::render::LinearColor& tint,
                         float edge) {
-    assets::AtlasIconNode f = assets::atlas_icon_node(
-        kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index, tint, edge);
+    assets::AtlasIconNode f =
+        assets::atlas_icon_node(assets::game_or_empty(kit.assets), index, tint, edge);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 

@@ -56,13 +56,12 @@ float sized(const ui_kit::Kit& kit, float size, float touch_size) {
 }
 
 ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
-    return assets::atlas_image(kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(kit.assets), index);
 }
 
 void spawn_frame(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t row) {
-    assets::AtlasIconNode f =
-        assets::atlas_icon_node(kit.assets != nullptr ? *kit.assets : assets::GameAssets{},
-                                assets::UI_FRAMES[2], LinearColor::white(), FRAME_SCALE);
+    assets::AtlasIconNode f = assets::atlas_icon_node(
+        assets::game_or_empty(kit.assets), assets::UI_FRAMES[2], LinearColor::white(), FRAME_SCALE);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image), PauseFrame{row});
 }
 
@@ -242,9 +241,9 @@ void build_pause_overlay(dunavrel_engine::Commands& commands, const ui_kit::Kit&
         panel.padding = ui::UiRect::axes(ui::Val::px(16.0f), ui::Val::px(12.0f));
         panel.row_gap = ui::Val::px(4.0f);
         top.spawn(panel).with_children([&](ChildCommands& p) {
-            assets::AtlasIconNode deco = assets::atlas_icon_node(
-                kit.assets != nullptr ? *kit.assets : assets::GameAssets{}, assets::UI_FRAMES[1],
-                LinearColor::white(), DECORATION_SCALE);
+            assets::AtlasIconNode deco =
+                assets::atlas_icon_node(assets::game_or_empty(kit.assets), assets::UI_FRAMES[1],
+                                        LinearColor::white(), DECORATION_SCALE);
             p.spawn(deco.node, deco.z_index, deco.pickable, std::move(deco.image));
             if (state.in_settings) {
                 spawn_label(p, std::string(texts::base_text(lang, BaseText::Options)), 16.0f,

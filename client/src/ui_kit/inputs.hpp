@@ -25,15 +25,14 @@ inline dunavrel_engine::text::FontHandle display_font(const assets::GameAssets* 
 
 // A UI image of the sprite; before the assets are built it names the picture's entry only.
 inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
-    return assets::atlas_image(game != nullptr ? *game : assets::GameAssets{}, index);
+    return assets::atlas_image(assets::game_or_empty(game), index);
 }
 
 // A nine-slice frame of the sprite filling its parent behind its siblings.
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,
                                    const dunavrel_engine::render::LinearColor& colour,
                                    float border) {
-    return assets::atlas_icon_node(game != nullptr ? *game : assets::GameAssets{}, index, colour,
-                                   border);
+    return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
 }
 
 // The editor's icon `key`; the default (empty) image when the icons hold none.
