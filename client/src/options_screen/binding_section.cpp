@@ -92,7 +92,11 @@ void spawn_binding_section(engine::ChildCommands& parent, const ScreenInputs& in
     const ui_kit::Kit kit{in.touch_layout, in.assets};
     const bool highlighted = !in.touch_layout && std::find(positions.begin(), positions.end(),
                                                            in.focus) != positions.end();
-    auto card = ui_kit::spawn_option_card(parent, std::move(layout), highlighted);
+    // The title over the rows, whatever layout the caller gives.
+    ui::Node column = layout.value_or(ui::Node{});
+    if (!layout) column.width = ui::Val::percent(100.0f);
+    column.flex_direction = ui::FlexDirection::Column;
+    auto card = ui_kit::spawn_option_card(parent, column, highlighted);
     card.insert(BindingCard{section, highlighted});
     card.with_children([&](engine::ChildCommands& inside) {
         const bool keyboard = section == KEYBOARD_SECTION;

@@ -169,10 +169,10 @@ void build_controls_screen(engine::ChildCommands& parent, const ScreenInputs& in
     if (in.focus >= in.rows.size()) return;
     const std::string_view hint = menu::menu_row_hint(in.rows[in.focus], in.language);
     if (hint.empty()) return;
-    const float hint_bottom = g.height - (in.touch_layout ? 4.0f : 21.0f);
+    // Under the panel, down to the hint area's bottom 11 below it, in the screen's root.
     ui_kit::spawn_center_message(parent, ui_kit::Kit{in.touch_layout, in.assets},
-                                 ui_kit::MessageRect{x, width, bottom, hint_bottom},
-                                 std::string(hint), inputs::muted_label());
+                                 ui_kit::MessageRect{x, width, bottom, g.height}, std::string(hint),
+                                 inputs::muted_label());
 }
 
 void spawn_player_controls_summary(engine::ChildCommands& parent, const ScreenInputs& in,

@@ -158,9 +158,10 @@ inline constexpr uint64_t CARD_FRAME = 2468;
 inline constexpr uint64_t CARD_FRAME_FOCUSED = 2469;
 inline constexpr uint64_t KEYBOARD_ICON = 2478;
 inline constexpr uint64_t GAMEPAD_ICON = 2479;
-// The first picture of player p's walking figure (the fourth's past the fourth).
+// The first picture of player p's walking figure, the look sheet p of the atlas's miner looks
+// (the fourth's past the fourth).
 inline uint64_t figure(uint64_t player) {
-    return 148 + 68 * std::min<uint64_t>(player, 3);
+    return assets::SKINS[assets::SKIN_FRAMES * std::min<uint64_t>(player, 3)];
 }
 }  // namespace controls_art
 inline constexpr uint64_t LOCAL_PLAYERS = 4;
