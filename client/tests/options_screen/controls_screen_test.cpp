@@ -201,6 +201,7 @@ TEST(PlayerControlsLayout, ThreeColumnsStandAtTheirPlaces) {
         const ui::Node& keyboard = rig.node(rig.binding_card(KEYBOARD_SECTION));
         EXPECT_EQ(keyboard.left.value, x + c.keyboard);
         EXPECT_EQ(keyboard.width.value, c.column);
+        EXPECT_EQ(keyboard.flex_direction, ui::FlexDirection::Column) << "rows under the title";
         const engine::Entity gamepad = rig.binding_card(GAMEPAD_SECTION);
         const engine::Entity right = rig.parent_of(gamepad);
         EXPECT_EQ(rig.node(right).left.value, x + c.right);
@@ -245,6 +246,7 @@ TEST(PlayerControlsLayout, ANarrowViewStacksTheCardsInOneScrollingColumn) {
     EXPECT_NE(rig.world.get<BindingHintBar>(order[1]), nullptr);
     EXPECT_EQ(order[2], rig.binding_card(KEYBOARD_SECTION));
     EXPECT_EQ(order[3], rig.binding_card(GAMEPAD_SECTION));
+    EXPECT_EQ(rig.node(order[2]).flex_direction, ui::FlexDirection::Column);
     EXPECT_EQ(rig.node(order[1]).flex_grow, 0.0f);
 }
 
