@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/common/files.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/tests/menu/menu_rig.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
