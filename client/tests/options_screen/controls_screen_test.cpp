@@ -14,7 +14,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/tests/menu/menu_rig.hpp"
-#include "client/tests/menu_screen/menu_world.hpp"
+#include "client/tests/options_screen/nav_app.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
@@ -576,35 +576,10 @@ TEST(ControlsInput, APlayersPageWalksItsRowsAndCrossesBetweenItsCards) {
     }
 }
 
-// The menu in a headless app with the controls screens installed; the keys' navigation run by
-// hand each frame.
-struct ControlsApp : menu_screen::testing::MenuWorld {
-    ControlsApp() {
-        engine::World& w = world();
-        w.insert_resource(menu::EditorCommunity{});
-        w.insert_resource(menu::MapCache{});
-        w.insert_resource(menu::PadLink{});
-        w.insert_resource(remote_pad::RemotePads{});
-        w.insert_resource(audio::MusicOverride{});
-        w.insert_resource(input::InputMode::KeyboardMouse);
-        w.insert_resource(engine::NextState<common::AppState>{});
-        w.add_message<audio::PlaySfx>();
-        w.add_message<engine::AppExit>();
-        w.add_message<menu::NetEvent>();
-        w.insert_resource(MenuInputLocal{});
-        w.insert_resource(engine::input::ButtonInput<engine::input::KeyCode>{});
-        w.insert_resource(input::MenuNav{});
-        w.insert_resource(ui::UiSurface{{480.0f, 270.0f}, 1.0f});
-        auto builders = w.resource_mut<menu_screen::ScreenBuilders>();
-        builders->controls = &build_controls_screen;
-    }
-    void keys(std::vector<NavAction> codes) {
-        world().resource_mut<input::MenuNav>()->actions = std::move(codes);
-        EXPECT_TRUE(world().run_system_cached<&run_options_input>().has_value());
-        world().flush();
-        frame();
-    }
-    uint64_t focus() { return world().resource<menu::MenuState>().focus; }
+// The menu in a headless app, 480 wide.
+struct ControlsApp : testing::NavApp {
+    ControlsApp() { world().insert_resource(ui::UiSurface{{480.0f, 270.0f}, 1.0f}); }
+    void keys(std::vector<NavAction> codes) { frame_with(std::move(codes)); }
 };
 
 TEST(ControlsInput, UpFromTheBarReturnsToThePlayerLastFocused) {
