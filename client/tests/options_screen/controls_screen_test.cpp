@@ -88,13 +88,10 @@ struct ControlsRig : MenuRig {
 
     template <class T>
     std::vector<std::pair<engine::Entity, T>> all() {
-        std::vector<std::pair<engine::Entity, T>> out;
-        world.query<const T>().each([&](engine::Entity e, const T& c) { out.emplace_back(e, c); });
-        return out;
+        return testing::all_with<T>(world);
     }
     std::vector<engine::Entity> children(engine::Entity e) {
-        const auto* kids = world.get<engine::Children>(e);
-        return kids != nullptr ? kids->entities : std::vector<engine::Entity>{};
+        return testing::children_of(world, e);
     }
     template <class T>
     std::vector<std::pair<engine::Entity, T>> under(engine::Entity e) {

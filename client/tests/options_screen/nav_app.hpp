@@ -10,10 +10,25 @@
 
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/key_code.hpp"
 
 namespace dunavrel_client::options_screen::testing {
+
+// Every entity of the world that carries a T, with its T.
+template <class T>
+std::vector<std::pair<dunavrel_engine::Entity, T>> all_with(dunavrel_engine::World& world) {
+    std::vector<std::pair<dunavrel_engine::Entity, T>> out;
+    world.query<const T>().each(
+        [&](dunavrel_engine::Entity e, const T& c) { out.emplace_back(e, c); });
+    return out;
+}
+inline std::vector<dunavrel_engine::Entity> children_of(dunavrel_engine::World& world,
+                                                        dunavrel_engine::Entity e) {
+    const auto* kids = world.get<dunavrel_engine::Children>(e);
+    return kids != nullptr ? kids->entities : std::vector<dunavrel_engine::Entity>{};
+}
 
 struct NavApp : menu_screen::testing::MenuWorld {
     NavApp() {
