@@ -1,6 +1,7 @@
 // The menu screens at the UI size of a 1440 x 810 window (480 x 270 UI pixels), headless:
 // every screen kind rebuilt from scratch (rows, chip, signature, despawn, build, and the UI
-// layout that follows with its text shaping; the options page by its own builder), and a steady
+// layout that follows with its text shaping; the options and controls pages by their own
+// builders), and a steady
 // menu frame with nothing changed;
 // the campaign's saved games and the run page of a finished run rebuilt the same way.
 #include <benchmark/benchmark.h>
@@ -60,8 +61,15 @@ struct MenuApp {
         app.add_plugins<&client::account_screens::plugin>();
         if (online) app.add_plugins<&client::online_menu::plugin>();
         if (road) app.add_plugins<&client::trophy_road::plugin>();
-        w.resource_mut<client::menu_screen::ScreenBuilders>()->display_options =
-            &client::options_screen::build_options_page;
+        {
+            auto builders = w.resource_mut<client::menu_screen::ScreenBuilders>();
+            builders->display_options = &client::options_screen::build_options_page;
+            builders->controls = &client::options_screen::build_controls_screen;
+            builders->player_controls = [](client::menu_screen::ChildCommands& root,
+                                           const client::menu_screen::ScreenInputs& in) {
+                client::options_screen::build_player_controls_screen(root, in, in.screen.arg);
+            };
+        }
         app.update();
         if (kind != 0) {
             auto state = w.resource_mut<client::menu::MenuState>();

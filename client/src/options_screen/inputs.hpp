@@ -3,16 +3,21 @@
 // caption and worn look, and the real-time clock.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/session/session.hpp"
@@ -125,9 +130,75 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
 
 // ---- What the options screens' builders share.
 
+// The menu palette.
+inline dunavrel_engine::render::LinearColor light_text() {
+    return dunavrel_engine::render::LinearColor::srgb(0.925f, 0.949f, 0.988f);
+}
+inline dunavrel_engine::render::LinearColor value_gold() {
+    return dunavrel_engine::render::LinearColor::srgb(1.0f, 0.831f, 0.298f);
+}
+inline dunavrel_engine::render::LinearColor muted_label() {
+    return dunavrel_engine::render::LinearColor::srgb(0.659f, 0.714f, 0.824f);
+}
+inline dunavrel_engine::render::LinearColor absent_grey() {
+    return dunavrel_engine::render::LinearColor::srgb(0.478f, 0.525f, 0.62f);
+}
+// One of the four players' colours (a later player takes the fourth).
+inline dunavrel_engine::render::LinearColor player_colour(uint64_t player) {
+    const auto& c = common::PLAYER_COLOURS[std::min<uint64_t>(player, 3)];
+    return dunavrel_engine::render::LinearColor::srgb(c[0], c[1], c[2]);
+}
+
+// The controls pages' pictures.
+namespace controls_art {
+inline constexpr uint64_t ROW_FRAME = 138;
+inline constexpr uint64_t ROW_FRAME_FOCUSED = 139;
+inline constexpr uint64_t ARROW_GLYPH = 147;
+inline constexpr uint64_t CARD_FRAME = 2468;
+inline constexpr uint64_t CARD_FRAME_FOCUSED = 2469;
+inline constexpr uint64_t KEYBOARD_ICON = 2478;
+inline constexpr uint64_t GAMEPAD_ICON = 2479;
+// The first picture of player p's walking figure, the look sheet p of the atlas's miner looks
+// (the fourth's past the fourth).
+inline uint64_t figure(uint64_t player) {
+    return assets::SKINS[assets::SKIN_FRAMES * std::min<uint64_t>(player, 3)];
+}
+}  // namespace controls_art
+inline constexpr uint64_t LOCAL_PLAYERS = 4;
+
+// A one-line text that does not wrap, with the standard shadow, ignoring the pointer.
+inline void spawn_line(dunavrel_engine::ChildCommands& parent, std::string content,
+                       const dunavrel_engine::render::LinearColor& colour, float size) {
+    dunavrel_engine::ui::Text t = ui_kit::line_text(std::move(content), colour, size);
+    t.linebreak = dunavrel_engine::text::LineBreak::NoWrap;
+    parent.spawn(dunavrel_engine::ui::Node{}, std::move(t),
+                 dunavrel_engine::ui::Pickable::ignore());
+}
+
 // The atlas picture `index` (the empty picture before the assets are built).
 inline dunavrel_engine::ui::ImageNode picture(const ui_kit::Kit& kit, uint64_t index) {
     return assets::atlas_image(assets::game_or_empty(kit.assets), index);
+}
+
+// A player card's gamepad line: the pad icon in gold and "Gamepad 2" in light text, or the icon
+// and "Gamepad: none" in grey.
+inline void spawn_gamepad_line(dunavrel_engine::ChildCommands& row, const ui_kit::Kit& kit,
+                               settings::Language lang, std::optional<uint8_t> pad,
+                               float text_size) {
+    const bool chosen = pad.has_value();
+    dunavrel_engine::ui::Node icon;
+    icon.width = dunavrel_engine::ui::Val::px(10.0f);
+    icon.height = dunavrel_engine::ui::Val::px(10.0f);
+    icon.flex_shrink = 0.0f;
+    dunavrel_engine::ui::ImageNode image = picture(kit, controls_art::GAMEPAD_ICON);
+    image.color = chosen ? value_gold() : absent_grey();
+    row.spawn(icon, std::move(image), dunavrel_engine::ui::Pickable::ignore());
+    std::string line(texts::base_text(lang, texts::BaseText::Gamepad));
+    if (chosen)
+        line += " " + std::to_string(unsigned{pad.value_or(0)} + 1);
+    else
+        line += ": " + std::string(texts::base_text(lang, texts::BaseText::NoBinding));
+    spawn_line(row, std::move(line), chosen ? light_text() : absent_grey(), text_size);
 }
 // The nine-slice frame of `index` filling the parent behind its content.
 inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Kit& kit,

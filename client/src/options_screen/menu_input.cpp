@@ -170,10 +170,10 @@ void run_options_input(engine::SystemCtx& ctx) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     auto& local = *menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
     const uint64_t screen = state.screen.kind;
-    if (screen == screen_number(ScreenKind::ControlsScreen) && state.focus < 4)
-        local.controls_player = state.focus;
-
     const std::vector<MenuRow> rows = inputs::screen_rows(world);
+    if (screen == screen_number(ScreenKind::ControlsScreen) && state.focus < rows.size() &&
+        rows[state.focus].kind == K::PlayerControls)
+        local.controls_player = rows[state.focus].value;
     if (screen != screen_number(ScreenKind::TrophyRoadScreen)) {
         local.trophy_placed = false;
         local.trophy_loaded = false;
@@ -208,9 +208,10 @@ void run_options_input(engine::SystemCtx& ctx) {
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
         const std::optional<NavOutcome> item =
-            rules     ? item_toggle_step(rows, focus, code, item_cols)
-            : options ? options_column_step(rows, focus, code, wide)
-                      : std::nullopt;
+            rules ? item_toggle_step(rows, focus, code, item_cols)
+            : options
+                ? options_column_step(rows, focus, code, wide)
+                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
@@ -246,7 +247,14 @@ void plugin(engine::App& app) {
     app.world().resource_mut<menu::Neighbours>()->run_options_input = &run_options_input;
     if (!app.world().contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
-    app.world().resource_mut<menu_screen::ScreenBuilders>()->display_options = &build_options_page;
+    {
+        auto builders = app.world().resource_mut<menu_screen::ScreenBuilders>();
+        builders->display_options = &build_options_page;
+        builders->controls = &build_controls_screen;
+        builders->player_controls = [](ChildCommands& root, const menu_screen::ScreenInputs& in) {
+            build_player_controls_screen(root, in, in.screen.arg);
+        };
+    }
     app.add_systems(engine::Update, engine::system<&animate_options_preview>().run_if(
                                         engine::in_state(common::AppState::Menu)));
 }

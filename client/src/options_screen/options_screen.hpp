@@ -93,6 +93,23 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
                                                             uint64_t focus, NavAction code,
                                                             bool wide);
 
+// The controls screen (kind 16) in the wide layout: the four player entries along the top, the
+// bar of restore defaults, phone controllers and use as controller under them; up from the bar
+// returns to `controls_player` (capped at 3). The player controls page (kind 17): up and down
+// through the key rows then the gamepad rows, wrapping; left and right on the gamepad choice step
+// it, and in the wide layout cross between the key rows and the gamepad rows at the same place.
+// None when the code goes on to the list rule (as every code on any other screen does).
+[[nodiscard]] std::optional<NavOutcome> controls_focus_step(std::span<const MenuRow> rows,
+                                                            uint64_t focus, NavAction code,
+                                                            bool wide, uint64_t controls_player);
+[[nodiscard]] std::optional<NavOutcome> player_controls_focus_step(std::span<const MenuRow> rows,
+                                                                   uint64_t focus, NavAction code,
+                                                                   bool wide);
+[[nodiscard]] std::optional<NavOutcome> controls_screens_step(uint64_t screen,
+                                                              std::span<const MenuRow> rows,
+                                                              uint64_t focus, NavAction code,
+                                                              bool wide, uint64_t controls_player);
+
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code);
@@ -133,6 +150,76 @@ void spawn_options_section(dunavrel_engine::ChildCommands& parent,
 // desktop the preview.
 void fill_options_section(dunavrel_engine::ChildCommands& card, const menu_screen::ScreenInputs& in,
                           uint8_t section, float width, std::span<const std::size_t> positions);
+
+// ---- The controls screen (kind 16) and one player's controls page (kind 17).
+
+// Their parts, marked for whoever looks the pages over.
+struct ControlsCard {
+    uint64_t player = 0;
+    bool focused = false;
+    bool stacked = false;
+};
+struct ControlsFigure {};
+struct ControlsActionRow {
+    menu::MenuRowKind kind = menu::MenuRowKind::RestoreControls;
+    bool lit = false;
+};
+struct PlayerControlsCard {
+    uint64_t player = 0;
+    bool compact = false;
+};
+struct BindingCard {
+    uint8_t section = 0;  // 53 keyboard, 54 gamepad
+    bool highlighted = false;
+};
+struct BindingRow {
+    uint64_t position = 0;  // in the screen's rows
+    bool focused = false;
+    bool waiting = false;  // the capture pending is this row's
+};
+struct BindingHintBar {
+    bool capturing = false;
+};
+
+// What a key cap shows for a bound key: the arrow keys as arrows, any other key by its name.
+[[nodiscard]] ui_kit::KeyCapLabel binding_cap_label(settings::Language lang,
+                                                    std::optional<settings::KeyCode> key);
+
+inline constexpr uint8_t KEYBOARD_SECTION = 53;
+inline constexpr uint8_t GAMEPAD_SECTION = 54;
+
+// The controls screen: a card for each player entry the rows hold, side by side over the bar of
+// action rows, or all in one scrolling column on a narrow view; the focused entry's hint under
+// the panel.
+void build_controls_screen(ChildCommands& parent, const menu_screen::ScreenInputs& in);
+// Player `player`'s card in `layout` (nothing when the rows hold no entry for the player):
+// colour, figure, arrow keys, action keys and gamepad; `stacked` lays it out as one line.
+void spawn_player_controls_summary(ChildCommands& parent, const menu_screen::ScreenInputs& in,
+                                   uint64_t player, const dunavrel_engine::ui::Node& layout,
+                                   bool stacked);
+// The row of the first entry of `kind` (restore defaults, phone controllers, use as controller)
+// in `layout`; nothing when the rows hold none or the kind is another.
+void spawn_controls_action_row(ChildCommands& parent, const menu_screen::ScreenInputs& in,
+                               menu::MenuRowKind kind, const dunavrel_engine::ui::Node& layout);
+
+// Player `player`'s page: the player card, the keyboard card and the gamepad card with the hint
+// bar under it, as three columns or, on a narrow view, one scrolling column.
+void build_player_controls_screen(ChildCommands& parent, const menu_screen::ScreenInputs& in,
+                                  uint64_t player);
+// The page's player card in the caller's `layout`: figure, name, colour and gamepad; `compact`
+// puts the texts beside the figure. A player past the fourth looks like the fourth and has no
+// gamepad.
+void spawn_controls_player_card(ChildCommands& parent, const ui_kit::Kit& kit,
+                                const settings::Settings& settings, uint64_t player,
+                                const dunavrel_engine::ui::Node& layout, bool compact);
+// A card of binding rows: `section` (the keyboard's or the gamepad's) titled, then one row for
+// each of `positions` in the screen's rows (past the rows, skipped). `width` wide.
+void spawn_binding_section(ChildCommands& parent, const menu_screen::ScreenInputs& in,
+                           uint8_t section, std::span<const std::size_t> positions,
+                           std::optional<dunavrel_engine::ui::Node> layout, float width);
+// The card that says how to rebind, or, while a capture is pending, what the game waits for.
+void spawn_binding_hint_bar(ChildCommands& parent, const menu_screen::ScreenInputs& in,
+                            float width);
 
 // Seams: what holds the menu input back or changes its rule, from modules not built yet;
 // false while absent.

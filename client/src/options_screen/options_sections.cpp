@@ -39,13 +39,13 @@ LinearColor white() {
     return LinearColor::white();
 }
 LinearColor label_colour() {
-    return LinearColor::srgb(0.925f, 0.949f, 0.988f);
+    return inputs::light_text();
 }
 LinearColor value_gold() {
-    return LinearColor::srgb(1.0f, 0.831f, 0.298f);
+    return inputs::value_gold();
 }
 LinearColor value_grey() {
-    return LinearColor::srgb(0.659f, 0.714f, 0.824f);
+    return inputs::muted_label();
 }
 LinearColor focused_hint() {
     return LinearColor::srgb(0.98f, 0.90f, 0.82f);
@@ -53,11 +53,7 @@ LinearColor focused_hint() {
 LinearColor unlit_bar() {
     return LinearColor::srgb(0.05f, 0.04f, 0.08f, 0.8f);
 }
-// One of the four players' colours (a later player takes the fourth).
-LinearColor player_colour(uint64_t player) {
-    const auto& c = common::PLAYER_COLOURS[std::min<uint64_t>(player, 3)];
-    return LinearColor::srgb(c[0], c[1], c[2]);
-}
+using inputs::player_colour;
 
 // What one row's bar is built from, read once from the inputs.
 struct RowLook {

@@ -50,7 +50,7 @@ struct StripRig {
 TEST(ChoiceStrip, TheCurrentOptionIsFramedGoldOrWhiteTheOthersMuted) {
     for (const bool focused : {false, true}) {
         for (const bool touch : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "focused " << focused << " touch " << touch);
+            SCOPED_TRACE(::testing::Message() << "focused " << focused << " touch " << touch);
             StripRig rig(touch, menu::row_of(K::VisualEffects), 0, focused);
             EXPECT_EQ(*rig.u.world().get<ui::Pickable>(rig.strip), ui::Pickable::ignore());
             const LinearColor lit = focused ? LinearColor::white() : ui_kit::kit_gold();

@@ -10,6 +10,7 @@
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/tests/menu/menu_rig.hpp"
 #include "client/tests/menu_screen/menu_world.hpp"
+#include "client/tests/options_screen/nav_app.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/key_code.hpp"
@@ -61,13 +62,10 @@ struct PageRig : MenuRig {
 
     template <class T>
     std::vector<std::pair<engine::Entity, T>> all() {
-        std::vector<std::pair<engine::Entity, T>> out;
-        world.query<const T>().each([&](engine::Entity e, const T& c) { out.emplace_back(e, c); });
-        return out;
+        return testing::all_with<T>(world);
     }
     std::vector<engine::Entity> children(engine::Entity e) {
-        const auto* kids = world.get<engine::Children>(e);
-        return kids != nullptr ? kids->entities : std::vector<engine::Entity>{};
+        return testing::children_of(world, e);
     }
     std::vector<std::string> texts_under(engine::Entity e) {
         std::vector<std::string> out;
@@ -286,34 +284,8 @@ TEST(OptionsPage, PressesAndHoversQueueTheRowCommands) {
     EXPECT_EQ(rig.state().focus, rig.first(K::SoundTest));
 }
 
-// The menu in a headless app: the screen system with the options page installed, and the keys'
-// navigation run by hand each frame.
-struct PageApp : menu_screen::testing::MenuWorld {
-    PageApp() {
-        engine::World& w = world();
-        w.insert_resource(menu::EditorCommunity{});
-        w.insert_resource(menu::MapCache{});
-        w.insert_resource(menu::PadLink{});
-        w.insert_resource(remote_pad::RemotePads{});
-        w.insert_resource(audio::MusicOverride{});
-        w.insert_resource(input::InputMode::KeyboardMouse);
-        w.insert_resource(engine::NextState<common::AppState>{});
-        w.add_message<audio::PlaySfx>();
-        w.add_message<engine::AppExit>();
-        w.add_message<menu::NetEvent>();
-        w.insert_resource(MenuInputLocal{});
-        w.insert_resource(engine::input::ButtonInput<engine::input::KeyCode>{});
-        w.insert_resource(input::MenuNav{});
-        w.resource_mut<menu_screen::ScreenBuilders>()->display_options = &build_options_page;
-    }
-    // One frame: the codes, the commands they queued, then the screen system.
-    bool frame_with(std::vector<input::NavAction> codes) {
-        world().resource_mut<input::MenuNav>()->actions = std::move(codes);
-        EXPECT_TRUE(world().run_system_cached<&run_options_input>().has_value());
-        world().flush();
-        return frame();
-    }
-    uint64_t focus() { return world().resource<menu::MenuState>().focus; }
+// The menu in a headless app, with where the options page shows its scroll.
+struct PageApp : testing::NavApp {
     float shown_offset() {
         std::optional<float> y;
         world().query<const OptionsPageArea, const ui::ScrollPosition>().each(
