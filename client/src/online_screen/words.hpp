@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "client/src/texts/texts.hpp"
+#include "client/src/online_screen/online_screen.hpp"
 
 namespace dunavrel_client::online_screen::words {
 
@@ -61,7 +61,7 @@ inline constexpr std::array<std::array<std::string_view, 3>, static_cast<size_t>
         {"{} pessoas na fila", "{} people in the queue", "{} personas en la cola"},
     }};
 
-inline std::string_view word(texts::Language lang, Word w) {
+inline std::string_view word(Lang lang, Word w) {
     const auto slot = static_cast<size_t>(lang) < 3 ? static_cast<size_t>(lang) : 1;
     return WORDS[static_cast<size_t>(w)][slot];
 }

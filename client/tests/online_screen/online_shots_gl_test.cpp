@@ -18,63 +18,23 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/tests/support/match_driver.hpp"
-#include "tools/online_stand_in/stand_in.hpp"
+#include "client/tests/support/signed_in_window.hpp"
 
 namespace dunavrel_client::online_screen {
 namespace {
 
-using testing::MatchDriver;
-
-struct OnlineRun {
-    OnlineRun(const char* window, bool touch)
-        : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
-          stand_in(options(api)),
-          driver({environment(window, touch), true, std::nullopt}) {
-        driver.frame();
-        dunavrel_engine::World& world = driver.world();
-        {
-            auto s = world.resource_mut<settings::Settings>();
-            s->lang = settings::Language::En;
-            s->server_url = stand_in.game_address("127.0.0.1");
-            s->account_token = api->token_of(0);
-        }
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        world.resource_mut<api::Api>()->fetch =
-            api::pool_fetch(std::make_shared<api::HttpPool>(pool));
-        driver.drawing(false);
-        driver.frames(20);
-    }
-    static dunavrel_stand_in::Options options(
-        std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api) {
-        dunavrel_stand_in::Options o;
-        o.tls = true;
-        o.api = std::move(api);
-        return o;
-    }
-    static std::map<std::string, std::string> environment(const char* window, bool touch) {
-        std::map<std::string, std::string> env{{"KOVARN_WINDOW", window}};
-        if (touch) env["KOVARN_TOUCH"] = "1";
-        return env;
-    }
-    dunavrel_engine::World& world() { return driver.world(); }
-    online_ui::OnlineUi& online() { return *world().resource_mut<online_ui::OnlineUi>(); }
-    template <typename Done>
-    bool frames_until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) driver.frame();
-        return done();
-    }
+struct OnlineRun : testing::SignedInWindow {
+    using SignedInWindow::SignedInWindow;
     void open_online_screen() {
         online_menu::request_account(world());
         ASSERT_TRUE(frames_until([&] { return online().account.has_value(); }))
             << "the account never came";
-        online().ranked_choice = {false, {true, false, false, true}};
+        online_mut().ranked_choice = {false, {true, false, false, true}};
         online_menu::open_menu_screen(world(), menu::screen_number(menu::ScreenKind::RankedScreen),
                                       0);
         driver.frames(60);
         // Ratings in the other modes too: a gate held in gold rush, the top league in paint.
-        auto& modes = online().account->modes;
+        auto& modes = online_mut().account->modes;
         const auto add = [&](const char* key, int32_t points, int32_t floor, uint32_t games) {
             api::ModeRating r;
             r.mode = key;
@@ -90,17 +50,6 @@ struct OnlineRun {
         if (auto view = world().get_resource_mut<menu::MenuView>()) view->signature.reset();
         driver.frames(5);
     }
-    void save(const std::filesystem::path& file) {
-        driver.drawing(true);
-        driver.frames(30);
-        driver.save_window(file);
-        driver.frames(2);
-        driver.drawing(false);
-    }
-
-    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api;
-    dunavrel_stand_in::StandIn stand_in;
-    MatchDriver driver;
 };
 
 TEST(OnlineScreenShots, TheRankedScreenTheQueueAndTheMatchFound) {
@@ -113,8 +62,8 @@ TEST(OnlineScreenShots, TheRankedScreenTheQueueAndTheMatchFound) {
         run.save(folder / "online-ranked.png");
 
         // The queue as the server tells it, without a server to pair with.
-        run.online().ranked_search = online_ui::RankedSearch{{0, 3}, 0.0f};
-        run.online().queued_modes = {0, 3};
+        run.online_mut().ranked_search = online_ui::RankedSearch{{0, 3}, 0.0f};
+        run.online_mut().queued_modes = {0, 3};
         online_menu::open_menu_screen(run.world(),
                                       menu::screen_number(menu::ScreenKind::RankedQueueScreen), 0);
         run.world().resource_mut<net::Net>()->rules.queue = dunavrel_protocol::QueueStatus{
