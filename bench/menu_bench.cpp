@@ -19,6 +19,7 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
@@ -209,6 +210,48 @@ void BM_LeaderboardRebuild(benchmark::State& st) {
     rebuild_loop(st, app);
 }
 BENCHMARK(BM_LeaderboardRebuild)->Unit(benchmark::kMicrosecond);
+
+// The online play screen (kind 6) of a signed-in player with a rating in every mode, the pass
+// loaded, two modes chosen; and the ranked queue screen (kind 7) searching three modes with the
+// server's count: each rebuilt from scratch (checked against 2 ms).
+void BM_OnlineScreenRebuild(benchmark::State& st) {
+    const auto kind = static_cast<uint64_t>(st.range(0));
+    MenuApp menu(0, true);
+    engine::App& app = menu.app;
+    app.add_plugins<&client::online_screen::plugin>();
+    engine::World& w = app.world();
+    {
+        auto online = w.resource_mut<client::online_ui::OnlineUi>();
+        client::api::Account account;
+        account.nick = "Ana Bezerra";
+        account.total = 2140;
+        account.total_position = 88;
+        const char* keys[] = {"classic", "deathmatch", "gold", "paint", "battle_royale"};
+        for (int i = 0; i < 5; ++i) {
+            client::api::ModeRating r;
+            r.mode = keys[i];
+            r.points = 250 + 420 * i;
+            r.games = 10 + static_cast<uint32_t>(i);
+            r.wins = 4;
+            r.position = 100 + static_cast<uint32_t>(i);
+            r.floor = i == 1 ? 700 : 0;
+            r.shield = i == 2 ? 2 : 0;
+            account.modes.push_back(r);
+        }
+        online->account = account;
+        online->ranked_choice = {false, {true, false, false, true}};
+        client::api::PassView pass;
+        pass.level = 17;
+        pass.xp = 17400;
+        pass.day_xp = 620;
+        online->shop.pass.view = pass;
+        if (kind == 7) online->ranked_search = client::online_ui::RankedSearch{{0, 2, 3}, 0.0f};
+    }
+    menu.open(6);
+    if (kind == 7) menu.open(7);
+    rebuild_loop(st, app);
+}
+BENCHMARK(BM_OnlineScreenRebuild)->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 
 // The same steady home-screen frame with the online menu's plugin and its systems added; the
 // difference to BM_MenuSteadyFrame/kind:0 is what they cost a frame (checked against 5 us).

@@ -113,6 +113,8 @@ enum class Kind : uint8_t {
     Crown,          // the winner's crown across its picture; pale, so the overall board's
                     // medals tint it gold, silver and bronze
     DivisionPip,    // a league division's pip, a faceted stone, pale for tinting
+    LeagueGate,     // a season's league gate: a timbered mine gate with its crossbar
+    LeagueShield,   // the shield that keeps a league for a few games: steel with a rim
 };
 
 // The size, in page pixels, of the pictures drawn at a size of their own on any page.
@@ -134,7 +136,8 @@ constexpr bool square_icon(Kind k) {
     return k == Kind::Arrow || k == Kind::BackArrow || k == Kind::League || k == Kind::Coin ||
            k == Kind::Diamond || k == Kind::ClanSymbol || k == Kind::ClanPlate ||
            k == Kind::ModeIcon || k == Kind::PadIcon || k == Kind::HomeIcon ||
-           k == Kind::LeagueEmblem || k == Kind::HudIcon || k == Kind::DivisionPip;
+           k == Kind::LeagueEmblem || k == Kind::HudIcon || k == Kind::DivisionPip ||
+           k == Kind::LeagueGate || k == Kind::LeagueShield;
 }
 
 // The arena's cell pictures are one cell (64 x 64 page pixels) on whatever page they live,

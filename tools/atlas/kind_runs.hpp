@@ -53,6 +53,8 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{2356, 4, Kind::HurtPortrait, "HURT_COLOUR_PORTRAITS"},
     KindRun{2395, 7, Kind::League, "LEAGUES"},
     KindRun{2402, 1, Kind::DivisionPip, "DIVISION_PIP"},
+    KindRun{2403, 1, Kind::LeagueGate, "LEAGUE_GATE"},
+    KindRun{2404, 1, Kind::LeagueShield, "LEAGUE_SHIELD"},
     KindRun{2405, 1, Kind::HudIcon, "LOCK_ICON"},
     KindRun{2406, 5, Kind::Item, "MINE_ITEM_ICONS"},
     KindRun{2411, 3, Kind::Dynamite, "POWDER_DYNAMITE"},

@@ -258,6 +258,47 @@ void division_pip(Canvas& c) {
     c.outline();
 }
 
+// A league gate: two timber posts under a lintel, a barred gate between them, iron bands.
+void league_gate(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    constexpr Rgba WOOD{0xa8, 0x74, 0x44, 255}, DARK_WOOD{0x6c, 0x46, 0x28, 255};
+    constexpr Rgba IRON{0xb8, 0xc0, 0xcc, 255}, SHADOW{0x2a, 0x22, 0x30, 255};
+    const int post = std::max(w / 7, 2), top = h / 8, lintel = std::max(h / 8, 2);
+    const int x0 = w / 8, x1 = w - 1 - w / 8, bottom = h - 1 - h / 12;
+    c.rect(x0 + post, top + lintel, x1 - x0 - 2 * post + 1, bottom - top - lintel + 1, SHADOW);
+    c.rect(x0, top, post, bottom - top + 1, WOOD);
+    c.rect(x1 - post + 1, top, post, bottom - top + 1, WOOD);
+    c.rect(x0 - w / 16, top, x1 - x0 + w / 8 + 1, lintel, DARK_WOOD);
+    c.rect(x0 - w / 16, top, x1 - x0 + w / 8 + 1, std::max(lintel / 3, 1), WOOD);
+    const int inner0 = x0 + post, inner1 = x1 - post;
+    for (int k = 1; k <= 3; ++k) {
+        const int bx = inner0 + k * (inner1 - inner0) / 4;
+        c.rect(bx - std::max(w / 40, 0), top + lintel, std::max(w / 20, 1), bottom - top - lintel,
+               IRON);
+    }
+    const int band = top + lintel + (bottom - top - lintel) / 2;
+    c.rect(inner0, band, inner1 - inner0 + 1, std::max(h / 16, 1), IRON);
+    c.outline();
+}
+
+// A shield: a steel plate that narrows to a point, a bright rim and a gold boss at its heart.
+void league_shield(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    constexpr Rgba STEEL{0x9c, 0xb0, 0xcc, 255}, LIT{0xd8, 0xe4, 0xf4, 255};
+    constexpr Rgba RIM{0xee, 0xf2, 0xfa, 255}, BOSS{0xff, 0xd4, 0x4c, 255};
+    const int x0 = w / 6, x1 = w - 1 - w / 6, top = h / 8, mid = h * 9 / 16;
+    const int tip = h - 1 - h / 12, cx = w / 2;
+    c.rect(x0, top, x1 - x0 + 1, mid - top + 1, RIM);
+    c.triangle(x0, mid, x1, mid, cx, tip, RIM);
+    const int in = std::max(w / 16, 1);
+    c.rect(x0 + in, top + in, x1 - x0 - 2 * in + 1, mid - top, STEEL);
+    c.triangle(x0 + in, mid, x1 - in, mid, cx, tip - 2 * in, STEEL);
+    c.rect(x0 + in, top + in, (x1 - x0) / 2 - in, mid - top, LIT);
+    c.triangle(x0 + in, mid, cx, mid, cx, tip - 2 * in, LIT);
+    c.ellipse(cx, (top + mid) / 2 + h / 16, w / 9 + 1, h / 9 + 1, BOSS);
+    c.outline();
+}
+
 }  // namespace
 
 bool paint_markers(Canvas& c, Picture pic, uint32_t) {
@@ -285,6 +326,12 @@ bool paint_markers(Canvas& c, Picture pic, uint32_t) {
             return true;
         case Kind::DivisionPip:
             division_pip(c);
+            return true;
+        case Kind::LeagueGate:
+            league_gate(c);
+            return true;
+        case Kind::LeagueShield:
+            league_shield(c);
             return true;
         case Kind::EdgeArrow:
             edge_arrow(c);

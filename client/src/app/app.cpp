@@ -44,6 +44,7 @@
 #include "client/src/online/online.hpp"
 #include "client/src/online_hud/online_hud.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
@@ -75,7 +76,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 56> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -96,6 +97,7 @@ constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
     {"account_screens", &account_screens::plugin},
     {"match_screen", &match_screen::plugin},
     {"board_screen", &board_screen::plugin},
+    {"online_screen", &online_screen::plugin},
     {"lobby_screen", &lobby_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},

@@ -337,9 +337,7 @@ void cycle_leaderboard(World& world, int8_t step) {
 
 void start_ranked_search(World& world) {
     const online_ui::RankedChoice& choice = inputs::online_ui(world).ranked_choice;
-    std::vector<uint8_t> modes;
-    for (uint8_t mode = 0; mode < 4; ++mode)
-        if (choice.any || choice.modes[mode]) modes.push_back(mode);
+    const std::vector<uint8_t> modes = online_ui::online_screen_ranked_modes(choice);
     if (modes.empty()) {
         set_pending_request(world,
                             std::string(texts::online_text(language_of(world),

@@ -145,6 +145,8 @@ constexpr KindSpan BOARD_KINDS[] = {
     {2388, 2394, Kind::LeagueEmblem, "the seven league crests"},
     {2395, 2401, Kind::League, "the rows' league badges"},
     {2402, 2402, Kind::DivisionPip, "a division's pip"},
+    {2403, 2403, Kind::LeagueGate, "a season's league gate"},
+    {2404, 2404, Kind::LeagueShield, "a league's shield"},
     {2474, 2474, Kind::Crown, "the overall board's medal"},
     {2483, 2487, Kind::ModeIcon, "the mode tabs' emblems"},
     {2468, 2469, Kind::UiFrame, "a pedestal's frame, plain and lit"},

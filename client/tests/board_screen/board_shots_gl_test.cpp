@@ -16,55 +16,14 @@
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/tests/support/match_driver.hpp"
-#include "tools/online_stand_in/stand_in.hpp"
+#include "client/tests/support/signed_in_window.hpp"
 
 namespace dunavrel_client::board_screen {
 namespace {
 
-using testing::MatchDriver;
-
-// The game's window signed in to the stand-in's API as the seed's first account.
-struct BoardRun {
-    BoardRun(const char* window, bool touch)
-        : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
-          stand_in(options(api)),
-          driver({environment(window, touch), true, std::nullopt}) {
-        driver.frame();
-        dunavrel_engine::World& world = driver.world();
-        {
-            auto s = world.resource_mut<settings::Settings>();
-            s->lang = settings::Language::En;
-            s->server_url = stand_in.game_address("127.0.0.1");
-            s->account_token = api->token_of(0);
-        }
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        world.resource_mut<api::Api>()->fetch =
-            api::pool_fetch(std::make_shared<api::HttpPool>(pool));
-        driver.drawing(false);
-        driver.frames(20);
-    }
-    static dunavrel_stand_in::Options options(
-        std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api) {
-        dunavrel_stand_in::Options o;
-        o.tls = true;
-        o.api = std::move(api);
-        return o;
-    }
-    static std::map<std::string, std::string> environment(const char* window, bool touch) {
-        std::map<std::string, std::string> env{{"KOVARN_WINDOW", window}};
-        if (touch) env["KOVARN_TOUCH"] = "1";
-        return env;
-    }
-    dunavrel_engine::World& world() { return driver.world(); }
-    const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }
-    // Frames until `done` holds, at most `limit` of them; whether it came.
-    template <typename Done>
-    bool frames_until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) driver.frame();
-        return done();
-    }
+// The game's window signed in, with the board's own waits.
+struct BoardRun : testing::SignedInWindow {
+    using SignedInWindow::SignedInWindow;
     // Frames until the page asked for has come and nothing waits.
     bool page_loaded() {
         return frames_until([&] {
@@ -80,17 +39,6 @@ struct BoardRun {
         ASSERT_TRUE(page_loaded()) << "the board never came";
         ASSERT_TRUE(frames_until([&] { return online().board.seasons.size() == 2; }));
     }
-    void save(const std::filesystem::path& file) {
-        driver.drawing(true);
-        driver.frames(30);
-        driver.save_window(file);
-        driver.frames(2);
-        driver.drawing(false);
-    }
-
-    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api;
-    dunavrel_stand_in::StandIn stand_in;
-    MatchDriver driver;
 };
 
 TEST(BoardShots, TheOverallBoardPaintsPageTwoAndAPortraitTouchBoard) {
