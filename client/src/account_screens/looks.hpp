@@ -21,6 +21,8 @@ inline constexpr uint64_t PRIMARY_FOCUSED = 2466;
 inline constexpr uint64_t PRIMARY_BUSY = 2467;
 inline constexpr uint64_t INTRO_FRAME = 2468;
 inline constexpr uint64_t CODE_BOX = 2470;
+inline constexpr uint64_t SMALL_BADGES = 2395;  // a league's small badge is this + league
+inline constexpr float COLUMN_GAP = 4.0f;       // between a screen's columns and cards
 
 inline LinearColor white(float alpha = 1.0f) {
     LinearColor c = LinearColor::white();
@@ -66,6 +68,12 @@ dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string c
 // The atlas sprite as the nine-slice frame that fills its parent.
 void spawn_frame(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
                  const LinearColor& tint, float border);
+// An atlas picture `width` x `height` at `alpha`, taking no pointer.
+void spawn_picture(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
+                   float width, float height, float alpha);
+// The status line in the strip under the content: a centre message (kind 2) or a banner, red
+// for an error (any kind but 0).
+void spawn_status_strip(ChildCommands& parent, const AccountScreenContext& ctx);
 // The player's figure in the kit's colour tile of the accent colour, marked as the figure.
 void spawn_figure_tile(ChildCommands& parent, const AccountScreenContext& ctx,
                        uint64_t first_sprite, const LinearColor& accent, float width, float height,

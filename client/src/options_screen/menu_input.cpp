@@ -210,7 +210,9 @@ void run_options_input(engine::SystemCtx& ctx) {
         const std::optional<NavOutcome> item =
             rules     ? item_toggle_step(rows, focus, code, item_cols)
             : options ? options_column_step(rows, focus, code, wide)
-                      : std::nullopt;
+            : screen == screen_number(ScreenKind::AccountScreen)
+                ? account_column_step(rows, focus, code, wide)
+                : std::nullopt;
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
