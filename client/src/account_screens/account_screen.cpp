@@ -431,22 +431,17 @@ void build_account_screen(ChildCommands& parent, const AccountScreenContext& ctx
     const float height = ctx.bottom - ctx.top;
     const bool shows_cards = idle(ctx);
     if (ctx.narrow) {
-        ui::Node style;
-        style.flex_direction = ui::FlexDirection::Column;
-        style.row_gap = ui::Val::px(looks::COLUMN_GAP);
-        spawn_screen_content_root(parent, ctx, style).with_children([&](ChildCommands& column) {
-            ui::Node header;
-            header.width = ui::Val::percent(100.0f);
-            header.flex_shrink = 0.0f;
-            build_account_header(column, ctx, header);
-            if (!shows_cards) {
-                build_account_code_panel(column, ctx, std::nullopt, ctx.width);
-                return;
-            }
-            build_account_card(column, ctx, std::nullopt, ctx.width);
-            build_purchases_card(column, ctx, std::nullopt, ctx.width);
-            build_sign_out_block(column, ctx);
-        });
+        spawn_screen_content_root(parent, ctx, looks::card_column())
+            .with_children([&](ChildCommands& column) {
+                build_account_header(column, ctx, looks::column_wide());
+                if (!shows_cards) {
+                    build_account_code_panel(column, ctx, std::nullopt, ctx.width);
+                    return;
+                }
+                build_account_card(column, ctx, std::nullopt, ctx.width);
+                build_purchases_card(column, ctx, std::nullopt, ctx.width);
+                build_sign_out_block(column, ctx);
+            });
     } else {
         build_account_header(parent, ctx,
                              ui_kit::placed_node(ctx.left, ctx.top, ctx.side_width, height));

@@ -52,6 +52,20 @@ inline LinearColor lead_blue() {
     return LinearColor::srgb(0.7f, 0.85f, 1.0f);
 }
 
+// The narrow layout's column of cards, and a card in it as wide as the column.
+inline dunavrel_engine::ui::Node card_column() {
+    dunavrel_engine::ui::Node n;
+    n.flex_direction = dunavrel_engine::ui::FlexDirection::Column;
+    n.row_gap = dunavrel_engine::ui::Val::px(COLUMN_GAP);
+    return n;
+}
+inline dunavrel_engine::ui::Node column_wide() {
+    dunavrel_engine::ui::Node n;
+    n.width = dunavrel_engine::ui::Val::percent(100.0f);
+    n.flex_shrink = 0.0f;
+    return n;
+}
+
 }  // namespace looks
 
 // The index of the item's entry among the focus rows; none when it is not focusable here.

@@ -454,17 +454,12 @@ void build_profile_screen(ChildCommands& parent, const AccountScreenContext& ctx
                         AccountPart{AccountRole::ProfileMessage});
         });
     } else if (ctx.narrow) {
-        ui::Node style;
-        style.flex_direction = ui::FlexDirection::Column;
-        style.row_gap = ui::Val::px(looks::COLUMN_GAP);
-        spawn_screen_content_root(parent, ctx, style).with_children([&](ChildCommands& column) {
-            ui::Node summary;
-            summary.width = ui::Val::percent(100.0f);
-            summary.flex_shrink = 0.0f;
-            build_profile_summary_card(column, ctx, *state.data, summary);
-            build_mode_ratings_card(column, ctx, *state.data, std::nullopt, ctx.width);
-            build_past_seasons_card(column, ctx, state.data->past, std::nullopt, ctx.width);
-        });
+        spawn_screen_content_root(parent, ctx, looks::card_column())
+            .with_children([&](ChildCommands& column) {
+                build_profile_summary_card(column, ctx, *state.data, looks::column_wide());
+                build_mode_ratings_card(column, ctx, *state.data, std::nullopt, ctx.width);
+                build_past_seasons_card(column, ctx, state.data->past, std::nullopt, ctx.width);
+            });
     } else {
         build_profile_summary_card(parent, ctx, *state.data,
                                    ui_kit::placed_node(ctx.left, ctx.top, ctx.side_width, height));

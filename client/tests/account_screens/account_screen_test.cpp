@@ -58,24 +58,9 @@ struct AccountScreen : Screen {
         rows = idle_rows(true);
     }
     void build_at(uint32_t ui_width) {
-        ctx.narrow = ui_width < 400;
-        ctx.width = ui_width - (ctx.narrow ? 10.0f : 12.0f);
+        lay_out(ui_width);
         build([&](ChildCommands& p) { build_account_screen(p, ctx); });
     }
-    std::vector<std::string> texts_of(R role) {
-        std::vector<std::string> out;
-        for (const engine::Entity e : parts(role))
-            for (std::string& t : texts_under(e)) out.push_back(std::move(t));
-        return out;
-    }
-    const ui::Text* text(const std::string& wanted) {
-        const ui::Text* found = nullptr;
-        world.query<const ui::Text>().each([&](engine::Entity, const ui::Text& t) {
-            if (t.text == wanted) found = &t;
-        });
-        return found;
-    }
-    bool shows(const std::string& wanted) { return text(wanted) != nullptr; }
 };
 
 TEST(AccountScreen, WideHasTheBlockUnderTheHeaderAndNarrowOneColumn) {

@@ -41,8 +41,7 @@ struct ProfileScreen : Screen {
         ctx.lang = texts::Language::En;
     }
     void build_at(uint32_t ui_width) {
-        ctx.narrow = ui_width < 400;
-        ctx.width = ui_width - (ctx.narrow ? 10.0f : 12.0f);
+        lay_out(ui_width);
         build([&](ChildCommands& p) { build_profile_screen(p, ctx); });
     }
     void hold(api::Profile p) {
@@ -55,19 +54,6 @@ struct ProfileScreen : Screen {
         for (const engine::Entity k : children(e))
             if (has_picture(k, index)) return true;
         return false;
-    }
-    bool shows(const std::string& wanted) {
-        bool found = false;
-        world.query<const ui::Text>().each([&](engine::Entity, const ui::Text& t) {
-            if (t.text == wanted) found = true;
-        });
-        return found;
-    }
-    std::vector<std::string> texts_of(R role) {
-        std::vector<std::string> out;
-        for (const engine::Entity e : parts(role))
-            for (std::string& t : texts_under(e)) out.push_back(std::move(t));
-        return out;
     }
 };
 

@@ -64,9 +64,13 @@ struct Screen {
         root.with_children([&](ChildCommands& parent) { spawn(parent); });
         world.flush();
     }
-    void build_screen(uint32_t ui_width) {
+    // The content rectangle of a UI `ui_width` wide.
+    void lay_out(uint32_t ui_width) {
         ctx.narrow = ui_width < 400;
         ctx.width = ui_width - (ctx.narrow ? 10.0f : 12.0f);
+    }
+    void build_screen(uint32_t ui_width) {
+        lay_out(ui_width);
         build([&](ChildCommands& p) { build_sign_in_screen(p, ctx); });
     }
 
@@ -100,6 +104,21 @@ struct Screen {
         return *world.get<ui::ImageNode>(children(e).front());
     }
     float scale_of(engine::Entity e) { return world.get<ui::UiTransform>(e)->scale.x; }
+    // The texts under every part of the role, in order.
+    std::vector<std::string> texts_of(R role) {
+        std::vector<std::string> out;
+        for (const engine::Entity e : parts(role))
+            for (std::string& t : texts_under(e)) out.push_back(std::move(t));
+        return out;
+    }
+    const ui::Text* text(const std::string& wanted) {
+        const ui::Text* found = nullptr;
+        world.query<const ui::Text>().each([&](engine::Entity, const ui::Text& t) {
+            if (t.text == wanted) found = &t;
+        });
+        return found;
+    }
+    bool shows(const std::string& wanted) { return text(wanted) != nullptr; }
 };
 
 inline bool same_colour(const LinearColor& a, const LinearColor& b) {
