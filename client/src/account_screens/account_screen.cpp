@@ -321,7 +321,7 @@ void build_account_card(ChildCommands& parent, const AccountScreenContext& ctx,
              {I::AccountNick, I::AccountEmail, I::AccountBirthYear, I::ViewProfile, I::Clan})
             if (entry_index(ctx, item) == ctx.focused) lit = true;
     const float inner = width - 10.0f;
-    ui_kit::spawn_option_card(parent, style, lit)
+    ui_kit::spawn_option_card(parent, looks::stacked_card(std::move(style)), lit)
         .insert(AccountPart{AccountRole::AccountCard, lit})
         .with_children([&](ChildCommands& card) {
             ui_kit::spawn_icon_caption(card, inputs::kit_of(ctx), CARD_ICON,
@@ -378,7 +378,7 @@ void build_account_code_panel(ChildCommands& parent, const AccountScreenContext&
     const online_ui::OnlineUi& online = inputs::online_of(ctx);
     const auto* email = std::get_if<online_ui::AccountEmailCode>(&online.account_ui.flow);
     const bool deleting = email == nullptr;
-    auto card = ui_kit::spawn_option_card(parent, std::move(style), !deleting);
+    auto card = ui_kit::spawn_option_card(parent, looks::stacked_card(std::move(style)), !deleting);
     card.insert(AccountPart{AccountRole::CodePanel, deleting});
     if (deleting) {
         card.insert(ui::BorderColor::all(ui_kit::with_alpha(looks::danger(), 0.85f)));
@@ -418,7 +418,7 @@ void build_purchases_card(ChildCommands& parent, const AccountScreenContext& ctx
     const auto& orders = inputs::online_of(ctx).orders;
     if (!orders) return;
     const float inner = width - 10.0f;
-    ui_kit::spawn_option_card(parent, std::move(style), false)
+    ui_kit::spawn_option_card(parent, looks::stacked_card(std::move(style)), false)
         .insert(AccountPart{AccountRole::PurchasesCard})
         .with_children([&](ChildCommands& card) {
             inputs::spawn_caption(card, ctx,

@@ -66,6 +66,13 @@ inline dunavrel_engine::ui::Node column_wide() {
     return n;
 }
 
+// An option card's layout with its content stacked: the caller's, else the parent's width.
+inline dunavrel_engine::ui::Node stacked_card(std::optional<dunavrel_engine::ui::Node> style) {
+    dunavrel_engine::ui::Node n = style.value_or(column_wide());
+    n.flex_direction = dunavrel_engine::ui::FlexDirection::Column;
+    return n;
+}
+
 }  // namespace looks
 
 // The index of the item's entry among the focus rows; none when it is not focusable here.

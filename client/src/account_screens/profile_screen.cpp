@@ -330,7 +330,7 @@ void build_mode_ratings_card(ChildCommands& parent, const AccountScreenContext& 
                              const api::Profile& profile, std::optional<ui::Node> style,
                              float width) {
     const float w = width - 10.0f;
-    ui_kit::spawn_option_card(parent, std::move(style), false)
+    ui_kit::spawn_option_card(parent, looks::stacked_card(std::move(style)), false)
         .insert(AccountPart{AccountRole::RatingsCard})
         .with_children([&](ChildCommands& card) {
             inputs::spawn_caption(card, ctx, season_label(ctx.lang, profile.season), w);
@@ -412,7 +412,7 @@ void build_past_seasons_card(ChildCommands& parent, const AccountScreenContext& 
                              std::span<const api::PastSeason> past, std::optional<ui::Node> style,
                              float width) {
     const float w = width - 10.0f;
-    ui_kit::spawn_option_card(parent, std::move(style), false)
+    ui_kit::spawn_option_card(parent, looks::stacked_card(std::move(style)), false)
         .insert(AccountPart{AccountRole::SeasonsCard})
         .with_children([&](ChildCommands& card) {
             inputs::spawn_caption(card, ctx, inputs::online_word(ctx.lang, OnlineText::PastSeasons),

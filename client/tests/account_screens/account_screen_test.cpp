@@ -75,8 +75,10 @@ TEST(AccountScreen, WideHasTheBlockUnderTheHeaderAndNarrowOneColumn) {
     const ui::Node& column = *wide.world.get<ui::Node>(wide.one(R::ContentRoot));
     EXPECT_EQ(column.left.value, 6.0f + 154.0f);
     EXPECT_EQ(column.width.value, 388.0f - 154.0f);
-    EXPECT_EQ(wide.parts(R::AccountCard).size(), 1u);
-    EXPECT_EQ(wide.parts(R::PurchasesCard).size(), 1u);
+    // Each card stacks its rows.
+    for (const R card : {R::AccountCard, R::PurchasesCard})
+        EXPECT_EQ(wide.world.get<ui::Node>(wide.one(card))->flex_direction,
+                  ui::FlexDirection::Column);
 
     AccountScreen narrow;
     narrow.online.orders.emplace();

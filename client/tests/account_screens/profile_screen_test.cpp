@@ -117,7 +117,9 @@ TEST(ProfileScreen, LoadingThenTheThreeCardsAndADashWhenNothingCame) {
     EXPECT_TRUE(loaded.shows(status.first));
     EXPECT_TRUE(loaded.parts(R::ProfileMessage).empty());
     for (const R card : {R::SummaryCard, R::RatingsCard, R::SeasonsCard})
-        EXPECT_EQ(loaded.parts(card).size(), 1u);
+        EXPECT_EQ(loaded.world.get<ui::Node>(loaded.one(card))->flex_direction,
+                  ui::FlexDirection::Column)
+            << "one card each, its rows stacked";
 }
 
 TEST(ProfileScreen, NarrowStacksTheCardsAndWideHasTheSummaryBeside) {
