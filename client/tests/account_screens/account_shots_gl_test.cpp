@@ -2,8 +2,8 @@
 // 127.0.0.1 over https, signed in with a seeded account: with DUNAVREL_ACCOUNT_SHOTS naming a
 // folder, the pictures of docs/screenshots of the account screen with two orders
 // (account.png), its code panel during an e-mail change (account-code.png), the player's own
-// profile (profile.png) and the same profile in a narrow window (profile-narrow.png). Every wait
-// is a bounded count of frames.
+// profile (profile.png) and the same profile in a portrait touch window (profile-narrow.png). Every
+// wait is a bounded count of frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,10 +25,10 @@ namespace {
 using testing::MatchDriver;
 
 struct AccountRun {
-    explicit AccountRun(const char* window)
+    AccountRun(const char* window, bool touch)
         : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
           stand_in(options(api)),
-          driver({{{"KOVARN_WINDOW", window}}, true, std::nullopt}) {
+          driver({environment(window, touch), true, std::nullopt}) {
         driver.frame();
         dunavrel_engine::World& w = world();
         {
@@ -51,6 +51,11 @@ struct AccountRun {
         o.tls = true;
         o.api = std::move(api);
         return o;
+    }
+    static std::map<std::string, std::string> environment(const char* window, bool touch) {
+        std::map<std::string, std::string> env{{"KOVARN_WINDOW", window}};
+        if (touch) env["KOVARN_TOUCH"] = "1";
+        return env;
     }
     dunavrel_engine::World& world() { return driver.world(); }
     const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }
@@ -95,7 +100,7 @@ TEST(AccountShots, TheAccountItsCodePanelAndTheProfile) {
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_ACCOUNT_SHOTS is not set";
     const std::filesystem::path folder(dir);
     {
-        AccountRun run("1440x810");
+        AccountRun run("1440x810", false);
         ASSERT_TRUE(run.online().account);
         run.world().resource_mut<online_ui::OnlineUi>()->orders = std::vector<online_ui::OrderView>{
             order(500, 1'990, online_ui::OrderStatus::Paid, 1'765'000'000),
@@ -117,7 +122,7 @@ TEST(AccountShots, TheAccountItsCodePanelAndTheProfile) {
         run.save(folder / "profile.png");
     }
     {
-        AccountRun run("720x1280");
+        AccountRun run("720x1280", true);
         ASSERT_TRUE(run.online().account);
         ASSERT_NO_FATAL_FAILURE(run.open_profile());
         run.save(folder / "profile-narrow.png");
