@@ -175,6 +175,64 @@ void BM_MenuSteadyFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_MenuSteadyFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 
+// The profile (kind 9) of a player with five rated modes and six past seasons, and the account
+// screen (kind 10) with its account record and five orders (checked against 2 ms each).
+void BM_AccountScreensRebuild(benchmark::State& st) {
+    namespace api = client::api;
+    MenuApp menu(0, true);
+    engine::World& w = menu.app.world();
+    {
+        auto online = w.resource_mut<client::online_ui::OnlineUi>();
+        api::Account account;
+        account.nick = "Ana Bezerra";
+        account.email = "ana.bezerra@mina.test";
+        account.coins = 1250;
+        account.diamonds = 40;
+        api::Profile profile;
+        profile.nick = "Ana Bezerra";
+        profile.season.name = "Temporada do Carvão";
+        profile.total = 3210;
+        profile.total_position = 57;
+        profile.stats = {120, 61, 340, 150};
+        const char* modes[] = {"classic", "deathmatch", "gold", "paint", "battle_royale"};
+        for (int i = 0; i < 5; ++i) {
+            api::ModeRating r;
+            r.mode = modes[i];
+            r.points = 350 * i + 120;
+            r.peak_points = r.points + 140;
+            r.games = 20;
+            r.position = static_cast<uint32_t>(10 + i);
+            account.modes.push_back(r);
+            profile.modes.push_back(r);
+        }
+        for (int s = 0; s < 6; ++s) {
+            api::PastSeason past;
+            past.season.name = "Temporada " + std::to_string(s + 1);
+            for (int i = 0; i < 4; ++i)
+                past.boards.push_back(api::PastBoard{modes[i], 5, 400 * i + 90 * s, 0});
+            profile.past.push_back(past);
+        }
+        online->account = account;
+        online->profile.nick = profile.nick;
+        online->profile.data = profile;
+        std::vector<client::online_ui::OrderView> orders(5);
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            orders[i].diamonds = 100 * static_cast<uint32_t>(i + 1);
+            orders[i].amount = 990 * static_cast<uint32_t>(i + 1);
+            orders[i].currency = "brl";
+            orders[i].status = static_cast<client::online_ui::OrderStatus>(i);
+        }
+        online->orders = orders;
+    }
+    menu.open(static_cast<uint64_t>(st.range(0)));
+    rebuild_loop(st, menu.app);
+}
+BENCHMARK(BM_AccountScreensRebuild)
+    ->Arg(9)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("kind");
+
 // The leaderboard of a mode rebuilt from scratch with a full page: 20 rows, the first three on
 // the podium with their league emblems, and the player's own row below the list (checked
 // against 2 ms).

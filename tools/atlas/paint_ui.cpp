@@ -254,26 +254,29 @@ void back_arrow(Canvas& c) {
     c.outline();
 }
 
-// League badges from the lowest: bronze, silver, gold, emerald, sapphire, amethyst, ruby.
+// League badges from the lowest: gravel, copper, iron, silver, gold, diamond, black diamond. A
+// shield of the league's metal with its gem, in the colours of the ranked card's crests.
 void league(Canvas& c, uint32_t league) {
-    constexpr Rgba METALS[7] = {{0xc0, 0x7a, 0x46, 255}, {0xc8, 0xcc, 0xd8, 255},
-                                {0xf2, 0xc4, 0x40, 255}, {0x4c, 0xd0, 0x86, 255},
-                                {0x4c, 0x9c, 0xf0, 255}, {0xb0, 0x6c, 0xf0, 255},
-                                {0xf0, 0x50, 0x5a, 255}};
-    const Rgba metal = METALS[league % 7];
+    constexpr Rgba METALS[7] = {{0x8c, 0x80, 0x74, 255}, {0xc8, 0x74, 0x40, 255},
+                                {0x7c, 0x88, 0x9c, 255}, {0xd4, 0xd8, 0xe4, 255},
+                                {0xf2, 0xc4, 0x40, 255}, {0x6c, 0xd8, 0xf4, 255},
+                                {0x6a, 0x48, 0xb0, 255}};
+    constexpr Rgba GEMS[7] = {{0xd8, 0xd0, 0xc0, 255}, {0x40, 0xc0, 0x90, 255},
+                              {0x58, 0x9c, 0xe8, 255}, {0x6c, 0x9c, 0xf8, 255},
+                              {0xe8, 0x40, 0x48, 255}, {0xf0, 0xfc, 0xff, 255},
+                              {0xc0, 0x5c, 0xf8, 255}};
+    const Rgba metal = METALS[league % 7], gem = GEMS[league % 7];
     const int w = c.width(), h = c.height();
     // A shield: a block with a pointed foot.
     c.rect(8, 6, w - 16, h / 2, metal);
     c.triangle(8, 6 + h / 2 - 1, w - 9, 6 + h / 2 - 1, w / 2, h - 4, metal);
     c.rect(14, 12, w - 28, h / 2 - 8, shade(metal, 11));
     c.triangle(14, 4 + h / 2, w - 15, 4 + h / 2, w / 2, h - 14, shade(metal, 11));
-    // Stars for the rank inside the league's colour.
-    const int stars = static_cast<int>(league % 3) + 1;
-    for (int k = 0; k < stars; ++k) {
-        const int x = w / 2 + (k - (stars - 1) / 2) * 12 - (stars % 2 == 0 ? 6 : 0);
-        c.triangle(x, 18, x + 5, 30, x - 5, 30, pal::FIRE2);
-        c.triangle(x - 6, 22, x + 6, 22, x, 33, pal::FIRE2);
-    }
+    // The gem: a cut stone with a lit facet.
+    const int cx = w / 2, cy = h / 2 - 2;
+    c.triangle(cx - 10, cy, cx + 10, cy, cx, cy - 11, gem);
+    c.triangle(cx - 10, cy, cx + 10, cy, cx, cy + 13, shade(gem, 10));
+    c.triangle(cx - 5, cy - 1, cx + 1, cy - 1, cx - 2, cy - 7, Rgba{255, 255, 255, 255});
     c.rect(10, 7, w - 20, 2, shade(metal, 22));
     c.outline();
 }

@@ -96,6 +96,10 @@ struct MenuStateView {
 [[nodiscard]] const api::ModeRating* find_mode_rating(std::span<const api::ModeRating> ratings,
                                                       uint8_t key);
 
+// How the player of the profile on view stands to the signed-in one: 0 not known, 1 a friend,
+// 2 a friend request sent; names compare with A-Z in either case.
+[[nodiscard]] uint8_t viewed_player_standing(const online_ui::OnlineUi& online);
+
 // A rating's league, division and points ("Iron II · 40/100"), or from black diamond on its
 // points and, with `show_position`, its place.
 [[nodiscard]] std::string league_label(texts::Language lang, int32_t points, bool show_position,

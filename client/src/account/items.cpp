@@ -84,19 +84,27 @@ std::string lower(std::string_view text) {
 }
 
 std::string friend_status(Lang lang, const online_ui::OnlineUi& online) {
-    const std::string viewed = lower(online.profile.nick);
-    if (online.social.friends) {
-        for (const api::Friend& f : online.social.friends->friends)
-            if (lower(f.nick) == viewed)
-                return inputs::online_word(lang, OnlineText::YouAreFriends);
-        for (const api::FriendRequest& r : online.social.friends->outgoing)
-            if (lower(r.nick) == viewed)
-                return inputs::online_word(lang, OnlineText::FriendRequestSent);
+    switch (viewed_player_standing(online)) {
+        case 1:
+            return inputs::online_word(lang, OnlineText::YouAreFriends);
+        case 2:
+            return inputs::online_word(lang, OnlineText::FriendRequestSent);
+        default:
+            return inputs::online_word(lang, OnlineText::AddToFriends);
     }
-    return inputs::online_word(lang, OnlineText::AddToFriends);
 }
 
 }  // namespace
+
+uint8_t viewed_player_standing(const online_ui::OnlineUi& online) {
+    if (!online.social.friends) return 0;
+    const std::string viewed = lower(online.profile.nick);
+    for (const api::Friend& f : online.social.friends->friends)
+        if (lower(f.nick) == viewed) return 1;
+    for (const api::FriendRequest& r : online.social.friends->outgoing)
+        if (lower(r.nick) == viewed) return 2;
+    return 0;
+}
 
 const api::ModeRating* find_mode_rating(std::span<const api::ModeRating> ratings, uint8_t key) {
     if (key >= MODE_IDS.size()) return nullptr;

@@ -4,10 +4,12 @@
 // account screen context and keep no state; every press goes to the menu's row commands.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "client/src/account/account.hpp"
@@ -89,6 +91,29 @@ enum class AccountRole : uint8_t {
     PlayerBlock,
     PlayerName,
     Status,
+    // The account and profile screens.
+    Header,
+    HeaderFrame,
+    LeagueLine,
+    Balance,
+    AccountCard,
+    SignOutBlock,
+    CodePanel,
+    CodeLine,
+    PurchasesCard,
+    OrderRow,
+    OrderCell,
+    MoreOrders,
+    ProfileMessage,
+    SummaryCard,
+    TotalRow,
+    PositionRow,
+    StatCell,
+    RatingsCard,
+    RatingEntry,
+    SeasonsCard,
+    SeasonRow,
+    SeasonCell,
 };
 struct AccountPart {
     AccountRole role = AccountRole::ContentRoot;
@@ -151,7 +176,84 @@ void spawn_player_block(ChildCommands& parent, const AccountScreenContext& ctx,
                         uint64_t first_sprite, const LinearColor& accent, std::string_view name,
                         const SecondLine& line);
 
-// Puts the sign-in builder in the menu screens' builders. Added after menu_screen's plugin.
+// ---- The account screen (menu screen kind 10).
+
+// The whole screen: the header column beside the account's cards (one scrolling column when
+// narrow), or the code panel while a change waits for its code, then the status line.
+void build_account_screen(ChildCommands& parent, const AccountScreenContext& ctx);
+// Who the player is: the frame, the figure and name, the best league and the balance; in the
+// wide layout the sign-out block at its foot.
+void build_account_header(ChildCommands& parent, const AccountScreenContext& ctx,
+                          dunavrel_engine::ui::Node style);
+// The account's data: nickname, e-mail and birth-year fields, the profile and clan links.
+void build_account_card(ChildCommands& parent, const AccountScreenContext& ctx,
+                        std::optional<dunavrel_engine::ui::Node> style, float width);
+// The code boxes of an e-mail change or a deletion, with their lines and the cancel button.
+void build_account_code_panel(ChildCommands& parent, const AccountScreenContext& ctx,
+                              std::optional<dunavrel_engine::ui::Node> style, float width);
+// Sign out of this device, of all devices, and delete the account.
+void build_sign_out_block(ChildCommands& parent, const AccountScreenContext& ctx);
+// The first four diamond-pack orders and a count of the rest; nothing while none are loaded.
+void build_purchases_card(ChildCommands& parent, const AccountScreenContext& ctx,
+                          std::optional<dunavrel_engine::ui::Node> style, float width);
+// The header's frame: the worn frame's sheet (art 0-8) with edge 6, else the plain frame with
+// edge 8.
+struct FramePicture {
+    uint64_t sprite = 0;
+    float edge = 0.0f;
+    friend bool operator==(const FramePicture&, const FramePicture&) = default;
+};
+[[nodiscard]] FramePicture account_frame(std::optional<uint16_t> frame_art);
+// The worn frame's art, when the key names a frame of the catalogue.
+[[nodiscard]] std::optional<uint16_t> frame_art(const std::optional<std::string>& key);
+void account_screen_builder(ChildCommands& root, const menu_screen::ScreenInputs& in);
+
+// ---- The profile screen (menu screen kind 9).
+
+// A league and its division (0 in the top league).
+struct LeagueStanding {
+    uint8_t league = 0;
+    uint8_t division = 1;
+    friend bool operator==(const LeagueStanding&, const LeagueStanding&) = default;
+};
+[[nodiscard]] LeagueStanding league_standing(int32_t points);
+[[nodiscard]] LinearColor league_colour(uint8_t league);
+// The rating with the most points among those with games (the later one on a tie), or none.
+[[nodiscard]] const api::ModeRating* best_rating(std::span<const api::ModeRating> ratings);
+// The best rating's league, when its mode is one the game knows.
+[[nodiscard]] std::optional<LeagueStanding> best_league(std::span<const api::ModeRating> ratings);
+
+// One mode's rating as its card shows it.
+struct RatingSummary {
+    std::string text;
+    LinearColor colour;
+    uint8_t league = 0;
+    uint8_t division = 1;
+    bool has_games = false;
+    std::string peak_text;  // the season's best league when above the current one
+};
+[[nodiscard]] RatingSummary mode_rating_summary(texts::Language lang,
+                                                const api::ModeRating* rating);
+// The season's name, with the current-season word while it has no end.
+[[nodiscard]] std::string season_label(texts::Language lang, const api::SeasonInfo& season);
+
+// Loading, nothing (a dash), or the three cards: side by side when wide, stacked when narrow.
+void build_profile_screen(ChildCommands& parent, const AccountScreenContext& ctx);
+// Each ranked mode's league, division and progress.
+void build_mode_ratings_card(ChildCommands& parent, const AccountScreenContext& ctx,
+                             const api::Profile& profile,
+                             std::optional<dunavrel_engine::ui::Node> style, float width);
+// The player, the total points and place, the four statistics and the friend button.
+void build_profile_summary_card(ChildCommands& parent, const AccountScreenContext& ctx,
+                                const api::Profile& profile, dunavrel_engine::ui::Node style);
+// The league reached in each mode of every finished season.
+void build_past_seasons_card(ChildCommands& parent, const AccountScreenContext& ctx,
+                             std::span<const api::PastSeason> past,
+                             std::optional<dunavrel_engine::ui::Node> style, float width);
+void profile_screen_builder(ChildCommands& root, const menu_screen::ScreenInputs& in);
+
+// Puts the sign-in, account and profile builders in the menu screens' builders. Added after
+// menu_screen's plugin.
 void plugin(dunavrel_engine::App& app);
 
 }  // namespace dunavrel_client::account_screens

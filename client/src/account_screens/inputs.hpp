@@ -55,13 +55,16 @@ inline std::string ellipsize(std::string_view text, unsigned max_chars) {
     return ui_kit::ellipsize(text, max_chars, false);
 }
 
+// The online menu's record, an empty one when the context has none.
+inline const online_ui::OnlineUi& online_of(const AccountScreenContext& ctx) {
+    static const online_ui::OnlineUi empty;
+    return ctx.online != nullptr ? *ctx.online : empty;
+}
+
 // The words of an item in the context's language.
 inline account::RowText item_texts(const AccountScreenContext& ctx, AccountItem item) {
-    static const online_ui::OnlineUi empty;
     return account::account_item_texts(
-        item, 0, ctx.lang,
-        account::MenuStateView{ctx.field, ctx.net, ctx.online != nullptr ? *ctx.online : empty},
-        ctx.screen);
+        item, 0, ctx.lang, account::MenuStateView{ctx.field, ctx.net, online_of(ctx)}, ctx.screen);
 }
 inline bool request_in_flight(const AccountScreenContext& ctx) {
     return ctx.online != nullptr && ctx.online->pending_request.has_value();
@@ -76,6 +79,13 @@ inline std::string menu_word(texts::Language lang, texts::MenuText key) {
 inline std::string localized(texts::Language lang, std::string_view pt, std::string_view en,
                              std::string_view es) {
     return online_ui::localized_text(lang, pt, en, es);
+}
+
+// "We sent a code to {}" with the address.
+inline std::string code_sent_text(texts::Language lang, std::string_view address) {
+    return texts::fill_text(localized(lang, "Mandamos um código para {}", "We sent a code to {}",
+                                      "Enviamos un código a {}"),
+                            address);
 }
 
 // The kit's caption, banner and centre message.

@@ -21,6 +21,8 @@ inline constexpr uint64_t PRIMARY_FOCUSED = 2466;
 inline constexpr uint64_t PRIMARY_BUSY = 2467;
 inline constexpr uint64_t INTRO_FRAME = 2468;
 inline constexpr uint64_t CODE_BOX = 2470;
+inline constexpr uint64_t SMALL_BADGES = 2395;  // a league's small badge is this + league
+inline constexpr float COLUMN_GAP = 4.0f;       // between a screen's columns and cards
 
 inline LinearColor white(float alpha = 1.0f) {
     LinearColor c = LinearColor::white();
@@ -50,6 +52,27 @@ inline LinearColor lead_blue() {
     return LinearColor::srgb(0.7f, 0.85f, 1.0f);
 }
 
+// The narrow layout's column of cards, and a card in it as wide as the column.
+inline dunavrel_engine::ui::Node card_column() {
+    dunavrel_engine::ui::Node n;
+    n.flex_direction = dunavrel_engine::ui::FlexDirection::Column;
+    n.row_gap = dunavrel_engine::ui::Val::px(COLUMN_GAP);
+    return n;
+}
+inline dunavrel_engine::ui::Node column_wide() {
+    dunavrel_engine::ui::Node n;
+    n.width = dunavrel_engine::ui::Val::percent(100.0f);
+    n.flex_shrink = 0.0f;
+    return n;
+}
+
+// An option card's layout with its content stacked: the caller's, else the parent's width.
+inline dunavrel_engine::ui::Node stacked_card(std::optional<dunavrel_engine::ui::Node> style) {
+    dunavrel_engine::ui::Node n = style.value_or(column_wide());
+    n.flex_direction = dunavrel_engine::ui::FlexDirection::Column;
+    return n;
+}
+
 }  // namespace looks
 
 // The index of the item's entry among the focus rows; none when it is not focusable here.
@@ -66,6 +89,12 @@ dunavrel_engine::EntityCommands spawn_label(ChildCommands& parent, std::string c
 // The atlas sprite as the nine-slice frame that fills its parent.
 void spawn_frame(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
                  const LinearColor& tint, float border);
+// An atlas picture `width` x `height` at `alpha`, taking no pointer.
+void spawn_picture(ChildCommands& parent, const AccountScreenContext& ctx, uint64_t sprite,
+                   float width, float height, float alpha);
+// The status line in the strip under the content: a centre message (kind 2) or a banner, red
+// for an error (any kind but 0).
+void spawn_status_strip(ChildCommands& parent, const AccountScreenContext& ctx);
 // The player's figure in the kit's colour tile of the accent colour, marked as the figure.
 void spawn_figure_tile(ChildCommands& parent, const AccountScreenContext& ctx,
                        uint64_t first_sprite, const LinearColor& accent, float width, float height,

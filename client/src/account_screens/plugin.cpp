@@ -1,4 +1,4 @@
-// The plugin: the sign-in builder in the menu screens' builders.
+// The plugin: the sign-in, account and profile builders in the menu screens' builders.
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/account_screens/inputs.hpp"
 
@@ -8,7 +8,10 @@ void plugin(dunavrel_engine::App& app) {
     dunavrel_engine::World& world = app.world();
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
-    world.resource_mut<menu_screen::ScreenBuilders>()->sign_in = &sign_in_screen_builder;
+    auto builders = world.resource_mut<menu_screen::ScreenBuilders>();
+    builders->sign_in = &sign_in_screen_builder;
+    builders->account = &account_screen_builder;
+    builders->profile = &profile_screen_builder;
 }
 
 }  // namespace dunavrel_client::account_screens

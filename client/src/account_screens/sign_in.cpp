@@ -19,7 +19,6 @@ using I = AccountItem;
 namespace {
 
 constexpr float INTRO_WIDTH = 176.0f;
-constexpr float COLUMN_GAP = 4.0f;
 
 struct Benefit {
     uint64_t image;
@@ -151,10 +150,7 @@ std::string lead_text(const AccountScreenContext& ctx, online_ui::LoginStep step
         case online_ui::LoginStep::Code: {
             const std::string email =
                 inputs::ellipsize(ctx.online != nullptr ? ctx.online->login.email : "", 40);
-            return texts::fill_text(
-                inputs::localized(ctx.lang, "Mandamos um código para {}", "We sent a code to {}",
-                                  "Enviamos un código a {}"),
-                email);
+            return inputs::code_sent_text(ctx.lang, email);
         }
         case online_ui::LoginStep::Nick:
             return inputs::online_word(ctx.lang, OnlineText::NicknameStepLead);
@@ -261,7 +257,7 @@ void build_sign_in_screen(ChildCommands& parent, const AccountScreenContext& ctx
     const float height = ctx.bottom - ctx.top;
     if (ctx.narrow) {
         ui::Node style = column_node();
-        style.row_gap = ui::Val::px(COLUMN_GAP);
+        style.row_gap = ui::Val::px(looks::COLUMN_GAP);
         auto root = spawn_screen_content_root(parent, ctx, style);
         root.with_children([&](ChildCommands& column) {
             ui::Node intro;
@@ -279,10 +275,10 @@ void build_sign_in_screen(ChildCommands& parent, const AccountScreenContext& ctx
         intro.width = ui::Val::px(INTRO_WIDTH);
         intro.height = ui::Val::px(height);
         build_sign_in_intro(parent, ctx, intro);
-        const float form_width = ctx.width - INTRO_WIDTH - COLUMN_GAP;
+        const float form_width = ctx.width - INTRO_WIDTH - looks::COLUMN_GAP;
         ui::Node form;
         form.position_type = ui::PositionType::Absolute;
-        form.left = ui::Val::px(ctx.left + INTRO_WIDTH + COLUMN_GAP);
+        form.left = ui::Val::px(ctx.left + INTRO_WIDTH + looks::COLUMN_GAP);
         form.top = ui::Val::px(ctx.top);
         form.width = ui::Val::px(form_width);
         form.height = ui::Val::px(height);

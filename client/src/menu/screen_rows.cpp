@@ -195,7 +195,8 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
         case ScreenKind::ProfileScreen:
             break;  // no profile is loaded
         case ScreenKind::AccountScreen:
-            if (std::holds_alternative<online_ui::AccountEmailCode>(ctx.online.account_ui.flow)) {
+            // While an e-mail change or a deletion waits for its code: the code and cancel.
+            if (!std::holds_alternative<online_ui::AccountIdle>(ctx.online.account_ui.flow)) {
                 rows.insert(rows.end(), {option(27), option(28)});
             } else {
                 rows.insert(rows.end(), {option(19), option(20)});

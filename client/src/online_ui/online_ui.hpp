@@ -150,6 +150,23 @@ struct ProfileUi {
     friend bool operator==(const ProfileUi&, const ProfileUi&) = default;
 };
 
+// ---- Diamond-pack orders.
+
+// Where an order stands: 0 waiting, 1 paid, 2 declined, 3 expired, 4 refunded, 5 disputed.
+enum class OrderStatus : uint8_t { Waiting = 0, Paid, Declined, Expired, Refunded, Disputed };
+struct OrderView {
+    std::string id;
+    std::string pack;
+    uint32_t diamonds = 0;
+    uint32_t amount = 0;  // in cents
+    std::string currency;
+    OrderStatus status = OrderStatus::Waiting;
+    uint32_t refunded_diamonds = 0;
+    int64_t created_at = 0;  // Unix seconds
+    std::optional<int64_t> paid_at;
+    friend bool operator==(const OrderView&, const OrderView&) = default;
+};
+
 // ---- Friends, invitations and the clan.
 
 struct KeptInvite {
@@ -287,6 +304,8 @@ struct OnlineUi {
     uint64_t trophy_claim_request = 0;
     RewardedAd rewarded;
     std::vector<api::CrateView> crates;
+    // The player's diamond-pack orders as the server listed them; absent until loaded.
+    std::optional<std::vector<OrderView>> orders;
 };
 
 // The line a failed API call shows, in the language (0 Portuguese, 1 English, any other

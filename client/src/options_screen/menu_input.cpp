@@ -208,9 +208,10 @@ void run_options_input(engine::SystemCtx& ctx) {
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
         const std::optional<NavOutcome> item =
-            rules ? item_toggle_step(rows, focus, code, item_cols)
-            : options
-                ? options_column_step(rows, focus, code, wide)
+            rules     ? item_toggle_step(rows, focus, code, item_cols)
+            : options ? options_column_step(rows, focus, code, wide)
+            : screen == screen_number(ScreenKind::AccountScreen)
+                ? account_column_step(rows, focus, code, wide)
                 : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {

@@ -110,6 +110,14 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
                                                               uint64_t focus, NavAction code,
                                                               bool wide, uint64_t controls_player);
 
+// The account screen's columns in the wide layout (the sign-out block left, the account card
+// right): up and down within a column, stopping at its ends; left from the card and right from
+// the block to the other column's row at the same place, clamped. None when the code goes on to
+// the list rule.
+[[nodiscard]] std::optional<NavOutcome> account_column_step(std::span<const MenuRow> rows,
+                                                            uint64_t focus, NavAction code,
+                                                            bool wide);
+
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
                                          NavAction code);

@@ -1,5 +1,5 @@
-// The account texts: the error codes' and notices' lookups, the waits, the suspension and the
-// calendar date.
+// The account texts: the error codes' and notices' lookups, the waits, the suspension, the
+// calendar date and the prices.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +20,14 @@ std::string two_digits(uint32_t value) {
     std::string text = std::to_string(value);
     if (text.size() < 2) text.insert(text.begin(), '0');
     return text;
+}
+
+char ascii_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 uint32_t rounded_up(uint32_t value, uint32_t unit) {
@@ -70,6 +78,21 @@ std::string format_wait_time(Language lang, uint32_t seconds) {
     const uint32_t days = rounded_up(seconds, 86'400);
     return std::to_string(days) + " " +
            std::string(account_text(lang, days == 1 ? AccountText::DayOne : AccountText::DayMany));
+}
+
+std::string format_price_cents(Language lang, uint32_t cents, std::string_view currency) {
+    const std::string number =
+        std::to_string(cents / 100) + (lang == Language::En ? "." : ",") + two_digits(cents % 100);
+    std::string code(currency);
+    if (code.size() == 3) {
+        std::string small = code;
+        for (char& c : small) c = ascii_lower(c);
+        if (small == "brl") return "R$ " + number;
+        if (small == "usd") return "US$ " + number;
+        if (small == "eur") return "€ " + number;
+    }
+    for (char& c : code) c = ascii_upper(c);
+    return number + " " + code;
 }
 
 std::string account_error_text(Language lang, std::optional<int64_t> until) {

@@ -64,6 +64,10 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 // The UTC calendar date of a Unix time in seconds: month first in English ("02/29/2024"), day
 // first in every other language; any value gives a date.
 [[nodiscard]] std::string format_date(Language lang, int64_t seconds);
+// An amount in cents with its currency: "R$ 19,90", "US$ 0.05", "€ 10,00", else the number and
+// the code in capitals ("1234.56 GBP"); English parts the cents with a point, the others a comma.
+[[nodiscard]] std::string format_price_cents(Language lang, uint32_t cents,
+                                             std::string_view currency);
 // A suspended account, with its end date when known.
 [[nodiscard]] std::string account_error_text(Language lang, std::optional<int64_t> until);
 

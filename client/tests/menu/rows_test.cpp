@@ -41,6 +41,39 @@ struct RowsRig {
     }
 };
 
+TEST(MenuScreenRows, TheAccountScreensItemsByTheWaitingCode) {
+    struct Case {
+        std::string name;
+        online_ui::AccountFlow flow;
+        std::optional<uint16_t> birth_year;
+        std::vector<uint64_t> items;
+    };
+    const std::vector<Case> cases = {
+        {"idle without a birth year",
+         online_ui::AccountIdle{},
+         std::nullopt,
+         {19, 20, 21, 22, 23, 24, 25, 26}},
+        {"idle with a birth year", online_ui::AccountIdle{}, 1990, {19, 20, 22, 23, 24, 25, 26}},
+        {"an e-mail change", online_ui::AccountEmailCode{"nova@mina.test"}, 1990, {27, 28}},
+        {"a deletion", online_ui::AccountDeleteCode{}, 1990, {27, 28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowsRig rig;
+        rig.signed_in = true;
+        rig.online.account = api::Account{};
+        rig.online.account->birth_year = c.birth_year;
+        rig.online.account_ui.flow = c.flow;
+        const RowContext ctx{rig.net, rig.online, rig.settings, rig.edit,    0.0,
+                             false,   true,       false,        rig.campaign};
+        std::vector<uint64_t> items;
+        for (const MenuRow& row : menu_screen_rows(screen_number(ScreenKind::AccountScreen), 0,
+                                                   core::Mode::Classic, ctx, false))
+            if (row.kind == K::OnlineOption) items.push_back(row.value);
+        EXPECT_EQ(items, c.items);
+    }
+}
+
 RoomView room_as(bool host, core::Mode mode = core::Mode::Classic, uint8_t team_size = 1) {
     RoomView room;
     room.host = 0;

@@ -1,7 +1,8 @@
 // The account screens against the stand-in's API on 127.0.0.1 over https with its own
-// certificate: a sign-in by the code the stand-in mailed, a sign-up, a friend request, an e-mail
-// change and the sign-out; a wrong code, a server error, a closed port and a reply too slow, each
-// with its line and nothing left waiting. Every wait is bounded.
+// certificate: a sign-in by the code the stand-in mailed, a sign-up, a friend request, the own
+// profile, an e-mail change, the deletion by code and the sign-out; a wrong code, a server error, a
+// closed port and a reply too slow, each with its line and nothing left waiting. Every wait is
+// bounded.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -101,6 +102,43 @@ TEST(StandInAccount, SignInByTheMailedCodeThenAFriendRequestAndTheSignOut) {
     EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::HomeScreen));
     // The token never went into a line the player sees.
     EXPECT_EQ(testing::notice_text(rig.online()).find(online.api->token_of(0)), std::string::npos);
+}
+
+TEST(StandInAccount, TheOwnProfileTheEmailChangeAndTheDeletionByCode) {
+    Online online;
+    AccountRig& rig = online.rig;
+    ASSERT_TRUE(online.sign_in_by_code("ana@mina.test", "ana@mina.test"));
+    ASSERT_TRUE(rig.online().account);
+
+    // The profile link opens the player's own profile.
+    rig.open(ScreenKind::AccountScreen);
+    EXPECT_TRUE(comp_menu_action(rig.world(), 22, 0, 0, true));
+    EXPECT_EQ(rig.screen(), menu::screen_number(ScreenKind::ProfileScreen));
+    ASSERT_TRUE(online.settle());
+    ASSERT_TRUE(rig.online().profile.data);
+    EXPECT_EQ(rig.online().profile.data->nick, "Ana Mineira");
+    EXPECT_FALSE(rig.online().profile.loading);
+
+    rig.open(ScreenKind::AccountScreen);
+    send_menu_request(rig.world(), api::ApiRequest::ChangeEmail{"ana.nova@mina.test"});
+    ASSERT_TRUE(online.settle());
+    ASSERT_TRUE(std::holds_alternative<online_ui::AccountEmailCode>(rig.online().account_ui.flow));
+    verify_email_change(rig.world(), "123456");
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(testing::notice_text(rig.online()), "Email changed");
+
+    // The deletion: a code to the account's address, then the code typed signs the player out.
+    EXPECT_TRUE(comp_menu_action(rig.world(), 26, 0, 0, true));
+    ASSERT_TRUE(online.settle());
+    ASSERT_TRUE(std::holds_alternative<online_ui::AccountDeleteCode>(rig.online().account_ui.flow));
+    const auto code = online.api->code_mailed(rig.online().account->email);
+    ASSERT_TRUE(code);
+    send_menu_request(rig.world(), api::ApiRequest::DeleteAccount{*code});
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(testing::notice_text(rig.online()), "Account deleted");
+    EXPECT_FALSE(rig.settings().account_token);
+    EXPECT_FALSE(rig.online().account);
+    EXPECT_TRUE(std::holds_alternative<online_ui::AccountIdle>(rig.online().account_ui.flow));
 }
 
 TEST(StandInAccount, ANewPlayerSignsUpWithTheTicketANicknameAndABirthYear) {

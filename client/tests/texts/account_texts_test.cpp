@@ -1,5 +1,5 @@
-// Tests of the account texts: the calendar date, the waits, the suspension and the error codes'
-// numbered lookup.
+// Tests of the account texts: the calendar date, the waits, the prices, the suspension and the
+// error codes' numbered lookup.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -86,6 +86,39 @@ TEST(FormatWaitTime, RoundsUpToOneUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds));
         EXPECT_EQ(format_wait_time(c.lang, c.seconds), c.expected);
+    }
+}
+
+TEST(FormatPriceCents, NumberByLanguageAndCurrencyByCode) {
+    struct Case {
+        Language lang;
+        uint32_t cents;
+        std::string_view currency;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {PT, 1'990, "brl", "R$ 19,90"},
+        {ES, 1'990, "brl", "R$ 19,90"},
+        {EN, 1'990, "brl", "R$ 19.90"},
+        {PT, 5, "USD", "US$ 0,05"},
+        {EN, 1'000, "EUR", "€ 10.00"},
+        {PT, 1'000, "eUr", "€ 10,00"},
+        {PT, 123'456, "gbp", "1234,56 GBP"},
+        {EN, 123'456, "gbp", "1234.56 GBP"},
+        {EN, 0, "jpy", "0.00 JPY"},
+        // Only a three-byte code is one of the known ones; others are shown in capitals.
+        {PT, 100, "usdt", "1,00 USDT"},
+        {EN, 100, "brlx", "1.00 BRLX"},
+        {EN, 100, "br", "1.00 BR"},
+        {EN, 100, "r$1", "1.00 R$1"},
+        {EN, 100, "", "1.00 "},
+        // Any language value but English parts the cents with a comma.
+        {static_cast<Language>(7), 250, "brl", "R$ 2,50"},
+        {EN, std::numeric_limits<uint32_t>::max(), "usd", "US$ 42949672.95"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.cents));
+        EXPECT_EQ(format_price_cents(c.lang, c.cents, c.currency), c.expected);
     }
 }
 
