@@ -19,6 +19,7 @@
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/tests/support/sim_server.hpp"
+#include "tools/online_stand_in/ranked_result.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_stand_in {
@@ -101,6 +102,8 @@ struct LiveMatchOptions {
     // flag; `found_on_hello` makes it a found ranked match from the first Hello on.
     bool room_bots = false;
     bool found_on_hello = false;
+    // What a found (ranked) match's end brings; by default the result never comes.
+    RankedResultScript ranked_result{};
 };
 
 // The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`
@@ -174,6 +177,7 @@ class LiveMatch : public LiveGame {
     bool searching_ = false;
     bool found_ = false;  // the search found its match: the room is that match's
     uint32_t search_left_ = 0;
+    RankedResultClock ranked_clock_;
     std::atomic<bool> stopping_{false};
     std::thread clock_;
 };
