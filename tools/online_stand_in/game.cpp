@@ -320,12 +320,14 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         searching_ = false;
         send_room();
     }
+    queue_heard_locked(connection, msg);
     match_.hear(index, msg);
 }
 
 void LiveMatch::ended(size_t connection) {
     const std::scoped_lock guard(lock_);
     links_.erase(connection);
+    queue_.leave(connection);
     if (Seat* seat = seat_of(connection)) {
         seat->connection.reset();
         seat->link.reset();
@@ -365,6 +367,7 @@ void LiveMatch::step_locked() {
 }
 
 void LiveMatch::wait_locked() {
+    queue_tick_locked();
     if (!searching_) return;
     if (search_left_ > 0) --search_left_;
     if (search_left_ > 0) return;

@@ -19,6 +19,7 @@
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/tests/support/sim_server.hpp"
+#include "tools/online_stand_in/ranked_queue.hpp"
 #include "tools/online_stand_in/ranked_result.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
@@ -102,6 +103,12 @@ struct LiveMatchOptions {
     // flag; `found_on_hello` makes it a found ranked match from the first Hello on.
     bool room_bots = false;
     bool found_on_hello = false;
+    // The ranked queue: a seated client's queue request is heard (the match should not start on
+    // Hello), each queued client hears the queue's state every second of the clock, and once two
+    // share a mode both hear of the found match; the ranked room then starts itself after
+    // `ranked_start_ticks`.
+    bool ranked_queue = false;
+    uint32_t ranked_start_ticks = 120;
     // What a found (ranked) match's end brings; by default the result never comes.
     RankedResultScript ranked_result{};
 };
@@ -167,6 +174,10 @@ class LiveMatch : public LiveGame {
     // The search ends: every seated player hears of the found match, then of the room.
     void find_match_locked();
     Seat* seat_of(size_t connection);
+    // The ranked queue's part of a message and of a tick before the start (ranked_queue.cpp).
+    void queue_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg);
+    void queue_tick_locked();
+    void send_queue_locked(size_t connection);
 
     mutable std::mutex lock_;
     LiveMatchOptions options_;
@@ -177,6 +188,8 @@ class LiveMatch : public LiveGame {
     bool searching_ = false;
     bool found_ = false;  // the search found its match: the room is that match's
     uint32_t search_left_ = 0;
+    RankedQueue queue_;
+    std::optional<uint32_t> start_left_;  // the found ranked room's wait before it starts
     RankedResultClock ranked_clock_;
     std::atomic<bool> stopping_{false};
     std::thread clock_;

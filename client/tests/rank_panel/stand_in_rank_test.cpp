@@ -1,6 +1,6 @@
 // The ranked result against the stand-in: its clock sends the scripted record once after a
-// finished ranked match, after the set ticks or never; and two clients of a found (ranked)
-// match see the panel wait with "calculating points…", then show the rise.
+// finished ranked match, after the set ticks or never; and two clients that queue, are matched
+// and play the ranked room see the panel wait with "calculating points…", then the rise.
 #include <gtest/gtest.h>
 
 #include "client/src/rank_panel/rank_panel.hpp"
@@ -63,17 +63,43 @@ bool panel_shows(engine::World& w, std::string_view text) {
     return found;
 }
 
-TEST(StandInRankedResult, TwoClientsSeeThePanelWaitThenRise) {
+TEST(StandInRankedResult, TwoQueuedClientsSeeThePanelWaitThenRise) {
     auto match = dunavrel_stand_in::live_match(core::Mode::Classic, 2, 2, 9, 1, {"ana", "bia"});
-    match.found_on_hello = true;
-    // The match is over from its first state; the result follows 20 ticks later.
+    match.start_on_hello = false;
+    match.ranked_queue = true;
+    match.ranked_start_ticks = 10;
+    // The match is played out before it starts: its first state is the end; the result follows
+    // 20 ticks later.
     match.game.phase = core::MatchPhase::match_over(core::OptSlot::some(1));
     match.ranked_result = {dunavrel_stand_in::gold_rise_record(), 20};
     OnlineHarness h(
         {.match = std::move(match), .clients = 2, .before_online = [](engine::App& app) {
              app.add_plugins<&results::plugin, &rank_panel::plugin>();
          }});
-    ASSERT_TRUE(h.connect()) << h.why();
+    for (size_t i = 0; i < 2; ++i) {
+        {
+            auto link = h.world(i).resource_mut<net::Net>();
+            link->server_url = h.stand_in().game_address();
+            link->rules.config.name = i == 0 ? "ana" : "bia";
+            net::start_server_link(*link, net::LINK_CONNECTING);
+        }
+        ASSERT_TRUE(h.frames_until(
+            i, [](engine::World& w) { return net::has_session_id(w.resource<net::Net>()); }, 0));
+        net::send_to_server(*h.world(i).resource_mut<net::Net>(),
+                            dunavrel_protocol::ClientMsg{
+                                dunavrel_protocol::ClientMsg::JoinQueue{{core::Mode::Classic}}});
+    }
+    for (size_t i = 0; i < 2; ++i)
+        ASSERT_TRUE(h.frames_until(
+            i,
+            [](engine::World& w) {
+                const auto& link = w.resource<net::Net>();
+                return net::room(link) && net::room(link)->ranked;
+            },
+            0))
+            << "client " << i << " was matched into no ranked room";
+    (void)h.match().run_ticks(11);
+    ASSERT_TRUE(h.match().started()) << "the ranked room starts itself";
     for (size_t i = 0; i < h.size(); ++i)
         ASSERT_TRUE(h.frames_until(
             i, [](engine::World& w) { return panel_shows(w, "calculating points…"); }, 0))
