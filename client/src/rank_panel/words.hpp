@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "client/src/texts/texts.hpp"
+#include "client/src/rank_panel/inputs.hpp"
 
 namespace dunavrel_client::rank_panel::words {
 
