@@ -39,6 +39,7 @@
 #include "client/src/online/online.hpp"
 #include "client/src/online_hud/online_hud.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -60,6 +61,7 @@
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
 #include "engine/src/window/window_plugin.hpp"
+#include "tools/online_stand_in/ranked_result.hpp"
 
 namespace {
 
@@ -450,6 +452,63 @@ void BM_CrateOverlayFrame(benchmark::State& state) {
     if (pieces != client::crate_open::CRATE_CONFETTI) state.SkipWithError("no revealed crate");
 }
 
+// The rank panel after a rise with the pass's block (five missions, two rewards): the two
+// systems of a frame while the badge pops and the six sparks fly, the panel already built.
+void BM_RankPanelAnimatingFrame(benchmark::State& state) {
+    engine::World world;
+    world.insert_resource(engine::RealTime{});
+    world.insert_resource(client::settings::Settings{});
+    client::net::Net net;
+    net.rules.ranked_result = dunavrel_stand_in::gold_rise_record();
+    world.insert_resource(std::move(net));
+    const engine::Entity slot =
+        world.spawn(engine::ui::Node{}, client::rank_panel::RankPanel{}).id();
+    world.run_system_cached<&client::rank_panel::update_rank_panel>();
+    world.flush();
+    const engine::Duration frame = std::chrono::nanoseconds(16'666'667);
+    engine::Duration t{0};
+    for (auto _ : state) {
+        // Round and round the first 1.2 s, so that every frame moves something.
+        t = t + frame > std::chrono::milliseconds(1200) ? engine::Duration{0} : t + frame;
+        world.resource_mut<engine::RealTime>()->elapsed = t;
+        world.run_system_cached<&client::rank_panel::update_rank_panel>();
+        world.run_system_cached<&client::rank_panel::animate_rank_badges>();
+    }
+    state.SetLabel("one iteration = the rank panel's two systems in a frame of the rise");
+    size_t sparks = 0;
+    world.query<const client::rank_panel::Spark>().each(
+        [&](const client::rank_panel::Spark&) { ++sparks; });
+    if (sparks != 6 || world.get<engine::Children>(slot) == nullptr)
+        state.SkipWithError("no rise on the panel");
+}
+
+// One build of that panel's whole content under its root, flushed, then its removal (untimed).
+void BM_RankPanelBuild(benchmark::State& state) {
+    engine::World world;
+    client::net::Net net;
+    net.rules.ranked_result = dunavrel_stand_in::gold_rise_record();
+    client::rank_panel::PanelInputs in;
+    in.net = &net;
+    in.effects = client::settings::EffectsLevel::High;
+    in.now = 1.0f;
+    size_t nodes = 0;
+    for (auto _ : state) {
+        auto commands = world.commands();
+        auto root = commands.spawn(engine::ui::Node{});
+        root.with_children([&](engine::ChildCommands& c) {
+            client::rank_panel::build_ranked_result_panel(c, in);
+        });
+        const engine::Entity e = root.id();
+        world.flush();
+        state.PauseTiming();
+        nodes = world.entity_count();
+        world.despawn(e);
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.SetLabel("one iteration = one build of the rise's panel, flushed");
+}
+
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BossFightFrame)
     ->Unit(benchmark::kMillisecond)
@@ -465,3 +524,5 @@ BENCHMARK(BM_RoyaleOverlaysFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnlineHudSteadyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeeperLiveLink)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CrateOverlayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankPanelAnimatingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankPanelBuild)->Unit(benchmark::kMicrosecond);

@@ -182,7 +182,8 @@ LiveMatchOptions live_match(dunavrel_core::Mode mode, uint8_t humans, uint8_t bo
 LiveMatch::LiveMatch(LiveMatchOptions options)
     : options_(std::move(options)),
       match_(options_.game, options_.game.players.size(), options_.full_state_every,
-             dunavrel_core::on_campaign_level(options_.game)) {
+             dunavrel_core::on_campaign_level(options_.game)),
+      ranked_clock_(options_.ranked_result) {
     for (size_t i = 0; i < options_.game.players.size(); ++i) {
         Seat seat;
         seat.seat = i < options_.seats.size() ? options_.seats[i] : LiveSeat{};
@@ -359,6 +360,10 @@ void LiveMatch::step_locked() {
         dunavrel_protocol::testing::SentKind kind{};
         send_to(seats_[i], match_.state_message(i, kind));
     }
+    const bool over = match_.game().phase.tag == dunavrel_core::MatchPhaseTag::MatchOver;
+    if (const auto result = ranked_clock_.tick(found_, over))
+        for (Seat& s : seats_)
+            if (s.connection) send_to(s, ServerMsg{*result});
 }
 
 void LiveMatch::wait_locked() {

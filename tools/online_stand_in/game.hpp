@@ -20,6 +20,7 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/tests/support/sim_server.hpp"
 #include "tools/online_stand_in/ranked_queue.hpp"
+#include "tools/online_stand_in/ranked_result.hpp"
 #include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_stand_in {
@@ -108,6 +109,8 @@ struct LiveMatchOptions {
     // `ranked_start_ticks`.
     bool ranked_queue = false;
     uint32_t ranked_start_ticks = 120;
+    // What a found (ranked) match's end brings; by default the result never comes.
+    RankedResultScript ranked_result{};
 };
 
 // The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`
@@ -187,6 +190,7 @@ class LiveMatch : public LiveGame {
     uint32_t search_left_ = 0;
     RankedQueue queue_;
     std::optional<uint32_t> start_left_;  // the found ranked room's wait before it starts
+    RankedResultClock ranked_clock_;
     std::atomic<bool> stopping_{false};
     std::thread clock_;
 };

@@ -47,6 +47,7 @@
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
+#include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
@@ -76,7 +77,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 56> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 57> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -117,6 +118,7 @@ constexpr std::array<ModulePlugin, 56> MODULE_PLUGINS = {{
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"results", &results::plugin},
+    {"rank_panel", &rank_panel::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

@@ -52,6 +52,8 @@ struct HarnessOptions {
     size_t clients = 2;
     // Added to every client app after the harness's plugins, before its first frame.
     std::function<void(dunavrel_engine::App&)> plugins{};
+    // Added before them: the modules whose seams the online plugin fills (the results).
+    std::function<void(dunavrel_engine::App&)> before_online{};
     std::chrono::milliseconds deadline{10000};  // wall time of any single wait
     // How many ticks a client may hold behind the server's newest before the clock waits for it
     // to catch up: the link's latency on the test clock, at most.
@@ -91,6 +93,7 @@ class OnlineHarness {
             app_env({{"XDG_CONFIG_HOME", config_.string()}, {"HOME", config_.string()}});
         for (size_t i = 0; i < options_.clients; ++i) {
             auto app = std::make_unique<engine::App>();
+            if (options_.before_online) options_.before_online(*app);
             add_online_client_plugins(*app, env);
             if (options_.plugins) options_.plugins(*app);
             app->update();

@@ -1,0 +1,46 @@
+// What the rank panel reads of other modules: the link's last ranked result, the settings, the
+// assets and UI kit, the texts, the league label, the season pass's helpers, the cosmetics
+// catalogue, the running match and the real-time clock.
+#pragma once
+
+#include <optional>
+
+#include "client/src/account/account.hpp"
+#include "client/src/assets/assets.hpp"
+#include "client/src/net/net.hpp"
+#include "client/src/season_pass/season_pass.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/time.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+
+namespace dunavrel_client::rank_panel::inputs {
+
+inline float now(const dunavrel_engine::World& world) {
+    const auto* time = world.get_resource<dunavrel_engine::RealTime>();
+    return time != nullptr ? dunavrel_engine::secs_f32(time->elapsed) : 0.0f;
+}
+inline const settings::Settings* settings_of(const dunavrel_engine::World& world) {
+    return world.get_resource<settings::Settings>();
+}
+inline const net::Net* net_of(const dunavrel_engine::World& world) {
+    return world.get_resource<net::Net>();
+}
+inline std::string league_label(texts::Language lang, int32_t points, bool has_rank, int32_t rank) {
+    return account::league_label(lang, points, has_rank, static_cast<uint32_t>(std::max(rank, 0)));
+}
+// A look's catalogue kind and its place among the looks of that kind.
+struct LookSlot {
+    uint8_t kind = 0;
+    uint16_t slot = 0;
+};
+inline std::optional<LookSlot> look_slot(std::string_view id) {
+    const std::optional<size_t> row = dunavrel_protocol::cosmetic_index(id);
+    if (!row) return std::nullopt;
+    const auto def = dunavrel_protocol::find_cosmetic(id);
+    return LookSlot{def->kind, dunavrel_protocol::kind_slot(*row)};
+}
+
+}  // namespace dunavrel_client::rank_panel::inputs
