@@ -46,6 +46,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
@@ -75,7 +76,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 56> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -115,6 +116,7 @@ constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"results", &results::plugin},
+    {"rate", &rate::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},
