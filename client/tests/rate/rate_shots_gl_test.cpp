@@ -15,9 +15,9 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
-#include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/map_id_text.hpp"
+#include "core/src/maps/custom/known_maps.hpp"
 #include "core/tests/support/setup_maps.hpp"
 
 namespace dunavrel_client::rate {
@@ -40,11 +40,12 @@ session::MatchSetup custom_setup() {
     return setup;
 }
 
-// The test map known and cached with its code, the player signed in on a loopback address
-// whose calls go nowhere; then a short match won by player 1, ended and its results built.
+// The test map registered in the program's table and cached with its code, the player signed in on
+// a loopback address whose calls go nowhere; then a short match won by player 1, ended and its
+// results built.
 void play_a_rated_map(MatchDriver& driver) {
     driver.frame();
-    dunavrel_client::testing::know_maps(driver.world(), {test_map()});
+    (void)core::register_custom_map(test_map());
     menu::MapCacheEntry entry;
     entry.key = core::custom_map_id_hex(test_map().id);
     entry.code = "QX7K2M";
