@@ -7,7 +7,8 @@
 // arena with its HUD, world marks and minimap together (goal 2 ms); the online HUD's four
 // systems in a steady frame of an online match (goal 20 us); and the account link keeper's
 // frame with its link up (goal 1 us); and the crate overlay's systems in a frame of a revealed
-// crate, its confetti falling (goal 20 us).
+// crate, its confetti falling (goal 20 us); the rating overlay's system in a frame that changes
+// nothing (goal 2 us), and one build of the rating dialog (goal 0.5 ms).
 // The goals: at most 4 ms of CPU per frame and 60 frames a second where the fill rate allows;
 // the session's work per step, beyond the core's step, at most 20 us.
 #include <benchmark/benchmark.h>
@@ -40,6 +41,7 @@
 #include "client/src/online_hud/online_hud.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -507,6 +509,51 @@ void BM_RankPanelBuild(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.SetLabel("one iteration = one build of the rise's panel, flushed");
+// The rating's world: its plugin in the match state over an after-play question of an arena map
+// with stars, a difficulty and two tags chosen.
+void open_rating(engine::App& app) {
+    app.add_plugins<&engine::headless_plugins>();
+    app.init_state(client::common::AppState::InMatch);
+    engine::World& world = app.world();
+    world.insert_resource(client::settings::Settings{});
+    world.insert_resource(client::menu::MapCache{});
+    world.insert_resource(
+        client::api::make_api([](client::api::HttpRequest, client::api::FetchDone) {}));
+    app.add_plugin(&client::rate::plugin, "rate");
+    client::rate::RateQuestion q;
+    q.code = "QX7K2M";
+    q.name = "Poço Fundo";
+    q.kind = "arena";
+    q.context = client::rate::CONTEXT_AFTER_PLAY;
+    q.stars = 4;
+    q.difficulty = 2;
+    q.tags = 0b101;
+    world.resource_mut<client::rate::Rate>()->question = q;
+    app.update();
+}
+
+// The overlay's system in a frame where neither the question nor the input device changed.
+void BM_RateOverlayUnchanged(benchmark::State& state) {
+    engine::App app;
+    open_rating(app);
+    for (auto _ : state) app.world().run_system_cached<&client::rate::show_rate_dialog>();
+    size_t roots = 0;
+    app.world().query<const client::rate::QuestionOverlay>().each(
+        [&](const client::rate::QuestionOverlay&) { ++roots; });
+    if (roots != 1) state.SkipWithError("no overlay");
+}
+
+// One build of the dialog: the question changed, the old tree despawned and the new one spawned.
+void BM_RateDialogBuild(benchmark::State& state) {
+    engine::App app;
+    open_rating(app);
+    uint8_t stars = 1;
+    for (auto _ : state) {
+        app.world().resource_mut<client::rate::Rate>()->question->stars = stars;
+        stars = static_cast<uint8_t>(stars % 5 + 1);
+        app.world().run_system_cached<&client::rate::show_rate_dialog>();
+        app.world().flush();
+    }
 }
 
 BENCHMARK(BM_ClassicBenchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -526,3 +573,5 @@ BENCHMARK(BM_KeeperLiveLink)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CrateOverlayFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RankPanelAnimatingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RankPanelBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RateOverlayUnchanged)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RateDialogBuild)->Unit(benchmark::kMicrosecond);

@@ -48,6 +48,7 @@
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
@@ -77,7 +78,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 57> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 58> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -119,6 +120,7 @@ constexpr std::array<ModulePlugin, 57> MODULE_PLUGINS = {{
     {"online_menu", &online_menu::plugin},
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
+    {"rate", &rate::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"campaign_hud", &campaign_hud::plugin},

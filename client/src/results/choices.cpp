@@ -32,10 +32,8 @@ enum class Op : uint8_t {
     SendCampaignOnlineMsg,
     ApplyCampaignResultChoice,
     RequestAdvert,
-    RateAfterOnlineMatch,
-    RateAfterLocalMatch,
 };
-constexpr std::array<std::string_view, 13> OP_NAMES = {
+constexpr std::array<std::string_view, 11> OP_NAMES = {
     "restart_match",
     "leave_online_match",
     "back_to_group",
@@ -47,8 +45,6 @@ constexpr std::array<std::string_view, 13> OP_NAMES = {
     "send_campaign_online_msg",
     "apply_campaign_result_choice",
     "request_advert",
-    "rate_after_online_match",
-    "rate_after_local_match",
 };
 
 constexpr uint8_t COOP_AGAIN = 3, COOP_ON = 4;
@@ -62,12 +58,12 @@ const Neighbours& seam(const World& world) {
 
 // The module each operation belongs to, by operation; its index is its bit in
 // `Neighbours::unbuilt_logged`.
-constexpr std::array<std::string_view, 6> MODULES = {"session",  "online", "editor",
-                                                     "campaign", "advert", "rating"};
-constexpr std::array<uint8_t, 13> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 5, 5};
+constexpr std::array<std::string_view, 5> MODULES = {"session", "online", "editor", "campaign",
+                                                     "advert"};
+constexpr std::array<uint8_t, 11> OP_MODULES = {0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4};
 
 // The installed operation, run; or, once per module for the whole run, a line saying that its
-// module is not built (every match end asks the rating, say).
+// module is not built (every leave of an online match asks the online side, say).
 template <class F, class... Args>
 void call(World& world, F Neighbours::* member, Op op, Args&&... args) {
     const F fn = seam(world).*member;
@@ -210,8 +206,11 @@ uint8_t map_play_origin(const World& world) {
     return ask(world, &Neighbours::map_play_origin, uint8_t{0});
 }
 void rate_after_match(World& world, bool online) {
-    if (online) call(world, &Neighbours::rate_after_online_match, Op::RateAfterOnlineMatch);
-    call(world, &Neighbours::rate_after_local_match, Op::RateAfterLocalMatch);
+    const Neighbours& n = seam(world);
+    const auto online_op = n.rate_after_online_match;
+    const auto local_op = n.rate_after_local_match;
+    if (online && online_op) online_op(world);
+    if (local_op) local_op(world);
 }
 
 }  // namespace dunavrel_client::results

@@ -146,10 +146,28 @@ enum class MapsText : uint8_t {
     ArenaKindHint,
     ChallengeKindHint,
     BattleRoyaleKindHint,
+    // The rating's difficulties, then the community map tags in their catalogue order.
+    RateEasy,
+    RateMedium,
+    RateHard,
+    RateVeryHard,
+    TagMaze,
+    TagOpenField,
+    TagTight,
+    TagChaotic,
+    TagStrategic,
+    TagFast,
+    TagPretty,
+    TagCreative,
+    TagBalanced,
+    TagUnbalanced,
+    TagPuzzle,
+    TagAgainstTheClock,
+    TagSurvival,
+    TagGoodInGroup,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t MAPS_TEXT_COUNT =
-    std::to_underlying(MapsText::BattleRoyaleKindHint) + 1;
+inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::TagGoodInGroup) + 1;
 
 }  // namespace dunavrel_client::texts

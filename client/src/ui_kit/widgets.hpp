@@ -64,6 +64,31 @@ LinearColor diamond_tint(const LinearColor& color);
 // The side of an emblem's symbol: 0.64 of the emblem, rounded half away from zero.
 float emblem_symbol_side(float size);
 
+// ---- Tag icons and label chips (the map rating's, the map browser's and the editor's).
+
+// The framed backdrop of a small icon button, filling `node`: icon 0, 1 and 2 the unlit, lit and
+// plain frames (at corner scale 4), 3 the field frame (at 3); with no press, the muted frame.
+// With a press it is a button that queues it. Returns the node, for the caller's content.
+dunavrel_engine::EntityCommands spawn_tag_icon(ChildCommands& parent, const Kit& kit,
+                                               const dunavrel_engine::ui::Node& node, uint8_t icon,
+                                               PressCommand on_press);
+
+// What a label chip shows. A chip that takes no press (`active` false) is drawn dimmed.
+struct LabelChip {
+    std::string text;
+    float size = 6.0f;     // text size before the kit's rule
+    float height = 15.0f;  // the chip's height, and its least width
+    bool selected = false;
+    bool focused = false;  // a gold border
+    bool active = true;
+};
+// The chip: its frame, lit when selected, behind the centred text. It takes no press of its
+// own; the caller attaches its action with `queue_press`. Returns the chip.
+dunavrel_engine::EntityCommands spawn_label_chip(ChildCommands& parent, const Kit& kit,
+                                                 const LabelChip& chip);
+// Makes the node a button that queues `on_press` on each press.
+void queue_press(dunavrel_engine::EntityCommands& button, PressCommand on_press);
+
 // ---- Top bar and player chip.
 
 // A clan's emblem as the player records carry it.

@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 57u);
+    EXPECT_EQ(names.size(), 58u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -96,6 +96,7 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     EXPECT_EQ(at("net"), at("minimap") + 1);
     EXPECT_LT(at("net"), at("online")) << "online play reads the frame's events of the link";
     EXPECT_LT(at("results"), at("online")) << "it fills the results' operations";
+    EXPECT_LT(at("results"), at("rate")) << "the rating fills the results' rating operations";
     EXPECT_LT(at("online"), at("campaign_online")) << "the co-op fills online play's seam";
     EXPECT_LT(at("results"), at("campaign_online")) << "it fills the results' step";
     EXPECT_EQ(at("online_hud"), at("online") + 1) << "the online HUD shows online play's notices";

@@ -92,9 +92,8 @@ TEST(ResultsChoice, AnUnbuiltModuleIsLoggedOncePerRun) {
             ++n;
         return n;
     };
-    EXPECT_EQ(lines("(rating): its module is not built yet"), 1u) << text;
     EXPECT_EQ(lines("(online): its module is not built yet"), 1u) << text;
-    EXPECT_EQ(lines("not built yet"), 2u) << text;
+    EXPECT_EQ(lines("not built yet"), 1u) << text;
 }
 
 enum class Level { Plain, MapPlay, Coop, Rush };
