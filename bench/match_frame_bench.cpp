@@ -509,6 +509,8 @@ void BM_RankPanelBuild(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.SetLabel("one iteration = one build of the rise's panel, flushed");
+}
+
 // The rating's world: its plugin in the match state over an after-play question of an arena map
 // with stars, a difficulty and two tags chosen.
 void open_rating(engine::App& app) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "client/src/options_screen/inputs.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 
 namespace dunavrel_client::options_screen {
@@ -27,12 +28,6 @@ std::optional<uint64_t> first_of(std::span<const MenuRow> rows, K kind,
 NavOutcome move_or_stay(std::optional<uint64_t> target) {
     if (target) return MoveFocus{*target};
     return DoNothing{};
-}
-
-std::optional<std::size_t> place_in(std::span<const uint64_t> list, uint64_t focus) {
-    const auto it = std::find(list.begin(), list.end(), focus);
-    if (it == list.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - list.begin());
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ std::optional<NavOutcome> controls_focus_step(std::span<const MenuRow> rows, uin
                 return DoNothing{};
         }
     }
-    const std::optional<std::size_t> at = place_in(bar, focus);
+    const std::optional<std::size_t> at = inputs::place_in(bar, focus);
     if (!at) return std::nullopt;
     switch (code) {
         case NavAction::Up:
@@ -84,7 +79,7 @@ std::optional<NavOutcome> player_controls_focus_step(std::span<const MenuRow> ro
     }
     std::vector<uint64_t> order = keys;
     order.insert(order.end(), pad.begin(), pad.end());
-    const std::optional<std::size_t> at = place_in(order, focus);
+    const std::optional<std::size_t> at = inputs::place_in(order, focus);
     if (!at) return std::nullopt;
     const std::size_t n = order.size();
     const K kind = rows[focus].kind;

@@ -209,4 +209,11 @@ inline void spawn_frame(dunavrel_engine::ChildCommands& parent, const ui_kit::Ki
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
 
+// Where `focus` stands in a list of row positions, if it is there.
+inline std::optional<std::size_t> place_in(std::span<const uint64_t> list, uint64_t focus) {
+    const auto it = std::find(list.begin(), list.end(), focus);
+    if (it == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - list.begin());
+}
+
 }  // namespace dunavrel_client::options_screen::inputs

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "client/src/options_screen/inputs.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 
 namespace dunavrel_client::options_screen {
@@ -15,12 +16,6 @@ std::vector<uint64_t> column_rows(std::span<const menu::RowSection* const> secti
     for (const menu::RowSection* s : sections)
         column.insert(column.end(), s->positions.begin(), s->positions.end());
     return column;
-}
-
-std::optional<std::size_t> place_in(std::span<const uint64_t> column, uint64_t focus) {
-    const auto it = std::find(column.begin(), column.end(), focus);
-    if (it == column.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - column.begin());
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ std::optional<NavOutcome> options_column_step(std::span<const MenuRow> rows, uin
     const bool rightwards = code == NavAction::Right;
     const std::vector<uint64_t>& from = rightwards ? left : right;
     const std::vector<uint64_t>& to = rightwards ? right : left;
-    const std::optional<std::size_t> at = place_in(from, focus);
+    const std::optional<std::size_t> at = inputs::place_in(from, focus);
     if (!at || to.empty()) return std::nullopt;
     if (!rightwards && rows[focus].kind == menu::MenuRowKind::ServerField)
         return MoveFocus{to.back()};
