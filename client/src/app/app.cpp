@@ -45,6 +45,7 @@
 #include "client/src/online_hud/online_hud.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "client/src/pad_host/pad_host.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
@@ -75,7 +76,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 56> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -90,6 +91,7 @@ constexpr std::array<ModulePlugin, 55> MODULE_PLUGINS = {{
     {"text_input", &text_input::plugin},
     {"menu_hub", &menu_hub::plugin},
     {"options_screen", &options_screen::plugin},
+    {"pad_host", &pad_host::plugin},
     {"crate_open", &crate_open::plugin},
     {"menu_screen", &menu_screen::plugin},
     {"home_screen", &home_screen::plugin},
