@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "client/tests/support/temp_dir.hpp"
+#include "client/tests/support/zbar.hpp"
 #include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::qr {
@@ -237,21 +237,6 @@ TEST(QrPicture, ImageGoesIntoTheStoreOrNowhere) {
     EXPECT_FALSE(qr_image(QrMatrix{}, images));
 }
 
-// The decoder of the round trip, by its path; the test fails when the package is missing.
-std::filesystem::path zbarimg_path() {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "/usr/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        const size_t end = std::min(dirs.find(':', start), dirs.size());
-        const std::filesystem::path candidate =
-            std::filesystem::path(dirs.substr(start, end - start)) / "zbarimg";
-        if (std::filesystem::exists(candidate)) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
 // The picture eight pixels a module, as a PNG file.
 void write_scaled_png(const render::Image& picture, const std::filesystem::path& file) {
     constexpr uint32_t scale = 8;
@@ -265,25 +250,10 @@ void write_scaled_png(const render::Image& picture, const std::filesystem::path&
     ASSERT_TRUE(render::write_png(file.string(), w, w, rgba));
 }
 
-// What zbarimg reads from the file, bytes as they are; nullopt when it finds no symbol.
-std::optional<std::string> zbar_read(const std::filesystem::path& zbarimg,
-                                     const std::filesystem::path& file) {
-    const std::string command =
-        zbarimg.string() + " --raw -q -Sbinary '" + file.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string out;
-    std::array<char, 512> buffer{};
-    size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
-
 TEST(QrRoundTrip, ZbarimgReadsBackEveryLength) {
-    const std::filesystem::path zbarimg = zbarimg_path();
-    ASSERT_FALSE(zbarimg.empty())
-        << "zbarimg is missing: install the Debian package zbar-tools (scripts/install-deps)";
+    // Never skipped: a missing decoder fails the test.
+    const std::filesystem::path zbarimg = testing::zbarimg_path();
+    ASSERT_FALSE(zbarimg.empty()) << testing::ZBARIMG_MISSING;
     std::vector<std::string> texts;
     for (size_t n : {0, 1, 14, 15, 26, 27, 42, 43, 62, 63, 84, 85, 106, 107, 134})
         texts.push_back(text_of(n));
@@ -300,7 +270,7 @@ TEST(QrRoundTrip, ZbarimgReadsBackEveryLength) {
         ASSERT_TRUE(picture);
         const std::filesystem::path file = dir.path() / ("qr-" + std::to_string(i) + ".png");
         write_scaled_png(*picture, file);
-        const auto read = zbar_read(zbarimg, file);
+        const auto read = testing::zbar_read(zbarimg, file);
         ASSERT_TRUE(read) << "zbarimg found no symbol";
         EXPECT_EQ(*read, texts[i]);
     }
