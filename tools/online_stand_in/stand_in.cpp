@@ -264,9 +264,9 @@ std::vector<uint8_t> masked_frame(const std::vector<uint8_t>& payload) {
     return out;
 }
 
-// An unmasked binary frame, as a server writes one.
-std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> out{0x82};
+// An unmasked frame of the opcode (binary by default), as a server writes one.
+std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload, uint8_t first = 0x82) {
+    std::vector<uint8_t> out{first};
     const uint64_t n = payload.size();
     if (n < 126) {
         out.push_back(static_cast<uint8_t>(n));
@@ -281,6 +281,65 @@ std::vector<uint8_t> binary_frame(const std::vector<uint8_t>& payload) {
     out.insert(out.end(), payload.begin(), payload.end());
     return out;
 }
+
+// A relay connection over one kind of WebSocket stream. Over plain TCP its frames go straight
+// to the socket under its own lock, so other connections' threads may write while this one
+// reads; over TLS only the connection's own thread writes.
+template <class Ws>
+class WsPadSocket final : public PadSocket {
+  public:
+    WsPadSocket(Ws& ws, int fd) : ws_(ws), fd_(fd) {}
+    std::optional<std::string> read_text() override {
+        for (;;) {
+            beast::flat_buffer buffer;
+            beast::error_code ec;
+            ws_.read(buffer, ec);
+            if (ec) return std::nullopt;
+            if (ws_.got_binary()) continue;
+            return beast::buffers_to_string(buffer.data());
+        }
+    }
+    bool write_text(const std::string& text) override { return write(text, 0x81); }
+    bool write_binary(const std::string& bytes) override { return write(bytes, 0x82); }
+    bool ping() override { return write({}, 0x89); }
+    bool pong() override { return write({}, 0x8A); }
+    void close() override {
+        const std::scoped_lock guard(lock_);
+        beast::error_code ec;
+        ws_.close(websocket::close_reason(websocket::close_code::none), ec);
+    }
+    void drop() override { ::shutdown(fd_, SHUT_RDWR); }
+
+  private:
+    bool write(const std::string& payload, uint8_t first) {
+        const std::scoped_lock guard(lock_);
+        if constexpr (std::is_same_v<Ws, websocket::stream<tcp::socket>>) {
+            const auto frame =
+                binary_frame(std::vector<uint8_t>(payload.begin(), payload.end()), first);
+            size_t at = 0;
+            while (at < frame.size()) {
+                const ssize_t n = ::send(fd_, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
+                if (n <= 0) return false;
+                at += static_cast<size_t>(n);
+            }
+            return true;
+        } else {
+            beast::error_code ec;
+            if (first == 0x89) {
+                ws_.ping({}, ec);
+            } else if (first == 0x8A) {
+                ws_.pong({}, ec);
+            } else {
+                ws_.binary(first == 0x82);
+                ws_.write(asio::buffer(payload), ec);
+            }
+            return !ec;
+        }
+    }
+    Ws& ws_;
+    int fd_;
+    std::mutex lock_;
+};
 
 }  // namespace
 
@@ -487,6 +546,25 @@ struct StandIn::Impl {
     }
 
     template <class Ws>
+    void serve_pad_relay(Ws& ws, const http::request<http::string_body>& request, size_t id) {
+        if (options.pad_relay->options().silent) {
+            // The upgrade stays unanswered until the stand-in stops or its deadline passes.
+            std::unique_lock guard(lock);
+            changed.wait_for(guard, options.deadline, [&] { return stopping.load(); });
+            return;
+        }
+        beast::error_code ec;
+        ws.accept(request, ec);
+        if (ec) {
+            record(Record{Record::Kind::Refused, id});
+            return;
+        }
+        record(Record{Record::Kind::Opened, id});
+        WsPadSocket<Ws> socket(ws, static_cast<int>(beast::get_lowest_layer(ws).native_handle()));
+        options.pad_relay->serve(socket, id);
+    }
+
+    template <class Ws>
     void serve_http(Ws& ws, size_t id) {
         beast::flat_buffer buffer;
         http::request<http::string_body> request;
@@ -494,6 +572,10 @@ struct StandIn::Impl {
         http::read(ws.next_layer(), buffer, request, ec);
         if (ec) {
             record(Record{Record::Kind::Refused, id});
+            return;
+        }
+        if (websocket::is_upgrade(request) && request.target() == "/ws/pad" && options.pad_relay) {
+            serve_pad_relay(ws, request, id);
             return;
         }
         if (websocket::is_upgrade(request) && request.target() == "/ws") {

@@ -21,6 +21,7 @@
 #include "protocol/src/messages/client_msg.hpp"
 #include "protocol/src/messages/server_msg.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
+#include "tools/online_stand_in/pad_relay.hpp"
 
 namespace dunavrel_stand_in {
 
@@ -109,6 +110,8 @@ struct Options {
     // Answers each keep-alive read while the script waits with a Pong of its clock, as the game
     // server does, so that the client measures its ping (a live game answers its own).
     bool answer_keep_alives = false;
+    // Serves the pad relay on "/ws/pad"; none: that path is not found.
+    std::shared_ptr<PadRelay> pad_relay;
 };
 
 struct Record {

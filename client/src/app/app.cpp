@@ -46,6 +46,8 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
+#include "client/src/pad_host/pad_host.hpp"
+#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/rate/rate.hpp"
@@ -78,7 +80,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 58> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 60> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -93,6 +95,8 @@ constexpr std::array<ModulePlugin, 58> MODULE_PLUGINS = {{
     {"text_input", &text_input::plugin},
     {"menu_hub", &menu_hub::plugin},
     {"options_screen", &options_screen::plugin},
+    {"pad_host", &pad_host::plugin},
+    {"remote_pad_ui", &remote_pad_ui::plugin},
     {"crate_open", &crate_open::plugin},
     {"menu_screen", &menu_screen::plugin},
     {"home_screen", &home_screen::plugin},

@@ -483,44 +483,34 @@ void leave_menu_screen(World& world) {
     }
 }
 
-std::string pad_relay_url(std::string_view server_url) {
-    std::string_view rest = server_url;
-    bool secure = false;
-    if (const auto colon = rest.find("://"); colon != std::string_view::npos) {
-        const std::string_view scheme = rest.substr(0, colon);
-        secure = scheme == "wss" || scheme == "https";
-        rest.remove_prefix(colon + 3);
-    }
-    const std::string_view host = rest.substr(0, rest.find('/'));
-    return std::string(secure ? "wss" : "ws") + "://" + std::string(host) + "/ws/pad";
-}
-
 uint8_t open_phone_pads(World& world, const std::string& server_url) {
     auto pads = inputs::remote_pads(world);
     pads->modal_open = true;
     pads->accepting = true;
     pads->changed = true;
     pads->modal_focus = 0;
-    const std::string url = pad_relay_url(server_url);
-    auto link = write_required<PadLink>(world, "remote_pad::PadLink");
     const std::size_t state = pads.get().status.index();
     const bool running = state >= 1 && state <= 3;
-    if (!running || pads.get().server_address != server_url || !link.get().open) {
-        pads->server_address = server_url;
-        link->open = false;
-        link->sent.clear();
-        pads->last_state.reset();
-        std::string error;
-        if (start_pad_relay(world, url, error)) {
-            write_required<PadLink>(world, "remote_pad::PadLink")->open = true;
-            inputs::remote_pads(world)->status = remote_pad::StatusConnecting{};
-        } else {
-            dunavrel_engine::logger("dunavrel_client::menu")
-                ->warn("the phone-pad relay at {} did not start: {}", url, error);
-            inputs::remote_pads(world)->status = remote_pad::StatusError{error};
-        }
+    if (running && pads.get().server_address == server_url && pads.get().link) {
+        remote_pad::send_pad_json(*pads,
+                                  remote_pad::JsonObject{{"open", true}, {"t", "host_accept"}});
+        return static_cast<uint8_t>(state);
+    }
+    pads->server_address = server_url;
+    pads->link.reset();
+    pads->last_state.reset();
+    const std::string url = remote_pad::pad_relay_url(server_url);
+    std::string error;
+    if (start_pad_relay(world, url, error)) {
+        auto started = inputs::remote_pads(world);
+        // A hosted or reconnecting session keeps its code: the new link reopens it by its token.
+        if (!std::holds_alternative<remote_pad::StatusHosted>(started.get().status) &&
+            !std::holds_alternative<remote_pad::StatusReconnecting>(started.get().status))
+            started->status = remote_pad::StatusConnecting{};
     } else {
-        link->sent.emplace_back(R"({"t":"host_accept","open":true})");
+        dunavrel_engine::logger("dunavrel_client::menu")
+            ->warn("the phone-pad relay did not start: {}", error);
+        inputs::remote_pads(world)->status = remote_pad::StatusError{error};
     }
     return static_cast<uint8_t>(inputs::remote_pads(world).get().status.index());
 }

@@ -252,8 +252,6 @@ void leave_menu_screen(dunavrel_engine::World& world);
 // Opens, or opens again, the phone-pad hosting for the server address; gives the pad host's
 // new state word (1-3 running, 4 failed).
 uint8_t open_phone_pads(dunavrel_engine::World& world, const std::string& server_url);
-// The relay's address for a game-server address: ws or wss, host and port, "/ws/pad".
-[[nodiscard]] std::string pad_relay_url(std::string_view server_url);
 // Makes `kind` the current screen: popping back to it when it is in the history, else as a
 // root (home alone, home and the friends tab under the lobby, home under any other).
 void go_to_screen(MenuState& state, uint64_t kind);

@@ -65,7 +65,8 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> rebuild_menu_screen;
     // The keys, pads and phones on the menu screens, once a frame (the options screen's module).
     std::function<void(dunavrel_engine::SystemCtx&)> run_options_input;
-    // Starts the phone-pad relay at the address: true, or false with the error text.
+    // Starts the phone-pad relay at the address and keeps its link in `remote_pad::RemotePads`:
+    // true, or false with the error text.
     std::function<bool(dunavrel_engine::World&, const std::string& url, std::string& error)>
         start_pad_relay;
     // The menu hub's hero actions.

@@ -74,7 +74,6 @@ void plugin(dunavrel_engine::App& app) {
     insert_missing<EditorCommunity>(app);
     insert_missing<MapCache>(app);
     insert_missing<Neighbours>(app);
-    insert_missing<PadLink>(app);
     insert_missing<remote_pad::RemotePads>(app);
     inputs::insert_navigation_holds(app);
     common::declare_seam<CampaignModulePresent>(app, "menu");

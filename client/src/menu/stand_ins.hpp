@@ -22,12 +22,6 @@ using online_ui::OnlineUi;
 using online_ui::ShopLayers;
 using online_ui::StatusNotice;
 
-// The phone-pad host's relay link (channel ends), none while closed.
-struct PadLink {
-    bool open = false;
-    std::vector<std::string> sent;  // JSON texts queued on the link
-};
-
 // The open editor document's texts and how often they changed.
 struct EditorDocument {
     std::string name;

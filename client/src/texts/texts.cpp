@@ -15,6 +15,7 @@
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/pad_rows.hpp"
 #include "client/src/texts/progress_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
@@ -104,6 +105,10 @@ std::string_view golden_heart_tagline(Language lang) {
 
 std::string_view home_text(Language lang, HomeText key) {
     return row_text(HOME_ROWS, lang, key);
+}
+
+std::string_view pad_text(Language lang, PadText key) {
+    return row_text(PAD_ROWS, lang, key);
 }
 
 std::string_view action_name(Language lang, uint8_t action) {

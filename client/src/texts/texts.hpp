@@ -20,6 +20,7 @@
 #include "client/src/texts/menu_keys.hpp"
 #include "client/src/texts/online_hud_keys.hpp"
 #include "client/src/texts/online_keys.hpp"
+#include "client/src/texts/pad_keys.hpp"
 #include "client/src/texts/progress_keys.hpp"
 #include "client/src/texts/results_keys.hpp"
 #include "client/src/texts/setup_keys.hpp"
@@ -77,6 +78,8 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view mode_description(Language lang, dunavrel_core::Mode mode);
 [[nodiscard]] std::string_view arena_line(Language lang, dunavrel_core::ArenaIndex arena);
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
+// The phone-pad screens' texts: the pairing modal and this device as a pad.
+[[nodiscard]] std::string_view pad_text(Language lang, PadText key);
 
 // The match's centre messages and kill-feed words, its sentences with places, and the kill
 // feed's pick-up words ("" for a value that is no item kind).

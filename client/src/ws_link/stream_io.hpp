@@ -25,11 +25,15 @@ std::expected<void, std::string> StreamLink<Ws>::send(std::span<const uint8_t> p
     if (!is_open()) return std::unexpected("conexão fechada");
     bool done = false;
     error_code result;
+    auto& tcp_layer = beast::get_lowest_layer(*socket_);
+    const bool timed = limits_.write_deadline.count() > 0;
+    if (timed) tcp_layer.expires_after(limits_.write_deadline);
     socket_->async_write(asio::buffer(payload.data(), payload.size()), [&](error_code e, size_t) {
         result = e;
         done = true;
     });
     run_until(done);
+    if (timed && is_open()) tcp_layer.expires_never();
     if (result) return std::unexpected(result.message());
     return {};
 }

@@ -41,7 +41,8 @@ struct Limits {
     size_t message_cap = 256 * 1024;                   // a larger incoming message ends the link
     std::chrono::milliseconds connect_deadline{5000};  // each resolved address
     std::chrono::milliseconds handshake_deadline{5000};
-    FrameKind frame_kind = FrameKind::Binary;  // of the messages sent
+    FrameKind frame_kind = FrameKind::Binary;     // of the messages sent
+    std::chrono::milliseconds write_deadline{0};  // each message sent; 0: none
 };
 
 struct Options {

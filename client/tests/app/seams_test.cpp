@@ -85,7 +85,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 58u);
+    EXPECT_EQ(names.size(), 60u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -106,6 +106,7 @@ TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     EXPECT_EQ(at("online_menu"), at("api") + 1) << "the online menu sends through the API";
     EXPECT_LT(at("online_menu"), at("online")) << "it fills online play's operations";
     EXPECT_LT(at("menu_screen"), at("board_screen")) << "the leaderboard joins the screen builders";
+    EXPECT_LT(at("menu"), at("pad_host")) << "the pad host fills the menu's relay start";
 }
 
 TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {
@@ -122,7 +123,9 @@ TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {
     for (const char* wired :
          {"input::TextFieldFocused", "input::BindingCapture", "input::PauseOpen",
           "input::MatchHalted", "camera::RunningMatch", "menu::Neighbours::run_options_input",
-          "menu::Neighbours::open_text_input", "results::Neighbours::restart_match"}) {
+          "menu::Neighbours::open_text_input", "results::Neighbours::restart_match",
+          "menu::Neighbours::start_pad_relay", "menu::StartLocalController",
+          "options_screen::UsedAsController", "input::LocalControllerActive"}) {
         ASSERT_TRUE(written.contains(wired)) << wired;
         EXPECT_TRUE(written[wired]) << wired;
     }

@@ -46,7 +46,6 @@ struct Home {
         world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::EditorCommunity{});
         world.insert_resource(menu::MapCache{});
-        world.insert_resource(menu::PadLink{});
         world.insert_resource(remote_pad::RemotePads{});
         world.insert_resource(audio::MusicOverride{});
         world.insert_resource(input::InputMode::KeyboardMouse);

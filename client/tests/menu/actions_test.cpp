@@ -543,8 +543,9 @@ TEST(OpenPhonePads, TheSecondOpeningForOneServerTakesPhonesAgain) {
     apply_menu_action(rig.world, row_of(K::PhonePads), 1, true);
     apply_menu_action(rig.world, row_of(K::PhonePads), 1, true);
     EXPECT_EQ(rig.calls, std::vector<std::string>{"start_pad_relay wss://example.org:8443/ws/pad"});
-    EXPECT_EQ(rig.world.resource<PadLink>().sent,
-              std::vector<std::string>{R"({"t":"host_accept","open":true})"});
+    ASSERT_TRUE(rig.pad_relay);
+    EXPECT_EQ(std::vector<std::string>(rig.pad_relay->out.begin(), rig.pad_relay->out.end()),
+              std::vector<std::string>{R"({"open":true,"t":"host_accept"})"});
     const auto& pads = rig.world.resource<remote_pad::RemotePads>();
     EXPECT_TRUE(pads.modal_open);
     EXPECT_TRUE(pads.accepting);
@@ -564,7 +565,7 @@ TEST(OpenPhonePads, ARelayThatCannotStartLeavesTheHostFailed) {
     const auto& pads = rig.world.resource<remote_pad::RemotePads>();
     ASSERT_TRUE(std::holds_alternative<remote_pad::StatusError>(pads.status));
     EXPECT_FALSE(std::get<remote_pad::StatusError>(pads.status).text.empty());
-    EXPECT_FALSE(rig.world.resource<PadLink>().open);
+    EXPECT_FALSE(pads.link);
 }
 
 TEST(RowCommands, PointerCommandsWaitForTheOpenFieldAndTheCapture) {

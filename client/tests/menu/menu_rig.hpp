@@ -32,7 +32,6 @@ struct MenuRig {
         world.insert_resource(OnlineUi{});
         world.insert_resource(EditorCommunity{});
         world.insert_resource(MapCache{});
-        world.insert_resource(PadLink{});
         world.insert_resource(remote_pad::RemotePads{});
         world.insert_resource(audio::MusicOverride{});
         world.insert_resource(input::InputMode::KeyboardMouse);
@@ -48,8 +47,11 @@ struct MenuRig {
         seam.load_screen_data = [this](engine::World&, uint64_t kind) {
             calls.push_back("load_screen_data " + std::to_string(kind));
         };
-        seam.start_pad_relay = [this](engine::World&, const std::string& url, std::string&) {
+        seam.start_pad_relay = [this](engine::World& w, const std::string& url, std::string&) {
             calls.push_back("start_pad_relay " + url);
+            auto [link, end] = remote_pad::PadLink::make();
+            w.resource_mut<remote_pad::RemotePads>()->link = std::move(link);
+            pad_relay = std::move(end);
             return true;
         };
         seam.cheer_menu_hero = [this](engine::World&) { calls.push_back("cheer"); };
@@ -112,6 +114,8 @@ struct MenuRig {
 
     engine::World world;
     std::vector<std::string> calls;
+    // The worker's end of the phone-pad link the last relay start made.
+    std::shared_ptr<remote_pad::PadChannels> pad_relay;
 };
 
 }  // namespace dunavrel_client::menu::testing

@@ -36,7 +36,6 @@ struct NavApp : menu_screen::testing::MenuWorld {
         engine::World& w = world();
         w.insert_resource(menu::EditorCommunity{});
         w.insert_resource(menu::MapCache{});
-        w.insert_resource(menu::PadLink{});
         w.insert_resource(remote_pad::RemotePads{});
         w.insert_resource(audio::MusicOverride{});
         w.insert_resource(input::InputMode::KeyboardMouse);

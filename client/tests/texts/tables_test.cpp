@@ -25,6 +25,7 @@
 #include "client/src/texts/menu_rows.hpp"
 #include "client/src/texts/online_hud_rows.hpp"
 #include "client/src/texts/online_rows.hpp"
+#include "client/src/texts/pad_rows.hpp"
 #include "client/src/texts/progress_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
@@ -46,7 +47,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 36> TABLES = {{
+const std::array<Table, 37> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS},
     {"menu", MENU_ROWS},
@@ -83,10 +84,11 @@ const std::array<Table, 36> TABLES = {{
     {"api error", API_ERROR_ROWS, true},
     {"progress", PROGRESS_ROWS, true},
     {"lobby", LOBBY_ROWS, true},
+    {"pad", PAD_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 35> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 36> expected = {{
         {"base", 120},     {"online", 87},      {"menu", 120},        {"maps", 156},
         {"shop", 126},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -95,7 +97,7 @@ TEST(TextTables, RowCounts) {
         {"link", 4},       {"close reason", 6}, {"server error", 27}, {"sound test", 160},
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
         {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},    {"account", 12},
-        {"api error", 43}, {"progress", 32},    {"lobby", 12},
+        {"api error", 43}, {"progress", 32},    {"lobby", 12},        {"pad", 26},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

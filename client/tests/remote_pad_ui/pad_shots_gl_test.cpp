@@ -1,0 +1,125 @@
+// The phone-pad screens in the game's own window: the QR code of a hosted session's modal, cut
+// out of the drawn window, reads back as the session's join link with its code; and (when
+// DUNAVREL_PAD_SHOTS names a folder) the pictures of docs/screenshots: the modal with two
+// phones and one reserved slot, the modal in a narrow window and this device joined as a pad.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "client/src/remote_pad/remote_pad.hpp"
+#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "client/tests/support/temp_dir.hpp"
+#include "client/tests/support/zbar.hpp"
+#include "engine/src/render/image.hpp"
+#include "engine/src/ui/components.hpp"
+
+namespace dunavrel_client::remote_pad_ui {
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace ui = dunavrel_engine::ui;
+using testing::MatchDriver;
+
+constexpr const char* CODE = "KQ7M";
+constexpr const char* LINK = "http://192.168.1.20:8080/c/KQ7M";
+
+void host(engine::World& world, const std::string& link) {
+    world.resource_mut<settings::Settings>()->lang = settings::Language::En;
+    auto pads = world.resource_mut<remote_pad::RemotePads>();
+    pads->status = remote_pad::StatusHosted{CODE, link};
+    pads->slots[0].connected = true;
+    pads->slots[1].connected = true;
+    pads->slots[2].reserved = true;
+    pads->modal_open = true;
+    pads->accepting = true;
+    pads->changed = true;
+}
+
+// The window's pixels inside the QR picture's white frame, four window pixels a pixel.
+std::vector<uint8_t> crop(const engine::render::CapturedImage& shot, const ui::Rect& rect,
+                          float scale, uint32_t& side) {
+    const auto x0 = static_cast<uint32_t>(std::max(0.0f, rect.x * scale));
+    const auto y0 = static_cast<uint32_t>(std::max(0.0f, rect.y * scale));
+    const auto w = std::min(static_cast<uint32_t>(rect.width * scale), shot.width - x0);
+    const auto h = std::min(static_cast<uint32_t>(rect.height * scale), shot.height - y0);
+    side = std::min(w, h) * 4;
+    std::vector<uint8_t> out(size_t{side} * side * 4);
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const size_t from = ((size_t{y0} + y / 4) * shot.width + x0 + x / 4) * 4;
+            std::copy_n(shot.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        out.begin() + (size_t{y} * side + x) * 4);
+        }
+    return out;
+}
+
+TEST(PadModalGl, TheDrawnQrCodeReadsBackAsTheJoinLink) {
+    MatchDriver driver({{{"KOVARN_WINDOW", "1280x720"}}, true, std::nullopt});
+    driver.frames(3);
+    host(driver.world(), LINK);
+    driver.frames(3);
+    const auto cached = driver.world().resource<remote_pad::RemotePads>().qr_cache;
+    ASSERT_TRUE(cached);
+    std::optional<ui::Rect> frame;
+    driver.world().query<const ui::ImageNode, const ui::ComputedNode>().each(
+        [&](const ui::ImageNode& image, const ui::ComputedNode& node) {
+            if (image.image == cached->second) frame = node.rect();
+        });
+    ASSERT_TRUE(frame);
+    const auto shot = driver.capture_window();
+    const auto& surface = driver.world().resource<ui::UiSurface>();
+    ASSERT_GT(surface.size.width, 0.0f);
+    const float scale = static_cast<float>(shot.width) / surface.size.width;
+    uint32_t side = 0;
+    const std::vector<uint8_t> pixels = crop(shot, *frame, scale, side);
+    const dunavrel_client::testing::TempDir dir;
+    const auto file = dir.path() / "modal-qr.png";
+    ASSERT_TRUE(engine::render::write_png(file.string(), side, side, pixels));
+    const std::filesystem::path zbarimg = dunavrel_client::testing::zbarimg_path();
+    ASSERT_FALSE(zbarimg.empty()) << dunavrel_client::testing::ZBARIMG_MISSING;
+    const auto read = dunavrel_client::testing::zbar_read(zbarimg, file);
+    ASSERT_TRUE(read) << "no QR code found in the drawn modal";
+    EXPECT_EQ(*read, LINK);
+    EXPECT_TRUE(read->ends_with(std::string("/c/") + CODE));
+}
+
+TEST(PadShots, TheModalWideAndNarrowAndThisDeviceJoined) {
+    const char* dir = std::getenv("DUNAVREL_PAD_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PAD_SHOTS is not set";
+    const std::filesystem::path out(dir);
+    for (const auto& [window, name] :
+         {std::pair{"1440x810", "pad-modal.png"}, std::pair{"400x720", "pad-modal-compact.png"}}) {
+        MatchDriver driver({{{"KOVARN_WINDOW", window}}, true, std::nullopt});
+        driver.frames(30);
+        host(driver.world(), LINK);
+        driver.frames(30);
+        driver.save_window(out / name);
+        driver.frames(2);
+    }
+    MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
+    driver.frames(30);
+    driver.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
+    remote_pad::ControllerJoined joined;
+    joined.code = CODE;
+    joined.slot = 1;
+    joined.online = true;
+    joined.active = true;
+    joined.ui = "match";
+    joined.rtt = 38;
+    auto controller = driver.world().resource_mut<remote_pad::LocalController>();
+    controller->status = joined;
+    controller->changed = true;
+    driver.frames(30);
+    driver.save_window(out / "pad-local.png");
+    driver.frames(2);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::remote_pad_ui

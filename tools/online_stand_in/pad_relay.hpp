@@ -1,0 +1,100 @@
+// The stand-in's pad relay on "/ws/pad": hosts open sessions and get a four-symbol code (from
+// getrandom) and a 128-bit token; pads join by code (a wrong one: "err" "not_found") or take back
+// their place by token; the relay passes the pads' inputs and events to the host with their
+// slot, the host's state and haptics to the pads, answers pings, and records every text. A
+// script plays extra frames to each host after its "hosted": phones joining and pressing,
+// silence, drops, oversize and binary frames.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dunavrel_stand_in {
+
+// One open relay connection as the relay drives it (plain or TLS underneath).
+class PadSocket {
+  public:
+    virtual ~PadSocket() = default;
+    // The next text message; none when the connection is over (binary frames are skipped).
+    virtual std::optional<std::string> read_text() = 0;
+    virtual bool write_text(const std::string& text) = 0;
+    virtual bool write_binary(const std::string& bytes) = 0;
+    virtual bool ping() = 0;
+    virtual bool pong() = 0;
+    virtual void close() = 0;
+    // Shuts the socket without a Close frame.
+    virtual void drop() = 0;
+};
+
+// A frame played to a host connection after its "hosted".
+struct PadStep {
+    enum class Kind : uint8_t {
+        Text = 0,  // `text` as one text message
+        Binary,    // `text` as a binary message
+        Ping,
+        Pong,
+        Close,
+        Drop,
+    };
+    Kind kind = Kind::Text;
+    std::string text;
+};
+
+struct PadRelayOptions {
+    // The relay reads the upgrade request and then says nothing (the handshake never ends).
+    bool silent = false;
+    std::vector<PadStep> host_script;
+    // The first slot a new pad may take.
+    size_t first_slot = 0;
+};
+
+// One text that crossed the relay.
+struct PadRecord {
+    size_t connection = 0;
+    bool from_client = true;
+    std::string text;
+};
+
+class PadRelay {
+  public:
+    explicit PadRelay(PadRelayOptions options) : options_(std::move(options)) {}
+    // Serves one connection until it ends; `stopping` cuts a wait short.
+    void serve(PadSocket& socket, size_t connection);
+    [[nodiscard]] std::vector<PadRecord> records() const;
+    [[nodiscard]] const PadRelayOptions& options() const { return options_; }
+    // The code of the session opened last, empty before any.
+    [[nodiscard]] std::string last_code() const;
+
+  private:
+    struct Session {
+        std::string token;
+        std::optional<size_t> host;
+        bool accepting = true;
+        std::array<std::optional<size_t>, 4> pads{};
+        std::array<std::string, 4> pad_tokens{};
+        std::string state = R"({"ui":"menu"})";
+    };
+    void record(size_t connection, bool from_client, const std::string& text);
+    void send_to(size_t connection, const std::string& text);
+    void serve_host(PadSocket& socket, size_t connection, const std::string& first);
+    void serve_pad(PadSocket& socket, size_t connection, const std::string& first);
+
+    PadRelayOptions options_;
+    mutable std::mutex lock_;
+    std::vector<PadRecord> records_;
+    std::map<std::string, Session> sessions_;  // by code
+    std::map<size_t, PadSocket*> sockets_;     // the open connections
+    std::string last_code_;
+};
+
+// Four symbols of the pairing alphabet and a 128-bit token in hexadecimal, from getrandom.
+[[nodiscard]] std::string random_pad_code();
+[[nodiscard]] std::string random_pad_token();
+
+}  // namespace dunavrel_stand_in
