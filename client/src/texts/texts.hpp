@@ -64,6 +64,8 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 // The UTC calendar date of a Unix time in seconds: month first in English ("02/29/2024"), day
 // first in every other language; any value gives a date.
 [[nodiscard]] std::string format_date(Language lang, int64_t seconds);
+// The same date without the year: "11/14" in English, "14/11" in the other languages.
+[[nodiscard]] std::string format_day_month(Language lang, int64_t seconds);
 // A suspended account, with its end date when known.
 [[nodiscard]] std::string account_error_text(Language lang, std::optional<int64_t> until);
 
