@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "client/src/api/api.hpp"
-#include "engine/src/ecs/world.hpp"
+#include "client/src/shop/shop.hpp"
 
 namespace dunavrel_client::shop {
 

@@ -184,6 +184,7 @@ TEST_F(SignedIn, StoringTheWornLooksMarksTheSettingsOnlyWhenTheyDiffer) {
 }
 
 TEST_F(SignedIn, ChoosingARaceWearsItAndMarksTheSettings) {
+    rig.world().insert_resource(common::NoSave{});  // no settings.json written here
     rig.settings().looks.skin = "caramelo";
     rig.rig.app.update();
     const auto before = rig.world().resource_ticks<settings::Settings>()->changed;
