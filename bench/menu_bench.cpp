@@ -24,6 +24,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/shop/shop.hpp"
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -34,6 +35,7 @@
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_layout.hpp"
 #include "engine/src/ui/ui_plugin.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace {
 
@@ -530,3 +532,28 @@ void BM_CampaignRunPageRebuild(benchmark::State& st) {
     st.counters["entities"] = static_cast<double>(w.entity_count());
 }
 BENCHMARK(BM_CampaignRunPageRebuild)->Unit(benchmark::kMicrosecond);
+
+// The shop's listing of a full view: every for-sale row offered and half of them owned, on the
+// Looks tab with every rarity (the longest list), then the Showcase.
+void BM_ShopListing(benchmark::State& st) {
+    client::online_ui::OnlineUi online;
+    client::api::ShopView view;
+    for (size_t row = 0; row < dunavrel_protocol::COSMETIC_COUNT; ++row) {
+        const auto& def = dunavrel_protocol::COSMETICS[row];
+        view.offers.push_back(
+            client::api::Offer{std::string(def.id), client::api::Currency::Coins, def.price,
+                               row % 3 == 0 ? std::optional(def.price * 2) : std::nullopt});
+        if (row % 2 == 0) view.owned.emplace_back(def.id);
+    }
+    online.shop_view = view;
+    online.shop.tab = static_cast<uint8_t>(st.range(0));
+    size_t rows = 0;
+    for (auto _ : st) {
+        const auto listing =
+            client::shop::shop_listing(client::shop::listing_inputs(online, true, false));
+        rows = listing.size();
+        benchmark::DoNotOptimize(listing.data());
+    }
+    st.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ShopListing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "protocol/src/catalogue/cosmetic_descriptions.hpp"
 #include "protocol/src/catalogue/cosmetic_names.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -32,6 +33,27 @@ TEST(Cosmetics, TheTableKeepsItsShape) {
     EXPECT_EQ(COSMETICS[92],
               (CosmeticDef{DIAMONDS, 250, "dinamite_realeza", 0, 0, 2, 2, DYNAMITE}));
     EXPECT_EQ(COSMETICS[105], (CosmeticDef{DIAMONDS, 800, "explorador_trilha", 0, 0, 2, 3, SKIN}));
+}
+
+TEST(Cosmetics, EveryRowIsDescribedInEachLanguage) {
+    for (size_t row = 0; row < COSMETIC_COUNT; ++row)
+        for (size_t lang = 0; lang < 3; ++lang) {
+            const std::string_view text = COSMETIC_DESCRIPTIONS[row][lang];
+            EXPECT_NE(text.find_first_not_of(' '), std::string_view::npos)
+                << COSMETICS[row].id << " " << lang;
+            EXPECT_NE(text, COSMETIC_NAMES[row][lang]) << COSMETICS[row].id << " " << lang;
+        }
+    EXPECT_EQ(cosmetic_description("vagalume", 1), "Brings its own light into the dark");
+    EXPECT_EQ(cosmetic_description("vagalume", 7), cosmetic_description("vagalume", 2));
+    EXPECT_TRUE(cosmetic_description("nada", 0).empty());
+}
+
+TEST(Cosmetics, ThePacksPriceInReais) {
+    EXPECT_EQ(DIAMOND_PACKS.size(), 6u);
+    EXPECT_EQ(new_price_record(DIAMOND_PACKS[0], 40),
+              (PriceRecord{"entrada_40", 40, 199, "brl", 40, true}));
+    std::set<std::string_view> keys;
+    for (const DiamondPack& p : DIAMOND_PACKS) EXPECT_TRUE(keys.insert(p.key).second) << p.key;
 }
 
 TEST(Cosmetics, LookupsByIdAreExact) {

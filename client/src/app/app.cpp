@@ -5,7 +5,6 @@
 
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/api/api.hpp"
-#include "client/src/app/menu_requests.hpp"
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
@@ -58,6 +57,7 @@
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/shop/shop.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
@@ -80,7 +80,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 60> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 61> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -127,6 +127,7 @@ constexpr std::array<ModulePlugin, 60> MODULE_PLUGINS = {{
     {"rate", &rate::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
+    {"shop", &shop::plugin},
     {"campaign_hud", &campaign_hud::plugin},
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},
@@ -153,7 +154,6 @@ void add_module_plugins(dunavrel_engine::App& app) {
     for (const ModulePlugin& m : MODULE_PLUGINS) app.add_plugin(m.plugin, m.module);
     // The menu rows open their text fields through the text-input module above the menu.
     app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
-    install_menu_requests(app);
 }
 
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {

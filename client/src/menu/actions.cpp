@@ -200,7 +200,7 @@ void release_screen(World& world, uint64_t kind) {
                 online.social.armed_at = 0.0f;
                 break;
             case ScreenKind::ShopScreen:
-                online.shop.layers = ShopLayers{};
+                reset_shop_on_leaving(online.shop);
                 break;
             default:
                 break;
@@ -451,24 +451,57 @@ void apply_menu_action(World& world, const MenuRow& row, int8_t step, bool confi
     if (const auto sound = perform(world, row, step, confirm)) inputs::play_sfx(world, *sound);
 }
 
+bool close_shop_dialog(World& world) {
+    online_ui::GiftDialog& gift = online_of(world).shop.gift_dialog;
+    if (std::exchange(gift.state, online_ui::GIFT_CLOSED) == online_ui::GIFT_CLOSED) return false;
+    state_of(world).focus = online_of(world).shop.saved_focus;
+    return true;
+}
+
+bool close_shop_prompt(World& world) {
+    online_ui::ShopUi& shop = online_of(world).shop;
+    if (!std::exchange(shop.shortfall, std::nullopt)) return false;
+    shop.pending_order.reset();
+    state_of(world).focus = shop.saved_focus;
+    return true;
+}
+
+bool close_shop_dialog_and_views(World& world) {
+    const Lang lang = settings_of(world).lang;
+    online_ui::CheckoutPrompt& prompt = online_of(world).shop.checkout_prompt;
+    if (std::exchange(prompt.state, online_ui::PROMPT_CLOSED) == online_ui::PROMPT_CLOSED)
+        return false;
+    prompt.order.clear();
+    prompt.link.clear();
+    online_ui::ShopUi& shop = online_of(world).shop;
+    shop.notice = online_ui::ShopNotice{
+        std::string(texts::shop_text(lang, texts::ShopText::PaymentCancelled)),
+        online_ui::SHOP_NEUTRAL};
+    state_of(world).focus = shop.saved_focus;
+    return true;
+}
+
+void reset_shop_on_leaving(online_ui::ShopUi& shop) {
+    shop.notice.reset();
+    shop.confirm.reset();
+    shop.tab = online_ui::TAB_LOOKS;
+    shop.rarity_filter = online_ui::ALL_RARITIES;
+    shop.kind_filter = 0;
+    shop.pending_order.reset();
+    shop.checkout_prompt = online_ui::CheckoutPrompt{};
+    shop.shortfall.reset();
+    shop.after_exchange.reset();
+    shop.pass.confirm.reset();
+    shop.pass.show_past = false;
+}
+
 void leave_menu_screen(World& world) {
     const uint64_t kind = state_of(world).screen.kind;
     if (kind == screen_number(ScreenKind::ShopScreen)) {
-        ShopLayers& shop = online_of(world).shop.layers;
-        if (shop.prompt_open) {
-            shop.prompt_open = false;
-            shop.prompt_text.clear();
+        // One open overlay closes per step, the shortfall dialog first.
+        if (close_shop_prompt(world) || close_shop_dialog_and_views(world) ||
+            close_shop_dialog(world))
             return;
-        }
-        if (shop.dialog_views_open) {
-            shop.dialog_views_open = false;
-            shop.dialog_open = false;
-            return;
-        }
-        if (shop.dialog_open) {
-            shop.dialog_open = false;
-            return;
-        }
     }
     release_screen(world, kind);
     pop_screen(state_of(world));

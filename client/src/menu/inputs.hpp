@@ -25,6 +25,7 @@
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "protocol/src/catalogue/cosmetic_names.hpp"
 
 namespace dunavrel_client::menu::inputs {
 
@@ -67,9 +68,9 @@ inline std::string suspension_text(Lang lang, uint64_t until) {
     return texts::account_error_text(lang, static_cast<int64_t>(until));
 }
 
-// The shop's item-name table is not built yet: no item key has a name.
-inline std::optional<std::string_view> cosmetic_item_name(Lang, std::string_view) {
-    return std::nullopt;
+// The item's display name; none for a key the catalogue does not hold.
+inline std::optional<std::string_view> cosmetic_item_name(Lang lang, std::string_view key) {
+    return dunavrel_protocol::cosmetic_name(key, static_cast<std::size_t>(lang));
 }
 
 // The clan, friends and shop rows take their texts from their screens' modules, which are not

@@ -249,6 +249,14 @@ void apply_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t
 // The back step: releases what the current screen holds and returns to the screen below it.
 // Plays no sound.
 void leave_menu_screen(dunavrel_engine::World& world);
+// The shop's overlays, each closed with the menu focus given back to where it was when the
+// overlay opened; false (and nothing changed) when it was closed already. Closing the checkout
+// prompt says the payment was cancelled.
+bool close_shop_dialog(dunavrel_engine::World& world);  // the gift dialog
+bool close_shop_prompt(dunavrel_engine::World& world);  // the shortfall dialog, and its order
+bool close_shop_dialog_and_views(dunavrel_engine::World& world);  // the checkout prompt
+// Leaving the shop: the notice dropped, the tab, filters and dialogs back to their start.
+void reset_shop_on_leaving(online_ui::ShopUi& shop);
 // Opens, or opens again, the phone-pad hosting for the server address; gives the pad host's
 // new state word (1-3 running, 4 failed).
 uint8_t open_phone_pads(dunavrel_engine::World& world, const std::string& server_url);

@@ -19,7 +19,6 @@ namespace dunavrel_client::menu {
 // The online menu's record, the menu's side of online play and of the account.
 using online_ui::NO_NOTICE;
 using online_ui::OnlineUi;
-using online_ui::ShopLayers;
 using online_ui::StatusNotice;
 
 // The open editor document's texts and how often they changed.

@@ -208,10 +208,6 @@ std::string lowered(std::string_view text) {
     return dunavrel_protocol::lower_case(text);
 }
 
-void request_account_record(World& world) {
-    if (signed_in(world)) (void)comp_api_request(world, api::ApiRequest::GetAccount{});
-}
-
 }  // namespace
 
 bool comp_menu_action(World& world, uint64_t code, uint64_t index, int8_t step, bool activated) {
@@ -362,34 +358,6 @@ void queue_battle_royale(World& world) {
     push_keeping_arg(world, ScreenKind::RankedQueueScreen);
 }
 
-void load_screen_data(World& world, uint64_t kind) {
-    switch (static_cast<ScreenKind>(kind)) {
-        case ScreenKind::HomeScreen:
-            if (!signed_in(world)) return;
-            request_account_record(world);
-            request_friends(world, 15.0f);
-            return;
-        case ScreenKind::PlayWithFriendsScreen:
-        case ScreenKind::RankedScreen:
-        case ScreenKind::AccountScreen:
-            return request_account_record(world);
-        case ScreenKind::LeaderboardScreen:
-            if (inputs::online_ui(world).board.seasons.empty())
-                (void)comp_api_request(world, api::ApiRequest::GetSeasons{});
-            return request_leaderboard_page(world);
-        case ScreenKind::FriendsScreen:
-            return request_friends(world, 0.0f);
-        case ScreenKind::ClanScreen:
-            if (signed_in(world)) request_clan(world);
-            return;
-        case ScreenKind::TrophyRoadScreen:
-            if (signed_in(world)) (void)comp_api_request(world, api::ApiRequest::GetTrophyRoad{});
-            return;
-        default:
-            return;
-    }
-}
-
 uint8_t friend_status(const OnlineUi& online, std::string_view nickname) {
     const auto& friends = online.social.friends;
     if (!friends) return 0;
@@ -432,7 +400,6 @@ void install_account_seams(dunavrel_engine::App& app) {
         n.submit_signup = &submit_signup;
         n.verify_email_change = &verify_email_change;
         n.send_friend_request = &send_friend_request;
-        n.load_screen_data = &load_screen_data;
     }
     app.insert_resource(menu::BranchAction{&branch_action});
     app.init_resource<ReplyNeighbours>();

@@ -255,8 +255,6 @@ void start_ranked_search(dunavrel_engine::World& world);
 void queue_battle_royale(dunavrel_engine::World& world);
 // 0 friends not loaded, 1 a stranger, 2 a friend, 3 asked already (case ignored).
 [[nodiscard]] uint8_t friend_status(const OnlineUi& online, std::string_view nickname);
-// What a screen just opened asks the server for.
-void load_screen_data(dunavrel_engine::World& world, uint64_t kind);
 
 // A resource: the sign-in the calls go out under. Every sign-in and sign-out starts a new one;
 // a call numbered from `first_call` on was sent under the current one.

@@ -51,6 +51,7 @@ void open_menu_screen(World& world, uint64_t kind, uint64_t arg) {
     menu::push_menu_screen(inputs::menu_state(world), kind, arg);
     OnlineUi& online = inputs::online_ui(world);
     online.notice.reset();
+    online.shop.notice.reset();
     reset_screen_fields(online, kind);
     inputs::load_screen_data(world, kind);
 }

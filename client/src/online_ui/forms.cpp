@@ -101,3 +101,44 @@ void debug_text(const KeptInvite& v, std::string& out) {
 }
 
 }  // namespace dunavrel_client::online_ui
+
+namespace dunavrel_client::online_ui {
+
+namespace {
+void put_currency(std::string& out, api::Currency currency) {
+    out += currency == api::Currency::Diamonds ? "Diamonds" : "Coins";
+}
+}  // namespace
+
+void debug_text(const ShopDialog& v, std::string& out) {
+    Record(out, "ShopDialog")
+        .field_with("kind",
+                    [&](std::string& o) {
+                        o += v.kind == ShopDialogKind::Exchange ? "Exchange" : "Purchase";
+                    })
+        .field_with("currency", [&](std::string& o) { put_currency(o, v.currency); })
+        .field("amount", v.amount)
+        .field("item", v.item)
+        .end();
+}
+
+void debug_text(const TopUpTarget& v, std::string& out) {
+    Record(out, "TopUpTarget")
+        .field_with(
+            "kind",
+            [&](std::string& o) { o += v.kind == TopUpKind::PaidTrack ? "PaidTrack" : "Item"; })
+        .field_with("currency", [&](std::string& o) { put_currency(o, v.currency); })
+        .field("price", v.price)
+        .field("item", v.item)
+        .end();
+}
+
+void debug_text(const Checkout& v, std::string& out) {
+    Record(out, "Checkout")
+        .field("pack", v.pack)
+        .field("order", v.order)
+        .field("link", v.link)
+        .end();
+}
+
+}  // namespace dunavrel_client::online_ui

@@ -53,9 +53,17 @@ std::string_view api_error_code_text(Language lang, uint8_t code) {
     return row_or_last(API_ERROR_ROWS, lang, code);
 }
 
-std::string format_date(Language lang, int64_t seconds) {
-    // Civil date from days since 1970-01-01, in 400-year eras counted from 1 March of year 0.
-    // Kept in 64 bits throughout, so every seconds value gives a date.
+namespace {
+
+struct CivilDate {
+    int64_t year = 1970;
+    uint32_t month = 1;
+    uint32_t day = 1;
+};
+
+// The UTC calendar date of a Unix time, from days since 1970-01-01 in 400-year eras counted
+// from 1 March of year 0. Kept in 64 bits throughout, so every seconds value gives a date.
+CivilDate civil_date(int64_t seconds) {
     const int64_t days = floor_div(seconds, 86'400);
     const int64_t z = days + 719'468;
     const int64_t era = floor_div(z, 146'097);
@@ -65,10 +73,24 @@ std::string format_date(Language lang, int64_t seconds) {
     const int64_t mp = (5 * doy + 2) / 153;
     const auto day = static_cast<uint32_t>(doy - (153 * mp + 2) / 5 + 1);
     const auto month = static_cast<uint32_t>(mp < 10 ? mp + 3 : mp - 9);
-    const int64_t year = yoe + 400 * era + (month <= 2 ? 1 : 0);
-    const std::string first = two_digits(lang == Language::En ? month : day);
-    const std::string second = two_digits(lang == Language::En ? day : month);
-    return first + "/" + second + "/" + std::to_string(year);
+    return {yoe + 400 * era + (month <= 2 ? 1 : 0), month, day};
+}
+
+std::string day_month(Language lang, const CivilDate& date) {
+    const std::string first = two_digits(lang == Language::En ? date.month : date.day);
+    const std::string second = two_digits(lang == Language::En ? date.day : date.month);
+    return first + "/" + second;
+}
+
+}  // namespace
+
+std::string format_date(Language lang, int64_t seconds) {
+    const CivilDate date = civil_date(seconds);
+    return day_month(lang, date) + "/" + std::to_string(date.year);
+}
+
+std::string format_day_month(Language lang, int64_t seconds) {
+    return day_month(lang, civil_date(seconds));
 }
 
 std::string format_wait_time(Language lang, uint32_t seconds) {

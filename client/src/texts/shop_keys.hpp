@@ -134,9 +134,35 @@ enum class ShopText : uint8_t {
     RarityRare,
     RarityEpic,
     RarityLegendary,
+    Bought,
+    NowWearing,
+    ExchangeDone,
+    GiftSent,
+    Received,
+    AndWord,
+    CampaignCoins,
+    KindDynamite,
+    KindCelebration,
+    KindFrame,
+    KindTaunt,
+    KindTombstone,
+    NewLook,
+    NewDynamite,
+    NewCelebration,
+    NewFrame,
+    NewTaunt,
+    NewTombstone,
+    TrackFreeName,
+    TrackPaidName,
+    LookPricesChange,
+    BuyForDiamonds,
+    BuyForCoins,
+    PayConfirm,
+    GiftConfirm,
+    MinorLimit,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::RarityLegendary) + 1;
+inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::MinorLimit) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -69,6 +69,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 // the code in capitals ("1234.56 GBP"); English parts the cents with a point, the others a comma.
 [[nodiscard]] std::string format_price_cents(Language lang, uint32_t cents,
                                              std::string_view currency);
+
+// The same date without the year: "11/14" in English, "14/11" in the other languages.
+[[nodiscard]] std::string format_day_month(Language lang, int64_t seconds);
 // A suspended account, with its end date when known.
 [[nodiscard]] std::string account_error_text(Language lang, std::optional<int64_t> until);
 

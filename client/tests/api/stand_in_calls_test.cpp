@@ -104,7 +104,16 @@ TEST(StandInCalls, EveryKindIsServedAndItsReplyReads) {
         const ApiKind kind = request.kind();
         if (kind == ApiKind::VerifySignInCode || kind == ApiKind::SignUp) continue;  // below
         const ApiEvent event = online.call(std::move(request));
-        EXPECT_EQ(event.result.failure(), nullptr) << kind_name(kind);
+        // The shop's actions are checked against the account's balance and items: a refusal
+        // with its reason reads too.
+        const bool checked = kind == ApiKind::BuyItem || kind == ApiKind::GiftItem ||
+                             kind == ApiKind::ExchangeDiamonds || kind == ApiKind::BuyPass;
+        const ApiFailure* failure = event.result.failure();
+        if (checked && failure != nullptr)
+            EXPECT_TRUE(std::holds_alternative<ApiFailure::Rejected>(failure->kind))
+                << kind_name(kind);
+        else
+            EXPECT_EQ(failure, nullptr) << kind_name(kind);
     }
 }
 

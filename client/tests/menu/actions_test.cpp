@@ -442,21 +442,42 @@ TEST(LeaveMenuScreen, ReleasesWhatTheScreenHeld) {
         std::function<void(MenuRig&)> check;
     };
     const std::vector<Case> cases = {
-        {"the shop closes its innermost layer first",
+        {"the shop closes one overlay a step, then resets its selection",
          [](MenuRig& rig) {
              rig.on(ScreenKind::ShopScreen, {0});
-             rig.online().shop.layers.dialog_open = true;
-             rig.online().shop.layers.prompt_open = true;
+             online_ui::ShopUi& shop = rig.online().shop;
+             shop.shortfall = online_ui::TopUpTarget{};
+             shop.pending_order = online_ui::Checkout{"p", "o", "l"};
+             shop.checkout_prompt.state = 0;
+             shop.gift_dialog.state = online_ui::GIFT_CHOOSING;
+             shop.saved_focus = 3;
+             shop.tab = online_ui::TAB_SHOWCASE;
+             shop.rarity_filter = 2;
+             shop.kind_filter = 3;
          },
          [](MenuRig& rig) {
-             EXPECT_FALSE(rig.online().shop.layers.prompt_open);
-             EXPECT_TRUE(rig.online().shop.layers.dialog_open);
-             EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ShopScreen));
+             const online_ui::ShopUi& shop = rig.online().shop;
+             EXPECT_FALSE(shop.shortfall.has_value());
+             EXPECT_FALSE(shop.pending_order.has_value()) << "the shortfall's order goes with it";
+             EXPECT_NE(shop.checkout_prompt.state, online_ui::PROMPT_CLOSED);
+             EXPECT_EQ(rig.state().focus, 3u);
+             rig.state().focus = 5;
              leave_menu_screen(rig.world);
-             EXPECT_FALSE(rig.online().shop.layers.dialog_open);
+             EXPECT_EQ(shop.checkout_prompt.state, online_ui::PROMPT_CLOSED);
+             ASSERT_TRUE(shop.notice.has_value());
+             EXPECT_EQ(shop.notice->kind, online_ui::SHOP_NEUTRAL);
+             EXPECT_EQ(rig.state().focus, 3u);
+             EXPECT_EQ(shop.gift_dialog.state, online_ui::GIFT_CHOOSING);
+             leave_menu_screen(rig.world);
+             EXPECT_EQ(shop.gift_dialog.state, online_ui::GIFT_CLOSED);
              EXPECT_EQ(rig.state().screen.kind, n(ScreenKind::ShopScreen));
+             EXPECT_FALSE(close_shop_dialog(rig.world)) << "closed already";
              leave_menu_screen(rig.world);
              EXPECT_EQ(rig.state().screen.kind, 0u);
+             EXPECT_EQ(shop.tab, online_ui::TAB_LOOKS);
+             EXPECT_EQ(shop.rarity_filter, online_ui::ALL_RARITIES);
+             EXPECT_EQ(shop.kind_filter, 0);
+             EXPECT_FALSE(shop.notice.has_value());
          }},
         {"the sound test ends the music override",
          [](MenuRig& rig) {

@@ -16,6 +16,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/shop/shop.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 
@@ -40,6 +41,8 @@ struct AccountRig {
         app.add_message<audio::PlaySfx>();
         app.add_message<audio::PlayVoice>();
         app.add_plugin(&plugin, "online_menu");
+        // The data each screen asks for when it opens is the shop's.
+        w.resource_mut<menu::Neighbours>()->load_screen_data = &shop::load_screen_data;
     }
     engine::World& world() { return app.world(); }
     OnlineUi& online() { return *world().resource_mut<OnlineUi>(); }

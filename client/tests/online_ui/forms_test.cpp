@@ -59,5 +59,16 @@ TEST(OnlineUiForms, TheScreensStatesPrintTheirLoadedRecords) {
               "confirm: None, show_past: false, fetched: Some(3.0) }");
 }
 
+TEST(Forms, TheShopsDialogRecords) {
+    EXPECT_EQ(form(ShopDialog{ShopDialogKind::Exchange, api::Currency::Diamonds, 30, 0}),
+              "ShopDialog { kind: Exchange, currency: Diamonds, amount: 30, item: 0 }");
+    EXPECT_EQ(form(TopUpTarget{TopUpKind::PaidTrack, api::Currency::Diamonds, 500, 0}),
+              "TopUpTarget { kind: PaidTrack, currency: Diamonds, price: 500, item: 0 }");
+    EXPECT_EQ(form(TopUpTarget{TopUpKind::Item, api::Currency::Coins, 80, 3}),
+              "TopUpTarget { kind: Item, currency: Coins, price: 80, item: 3 }");
+    EXPECT_EQ(form(Checkout{"entrada_40", "o1", "https://pay.test/o1"}),
+              "Checkout { pack: \"entrada_40\", order: \"o1\", link: \"https://pay.test/o1\" }");
+}
+
 }  // namespace
 }  // namespace dunavrel_client::online_ui

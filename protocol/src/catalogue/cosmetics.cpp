@@ -154,4 +154,8 @@ bool find_map_tag(std::string_view tag, std::string_view map_kind) {
     return false;
 }
 
+PriceRecord new_price_record(const DiamondPack& pack, uint32_t bonus) {
+    return PriceRecord{std::string(pack.key), pack.diamonds, pack.cents, "brl", bonus, pack.once};
+}
+
 }  // namespace dunavrel_protocol

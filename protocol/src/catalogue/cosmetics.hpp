@@ -3,6 +3,7 @@
 // the community-map tags. Plain data and functions; ids compare byte for byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,35 @@ struct LockedSkins {
 [[nodiscard]] inline std::optional<size_t> next_locked_skin(LockedSkins& walk) {
     return walk.next();
 }
+
+// The diamond packs on sale: the key the checkout names, the diamonds, the price in cents of
+// the Brazilian real, and whether a player may buy it only once.
+struct DiamondPack {
+    std::string_view key;
+    uint32_t diamonds = 0;
+    uint32_t cents = 0;
+    bool once = false;
+};
+inline constexpr std::array<DiamondPack, 6> DIAMOND_PACKS = {{
+    {"entrada_40", 40, 199, true},
+    {"diamantes_100", 100, 490, false},
+    {"diamantes_210", 210, 990, false},
+    {"diamantes_550", 550, 2490, false},
+    {"diamantes_1150", 1150, 4990, false},
+    {"diamantes_2400", 2400, 9990, false},
+}};
+// A pack's price entry as the pack list carries it.
+struct PriceRecord {
+    std::string key;
+    uint32_t diamonds = 0;
+    uint32_t amount = 0;  // in cents of `currency`
+    std::string currency;
+    uint32_t bonus = 0;
+    bool once = false;
+    friend bool operator==(const PriceRecord&, const PriceRecord&) = default;
+};
+// The pack's entry in reais ("brl") with its bonus diamonds.
+[[nodiscard]] PriceRecord new_price_record(const DiamondPack& pack, uint32_t bonus);
 
 // The tag's flag for the map kind "arena", "desafio" or "br"; false for anything else.
 [[nodiscard]] bool find_map_tag(std::string_view tag, std::string_view map_kind);

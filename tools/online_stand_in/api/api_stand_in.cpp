@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "tools/online_stand_in/api/shop_accounts.hpp"
+
 namespace dunavrel_stand_in::api {
 namespace {
 
@@ -184,6 +186,7 @@ struct ApiStandIn::Impl {
     std::map<std::string, std::string> codes_mailed;  // address -> the code it was sent
     std::map<std::pair<std::string, std::string>, Reply> overrides;
     bool signed_up = false;
+    std::optional<ShopAccounts> shop;  // made from the seed once it is read
 
     // The account whose token the call carries; -1 for the one signed up here, none without.
     std::optional<json> account_of(const Call& call) const {
@@ -285,13 +288,21 @@ struct ApiStandIn::Impl {
         if ((it->access == Access::Token || call.header("Authorization")) && !account)
             return error_reply(401, "unauthorized");
         const json body = json::parse(call.body, nullptr, false);
+        if (account && shop) {
+            const auto auth = call.header("Authorization");
+            if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body))
+                return json_reply(kept->status, kept->body);
+        }
         switch (it->action) {
             case Action::Done:
                 return Reply{204, {}, {}, {}};
             case Action::Seed:
                 return json_reply(200, seed["replies"][std::string(it->seed)]);
-            case Action::Me:
-                return json_reply(200, *account);
+            case Action::Me: {
+                json me = *account;
+                if (shop) shop->overlay_account(call.header("Authorization")->substr(7), me);
+                return json_reply(200, me);
+            }
             case Action::Code:
                 if (!body.is_object() || !body.contains("email") || !body["email"].is_string())
                     return error_reply(400, "bad_request");
@@ -329,6 +340,7 @@ ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_uniq
     if (!impl_->seed.is_object() || !impl_->seed.contains("accounts") ||
         !impl_->seed.contains("replies") || !impl_->seed.contains("signup"))
         throw std::runtime_error("stand-in: the seed " + seed.string() + " does not read");
+    impl_->shop.emplace(impl_->seed["replies"]);
 }
 
 ApiStandIn::~ApiStandIn() = default;

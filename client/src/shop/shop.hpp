@@ -1,0 +1,186 @@
+// The shop's model: the campaign coin claims and their state, the listing of the shop's rows
+// by tab, the requests and the loading of each menu screen's data, the worn looks kept in the
+// settings, the replies of the shop, the season pass and the claims, and the shop's texts.
+// Its state lives in `online_ui::OnlineUi::shop` (besides the records the server sent); its
+// operations run on the World from menu actions and queued commands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/src/api/api.hpp"
+#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/texts/texts.hpp"
+#include "engine/src/app/app.hpp"
+#include "protocol/src/rooms/room_records.hpp"
+
+namespace dunavrel_client::shop {
+
+using online_ui::OnlineUi;
+using online_ui::ShopUi;
+using Lang = texts::Language;
+
+// ---- Campaign coin claims.
+
+// A resource: what the claim system last sent and what the server last answered. Never saved:
+// after a restart the progress is claimed again and the server decides what it pays.
+struct ClaimState {
+    std::optional<uint64_t> last_claimed;  // hash of the content last answered
+    std::optional<uint64_t> pending;       // the claim request out
+    uint64_t sent_hash = 0;                // hash of that request's content
+    float next_try = 0.0f;                 // frame-clock seconds before which nothing is sent
+};
+
+struct ClaimContent {
+    std::vector<api::ClaimedNode> nodes;       // sorted by id
+    std::vector<api::CampaignEnding> endings;  // ascending
+};
+// The claim content of the three save slots: cleared nodes with their sample medal, nodes with
+// a sample medal, the endings reached.
+[[nodiscard]] ClaimContent claim_content(
+    std::span<const std::optional<dunavrel_core::CampaignRun>> slots);
+// FNV-1a over the token and the content; the token is hashed, never kept.
+[[nodiscard]] uint64_t claim_hash(std::string_view token, const ClaimContent& content);
+// Update, in every state: sends changed progress as a claim while signed in, at most once
+// every 4 s and never while a claim is out.
+void claim_shop_rewards(dunavrel_engine::SystemCtx& ctx);
+
+// ---- The listing.
+
+enum class EntryKind : uint8_t {
+    TabHeader = 0,
+    Filter,
+    SignIn,
+    UsualLook,
+    Item,
+    Pack,
+    Exchange,
+    RewardedAd,
+    PaidTrack,
+    Mission,
+    TrackHeader,
+    EarlierTiers,
+    Tier,
+    FinishPurchase,
+    DialogPack,
+    CancelShortfall,
+    OpenLinkAgain,
+    CopyLink,
+    GiveUp,
+    GiftTo = 20,
+    CancelGift,
+};
+// One row of the shop: its kind, a small number (the item kind of UsualLook, the mission's
+// place, the tier's level) and a payload (the catalogue row, the pack, the friend).
+struct ShopEntry {
+    EntryKind kind = EntryKind::TabHeader;
+    uint8_t sub = 0;
+    uint64_t payload = 0;
+};
+// Equal when the kind is and, by kind, the sub or the payload.
+[[nodiscard]] bool same_entry(const ShopEntry& a, const ShopEntry& b);
+
+// What the listing reads besides the shop record.
+struct ListingInputs {
+    const ShopUi* shop = nullptr;
+    const api::ShopView* view = nullptr;
+    const api::Account* account = nullptr;
+    const api::PacksView* packs = nullptr;
+    bool ads_available = false;
+    bool signed_in = false;
+    bool show_all_items = false;
+};
+[[nodiscard]] ListingInputs listing_inputs(const OnlineUi& online, bool signed_in,
+                                           bool show_all_items);
+[[nodiscard]] std::vector<ShopEntry> shop_listing(const ListingInputs& in);
+// The catalogue rows of a tab (0 Looks, 1 Showcase) in display order.
+[[nodiscard]] std::vector<size_t> shop_item_order(const api::ShopView* view, uint8_t mode,
+                                                  bool show_all_items = false);
+[[nodiscard]] std::vector<uint8_t> kinds_present(std::span<const size_t> rows);
+[[nodiscard]] uint8_t shop_filter_index(const ListingInputs& in);
+[[nodiscard]] std::optional<std::string> worn_cosmetic_id(const ListingInputs& in, uint8_t kind);
+
+// A resource only the automated runs add: the listing also shows rows without drawn art.
+struct ShowAllItems {
+    bool on = true;
+};
+
+void set_menu_focus(dunavrel_engine::World& world, uint64_t row);
+void select_shop_tab(dunavrel_engine::World& world, uint8_t tab);
+void next_shop_tab(dunavrel_engine::World& world);
+void set_rarity_filter(dunavrel_engine::World& world, uint8_t value);
+void set_kind_filter(dunavrel_engine::World& world, uint8_t value);
+void reset_shop_selection(dunavrel_engine::World& world);
+
+// ---- Requests and screen data.
+
+[[nodiscard]] uint64_t shop_api_request(dunavrel_engine::World& world,
+                                        const api::ApiRequest& request);
+void request_shop(dunavrel_engine::World& world);
+void request_diamond_packs(dunavrel_engine::World& world);
+void refresh_pass(dunavrel_engine::World& world);
+void refresh_pass_if_stale(dunavrel_engine::World& world);
+void load_screen_data(dunavrel_engine::World& world, uint64_t kind);
+
+// ---- Worn looks and the catalogue's views.
+
+[[nodiscard]] dunavrel_protocol::Looks looks_from_view(const api::ShopView& view);
+[[nodiscard]] dunavrel_protocol::Looks looks_from_account(const api::Account& account);
+void copy_looks_into_account(api::Account& account, const dunavrel_protocol::Looks& looks);
+void copy_looks_into_view(api::ShopView& view, const dunavrel_protocol::Looks& looks);
+// Whether the item of that kind is worn (for taunts, among the first four).
+[[nodiscard]] bool is_equipped(const api::ShopView& view, uint8_t kind, std::string_view id);
+// The view's offer of that id: whether it is on sale, not whether it is owned.
+[[nodiscard]] const api::Offer* find_owned_item(const api::ShopView& view, std::string_view id);
+// Stores the looks in the settings when they differ (marking them changed for the saver).
+void store_worn_looks(dunavrel_engine::World& world, dunavrel_protocol::Looks looks);
+void sync_looks_from_account(dunavrel_engine::World& world, const api::Account& account);
+void request_rewarded_ad(dunavrel_engine::World& world);
+
+// ---- Labels and texts.
+
+[[nodiscard]] std::string cosmetic_name(Lang lang, std::string_view id);
+[[nodiscard]] std::string cosmetic_label(Lang lang, std::string_view id);
+[[nodiscard]] std::string bought_text(Lang lang, std::string_view name);
+[[nodiscard]] std::string wearing_text(Lang lang, std::string_view name);
+[[nodiscard]] std::string exchange_done_text(Lang lang, uint32_t diamonds, uint64_t coins);
+[[nodiscard]] std::string gift_sent_text(Lang lang, std::string_view nick, std::string_view name);
+[[nodiscard]] std::string paid_track_text(Lang lang, uint32_t coins, uint32_t diamonds,
+                                          std::span<const std::string> labels);
+[[nodiscard]] std::string look_prices_change_text(Lang lang, int64_t seconds);
+[[nodiscard]] std::string buy_confirm_text(Lang lang, uint32_t amount, bool diamonds);
+[[nodiscard]] std::string pay_confirm_text(Lang lang, std::string_view price);
+[[nodiscard]] std::string gift_confirm_text(Lang lang, std::string_view name);
+
+// ---- The season pass track the client carries (season 2).
+
+struct PassReward {
+    uint8_t level = 0;
+    uint8_t kind = 0;  // 0 coins, 1 diamonds, 2 an item
+    uint32_t amount = 0;
+    std::string_view item;
+};
+[[nodiscard]] std::span<const PassReward> free_track();
+[[nodiscard]] std::span<const PassReward> paid_track();
+// The levels of both tracks' rewards, ascending, each once.
+[[nodiscard]] std::span<const uint8_t> pass_tier_levels();
+
+// ---- Replies.
+
+// A shop, pass, pack, checkout or claim reply; one not waited for changes nothing.
+void apply_shop_reply(dunavrel_engine::World& world, const api::ApiEvent& event);
+void send_equip_request(dunavrel_engine::World& world, std::optional<std::string> id, uint8_t kind);
+void send_buy_request(dunavrel_engine::World& world, uint64_t row, api::Currency currency,
+                      uint32_t price);
+// The base-race button: the race worn at once (and saved), then sent when signed in.
+void wear_race(dunavrel_engine::World& world, dunavrel_protocol::Race race);
+
+// Inserts `ClaimState`, adds the claim system, and installs the shop in the menu's and the
+// online menu's seams.
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::shop

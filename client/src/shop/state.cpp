@@ -1,0 +1,136 @@
+// The shop's plugin, the copies of worn looks between the records, and the catalogue's views of
+// a shop view.
+#include <algorithm>
+#include <utility>
+
+#include "client/src/shop/inputs.hpp"
+#include "client/src/shop/shop.hpp"
+
+namespace dunavrel_client::shop {
+
+namespace engine = dunavrel_engine;
+using dunavrel_protocol::Looks;
+
+namespace {
+
+template <class R>
+Looks looks_of(const R& record, const std::optional<std::string>& skin) {
+    return Looks{skin,          record.dynamite, record.celebration, record.frame, record.tombstone,
+                 record.emotes, record.race};
+}
+
+template <class R>
+void copy_into(R& record, std::optional<std::string>& skin, const Looks& looks) {
+    skin = looks.skin;
+    record.dynamite = looks.dynamite;
+    record.celebration = looks.celebration;
+    record.frame = looks.frame;
+    record.tombstone = looks.tombstone;
+    record.emotes = looks.emotes;
+    record.race = looks.race;
+}
+
+// The shop's reply seam of the online menu.
+void shop_call(engine::World& world, online_menu::ShopCall call, const api::ApiEvent* event,
+               const api::Account* account) {
+    using C = online_menu::ShopCall;
+    switch (call) {
+        case C::Reply:
+            if (event != nullptr) apply_shop_reply(world, *event);
+            return;
+        case C::SyncLooks:
+            if (account != nullptr) sync_looks_from_account(world, *account);
+            return;
+        case C::DefaultLooks:
+            store_worn_looks(world, Looks{});
+            return;
+        case C::RequestShop:
+            return request_shop(world);
+        case C::RequestPacks:
+            return request_diamond_packs(world);
+        case C::ResetClaims:
+            *world.resource_mut<ClaimState>() = ClaimState{};
+            return;
+    }
+}
+
+// What the looks and the menu screen read of the shop, kept every frame.
+void publish_shop_facts(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    const OnlineUi* online = world.get_resource<OnlineUi>();
+    if (online == nullptr) return;
+    std::vector<std::string> disabled;
+    if (online->shop_view) disabled = online->shop_view->disabled;
+    const auto* ids = world.get_resource<looks::DisabledIds>();
+    if (ids != nullptr && ids->ids != disabled)
+        world.resource_mut<looks::DisabledIds>()->ids = std::move(disabled);
+    const ShopUi& shop = online->shop;
+    const bool open = shop.shortfall.has_value() ||
+                      shop.checkout_prompt.state != online_ui::PROMPT_CLOSED ||
+                      shop.gift_dialog.state != online_ui::GIFT_CLOSED;
+    if (auto seam = world.get_resource_mut<menu_screen::ShopDialogOpen>(); seam)
+        seam.set_if_neq(&menu_screen::ShopDialogOpen::on, open);
+}
+
+}  // namespace
+
+Looks looks_from_view(const api::ShopView& view) {
+    return looks_of(view, view.equipped);
+}
+Looks looks_from_account(const api::Account& account) {
+    return looks_of(account, account.skin);
+}
+void copy_looks_into_account(api::Account& account, const Looks& looks) {
+    copy_into(account, account.skin, looks);
+}
+void copy_looks_into_view(api::ShopView& view, const Looks& looks) {
+    copy_into(view, view.equipped, looks);
+}
+
+bool is_equipped(const api::ShopView& view, uint8_t kind, std::string_view id) {
+    const auto worn = [&](const std::optional<std::string>& slot) { return slot && *slot == id; };
+    switch (kind) {
+        case 0:
+            return worn(view.equipped);
+        case 1:
+            return worn(view.dynamite);
+        case 2:
+            return worn(view.celebration);
+        case 3:
+            return worn(view.frame);
+        case 4: {
+            const size_t n = std::min<size_t>(view.emotes.size(), 4);
+            return std::find(view.emotes.begin(), view.emotes.begin() + static_cast<long>(n), id) !=
+                   view.emotes.begin() + static_cast<long>(n);
+        }
+        case 5:
+            return worn(view.tombstone);
+        default:
+            return false;
+    }
+}
+
+const api::Offer* find_owned_item(const api::ShopView& view, std::string_view id) {
+    const auto it = std::find_if(view.offers.begin(), view.offers.end(),
+                                 [&](const api::Offer& o) { return o.key == id; });
+    return it != view.offers.end() ? &*it : nullptr;
+}
+
+void plugin(engine::App& app) {
+    app.init_resource<ClaimState>();
+    app.add_message<audio::PlaySfx>();
+    app.add_message<audio::PlayVoice>();
+    engine::World& world = app.world();
+    if (auto n = world.get_resource_mut<menu::Neighbours>()) {
+        n->shop_api_request = &shop_api_request;
+        n->load_screen_data = &load_screen_data;
+    }
+    if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
+        replies->shop = &shop_call;
+    app.init_resource<looks::DisabledIds>();
+    app.init_resource<menu_screen::ShopDialogOpen>();
+    app.add_systems(engine::Update, engine::system<&claim_shop_rewards>());
+    app.add_systems(engine::Update, engine::system<&publish_shop_facts>());
+}
+
+}  // namespace dunavrel_client::shop
