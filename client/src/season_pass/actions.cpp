@@ -8,7 +8,7 @@ namespace dunavrel_client::season_pass {
 void buy_pass(dunavrel_engine::World& world) {
     const online_ui::OnlineUi& online = *inputs::online_mut(world);
     const online_ui::PassUi& pass = online.shop.pass;
-    if (online.shop.pending || pass.buying || !pass.view || pass.view->premium) return;
+    if (online.shop.shop_request || pass.buying || !pass.view || pass.view->premium) return;
     const uint64_t number = inputs::shop_api_request(world, api::ApiRequest::BuyPass{});
     online_ui::PassUi& now = inputs::online_mut(world)->shop.pass;
     now.confirm.reset();

@@ -187,7 +187,7 @@ PassRowText pass_mission_label(uint8_t kind, uint8_t argument, Language lang,
     switch (static_cast<PassRow>(kind)) {
         case PassRow::PaidTrack: {
             PassRowText row{std::string(texts::shop_text(lang, texts::ShopText::PaidTrack)), {}};
-            if (online.shop.pending || pass.buying)
+            if (online.shop.shop_request || pass.buying)
                 row.value = "…";
             else if (pass.confirm)
                 row.value = fmt::format(fmt::runtime(word(BUY_FOR, lang)), PAID_TRACK_DIAMONDS);

@@ -83,7 +83,7 @@ TEST(ShopListing, TheShowcaseResolvesItsKindFilter) {
     // A view that owns nothing and offers nothing: only the free taunts are listed.
     Lister one;
     one.online.shop.tab = online_ui::TAB_SHOWCASE;
-    one.online.shop_view = api::ShopView{};
+    one.online.shop_view.emplace();
     auto in = listing_inputs(one.online, true, false);
     EXPECT_EQ(shop_filter_index(in), dunavrel_protocol::EMOTE);
     auto kinds = one.kinds();
