@@ -138,6 +138,8 @@ TEST(PumpLink, AMatchOnAnotherServerOfTheSameHostMovesTheLink) {
         return std::string();
     }();
     EXPECT_EQ(claim, "bilhete");
+    // The lobby's stand-in may record the greeting after the link has already moved on.
+    EXPECT_TRUE(messages_reach(lobby, 1));
     EXPECT_EQ(messages_on(lobby), (std::vector<size_t>{HELLO}));
     EXPECT_EQ(net.server_url, match_server.game_address());
     EXPECT_EQ(net.link_state, LINK_OPEN);
