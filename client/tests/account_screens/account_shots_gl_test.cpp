@@ -8,61 +8,24 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 
-#include "client/src/api/api.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/online_menu/online_menu.hpp"
-#include "client/src/settings/settings.hpp"
-#include "client/tests/support/match_driver.hpp"
-#include "tools/online_stand_in/stand_in.hpp"
+#include "client/tests/support/signed_in_window.hpp"
 
 namespace dunavrel_client::account_screens {
 namespace {
 
-using testing::MatchDriver;
-
-struct AccountRun {
-    AccountRun(const char* window, bool touch)
-        : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
-          stand_in(options(api)),
-          driver({environment(window, touch), true, std::nullopt}) {
-        driver.frame();
-        dunavrel_engine::World& w = world();
-        {
-            auto s = w.resource_mut<settings::Settings>();
-            s->lang = settings::Language::En;
-            s->server_url = stand_in.game_address("127.0.0.1");
-            s->account_token = api->token_of(0);
-        }
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        w.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
-        driver.drawing(false);
-        driver.frames(20);
-        online_menu::request_account(w);
+// The signed-in window with the account loaded.
+struct AccountRun : testing::SignedInWindow {
+    AccountRun(const char* window, bool touch) : SignedInWindow(window, touch) {
+        online_menu::request_account(world());
         EXPECT_TRUE(until([&] { return online().account.has_value(); })) << "no account came";
     }
-    static dunavrel_stand_in::Options options(
-        std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api) {
-        dunavrel_stand_in::Options o;
-        o.tls = true;
-        o.api = std::move(api);
-        return o;
-    }
-    static std::map<std::string, std::string> environment(const char* window, bool touch) {
-        std::map<std::string, std::string> env{{"KOVARN_WINDOW", window}};
-        if (touch) env["KOVARN_TOUCH"] = "1";
-        return env;
-    }
-    dunavrel_engine::World& world() { return driver.world(); }
-    const online_ui::OnlineUi& online() { return world().resource<online_ui::OnlineUi>(); }
     template <typename Done>
     bool until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) driver.frame();
-        return done();
+        return frames_until(done, limit);
     }
     void open_profile() {
         const std::string nick = online().account->nick;
@@ -71,17 +34,9 @@ struct AccountRun {
             << "the profile never came";
     }
     void save(const std::filesystem::path& file) {
-        driver.drawing(true);
-        driver.frames(30);
-        driver.save_window(file);
-        driver.frames(2);
-        driver.drawing(false);
+        SignedInWindow::save(file);
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
-
-    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> api;
-    dunavrel_stand_in::StandIn stand_in;
-    MatchDriver driver;
 };
 
 online_ui::OrderView order(uint32_t diamonds, uint32_t cents, online_ui::OrderStatus status,
