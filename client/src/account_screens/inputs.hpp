@@ -33,10 +33,11 @@ inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t inde
 inline dunavrel_engine::ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
     return assets::atlas_image(game_or_empty(game), index);
 }
+// The first sprite of the plain miner's walk: the first sheet of the atlas's miner looks.
+inline constexpr uint64_t PLAIN_MINER = assets::SKINS[0];
 // The first sprite of the player's figure: the chosen character look's sheet, else the plain
 // miner.
 inline uint64_t figure_sprite(const settings::Settings* settings) {
-    constexpr uint64_t PLAIN_MINER = 148;
     constexpr uint64_t SKIN_SHEETS = assets::SKINS[0];
     constexpr uint64_t SHEET_FRAMES = 68;
     if (settings == nullptr || !settings->looks.skin) return PLAIN_MINER;

@@ -359,9 +359,9 @@ void build_profile_summary_card(ChildCommands& parent, const AccountScreenContex
             const auto best = best_league(profile.modes);
             const LinearColor accent =
                 best ? league_colour(best->league) : LinearColor::srgb(0.85f, 0.70f, 0.40f);
-            constexpr uint64_t PLAIN_MINER = 148;
-            const uint64_t portrait =
-                own_profile(ctx, profile) ? inputs::figure_sprite(ctx.settings) : PLAIN_MINER;
+            const uint64_t portrait = own_profile(ctx, profile)
+                                          ? inputs::figure_sprite(ctx.settings)
+                                          : inputs::PLAIN_MINER;
             spawn_player_block(
                 card, ctx, portrait, accent, profile.nick,
                 SecondLine{season_label(ctx.lang, profile.season), 5.5f, looks::muted()});

@@ -30,7 +30,7 @@ namespace ui = dunavrel_engine::ui;
 
 inline constexpr uint64_t SWITCH_FRAME = assets::UI_FRAMES[2];            // 138
 inline constexpr uint64_t SWITCH_FRAME_FOCUS = assets::UI_FRAMES[3];      // 139
-inline constexpr uint64_t TICK = assets::UI_FRAMES[4];                    // 140
+inline constexpr uint64_t TICK = assets::UI_ICONS[26];                    // 175, the check
 inline constexpr uint64_t QUEUE_CARD = assets::UI_FRAMES[1];              // 137
 inline constexpr uint64_t FIND_FRAME = assets::UI_FRAMES_2[0];            // 2465
 inline constexpr uint64_t FIND_FRAME_FOCUS = assets::UI_FRAMES_2[1];      // 2466

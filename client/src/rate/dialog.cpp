@@ -23,6 +23,8 @@ using texts::MapsText;
 
 constexpr int32_t OVERLAY_Z = 24;
 constexpr uint8_t ICON_STAR_LIT = 35, ICON_STAR_UNLIT = 36;
+// The menus' symbols drawn when the image set has no star, and inside the title's frame.
+constexpr uint64_t STAR_SYMBOL = assets::UI_ICONS[15], MAP_SYMBOL = assets::UI_ICONS[3];
 
 LinearColor gold() {
     return LinearColor::srgb(1.0f, 0.831f, 0.298f, 1.0f);
@@ -79,8 +81,14 @@ struct Builder {
             assets::AtlasIconNode frame =
                 assets::atlas_icon_node(assets::game_or_empty(look.kit.assets),
                                         assets::UI_FRAMES[1], LinearColor::white(), 6.0f);
+            icon.justify_content = ui::JustifyContent::Center;
+            icon.align_items = ui::AlignItems::Center;
             inside.spawn(icon, ui::Pickable::ignore()).with_children([&](ChildCommands& box) {
                 box.spawn(frame.node, frame.z_index, frame.pickable, std::move(frame.image));
+                ui::Node map;
+                map.width = ui::Val::px(look.star_size - 4.0f);
+                map.height = ui::Val::px(look.star_size - 4.0f);
+                box.spawn(map, atlas_picture(MAP_SYMBOL), ui::Pickable::ignore());
             });
             ui::Text line = ui_kit::line_text(
                 fmt::format("{} \"{}\"?", text(MapsText::RatePrompt), q.name), gold(), size(7.5f));
@@ -91,6 +99,10 @@ struct Builder {
         });
     }
 
+    ui::ImageNode atlas_picture(uint64_t index) const {
+        return assets::atlas_image(assets::game_or_empty(look.kit.assets), index);
+    }
+
     ui::ImageNode star_picture(bool lit) const {
         ui::ImageNode image;
         const auto* icons = look.icons;
@@ -98,7 +110,7 @@ struct Builder {
         if (icons != nullptr && icons->images.contains(key))
             image = ui::ImageNode::from(icons->images.at(key));
         else
-            image = assets::atlas_image(assets::game_or_empty(look.kit.assets), assets::STAR[0]);
+            image = atlas_picture(STAR_SYMBOL);
         image.color = lit ? gold() : steel();
         return image;
     }

@@ -227,12 +227,16 @@ void build_podium_results(engine::Commands& commands, const Build& b) {
     const engine::Entity content = spawn_results_root(commands, b, true);
     commands.entity(content).with_children([&](ChildCommands& panel) {
         spawn_results_title(panel, b, final_mode_line(b.lang, game.mode), headline, colour);
+        // A ranked match's panel stands in a column of its own beside the podium and the rows,
+        // so that its missions do not push the title and the options out of the window.
+        const bool side_panel = ranked && !wide(b);
         ui::Node body;
-        body.flex_direction = wide(b) ? ui::FlexDirection::Row : ui::FlexDirection::Column;
+        body.flex_direction =
+            wide(b) || side_panel ? ui::FlexDirection::Row : ui::FlexDirection::Column;
         body.align_items = wide(b) ? ui::AlignItems::Start : ui::AlignItems::Center;
         body.row_gap = ui::Val::px(3.0f);
         body.column_gap = ui::Val::px(8.0f);
-        panel.spawn(body).with_children([&](ChildCommands& inside) {
+        const auto fill = [&](ChildCommands& inside) {
             ui::Node podium;
             podium.flex_direction = wide(b) ? ui::FlexDirection::Column : ui::FlexDirection::Row;
             podium.margin = ui::UiRect::axes(ui::Val::px(0.0f), ui::Val::px(4.0f));
@@ -247,7 +251,7 @@ void build_podium_results(engine::Commands& commands, const Build& b) {
                     for (const std::size_t i : podium_order(results.size()))
                         spawn_place(row, b, results[i]);
                 });
-                if (ranked) spawn_rank_panel_slot(stage, b);
+                if (ranked && !side_panel) spawn_rank_panel_slot(stage, b);
             });
             spawn_quick_emotes(inside, b);
             ui::Node list;
@@ -257,6 +261,15 @@ void build_podium_results(engine::Commands& commands, const Build& b) {
             inside.spawn(list).with_children([&](ChildCommands& rows) {
                 for (const core::RoundResult& r : results) spawn_player_row(rows, b, r, open_cells);
             });
+        };
+        panel.spawn(body).with_children([&](ChildCommands& inside) {
+            if (!side_panel) return fill(inside);
+            ui::Node column;
+            column.flex_direction = ui::FlexDirection::Column;
+            column.align_items = ui::AlignItems::Center;
+            column.row_gap = ui::Val::px(3.0f);
+            inside.spawn(column).with_children(fill);
+            spawn_rank_panel_slot(inside, b);
         });
         spawn_match_options(panel, b, context);
     });

@@ -190,7 +190,7 @@ TEST(ProfileSummaryCard, TheRateRowsPortraitAndFriendButton) {
         EXPECT_EQ(s.texts_under(cells[2]).back(), "kos");
         EXPECT_EQ(s.parts(R::PositionRow).size(), c.position ? 1u : 0u);
         EXPECT_EQ(s.parts(R::ActionButton).size(), c.friend_row ? 1u : 0u);
-        const uint64_t portrait = c.worn_skin ? 4963 + 68 * 67 : 148;
+        const uint64_t portrait = c.worn_skin ? 4963 + 68 * 67 : 4963;
         EXPECT_TRUE(s.has_picture(s.one(R::Figure), portrait));
         EXPECT_EQ(s.texts_under(s.one(R::TotalRow)),
                   (std::vector<std::string>{"Total", "1234", "points"}));
