@@ -111,7 +111,12 @@ LocalHostState pad_state(const PadScene& scene) {
 
 void publish_state(RemotePads& pads, const PadScene& scene) {
     if (!std::holds_alternative<StatusHosted>(pads.status) || !pads.link) return;
-    std::string text = write_json(state_json(pad_state(scene)));
+    LocalHostState state = pad_state(scene);
+    // Nothing changed since the text last sent: skip writing it again. A reset `last_state`
+    // (a new link) writes and sends it afresh.
+    if (pads.last_state && pads.last_state_record == state) return;
+    std::string text = write_json(state_json(state));
+    pads.last_state_record = std::move(state);
     if (pads.last_state == text) return;
     (void)pads.link->send(text);
     pads.last_send = pads.clock;

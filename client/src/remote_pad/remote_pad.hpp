@@ -306,6 +306,8 @@ struct RemotePads {
         qr_cache;
     std::optional<std::string> token;
     std::optional<std::string> last_state;
+    // The record `last_state` was written from: a steady frame compares records, not texts.
+    std::optional<LocalHostState> last_state_record;
     uint64_t modal_focus = 0;
     std::array<double, PAD_SLOTS> last_haptic{};  // seconds of `clock`
     double last_send = 0.0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
@@ -93,15 +94,26 @@ TEST(PadHostEndToEnd, APadJoinsByCodeAndSteersTheSecondPlayer) {
         const auto* joined = std::get_if<remote_pad::ControllerJoined>(&status);
         return joined != nullptr && joined->ui == "match" && joined->active;
     })) << "the host publishes its match";
-    pad.press(engine::input::KeyCode::ArrowRight);
-    pad.press(engine::input::KeyCode::ArrowDown);
+    ASSERT_NE(host.match(), nullptr);
+    ASSERT_GE(host.match()->game.players.size(), 2u);
+    const auto& players = host.match()->game.players;
+    const auto start = std::pair{players[1].x, players[1].y};
+    const auto first = std::pair{players[0].x, players[0].y};
+    // Player 2 starts in the far corner, walled to its right and below: up and to the left.
+    pad.press(engine::input::KeyCode::ArrowLeft);
+    pad.press(engine::input::KeyCode::ArrowUp);
     EXPECT_TRUE(run_until(host, pad, [&] {
-        return host.world().resource<remote_pad::RemotePads>().slots[1].held == 10;
+        return host.world().resource<remote_pad::RemotePads>().slots[1].held == 5;
     })) << "the pad's arrows reach the host's slot 1";
     const auto inputs = input::pack_local_inputs(host.world(), 2);
     ASSERT_EQ(inputs.size(), 2u);
-    EXPECT_EQ(inputs[1] & 15, 10) << "and player 2's input byte";
+    EXPECT_EQ(inputs[1] & 15, 5) << "and player 2's input byte";
     EXPECT_EQ(inputs[0] & 15, 0);
+    EXPECT_TRUE(run_until(host, pad, [&] {
+        const auto& p = host.match()->game.players[1];
+        return std::pair{p.x, p.y} != start;
+    })) << "player 2 walks once the countdown is over";
+    EXPECT_EQ(std::pair(players[0].x, players[0].y), first) << "player 1 stays where it stood";
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "client/src/menu/menu.hpp"
 #include "client/src/remote_pad/remote_pad.hpp"
 #include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/settings/settings.hpp"
@@ -19,6 +22,7 @@
 #include "client/tests/support/zbar.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/ui/components.hpp"
+#include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::remote_pad_ui {
 namespace {
@@ -60,47 +64,100 @@ std::vector<uint8_t> crop(const engine::render::CapturedImage& shot, const ui::R
     return out;
 }
 
-TEST(PadModalGl, TheDrawnQrCodeReadsBackAsTheJoinLink) {
-    MatchDriver driver({{{"KOVARN_WINDOW", "1280x720"}}, true, std::nullopt});
-    driver.frames(3);
-    host(driver.world(), LINK);
-    driver.frames(3);
+// The QR code of the drawn modal, cut out of the window and read by zbarimg.
+std::optional<std::string> read_drawn_qr(MatchDriver& driver) {
     const auto cached = driver.world().resource<remote_pad::RemotePads>().qr_cache;
-    ASSERT_TRUE(cached);
+    EXPECT_TRUE(cached) << "no QR picture drawn";
+    if (!cached) return std::nullopt;
     std::optional<ui::Rect> frame;
     driver.world().query<const ui::ImageNode, const ui::ComputedNode>().each(
         [&](const ui::ImageNode& image, const ui::ComputedNode& node) {
             if (image.image == cached->second) frame = node.rect();
         });
-    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame) << "the QR picture is in no node";
+    if (!frame) return std::nullopt;
     const auto shot = driver.capture_window();
     const auto& surface = driver.world().resource<ui::UiSurface>();
-    ASSERT_GT(surface.size.width, 0.0f);
+    EXPECT_GT(surface.size.width, 0.0f);
+    if (surface.size.width <= 0.0f) return std::nullopt;
     const float scale = static_cast<float>(shot.width) / surface.size.width;
     uint32_t side = 0;
     const std::vector<uint8_t> pixels = crop(shot, *frame, scale, side);
     const dunavrel_client::testing::TempDir dir;
     const auto file = dir.path() / "modal-qr.png";
-    ASSERT_TRUE(engine::render::write_png(file.string(), side, side, pixels));
+    EXPECT_TRUE(engine::render::write_png(file.string(), side, side, pixels));
     const std::filesystem::path zbarimg = dunavrel_client::testing::zbarimg_path();
-    ASSERT_FALSE(zbarimg.empty()) << dunavrel_client::testing::ZBARIMG_MISSING;
-    const auto read = dunavrel_client::testing::zbar_read(zbarimg, file);
+    EXPECT_FALSE(zbarimg.empty()) << dunavrel_client::testing::ZBARIMG_MISSING;
+    if (zbarimg.empty()) return std::nullopt;
+    return dunavrel_client::testing::zbar_read(zbarimg, file);
+}
+
+TEST(PadModalGl, TheDrawnQrCodeReadsBackAsTheJoinLink) {
+    MatchDriver driver({{{"KOVARN_WINDOW", "1280x720"}}, true, std::nullopt});
+    driver.frames(3);
+    host(driver.world(), LINK);
+    driver.frames(3);
+    const auto read = read_drawn_qr(driver);
     ASSERT_TRUE(read) << "no QR code found in the drawn modal";
     EXPECT_EQ(*read, LINK);
     EXPECT_TRUE(read->ends_with(std::string("/c/") + CODE));
+}
+
+// A session hosted on the stand-in's relay: the modal's code reads back as the relay's join link.
+TEST(PadModalGl, AHostedSessionsQrCodeReadsBackAsItsJoinLink) {
+    auto relay =
+        std::make_shared<dunavrel_stand_in::PadRelay>(dunavrel_stand_in::PadRelayOptions{});
+    dunavrel_stand_in::Options options;
+    options.pad_relay = relay;
+    dunavrel_stand_in::StandIn stand_in(options);
+    const std::string server = "ws://127.0.0.1:" + std::to_string(stand_in.port()) + "/ws";
+
+    MatchDriver driver({{{"KOVARN_WINDOW", "1280x720"}}, true, std::nullopt});
+    driver.frames(3);
+    driver.world().resource_mut<settings::Settings>()->lang = settings::Language::En;
+    driver.drawing(false);
+    EXPECT_NE(menu::open_phone_pads(driver.world(), server), 4);
+    std::optional<remote_pad::StatusHosted> hosted;
+    for (int i = 0; i < 2000 && !hosted; ++i) {
+        driver.frame();
+        const auto& pads = driver.world().resource<remote_pad::RemotePads>();
+        if (const auto* h = std::get_if<remote_pad::StatusHosted>(&pads.status))
+            hosted = *h;
+        else if (pads.link)
+            (void)pads.link->wait(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(hosted) << "the relay hosted no session";
+    ASSERT_TRUE(remote_pad::is_pad_code(hosted->code)) << hosted->code;
+    ASSERT_TRUE(driver.world().resource<remote_pad::RemotePads>().modal_open);
+    driver.drawing(true);
+    driver.frames(3);
+    const auto read = read_drawn_qr(driver);
+    ASSERT_TRUE(read) << "no QR code found in the drawn modal";
+    EXPECT_EQ(*read, hosted->join_url);
+    EXPECT_TRUE(read->ends_with("/c/" + hosted->code)) << *read;
 }
 
 TEST(PadShots, TheModalWideAndNarrowAndThisDeviceJoined) {
     const char* dir = std::getenv("DUNAVREL_PAD_SHOTS");
     if (dir == nullptr) GTEST_SKIP() << "DUNAVREL_PAD_SHOTS is not set";
     const std::filesystem::path out(dir);
-    for (const auto& [window, name] :
-         {std::pair{"1440x810", "pad-modal.png"}, std::pair{"400x720", "pad-modal-compact.png"}}) {
-        MatchDriver driver({{{"KOVARN_WINDOW", window}}, true, std::nullopt});
+    struct Shot {
+        const char* window;
+        bool touch;  // a portrait touch window lays the menus on a canvas under 430 wide
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{"1440x810", false, "pad-modal.png"},
+                             Shot{"720x1280", true, "pad-modal-compact.png"}}) {
+        std::map<std::string, std::string> env{{"KOVARN_WINDOW", shot.window}};
+        if (shot.touch) env["KOVARN_TOUCH"] = "1";
+        MatchDriver driver({env, true, std::nullopt});
         driver.frames(30);
         host(driver.world(), LINK);
         driver.frames(30);
-        driver.save_window(out / name);
+        const auto canvas = driver.world().resource<ui::UiSurface>().size.width;
+        EXPECT_EQ(remote_pad_ui::pad_modal_size(static_cast<uint32_t>(canvas)).compact, shot.touch)
+            << shot.name << " on a canvas " << canvas << " wide";
+        driver.save_window(out / shot.name);
         driver.frames(2);
     }
     MatchDriver driver({{{"KOVARN_WINDOW", "1440x810"}}, true, std::nullopt});
