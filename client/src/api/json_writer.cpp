@@ -1,45 +1,12 @@
 // Writing request bodies byte for byte.
 #include "client/src/api/json_writer.hpp"
 
-#include <fmt/format.h>
+#include "client/src/common/common.hpp"
 
 namespace dunavrel_client::api {
 
 void write_json_string(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char ch : text) {
-        const auto u = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                if (u < 0x20) {
-                    out += fmt::format("\\u{:04x}", u);
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
+    common::json::write_string(out, text);
 }
 
 void write_record(std::string& out, const void* record, const RecordSpec& spec) {

@@ -64,4 +64,8 @@ struct ReadError {
 
 [[nodiscard]] ReadError to_read_error(std::string_view text, const ParseError& error);
 
+// `text` as a JSON string onto `out`: quoted, with the quote, the backslash and the control
+// characters escaped (the short forms where JSON has them, else \u00XX), every other byte as is.
+void write_string(std::string& out, std::string_view text);
+
 }  // namespace dunavrel_client::common::json

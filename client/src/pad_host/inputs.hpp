@@ -55,7 +55,7 @@ inline bool in_online_room(const dunavrel_engine::World& world) {
 inline std::optional<std::string> public_url(const dunavrel_engine::World& world) {
     const auto* shared = world.get_resource<common::env::SharedEnv>();
     if (shared == nullptr) return std::nullopt;
-    return shared->env.raw("KOVARN_PUBLIC_URL");
+    return dunavrel_core::env::read_env_var(shared->env, "KOVARN_PUBLIC_URL");
 }
 inline bool pause_menu_open(const dunavrel_engine::World& world) {
     const auto* pause = world.get_resource<pause::PauseState>();

@@ -1,5 +1,4 @@
 // The relay's messages: the two strict readers and the compact writer with sorted members.
-#include <cstdio>
 #include <limits>
 
 #include "client/src/common/common.hpp"
@@ -11,41 +10,7 @@ namespace {
 namespace json = common::json;
 
 void write_string(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    json::write_string(out, text);
 }
 
 void write_value(std::string& out, const Json& value) {
