@@ -409,28 +409,6 @@ void apply_account_reply(World& world, const api::ApiEvent& event) {
     }
 }
 
-// The pass's load and the paid track's purchase: whatever the answer, the call is no longer out,
-// so a later reload may ask again; a pass that came is kept with its arrival time.
-void apply_pass_reply(World& world, const api::ApiEvent& event) {
-    online_ui::PassUi& pass = inputs::online_ui(world).shop.pass;
-    const bool buy = event.request.kind() == K::BuyPass;
-    if (buy ? pass.buying != event.number : pass.req != event.number) return;
-    if (buy)
-        pass.buying.reset();
-    else
-        pass.loading = false;
-    if (const api::ApiFailure* failure = event.result.failure(); failure != nullptr) {
-        if (!buy) pass.failed = true;
-        return error_notice(world, *failure);
-    }
-    if (const auto* view = event.result.as<R::PassReply>()) {
-        pass.view = view->value;
-        pass.fetched = static_cast<float>(inputs::frame_secs(world));
-        pass.failed = false;
-        pass.confirm.reset();
-    }
-}
-
 }  // namespace
 
 bool take_pending_request(World& world, uint64_t number) {
@@ -589,11 +567,8 @@ void apply_api_reply(World& world, const api::ApiEvent& event) {
             if (const auto* opened = result.as<R::CrateOpenedReply>())
                 apply_crate_opened(world, event.request, opened->value);
             return;
-        case K::GetPass:
-        case K::BuyPass:
-            return apply_pass_reply(world, event);
         default:
-            // The shop, the diamond packs, the checkout and the campaign claim.
+            // The shop, the season pass, the diamond packs, the checkout and the campaign claim.
             shop_call(world, ShopCall::Reply, &event);
             return;
     }

@@ -32,6 +32,10 @@ inline std::optional<uint8_t> look_kind(std::string_view id) {
     const auto def = dunavrel_protocol::find_cosmetic(id);
     return def ? std::optional<uint8_t>(def->kind) : std::nullopt;
 }
+inline std::string reward_label(texts::Language lang, uint32_t kind, uint32_t amount,
+                                std::string_view look) {
+    return menu::reward_label(lang, menu::Reward{kind, amount, std::string(look)});
+}
 inline std::optional<std::string_view> look_name(std::string_view id, texts::Language lang) {
     return dunavrel_protocol::cosmetic_name(id, static_cast<size_t>(lang));
 }

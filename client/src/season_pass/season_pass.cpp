@@ -91,22 +91,13 @@ constexpr Words MINER_MANY = {"mineiros", "miners", "mineros"};
 
 constexpr Words EARLIER_LEVELS = {"Níveis anteriores ({})", "Earlier levels ({})",
                                   "Niveles anteriores ({})"};
-constexpr Words BUY_FOR = {"Comprar por {} diamantes?", "Buy for {} diamonds?",
-                           "¿Comprar por {} diamantes?"};
-constexpr Words COINS_WORD = {"moedas", "coins", "monedas"};
-constexpr Words DIAMONDS_WORD = {"diamantes", "diamonds", "diamantes"};
-// By look kind: outfit, dynamite, celebration, frame, taunt, tombstone.
-constexpr std::array<Words, 6> NEW_LOOK = {{
-    {"Novo visual", "New look", "Nuevo aspecto"},
-    {"Nova dinamite", "New dynamite", "Nueva dinamita"},
-    {"Nova comemoração", "New celebration", "Nueva celebración"},
-    {"Nova moldura", "New frame", "Nuevo marco"},
-    {"Nova provocação", "New taunt", "Nueva provocación"},
-    {"Nova lápide", "New tombstone", "Nueva lápida"},
-}};
-
 std::string level_word(Language lang, uint32_t level) {
     return fmt::format("{} {}", lang == Language::En ? "Lv" : "Nv", level);
+}
+
+// "150 coins", "25 diamonds" or the look's name ("?" when it has none).
+std::string reward_label(Language lang, const PassReward& r) {
+    return inputs::reward_label(lang, static_cast<uint32_t>(r.kind), r.amount, r.look);
 }
 
 }  // namespace
@@ -190,7 +181,9 @@ PassRowText pass_mission_label(uint8_t kind, uint8_t argument, Language lang,
             if (online.shop.shop_request || pass.buying)
                 row.value = "…";
             else if (pass.confirm)
-                row.value = fmt::format(fmt::runtime(word(BUY_FOR, lang)), PAID_TRACK_DIAMONDS);
+                row.value =
+                    texts::fill_text(texts::shop_text(lang, texts::ShopText::BuyForDiamonds),
+                                     std::to_string(PAID_TRACK_DIAMONDS));
             else
                 row.value = std::to_string(PAID_TRACK_DIAMONDS);
             return row;
@@ -229,29 +222,43 @@ PassRowText pass_mission_label(uint8_t kind, uint8_t argument, Language lang,
     return {};
 }
 
-std::vector<RewardEntry> reward_entries(std::span<const RewardRef> refs, const PassTracks& tracks,
-                                        Language lang) {
-    std::vector<RewardEntry> out;
+std::vector<RewardLine> new_item_label(std::span<const RewardRef> refs, const PassTracks& tracks,
+                                       Language lang) {
+    std::vector<RewardLine> out;
     for (const RewardRef& ref : refs) {
         const PassReward* r = pass_reward(tracks, ref.track, ref.row);
         if (r == nullptr) continue;
-        RewardEntry e{r->kind, r->amount, r->look, {}};
-        switch (r->kind) {
-            case RewardKind::Coins:
-                e.label = fmt::format("+{} {}", r->amount, word(COINS_WORD, lang));
-                break;
-            case RewardKind::Diamonds:
-                e.label = fmt::format("+{} {}", r->amount, word(DIAMONDS_WORD, lang));
-                break;
-            case RewardKind::Look: {
-                const uint8_t k = std::min<uint8_t>(inputs::look_kind(r->look).value_or(0), 5);
-                e.label = fmt::format("{}: {}", word(NEW_LOOK[k], lang),
-                                      inputs::look_name(r->look, lang).value_or(r->look));
-                break;
-            }
+        if (r->kind != RewardKind::Look) {
+            out.push_back({r, fmt::format("+{}", reward_label(lang, *r))});
+            continue;
         }
-        out.push_back(std::move(e));
+        const uint8_t kind = std::min<uint8_t>(inputs::look_kind(r->look).value_or(0), 5);
+        const auto heading =
+            static_cast<texts::ShopText>(static_cast<size_t>(texts::ShopText::NewLook) + kind);
+        const std::optional<std::string_view> name = inputs::look_name(r->look, lang);
+        out.push_back(
+            {r, fmt::format("{}: {}", texts::shop_text(lang, heading), name.value_or("?"))});
     }
+    return out;
+}
+
+std::vector<std::string> tier_reward_lines(std::span<const TierReward> rewards, Language lang) {
+    std::vector<std::string> out;
+    for (const TierReward& t : rewards) {
+        if (t.reward == nullptr) continue;
+        const auto track = t.paid ? texts::ShopText::TrackPaidName : texts::ShopText::TrackFreeName;
+        out.push_back(
+            fmt::format("{}: {}", texts::shop_text(lang, track), reward_label(lang, *t.reward)));
+    }
+    return out;
+}
+
+std::vector<RewardEntry> reward_entries(std::span<const RewardRef> refs, const PassTracks& tracks,
+                                        Language lang) {
+    std::vector<RewardEntry> out;
+    for (RewardLine& line : new_item_label(refs, tracks, lang))
+        out.push_back(
+            {line.reward->kind, line.reward->amount, line.reward->look, std::move(line.line)});
     return out;
 }
 

@@ -95,7 +95,23 @@ struct RewardRef {
     uint8_t track = 0;
     uint8_t row = 0;
 };
-// One entry per reference that lies within its track.
+// The reward at each reference that lies within its track with its line: "+150 coins", or
+// "New frame: Kovarna Frame" ("?" for a look without a name).
+struct RewardLine {
+    const PassReward* reward = nullptr;
+    std::string line;
+};
+[[nodiscard]] std::vector<RewardLine> new_item_label(std::span<const RewardRef> refs,
+                                                     const PassTracks& tracks,
+                                                     texts::Language lang);
+// A tier's reward on either track: "Free: 150 coins", "Paid: Diving Suit"; none gives no line.
+struct TierReward {
+    bool paid = false;
+    const PassReward* reward = nullptr;
+};
+[[nodiscard]] std::vector<std::string> tier_reward_lines(std::span<const TierReward> rewards,
+                                                         texts::Language lang);
+// `new_item_label`'s lines with their rewards' kind, amount and look.
 [[nodiscard]] std::vector<RewardEntry> reward_entries(std::span<const RewardRef> refs,
                                                       const PassTracks& tracks,
                                                       texts::Language lang);

@@ -5,6 +5,7 @@
 
 #include "client/src/shop/inputs.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/shop/steps.hpp"
 
 namespace dunavrel_client::shop {
 
@@ -20,8 +21,6 @@ namespace {
 
 // How many styles of each item kind the screen can draw; looks always pass.
 constexpr std::array<uint16_t, 6> DRAWN_STYLES = {0xFFFF, 5, 6, 9, 14, 4};
-// The pass season whose track the client carries.
-constexpr int32_t TRACKED_SEASON = 2;
 
 bool on_tab(size_t row, uint8_t mode) {
     const auto& def = COSMETICS[row];
@@ -70,12 +69,9 @@ bool on_discount(const api::ShopView* view, size_t row) {
     return offer != nullptr && offer->full.has_value();
 }
 
-// The earlier pass levels left out of the list, and the levels listed.
-struct PassTiers {
-    std::vector<uint8_t> levels;
-    size_t hidden = 0;
-};
-PassTiers visible_tiers(uint8_t level, bool show_all);
+season_pass::VisibleTiers visible_tiers(uint8_t level, bool show_all) {
+    return season_pass::visible_pass_tiers(season_pass::season_pass_track(), level, show_all);
+}
 
 ShopEntry entry(EntryKind kind, uint8_t sub = 0, uint64_t payload = 0) {
     return ShopEntry{kind, sub, payload};
@@ -209,14 +205,14 @@ std::vector<ShopEntry> shop_listing(const ListingInputs& in) {
                 break;
             }
             const auto& pass = shop.pass.view;
-            if (!pass || pass->season != TRACKED_SEASON) break;
+            if (!pass || pass->season != season_pass::TRACK_SEASON) break;
             if (!pass->premium) out.push_back(entry(EntryKind::PaidTrack));
             for (size_t m = 0; m < pass->missions.size(); ++m)
                 out.push_back(entry(EntryKind::Mission, static_cast<uint8_t>(m)));
             out.push_back(entry(EntryKind::TrackHeader));
-            const PassTiers tiers = visible_tiers(pass->level, shop.pass.show_past);
-            if (tiers.hidden != 0 ||
-                (shop.pass.show_past && visible_tiers(pass->level, false).hidden != 0))
+            const season_pass::VisibleTiers tiers = visible_tiers(pass->level, shop.pass.show_past);
+            if (tiers.skipped != 0 ||
+                (shop.pass.show_past && visible_tiers(pass->level, false).skipped != 0))
                 out.push_back(entry(EntryKind::EarlierTiers));
             for (const uint8_t level : tiers.levels) out.push_back(entry(EntryKind::Tier, level));
             break;
@@ -227,10 +223,7 @@ std::vector<ShopEntry> shop_listing(const ListingInputs& in) {
                 break;
             }
             const api::PacksView* packs = in.packs;
-            const bool channel = shop.store_channel == 1
-                                     ? packs != nullptr && packs->play && shop.app_store_ready
-                                     : packs != nullptr && packs->web;
-            if (packs != nullptr && packs->enabled && channel)
+            if (packs != nullptr && packs->enabled && store_channel_open(shop, *packs))
                 for (size_t p = 0; p < packs->packs.size(); ++p)
                     out.push_back(entry(EntryKind::Pack, 0, p));
             out.push_back(entry(EntryKind::Exchange));
@@ -242,18 +235,6 @@ std::vector<ShopEntry> shop_listing(const ListingInputs& in) {
     }
     return out;
 }
-
-namespace {
-
-PassTiers visible_tiers(uint8_t level, bool show_all) {
-    const std::span<const uint8_t> levels = pass_tier_levels();
-    const auto passed = static_cast<size_t>(
-        std::count_if(levels.begin(), levels.end(), [&](uint8_t l) { return l <= level; }));
-    const size_t start = show_all || passed == 0 ? 0 : passed - 1;
-    return {{levels.begin() + static_cast<long>(start), levels.end()}, start};
-}
-
-}  // namespace
 
 void set_menu_focus(engine::World& world, uint64_t row) {
     inputs::menu_state(world).focus = row;
@@ -277,7 +258,7 @@ void select_shop_tab(engine::World& world, uint8_t tab) {
         shop.pass.confirm.reset();
     }
     set_menu_focus(world, inputs::touch_layout(world) ? 1 : 0);
-    if (tab == TAB_PASS) refresh_pass_if_stale(world);
+    if (tab == TAB_PASS) season_pass::refresh_pass_if_stale(world);
 }
 
 void next_shop_tab(engine::World& world) {
@@ -292,6 +273,47 @@ void set_rarity_filter(engine::World& world, uint8_t value) {
 void set_kind_filter(engine::World& world, uint8_t value) {
     inputs::online_ui(world).shop.kind_filter = value;
     reset_shop_selection(world);
+}
+
+namespace {
+
+// The sound of a shop tab or filter chosen from the screen.
+constexpr uint16_t SOUND_TAB = 17;
+
+template <typename Action>
+void queue_shop_command(engine::Commands commands, Action action) {
+    commands.add([action](engine::World& world) {
+        if (!action(world)) return;
+        inputs::play_sfx(world, SOUND_TAB);
+        world.flush();
+    });
+}
+
+}  // namespace
+
+void queue_shop_tab(engine::Commands commands, uint8_t tab) {
+    queue_shop_command(commands, [tab](engine::World& world) {
+        select_shop_tab(world, tab);
+        return true;
+    });
+}
+
+void queue_shop_diamonds(engine::Commands commands) {
+    queue_shop_command(commands, [](engine::World& world) {
+        if (inputs::online_ui(std::as_const(world)).shop.shortfall) return false;
+        select_shop_tab(world, TAB_DIAMONDS);
+        return true;
+    });
+}
+
+void queue_shop_filter(engine::Commands commands, uint8_t family, uint8_t value) {
+    queue_shop_command(commands, [family, value](engine::World& world) {
+        if (family == 1)
+            set_kind_filter(world, value);
+        else
+            set_rarity_filter(world, value);
+        return true;
+    });
 }
 
 }  // namespace dunavrel_client::shop

@@ -10,9 +10,6 @@ using menu::ScreenKind;
 
 namespace {
 
-// Seconds after which the pass is asked for again when its tab shows.
-constexpr float PASS_STALE_AFTER = 20.0f;
-
 void request_account_record(engine::World& world) {
     if (inputs::signed_in(world))
         (void)online_menu::comp_api_request(world, api::ApiRequest::GetAccount{});
@@ -58,20 +55,6 @@ void request_diamond_packs(engine::World& world) {
     inputs::online_ui(world).shop.packs_request = number;
 }
 
-void refresh_pass(engine::World& world) {
-    if (!inputs::signed_in(world)) return;
-    const uint64_t number = shop_api_request(world, api::ApiRequest::GetPass{});
-    online_ui::PassUi& pass = inputs::online_ui(world).shop.pass;
-    pass.req = number;
-    pass.loading = true;
-}
-
-void refresh_pass_if_stale(engine::World& world) {
-    const online_ui::PassUi& pass = inputs::online_ui(world).shop.pass;
-    if (pass.loading) return;
-    if (!pass.fetched || inputs::now(world) - *pass.fetched > PASS_STALE_AFTER) refresh_pass(world);
-}
-
 void load_screen_data(engine::World& world, uint64_t kind) {
     const bool in = inputs::signed_in(world);
     switch (static_cast<ScreenKind>(kind)) {
@@ -87,7 +70,7 @@ void load_screen_data(engine::World& world, uint64_t kind) {
         case ScreenKind::RankedScreen:
             if (!in) return;
             request_account_record(world);
-            return refresh_pass_if_stale(world);
+            return season_pass::refresh_pass_if_stale(world);
         case ScreenKind::LeaderboardScreen:
             if (inputs::online_ui(world).board.seasons.empty())
                 (void)online_menu::comp_api_request(world, api::ApiRequest::GetSeasons{});
@@ -98,7 +81,7 @@ void load_screen_data(engine::World& world, uint64_t kind) {
             inputs::online_ui(world).shop.store_channel = 0;
             request_shop(world);
             if (in) {
-                refresh_pass(world);
+                season_pass::refresh_pass(world);
                 request_diamond_packs(world);
             }
             focus_worn_item(world);

@@ -16,6 +16,7 @@
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/texts/texts.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::shop {
@@ -115,6 +116,12 @@ void next_shop_tab(dunavrel_engine::World& world);
 void set_rarity_filter(dunavrel_engine::World& world, uint8_t value);
 void set_kind_filter(dunavrel_engine::World& world, uint8_t value);
 void reset_shop_selection(dunavrel_engine::World& world);
+// The screen's queued commands; each plays the tab sound after its change and applies what the
+// change queued. The tab buttons', the balance's diamonds button (nothing while the shortfall
+// dialog is open) and the filter chips' (family 1 the item kind, any other the rarity).
+void queue_shop_tab(dunavrel_engine::Commands commands, uint8_t tab);
+void queue_shop_diamonds(dunavrel_engine::Commands commands);
+void queue_shop_filter(dunavrel_engine::Commands commands, uint8_t family, uint8_t value);
 
 // ---- Requests and screen data.
 
@@ -122,8 +129,6 @@ void reset_shop_selection(dunavrel_engine::World& world);
                                         const api::ApiRequest& request);
 void request_shop(dunavrel_engine::World& world);
 void request_diamond_packs(dunavrel_engine::World& world);
-void refresh_pass(dunavrel_engine::World& world);
-void refresh_pass_if_stale(dunavrel_engine::World& world);
 void load_screen_data(dunavrel_engine::World& world, uint64_t kind);
 
 // ---- Worn looks and the catalogue's views.
@@ -155,19 +160,12 @@ void request_rewarded_ad(dunavrel_engine::World& world);
 [[nodiscard]] std::string buy_confirm_text(Lang lang, uint32_t amount, bool diamonds);
 [[nodiscard]] std::string pay_confirm_text(Lang lang, std::string_view price);
 [[nodiscard]] std::string gift_confirm_text(Lang lang, std::string_view name);
-
-// ---- The season pass track the client carries (season 2).
-
-struct PassReward {
-    uint8_t level = 0;
-    uint8_t kind = 0;  // 0 coins, 1 diamonds, 2 an item
-    uint32_t amount = 0;
-    std::string_view item;
-};
-[[nodiscard]] std::span<const PassReward> free_track();
-[[nodiscard]] std::span<const PassReward> paid_track();
-// The levels of both tracks' rewards, ascending, each once.
-[[nodiscard]] std::span<const uint8_t> pass_tier_levels();
+// The price of a diamond pack by its channel: empty when the store or its channel is closed or
+// the pack is past the list, "…" while its checkout is asked for, the question of the second
+// press while its order waits.
+[[nodiscard]] std::string pack_price_label(Lang lang, const OnlineUi& online, size_t pack);
+// The monthly limit of a player under 18, when the packs reply carries one.
+[[nodiscard]] std::optional<std::string> minor_limit_text(Lang lang, const OnlineUi& online);
 
 // ---- Replies.
 

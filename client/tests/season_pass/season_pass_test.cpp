@@ -1,19 +1,13 @@
-// The pass helpers: the missions' goal texts, the tier lists, the pass rows, the reward entries
-// and the load and purchase actions with the replies that end them.
+// The pass helpers: the missions' goal texts, the tier lists, the pass rows and the reward
+// entries.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "client/src/menu/menu.hpp"
-#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/season_pass/inputs.hpp"
 #include "client/src/season_pass/season_pass.hpp"
-#include "client/src/settings/settings.hpp"
-#include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::season_pass {
 namespace {
 
-namespace engine = dunavrel_engine;
 using api::MissionKind;
 using api::MissionPeriod;
 using Tag = dunavrel_protocol::MissionKindWireTag;
@@ -133,93 +127,30 @@ TEST(SeasonPass, RewardEntriesSkipRowsPastTheirTrack) {
     EXPECT_EQ(entries[2].label, "+25 diamonds");
 }
 
-// A world with the settings, the online record, the frame clock and a launcher that records.
-struct PassWorld {
-    PassWorld() {
-        settings::Settings s;
-        s.account_token = "token";
-        world.insert_resource(s);
-        world.insert_resource(online_ui::OnlineUi{});
-        world.insert_resource(engine::FrameTime{});
-        menu::Neighbours n;
-        n.shop_api_request = [sent = sent](engine::World&, const api::ApiRequest& r) {
-            sent->push_back(r.kind());
-            return static_cast<uint64_t>(sent->size());
-        };
-        world.insert_resource(std::move(n));
-    }
-    void at(float secs) {
-        world.resource_mut<engine::FrameTime>()->elapsed =
-            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<float>(secs));
-    }
-    online_ui::PassUi& pass() { return world.resource_mut<online_ui::OnlineUi>()->shop.pass; }
-    void answer(api::ApiRequest request, api::ApiResult result, uint64_t number) {
-        online_menu::apply_api_reply(world,
-                                     api::ApiEvent{std::move(request), std::move(result), number});
-    }
-    engine::World world;
-    std::shared_ptr<std::vector<api::ApiKind>> sent = std::make_shared<std::vector<api::ApiKind>>();
-};
+TEST(SeasonPass, RewardLinesNameTheTrackTheKindAndTheLook) {
+    constexpr PassReward FREE[] = {{3, RewardKind::Coins, 150, {}},
+                                   {5, RewardKind::Look, 0, "no_such_look"}};
+    constexpr PassReward PAID[] = {{1, RewardKind::Diamonds, 25, {}},
+                                   {2, RewardKind::Look, 0, "moldura_kovarna"}};
+    const PassTracks tracks{FREE, PAID};
+    const std::string frame_name(*inputs::look_name("moldura_kovarna", Language::Pt));
 
-TEST(SeasonPass, StaleReloadSendsOnceAndAgainAfterAnError) {
-    PassWorld w;
-    refresh_pass_if_stale(w.world);
-    refresh_pass_if_stale(w.world);
-    ASSERT_EQ(*w.sent, std::vector{api::ApiKind::GetPass}) << "a load out holds the next one";
-    EXPECT_TRUE(w.pass().loading);
+    const RewardRef refs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {1, 0}};
+    const auto lines = new_item_label(refs, tracks, Language::Pt);
+    ASSERT_EQ(lines.size(), 4u) << "a row past its track gives no line";
+    EXPECT_EQ(lines[0].line, "+150 moedas");
+    EXPECT_EQ(lines[1].line, "Novo visual: ?") << "a look outside the catalogue";
+    EXPECT_EQ(lines[2].line, "Nova moldura: " + frame_name);
+    EXPECT_EQ(lines[2].reward, &PAID[1]);
+    EXPECT_EQ(lines[3].line, "+25 diamantes");
 
-    w.answer(api::ApiRequest::GetPass{}, api::failed({api::ApiFailure::HttpStatus{500}}), 1);
-    EXPECT_FALSE(w.pass().loading) << "an error ends the load";
-    EXPECT_TRUE(w.pass().failed);
-    refresh_pass_if_stale(w.world);
-    ASSERT_EQ(w.sent->size(), 2u) << "after an error a later call asks again";
-
-    w.at(5.0f);
-    w.answer(api::ApiRequest::GetPass{}, api::ApiResult{api::ApiResult::PassReply{{}}}, 2);
-    ASSERT_TRUE(w.pass().view);
-    EXPECT_EQ(w.pass().fetched, 5.0f);
-    w.at(15.0f);
-    refresh_pass_if_stale(w.world);
-    w.at(25.0f);
-    refresh_pass_if_stale(w.world);
-    EXPECT_EQ(w.sent->size(), 2u) << "within 20 s of the pass nothing is sent";
-    w.at(25.5f);
-    refresh_pass_if_stale(w.world);
-    EXPECT_EQ(w.sent->size(), 3u);
-    EXPECT_FALSE(w.pass().loading) << "a reload beside a held pass is no load";
-
-    w.answer(api::ApiRequest::GetPass{}, api::ApiResult{api::ApiResult::PassReply{{}}}, 2);
-    EXPECT_EQ(w.pass().fetched, 5.0f) << "an earlier request's late reply is dropped";
-}
-
-TEST(SeasonPass, SignedOutLoadsNothing) {
-    PassWorld w;
-    w.world.resource_mut<settings::Settings>()->account_token.reset();
-    refresh_pass(w.world);
-    EXPECT_TRUE(w.sent->empty());
-    EXPECT_FALSE(w.pass().loading);
-}
-
-TEST(SeasonPass, OneBuyAtATimeAndOnlyForAHeldPassWithoutThePaidTrack) {
-    PassWorld w;
-    buy_pass(w.world);
-    EXPECT_TRUE(w.sent->empty()) << "no pass loaded";
-    w.pass().view = api::PassView{};
-    w.pass().view->premium = true;
-    buy_pass(w.world);
-    EXPECT_TRUE(w.sent->empty()) << "the paid track is owned";
-    w.pass().view->premium = false;
-    w.pass().confirm = online_ui::PassConfirm::Buy;
-    buy_pass(w.world);
-    buy_pass(w.world);
-    ASSERT_EQ(*w.sent, std::vector{api::ApiKind::BuyPass});
-    EXPECT_EQ(w.pass().buying, 1u);
-    EXPECT_FALSE(w.pass().confirm);
-
-    w.answer(api::ApiRequest::BuyPass{}, api::failed({api::ApiFailure::HttpStatus{500}}), 1);
-    EXPECT_FALSE(w.pass().buying) << "a refused purchase is no longer out";
-    buy_pass(w.world);
-    EXPECT_EQ(w.sent->size(), 2u);
+    const TierReward tier[] = {
+        {false, &FREE[0]}, {true, nullptr}, {true, &PAID[1]}, {true, &PAID[0]}, {false, &FREE[1]}};
+    EXPECT_EQ(tier_reward_lines(tier, Language::Pt),
+              (std::vector<std::string>{"Grátis: 150 moedas", "Paga: " + frame_name,
+                                        "Paga: 25 diamantes", "Grátis: ?"}));
+    EXPECT_EQ(tier_reward_lines(std::span(tier, 1), Language::Es),
+              std::vector<std::string>{"Gratis: 150 monedas"});
 }
 
 }  // namespace

@@ -246,5 +246,40 @@ TEST(ShopRequests, OpeningTwiceKeepsOnlyTheLatestViewRequest) {
     EXPECT_FALSE(rig.shop().shop_loading);
 }
 
+TEST(ShopCommands, TabDiamondsAndFilterChipsChangeTheShopWithTheTabSound) {
+    testing::ShopRig rig;
+    const auto sounds = [&] {
+        const auto* store = rig.world().message_store<audio::PlaySfx>();
+        uint64_t n = 0;
+        for (uint64_t id = store->oldest(); id < store->count(); ++id)
+            if (static_cast<int>(store->at(id).sound) == 17) ++n;
+        return n;
+    };
+    const auto run = [&](const auto& queue) {
+        queue(rig.world().commands());
+        rig.world().flush();
+    };
+    using C = dunavrel_engine::Commands;
+
+    run([](C c) { queue_shop_tab(c, 1); });
+    EXPECT_EQ(rig.shop().tab, 1);
+    EXPECT_EQ(sounds(), 1u);
+
+    run([](C c) { queue_shop_filter(c, 1, 3); });
+    run([](C c) { queue_shop_filter(c, 0, 2); });
+    EXPECT_EQ(rig.shop().kind_filter, 3);
+    EXPECT_EQ(rig.shop().rarity_filter, 2);
+    EXPECT_EQ(sounds(), 3u);
+
+    rig.shop().shortfall = online_ui::TopUpTarget{};
+    run([](C c) { queue_shop_diamonds(c); });
+    EXPECT_EQ(rig.shop().tab, 1) << "the shortfall dialog keeps the tab";
+    EXPECT_EQ(sounds(), 3u) << "and no sound plays";
+    rig.shop().shortfall.reset();
+    run([](C c) { queue_shop_diamonds(c); });
+    EXPECT_EQ(rig.shop().tab, online_ui::TAB_DIAMONDS);
+    EXPECT_EQ(sounds(), 4u);
+}
+
 }  // namespace
 }  // namespace dunavrel_client::shop

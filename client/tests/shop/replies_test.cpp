@@ -1,6 +1,7 @@
 // The replies of the shop's requests and of the season pass, and the worn looks they store.
 #include <gtest/gtest.h>
 
+#include "client/src/season_pass/season_pass.hpp"
 #include "client/tests/shop/shop_rig.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -230,7 +231,7 @@ TEST_F(SignedIn, BuyingThePaidTrackTellsWhatItGave) {
 }
 
 TEST_F(SignedIn, NoPassThisSeasonDropsTheHeldPass) {
-    refresh_pass(rig.world());
+    season_pass::refresh_pass(rig.world());
     rig.shop().pass.view = api::PassView{};
     rig.fail(R::GetPass{}, refused(api::ApiErrorCode::PassUnavailable), rig.shop().pass.req);
     EXPECT_FALSE(rig.shop().pass.view.has_value());
