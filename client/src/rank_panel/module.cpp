@@ -93,17 +93,17 @@ void animate_rank_badges(engine::SystemCtx& ctx) {
         [&](Entity e, const PopBadge& pop, Mut<ui::UiTransform> transform) {
             if (world.has<Spark>(e)) return;
             const float scale = pop_scale(now - pop.start);
-            if (transform->scale.x != scale || transform->scale.y != scale)
-                transform->scale = {scale, scale};
+            transform.set_if_neq(&ui::UiTransform::scale, ui::Vec2{scale, scale});
         });
     world.query<const Spark, ui::ImageNode, ui::Node>().each(
         [&](Entity e, const Spark& spark, Mut<ui::ImageNode> image, Mut<ui::Node> node) {
             if (world.has<PopBadge>(e)) return;
             const SparkPose pose = spark_pose(spark.angle, now - spark.start);
-            node->left = ui::Val::px(pose.left);
-            node->top = ui::Val::px(pose.top);
-            const auto colour = engine::render::LinearColor::srgb(1.0f, 0.9f, 0.5f, pose.alpha);
-            if (image->color != colour) image->color = colour;
+            // Compared before written: a spark at rest marks neither the layout nor the picture.
+            node.set_if_neq(&ui::Node::left, ui::Val::px(pose.left));
+            node.set_if_neq(&ui::Node::top, ui::Val::px(pose.top));
+            image.set_if_neq(&ui::ImageNode::color,
+                             engine::render::LinearColor::srgb(1.0f, 0.9f, 0.5f, pose.alpha));
         });
 }
 
