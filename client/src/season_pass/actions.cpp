@@ -6,7 +6,7 @@
 namespace dunavrel_client::season_pass {
 
 void buy_pass(dunavrel_engine::World& world) {
-    const online_ui::OnlineUi& online = *inputs::online_mut(world);
+    const online_ui::OnlineUi& online = world.resource<online_ui::OnlineUi>();
     const online_ui::PassUi& pass = online.shop.pass;
     if (online.shop.shop_request || pass.buying || !pass.view || pass.view->premium) return;
     const uint64_t number = inputs::shop_api_request(world, api::ApiRequest::BuyPass{});
