@@ -120,19 +120,20 @@ void run_local_controller(engine::SystemCtx& ctx) {
 
 void publish_pad_state(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
+    // Nothing to send without a hosted session: the match's view is not built for nobody.
+    const auto& pads = world.resource<RemotePads>();
+    if (!std::holds_alternative<StatusHosted>(pads.status) || !pads.link) return;
     const auto* match = world.get_resource<session::Match>();
     std::optional<MatchView> view;
     if (match != nullptr) view = match_view(world, *match);
     PadScene scene;
     scene.in_match_state = inputs::in_match_state(world);
     scene.match = view ? &*view : nullptr;
-    scene.modal_open = world.resource<RemotePads>().modal_open;
+    scene.modal_open = pads.modal_open;
     scene.controller_on =
         !std::holds_alternative<ControllerOff>(world.resource<LocalController>().status);
     scene.tutorial_open = inputs::tutorial_page_open(world);
     scene.pause_menu_open = inputs::pause_menu_open(world);
-    const auto& pads = world.resource<RemotePads>();
-    if (!std::holds_alternative<StatusHosted>(pads.status) || !pads.link) return;
     publish_state(*world.resource_mut<RemotePads>(), scene);
 }
 

@@ -133,10 +133,6 @@ void apply_shop_failure(engine::World& world, K kind, const ApiFailure& failure)
     if (kind == K::StartCheckout) request_diamond_packs(world);
 }
 
-bool channel_open(const ShopUi& shop, const api::PacksView& packs) {
-    return shop.store_channel == 1 ? packs.play && shop.app_store_ready : packs.web;
-}
-
 void apply_packs(engine::World& world, const api::ApiEvent& event) {
     OnlineUi& online = inputs::online_ui(world);
     if (event.number != online.shop.packs_request) return;
@@ -159,7 +155,7 @@ void apply_packs(engine::World& world, const api::ApiEvent& event) {
     const bool listed =
         packs && std::any_of(packs->packs.begin(), packs->packs.end(),
                              [&](const api::PackView& p) { return p.key == *kept; });
-    if (packs && packs->enabled && channel_open(online.shop, *packs) && listed && online.account)
+    if (packs && packs->enabled && store_channel_open(online.shop, *packs) && listed && online.account)
         return;
     const Lang lang = inputs::lang_of(world);
     std::string text;

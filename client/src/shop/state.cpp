@@ -59,11 +59,13 @@ void publish_shop_facts(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const OnlineUi* online = world.get_resource<OnlineUi>();
     if (online == nullptr) return;
-    std::vector<std::string> disabled;
-    if (online->shop_view) disabled = online->shop_view->disabled;
+    // Compared before copied: the list is copied only on the frame it changes.
+    static const std::vector<std::string> NONE;
+    const std::vector<std::string>& disabled =
+        online->shop_view ? online->shop_view->disabled : NONE;
     const auto* ids = world.get_resource<looks::DisabledIds>();
     if (ids != nullptr && ids->ids != disabled)
-        world.resource_mut<looks::DisabledIds>()->ids = std::move(disabled);
+        world.resource_mut<looks::DisabledIds>()->ids = disabled;
     const ShopUi& shop = online->shop;
     const bool open = shop.shortfall.has_value() ||
                       shop.checkout_prompt.state != online_ui::PROMPT_CLOSED ||
