@@ -19,7 +19,7 @@ using I = AccountItem;
 
 namespace {
 
-constexpr uint64_t WORN_FRAMES = 9740;
+constexpr uint64_t WORN_FRAMES = assets::WORN_FRAMES[0];
 constexpr uint64_t CARD_ICON = 2475;
 constexpr uint64_t COIN = 9723;
 

@@ -20,8 +20,8 @@ using dunavrel_engine::render::LinearColor;
 using texts::Language;
 using words::say;
 
-constexpr uint64_t GATE_ICON = 2403;
-constexpr uint64_t SHIELD_ICON = 2404;
+constexpr uint64_t GATE_ICON = assets::LEAGUE_GATE[0];
+constexpr uint64_t SHIELD_ICON = assets::LEAGUE_SHIELD[0];
 constexpr float NOTE_WIDTH = 182.0f;
 constexpr uint8_t TOP_LEAGUE = 6;
 constexpr uint32_t SPARKS = 6;

@@ -6,6 +6,7 @@
 #include "client/src/rate/rate.hpp"
 #include "core/src/game.hpp"
 #include "core/src/new_game.hpp"
+#include "core/src/units.hpp"
 
 namespace dunavrel_client::rate {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 namespace core = dunavrel_core;
 using dunavrel_engine::World;
 
-constexpr uint32_t TICKS_PER_SECOND = 60;
 constexpr uint32_t ROYALE_TICKS = 3600;     // a battle royale asks after a minute of play
 constexpr uint32_t CHALLENGE_TICKS = 1800;  // a challenge after half a minute, or a win
 constexpr uint8_t SINCE_TO_ASK_AGAIN = 3;
@@ -98,7 +98,7 @@ void after_local_map_match(World& world) {
     if (code.empty()) return;
     inputs::send_request(world, api::ApiRequest::RecordLevelPlay{
                                     code, api::LevelPlay{std::string(played.outcome),
-                                                         played.ticks / TICKS_PER_SECOND}});
+                                                         played.ticks / core::TICKS_PER_SECOND}});
     ask_or_count(world, *index, mode, played);
 }
 
