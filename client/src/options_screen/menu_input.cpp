@@ -151,21 +151,6 @@ std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t screen, uint64_
     return e.rows[entry];
 }
 
-// The gift key on a focused item card: G, or a gamepad's West button, which opens nothing while
-// another of the shop's dialogs waits.
-void gift_key(engine::SystemCtx& ctx, const EntryScreen& e, uint64_t focus) {
-    engine::World& world = ctx.world();
-    const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
-    const bool pad = inputs::any_pad_just_pressed(world, GamepadButton::West);
-    if (!key && !pad) return;
-    const auto cosmetic = gift_target(e.entries, focus);
-    if (!cosmetic) return;
-    menu::queue_menu_command(ctx.commands(), [c = *cosmetic, from_pad = !key](engine::World& w) {
-        if (from_pad && inputs::shop_dialog_pending(w)) return;
-        inputs::open_gift_dialog(w, c);
-    });
-}
-
 // The rule of a screen walked as it is drawn; none for the screens of the list rule.
 std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
                                             std::span<const MenuRow> rows, uint64_t screen,
@@ -396,8 +381,8 @@ void run_options_input(engine::SystemCtx& ctx) {
     if (const int step = tab_step(tab_presses(world), phones); step != 0)
         use_tab_step(ctx, rows, step);
     if (screen == screen_number(ScreenKind::ShopScreen))
-        gift_key(ctx, entries,
-                 menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
+        queue_gift_key(ctx.commands(), world, entries.entries,
+                       menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
 
     const bool home = screen == screen_number(ScreenKind::HomeScreen);
     const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
@@ -450,6 +435,19 @@ void run_options_input(engine::SystemCtx& ctx) {
         }
         queue_row_outcome(ctx, rows, focus, outcome);
     }
+}
+
+void queue_gift_key(engine::Commands commands, const engine::World& world,
+                    std::span<const NavEntry> entries, uint64_t focus) {
+    const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
+    const bool pad = inputs::any_pad_just_pressed(world, GamepadButton::West);
+    if (!key && !pad) return;
+    const auto cosmetic = gift_target(entries, focus);
+    if (!cosmetic) return;
+    menu::queue_menu_command(commands, [c = *cosmetic, from_pad = !key](engine::World& w) {
+        if (from_pad && inputs::shop_dialog_pending(w)) return;
+        inputs::open_gift_dialog(w, c);
+    });
 }
 
 void clear_menu_notice(engine::World& world) {

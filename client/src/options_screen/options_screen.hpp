@@ -238,6 +238,11 @@ struct ShopChecks {
 // The entry the gift key gifts: the cosmetic of a focused item card.
 [[nodiscard]] std::optional<uint64_t> gift_target(std::span<const NavEntry> entries,
                                                   uint64_t focus);
+// The gift key, once a frame on the shop: G, or a gamepad's West button, just pressed on a
+// focused item card queues the opening of its gift dialog; a gamepad's press opens nothing while
+// the shop has a dialog waiting.
+void queue_gift_key(dunavrel_engine::Commands commands, const dunavrel_engine::World& world,
+                    std::span<const NavEntry> entries, uint64_t focus);
 
 // The leaderboard's entries (see `NavEntry`): the head, the season, the tabs, the list, the own
 // row and the pages. A move names an entry index.
