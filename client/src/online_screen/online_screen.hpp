@@ -202,6 +202,9 @@ struct ProgressLine {
 };
 [[nodiscard]] std::optional<ProgressLine> league_progress_line(const OnlineScreenContext& ctx,
                                                                uint64_t screen_kind);
+// How far above its one-line place the progress line reaches once it wraps (px, 0 for a line
+// that fits or none): the narrow layout's action row and column rise by as much.
+[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind);
 
 // ---- The builders.
 
