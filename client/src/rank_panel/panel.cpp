@@ -287,9 +287,7 @@ void spawn_notes(ChildCommands& root, const Look& look, const RankedResult& r, R
 
 void build_ranked_result_panel(ChildCommands& root, const PanelInputs& in) {
     const Look look{in, assets::game_or_empty(in.kit.assets)};
-    const std::optional<RankedResult> result =
-        in.net != nullptr ? last_ranked_result(*in.net) : std::nullopt;
-    if (!result) {
+    if (in.result == nullptr) {
         look.text(root,
                   std::string(texts::online_text(
                       in.lang, in.overdue ? texts::OnlineText::PointsUnavailable
@@ -297,7 +295,7 @@ void build_ranked_result_panel(ChildCommands& root, const PanelInputs& in) {
                   Colours::muted(), 7.5f);
         return;
     }
-    const RankedResult& r = *result;
+    const RankedResult& r = *in.result;
     const RankMove move = rank_move(r.points_before, r.points_after);
     spawn_standing(root, look, r, move == RankMove::Rise);
     if (r.coins_gained != 0)
