@@ -76,6 +76,8 @@ std::optional<render::Handle<render::Image>> qr_picture_for(remote_pad::RemotePa
     if (!symbol) return std::nullopt;
     const auto handle = qr::qr_image(*symbol, images);
     if (!handle) return std::nullopt;
+    // The old link's picture is no longer shown anywhere: one picture is kept, never a pile.
+    if (pads.qr_cache) images.remove(pads.qr_cache->second);
     pads.qr_cache = std::pair{invite->join_url, *handle};
     return handle;
 }
@@ -318,7 +320,7 @@ LinearColor pad_slot_colour(uint64_t slot) {
 bool pad_modal_due(const remote_pad::RemotePads& pads, const PadModalInputs& in,
                    const PadModalBuild& last) {
     return last.language == 255 || last.language != in.language || pads.changed ||
-           last.width != in.width || last.height != in.height;
+           last.width != in.width || last.height != in.height || last.touch != in.kit.touch;
 }
 
 void build_pad_modal(dunavrel_engine::Commands& commands, remote_pad::RemotePads& pads,
@@ -326,7 +328,7 @@ void build_pad_modal(dunavrel_engine::Commands& commands, remote_pad::RemotePads
                      render::Assets<render::Image>& images,
                      const std::vector<dunavrel_engine::Entity>& roots) {
     if (!pad_modal_due(pads, in, last)) return;
-    last = {in.width, in.height, in.language};
+    last = {in.width, in.height, in.language, in.kit.touch};
     pads.changed = false;
     for (const dunavrel_engine::Entity e : roots) commands.entity(e).despawn();
     if (!pads.modal_open) return;
