@@ -81,10 +81,6 @@ using online_ui::online_screen_ranked_modes;
 
 // ---- The league rules as the screens show them.
 
-struct LeagueColours {
-    static LinearColor of(uint8_t league);  // 0-6, a larger one as 6
-    static LinearColor unranked();
-};
 // What a mode's rating makes of its card: league, division (0 in the top league), the points
 // into the division, whether it was played, its gate league (1-3) and shield games.
 struct LeagueView {

@@ -162,22 +162,9 @@ void spawn_standing(ChildCommands& root, const Look& look, const RankedResult& r
 
 // A look's catalogue icon, none for a celebration or an id outside the catalogue.
 std::optional<uint64_t> look_icon(std::string_view id) {
-    const auto slot = inputs::look_slot(id);
-    if (!slot) return std::nullopt;
-    switch (slot->kind) {
-        case 0:
-            return 9587 + slot->slot;
-        case 1:
-            return 9725 + 3 * slot->slot;
-        case 3:
-            return 9740 + slot->slot;
-        case 4:
-            return 9785 + slot->slot;
-        case 5:
-            return 9799 + slot->slot;
-        default:
-            return std::nullopt;
-    }
+    const uint64_t sprite = inputs::look_sprite(id);
+    if (sprite == inputs::NO_LOOK_PICTURE) return std::nullopt;
+    return sprite;
 }
 
 void spawn_further(ChildCommands& parent, const Look& look, size_t count, size_t shown) {

@@ -309,11 +309,7 @@ PadModalSize pad_modal_size(uint32_t canvas_width) {
 }
 
 LinearColor pad_slot_colour(uint64_t slot) {
-    static constexpr std::array<std::array<float, 3>, 4> COLOURS{{{0.84f, 0.25f, 0.25f},
-                                                                  {0.24f, 0.47f, 0.86f},
-                                                                  {0.27f, 0.67f, 0.31f},
-                                                                  {0.66f, 0.33f, 0.78f}}};
-    const auto& c = COLOURS[std::min<uint64_t>(slot, 3)];
+    const auto& c = common::PLAYER_COLOURS[std::min<uint64_t>(slot, 3)];
     return LinearColor::srgb(c[0], c[1], c[2]);
 }
 
