@@ -24,9 +24,9 @@ const LinearColor BANNER_ERROR = LinearColor::srgb(1.00f, 0.55f, 0.50f);
 const LinearColor DAILY = LinearColor::srgb(0.85f, 0.82f, 0.92f);
 
 // The game's text font in em: its line height, and a letter wide enough that no line of it
-// holds more letters than this allows (its widest words run to about 0.6 em a letter).
+// holds more letters than this allows (its sentences run to a third of an em a letter).
 constexpr float FONT_LINE_EM = 1.2f;
-constexpr float FONT_LETTER_EM = 0.62f;
+constexpr float FONT_LETTER_EM = 0.4f;
 // The kit's notices: their text size, the padding and border around the text of a centre
 // message on its plate and of a status banner with its icon, and the height of the strip below
 // the content that holds one line.

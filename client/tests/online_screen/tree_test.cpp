@@ -138,9 +138,10 @@ TEST(OnlineScreenTree, TheBadgeShowsTheShieldAloneWithAGate) {
     EXPECT_EQ(s.values(R::Progress), std::vector<uint64_t>{2});
 }
 
-// The narrow layout of a portrait touch window, laid out with the game's font: however far the
-// progress line wraps, and as a notice or a banner, the action row stands clear above it and
-// the column clear above the row; a line that fits moves nothing.
+// The narrow layout of a portrait touch window (a phone's, 200 x 356 after the touch scale),
+// laid out with the game's font: however far the progress line wraps, and as a notice or a
+// banner, the action row stands clear above it and the column clear above the row; a line that
+// fits moves nothing.
 TEST(OnlineScreenLayout, TheActionRowStandsClearOfTheProgressLine) {
     const std::string two =
         "Tick the modes you are willing to play · Shield: 2 more games "
@@ -156,27 +157,28 @@ TEST(OnlineScreenLayout, TheActionRowStandsClearOfTheProgressLine) {
         {"three lines", two + " · " + two, std::nullopt, true},
         {"an error banner over two lines", std::nullopt,
          std::pair<std::string, uint8_t>{"The game server did not answer: check your link and "
-                                         "try again in a moment, the queue keeps your place",
+                                         "try again in a moment, the queue keeps your place "
+                                         "until then",
                                          1},
          true},
     };
     const editor::icons::Icons icons;
     for (const auto& c : cases) {
-        test_support::UiApp u({360.0f, 640.0f});
+        test_support::UiApp u({200.0f, 356.0f});
         online_ui::OnlineUi online;
         OnlineScreenContext ctx;
         ctx.online = &online;
         ctx.icons = &icons;
         ctx.assets = &u.world().resource<assets::GameAssets>();
-        ctx.geometry = online_panel_geometry(true, 360.0f, 640.0f);
+        ctx.geometry = online_panel_geometry(true, 200.0f, 356.0f);
         ASSERT_TRUE(ctx.geometry.narrow);
         for (uint64_t m = 0; m < 4; ++m) ctx.items.push_back({ITEM_CARD, 0, m});
         for (const uint8_t k : {ITEM_ANY, ITEM_FIND, ITEM_SQUADS}) ctx.items.push_back({k, 0, 0});
         ctx.hint = c.hint;
         ctx.link_status = c.status;
         ui::Node root;
-        root.width = ui::Val::px(360.0f);
-        root.height = ui::Val::px(640.0f);
+        root.width = ui::Val::px(200.0f);
+        root.height = ui::Val::px(356.0f);
         u.build(root, [&](ChildCommands& parent) { build_online_screen(parent, ctx); });
 
         const auto only = [&](R role) {
@@ -191,7 +193,11 @@ TEST(OnlineScreenLayout, TheActionRowStandsClearOfTheProgressLine) {
         const engine::Entity row_entity = u.get<engine::ChildOf>(only(R::Switch)).parent;
         const ui::ComputedNode& row = u.get<ui::ComputedNode>(row_entity);
         const ui::ComputedNode& column = u.get<ui::ComputedNode>(only(R::Column));
-        EXPECT_EQ(line.size.height > 20.0f, c.wraps) << c.name << ": " << line.size.height;
+        const ui::ComputedNode& words =
+            u.get<ui::ComputedNode>(u.child(u.child(only(R::Progress), 0), 0));
+        EXPECT_EQ(line.size.height > 20.0f, c.wraps)
+            << c.name << ": " << line.size.width << " x " << line.size.height << ", its text "
+            << words.size.width << " x " << words.size.height;
         EXPECT_LE(row.position.y + row.size.height, line.position.y + 0.01f) << c.name;
         EXPECT_LE(column.position.y + column.size.height, row.position.y) << c.name;
         if (!c.wraps) {
