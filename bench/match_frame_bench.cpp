@@ -487,10 +487,10 @@ void BM_RankPanelAnimatingFrame(benchmark::State& state) {
 // One build of that panel's whole content under its root, flushed, then its removal (untimed).
 void BM_RankPanelBuild(benchmark::State& state) {
     engine::World world;
-    client::net::Net net;
-    net.rules.ranked_result = dunavrel_stand_in::gold_rise_record();
+    const client::rank_panel::RankedResult result =
+        client::rank_panel::ranked_result_of(dunavrel_stand_in::gold_rise_record());
     client::rank_panel::PanelInputs in;
-    in.net = &net;
+    in.result = &result;
     in.effects = client::settings::EffectsLevel::High;
     in.now = 1.0f;
     size_t nodes = 0;

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "client/src/input/input.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pad_host/pad_host.hpp"
 #include "client/src/qr/qr.hpp"
+#include "client/src/session/session.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/input/input_plugin.hpp"
 
 namespace {
 
@@ -66,6 +71,29 @@ void BM_HostFrameFourPads(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HostFrameFourPads);
+
+// A frame of both pad systems with the pads off, in a world holding what they read: the state of
+// almost every game, which should cost next to nothing.
+void BM_PadSystemsOff(benchmark::State& state) {
+    namespace engine = dunavrel_engine;
+    engine::World world;
+    world.insert_resource(remote_pad::RemotePads{});
+    world.insert_resource(remote_pad::LocalController{});
+    world.insert_resource(remote_pad::LanAddress{});
+    world.insert_resource(session::MatchSetup{});
+    world.insert_resource(options_screen::UsedAsController{});
+    world.insert_resource(input::LocalControllerActive{});
+    world.add_message<engine::input::KeyboardInput>();
+    const uint64_t inserted = world.resource_ticks<remote_pad::RemotePads>()->changed;
+    for (auto _ : state) {
+        (void)world.run_system_cached<&pad_host::run_pad_relay>();
+        (void)world.run_system_cached<&pad_host::run_local_controller>();
+    }
+    if (world.resource_ticks<remote_pad::RemotePads>()->changed != inserted)
+        state.SkipWithError("the record was marked changed with the pads off");
+    state.SetLabel("one iteration = the two pad systems in a frame with the pads off");
+}
+BENCHMARK(BM_PadSystemsOff);
 
 // The QR code of a join link of the longest length a symbol holds: codewords, placement and all
 // eight masks scored, once per new link.

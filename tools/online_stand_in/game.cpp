@@ -374,14 +374,19 @@ void LiveMatch::wait_locked() {
     find_match_locked();
 }
 
+ServerMsg LiveMatch::found_message(dunavrel_core::Mode mode) const {
+    ServerMsg::MatchFound found;
+    found.mode = mode;
+    found.ticket = "stand-in " + options_.room_code;
+    return ServerMsg{std::move(found)};
+}
+
 void LiveMatch::find_match_locked() {
     searching_ = false;
     found_ = true;
-    ServerMsg::MatchFound found;
-    found.mode = options_.game.mode;
-    found.ticket = "stand-in " + options_.room_code;
+    const ServerMsg found = found_message(options_.game.mode);
     for (Seat& s : seats_)
-        if (s.connection) send_to(s, ServerMsg{found});
+        if (s.connection) send_to(s, found);
     send_room();
 }
 

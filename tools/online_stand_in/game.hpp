@@ -173,6 +173,8 @@ class LiveMatch : public LiveGame {
     void wait_locked();
     // The search ends: every seated player hears of the found match, then of the room.
     void find_match_locked();
+    // The found match's message for `mode`: the one form both the search and the queue send.
+    [[nodiscard]] dunavrel_protocol::ServerMsg found_message(dunavrel_core::Mode mode) const;
     Seat* seat_of(size_t connection);
     // The ranked queue's part of a message and of a tick before the start (ranked_queue.cpp).
     void queue_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg);

@@ -90,11 +90,9 @@ void LiveMatch::queue_heard_locked(size_t connection, const ClientMsg& msg) {
         if (!pair) return;
         found_ = true;
         start_left_ = options_.ranked_start_ticks;
-        ServerMsg::MatchFound found;
-        found.mode = pair->mode;
-        found.ticket = "stand-in " + options_.room_code;
+        const ServerMsg found = found_message(pair->mode);
         for (const size_t c : {pair->first, pair->second})
-            if (Seat* seat = seat_of(c)) send_to(*seat, ServerMsg{found});
+            if (Seat* seat = seat_of(c)) send_to(*seat, found);
         send_room();
         return;
     }

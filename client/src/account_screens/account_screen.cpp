@@ -20,7 +20,7 @@ using I = AccountItem;
 namespace {
 
 constexpr uint64_t WORN_FRAMES = assets::WORN_FRAMES[0];
-constexpr uint64_t CARD_ICON = 2475;
+constexpr uint64_t CARD_ICON = assets::HOME_ACCOUNT[0];
 constexpr uint64_t COIN = 9723;
 
 bool idle(const AccountScreenContext& ctx) {
@@ -33,16 +33,6 @@ ui::Node row_node(float gap) {
     n.align_items = ui::AlignItems::Center;
     n.column_gap = ui::Val::px(gap);
     return n;
-}
-
-// The mode names of the account's league line.
-std::string mode_name(texts::Language lang, dunavrel_core::Mode mode) {
-    constexpr std::array<texts::ResultsText, 6> NAMES = {
-        texts::ResultsText::ModeClassic,      texts::ResultsText::ModeDeathmatch,
-        texts::ResultsText::ModeGoldRush,     texts::ResultsText::ModePaint,
-        texts::ResultsText::ModeBattleRoyale, texts::ResultsText::ModeCampaign};
-    const auto at = std::min<std::size_t>(static_cast<std::size_t>(mode), NAMES.size() - 1);
-    return std::string(texts::results_text(lang, NAMES[at]));
 }
 
 // The best league of the account's ratings, with the mode it was reached in.
@@ -62,7 +52,7 @@ std::optional<BestRating> account_best(const AccountScreenContext& ctx) {
 void spawn_league_line(ChildCommands& parent, const AccountScreenContext& ctx,
                        const std::optional<BestRating>& best) {
     if (!best) {
-        spawn_label(parent, inputs::online_word(ctx.lang, OnlineText::NoGamesYet), looks::muted(),
+        spawn_label(parent, inputs::online_word(ctx.lang, OnlineText::NoGamesYet), looks::steel(),
                     inputs::text_size(ctx, 6.0f), AccountPart{AccountRole::LeagueLine});
         return;
     }
@@ -75,7 +65,7 @@ void spawn_league_line(ChildCommands& parent, const AccountScreenContext& ctx,
             spawn_label(r, texts::league_name(ctx.lang, s.league, s.division),
                         league_colour(s.league), inputs::text_size(ctx, 6.5f),
                         AccountPart{AccountRole::Caption});
-            spawn_label(r, "· " + mode_name(ctx.lang, best->mode), looks::muted(),
+            spawn_label(r, "· " + inputs::mode_name(ctx.lang, best->mode), looks::steel(),
                         inputs::text_size(ctx, 5.5f), AccountPart{AccountRole::Caption, 0, 1});
         });
 }
@@ -148,7 +138,7 @@ void spawn_order_row(ChildCommands& parent, const AccountScreenContext& ctx,
                 spawn_label(c,
                             std::to_string(order.diamonds) +
                                 (ctx.lang == texts::Language::En ? " diamonds" : " diamantes"),
-                            looks::light(), inputs::text_size(ctx, 6.5f),
+                            looks::pale(), inputs::text_size(ctx, 6.5f),
                             AccountPart{AccountRole::OrderCell, 0});
             });
             r.spawn(cell(50.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
@@ -172,7 +162,7 @@ void spawn_order_row(ChildCommands& parent, const AccountScreenContext& ctx,
                     });
             });
             r.spawn(cell(50.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
-                spawn_label(c, texts::format_date(ctx.lang, order.created_at), looks::muted(),
+                spawn_label(c, texts::format_date(ctx.lang, order.created_at), looks::steel(),
                             inputs::text_size(ctx, 6.0f), AccountPart{AccountRole::OrderCell, 3});
             });
         });
@@ -192,13 +182,13 @@ void spawn_orders(ChildCommands& card, const AccountScreenContext& ctx,
             spawn_label(c,
                         inputs::localized(ctx.lang, "Nenhuma compra ainda", "No purchases yet",
                                           "Ninguna compra todavía"),
-                        looks::light(), inputs::text_size(ctx, 7.0f),
+                        looks::pale(), inputs::text_size(ctx, 7.0f),
                         AccountPart{AccountRole::Caption});
             spawn_label(c,
                         inputs::localized(ctx.lang, "Os pacotes de diamantes ficam na Loja",
                                           "Diamond packs are in the Shop",
                                           "Los paquetes de diamantes están en la Tienda"),
-                        looks::muted(), inputs::text_size(ctx, 5.5f),
+                        looks::steel(), inputs::text_size(ctx, 5.5f),
                         AccountPart{AccountRole::Caption, 0, 1});
         });
         return;
@@ -219,7 +209,7 @@ void spawn_orders(ChildCommands& card, const AccountScreenContext& ctx,
             n.flex_shrink = 0.0f;
             h.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
                 spawn_label(c, inputs::localized(ctx.lang, words[0], words[1], words[2]),
-                            looks::muted(), inputs::text_size(ctx, 5.0f),
+                            looks::steel(), inputs::text_size(ctx, 5.0f),
                             AccountPart{AccountRole::Caption});
             });
         }
@@ -232,7 +222,7 @@ void spawn_orders(ChildCommands& card, const AccountScreenContext& ctx,
             card,
             texts::fill_text(inputs::localized(ctx.lang, "e mais {}", "and {} more", "y {} más"),
                              std::to_string(orders.size() - SHOWN)),
-            looks::muted(), inputs::text_size(ctx, 5.5f), AccountPart{AccountRole::MoreOrders});
+            looks::steel(), inputs::text_size(ctx, 5.5f), AccountPart{AccountRole::MoreOrders});
 }
 
 }  // namespace
@@ -267,7 +257,7 @@ void spawn_status_strip(ChildCommands& parent, const AccountScreenContext& ctx) 
                                    std::max(ctx.screen_height - ctx.bottom, 0.0f)};
     const auto& [text, kind] = *ctx.status;
     if (kind == 2) {
-        ui_kit::spawn_center_message(parent, inputs::kit_of(ctx), rect, text, looks::muted());
+        ui_kit::spawn_center_message(parent, inputs::kit_of(ctx), rect, text, looks::steel());
         return;
     }
     inputs::spawn_status(parent, ctx, rect, text, kind == 0 ? 0 : 1);
@@ -300,7 +290,7 @@ void build_account_header(ChildCommands& parent, const AccountScreenContext& ctx
                                            ? inputs::ellipsize(online.account->email, 30)
                                            : inputs::online_word(ctx.lang, OnlineText::Loading);
             spawn_player_block(h, ctx, inputs::figure_sprite(ctx.settings), accent, name,
-                               SecondLine{second, 5.5f, looks::muted()});
+                               SecondLine{second, 5.5f, looks::steel()});
             spawn_league_line(h, ctx, best);
             spawn_balance(h, ctx);
             if (ctx.narrow || !idle(ctx)) return;
@@ -400,7 +390,7 @@ void build_account_code_panel(ChildCommands& parent, const AccountScreenContext&
             c,
             inputs::menu_word(ctx.lang,
                               deleting ? MenuText::DeleteAccountWarning : MenuText::EmailCodeLead),
-            deleting ? ui_kit::mix_srgb(looks::danger(), looks::white(), 0.3f) : looks::muted(),
+            deleting ? ui_kit::mix_srgb(looks::danger(), looks::white(), 0.3f) : looks::steel(),
             inputs::text_size(ctx, 6.0f), AccountPart{AccountRole::Caption, 0, 1});
         spawn_code_boxes(c, ctx, I::ConfirmCode, deleting);
         ui::Node cancel;

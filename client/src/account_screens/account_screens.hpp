@@ -217,7 +217,6 @@ struct LeagueStanding {
     friend bool operator==(const LeagueStanding&, const LeagueStanding&) = default;
 };
 [[nodiscard]] LeagueStanding league_standing(int32_t points);
-[[nodiscard]] LinearColor league_colour(uint8_t league);
 // The rating with the most points among those with games (the later one on a tie), or none.
 [[nodiscard]] const api::ModeRating* best_rating(std::span<const api::ModeRating> ratings);
 // The best rating's league, when its mode is one the game knows.

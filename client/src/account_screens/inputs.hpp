@@ -24,6 +24,14 @@ namespace dunavrel_client::account_screens::inputs {
 
 // The done mark of the step indicator.
 inline constexpr uint64_t DONE_MARK = assets::FLASH_ICONS[1];
+// A mode's icon, `mode` 0-4 (classic to battle royale).
+inline constexpr uint64_t mode_icon(uint8_t mode) {
+    return assets::MODE_ICONS[std::min<uint8_t>(mode, 4)];
+}
+// The mode's name as the menu says it.
+inline std::string mode_name(texts::Language lang, dunavrel_core::Mode mode) {
+    return std::string(menu::mode_name(lang, mode));
+}
 
 using assets::game_or_empty;
 inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t index,

@@ -11,34 +11,28 @@
 
 namespace dunavrel_client::account_screens {
 
+using ui_kit::palette::league_colour;
+
 namespace looks {
 
 inline constexpr uint64_t ROW = 138;
 inline constexpr uint64_t ROW_FOCUSED = 139;
 inline constexpr uint64_t CHEVRON = 147;
-inline constexpr uint64_t PRIMARY = 2465;
-inline constexpr uint64_t PRIMARY_FOCUSED = 2466;
-inline constexpr uint64_t PRIMARY_BUSY = 2467;
-inline constexpr uint64_t INTRO_FRAME = 2468;
-inline constexpr uint64_t CODE_BOX = 2470;
-inline constexpr uint64_t SMALL_BADGES = 2395;  // a league's small badge is this + league
-inline constexpr float COLUMN_GAP = 4.0f;       // between a screen's columns and cards
+inline constexpr uint64_t PRIMARY = assets::UI_FRAMES_2[0];
+inline constexpr uint64_t PRIMARY_FOCUSED = assets::UI_FRAMES_2[1];
+inline constexpr uint64_t PRIMARY_BUSY = assets::UI_FRAMES_2[2];
+inline constexpr uint64_t INTRO_FRAME = assets::UI_FRAMES_2[3];
+inline constexpr uint64_t CODE_BOX = assets::UI_FRAMES_2[5];
+inline constexpr uint64_t SMALL_BADGES =
+    assets::LEAGUES[0];                    // a league's small badge is this + league
+inline constexpr float COLUMN_GAP = 4.0f;  // between a screen's columns and cards
 
-inline LinearColor white(float alpha = 1.0f) {
-    LinearColor c = LinearColor::white();
-    c.a = alpha;
-    return c;
-}
-inline LinearColor light() {
-    return LinearColor::srgb(0.925f, 0.949f, 0.988f);
-}
-// The kit's gold and muted text.
-inline LinearColor gold(float alpha = 1.0f) {
-    return ui_kit::kit_gold(alpha);
-}
-inline LinearColor muted() {
-    return ui_kit::muted_text();
-}
+using ui_kit::palette::gold;
+using ui_kit::palette::pale;
+using ui_kit::palette::sky;
+using ui_kit::palette::steel;
+using ui_kit::palette::white;
+
 inline LinearColor grey(float alpha = 1.0f) {
     return LinearColor::srgb(0.478f, 0.525f, 0.62f, alpha);
 }
@@ -47,9 +41,6 @@ inline LinearColor danger() {
 }
 inline LinearColor done_green() {
     return LinearColor::srgb(0.32f, 0.88f, 0.52f);
-}
-inline LinearColor lead_blue() {
-    return LinearColor::srgb(0.7f, 0.85f, 1.0f);
 }
 
 // The narrow layout's column of cards, and a card in it as wide as the column.

@@ -18,22 +18,22 @@ using texts::OnlineText;
 
 namespace {
 
-constexpr uint64_t LARGE_BADGES = 2388;
-constexpr uint64_t POSITION_ICON = 2474;
+constexpr uint64_t LARGE_BADGES = assets::LEAGUE_EMBLEMS[0];
+constexpr uint64_t POSITION_ICON = assets::CROWN[0];
 constexpr uint8_t TOP_LEAGUE = 6;
 
-// The ranked modes in the cards' order: id, mode icon and name.
+// The ranked modes in the cards' order: the board's id and the mode.
 struct RankedMode {
     std::string_view id;
+    dunavrel_core::Mode mode;
     uint64_t icon;
-    std::string_view pt, en, es;
 };
 constexpr std::array<RankedMode, 5> RANKED_MODES = {{
-    {"classic", 2483, "Clássico", "Classic", "Clásico"},
-    {"deathmatch", 2484, "Mata-mata", "Deathmatch", "A muerte"},
-    {"gold", 2485, "Garimpo", "Gold Rush", "Fiebre del oro"},
-    {"paint", 2486, "Pintura", "Paint", "Pintura"},
-    {"battle_royale", 2487, "Esquadrão", "Squad", "Escuadrón"},
+    {"classic", dunavrel_core::Mode::Classic, inputs::mode_icon(0)},
+    {"deathmatch", dunavrel_core::Mode::Deathmatch, inputs::mode_icon(1)},
+    {"gold", dunavrel_core::Mode::GoldRush, inputs::mode_icon(2)},
+    {"paint", dunavrel_core::Mode::Paint, inputs::mode_icon(3)},
+    {"battle_royale", dunavrel_core::Mode::BattleRoyale, inputs::mode_icon(4)},
 }};
 
 LinearColor no_games() {
@@ -43,8 +43,11 @@ LinearColor black(float alpha) {
     return LinearColor::srgb(0.0f, 0.0f, 0.0f, alpha);
 }
 
+// Battle royale's card is its squads' ranking.
 std::string mode_word(const AccountScreenContext& ctx, const RankedMode& m) {
-    return inputs::localized(ctx.lang, m.pt, m.en, m.es);
+    if (m.mode == dunavrel_core::Mode::BattleRoyale)
+        return inputs::menu_word(ctx.lang, MenuText::Squad);
+    return inputs::mode_name(ctx.lang, m.mode);
 }
 
 // "#12".
@@ -102,7 +105,7 @@ bool viewed_known(const AccountScreenContext& ctx) {
 void spawn_rating_entry(ChildCommands& parent, const AccountScreenContext& ctx,
                         const RankedMode& mode, const RatingSummary& s, float w, uint8_t index) {
     const float badge_alpha = s.has_games ? 1.0f : 0.45f;
-    const LinearColor rating_colour = s.has_games ? looks::white() : looks::muted();
+    const LinearColor rating_colour = s.has_games ? looks::white() : looks::steel();
     const AccountPart part{AccountRole::RatingEntry, s.league, index};
     if (ctx.narrow) {
         ui::Node row = line(ui::FlexDirection::Row, 5.0f);
@@ -113,7 +116,7 @@ void spawn_rating_entry(ChildCommands& parent, const AccountScreenContext& ctx,
                 spawn_picture(r, ctx, mode.icon, 12.0f, 12.0f, 1.0f);
                 r.spawn(box(62.0f, 12.0f), ui::Pickable::ignore())
                     .with_children([&](ChildCommands& b) {
-                        spawn_label(b, mode_word(ctx, mode), looks::light(),
+                        spawn_label(b, mode_word(ctx, mode), looks::pale(),
                                     inputs::text_size(ctx, 6.5f),
                                     AccountPart{AccountRole::Caption});
                     });
@@ -137,7 +140,7 @@ void spawn_rating_entry(ChildCommands& parent, const AccountScreenContext& ctx,
     parent.spawn(column, ui::BackgroundColor{black(0.18f)}, ui::Pickable::ignore(), part)
         .with_children([&](ChildCommands& c) {
             spawn_picture(c, ctx, mode.icon, 10.0f, 10.0f, 1.0f);
-            spawn_label(c, mode_word(ctx, mode), looks::light(), inputs::text_size(ctx, 5.5f),
+            spawn_label(c, mode_word(ctx, mode), looks::pale(), inputs::text_size(ctx, 5.5f),
                         AccountPart{AccountRole::Caption});
             const float h = ctx.short_content ? 36.0f : 42.0f;
             ui::Node badge = box(w - 6.0f, h);
@@ -162,7 +165,7 @@ void spawn_rating_entry(ChildCommands& parent, const AccountScreenContext& ctx,
             spawn_label(c, s.text, rating_colour, inputs::text_size(ctx, 5.5f),
                         AccountPart{AccountRole::Caption, 2});
             if (!s.peak_text.empty())
-                spawn_capped(c, s.peak_text, looks::muted(), inputs::text_size(ctx, 5.0f), w - 4.0f,
+                spawn_capped(c, s.peak_text, looks::steel(), inputs::text_size(ctx, 5.0f), w - 4.0f,
                              AccountPart{AccountRole::Caption, 3});
         });
 }
@@ -204,7 +207,7 @@ void spawn_stat_cells(ChildCommands& parent, const AccountScreenContext& ctx,
                     spawn_label(c,
                                 dunavrel_protocol::lower_case(inputs::localized(
                                     ctx.lang, cells[i].pt, cells[i].en, cells[i].es)),
-                                looks::muted(), inputs::text_size(ctx, 5.0f),
+                                looks::steel(), inputs::text_size(ctx, 5.0f),
                                 AccountPart{AccountRole::Caption, 2});
                 });
         }
@@ -225,7 +228,7 @@ void spawn_season_row(ChildCommands& parent, const AccountScreenContext& ctx,
             name.justify_content = ui::JustifyContent::Start;
             name.padding.left = ui::Val::px(2.0f);
             r.spawn(name, ui::Pickable::ignore()).with_children([&](ChildCommands& n) {
-                spawn_label(n, inputs::ellipsize(season.season.name, 14), looks::light(),
+                spawn_label(n, inputs::ellipsize(season.season.name, 14), looks::pale(),
                             inputs::text_size(ctx, 6.0f), AccountPart{AccountRole::SeasonCell});
             });
             for (uint8_t m = 0; m < RANKED_MODES.size(); ++m) {
@@ -265,20 +268,6 @@ void spawn_season_row(ChildCommands& parent, const AccountScreenContext& ctx,
 LeagueStanding league_standing(int32_t points) {
     const texts::LeagueRank rank = texts::league_rank(points);
     return {rank.league, rank.division};
-}
-
-LinearColor league_colour(uint8_t league) {
-    constexpr std::array<std::array<float, 3>, 7> COLOURS = {{
-        {0.66f, 0.62f, 0.58f},
-        {0.93f, 0.56f, 0.32f},
-        {0.56f, 0.70f, 0.90f},
-        {0.84f, 0.87f, 0.95f},
-        {1.00f, 0.82f, 0.30f},
-        {0.42f, 0.92f, 0.96f},
-        {0.74f, 0.48f, 1.00f},
-    }};
-    const auto& c = COLOURS[std::min<uint8_t>(league, TOP_LEAGUE)];
-    return LinearColor::srgb(c[0], c[1], c[2]);
 }
 
 const api::ModeRating* best_rating(std::span<const api::ModeRating> ratings) {
@@ -364,17 +353,17 @@ void build_profile_summary_card(ChildCommands& parent, const AccountScreenContex
                                           : inputs::PLAIN_MINER;
             spawn_player_block(
                 card, ctx, portrait, accent, profile.nick,
-                SecondLine{season_label(ctx.lang, profile.season), 5.5f, looks::muted()});
+                SecondLine{season_label(ctx.lang, profile.season), 5.5f, looks::steel()});
             card.spawn(line(ui::FlexDirection::Row, 3.0f), ui::Pickable::ignore(),
                        AccountPart{AccountRole::TotalRow})
                 .with_children([&](ChildCommands& r) {
-                    spawn_label(r, "Total", looks::muted(), inputs::text_size(ctx, 6.0f),
+                    spawn_label(r, "Total", looks::steel(), inputs::text_size(ctx, 6.0f),
                                 AccountPart{AccountRole::Caption});
                     spawn_label(r, std::to_string(profile.total), looks::white(),
                                 inputs::text_size(ctx, 11.0f),
                                 AccountPart{AccountRole::Caption, 1});
                     spawn_label(r, inputs::online_word(ctx.lang, OnlineText::Points),
-                                looks::muted(), inputs::text_size(ctx, 6.0f),
+                                looks::steel(), inputs::text_size(ctx, 6.0f),
                                 AccountPart{AccountRole::Caption, 2});
                 });
             if (profile.total_position)
@@ -388,7 +377,7 @@ void build_profile_summary_card(ChildCommands& parent, const AccountScreenContex
                                     place_text(*profile.total_position) +
                                         inputs::localized(ctx.lang, " no ranking total", " overall",
                                                           " en el ranking total"),
-                                    looks::light(), inputs::text_size(ctx, 6.0f),
+                                    looks::pale(), inputs::text_size(ctx, 6.0f),
                                     AccountPart{AccountRole::Caption});
                     });
             spawn_stat_cells(card, ctx, profile.stats);
@@ -419,7 +408,7 @@ void build_past_seasons_card(ChildCommands& parent, const AccountScreenContext& 
                                   w);
             if (past.empty()) {
                 spawn_label(card, inputs::online_word(ctx.lang, OnlineText::NoFinishedSeasons),
-                            looks::muted(), inputs::text_size(ctx, 6.5f),
+                            looks::steel(), inputs::text_size(ctx, 6.5f),
                             AccountPart{AccountRole::Caption});
                 return;
             }
@@ -450,7 +439,7 @@ void build_profile_screen(ChildCommands& parent, const AccountScreenContext& ctx
             spawn_label(a,
                         state.loading ? inputs::online_word(ctx.lang, OnlineText::Loading)
                                       : std::string("—"),
-                        looks::muted(), inputs::text_size(ctx, 8.0f),
+                        looks::steel(), inputs::text_size(ctx, 8.0f),
                         AccountPart{AccountRole::ProfileMessage});
         });
     } else if (ctx.narrow) {

@@ -25,10 +25,10 @@ struct Benefit {
     MenuText text;
 };
 constexpr std::array<Benefit, 4> BENEFITS = {{
-    {2474, MenuText::AccountRankedPerk},
-    {2480, MenuText::AccountFriendsPerk},
+    {assets::CROWN[0], MenuText::AccountRankedPerk},
+    {assets::TEAM_ICON[0], MenuText::AccountFriendsPerk},
     {9723, MenuText::AccountShopPerk},
-    {2475, MenuText::AccountNoPasswordPerk},
+    {assets::HOME_ACCOUNT[0], MenuText::AccountNoPasswordPerk},
 }};
 constexpr uint64_t COIN_PICTURE = 9723;
 
@@ -81,7 +81,7 @@ void spawn_benefit(ChildCommands& parent, const AccountScreenContext& ctx, const
                     pic.height = ui::Val::px(side);
                     bx.spawn(pic, inputs::picture(ctx.assets, b.image), ui::Pickable::ignore());
                 });
-            ui::Text t = ui_kit::line_text(inputs::menu_word(ctx.lang, b.text), looks::light(),
+            ui::Text t = ui_kit::line_text(inputs::menu_word(ctx.lang, b.text), looks::pale(),
                                            inputs::text_size(ctx, 6.0f));
             t.linebreak = text_ns::LineBreak::WordBoundary;
             ui::Node n;
@@ -246,9 +246,8 @@ void build_sign_in_form(ChildCommands& parent, const AccountScreenContext& ctx, 
             inputs::spawn_caption(card, ctx, inputs::online_word(ctx.lang, OnlineText::SignIn),
                                   width - 10.0f);
             spawn_step_indicator(card, ctx, static_cast<uint8_t>(step));
-            spawn_wrapped(card, lead_text(ctx, step), looks::lead_blue(),
-                          inputs::text_size(ctx, 6.5f), width - 26.0f,
-                          AccountPart{AccountRole::Lead});
+            spawn_wrapped(card, lead_text(ctx, step), looks::sky(), inputs::text_size(ctx, 6.5f),
+                          width - 26.0f, AccountPart{AccountRole::Lead});
             spawn_page(card, ctx, step, f);
         });
 }

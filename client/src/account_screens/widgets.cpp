@@ -107,13 +107,13 @@ void spawn_two_lines(ChildCommands& parent, const AccountScreenContext& ctx, std
     column.flex_direction = ui::FlexDirection::Column;
     column.flex_shrink = 1.0f;
     parent.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
-        spawn_label(col, std::move(label), focused ? looks::white() : looks::light(),
+        spawn_label(col, std::move(label), focused ? looks::white() : looks::pale(),
                     inputs::text_size(ctx, ctx.touch ? 7.5f : 7.0f),
                     AccountPart{AccountRole::Caption});
         if (second.empty()) return;
         const float size = ctx.field_row_height <= 20.0f ? 5.0f : 5.5f;
         spawn_label(col, std::string(second),
-                    focused ? LinearColor::srgb(0.98f, 0.9f, 0.82f) : looks::muted(),
+                    focused ? LinearColor::srgb(0.98f, 0.9f, 0.82f) : looks::steel(),
                     inputs::text_size(ctx, size), AccountPart{AccountRole::Caption, 0, 1});
     });
 }
@@ -241,7 +241,7 @@ void spawn_account_button(ChildCommands& parent, const AccountScreenContext& ctx
     const bool focused = is_focused(ctx, *index);
     uint64_t sprite = looks::ROW;
     LinearColor tint = looks::white();
-    LinearColor colour = looks::light();
+    LinearColor colour = looks::pale();
     if (muted) {
         sprite = looks::PRIMARY_BUSY;
         if (danger && !focused) tint = LinearColor::srgb(1.0f, 0.62f, 0.6f);

@@ -46,7 +46,7 @@ void spawn_found_match(ChildCommands& panel, const LobbyInputs& in, const RoomVi
     const uint32_t secs = countdown_seconds(found_mode, found_at, in.screen->view.now);
     panel.spawn(column(0.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& count) {
         if (secs > 0) {
-            text(count, std::string(texts::lobby_text(lang, texts::LobbyText::StartsIn)), muted(),
+            text(count, std::string(texts::lobby_text(lang, texts::LobbyText::StartsIn)), steel(),
                  pair(in, 5.5f, 7.0f));
             heavy_text(count, std::to_string(secs), sky(), 18.0f);
         } else {
@@ -68,7 +68,7 @@ void spawn_strip_button(ChildCommands& buttons, const LobbyInputs& in, K kind, u
         frame(b, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
         icon(b, in, kind == K::ShareInvite ? inputs::ICON_SHARE : inputs::ICON_INVITE, 7.0f,
              focused ? white() : gold());
-        text(b, label, focused ? white() : light(),
+        text(b, label, focused ? white() : pale(),
              sized(in, in.screen->touch_layout ? 7.0f : 6.5f));
     });
     observe_row(button, menu::row_of(kind), index);
@@ -80,7 +80,7 @@ void spawn_room_code(ChildCommands& panel, const LobbyInputs& in, const RoomView
         text(code, std::string(texts::base_text(lang, texts::BaseText::RoomCode)), title_gold(),
              pair(in, 5.5f, 7.0f));
         heavy_text(code, spaced_code(room.code), gold(), in.screen->touch_layout ? 16.0f : 18.0f);
-        text(code, std::string(texts::menu_text(lang, texts::MenuText::ShareWithFriends)), muted(),
+        text(code, std::string(texts::menu_text(lang, texts::MenuText::ShareWithFriends)), steel(),
              pair(in, 5.5f, 7.0f));
     });
     ui::Node buttons = column(2.0f);

@@ -40,13 +40,13 @@ void spawn_summary_row(ChildCommands& parent, const LobbyInputs& in, std::string
     const float size = sized(in, in.screen->touch_layout ? 7.5f : 7.0f);
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
         frame(row, in, inputs::FIELD_FRAME, white(), 3.0f);
-        text(row, std::move(label), muted(), size);
+        text(row, std::move(label), steel(), size);
         ui::Node group;
         group.column_gap = ui::Val::px(3.0f);
         group.align_items = ui::AlignItems::Center;
         row.spawn(group, ui::Pickable::ignore()).with_children([&](ChildCommands& values) {
             if (icon_sprite) picture(values, in, *icon_sprite, 10.0f, 10.0f, white());
-            text(values, std::move(value), light(), size);
+            text(values, std::move(value), pale(), size);
         });
     });
 }
@@ -228,7 +228,7 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
             t.spawn(line, ui::BackgroundColor{title_gold(0.25f)}, ui::Pickable::ignore());
             if (room.host != room.you && !room.ranked)
                 text(t, std::string(texts::lobby_text(lang, texts::LobbyText::OnlyHostChanges)),
-                     muted(), sized(in, 5.5f));
+                     steel(), sized(in, 5.5f));
         });
         // The mode.
         if (in.row_index(K::RoomMode))
@@ -302,12 +302,12 @@ void spawn_lobby_header(ChildCommands& parent, const LobbyInputs& in, const Room
         auto button = spawn_button(p, n, fj);
         button.with_children([&](ChildCommands& b) {
             frame(b, in, fj ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
-            text(b, label, fj ? white() : light(), sized(in, touch ? 8.0f : 7.5f));
+            text(b, label, fj ? white() : pale(), sized(in, touch ? 8.0f : 7.5f));
             ui::Node grow;
             grow.flex_grow = 1.0f;
             b.spawn(grow, ui::Pickable::ignore());
             text(b, ui_kit::ellipsize(rules, rule_text_chars(iw, in.large()), false),
-                 fj ? warm_help() : muted(), sized(in, 5.5f));
+                 fj ? warm_help() : steel(), sized(in, 5.5f));
             ui::ImageNode arrow = inputs::picture(s.assets, inputs::ARROW);
             arrow.color = fj ? white() : gold();
             ui::UiTransform turn;

@@ -14,29 +14,18 @@ namespace dunavrel_client::lobby_screen::parts {
 namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::EntityCommands;
 
-inline LinearColor white() {
-    return LinearColor::white();
-}
-inline LinearColor gold(float a = 1.0f) {
-    return LinearColor::srgb(1.0f, 0.831373f, 0.298039f, a);
-}
-inline LinearColor light() {
-    return LinearColor::srgb(0.92549f, 0.94902f, 0.988235f);
-}
-inline LinearColor muted() {
-    return LinearColor::srgb(0.658824f, 0.713726f, 0.823529f);
-}
+using ui_kit::palette::gold;
+using ui_kit::palette::green;
+using ui_kit::palette::pale;
+using ui_kit::palette::sky;
+using ui_kit::palette::steel;
+using ui_kit::palette::white;
+
 inline LinearColor grey(float a = 1.0f) {
     return LinearColor::srgb(0.55f, 0.52f, 0.62f, a);
 }
 inline LinearColor title_gold(float a = 1.0f) {
     return LinearColor::srgb(0.95f, 0.8f, 0.45f, a);
-}
-inline LinearColor sky() {
-    return LinearColor::srgb(0.7f, 0.85f, 1.0f);
-}
-inline LinearColor success() {
-    return LinearColor::srgb(0.45f, 0.9f, 0.5f);
 }
 inline LinearColor warm_help() {
     return LinearColor::srgb(0.98f, 0.9f, 0.82f);

@@ -27,7 +27,7 @@ void spawn_leave_button(ChildCommands& parent, const LobbyInputs& in, const Room
     auto button = spawn_button(parent, n, focused);
     const LinearColor c = focused       ? white()
                           : room.ranked ? LinearColor::srgb(1.0f, 0.7f, 0.55f)
-                                        : light();
+                                        : pale();
     const std::string label = row_texts(in, index).label;
     button.with_children([&](ChildCommands& inside) {
         frame(inside, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
@@ -184,7 +184,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
             inside.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& lines) {
                 text(lines, std::string(texts::setup_text(lang, texts::SetupText::Start)), c,
                      sized(in, can ? 10.0f : 8.0f));
-                if (!can) text(lines, lobby_waiting_text(lang, room), muted(), second);
+                if (!can) text(lines, lobby_waiting_text(lang, room), steel(), second);
             });
             return;
         }
@@ -192,7 +192,7 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
         const uint64_t sprite = ready ? (focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME)
                                       : (focused ? inputs::CALL_FRAME_FOCUS : inputs::CALL_FRAME);
         frame(inside, in, sprite, white(), 4.0f);
-        icon(inside, in, inputs::ICON_READY, 9.0f, !ready || focused ? white() : success());
+        icon(inside, in, inputs::ICON_READY, 9.0f, !ready || focused ? white() : green());
         if (!ready) {
             text(inside, std::string(texts::lobby_text(lang, texts::LobbyText::ImReady)), white(),
                  pair(in, 10.0f, 11.5f));
@@ -203,13 +203,13 @@ void spawn_lobby_ready_footer(ChildCommands& parent, const LobbyInputs& in, cons
         col.align_items = ui::AlignItems::Center;
         inside.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& lines) {
             text(lines, std::string(texts::base_text(lang, texts::BaseText::Ready)),
-                 focused ? white() : success(), pair(in, 8.5f, 10.0f));
+                 focused ? white() : green(), pair(in, 8.5f, 10.0f));
             if (focused)
                 text(lines, std::string(texts::lobby_text(lang, texts::LobbyText::NotReadyHint)),
                      warm_help(), second);
             else
                 text(lines, std::string(texts::lobby_text(lang, texts::LobbyText::WaitingForHost)),
-                     muted(), second);
+                     steel(), second);
         });
     });
     observe_row(button, menu::row_of(action), *index);

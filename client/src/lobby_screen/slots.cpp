@@ -72,7 +72,7 @@ void spawn_rank_line(ChildCommands& card, const LobbyInputs& in, const RoomSlotV
         const RankLine r = rank_line(in.screen->language, *v.rank);
         picture(line, in, inputs::LEAGUES + r.league, 12.0f, 12.0f,
                 LinearColor::srgb(1.0f, 1.0f, 1.0f, dimmed(v) ? 0.45f : 1.0f));
-        text(line, r.text, dimmed(v) ? muted() : LinearColor::srgb(0.85f, 0.82f, 0.92f),
+        text(line, r.text, dimmed(v) ? steel() : LinearColor::srgb(0.85f, 0.82f, 0.92f),
              pair(in, 5.5f, 7.0f));
     });
 }
@@ -127,7 +127,7 @@ void spawn_place_card(ChildCommands& row, const LobbyInputs& in, const RoomSlotV
             if (member_place(v) && v.clan)
                 ui_kit::spawn_clan_emblem(line, kit_of(in), v.clan->icon, v.clan->color, 8.0f);
             const float size = pair(in, 6.5f, 8.0f);
-            const LinearColor c = dimmed(v) ? muted() : v.is_you ? white() : light();
+            const LinearColor c = dimmed(v) ? steel() : v.is_you ? white() : pale();
             if (v.status == SlotStatus::Bot)
                 text(line, "CPU", c, size);
             else if (v.status != SlotStatus::Open)
@@ -161,7 +161,7 @@ void spawn_bots_card(ChildCommands& row, const LobbyInputs& in, const RoomView& 
                             LinearColor::srgb(0.5f, 0.5f, 0.58f));
             });
         card.spawn(line_row(9.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& line) {
-            text(line, fmt::format("+ {} bots", free), muted(), pair(in, 6.5f, 8.0f));
+            text(line, fmt::format("+ {} bots", free), steel(), pair(in, 6.5f, 8.0f));
         });
         if (any_rank) card.spawn(line_row(12.0f), ui::Pickable::ignore());
     });
@@ -184,7 +184,7 @@ void spawn_place_chip(ChildCommands& grid, const LobbyInputs& in, const RoomSlot
         });
         const float size = pair(in, 6.0f, 7.5f);
         text(chip, ui_kit::ellipsize(v.name, name_chars(cell_w - 30.0f, size), false),
-             v.is_you ? white() : light(), size);
+             v.is_you ? white() : pale(), size);
         ui::Node grow;
         grow.flex_grow = 1.0f;
         chip.spawn(grow, ui::Pickable::ignore());
@@ -206,7 +206,7 @@ void spawn_name_row(ChildCommands& panel, const LobbyInputs& in, uint64_t index,
     const float size = in.screen->touch_layout ? 7.5f : 7.0f;
     button.with_children([&](ChildCommands& row) {
         frame(row, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
-        text(row, t.label, focused ? white() : light(), sized(in, size));
+        text(row, t.label, focused ? white() : pale(), sized(in, size));
         ui::Node grow;
         grow.flex_grow = 1.0f;
         row.spawn(grow, ui::Pickable::ignore());
@@ -255,7 +255,7 @@ void spawn_room_panel(ChildCommands& parent, const LobbyInputs& in, const RoomVi
         p.spawn(head, ui::Pickable::ignore()).with_children([&](ChildCommands& h) {
             text(h, std::string(texts::lobby_text(lang, texts::LobbyText::InTheRoom)), title_gold(),
                  pair(in, 6.0f, 7.5f));
-            text(h, head_count(lang, room), muted(), pair(in, 5.5f, 7.0f));
+            text(h, head_count(lang, room), steel(), pair(in, 5.5f, 7.0f));
         });
         if (compact) {
             const float card_w = std::floor((inner - 9.0f) / 4.0f);
@@ -328,7 +328,7 @@ void spawn_lobby_stepper_row(ChildCommands& parent, const LobbyInputs& in, menu:
     const float size = sized(in, in.screen->touch_layout ? 7.5f : 7.0f);
     node.with_children([&](ChildCommands& r) {
         frame(r, in, focused ? inputs::ROW_FRAME_FOCUS : inputs::ROW_FRAME, white(), 4.0f);
-        text(r, t.label, focused ? white() : light(), size);
+        text(r, t.label, focused ? white() : pale(), size);
         if (!t.value) return;
         ui::Node side;
         side.column_gap = ui::Val::px(3.0f);

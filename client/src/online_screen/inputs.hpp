@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/src/account/account.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/board_screen/board_screen.hpp"
 #include "client/src/menu/menu.hpp"
@@ -17,6 +18,7 @@
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_screen/online_screen.hpp"
+#include "client/src/season_pass/season_pass.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
@@ -25,6 +27,12 @@
 namespace dunavrel_client::online_screen::inputs {
 
 namespace ui = dunavrel_engine::ui;
+
+// ---- The account's ratings and the pass's levels.
+
+using account::find_mode_rating;
+using season_pass::TOP_PASS_LEVEL;
+using season_pass::XP_PER_LEVEL;
 
 // ---- Pictures of the atlas.
 

@@ -81,10 +81,6 @@ using online_ui::online_screen_ranked_modes;
 
 // ---- The league rules as the screens show them.
 
-struct LeagueColours {
-    static LinearColor of(uint8_t league);  // 0-6, a larger one as 6
-    static LinearColor unranked();
-};
 // What a mode's rating makes of its card: league, division (0 in the top league), the points
 // into the division, whether it was played, its gate league (1-3) and shield games.
 struct LeagueView {
@@ -202,6 +198,9 @@ struct ProgressLine {
 };
 [[nodiscard]] std::optional<ProgressLine> league_progress_line(const OnlineScreenContext& ctx,
                                                                uint64_t screen_kind);
+// How far above its one-line place the progress line reaches once it wraps (px, 0 for a line
+// that fits or none): the narrow layout's action row and column rise by as much.
+[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind);
 
 // ---- The builders.
 

@@ -12,24 +12,12 @@ namespace dunavrel_client::online_screen::parts {
 namespace ui = dunavrel_engine::ui;
 namespace engine = dunavrel_engine;
 
-inline LinearColor white(float alpha = 1.0f) {
-    return LinearColor::srgb(1.0f, 1.0f, 1.0f, alpha);
-}
-inline LinearColor pale() {
-    return LinearColor::srgb(0.925f, 0.949f, 0.988f);
-}
-inline LinearColor steel() {
-    return LinearColor::srgb(0.659f, 0.714f, 0.824f);
-}
-inline LinearColor gold() {
-    return LinearColor::srgb(1.0f, 0.831f, 0.298f);
-}
-inline LinearColor green(float alpha = 1.0f) {
-    return LinearColor::srgb(0.45f, 0.90f, 0.50f, alpha);
-}
-inline LinearColor sky() {
-    return LinearColor::srgb(0.70f, 0.85f, 1.00f);
-}
+using ui_kit::palette::gold;
+using ui_kit::palette::green;
+using ui_kit::palette::pale;
+using ui_kit::palette::sky;
+using ui_kit::palette::steel;
+using ui_kit::palette::white;
 
 // A one-line text with the standard shadow, its base size raised by the large-text rule.
 inline ui::Text text(const OnlineScreenContext& ctx, std::string content, const LinearColor& colour,

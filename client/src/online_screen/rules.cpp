@@ -24,9 +24,9 @@ std::string filled(Lang lang, Word w, auto... args) {
 constexpr std::array<std::string_view, 6> MODE_KEYS{"classic", "deathmatch",    "gold",
                                                     "paint",   "battle_royale", "campaign"};
 
-constexpr uint32_t XP_PER_LEVEL = 1000;
 constexpr uint32_t DAILY_XP_CAP = 1000;
-constexpr uint8_t TOP_PASS_LEVEL = 50;
+using inputs::TOP_PASS_LEVEL;
+using inputs::XP_PER_LEVEL;
 
 }  // namespace
 
@@ -119,20 +119,8 @@ bool card_selected(const online_ui::RankedChoice& choice, uint8_t mode) {
 
 // ---- The league rules.
 
-LinearColor LeagueColours::of(uint8_t league) {
-    static const std::array<LinearColor, 7> COLOURS{
-        LinearColor::srgb(0.66f, 0.62f, 0.58f), LinearColor::srgb(0.93f, 0.56f, 0.32f),
-        LinearColor::srgb(0.56f, 0.70f, 0.90f), LinearColor::srgb(0.84f, 0.87f, 0.95f),
-        LinearColor::srgb(1.00f, 0.82f, 0.30f), LinearColor::srgb(0.42f, 0.92f, 0.96f),
-        LinearColor::srgb(0.74f, 0.48f, 1.00f)};
-    return COLOURS[std::min<uint8_t>(league, 6)];
-}
-LinearColor LeagueColours::unranked() {
-    return LinearColor::srgb(0.60f, 0.57f, 0.68f);
-}
-
 LinearColor LeagueView::colour() const {
-    return played ? LeagueColours::of(league) : LeagueColours::unranked();
+    return played ? ui_kit::palette::league_colour(league) : ui_kit::palette::unranked_colour();
 }
 
 LeagueView league_view(const api::ModeRating* rating) {
@@ -188,10 +176,8 @@ std::string_view mode_key(uint8_t mode) {
 
 const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode) {
     if (online == nullptr || !online->account) return nullptr;
-    const std::string_view key = mode_key(mode);
-    for (const api::ModeRating& r : online->account->modes)
-        if (r.mode == key) return &r;
-    return nullptr;
+    return inputs::find_mode_rating(online->account->modes,
+                                    std::min<uint8_t>(mode, MODE_KEYS.size() - 1));
 }
 
 std::string mode_name(Lang lang, uint8_t mode) {

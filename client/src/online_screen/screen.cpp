@@ -239,8 +239,12 @@ void build_wide(ChildCommands& root, const OnlineScreenContext& ctx) {
 
 void build_narrow(ChildCommands& root, const OnlineScreenContext& ctx) {
     const OnlinePanelGeometry& g = ctx.geometry;
+    // A progress line that wraps grows upwards: the action row and the column make room for it.
+    const float rise =
+        league_progress_rise(ctx, menu::screen_number(menu::ScreenKind::RankedScreen));
+    const float bottom = g.avail - rise;
     ui::Node node = parts::placed(g.x0, g.title_height, g.content_width,
-                                  std::max(g.avail - g.row_height - g.gap - g.title_height, 0.0f));
+                                  std::max(bottom - g.row_height - g.gap - g.title_height, 0.0f));
     node.flex_direction = ui::FlexDirection::Column;
     node.row_gap = ui::Val::px(g.gap);
     node.overflow = ui::Overflow::scroll_y();
@@ -258,7 +262,7 @@ void build_narrow(ChildCommands& root, const OnlineScreenContext& ctx) {
                 if (const auto f = card_facts(ctx, mode)) spawn_narrow_card(column, ctx, *f);
             parts::build_squad_card(column, ctx, g.content_width);
         });
-    spawn_action_row(root, ctx, g.avail - g.row_height);
+    spawn_action_row(root, ctx, bottom - g.row_height);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "client/src/online_screen/inputs.hpp"
 #include "client/src/online_screen/online_screen.hpp"
@@ -21,6 +22,38 @@ const LinearColor BADGE_DARK = LinearColor::srgb(0.047f, 0.063f, 0.110f);
 const LinearColor BANNER_PROGRESS = LinearColor::srgb(0.70f, 0.85f, 1.00f);
 const LinearColor BANNER_ERROR = LinearColor::srgb(1.00f, 0.55f, 0.50f);
 const LinearColor DAILY = LinearColor::srgb(0.85f, 0.82f, 0.92f);
+
+// The game's text font in em: its line height, and a letter wide enough that no line of it
+// holds more letters than this allows (its sentences run to a third of an em a letter).
+constexpr float FONT_LINE_EM = 1.2f;
+constexpr float FONT_LETTER_EM = 0.4f;
+// The kit's notices: their text size, the padding and border around the text of a centre
+// message on its plate and of a status banner with its icon, and the height of the strip below
+// the content that holds one line.
+constexpr float NOTICE_SIZE = 6.5f;
+constexpr float PLATE_SIDES = 8.0f, PLATE_ENDS = 4.0f;
+constexpr float BANNER_SIDES = 25.0f, BANNER_ENDS = 3.0f, BANNER_LEAST = 12.0f;
+constexpr float STRIP_BELOW = 11.0f;
+
+// The lines `text` takes wrapped at spaces in `width`, each letter `letter` wide (a word wider
+// than the line takes a line of its own).
+size_t wrapped_lines(std::string_view text, float width, float letter) {
+    const auto fit = static_cast<size_t>(std::max(std::floor(width / letter), 1.0f));
+    size_t lines = 1, used = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const size_t word = ui_kit::char_count(text.substr(at, end - at));
+        if (used > 0 && used + 1 + word > fit) {
+            ++lines;
+            used = word;
+        } else {
+            used += (used > 0 ? 1 : 0) + word;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -228,6 +261,21 @@ void build_pass_progress_panel(ChildCommands& parent, const OnlineScreenContext&
 
 // ---- The league progress line.
 
+float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind) {
+    const auto line = league_progress_line(ctx, screen_kind);
+    if (!line) return 0.0f;
+    const OnlinePanelGeometry& g = ctx.geometry;
+    const ui_kit::Kit kit{ctx.large(), ctx.assets};
+    const bool banner = line->style != 2 && ctx.icons != nullptr;
+    if (!banner && ui_kit::center_message_fits(kit, line->text, g.content_width)) return 0.0f;
+    const float size = ui_kit::scaled_text_size(kit, NOTICE_SIZE);
+    const float sides = banner ? BANNER_SIDES : PLATE_SIDES;
+    const size_t lines = wrapped_lines(line->text, g.content_width - sides, size * FONT_LETTER_EM);
+    float height = static_cast<float>(lines) * size * FONT_LINE_EM;
+    height = banner ? std::max(height + BANNER_ENDS, BANNER_LEAST) : height + PLATE_ENDS;
+    return std::max(std::ceil(height - STRIP_BELOW), 0.0f);
+}
+
 void build_league_progress(ChildCommands& root, const OnlineScreenContext& ctx,
                            uint64_t screen_kind) {
     const auto line = league_progress_line(ctx, screen_kind);
@@ -238,6 +286,7 @@ void build_league_progress(ChildCommands& root, const OnlineScreenContext& ctx,
     root.spawn(parts::placed(0.0f, 0.0f, g.width, g.height), ui::Pickable::ignore(),
                OnlinePart{OnlineRole::Progress, line->style})
         .with_children([&](ChildCommands& strip) {
+            // The same choice as the rise's above.
             if (line->style == 2 || ctx.icons == nullptr) {
                 ui_kit::spawn_center_message(strip, kit, rect, line->text,
                                              line->style == 1 ? BANNER_ERROR : parts::steel());

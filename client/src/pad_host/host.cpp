@@ -201,6 +201,15 @@ void adjust_setup_for_pad(session::MatchSetup& setup, uint64_t slot) {
     if (setup.humans + setup.bots < 2) setup.bots = static_cast<uint8_t>(2 - setup.humans);
 }
 
+bool pad_relay_idle(const RemotePads& pads) {
+    if (pads.link || std::holds_alternative<StatusReconnecting>(pads.status) || pads.menu_pad_input)
+        return false;
+    return std::ranges::none_of(pads.slots, [](const PadSlot& slot) {
+        return !slot.nav.empty() || slot.emote_requested || slot.pause_requested ||
+               slot.pressed_now != 0;
+    });
+}
+
 void pad_relay_step(RemotePads& pads, const HostFrame& frame) {
     pads.clock = frame.now;
     for (PadSlot& slot : pads.slots) {

@@ -53,6 +53,9 @@ struct HostFrame {
 };
 // One frame of the host session: the link's events, the keep-alive and the reconnection.
 void pad_relay_step(remote_pad::RemotePads& pads, const HostFrame& frame);
+// Whether a frame of the host session would do nothing: no link, no reconnection due and no
+// request of the last frame left to clear.
+[[nodiscard]] bool pad_relay_idle(const remote_pad::RemotePads& pads);
 
 // What the pad role reads of the keyboard and the pads in one frame.
 struct PadKeys {

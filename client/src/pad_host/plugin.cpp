@@ -84,31 +84,41 @@ MatchView match_view(const engine::World& world, const session::Match& match) {
 
 void run_pad_relay(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
+    // With the pads off nothing happens: neither the setup nor the record is touched.
+    if (pad_relay_idle(world.resource<RemotePads>())) return;
     if (!world.contains_resource<LanAddress>()) world.insert_resource(LanAddress{});
+    // The public address is fixed for the run: read once, at the first frame that needs it.
+    auto& public_url = ctx.local<std::optional<std::optional<std::string>>>();
+    if (!public_url) public_url.emplace(inputs::public_url(world));
     HostFrame frame;
     frame.now = inputs::real_secs(world);
     frame.in_online_room = inputs::in_online_room(world);
-    frame.public_url = inputs::public_url(world);
+    frame.public_url = *public_url;
     frame.start = real_start();
     auto setup = world.get_resource_mut<session::MatchSetup>();
-    session::MatchSetup setup_copy;
-    if (setup) setup_copy = setup.get();
-    frame.setup = setup ? &setup_copy : nullptr;
+    std::optional<session::MatchSetup> setup_copy;
+    if (setup) setup_copy.emplace(setup.get());
+    frame.setup = setup_copy ? &*setup_copy : nullptr;
     frame.lan = &world.resource_mut<LanAddress>().bypass();
     {
         auto pads = world.resource_mut<RemotePads>();
         pad_relay_step(*pads, frame);
     }
-    if (setup && setup.get() != setup_copy) *setup = setup_copy;
+    if (setup && setup.get() != *setup_copy) *setup = *setup_copy;
 }
 
 void run_local_controller(engine::SystemCtx& ctx) {
-    const PadKeys keys = read_keys(ctx);
     engine::World& world = ctx.world();
-    const double now = inputs::real_secs(world);
-    {
+    const LocalController& held = world.resource<LocalController>();
+    if (held.link || !std::holds_alternative<ControllerOff>(held.status)) {
+        const PadKeys keys = read_keys(ctx);
+        const double now = inputs::real_secs(world);
         auto controller = world.resource_mut<LocalController>();
         pad_session_step(*controller, keys, now, real_start());
+    } else {
+        // Off, the keys are only skipped past: once started, the controller reads none typed
+        // before.
+        (void)ctx.read<engine::input::KeyboardInput>();
     }
     const bool on =
         !std::holds_alternative<ControllerOff>(world.resource<LocalController>().status);

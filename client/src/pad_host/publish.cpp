@@ -14,16 +14,6 @@ using namespace remote_pad;
 
 constexpr double HAPTIC_GAP_SECS = 0.15;
 
-struct Rgb {
-    float r, g, b;
-};
-constexpr std::array<Rgb, 4> PLAYER_RGB = {
-    {{0.84f, 0.25f, 0.25f}, {0.24f, 0.47f, 0.86f}, {0.27f, 0.67f, 0.31f}, {0.66f, 0.33f, 0.78f}}};
-constexpr std::array<Rgb, 4> MORE_TEAM_RGB = {{{244 / 255.0f, 142 / 255.0f, 36 / 255.0f},
-                                               {36 / 255.0f, 188 / 255.0f, 198 / 255.0f},
-                                               {244 / 255.0f, 128 / 255.0f, 186 / 255.0f},
-                                               {228 / 255.0f, 230 / 255.0f, 238 / 255.0f}}};
-
 uint8_t channel(float c) {
     return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
@@ -37,15 +27,13 @@ std::string colour_text(float r, float g, float b) {
 }
 
 std::string player_colour(size_t index) {
-    const Rgb& c = PLAYER_RGB[std::min<size_t>(index, 3)];
-    return colour_text(c.r, c.g, c.b);
+    const auto& c = common::PLAYER_COLOURS[std::min<size_t>(index, 3)];
+    return colour_text(c[0], c[1], c[2]);
 }
 
 std::string team_colour(size_t index) {
-    index %= 8;
-    if (index < 4) return player_colour(index);
-    const Rgb& c = MORE_TEAM_RGB[index - 4];
-    return colour_text(c.r, c.g, c.b);
+    const auto& c = common::PLAYER_COLOURS[index % common::PLAYER_COLOURS.size()];
+    return colour_text(c[0], c[1], c[2]);
 }
 
 std::optional<uint8_t> slot_player(const MatchView& match, size_t slot) {

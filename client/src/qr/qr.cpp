@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace dunavrel_client::qr {
 
@@ -325,17 +324,13 @@ std::optional<QrMatrix> encode_qr(std::string_view text) {
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const std::optional<QrLayout> layout = qr_layout(bytes);
     if (!layout) return std::nullopt;
-    QrMatrix best{layout->side, {}};
-    uint32_t best_score = std::numeric_limits<uint32_t>::max();
+    std::array<std::vector<uint8_t>, 8> masked;
+    std::array<uint32_t, 8> scores{};
     for (uint8_t mask = 0; mask < 8; ++mask) {
-        std::vector<uint8_t> modules = qr_masked(*layout, mask);
-        const uint32_t score = qr_penalty(layout->side, modules);
-        if (score < best_score) {
-            best_score = score;
-            best.modules = std::move(modules);
-        }
+        masked[mask] = qr_masked(*layout, mask);
+        scores[mask] = qr_penalty(layout->side, masked[mask]);
     }
-    return best;
+    return QrMatrix{layout->side, std::move(masked[qr_best_mask(scores)])};
 }
 
 std::optional<render::Image> qr_picture(const QrMatrix& matrix) {

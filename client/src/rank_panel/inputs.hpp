@@ -7,6 +7,7 @@
 
 #include "client/src/account/account.hpp"
 #include "client/src/assets/assets.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/season_pass/season_pass.hpp"
 #include "client/src/session/session.hpp"
@@ -14,7 +15,6 @@
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/app/time.hpp"
-#include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::rank_panel::inputs {
 
@@ -31,16 +31,11 @@ inline const net::Net* net_of(const dunavrel_engine::World& world) {
 inline std::string league_label(texts::Language lang, int32_t points, bool has_rank, int32_t rank) {
     return account::league_label(lang, points, has_rank, static_cast<uint32_t>(std::max(rank, 0)));
 }
-// A look's catalogue kind and its place among the looks of that kind.
-struct LookSlot {
-    uint8_t kind = 0;
-    uint16_t slot = 0;
-};
-inline std::optional<LookSlot> look_slot(std::string_view id) {
-    const std::optional<size_t> row = dunavrel_protocol::cosmetic_index(id);
-    if (!row) return std::nullopt;
-    const auto def = dunavrel_protocol::find_cosmetic(id);
-    return LookSlot{def->kind, dunavrel_protocol::kind_slot(*row)};
+// A look's picture as the crate opening shows it, and the picture it shows for a look that has
+// none of its own (or is no look at all).
+inline uint64_t look_sprite(std::string_view id) {
+    return crate_open::cosmetic_sprite(id);
 }
+inline constexpr uint64_t NO_LOOK_PICTURE = assets::HOME_TROPHY[0];
 
 }  // namespace dunavrel_client::rank_panel::inputs

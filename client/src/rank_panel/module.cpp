@@ -22,11 +22,12 @@ constexpr float SPARK_SECS = 1.4f;
 struct PanelMemory {
     std::optional<Entity> seen;
     float seen_at = 0.0f;
+    // Kept in the link's wire form, so that an unchanged result is compared where it lies and
+    // read into the panel's form only when it changes.
     struct Key {
         Entity panel;
-        std::optional<RankedResult> result;
+        std::optional<dunavrel_protocol::ServerMsg::RankedResult> wire;
         bool overdue = false;
-        friend bool operator==(const Key&, const Key&) = default;
     };
     std::optional<Key> drawn;
 };
@@ -66,18 +67,23 @@ void update_rank_panel(engine::SystemCtx& ctx) {
         memory.seen = panel;
         memory.seen_at = now;
     }
+    static const std::optional<dunavrel_protocol::ServerMsg::RankedResult> NO_RESULT;
     const net::Net* net = inputs::net_of(world);
-    PanelMemory::Key key{*panel, net != nullptr ? last_ranked_result(*net) : std::nullopt, false};
-    key.overdue = !key.result && now - memory.seen_at > OVERDUE_SECS;
-    if (memory.drawn == key) return;
-    memory.drawn = key;
+    const auto& wire = net != nullptr ? net::rank_record(*net) : NO_RESULT;
+    const bool overdue = !wire && now - memory.seen_at > OVERDUE_SECS;
+    if (memory.drawn && memory.drawn->panel == *panel && memory.drawn->overdue == overdue &&
+        memory.drawn->wire == wire)
+        return;
+    memory.drawn.emplace(PanelMemory::Key{*panel, wire, overdue});
+    const std::optional<RankedResult> result =
+        wire ? std::optional(ranked_result_of(*wire)) : std::nullopt;
     engine::Commands commands = ctx.commands();
     if (const auto* children = world.get<engine::Children>(*panel))
         for (const Entity child : *children) commands.entity(child).despawn();
     const settings::Settings* s = inputs::settings_of(world);
     PanelInputs in;
-    in.net = net;
-    in.overdue = key.overdue;
+    in.result = result ? &*result : nullptr;
+    in.overdue = overdue;
     in.lang = s != nullptr ? s->lang : texts::Language::En;
     in.effects = s != nullptr ? s->effects : settings::EffectsLevel::Low;
     in.kit = ui_kit::kit_of(world);

@@ -162,22 +162,9 @@ void spawn_standing(ChildCommands& root, const Look& look, const RankedResult& r
 
 // A look's catalogue icon, none for a celebration or an id outside the catalogue.
 std::optional<uint64_t> look_icon(std::string_view id) {
-    const auto slot = inputs::look_slot(id);
-    if (!slot) return std::nullopt;
-    switch (slot->kind) {
-        case 0:
-            return 9587 + slot->slot;
-        case 1:
-            return 9725 + 3 * slot->slot;
-        case 3:
-            return 9740 + slot->slot;
-        case 4:
-            return 9785 + slot->slot;
-        case 5:
-            return 9799 + slot->slot;
-        default:
-            return std::nullopt;
-    }
+    const uint64_t sprite = inputs::look_sprite(id);
+    if (sprite == inputs::NO_LOOK_PICTURE) return std::nullopt;
+    return sprite;
 }
 
 void spawn_further(ChildCommands& parent, const Look& look, size_t count, size_t shown) {
@@ -287,9 +274,7 @@ void spawn_notes(ChildCommands& root, const Look& look, const RankedResult& r, R
 
 void build_ranked_result_panel(ChildCommands& root, const PanelInputs& in) {
     const Look look{in, assets::game_or_empty(in.kit.assets)};
-    const std::optional<RankedResult> result =
-        in.net != nullptr ? last_ranked_result(*in.net) : std::nullopt;
-    if (!result) {
+    if (in.result == nullptr) {
         look.text(root,
                   std::string(texts::online_text(
                       in.lang, in.overdue ? texts::OnlineText::PointsUnavailable
@@ -297,7 +282,7 @@ void build_ranked_result_panel(ChildCommands& root, const PanelInputs& in) {
                   Colours::muted(), 7.5f);
         return;
     }
-    const RankedResult& r = *result;
+    const RankedResult& r = *in.result;
     const RankMove move = rank_move(r.points_before, r.points_after);
     spawn_standing(root, look, r, move == RankMove::Rise);
     if (r.coins_gained != 0)

@@ -110,7 +110,7 @@ struct PassBar {
 // ---- The builder and the animation.
 
 struct PanelInputs {
-    const net::Net* net = nullptr;
+    const RankedResult* result = nullptr;  // none: not come yet
     bool overdue = false;
     texts::Language lang = texts::Language::En;
     ui_kit::Kit kit{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/pad_host/pad_host.hpp"
 #include "client/src/qr/qr.hpp"

@@ -134,9 +134,11 @@ void show_local_pad(dunavrel_engine::SystemCtx& ctx) {
     const auto* seen = world.get_resource<remote_pad::LocalController>();
     if (seen == nullptr) return;
     const uint8_t lang = inputs::language(world);
-    uint8_t& last = ctx.local<LocalPadBuild>().language;
-    if (last != 255 && last == lang && !seen->changed) return;
-    last = lang;
+    const ui_kit::Kit kit = ui_kit::kit_of(world);
+    LocalPadBuild& last = ctx.local<LocalPadBuild>();
+    if (last.language != 255 && last.language == lang && last.touch == kit.touch && !seen->changed)
+        return;
+    last = {lang, kit.touch};
     auto controller = world.get_resource_mut<remote_pad::LocalController>();
     controller->changed = false;
     auto commands = ctx.commands();
@@ -145,7 +147,6 @@ void show_local_pad(dunavrel_engine::SystemCtx& ctx) {
     const remote_pad::ControllerStatus& status = controller.get().status;
     if (std::holds_alternative<remote_pad::ControllerOff>(status)) return;
 
-    const ui_kit::Kit kit = ui_kit::kit_of(world);
     const Screen s{kit, lang};
     const ui::Node root = parts::full_screen_root();
     ui::Node panel;

@@ -76,6 +76,8 @@ std::optional<render::Handle<render::Image>> qr_picture_for(remote_pad::RemotePa
     if (!symbol) return std::nullopt;
     const auto handle = qr::qr_image(*symbol, images);
     if (!handle) return std::nullopt;
+    // The old link's picture is no longer shown anywhere: one picture is kept, never a pile.
+    if (pads.qr_cache) images.remove(pads.qr_cache->second);
     pads.qr_cache = std::pair{invite->join_url, *handle};
     return handle;
 }
@@ -307,18 +309,14 @@ PadModalSize pad_modal_size(uint32_t canvas_width) {
 }
 
 LinearColor pad_slot_colour(uint64_t slot) {
-    static constexpr std::array<std::array<float, 3>, 4> COLOURS{{{0.84f, 0.25f, 0.25f},
-                                                                  {0.24f, 0.47f, 0.86f},
-                                                                  {0.27f, 0.67f, 0.31f},
-                                                                  {0.66f, 0.33f, 0.78f}}};
-    const auto& c = COLOURS[std::min<uint64_t>(slot, 3)];
+    const auto& c = common::PLAYER_COLOURS[std::min<uint64_t>(slot, 3)];
     return LinearColor::srgb(c[0], c[1], c[2]);
 }
 
 bool pad_modal_due(const remote_pad::RemotePads& pads, const PadModalInputs& in,
                    const PadModalBuild& last) {
     return last.language == 255 || last.language != in.language || pads.changed ||
-           last.width != in.width || last.height != in.height;
+           last.width != in.width || last.height != in.height || last.touch != in.kit.touch;
 }
 
 void build_pad_modal(dunavrel_engine::Commands& commands, remote_pad::RemotePads& pads,
@@ -326,7 +324,7 @@ void build_pad_modal(dunavrel_engine::Commands& commands, remote_pad::RemotePads
                      render::Assets<render::Image>& images,
                      const std::vector<dunavrel_engine::Entity>& roots) {
     if (!pad_modal_due(pads, in, last)) return;
-    last = {in.width, in.height, in.language};
+    last = {in.width, in.height, in.language, in.kit.touch};
     pads.changed = false;
     for (const dunavrel_engine::Entity e : roots) commands.entity(e).despawn();
     if (!pads.modal_open) return;

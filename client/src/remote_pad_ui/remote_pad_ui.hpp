@@ -60,6 +60,7 @@ struct PadModalBuild {
     uint32_t width = 0;
     uint32_t height = 0;
     uint8_t language = 255;
+    bool touch = false;
 };
 
 // What one build of the modal reads: the kit (assets and the large-text flag), the language
@@ -71,7 +72,8 @@ struct PadModalInputs {
     uint32_t height = 0;
 };
 
-// Whether the modal is due for a rebuild: never built, a new language or canvas size, `changed`.
+// Whether the modal is due for a rebuild: never built, a new language, canvas size or touch
+// layout, `changed`.
 [[nodiscard]] bool pad_modal_due(const remote_pad::RemotePads& pads, const PadModalInputs& in,
                                  const PadModalBuild& last);
 // Rebuilds the modal when its inputs changed (first build, language, `changed`, canvas size):
@@ -85,6 +87,7 @@ void build_pad_modal(dunavrel_engine::Commands& commands, remote_pad::RemotePads
 // What the last build of the pad screen saw: its language, 255 before the first.
 struct LocalPadBuild {
     uint8_t language = 255;
+    bool touch = false;
 };
 // The joined pad's status line: the host's state word and the round trip ("-- ms" unmeasured).
 [[nodiscard]] std::string pad_status_line(uint8_t language,

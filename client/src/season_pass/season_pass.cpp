@@ -246,7 +246,7 @@ std::vector<std::string> tier_reward_lines(std::span<const TierReward> rewards, 
     std::vector<std::string> out;
     for (const TierReward& t : rewards) {
         if (t.reward == nullptr) continue;
-        const auto track = t.paid ? texts::ShopText::TrackPaidName : texts::ShopText::TrackFreeName;
+        const auto track = t.paid ? texts::ShopText::Paid : texts::ShopText::Free;
         out.push_back(
             fmt::format("{}: {}", texts::shop_text(lang, track), reward_label(lang, *t.reward)));
     }

@@ -152,8 +152,6 @@ enum class ShopText : uint8_t {
     NewFrame,
     NewTaunt,
     NewTombstone,
-    TrackFreeName,
-    TrackPaidName,
     LookPricesChange,
     BuyForDiamonds,
     BuyForCoins,

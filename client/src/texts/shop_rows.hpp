@@ -324,8 +324,6 @@ inline constexpr auto SHOP_TABLE = std::to_array<KeyedRow<ShopText>>({
     {ShopText::NewFrame, {"Nova moldura", "New frame", "Nuevo marco"}},
     {ShopText::NewTaunt, {"Nova provocação", "New taunt", "Nueva provocación"}},
     {ShopText::NewTombstone, {"Nova lápide", "New tombstone", "Nueva lápida"}},
-    {ShopText::TrackFreeName, {"Grátis", "Free", "Gratis"}},
-    {ShopText::TrackPaidName, {"Paga", "Paid", "De pago"}},
     {ShopText::LookPricesChange,
      {"Os preços dos visuais mudam em {}", "Look prices change on {}",
       "Los precios de los aspectos cambian el {}"}},

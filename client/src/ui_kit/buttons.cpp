@@ -19,11 +19,11 @@ using detail::make_text;
 }  // namespace
 
 LinearColor kit_gold(float alpha) {
-    return LinearColor::srgb(1.0f, 212.0f / 255.0f, 76.0f / 255.0f, alpha);
+    return palette::gold(alpha);
 }
 
 LinearColor muted_text() {
-    return LinearColor::srgb(168.0f / 255.0f, 182.0f / 255.0f, 210.0f / 255.0f, 1.0f);
+    return palette::steel();
 }
 
 LinearColor caption_colour(float alpha) {

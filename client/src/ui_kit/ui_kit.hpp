@@ -119,4 +119,5 @@ std::string ellipsize(std::string_view text, unsigned max_chars, bool from_end);
 }  // namespace dunavrel_client::ui_kit
 
 #include "client/src/ui_kit/option_widgets.hpp"  // IWYU pragma: export
+#include "client/src/ui_kit/palette.hpp"         // IWYU pragma: export
 #include "client/src/ui_kit/widgets.hpp"         // IWYU pragma: export

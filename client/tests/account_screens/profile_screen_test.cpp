@@ -90,7 +90,8 @@ TEST(ModeRatingSummary, TheRatingsLeagueProgressPositionAndPeak) {
         EXPECT_EQ(s.division, c.division);
         EXPECT_EQ(s.has_games, c.games);
         EXPECT_EQ(s.peak_text, c.peak);
-        EXPECT_TRUE(same_colour(s.colour, c.games ? league_colour(c.league) : none));
+        EXPECT_TRUE(
+            same_colour(s.colour, c.games ? ui_kit::palette::league_colour(c.league) : none));
     }
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/online_screen/online_screen.hpp"
+#include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/components.hpp"
@@ -134,6 +136,76 @@ TEST(OnlineScreenTree, TheBadgeShowsTheShieldAloneWithAGate) {
     EXPECT_EQ(s.values(R::Shield), std::vector<uint64_t>{2});
     EXPECT_EQ(s.values(R::Gate), std::vector<uint64_t>{1}) << "the gate marker stays on the badge";
     EXPECT_EQ(s.values(R::Progress), std::vector<uint64_t>{2});
+}
+
+// The narrow layout of a portrait touch window (a phone's, 200 x 356 after the touch scale),
+// laid out with the game's font: however far the progress line wraps, and as a notice or a
+// banner, the action row stands clear above it and the column clear above the row; a line that
+// fits moves nothing.
+TEST(OnlineScreenLayout, TheActionRowStandsClearOfTheProgressLine) {
+    const std::string two =
+        "Tick the modes you are willing to play · Shield: 2 more games "
+        "without dropping a league";
+    const struct {
+        const char* name;
+        std::optional<std::string> hint;
+        std::optional<std::pair<std::string, uint8_t>> status;
+        bool wraps;
+    } cases[] = {
+        {"one line", "Tick the modes you are willing to play", std::nullopt, false},
+        {"two lines", two, std::nullopt, true},
+        {"three lines", two + " · " + two, std::nullopt, true},
+        {"an error banner over two lines", std::nullopt,
+         std::pair<std::string, uint8_t>{"The game server did not answer: check your link and "
+                                         "try again in a moment, the queue keeps your place "
+                                         "until then",
+                                         1},
+         true},
+    };
+    const editor::icons::Icons icons;
+    for (const auto& c : cases) {
+        test_support::UiApp u({200.0f, 356.0f});
+        online_ui::OnlineUi online;
+        OnlineScreenContext ctx;
+        ctx.online = &online;
+        ctx.icons = &icons;
+        ctx.assets = &u.world().resource<assets::GameAssets>();
+        ctx.geometry = online_panel_geometry(true, 200.0f, 356.0f);
+        ASSERT_TRUE(ctx.geometry.narrow);
+        for (uint64_t m = 0; m < 4; ++m) ctx.items.push_back({ITEM_CARD, 0, m});
+        for (const uint8_t k : {ITEM_ANY, ITEM_FIND, ITEM_SQUADS}) ctx.items.push_back({k, 0, 0});
+        ctx.hint = c.hint;
+        ctx.link_status = c.status;
+        ui::Node root;
+        root.width = ui::Val::px(200.0f);
+        root.height = ui::Val::px(356.0f);
+        u.build(root, [&](ChildCommands& parent) { build_online_screen(parent, ctx); });
+
+        const auto only = [&](R role) {
+            std::optional<engine::Entity> found;
+            u.world().query<const OnlinePart>().each([&](engine::Entity e, const OnlinePart& p) {
+                if (p.role == role) found = e;
+            });
+            EXPECT_TRUE(found) << c.name;
+            return found.value_or(engine::Entity{});
+        };
+        const ui::ComputedNode& line = u.get<ui::ComputedNode>(u.child(only(R::Progress), 0));
+        const engine::Entity row_entity = u.get<engine::ChildOf>(only(R::Switch)).parent;
+        const ui::ComputedNode& row = u.get<ui::ComputedNode>(row_entity);
+        const ui::ComputedNode& column = u.get<ui::ComputedNode>(only(R::Column));
+        const ui::ComputedNode& words =
+            u.get<ui::ComputedNode>(u.child(u.child(only(R::Progress), 0), 0));
+        EXPECT_EQ(line.size.height > 20.0f, c.wraps)
+            << c.name << ": " << line.size.width << " x " << line.size.height << ", its text "
+            << words.size.width << " x " << words.size.height;
+        EXPECT_LE(row.position.y + row.size.height, line.position.y + 0.01f) << c.name;
+        EXPECT_LE(column.position.y + column.size.height, row.position.y) << c.name;
+        if (!c.wraps) {
+            EXPECT_FLOAT_EQ(row.position.y, ctx.geometry.avail - ctx.geometry.row_height) << c.name;
+        }
+        // Nor does the line leave more than a line's room between it and the row.
+        EXPECT_LT(line.position.y - (row.position.y + row.size.height), 12.0f) << c.name;
+    }
 }
 
 TEST(QueueScreenTree, SearchingThenFound) {

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "client/src/input/input.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pad_host/pad_host.hpp"
 #include "client/src/session/session.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/input/input_plugin.hpp"
 
 namespace dunavrel_client::pad_host {
 namespace {
@@ -375,6 +379,67 @@ TEST(PadHost, SendingWithoutALinkLeavesTheClock) {
     end->end();  // the worker has ended
     send_pad_json(pads, JsonObject{{"t", "ping"}});
     EXPECT_EQ(pads.last_send, 5.0);
+}
+
+TEST(PadHost, IdleOnlyWithNothingLeftToDo) {
+    const struct {
+        const char* name;
+        void (*set)(RemotePads&);
+        bool idle;
+    } cases[] = {
+        {"off", [](RemotePads&) {}, true},
+        {"an error shown", [](RemotePads& p) { p.status = StatusError{"lost"}; }, true},
+        {"a link", [](RemotePads& p) { p.link = PadLink::make().first; }, false},
+        {"a reconnection due",
+         [](RemotePads& p) { p.status = StatusReconnecting{"ABCD", "http://x/p/ABCD"}; }, false},
+        {"a menu press to clear", [](RemotePads& p) { p.menu_pad_input = true; }, false},
+        {"a slot's navigation to clear", [](RemotePads& p) { p.slots[0].nav = {2}; }, false},
+        {"a slot's press to clear", [](RemotePads& p) { p.slots[1].pressed_now = 1; }, false},
+        {"a slot's pause to clear", [](RemotePads& p) { p.slots[3].pause_requested = true; },
+         false},
+    };
+    for (const auto& c : cases) {
+        RemotePads pads;
+        c.set(pads);
+        EXPECT_EQ(pad_relay_idle(pads), c.idle) << c.name;
+    }
+}
+
+// Both pad systems over a world with the pads off: repeated frames mark none of what they hold,
+// and a key typed while off is not read once the controller starts.
+TEST(PadSystems, WhileOffTheyMarkNothing) {
+    namespace engine = dunavrel_engine;
+    engine::World world;
+    world.insert_resource(RemotePads{});
+    world.insert_resource(LocalController{});
+    world.insert_resource(LanAddress{});
+    world.insert_resource(session::MatchSetup{});
+    world.insert_resource(options_screen::UsedAsController{});
+    world.insert_resource(input::LocalControllerActive{});
+    world.add_message<engine::input::KeyboardInput>();
+    const auto frame = [&] {
+        world.run_system_cached<&run_pad_relay>();
+        world.run_system_cached<&run_local_controller>();
+    };
+    frame();
+    const auto ticks = [&] {
+        return std::vector<uint64_t>{world.resource_ticks<RemotePads>()->changed,
+                                     world.resource_ticks<LocalController>()->changed,
+                                     world.resource_ticks<session::MatchSetup>()->changed,
+                                     world.resource_ticks<LanAddress>()->changed};
+    };
+    const auto before = ticks();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(ticks(), before);
+
+    engine::input::KeyboardInput key;
+    key.logical_key = engine::input::LogicalKey::character("q");
+    world.send(key);
+    frame();
+    world.resource_mut<LocalController>()->status = ControllerEnterCode{};
+    frame();
+    EXPECT_EQ(world.resource<LocalController>().status, (ControllerStatus{ControllerEnterCode{}}));
+    EXPECT_TRUE(world.resource<input::LocalControllerActive>().on);
 }
 
 }  // namespace

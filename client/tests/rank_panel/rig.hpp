@@ -104,8 +104,10 @@ inline std::unique_ptr<Built> build(const std::optional<RankedResult>& result,
     auto b = std::make_unique<Built>();
     net::Net net;
     set_result(net, result);
+    // Read back from the link's form, as the panel's upkeep reads it.
+    const std::optional<RankedResult> read = last_ranked_result(net);
     PanelInputs in;
-    in.net = &net;
+    in.result = read ? &*read : nullptr;
     in.overdue = overdue;
     in.lang = lang;
     in.effects = effects;

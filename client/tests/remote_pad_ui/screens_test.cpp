@@ -194,6 +194,43 @@ TEST(PadModal, LanguageSwitchRebuildsAtOnceAndClosingRemovesTheTree) {
     EXPECT_EQ(rig.roots<PadModalRoot>(), 0U);
 }
 
+// A switch of the touch layout while a screen is up rebuilds it at the other sizes, as a
+// language switch does.
+TEST(PadScreens, ATouchLayoutSwitchRebuildsEachScreen) {
+    const struct {
+        const char* name;
+        void (*open)(Rig&);
+        const char* text;
+    } cases[] = {
+        {"the pairing modal", [](Rig& r) { r.host(); }, "PHONE CONTROLLERS"},
+        {"this device as a pad",
+         [](Rig& r) {
+             r.controller().status = remote_pad::ControllerConnecting{"KQ7M"};
+             r.controller().changed = true;
+         },
+         "Connecting to KQ7M…"},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.world().insert_resource(ui_kit::TouchLayout{false});
+        c.open(rig);
+        rig.update();
+        const auto size_of = [&] {
+            float size = 0.0f;
+            rig.world().query<const ui::Text>().each([&](const ui::Text& t) {
+                if (t.text == c.text) size = t.size;
+            });
+            return size;
+        };
+        const float desktop = size_of();
+        ASSERT_GT(desktop, 0.0f) << c.name;
+        rig.world().resource_mut<ui_kit::TouchLayout>()->on = true;
+        rig.update();
+        EXPECT_GT(size_of(), desktop) << c.name;
+        EXPECT_EQ(rig.roots<PadModalRoot>() + rig.roots<LocalPadRoot>(), 1U) << c.name;
+    }
+}
+
 TEST(PadModal, SameLinkReusesThePictureAndANewOneEncodesOnce) {
     Rig rig;
     rig.host();
@@ -207,7 +244,8 @@ TEST(PadModal, SameLinkReusesThePictureAndANewOneEncodesOnce) {
     EXPECT_EQ(rig.pads().qr_cache->second, first);
     rig.host("http://192.168.1.20:8080/c/ZX4P");
     rig.update();
-    EXPECT_EQ(rig.images(), 2U);
+    EXPECT_EQ(rig.images(), 1U) << "the old link's picture is dropped";
+    EXPECT_FALSE(rig.world().resource<render::Assets<render::Image>>().contains(first));
     EXPECT_EQ(rig.pads().qr_cache->first, "http://192.168.1.20:8080/c/ZX4P");
     bool drawn = false;
     rig.world().query<const ui::ImageNode>().each(
