@@ -126,11 +126,27 @@ void plugin(engine::App& app) {
     if (auto n = world.get_resource_mut<menu::Neighbours>()) {
         n->shop_api_request = &shop_api_request;
         n->load_screen_data = &load_screen_data;
+        n->shop_menu_action = [](engine::World& w, const menu::MenuRow& row, int8_t step,
+                                 bool confirm) {
+            return shop_menu_action(w, entry_of_row(row), step, confirm);
+        };
+        n->shop_entry_texts = [](const menu::MenuRow& row, const menu::RowContext& ctx) {
+            EntryTexts t = shop_entry_texts(entry_of_row(row), ctx.settings.lang, ctx.online);
+            return menu::RowTexts{std::move(t.label), std::move(t.detail)};
+        };
+        n->shop_rows = [](const menu::RowContext& ctx) {
+            return shop_menu_rows(ctx.online, ctx.signed_in, false);
+        };
     }
+    // The automated runs keep the links they would open.
+    if (!world.contains_resource<BrowserOpener>())
+        app.insert_resource(BrowserOpener{inputs::automated_run(world), {}});
+    common::declare_seam<InviteToastShown>(app, "shop");
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->shop = &shop_call;
     app.init_resource<looks::DisabledIds>();
     app.init_resource<menu_screen::ShopDialogOpen>();
+    app.insert_resource(menu_screen::ShopGeometryOf{&shop_panel_geometry});
     app.add_systems(engine::Update, engine::system<&claim_shop_rewards>());
     app.add_systems(engine::Update, engine::system<&publish_shop_facts>());
 }
