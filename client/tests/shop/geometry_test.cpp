@@ -1,6 +1,8 @@
-// The shop screen's layout numbers by window width and layout.
+// The shop screen's layout numbers by window width and layout, and what the menu navigation
+// reads of them.
 #include <gtest/gtest.h>
 
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/shop/shop.hpp"
 
 namespace dunavrel_client::shop {
@@ -59,6 +61,25 @@ TEST(ShopGeometry, TabsContentAndDetailScaleFollowTheLayout) {
     // Content of 185 px (bottom 236, top 51) is short; 186 is not.
     EXPECT_EQ(shop_panel_geometry(false, 800.0f, 268.0f).detail_scale, 3.0f);
     EXPECT_EQ(shop_panel_geometry(false, 800.0f, 269.0f).detail_scale, 4.0f);
+}
+
+TEST(ShopGeometry, TheMenuNavigationReadsTheShopsAnswers) {
+    dunavrel_engine::App app;
+    app.insert_resource(options_screen::Neighbours{});
+    app.add_plugin(&plugin, "shop");
+    const auto& nav = app.world().resource<options_screen::Neighbours>();
+    ASSERT_NE(nav.shop_panel_geometry, nullptr);
+    EXPECT_EQ(nav.shop_panel_geometry(false, 1440.0f, 810.0f),
+              (options_screen::ShopGridShape{6, false}));
+    EXPECT_EQ(nav.shop_panel_geometry(false, 360.0f, 810.0f),
+              (options_screen::ShopGridShape{4, true}));
+    const std::vector<options_screen::NavEntry> entries{{0, 0, 0}, {5, 0, 2}, {10, 0, 0}};
+    EXPECT_EQ(nav.focus_item_kind_is_5(true, 1, entries), 1u);
+    EXPECT_EQ(nav.focus_item_kind_is_5(false, 1, entries), std::nullopt);
+    EXPECT_EQ(nav.focus_item_kind_is_5_alt(true, 2, entries), std::nullopt);
+    EXPECT_EQ(nav.focus_item_kind_in_9_12(true, 2, entries), 2u);
+    EXPECT_EQ(nav.focus_item_kind_in_9_12(true, 7, entries), std::nullopt) << "past the entries";
+    EXPECT_FALSE(nav.shop_dialog_pending(app.world())) << "no toast until the friends' toasts";
 }
 
 }  // namespace
