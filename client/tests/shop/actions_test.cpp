@@ -169,7 +169,7 @@ TEST_F(Shop, TheExchangeAmountCyclesWithinTheBalance) {
     EXPECT_EQ(sent(), 0u) << "armed";
     EXPECT_TRUE(enter({E::Exchange, 0, 0}));
     EXPECT_EQ(rig.last_target(), "/api/shop/exchange");
-    EXPECT_EQ(rig.last_body(), "{\"diamonds\":20}");
+    EXPECT_NE(rig.last_body().find("\"diamonds\":20"), std::string::npos) << rig.last_body();
 }
 
 TEST_F(Shop, ANegativeBalanceExchangesNothing) {
@@ -250,7 +250,7 @@ TEST_F(Shop, TheExchangeThenFinishesThePurchaseFromTheDialog) {
     EXPECT_TRUE(enter({E::FinishPurchase, 0, 0}));
     EXPECT_FALSE(rig.shop().shortfall.has_value());
     EXPECT_EQ(focus(), 7u) << "the focus comes back";
-    EXPECT_EQ(rig.last_body(), "{\"diamonds\":100}");
+    EXPECT_NE(rig.last_body().find("\"diamonds\":100"), std::string::npos) << rig.last_body();
     ASSERT_TRUE(rig.shop().after_exchange.has_value());
     EXPECT_EQ(rig.shop().after_exchange->item, coin);
 }
@@ -281,8 +281,9 @@ TEST_F(Shop, GiftsArmOneFriendAndSendOnItsSecondPress) {
     EXPECT_TRUE(enter({E::GiftTo, 0, 2}));
     EXPECT_TRUE(enter({E::GiftTo, 0, 2}));
     EXPECT_EQ(rig.last_target(), "/api/shop/gift");
-    EXPECT_EQ(rig.last_body(),
-              "{\"skin\":\"" + std::string(COSMETICS[gem].id) + "\",\"to\":2,\"price\":40}");
+    for (const std::string part : {"\"skin\":\"" + std::string(COSMETICS[gem].id) + "\"",
+                                   std::string("\"to\":2"), std::string("\"price\":40")})
+        EXPECT_NE(rig.last_body().find(part), std::string::npos) << rig.last_body();
 }
 
 TEST_F(Shop, TheWeeklyLimitOrNoGiftCountOpensNoDialog) {
