@@ -126,7 +126,8 @@ TEST_F(ShopKeys, APacksCheckoutIsRecordedAndNothingLaunched) {
     enter();
     const auto& opened = world().resource<BrowserOpener>().opened;
     ASSERT_EQ(opened.size(), 1u);
-    const std::string host = online.rig.settings().server_url.substr(6);  // past "wss://"
+    const std::string address = online.rig.settings().server_url.substr(6);  // past "wss://"
+    const std::string host = address.substr(0, address.find('/'));
     EXPECT_EQ(opened[0], "https://" + host + "/pagar/" + ui().shop.checkout_prompt.order);
     EXPECT_TRUE(ui().shop.checkout_prompt.opened);
 }
