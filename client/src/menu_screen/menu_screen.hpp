@@ -27,7 +27,7 @@
 #include "engine/src/ecs/world.hpp"
 
 // The stand-in records of the modules not built yet.
-#include "client/src/menu_screen/stand_ins.hpp"
+#include "client/src/menu_screen/shop_geometry.hpp"
 
 namespace dunavrel_client::api {
 struct Account;

@@ -85,7 +85,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   kind};
+                                   kind,
+                                   world.get_resource<menu::Neighbours>()};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -236,6 +237,9 @@ void rebuild_menu_screen(engine::World& world) {
     {
         auto local = world.resource_mut<ScreenSystemState>();
         if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
+            if (const auto compute = common::seam_value<ShopGeometryOf>(world).compute)
+                in.shop_geometry = compute(touch, static_cast<float>(viewport.width),
+                                           static_cast<float>(viewport.height));
             if (local.get().shop_geometry != in.shop_geometry) {
                 local->shop_geometry = in.shop_geometry;
                 world.resource_mut<ScrollDrag>()->request = true;
@@ -278,6 +282,7 @@ void plugin(engine::App& app) {
     common::declare_seam<AccountOffline>(app, "menu_screen");
     common::declare_seam<ClanLoaded>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");
+    common::declare_seam<ShopGeometryOf>(app, "menu_screen");
     if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
 }

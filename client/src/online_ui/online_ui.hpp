@@ -308,6 +308,17 @@ struct ShopUi {
     PassUi pass;
     friend bool operator==(const ShopUi&, const ShopUi&) = default;
 };
+// How much of the shop's state a step clears; each scope clears what the one before it does
+// not, and more:
+// - Selection (a filter chosen): the armed purchase or exchange and the notice;
+// - Tab (another tab): also the created order and the paid track's confirmation;
+// - Failure (a refused shop call): the armed purchase, the purchase waiting for an exchange and
+//   the checkout asked for;
+// - Leaving (the shop screen left): every choice, dialog, order and confirmation, so a reply
+//   that still arrives finds nothing to act on.
+enum class ShopReset : uint8_t { Selection, Tab, Failure, Leaving };
+void reset_shop_ui(ShopUi& shop, ShopReset scope);
+
 struct RewardedAd {
     uint32_t value = 0;
     uint8_t byte = 0;

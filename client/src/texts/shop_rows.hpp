@@ -336,6 +336,25 @@ inline constexpr auto SHOP_TABLE = std::to_array<KeyedRow<ShopText>>({
      {"Menor de 18: até {} em compras por mês; ainda pode {}",
       "Under 18: up to {} in purchases a month; {} left",
       "Menor de 18: hasta {} en compras por mes; te quedan {}"}},
+    {ShopText::ExchangeMinimum,
+     {"Para trocar, você precisa de pelo menos {} diamantes",
+      "You need at least {} diamonds to exchange", "Para cambiar necesitas al menos {} diamantes"}},
+    {ShopText::NegativeDiamonds,
+     {"Saldo de diamantes negativo ({}): não dá para gastar até comprar mais. Um pacote paga a "
+      "dívida primeiro",
+      "Diamond balance is negative ({}): you can't spend until you buy more. A pack pays the debt "
+      "first",
+      "Saldo de diamantes negativo ({}): no se puede gastar hasta comprar más. Un paquete paga la "
+      "deuda primero"}},
+    {ShopText::DiamondsShort, {"Faltam {} diamantes", "{} diamonds short", "Faltan {} diamantes"}},
+    {ShopText::PackDiamonds, {"{} diamantes", "{} diamonds", "{} diamantes"}},
+    {ShopText::ExchangeRate, {"{} por {} moedas", "{} for {} coins", "{} por {} monedas"}},
+    {ShopText::ExchangeQuestion,
+     {"Trocar {} por {} moedas?", "Exchange {} for {} coins?", "¿Cambiar {} por {} monedas?"}},
+    {ShopText::CheckoutLinkRefused,
+     {"O link de pagamento não é do servidor e não foi aberto",
+      "The payment link isn't the server's and was not opened",
+      "El enlace de pago no es del servidor y no se abrió"}},
 });
 static_assert(rows_in_key_order(SHOP_TABLE, SHOP_TEXT_COUNT));
 
