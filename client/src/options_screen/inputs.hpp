@@ -124,7 +124,8 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
                                touch != nullptr && touch->on,
                                menu::home_offers_campaign(world),
                                &session::known_maps(world),
-                               state.screen.kind};
+                               state.screen.kind,
+                               world.get_resource<menu::Neighbours>()};
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
 }
 
