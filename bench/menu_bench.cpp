@@ -586,11 +586,17 @@ void BM_ToastChainSteady(benchmark::State& st) {
         *w.resource_mut<client::invite_toast::Toasts>(),
         client::invite_toast::Notice{client::invite_toast::Notice::Invite{
             1, "Lobo", "ABCD", dunavrel_core::Mode::Deathmatch}});
-    app.update();
-    const std::size_t entities = w.entity_count();
+    for (int i = 0; i < 3; ++i) app.update();
+    auto root = [&w] {
+        engine::Entity found{};
+        w.query<const client::invite_toast::ToastRoot>().each(
+            [&](engine::Entity e, const client::invite_toast::ToastRoot&) { found = e; });
+        return found;
+    };
+    const engine::Entity built = root();
     for (auto _ : st) app.update();
     st.counters["entities"] = static_cast<double>(w.entity_count());
-    if (w.entity_count() != entities) st.SkipWithError("the card was rebuilt");
+    if (root() != built) st.SkipWithError("the card was rebuilt");
 }
 BENCHMARK(BM_ToastChainSteady)->Unit(benchmark::kMicrosecond);
 

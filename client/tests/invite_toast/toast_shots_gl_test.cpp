@@ -10,7 +10,9 @@
 #include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/support/match_driver.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ui/components.hpp"
+#include "engine/src/ui/picking.hpp"
 #include "protocol/src/catalogue/cosmetic_names.hpp"
 
 namespace dunavrel_client::invite_toast {
@@ -23,12 +25,18 @@ std::size_t roots(MatchDriver& driver) {
     driver.world().query<const ToastRoot>().each([&](const ToastRoot&) { ++n; });
     return n;
 }
+// The buttons under the toast's root.
+std::size_t count_buttons(const dunavrel_engine::World& world, dunavrel_engine::Entity e) {
+    std::size_t n = world.get<dunavrel_engine::ui::Button>(e) != nullptr ? 1 : 0;
+    if (const auto* children = world.get<dunavrel_engine::Children>(e))
+        for (const dunavrel_engine::Entity c : children->entities) n += count_buttons(world, c);
+    return n;
+}
 std::size_t buttons(MatchDriver& driver) {
     std::size_t n = 0;
-    driver.world().query<const dunavrel_engine::ui::Button, const dunavrel_engine::ui::Node>().each(
-        [&](const dunavrel_engine::ui::Button&, const dunavrel_engine::ui::Node& node) {
-            if (node.height.value == 15.0f) ++n;
-        });
+    driver.world().query<const ToastRoot>().each([&](dunavrel_engine::Entity e, const ToastRoot&) {
+        n += count_buttons(driver.world(), e);
+    });
     return n;
 }
 
