@@ -33,6 +33,7 @@
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/key_code.hpp"
@@ -586,6 +587,8 @@ void BM_ToastChainSteady(benchmark::State& st) {
         *w.resource_mut<client::invite_toast::Toasts>(),
         client::invite_toast::Notice{client::invite_toast::Notice::Invite{
             1, "Lobo", "ABCD", dunavrel_core::Mode::Deathmatch}});
+    // The clock stands still, so that the invitation never runs out during the loop.
+    w.resource_mut<engine::TimeSource>()->manual_delta = engine::Duration{0};
     for (int i = 0; i < 3; ++i) app.update();
     auto root = [&w] {
         engine::Entity found{};

@@ -217,6 +217,7 @@ TEST(FriendActions, RemoveAsksWithCancelSelectedAndTwoButtonsWrap) {
     EXPECT_TRUE(friends_menu_action(rig.world(), item, 1, true));
     EXPECT_FALSE(online.social.armed_action.has_value());
     EXPECT_TRUE(friends_menu_action(rig.world(), item, 1, true));
+    EXPECT_TRUE(friends_menu_action(rig.world(), item, 1, false));
     EXPECT_TRUE(friends_menu_action(rig.world(), item, 1, true));
     EXPECT_TRUE(online.social.friends->friends.empty());
     EXPECT_EQ(rig.targets(), (std::vector<std::string>{"/api/friends/5"}));

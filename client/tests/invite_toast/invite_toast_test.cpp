@@ -51,11 +51,16 @@ struct ToastRig : FriendsRig {
         keys->clear();
         keys->press(key);
     }
+    // A frame, then every key and button let go, as the input module's next frame would see.
     void frame() {
         app.update();
-        world().resource_mut<KeyInput>()->clear();
-        for (auto& pad : world().resource_mut<engine::input::Gamepads>()->connected_mut())
+        auto keys = world().resource_mut<KeyInput>();
+        keys->release_all();
+        keys->clear();
+        for (auto& pad : world().resource_mut<engine::input::Gamepads>()->connected_mut()) {
+            pad.buttons.release_all();
             pad.buttons.clear();
+        }
     }
     void enter(common::AppState state) {
         world().resource_mut<engine::State<common::AppState>>()->value = state;
@@ -101,13 +106,13 @@ TEST(ToastIntake, RepeatedInvitationReplacesTheShownOneWithAFreshTimer) {
     ToastRig rig;
     rig.set_real_secs(10.0);
     rig.send(invite_event("Lobo", "ABCD"));
-    rig.frame();
-    EXPECT_EQ(rig.toasts().shown_since, 10.0f);
+    rig.frame();  // each frame steps the clock by one frame's time
+    EXPECT_NEAR(*rig.toasts().shown_since, 10.0f, 0.05f);
     rig.set_real_secs(25.0);
     rig.send(invite_event("Lobo", "ABCD"));
     rig.frame();
     ASSERT_EQ(rig.toasts().queue.size(), 1u);
-    EXPECT_EQ(rig.toasts().shown_since, 25.0f);
+    EXPECT_NEAR(*rig.toasts().shown_since, 25.0f, 0.05f);
     const auto& kept = rig.online().social.invites;
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].serial, 2u);
@@ -148,18 +153,18 @@ TEST(ToastTimers, RequestsLastSixSecondsInvitationsTwenty) {
     rig.set_real_secs(0.0);
     rig.receive({note_event(dunavrel_protocol::SocialNoteKind::Request, "Ana"),
                  invite_event("Lobo", "ABCD")});
-    rig.frame();
-    rig.set_real_secs(5.9);
+    rig.frame();  // shown from about 0
+    rig.set_real_secs(5.8);
     rig.frame();
     EXPECT_EQ(rig.toasts().queue.size(), 2u);
-    rig.set_real_secs(6.0);
+    rig.set_real_secs(6.1);
     rig.frame();
     ASSERT_EQ(rig.toasts().queue.size(), 1u);
-    rig.frame();  // the invitation's time starts now
-    rig.set_real_secs(25.9);
+    rig.frame();  // the invitation's time starts now, about 6.1
+    rig.set_real_secs(26.0);
     rig.frame();
     EXPECT_EQ(rig.toasts().queue.size(), 1u);
-    rig.set_real_secs(26.0);
+    rig.set_real_secs(26.3);
     rig.frame();
     EXPECT_TRUE(rig.toasts().queue.empty());
     EXPECT_EQ(rig.online().social.invites.size(), 1u);  // still on the friends list
