@@ -37,6 +37,9 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "shop_menu_action",
     "shop_entry_texts",
     "shop_rows",
+    "friend_row_action",
+    "friend_row_texts",
+    "friends_screen_rows",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -174,6 +177,12 @@ bool shop_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t 
     if (auto fn = operation(world, &Neighbours::shop_menu_action, NeighbourOp::ShopMenuAction))
         return (*fn)(world, row, step, confirm);
     return false;
+}
+
+bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                       bool confirm) {
+    auto fn = operation(world, &Neighbours::friend_row_action, NeighbourOp::FriendRowAction);
+    return fn != nullptr && (*fn)(world, row, step, confirm);
 }
 
 }  // namespace dunavrel_client::menu

@@ -47,11 +47,19 @@ enum class NeighbourOp : uint8_t {
     ShopMenuAction,
     ShopEntryTexts,
     ShopRows,
+    FriendRowAction,
+    FriendRowTexts,
+    FriendsScreenRows,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 26;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 29;
 
 struct RowTexts;
 struct RowContext;
+// A friends row's texts, as the friends module words them.
+struct FriendRowText {
+    std::string label;
+    std::optional<std::string> value;
+};
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -93,6 +101,14 @@ struct Neighbours {
         shop_menu_action;
     std::function<RowTexts(const MenuRow&, const RowContext&)> shop_entry_texts;
     std::function<std::vector<MenuRow>(const RowContext&)> shop_rows;
+    // The friends module's rows: a step or activation on a friends row (whether it was handled),
+    // a friends row's texts, and the rows of the friends screen.
+    std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool confirm)>
+        friend_row_action;
+    std::function<FriendRowText(const MenuRow&, settings::Language, const net::Net&,
+                                const online_ui::OnlineUi&)>
+        friend_row_texts;
+    std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> friends_screen_rows;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -130,6 +146,10 @@ void send_room_settings(dunavrel_engine::World& world,
 // False (not acted) without the shop.
 [[nodiscard]] bool shop_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
                                     bool confirm);
+
+// False without the friends module.
+bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                       bool confirm);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

@@ -205,7 +205,9 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
                 for (uint64_t id = 22; id <= 26; ++id) rows.push_back(option(id));
             }
             break;
-        case ScreenKind::FriendsScreen:  // the friends list comes with the social screens
+        case ScreenKind::FriendsScreen:  // the friends module's rows, when it is there
+            if (ctx.neighbours != nullptr && ctx.neighbours->friends_screen_rows)
+                rows = ctx.neighbours->friends_screen_rows(ctx.online);
             break;
         case ScreenKind::ShopScreen:
             rows = inputs::shop_screen_rows(ctx);

@@ -17,6 +17,9 @@
 namespace dunavrel_client::online_menu {
 namespace {
 
+namespace engine = dunavrel_engine;
+using dunavrel_protocol::ClientMsg;
+using dunavrel_protocol::RoomView;
 using menu::AfterCommit;
 using menu::ScreenKind;
 using menu::TextEdit;
