@@ -596,6 +596,7 @@ void BM_ShopClaimFrame(benchmark::State& st) {
     st.counters["nodes"] = static_cast<double>(content.nodes.size());
 }
 BENCHMARK(BM_ShopClaimFrame)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::kMicrosecond);
+
 // ---- The invitation toasts.
 
 namespace {
@@ -632,6 +633,7 @@ void BM_ToastChainSteady(benchmark::State& st) {
     for (auto _ : st) app.update();
     st.counters["entities"] = static_cast<double>(w.entity_count());
     if (root() != built) st.SkipWithError("the card was rebuilt");
-    BENCHMARK(BM_ToastChainSteady)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_ToastChainSteady)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
+#include "client/src/shop/shop.hpp"
 #include "client/tests/friends_menu/rig.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"

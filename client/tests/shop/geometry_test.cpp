@@ -30,7 +30,7 @@ TEST(ShopGeometry, WidthsGiveTheirColumnsCardsAndColumns) {
         {40, false, true, 30, 5, 30, 30, 2, 13},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << (c.touch ? " touch" : ""));
+        SCOPED_TRACE(::testing::Message() << c.width << (c.touch ? " touch" : ""));
         const ShopGeometry g = shop_panel_geometry(c.touch, c.width, 700.0f);
         EXPECT_EQ(g.narrow, c.narrow);
         EXPECT_EQ(g.content_width, c.content);
