@@ -27,7 +27,8 @@ inline constexpr std::array SHOP_SPRITES = {
     ShopSpriteRun{9723, 1, 1, Kind::Coin},          // the coin
     ShopSpriteRun{10525, 1, 1, Kind::Diamond},      // the diamond
     ShopSpriteRun{2405, 1, 1, Kind::HudIcon},       // a locked race's padlock
-    ShopSpriteRun{148, 1, 1, Kind::MinerBody},      // the usual look
+    ShopSpriteRun{420, 16, 1, Kind::MinerBody},     // the usual look standing, running
+    ShopSpriteRun{474, 6, 1, Kind::MinerBody},      // and its flourish
     ShopSpriteRun{51, 3, 1, Kind::Dynamite},        // the usual dynamite
     ShopSpriteRun{2324, 1, 1, Kind::SkinPortrait},  // a frame's centre picture
     ShopSpriteRun{9725, 15, 1, Kind::Dynamite},     // the dynamites
