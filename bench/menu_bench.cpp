@@ -636,3 +636,34 @@ void BM_ShopStage(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ShopStage)->Unit(benchmark::kMicrosecond);
+// The campaign claim system over three full save slots, signed in, with the content already
+// answered: a steady frame (nothing changed, nothing hashed) against one whose campaign is
+// marked changed (the content rebuilt and hashed).
+void BM_ShopClaimFrame(benchmark::State& st) {
+    dunavrel_engine::World world;
+    client::settings::Settings s;
+    s.account_token = "token";
+    world.insert_resource(std::move(s));
+    client::campaign::Campaign campaign;
+    dunavrel_core::CampaignRun run;
+    for (const auto& level : dunavrel_core::campaign_catalog().levels) {
+        run.cleared.insert(std::string(level.id()));
+        run.medals[std::string(level.id())].sample = true;
+    }
+    for (auto& slot : campaign.saves.slots) slot = run;
+    const auto content = client::shop::claim_content(campaign.saves.slots);
+    world.insert_resource(std::move(campaign));
+    client::shop::ClaimState claims;
+    claims.last_claimed = client::shop::claim_hash("token", content);
+    world.insert_resource(claims);
+    world.insert_resource(dunavrel_engine::FrameTime{});
+    dunavrel_engine::SystemState state("claim_shop_rewards");
+    const bool touched = st.range(0) != 0;
+    for (auto _ : st) {
+        if (touched) world.resource_mut<client::campaign::Campaign>()->level_booked = false;
+        world.run_as(
+            state, [](dunavrel_engine::SystemCtx& ctx) { client::shop::claim_shop_rewards(ctx); });
+    }
+    st.counters["nodes"] = static_cast<double>(content.nodes.size());
+}
+BENCHMARK(BM_ShopClaimFrame)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::kMicrosecond);

@@ -230,8 +230,7 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                          SOUND_CONFIRM);
     };
     auto branch = [&]() -> std::optional<uint8_t> {
-        if (inputs::branch_action(world, row.kind, row.value, row.value2, step, confirm))
-            return provisional;
+        if (inputs::branch_action(world, row, step, confirm)) return provisional;
         return std::nullopt;
     };
     auto room_action = [&]() -> std::optional<uint8_t> {
@@ -482,17 +481,7 @@ bool close_shop_dialog_and_views(World& world) {
 }
 
 void reset_shop_on_leaving(online_ui::ShopUi& shop) {
-    shop.notice.reset();
-    shop.confirm.reset();
-    shop.tab = online_ui::TAB_LOOKS;
-    shop.rarity_filter = online_ui::ALL_RARITIES;
-    shop.kind_filter = 0;
-    shop.pending_order.reset();
-    shop.checkout_prompt = online_ui::CheckoutPrompt{};
-    shop.shortfall.reset();
-    shop.after_exchange.reset();
-    shop.pass.confirm.reset();
-    shop.pass.show_past = false;
+    online_ui::reset_shop_ui(shop, online_ui::ShopReset::Leaving);
 }
 
 void leave_menu_screen(World& world) {

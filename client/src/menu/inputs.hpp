@@ -75,8 +75,17 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang lang, std::string
 
 // The clan, friends and shop rows take their texts from their screens' modules, which are not
 // built yet: each shows the unknown mark.
-inline RowTexts outside_row_texts(const MenuRow&) {
+inline RowTexts outside_row_texts(const MenuRow& row, const RowContext& ctx) {
+    if (row.kind == MenuRowKind::ShopOption && ctx.neighbours != nullptr &&
+        ctx.neighbours->shop_entry_texts)
+        return ctx.neighbours->shop_entry_texts(row, ctx);
     return RowTexts{"…", std::nullopt};
+}
+// The shop screen's rows, from the shop when the context carries it.
+inline std::vector<MenuRow> shop_screen_rows(const RowContext& ctx) {
+    if (ctx.neighbours != nullptr && ctx.neighbours->shop_rows)
+        return ctx.neighbours->shop_rows(ctx);
+    return {};
 }
 // The account rows: the account items' words (payload the item, the second value its index).
 inline RowTexts account_row_texts(const MenuRow& row, const settings::Settings& settings,
@@ -160,9 +169,10 @@ inline void require_sign_in(dunavrel_engine::World& world, int64_t then) {
 inline void online_room_action(dunavrel_engine::World& world, MenuRowKind kind, int8_t step) {
     common::run_seam<OnlineRoomAction>(world, kind, step);
 }
-inline bool branch_action(dunavrel_engine::World& world, MenuRowKind kind, uint64_t value,
-                          uint64_t value2, int8_t step, bool confirm) {
-    return common::run_seam<BranchAction>(world, kind, value, value2, step, confirm);
+inline bool branch_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                          bool confirm) {
+    if (row.kind == MenuRowKind::ShopOption) return shop_menu_action(world, row, step, confirm);
+    return common::run_seam<BranchAction>(world, row.kind, row.value, row.value2, step, confirm);
 }
 inline void open_crate_screen(dunavrel_engine::World& world) {
     common::run_seam<OpenCrateScreen>(world);

@@ -34,6 +34,9 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "leave_room",
     "clear_online_errors",
     "send_room_settings",
+    "shop_menu_action",
+    "shop_entry_texts",
+    "shop_rows",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -164,6 +167,13 @@ void clear_online_errors(dunavrel_engine::World& world) {
 void send_room_settings(dunavrel_engine::World& world, const RoomSettings& settings) {
     if (auto fn = operation(world, &Neighbours::send_room_settings, NeighbourOp::SendRoomSettings))
         (*fn)(world, settings);
+}
+
+bool shop_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                      bool confirm) {
+    if (auto fn = operation(world, &Neighbours::shop_menu_action, NeighbourOp::ShopMenuAction))
+        return (*fn)(world, row, step, confirm);
+    return false;
 }
 
 }  // namespace dunavrel_client::menu

@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "client/src/menu/row.hpp"
 #include "client/src/menu/stand_ins.hpp"
 #include "client/src/menu/state.hpp"
 #include "engine/src/ecs/check.hpp"
@@ -42,8 +44,14 @@ enum class NeighbourOp : uint8_t {
     LeaveRoom,
     ClearOnlineErrors,
     SendRoomSettings,
+    ShopMenuAction,
+    ShopEntryTexts,
+    ShopRows,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 23;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 26;
+
+struct RowTexts;
+struct RowContext;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -79,6 +87,12 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> clear_online_errors;
     std::function<void(dunavrel_engine::World&, const dunavrel_protocol::RoomSettings&)>
         send_room_settings;
+    // The shop's rows: one acted on (true when it acted), its texts, and the shop screen's rows
+    // (the open dialog's, else the listing's).
+    std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool confirm)>
+        shop_menu_action;
+    std::function<RowTexts(const MenuRow&, const RowContext&)> shop_entry_texts;
+    std::function<std::vector<MenuRow>(const RowContext&)> shop_rows;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -113,6 +127,9 @@ void leave_room(dunavrel_engine::World& world);
 void clear_online_errors(dunavrel_engine::World& world);
 void send_room_settings(dunavrel_engine::World& world,
                         const dunavrel_protocol::RoomSettings& settings);
+// False (not acted) without the shop.
+[[nodiscard]] bool shop_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                                    bool confirm);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

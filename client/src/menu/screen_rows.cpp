@@ -206,8 +206,10 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             }
             break;
         case ScreenKind::FriendsScreen:  // the friends list comes with the social screens
+            break;
         case ScreenKind::ShopScreen:
-            break;  // and the listing with the shop
+            rows = inputs::shop_screen_rows(ctx);
+            break;
         case ScreenKind::ClanScreen:
             rows.push_back(clan(0));
             break;  // the clan state is not loaded

@@ -431,20 +431,20 @@ float shop_scroll(const ShopGeometry& g, uint8_t tab, std::span<const FocusEntry
                   uint64_t focus, float offset, bool large_text) {
     if (focus >= entries.size()) return offset;
     const FocusEntry& e = entries[focus];
-    const float visible = g.usable_height - g.grid_top;
+    const float visible = g.content_bottom - g.content_top;
     if (grid_kind(e.kind)) {
         if (tab > 1) return offset;
         const auto first_at = std::find_if(entries.begin(), entries.end(),
                                            [](const FocusEntry& x) { return grid_kind(x.kind); });
         const auto first = static_cast<uint64_t>(first_at - entries.begin());
-        const uint64_t row = (focus - first) / std::max<uint32_t>(g.columns, 1);
+        const uint64_t row = (focus - first) / std::max<uint64_t>(g.columns, 1);
         const bool filter = std::any_of(entries.begin(), entries.end(), [](const FocusEntry& x) {
             return x.kind == SHOP_FILTER && x.payload == 0;
         });
-        const float top =
-            g.grid_top + (g.narrow ? 116.0f : 0.0f) + (filter ? (g.touch ? 25.0f : 16.0f) : 0.0f);
-        const float t = static_cast<float>(row) * (g.card_height + g.row_gap) + 3.0f;
-        return keep_in_view(t, g.card_height, g.usable_height - top, offset, SHOP_MARGIN);
+        const float top = g.content_top + (g.narrow ? 116.0f : 0.0f) +
+                          (filter ? (g.touch ? 25.0f : 16.0f) : 0.0f);
+        const float t = static_cast<float>(row) * (g.card_height + g.gap) + 3.0f;
+        return keep_in_view(t, g.card_height, g.content_bottom - top, offset, SHOP_MARGIN);
     }
     if (e.kind >= SHOP_PACK && e.kind <= 7) {
         if (tab != SHOP_TAB_DIAMONDS || !g.narrow) return offset;
@@ -458,9 +458,9 @@ float shop_scroll(const ShopGeometry& g, uint8_t tab, std::span<const FocusEntry
                 if (x.payload == e.payload) break;
                 k += 1.0f;
             }
-            return keep_in_view(k * (g.row_gap + PACK_ROW), PACK_ROW, visible, offset, SHOP_MARGIN);
+            return keep_in_view(k * (g.gap + PACK_ROW), PACK_ROW, visible, offset, SHOP_MARGIN);
         }
-        const float t = packs * (g.row_gap + PACK_ROW) + 12.0f + (e.kind == 7 ? DIAMOND_ROW : 0.0f);
+        const float t = packs * (g.gap + PACK_ROW) + 12.0f + (e.kind == 7 ? DIAMOND_ROW : 0.0f);
         return keep_in_view(t, DIAMOND_ROW, visible, offset, SHOP_MARGIN);
     }
     if (e.kind >= 8 && e.kind <= 12) {

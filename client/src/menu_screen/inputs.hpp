@@ -210,12 +210,6 @@ inline bool clan_loaded(const dunavrel_engine::World& world) {
 inline bool shop_dialog_open(const dunavrel_engine::World& world) {
     return common::seam_value<ShopDialogOpen>(world).on;
 }
-// The shop's layout for the window; the plain record without the shop.
-inline ShopGeometry shop_geometry(const dunavrel_engine::World& world, bool touch,
-                                  Viewport viewport) {
-    const auto facts = common::seam_value<ShopFacts>(world);
-    return facts.geometry != nullptr ? facts.geometry(touch, viewport) : ShopGeometry{};
-}
 // The entries of the shop's listing; none without the shop.
 inline std::optional<std::vector<FocusEntry>> shop_listing(const dunavrel_engine::World& world) {
     const auto facts = common::seam_value<ShopFacts>(world);

@@ -27,7 +27,7 @@
 #include "engine/src/ecs/world.hpp"
 
 // The stand-in records of the modules not built yet.
-#include "client/src/menu_screen/stand_ins.hpp"
+#include "client/src/menu_screen/shop_geometry.hpp"
 
 namespace dunavrel_client::api {
 struct Account;
@@ -483,11 +483,10 @@ struct ClanLoaded {
 struct ShopDialogOpen {
     bool on = false;
 };
-// What the shop's scroll rule and its remembered focus read of the shop: its layout for a
-// window, the entries of its listing (while a dialog's rows stand in the menu), the index of
-// the active filter and the id of the item worn in a kind; none without a writer.
+// What the shop's scroll rule and its remembered focus read of the shop beside its layout: the
+// entries of its listing (while a dialog's rows stand in the menu), the index of the active
+// filter and the id of the item worn in a kind; none without a writer.
 struct ShopFacts {
-    ShopGeometry (*geometry)(bool touch, Viewport viewport) = nullptr;
     std::vector<FocusEntry> (*listing)(const dunavrel_engine::World& world) = nullptr;
     uint8_t (*filter_index)(const dunavrel_engine::World& world) = nullptr;
     std::optional<std::string> (*worn_id)(const dunavrel_engine::World& world,

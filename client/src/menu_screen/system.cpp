@@ -85,7 +85,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   kind};
+                                   kind,
+                                   world.get_resource<menu::Neighbours>()};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -199,7 +200,6 @@ void rebuild_menu_screen(engine::World& world) {
     in.shop_entries = in.focus_entries;
     in.shop_focus = focus;
     if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
-        in.shop_geometry = inputs::shop_geometry(world, touch, viewport);
         // While a dialog's rows stand in the menu, or before the menu lists the shop's rows,
         // the screen reads the shop's listing itself.
         if (dialog || in.shop_entries.empty())
@@ -246,6 +246,9 @@ void rebuild_menu_screen(engine::World& world) {
     {
         auto local = world.resource_mut<ScreenSystemState>();
         if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
+            if (const auto compute = common::seam_value<ShopGeometryOf>(world).compute)
+                in.shop_geometry = compute(touch, static_cast<float>(viewport.width),
+                                           static_cast<float>(viewport.height));
             if (local.get().shop_geometry != in.shop_geometry) {
                 local->shop_geometry = in.shop_geometry;
                 world.resource_mut<ScrollDrag>()->request = true;
@@ -299,6 +302,7 @@ void plugin(engine::App& app) {
     common::declare_seam<ClanLoaded>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");
     common::declare_seam<ShopFacts>(app, "menu_screen");
+    common::declare_seam<ShopGeometryOf>(app, "menu_screen");
     if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
 }

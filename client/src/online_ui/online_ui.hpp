@@ -195,6 +195,7 @@ struct SocialUi {
     std::string friend_request_nick;
     std::vector<KeptInvite> invites;
     std::vector<SentInvite> sent_invites;
+    uint8_t selected_action = 0;           // the action picked on the focused friend or request row
     std::optional<uint64_t> armed_action;  // a row action waiting for a second press
     uint8_t armed_flag = 0;
     float armed_at = 0.0f;
@@ -307,6 +308,17 @@ struct ShopUi {
     PassUi pass;
     friend bool operator==(const ShopUi&, const ShopUi&) = default;
 };
+// How much of the shop's state a step clears; each scope clears what the one before it does
+// not, and more:
+// - Selection (a filter chosen): the armed purchase or exchange and the notice;
+// - Tab (another tab): also the created order and the paid track's confirmation;
+// - Failure (a refused shop call): the armed purchase, the purchase waiting for an exchange and
+//   the checkout asked for;
+// - Leaving (the shop screen left): every choice, dialog, order and confirmation, so a reply
+//   that still arrives finds nothing to act on.
+enum class ShopReset : uint8_t { Selection, Tab, Failure, Leaving };
+void reset_shop_ui(ShopUi& shop, ShopReset scope);
+
 struct RewardedAd {
     uint32_t value = 0;
     uint8_t byte = 0;

@@ -72,11 +72,16 @@ void claim_shop_rewards(engine::SystemCtx& ctx) {
     const auto& campaign = menu::read_required<campaign::Campaign>(world, "campaign::Campaign");
     const float now = inputs::now(world);
     const ClaimState& state = menu::read_required<ClaimState>(world, "shop::ClaimState");
-    if (!settings.account_token || state.pending || state.next_try > now) return;
+    if (ctx.resource_changed<campaign::Campaign>() || ctx.resource_changed<settings::Settings>() ||
+        ctx.resource_changed<ClaimState>())
+        world.resource_mut<ClaimState>().bypass().stale = true;
+    if (!settings.account_token || state.pending || state.next_try > now || !state.stale) return;
     ClaimContent content = claim_content(campaign.saves.slots);
-    if (content.nodes.empty() && content.endings.empty()) return;
     const uint64_t hash = claim_hash(*settings.account_token, content);
-    if (state.last_claimed == hash) return;
+    if ((content.nodes.empty() && content.endings.empty()) || state.last_claimed == hash) {
+        world.resource_mut<ClaimState>().bypass().stale = false;
+        return;
+    }
     api::ApiRequest::ClaimCampaignRewards claim;
     claim.claim.nodes = std::move(content.nodes);
     claim.claim.endings = std::move(content.endings);

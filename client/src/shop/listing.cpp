@@ -242,9 +242,7 @@ void set_menu_focus(engine::World& world, uint64_t row) {
 }
 
 void reset_shop_selection(engine::World& world) {
-    ShopUi& shop = inputs::online_ui(world).shop;
-    shop.confirm.reset();
-    shop.notice.reset();
+    online_ui::reset_shop_ui(inputs::online_ui(world).shop, online_ui::ShopReset::Selection);
     set_menu_focus(world, 1);
 }
 
@@ -252,10 +250,7 @@ void select_shop_tab(engine::World& world, uint8_t tab) {
     ShopUi& shop = inputs::online_ui(world).shop;
     if (tab != shop.tab) {
         shop.tab = tab;
-        shop.confirm.reset();
-        shop.pending_order.reset();
-        shop.notice.reset();
-        shop.pass.confirm.reset();
+        online_ui::reset_shop_ui(shop, online_ui::ShopReset::Tab);
     }
     set_menu_focus(world, inputs::touch_layout(world) ? 1 : 0);
     if (tab == TAB_PASS) season_pass::refresh_pass_if_stale(world);

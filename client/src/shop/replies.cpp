@@ -124,10 +124,7 @@ void apply_shop_failure(engine::World& world, K kind, const ApiFailure& failure)
     if (!text.empty() && (is_action(kind) || inputs::screen_kind(world) ==
                                                  menu::screen_number(menu::ScreenKind::ShopScreen)))
         notify(world, std::move(text), online_ui::SHOP_ERROR);
-    ShopUi& shop = inputs::online_ui(world).shop;
-    shop.confirm.reset();
-    shop.after_exchange.reset();
-    shop.ordering_pack.reset();
+    online_ui::reset_shop_ui(inputs::online_ui(world).shop, online_ui::ShopReset::Failure);
     if (!is_action(kind)) return;
     request_shop(world);
     if (kind == K::StartCheckout) request_diamond_packs(world);
@@ -155,7 +152,8 @@ void apply_packs(engine::World& world, const api::ApiEvent& event) {
     const bool listed =
         packs && std::any_of(packs->packs.begin(), packs->packs.end(),
                              [&](const api::PackView& p) { return p.key == *kept; });
-    if (packs && packs->enabled && store_channel_open(online.shop, *packs) && listed && online.account)
+    if (packs && packs->enabled && store_channel_open(online.shop, *packs) && listed &&
+        online.account)
         return;
     const Lang lang = inputs::lang_of(world);
     std::string text;

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/texts/texts.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
+#include "protocol/src/catalogue/cosmetics_types.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::shop {
@@ -34,6 +37,9 @@ struct ClaimState {
     std::optional<uint64_t> pending;       // the claim request out
     uint64_t sent_hash = 0;                // hash of that request's content
     float next_try = 0.0f;                 // frame-clock seconds before which nothing is sent
+    // The progress, the settings or this state changed since the content was last hashed; the
+    // claim system hashes only then.
+    bool stale = true;
 };
 
 struct ClaimContent {
@@ -47,7 +53,8 @@ struct ClaimContent {
 // FNV-1a over the token and the content; the token is hashed, never kept.
 [[nodiscard]] uint64_t claim_hash(std::string_view token, const ClaimContent& content);
 // Update, in every state: sends changed progress as a claim while signed in, at most once
-// every 4 s and never while a claim is out.
+// every 4 s and never while a claim is out. The content is built and hashed only after the
+// campaign, the settings or the claim state changed.
 void claim_shop_rewards(dunavrel_engine::SystemCtx& ctx);
 
 // ---- The listing.
@@ -122,6 +129,125 @@ void reset_shop_selection(dunavrel_engine::World& world);
 void queue_shop_tab(dunavrel_engine::Commands commands, uint8_t tab);
 void queue_shop_diamonds(dunavrel_engine::Commands commands);
 void queue_shop_filter(dunavrel_engine::Commands commands, uint8_t family, uint8_t value);
+
+// ---- The layout numbers.
+
+using ShopGeometry = menu_screen::ShopGeometry;
+// The shop screen's layout for a window of `width` x `height` logical pixels: narrow below 400,
+// a content column of at most 560 with the detail column beside the grid (or under it when
+// narrow), at least 2 card columns.
+[[nodiscard]] ShopGeometry shop_panel_geometry(bool touch, float width, float height);
+
+// ---- The rows: shop entries as menu rows, and the rows of an open dialog.
+
+// A menu row of the shop: the entry's kind in the value's low byte and its sub in the next one
+// (and in the row's sub), the payload in the second value.
+[[nodiscard]] menu::MenuRow shop_row(const ShopEntry& entry);
+// The entry a menu row carries; a row that is not the shop's reads as a tab header.
+[[nodiscard]] ShopEntry entry_of_row(const menu::MenuRow& row);
+// The rows the menu walks while a dialog is open (the gift dialog, the checkout prompt, the
+// shortfall dialog, first match); none while the listing holds the focus.
+[[nodiscard]] std::optional<std::vector<menu::MenuRow>> shop_focus_entries(const OnlineUi& online);
+// The menu's rows on the shop screen: the open dialog's, else the listing's.
+[[nodiscard]] std::vector<menu::MenuRow> shop_menu_rows(const OnlineUi& online, bool signed_in,
+                                                        bool show_all_items);
+// A dialog holds the focus when the first row is a dialog's (kind 13 or more).
+[[nodiscard]] bool dialog_holds_focus(std::span<const menu::MenuRow> rows);
+// Whether the listing's entry at the row is a pack, or a row of the pass (kinds 9 to 12); an
+// absent row or one past the listing gives false.
+[[nodiscard]] bool focus_item_kind_is_5(std::optional<uint64_t> row,
+                                        std::span<const ShopEntry> listing);
+[[nodiscard]] bool focus_item_kind_is_5_alt(std::optional<uint64_t> row,
+                                            std::span<const ShopEntry> listing);
+[[nodiscard]] bool focus_item_kind_in_9_12(std::optional<uint64_t> row,
+                                           std::span<const ShopEntry> listing);
+// The scroll offset that keeps the focused row of the clan screen's request and member rows in
+// a view of 202 px (144 when short); other focused rows leave it.
+[[nodiscard]] float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus,
+                                       bool short_view, float scroll);
+// A grid button pressed: the focused one acts, another takes the focus (with the step sound).
+void shop_entry_click(dunavrel_engine::World& world, const ShopEntry& entry, uint64_t row);
+void queue_shop_entry_click(dunavrel_engine::Commands commands, ShopEntry entry, uint64_t row);
+
+// ---- The actions.
+
+inline constexpr uint32_t PAID_TRACK_PRICE = 500;
+// The smallest exchange, its step, and the coins a diamond buys.
+inline constexpr uint32_t EXCHANGE_STEP = 10;
+inline constexpr uint64_t CATALOGUE_ROWS = dunavrel_protocol::COSMETIC_COUNT;
+
+// An entry activated or stepped from the menu; true when it acted (the menu then plays its
+// sound). Requests go one at a time: one refused because another is out is not sent.
+[[nodiscard]] bool shop_menu_action(dunavrel_engine::World& world, const ShopEntry& entry,
+                                    int8_t step, bool activate);
+void step_shop_filter(dunavrel_engine::World& world, int8_t step);
+void use_or_buy_item(dunavrel_engine::World& world, uint64_t row);
+void open_shortfall_dialog(dunavrel_engine::World& world, const online_ui::TopUpTarget& target);
+void finish_purchase(dunavrel_engine::World& world);
+void retry_purchase(dunavrel_engine::World& world, const online_ui::TopUpTarget& target);
+void exchange_then_buy(dunavrel_engine::World& world, const online_ui::TopUpTarget& target,
+                       uint32_t diamonds);
+void exchange_diamonds(dunavrel_engine::World& world);
+void step_exchange_amount(dunavrel_engine::World& world, int8_t step);
+void pass_action(dunavrel_engine::World& world, EntryKind kind);
+
+// The balances the actions compare: the shop view's, else the account's, else 0.
+[[nodiscard]] uint32_t shop_coins(const OnlineUi& online);
+[[nodiscard]] int32_t shop_diamonds(const OnlineUi& online);
+// The diamonds an exchange needs to cover `coins_short` coins: max(ceil(S / 10), 10).
+[[nodiscard]] uint32_t exchange_needed(uint64_t coins_short);
+// The exchange amount shown and sent: 10 without a view or below 10 diamonds, else the chosen
+// amount within [10, the balance rounded down to tens].
+[[nodiscard]] uint32_t exchange_amount_of(const OnlineUi& online);
+// Whether the balance covers the purchase the shortfall dialog is open for.
+[[nodiscard]] bool balance_covers(const OnlineUi& online, const online_ui::TopUpTarget& target);
+// The packs can be bought here: listed, the store open and this client's channel selling.
+[[nodiscard]] bool packs_available(const OnlineUi& online);
+// The shortfall dialog's first focus: the cheapest pack covering the missing diamonds (fewer
+// diamonds, then the earlier pack, on a tie); 0 without a dialog, packs or a covering pack.
+[[nodiscard]] uint64_t suggested_pack_index(const OnlineUi& online);
+[[nodiscard]] std::string negative_diamonds_text(Lang lang, int32_t balance);
+
+// ---- The checkout and the gifts.
+
+// A resource: how links reach the browser. Recording keeps them instead of opening them (the
+// tests and the automated runs); otherwise the desktop's opener gets the link as its one
+// argument.
+struct BrowserOpener {
+    bool record = false;
+    std::vector<std::string> opened;
+};
+// Any http(s) address without control characters, through the opener; false when refused or
+// the opener could not start.
+[[nodiscard]] bool open_web_link(dunavrel_engine::World& world, std::string_view link);
+// A payment page the shop may open: a safe https address on the configured server's host and
+// port (the scheme and host compared without case).
+[[nodiscard]] bool checkout_link_allowed(std::string_view link, std::string_view server_url);
+void activate_pack(dunavrel_engine::World& world, uint64_t pack);
+void open_pending_checkout(dunavrel_engine::World& world);
+void reopen_checkout_link(dunavrel_engine::World& world);
+void copy_checkout_link(dunavrel_engine::World& world);
+void open_gift_dialog(dunavrel_engine::World& world, uint64_t row);
+void shop_gift_action(dunavrel_engine::World& world, uint64_t friend_id);
+// The gift input on a focused item; from a pad it waits while an invitation toast shows.
+void gift_focused_item(dunavrel_engine::World& world, uint64_t row, bool from_pad);
+// The "Give as a gift" button's command.
+void gift_button_click(dunavrel_engine::Commands commands, uint64_t row);
+// A seam: an invitation toast is on screen (the friends' toasts); none until they are built.
+struct InviteToastShown {
+    bool on = false;
+};
+
+// ---- The entry texts.
+
+struct EntryTexts {
+    std::string label;
+    std::optional<std::string> detail;
+    friend bool operator==(const EntryTexts&, const EntryTexts&) = default;
+};
+[[nodiscard]] EntryTexts shop_entry_texts(const ShopEntry& entry, Lang lang,
+                                          const OnlineUi& online);
+[[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
 
 // ---- Requests and screen data.
 

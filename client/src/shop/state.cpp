@@ -74,6 +74,28 @@ void publish_shop_facts(engine::SystemCtx& ctx) {
         seam.set_if_neq(&menu_screen::ShopDialogOpen::on, open);
 }
 
+// The menu navigation's answers: the grid's shape, the waiting toast and the neighbour checks.
+options_screen::ShopGridShape grid_shape(bool large, float width, float height) {
+    const ShopGeometry g = shop_panel_geometry(large, width, height);
+    return {static_cast<uint32_t>(std::min<uint64_t>(g.columns, UINT32_MAX)), g.narrow};
+}
+bool toast_waits(const engine::World& world) {
+    return inputs::invite_toast_shown(world);
+}
+std::vector<ShopEntry> as_listing(std::span<const options_screen::NavEntry> entries) {
+    std::vector<ShopEntry> out;
+    out.reserve(entries.size());
+    for (const options_screen::NavEntry& e : entries)
+        out.push_back(ShopEntry{static_cast<EntryKind>(e.kind), e.sub, e.payload});
+    return out;
+}
+template <bool (*Check)(std::optional<uint64_t>, std::span<const ShopEntry>)>
+std::optional<uint64_t> neighbour_check(bool exists, uint64_t position,
+                                        std::span<const options_screen::NavEntry> entries) {
+    if (!exists || !Check(position, as_listing(entries))) return std::nullopt;
+    return position;
+}
+
 }  // namespace
 
 Looks looks_from_view(const api::ShopView& view) {
@@ -126,11 +148,35 @@ void plugin(engine::App& app) {
     if (auto n = world.get_resource_mut<menu::Neighbours>()) {
         n->shop_api_request = &shop_api_request;
         n->load_screen_data = &load_screen_data;
+        n->shop_menu_action = [](engine::World& w, const menu::MenuRow& row, int8_t step,
+                                 bool confirm) {
+            return shop_menu_action(w, entry_of_row(row), step, confirm);
+        };
+        n->shop_entry_texts = [](const menu::MenuRow& row, const menu::RowContext& ctx) {
+            EntryTexts t = shop_entry_texts(entry_of_row(row), ctx.settings.lang, ctx.online);
+            return menu::RowTexts{std::move(t.label), std::move(t.detail)};
+        };
+        n->shop_rows = [](const menu::RowContext& ctx) {
+            return shop_menu_rows(ctx.online, ctx.signed_in, false);
+        };
+    }
+    // The automated runs keep the links they would open.
+    if (!world.contains_resource<BrowserOpener>())
+        app.insert_resource(BrowserOpener{inputs::automated_run(world), {}});
+    common::declare_seam<InviteToastShown>(app, "shop");
+    if (auto nav = world.get_resource_mut<options_screen::Neighbours>()) {
+        nav->shop_panel_geometry = &grid_shape;
+        nav->open_gift_dialog = &open_gift_dialog;
+        nav->shop_dialog_pending = &toast_waits;
+        nav->focus_item_kind_is_5 = &neighbour_check<&focus_item_kind_is_5>;
+        nav->focus_item_kind_is_5_alt = &neighbour_check<&focus_item_kind_is_5_alt>;
+        nav->focus_item_kind_in_9_12 = &neighbour_check<&focus_item_kind_in_9_12>;
     }
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->shop = &shop_call;
     app.init_resource<looks::DisabledIds>();
     app.init_resource<menu_screen::ShopDialogOpen>();
+    app.insert_resource(menu_screen::ShopGeometryOf{&shop_panel_geometry});
     app.add_systems(engine::Update, engine::system<&claim_shop_rewards>());
     app.add_systems(engine::Update, engine::system<&publish_shop_facts>());
 }

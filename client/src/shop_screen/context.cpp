@@ -10,41 +10,6 @@ namespace dunavrel_client::shop_screen {
 namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 
-Geometry panel_geometry(bool touch, float width, float height) {
-    Geometry g;
-    g.width = width;
-    g.height = height;
-    g.touch = touch;
-    g.narrow = width < 400.0f;
-    g.content_width = std::floor(std::min(width - (g.narrow ? 10.0f : 12.0f), 560.0f));
-    g.gap = touch ? 5.0f : 4.0f;
-    g.card_height = touch ? 92.0f : 80.0f;
-    const auto columns = [](float q) {
-        const float f = std::floor(q);
-        return std::max<uint64_t>(f > 0.0f ? static_cast<uint64_t>(f) : 0, 2);
-    };
-    if (g.narrow) {
-        g.columns = columns((g.content_width + g.gap) / (78.0f + g.gap));
-        g.grid_width = g.content_width;
-        g.side_width = g.content_width;
-        g.tab_height = 30.0f;
-    } else {
-        g.side_width = touch ? 136.0f : 148.0f;
-        g.grid_width = g.content_width - g.side_width - 6.0f;
-        g.columns =
-            touch ? columns((g.grid_width + 5.0f) / 69.0f) : columns((g.grid_width + 4.0f) / 60.0f);
-        g.tab_height = touch ? 24.0f : 16.0f;
-    }
-    const auto n = static_cast<float>(g.columns);
-    g.card_width = std::floor((g.grid_width - (n - 1.0f) * g.gap) / n);
-    g.left = std::floor((width - g.content_width) * 0.5f);
-    g.tab_top = 31.0f;
-    g.content_top = 31.0f + g.tab_height + 4.0f;
-    g.content_bottom = height - (touch ? 4.0f : 21.0f) - 11.0f;
-    g.detail_scale = g.narrow || g.content_bottom - g.content_top < 186.0f ? 3.0f : 4.0f;
-    return g;
-}
-
 ShopEntry no_entry() {
     return ShopEntry{static_cast<EntryKind>(NO_ENTRY), 0, 0};
 }
@@ -75,8 +40,10 @@ ShopContext shop_context(const menu_screen::ScreenInputs& in) {
     ctx.online = in.view.online;
     ctx.settings = in.settings;
     ctx.signed_in = in.view.signed_in;
-    ctx.geometry = panel_geometry(in.touch_layout, static_cast<float>(in.viewport.width),
-                                  static_cast<float>(in.viewport.height));
+    ctx.geometry = in.shop_geometry.width > 0.0f
+                       ? in.shop_geometry
+                       : panel_geometry(in.touch_layout, static_cast<float>(in.viewport.width),
+                                        static_cast<float>(in.viewport.height));
     ctx.scroll = in.scroll.offset;
     ctx.language = in.language;
     ctx.focus_shown = !in.touch_layout;

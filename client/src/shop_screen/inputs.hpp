@@ -121,18 +121,6 @@ inline constexpr int64_t DAY_SECS = 86'400;
 
 namespace dunavrel_client::shop_screen::inputs {
 
-// A press on a grid card: on the focused card its entry acts; on another the focus moves there
-// with the step sound.
-inline void press_card(dunavrel_engine::World& world, const ShopEntry& entry, uint64_t index) {
-    const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    if (state.focus == index) {
-        menu::press_row(world, shop_row(entry), index);
-    } else {
-        menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = index;
-        world.send(audio::PlaySfx{static_cast<audio::Sfx>(17)});
-    }
-    world.flush();
-}
 inline void wear_race(dunavrel_engine::World& world, uint8_t race) {
     shop::wear_race(world, static_cast<dunavrel_protocol::Race>(race));
     world.flush();

@@ -251,20 +251,6 @@ shop::ListingInputs world_listing_inputs(const engine::World& world) {
     return shop::listing_inputs(online, signed_in, all != nullptr && all->on);
 }
 
-menu_screen::ShopGeometry facts_geometry(bool touch, menu_screen::Viewport v) {
-    const Geometry g =
-        panel_geometry(touch, static_cast<float>(v.width), static_cast<float>(v.height));
-    menu_screen::ShopGeometry out;
-    out.columns = static_cast<uint32_t>(g.columns);
-    out.card_height = g.card_height;
-    out.row_gap = g.gap;
-    out.grid_top = g.content_top;
-    out.usable_height = g.content_bottom;
-    out.touch = g.touch;
-    out.narrow = g.narrow;
-    return out;
-}
-
 std::vector<menu_screen::FocusEntry> facts_listing(const engine::World& world) {
     std::vector<menu_screen::FocusEntry> out;
     if (!world.contains_resource<online_ui::OnlineUi>()) return out;
@@ -286,8 +272,8 @@ std::optional<std::string> facts_worn_id(const engine::World& world, uint8_t kin
 }  // namespace
 
 void plugin(engine::App& app) {
-    app.insert_resource(menu_screen::ShopFacts{&facts_geometry, &facts_listing, &facts_filter_index,
-                                               &facts_worn_id});
+    app.insert_resource(
+        menu_screen::ShopFacts{&facts_listing, &facts_filter_index, &facts_worn_id});
     engine::World& world = app.world();
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());

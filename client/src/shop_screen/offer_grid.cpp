@@ -323,8 +323,7 @@ void spawn_card(ChildCommands& grid, const ShopContext& ctx, const ShopEntry& en
         spawn_state_line(c, ctx, entry_state(*ctx.online, entry));
     });
     card.observe([entry, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& sys) {
-        inputs::queue(sys.commands(),
-                      [entry, index](engine::World& w) { inputs::press_card(w, entry, index); });
+        shop::queue_shop_entry_click(sys.commands(), entry, index);
     });
     inputs::observe_hover_glow(card);
 }

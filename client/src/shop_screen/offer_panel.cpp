@@ -280,6 +280,10 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                     gn.padding.bottom = ui::Val::px(2.0f);
                     t.spawn(gn, ui::Button{ui::ActivateOn::Press},
                             ShopPart{ShopRole::GiftButton, selected.payload})
+                        .observe([row = selected.payload](engine::Trigger<ui::Activate>&,
+                                                          engine::SystemCtx& sys) {
+                            shop::gift_button_click(sys.commands(), row);
+                        })
                         .with_children([&](ChildCommands& gc) {
                             inputs::spawn_layer(gc, inputs::frame(ctx.assets, inputs::BUTTON,
                                                                   LinearColor::white(), 4.0f));

@@ -43,19 +43,10 @@ using ui_kit::ChildCommands;
 // ---- The context and the style.
 
 // The shop's layout numbers for one window.
-struct Geometry {
-    float width = 0, height = 0;
-    uint64_t columns = 2;
-    float card_width = 0, card_height = 80;
-    float left = 0, content_width = 0;
-    float tab_top = 31, tab_height = 16;
-    float content_top = 0, content_bottom = 0;
-    float side_width = 0, grid_width = 0, gap = 4;
-    float detail_scale = 4;
-    bool touch = false, narrow = false;
-    friend bool operator==(const Geometry&, const Geometry&) = default;
-};
-[[nodiscard]] Geometry panel_geometry(bool touch, float width, float height);
+using Geometry = menu_screen::ShopGeometry;
+[[nodiscard]] inline Geometry panel_geometry(bool touch, float width, float height) {
+    return shop::shop_panel_geometry(touch, width, height);
+}
 
 // The entry of "nothing selected".
 inline constexpr uint8_t NO_ENTRY = 255;

@@ -14,9 +14,9 @@ ShopGeometry wide_four() {
     ShopGeometry g;
     g.columns = 4;
     g.card_height = 80.0f;
-    g.row_gap = 4.0f;
-    g.grid_top = 51.0f;
-    g.usable_height = 238.0f;
+    g.gap = 4.0f;
+    g.content_top = 51.0f;
+    g.content_bottom = 238.0f;
     return g;
 }
 
@@ -55,7 +55,7 @@ TEST(ShopScroll, DiamondsAndPassEntries) {
     g.narrow = true;
     const std::vector<FocusEntry> diamonds{{0, 0, 0}, {5, 0, 0}, {5, 0, 1},
                                            {5, 0, 2}, {6, 0, 0}, {7, 0, 0}};
-    const float v = g.usable_height - g.grid_top;
+    const float v = g.content_bottom - g.content_top;
     EXPECT_EQ(shop_scroll(g, 3, diamonds, 3, 0.0f, false),
               keep_in_view(2.0f * 44.0f, 40.0f, v, 0.0f, 4.0f));
     EXPECT_EQ(shop_scroll(g, 3, diamonds, 5, 0.0f, false),

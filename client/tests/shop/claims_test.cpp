@@ -137,5 +137,30 @@ TEST_F(Claiming, NothingIsClaimedSignedOutAndALateAnswerIsDropped) {
     EXPECT_FALSE(rig.claims().last_claimed.has_value());
 }
 
+TEST_F(Claiming, AFrameWithNothingChangedBuildsNoClaim) {
+    // One system state across the frames, as the schedule keeps it.
+    dunavrel_engine::SystemState state("claim_shop_rewards");
+    const auto run = [&] {
+        rig.world().run_as(state, [](dunavrel_engine::SystemCtx& ctx) { claim_shop_rewards(ctx); });
+    };
+    at(10.0);
+    run();
+    ASSERT_EQ(claims_sent(), 1u);
+    rig.reply(R::ClaimCampaignRewards{},
+              api::ApiResult{api::ApiResult::CampaignClaimReply{{30, 130, 0, {}}}},
+              *rig.world().resource<ClaimState>().pending);
+    run();
+    EXPECT_FALSE(rig.world().resource<ClaimState>().stale) << "the answered content, hashed once";
+    // New progress written without marking the campaign changed is not looked at.
+    rig.world().resource_mut<campaign::Campaign>().bypass().saves.slots[1] = run_with({"n2"}, {});
+    at(30.0);
+    run();
+    run();
+    EXPECT_EQ(claims_sent(), 1u) << "nothing changed, nothing hashed";
+    rig.world().resource_mut<campaign::Campaign>()->level_booked = false;
+    run();
+    EXPECT_EQ(claims_sent(), 2u) << "the changed campaign is claimed";
+}
+
 }  // namespace
 }  // namespace dunavrel_client::shop

@@ -290,7 +290,8 @@ struct ApiStandIn::Impl {
         const json body = json::parse(call.body, nullptr, false);
         if (account && shop) {
             const auto auth = call.header("Authorization");
-            if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body))
+            const std::string host = call.header("Host").value_or("127.0.0.1");
+            if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body, host))
                 return json_reply(kept->status, kept->body);
         }
         switch (it->action) {
@@ -340,7 +341,7 @@ ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_uniq
     if (!impl_->seed.is_object() || !impl_->seed.contains("accounts") ||
         !impl_->seed.contains("replies") || !impl_->seed.contains("signup"))
         throw std::runtime_error("stand-in: the seed " + seed.string() + " does not read");
-    impl_->shop.emplace(impl_->seed["replies"]);
+    impl_->shop.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
 }
 
 ApiStandIn::~ApiStandIn() = default;
@@ -365,6 +366,17 @@ bool ApiStandIn::wait_for_calls(size_t count, std::chrono::milliseconds deadline
 void ApiStandIn::override_reply(const std::string& method, const std::string& path, Reply reply) {
     const std::scoped_lock guard(impl_->lock);
     impl_->overrides[{method, path}] = std::move(reply);
+}
+
+void ApiStandIn::script_checkout_url(std::optional<std::string> url) {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->shop->script_checkout_url(std::move(url));
+}
+
+void ApiStandIn::set_shop_balance(size_t index, int64_t coins, int64_t diamonds) {
+    const std::scoped_lock guard(impl_->lock);
+    const json& a = impl_->seed["accounts"].at(index);
+    impl_->shop->set_balance(a["token"].get<std::string>(), a["account"], coins, diamonds);
 }
 
 void ApiStandIn::clear_overrides() {

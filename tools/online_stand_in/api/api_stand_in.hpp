@@ -58,6 +58,11 @@ class ApiStandIn {
     // From now on `method` `path` (without the query) gets `reply`, whatever it asks.
     void override_reply(const std::string& method, const std::string& path, Reply reply);
     void clear_overrides();
+    // The payment page every checkout answers with from now on; none: the stand-in's own
+    // address, "https://<host:port>/pagar/<order>".
+    void script_checkout_url(std::optional<std::string> url);
+    // The shop balances of the seed's account `index` from now on.
+    void set_shop_balance(size_t index, int64_t coins, int64_t diamonds);
 
     [[nodiscard]] std::vector<Call> calls() const;
     // Waits at most `deadline` until `count` calls have come; whether they did.

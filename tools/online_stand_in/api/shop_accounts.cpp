@@ -60,9 +60,16 @@ void ShopAccounts::overlay_account(const std::string& token, json& account) {
     account["skin"] = view["equipped"];
 }
 
+void ShopAccounts::set_balance(const std::string& token, const json& account, int64_t coins,
+                               int64_t diamonds) {
+    json& view = state_of(token, account).view;
+    view["coins"] = coins;
+    view["diamonds"] = diamonds;
+}
+
 std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::string_view path,
                                                const std::string& token, const json& account,
-                                               const json& body) {
+                                               const json& body, std::string_view host) {
     const bool get = method == "GET";
     const bool post = method == "POST";
     if (get && path == "/api/pay/packs") {
@@ -78,6 +85,19 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
                                       {"once", p.once}});
         }
         return ShopAnswer{200, packs};
+    }
+    if (method == "POST" && path == "/api/pay/checkout") {
+        const std::string pack = body.is_object() ? body.value("pack", "") : "";
+        const bool known = std::any_of(
+            dunavrel_protocol::DIAMOND_PACKS.begin(), dunavrel_protocol::DIAMOND_PACKS.end(),
+            [&](const auto& row) {
+                return dunavrel_protocol::new_price_record(row, row.diamonds).key == pack;
+            });
+        if (!known) return refused("bad_request");
+        const std::string order = "pedido-" + std::to_string(++orders_);
+        const std::string url =
+            checkout_url_ ? *checkout_url_ : "https://" + std::string(host) + "/pagar/" + order;
+        return ShopAnswer{200, json{{"order", order}, {"url", url}}};
     }
     const bool ours = path.starts_with("/api/shop") || path == "/api/pass" ||
                       path == "/api/pass/buy" || path == "/api/campaign/claim" ||
@@ -107,8 +127,20 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         if (view[balance].get<int64_t>() < int64_t{def->price})
             return refused(diamonds ? "not_enough_diamonds" : "not_enough_coins");
         if (!gift && has(view["owned"], id)) return refused("bad_request");
+        json* receiver = nullptr;
+        if (gift) {
+            const int64_t to = body.value("to", int64_t{-1});
+            for (const json& a : accounts_seed_)
+                if (a["account"].value("id", int64_t{0}) == to)
+                    receiver = &state_of(a["token"].get<std::string>(), a["account"]).view;
+            if (receiver == nullptr) return refused("bad_request");
+            if (has((*receiver)["owned"], id)) return refused("gift_owned");
+        }
         view[balance] = view[balance].get<int64_t>() - def->price;
-        if (!gift) view["owned"].push_back(id);
+        if (gift)
+            (*receiver)["owned"].push_back(id);
+        else
+            view["owned"].push_back(id);
         return ShopAnswer{200, view};
     }
     if (path == "/api/shop/equip") {
