@@ -281,7 +281,7 @@ TEST_F(Shop, GiftsArmOneFriendAndSendOnItsSecondPress) {
     EXPECT_TRUE(enter({E::GiftTo, 0, 2}));
     EXPECT_TRUE(enter({E::GiftTo, 0, 2}));
     EXPECT_EQ(rig.last_target(), "/api/shop/gift");
-    for (const std::string part : {"\"skin\":\"" + std::string(COSMETICS[gem].id) + "\"",
+    for (const std::string& part : {"\"skin\":\"" + std::string(COSMETICS[gem].id) + "\"",
                                    std::string("\"to\":2"), std::string("\"price\":40")})
         EXPECT_NE(rig.last_body().find(part), std::string::npos) << rig.last_body();
 }

@@ -149,6 +149,7 @@ TEST_F(Claiming, AFrameWithNothingChangedBuildsNoClaim) {
     rig.reply(R::ClaimCampaignRewards{},
               api::ApiResult{api::ApiResult::CampaignClaimReply{{30, 130, 0, {}}}},
               *rig.world().resource<ClaimState>().pending);
+    at(20.0);
     run();
     EXPECT_FALSE(rig.world().resource<ClaimState>().stale) << "the answered content, hashed once";
     // New progress written without marking the campaign changed is not looked at.

@@ -126,9 +126,21 @@ TEST_F(ShopKeys, APacksCheckoutIsRecordedAndNothingLaunched) {
     enter();
     const auto& opened = world().resource<BrowserOpener>().opened;
     ASSERT_EQ(opened.size(), 1u);
-    const std::string host = online.rig.settings().server_url.substr(6);  // past "wss://"
+    const std::string address = online.rig.settings().server_url.substr(6);  // past "wss://"
+    const std::string host = address.substr(0, address.find('/'));
     EXPECT_EQ(opened[0], "https://" + host + "/pagar/" + ui().shop.checkout_prompt.order);
     EXPECT_TRUE(ui().shop.checkout_prompt.opened);
+
+    // A payment page off the server, scripted into the stand-in, is neither opened nor kept.
+    ASSERT_TRUE(menu::close_shop_dialog_and_views(world()));
+    online.api->script_checkout_url("https://pagamento.elsewhere.test/pedido");
+    focus_on({E::Pack, 0, 1});
+    enter();
+    ASSERT_TRUE(online.settle());
+    enter();
+    EXPECT_EQ(world().resource<BrowserOpener>().opened.size(), 1u);
+    EXPECT_FALSE(ui().shop.checkout_prompt.opened);
+    EXPECT_TRUE(ui().shop.checkout_prompt.link.empty());
 }
 
 TEST_F(ShopKeys, AGiftReachesTheFriendsOwnedLooks) {

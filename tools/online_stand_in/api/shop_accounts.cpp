@@ -87,13 +87,6 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         return ShopAnswer{200, packs};
     }
     if (method == "POST" && path == "/api/pay/checkout") {
-        const std::string pack = body.is_object() ? body.value("pack", "") : "";
-        const bool known = std::any_of(
-            dunavrel_protocol::DIAMOND_PACKS.begin(), dunavrel_protocol::DIAMOND_PACKS.end(),
-            [&](const auto& row) {
-                return dunavrel_protocol::new_price_record(row, row.diamonds).key == pack;
-            });
-        if (!known) return refused("bad_request");
         const std::string order = "pedido-" + std::to_string(++orders_);
         const std::string url =
             checkout_url_ ? *checkout_url_ : "https://" + std::string(host) + "/pagar/" + order;
