@@ -60,6 +60,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
@@ -82,7 +83,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 63> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 64> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -131,6 +132,7 @@ constexpr std::array<ModulePlugin, 63> MODULE_PLUGINS = {{
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"shop", &shop::plugin},
+    {"shop_screen", &shop_screen::plugin},
     {"campaign_hud", &campaign_hud::plugin},
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},

@@ -165,10 +165,15 @@ enum class ShopText : uint8_t {
     ExchangeRate,
     ExchangeQuestion,
     CheckoutLinkRefused,
+    WeeklyOffers,
+    WeeklyOffer,
+    BaseRaces,
+    BonusDiamonds,
+    BonusPercent,
+    DiscountTag,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t SHOP_TEXT_COUNT =
-    std::to_underlying(ShopText::CheckoutLinkRefused) + 1;
+inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::DiscountTag) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -355,6 +355,16 @@ inline constexpr auto SHOP_TABLE = std::to_array<KeyedRow<ShopText>>({
      {"O link de pagamento não é do servidor e não foi aberto",
       "The payment link isn't the server's and was not opened",
       "El enlace de pago no es del servidor y no se abrió"}},
+    {ShopText::WeeklyOffers,
+     {"Ofertas da semana: {}% a menos até {}", "Weekly offers: {}% off until {}",
+      "Ofertas de la semana: {}% menos hasta el {}"}},
+    {ShopText::WeeklyOffer,
+     {"Oferta da semana: era {}, até {}", "Weekly offer: was {}, until {}",
+      "Oferta de la semana: era {}, hasta el {}"}},
+    {ShopText::BaseRaces, {"RAÇAS BASE (GRÁTIS)", "BASE RACES (FREE)", "RAZAS BASE (GRATIS)"}},
+    {ShopText::BonusDiamonds, {"+{} de bônus", "+{} bonus", "+{} de bono"}},
+    {ShopText::BonusPercent, {"+{}% de bônus", "+{}% bonus", "+{}% de bono"}},
+    {ShopText::DiscountTag, {"-{}%", "-{}%", "-{}%"}},
 });
 static_assert(rows_in_key_order(SHOP_TABLE, SHOP_TEXT_COUNT));
 

@@ -1,0 +1,12 @@
+// The dialog that gives a look to a friend.
+#include "client/src/shop_screen/inputs.hpp"
+#include "client/src/shop_screen/shop_screen.hpp"
+
+namespace dunavrel_client::shop_screen {
+
+void build_gift_dialog(ChildCommands& root, const ShopContext& ctx) {
+    (void)root;
+    (void)ctx;
+}
+
+}  // namespace dunavrel_client::shop_screen
