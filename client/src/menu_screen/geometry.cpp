@@ -384,9 +384,16 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                     in.actions, in.focus, scroll.offset);
             return;
         case 11:
-        case 12:
-            // Their rules come with their screens' modules; the offset stays.
+            // Its rule comes with its screen's module; the offset stays.
             return;
+        case 12: {
+            const bool dialog = !in.focus_entries.empty() && in.focus_entries.front().kind >= 13;
+            if (!flag || dialog) return;
+            const uint8_t tab = in.view.online != nullptr ? in.view.online->shop.tab : 0;
+            scroll.offset = shop_scroll(in.shop_geometry, tab, in.shop_entries, in.shop_focus,
+                                        scroll.offset, in.touch_layout);
+            return;
+        }
         case 13:
             if (in.clan_loaded) return;
             [[fallthrough]];
@@ -397,6 +404,120 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                                    in.list_layout.padding, in.list_height, in.touch_layout);
             return;
     }
+}
+
+}  // namespace dunavrel_client::menu_screen
+
+namespace dunavrel_client::menu_screen {
+namespace {
+
+constexpr uint8_t SHOP_FILTER = 1;
+constexpr uint8_t SHOP_USUAL = 3;
+constexpr uint8_t SHOP_ITEM = 4;
+constexpr uint8_t SHOP_PACK = 5;
+constexpr uint8_t SHOP_TAB_PASS = 2;
+constexpr uint8_t SHOP_TAB_DIAMONDS = 3;
+constexpr float SHOP_MARGIN = 4.0f;
+constexpr float PACK_ROW = 40.0f;
+constexpr float DIAMOND_ROW = 76.0f;
+
+bool grid_kind(uint8_t kind) {
+    return kind == SHOP_USUAL || kind == SHOP_ITEM;
+}
+
+}  // namespace
+
+float shop_scroll(const ShopGeometry& g, uint8_t tab, std::span<const FocusEntry> entries,
+                  uint64_t focus, float offset, bool large_text) {
+    if (focus >= entries.size()) return offset;
+    const FocusEntry& e = entries[focus];
+    const float visible = g.usable_height - g.grid_top;
+    if (grid_kind(e.kind)) {
+        if (tab > 1) return offset;
+        const auto first_at = std::find_if(entries.begin(), entries.end(),
+                                           [](const FocusEntry& x) { return grid_kind(x.kind); });
+        const auto first = static_cast<uint64_t>(first_at - entries.begin());
+        const uint64_t row = (focus - first) / std::max<uint32_t>(g.columns, 1);
+        const bool filter = std::any_of(entries.begin(), entries.end(), [](const FocusEntry& x) {
+            return x.kind == SHOP_FILTER && x.payload == 0;
+        });
+        const float top =
+            g.grid_top + (g.narrow ? 116.0f : 0.0f) + (filter ? (g.touch ? 25.0f : 16.0f) : 0.0f);
+        const float t = static_cast<float>(row) * (g.card_height + g.row_gap) + 3.0f;
+        return keep_in_view(t, g.card_height, g.usable_height - top, offset, SHOP_MARGIN);
+    }
+    if (e.kind >= SHOP_PACK && e.kind <= 7) {
+        if (tab != SHOP_TAB_DIAMONDS || !g.narrow) return offset;
+        const auto packs = static_cast<float>(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const FocusEntry& x) { return x.kind == SHOP_PACK; }));
+        if (e.kind == SHOP_PACK) {
+            float k = 0.0f;
+            for (const FocusEntry& x : entries) {
+                if (x.kind != SHOP_PACK) continue;
+                if (x.payload == e.payload) break;
+                k += 1.0f;
+            }
+            return keep_in_view(k * (g.row_gap + PACK_ROW), PACK_ROW, visible, offset, SHOP_MARGIN);
+        }
+        const float t = packs * (g.row_gap + PACK_ROW) + 12.0f + (e.kind == 7 ? DIAMOND_ROW : 0.0f);
+        return keep_in_view(t, DIAMOND_ROW, visible, offset, SHOP_MARGIN);
+    }
+    if (e.kind >= 8 && e.kind <= 12) {
+        if (tab != SHOP_TAB_PASS) return offset;
+        const auto counted = [&](const FocusEntry& x) {
+            return g.narrow ? x.kind != 0 : x.kind >= 9 && x.kind <= 12;
+        };
+        const auto height = [&](const FocusEntry& x) {
+            if (x.kind == 9 || x.kind == 12) return large_text ? 34.0f : 24.0f;
+            return g.touch ? 25.0f : 16.0f;
+        };
+        float t = g.narrow ? 92.0f : 0.0f;
+        for (const FocusEntry& x : entries) {
+            if (!counted(x)) continue;
+            const bool same =
+                x.kind == e.kind && (x.kind != 9 && x.kind != 12 ? true : x.sub == e.sub);
+            if (same) return keep_in_view(t, height(x), visible, offset, SHOP_MARGIN);
+            t += height(x) + 2.0f;
+        }
+        return offset;
+    }
+    return offset;
+}
+
+std::optional<ShopMemory> remembered_shop_focus(std::span<const FocusEntry> entries, uint64_t focus,
+                                                const std::optional<ShopMemory>& memory,
+                                                const ShopFocusFacts& facts) {
+    const auto chosen = [&](const FocusEntry& e) { return ShopMemory{facts.tab, e}; };
+    if (focus < entries.size() && grid_kind(entries[focus].kind)) return chosen(entries[focus]);
+    const auto find = [&](auto pred) -> const FocusEntry* {
+        const auto it = std::find_if(entries.begin(), entries.end(), pred);
+        return it != entries.end() ? &*it : nullptr;
+    };
+    if (memory && memory->tab == facts.tab && grid_kind(memory->entry.kind)) {
+        const FocusEntry& m = memory->entry;
+        if (const FocusEntry* kept = find([&](const FocusEntry& x) {
+                return x.kind == m.kind &&
+                       (m.kind == SHOP_USUAL ? x.sub == m.sub : x.payload == m.payload);
+            }))
+            return chosen(*kept);
+    }
+    const FocusEntry* first = find([](const FocusEntry& x) { return grid_kind(x.kind); });
+    if (facts.worn_id) {
+        if (const auto row = dunavrel_protocol::cosmetic_index(*facts.worn_id)) {
+            if (const FocusEntry* worn = find(
+                    [&](const FocusEntry& x) { return x.kind == SHOP_ITEM && x.payload == *row; }))
+                return chosen(*worn);
+            if (first != nullptr) return chosen(*first);
+            return std::nullopt;
+        }
+    }
+    if (const FocusEntry* usual = find([&](const FocusEntry& x) {
+            return x.kind == SHOP_USUAL && x.sub == facts.filter_index;
+        }))
+        return chosen(*usual);
+    if (first != nullptr) return chosen(*first);
+    return std::nullopt;
 }
 
 }  // namespace dunavrel_client::menu_screen

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
@@ -208,6 +209,27 @@ inline bool clan_loaded(const dunavrel_engine::World& world) {
 }
 inline bool shop_dialog_open(const dunavrel_engine::World& world) {
     return common::seam_value<ShopDialogOpen>(world).on;
+}
+// The shop's layout for the window; the plain record without the shop.
+inline ShopGeometry shop_geometry(const dunavrel_engine::World& world, bool touch,
+                                  Viewport viewport) {
+    const auto facts = common::seam_value<ShopFacts>(world);
+    return facts.geometry != nullptr ? facts.geometry(touch, viewport) : ShopGeometry{};
+}
+// The entries of the shop's listing; none without the shop.
+inline std::optional<std::vector<FocusEntry>> shop_listing(const dunavrel_engine::World& world) {
+    const auto facts = common::seam_value<ShopFacts>(world);
+    if (facts.listing == nullptr) return std::nullopt;
+    return facts.listing(world);
+}
+inline uint8_t shop_filter_index(const dunavrel_engine::World& world) {
+    const auto facts = common::seam_value<ShopFacts>(world);
+    return facts.filter_index != nullptr ? facts.filter_index(world) : 0;
+}
+// The id of the item the player wears in a kind; none without the shop.
+inline std::optional<std::string> shop_worn_id(const dunavrel_engine::World& world, uint8_t kind) {
+    const auto facts = common::seam_value<ShopFacts>(world);
+    return facts.worn_id != nullptr ? facts.worn_id(world, kind) : std::nullopt;
 }
 // The room's rules and mode as the setup pages show them while the player is in a room.
 inline session::MatchSetup room_choice_set(const session::MatchSetup& local,

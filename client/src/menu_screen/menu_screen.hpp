@@ -483,6 +483,33 @@ struct ClanLoaded {
 struct ShopDialogOpen {
     bool on = false;
 };
+// What the shop's scroll rule and its remembered focus read of the shop: its layout for a
+// window, the entries of its listing (while a dialog's rows stand in the menu), the index of
+// the active filter and the id of the item worn in a kind; none without a writer.
+struct ShopFacts {
+    ShopGeometry (*geometry)(bool touch, Viewport viewport) = nullptr;
+    std::vector<FocusEntry> (*listing)(const dunavrel_engine::World& world) = nullptr;
+    uint8_t (*filter_index)(const dunavrel_engine::World& world) = nullptr;
+    std::optional<std::string> (*worn_id)(const dunavrel_engine::World& world,
+                                          uint8_t kind) = nullptr;
+};
+
+// The shop's scroll rule: the offset that keeps the focused entry of `entries` in view on tab
+// `tab` of the layout `g`.
+[[nodiscard]] float shop_scroll(const ShopGeometry& g, uint8_t tab,
+                                std::span<const FocusEntry> entries, uint64_t focus, float offset,
+                                bool large_text);
+// The shop entry to highlight: the focused grid entry, else the remembered one of the tab when
+// the list still holds it, else the worn item of the active filter's kind, else that kind's usual
+// item, else the first grid entry; none when the list has no grid entry.
+struct ShopFocusFacts {
+    uint8_t tab = 0;
+    uint8_t filter_index = 0;
+    std::optional<std::string> worn_id;  // the signed-in player's, in the filter's kind
+};
+[[nodiscard]] std::optional<ShopMemory> remembered_shop_focus(
+    std::span<const FocusEntry> entries, uint64_t focus, const std::optional<ShopMemory>& memory,
+    const ShopFocusFacts& facts);
 
 // Inserts the builders, the drag-scroll state (unless the touch plugin did) and the system's
 // state, hands the screen system to the menu's chain and declares the seams above. Added after

@@ -198,6 +198,14 @@ void rebuild_menu_screen(engine::World& world) {
     for (const MenuRow& row : in.rows) in.focus_entries.push_back(entry_of(row));
     in.shop_entries = in.focus_entries;
     in.shop_focus = focus;
+    if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
+        in.shop_geometry = inputs::shop_geometry(world, touch, viewport);
+        if (dialog)
+            if (auto listing = inputs::shop_listing(world)) {
+                in.shop_entries = std::move(*listing);
+                in.shop_focus = online.shop.saved_focus;
+            }
+    }
     in.touch_layout = touch;
     in.touch_layout_copy = touch;
     in.online_kind = kind >= menu::screen_number(ScreenKind::RankedScreen) &&
@@ -241,7 +249,6 @@ void rebuild_menu_screen(engine::World& world) {
                 world.resource_mut<ScrollDrag>()->request = true;
             }
         }
-        in.shop_memory = local.get().shop_memory;
     }
     {
         auto scroll = world.resource_mut<ScrollDrag>();
@@ -249,6 +256,17 @@ void rebuild_menu_screen(engine::World& world) {
         scroll_step(next, in);
         scroll.set_if_neq(next);
         in.scroll = next;
+    }
+    if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
+        ShopFocusFacts shop_facts;
+        shop_facts.tab = online.shop.tab;
+        shop_facts.filter_index = inputs::shop_filter_index(world);
+        if (view.signed_in)
+            shop_facts.worn_id = inputs::shop_worn_id(world, shop_facts.filter_index);
+        const auto& kept = world.resource<ScreenSystemState>().shop_memory;
+        in.shop_memory = remembered_shop_focus(in.shop_entries, in.shop_focus, kept, shop_facts);
+        if (in.shop_memory && in.shop_memory != kept)
+            world.resource_mut<ScreenSystemState>()->shop_memory = in.shop_memory;
     }
 
     engine::Commands commands = world.commands();
@@ -278,6 +296,7 @@ void plugin(engine::App& app) {
     common::declare_seam<AccountOffline>(app, "menu_screen");
     common::declare_seam<ClanLoaded>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");
+    common::declare_seam<ShopFacts>(app, "menu_screen");
     if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
 }

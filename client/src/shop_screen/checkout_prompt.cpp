@@ -8,6 +8,47 @@ namespace ui = dunavrel_engine::ui;
 using namespace parts;
 using texts::ShopText;
 
+TabCtx tab_ctx(const ShopContext& ctx) {
+    TabCtx t;
+    const Geometry& g = ctx.geometry;
+    t.online = ctx.online;
+    t.lang = ctx.language;
+    t.kit = kit_of(ctx);
+    t.signed_in = ctx.signed_in;
+    t.listing = ctx.listing;
+    t.focused_index = ctx.focused_index;
+    t.focus_entries = ctx.focus_entries;
+    t.focused_row = ctx.focused_row;
+    t.window_width = g.width;
+    t.window_height = g.height;
+    t.left = g.left;
+    t.content_width = g.content_width;
+    t.content_top = g.content_top;
+    t.content_bottom = g.content_bottom;
+    t.gap = g.gap;
+    t.touch = g.touch;
+    t.narrow = g.narrow;
+    t.scroll = ctx.scroll;
+    t.icons = ctx.icons;
+    return t;
+}
+
+void build_diamonds_tab(ChildCommands& root, const ShopContext& ctx) {
+    build_diamonds_tab(root, tab_ctx(ctx));
+}
+void build_pass_tab(ChildCommands& root, const ShopContext& ctx) {
+    build_pass_tab(root, tab_ctx(ctx));
+}
+void build_shortfall_dialog(ChildCommands& root, const ShopContext& ctx) {
+    build_shortfall_dialog(root, tab_ctx(ctx));
+}
+void build_checkout_prompt(ChildCommands& root, const ShopContext& ctx) {
+    build_checkout_prompt(root, tab_ctx(ctx));
+}
+void build_gift_dialog(ChildCommands& root, const ShopContext& ctx) {
+    build_gift_dialog(root, tab_ctx(ctx));
+}
+
 bool TabCtx::row_focused(EntryKind kind, std::optional<uint64_t> payload) const {
     if (focused_row >= focus_entries.size()) return false;
     const ShopEntry& e = focus_entries[focused_row];
@@ -24,15 +65,8 @@ std::optional<uint64_t> TabCtx::dialog_row(EntryKind kind, std::optional<uint64_
 void spawn_dialog_button(ChildCommands& parent, const TabCtx& ctx, uint64_t row,
                          const ShopEntry& entry, std::string label, float width, bool primary,
                          bool focused) {
-    ui::Node node = centred(sized(width, ctx.touch ? 22.0f : 16.0f));
-    node.flex_shrink = 0.0f;
-    node.padding.bottom = ui::Val::px(2.0f);
-    auto button = parent.spawn(node, ui::Button{ui::ActivateOn::Press});
-    button.with_children([&](ChildCommands& inside) {
-        layer(inside, ctx, (primary ? ARMED_FACE : PLAIN_FACE) + (focused ? 1 : 0), 4.0f);
-        text(inside, ctx, std::move(label), focused || primary ? WHITE : GOLD, 7.0f);
-    });
-    observe_entry(button, entry, row);
+    spawn_entry_button(parent, ctx.kit.assets, ctx.touch, row, entry, std::move(label), width,
+                       primary, focused);
 }
 
 void build_checkout_prompt(ChildCommands& parent, const TabCtx& ctx) {

@@ -25,7 +25,7 @@ std::vector<std::string> pack_notes(const TabCtx& ctx, std::span<const api::Pack
 void warning_text(ChildCommands& parent, const TabCtx& ctx,
                   const std::optional<BalanceWarning>& warning, float width) {
     if (!warning) return;
-    wrapped(parent, ctx, warning->text, warning->debt ? DEBT_RED : LABEL_GREY, 6.0f, width);
+    wrap_text(parent, ctx, warning->text, warning->debt ? DEBT_RED : LABEL_GREY, 6.0f, width);
 }
 
 ui::Node body_node(const TabCtx& ctx) {
@@ -96,9 +96,9 @@ void narrow_tab(ChildCommands& parent, const TabCtx& ctx, std::span<const api::P
         .with_children([&](ChildCommands& inside) {
             if (!packs.empty())
                 for (std::string& note : pack_notes(ctx, packs))
-                    wrapped(inside, ctx, std::move(note), GOLD, 6.0f, w - 16.0f);
+                    wrap_text(inside, ctx, std::move(note), GOLD, 6.0f, w - 16.0f);
             else if (auto limit = shop::minor_limit_text(ctx.lang, *ctx.online))
-                wrapped(inside, ctx, *limit, GOLD, 6.0f, w - 16.0f);
+                wrap_text(inside, ctx, *limit, GOLD, 6.0f, w - 16.0f);
             for (uint64_t i = 0; i < ctx.listing.size(); ++i)
                 if (ctx.listing[i].kind == EntryKind::Pack)
                     build_pack_card(inside, ctx, i, ctx.listing[i].payload, packs, w - 8.0f,
@@ -127,14 +127,14 @@ void wide_tab(ChildCommands& parent, const TabCtx& ctx, std::span<const api::Pac
                         large_pack_card(row, ctx, i, ctx.listing[i].payload, packs, card);
             });
             for (std::string& note : pack_notes(ctx, packs))
-                wrapped(inside, ctx, std::move(note), GOLD, 6.0f, w - 12.0f);
+                wrap_text(inside, ctx, std::move(note), GOLD, 6.0f, w - 12.0f);
             const auto channel = std::min<uint8_t>(ctx.online->shop.store_channel, 2);
-            wrapped(inside, ctx,
+            wrap_text(inside, ctx,
                     word(ctx.lang, static_cast<ShopText>(
                                        std::to_underlying(ShopText::WebCheckoutHint) + channel)),
                     LABEL_GREY, 6.0f, w - 12.0f);
         } else {
-            wrapped(inside, ctx, word(ctx.lang, ShopText::DiamondsNote), SOFT_WHITE, 6.0f,
+            wrap_text(inside, ctx, word(ctx.lang, ShopText::DiamondsNote), SOFT_WHITE, 6.0f,
                     w - 12.0f);
         }
         const float rows = n > 0 ? w - 12.0f : std::min(w - 12.0f, 300.0f);

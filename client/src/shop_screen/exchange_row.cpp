@@ -1,5 +1,6 @@
 // The exchange row of the Diamonds tab: the amount the player turns into coins, its arrows,
 // the coins it gives and the row's button.
+#include "client/src/shop_screen/inputs.hpp"
 #include "client/src/shop_screen/tab_parts.hpp"
 
 namespace dunavrel_client::shop_screen {
@@ -89,7 +90,7 @@ void build_exchange_row(ChildCommands& parent, const TabCtx& ctx, float width) {
     const ExchangeValues v = exchange_values(online);
     const std::string title(texts::shop_text(ctx.lang, texts::ShopText::ExchangeForCoins));
     const std::string about(texts::shop_text(ctx.lang, texts::ShopText::ExchangeNote));
-    const menu::MenuRow row = entry_row(ctx.listing[*index]);
+    const menu::MenuRow row = inputs::shop_row(ctx.listing[*index]);
     action_row(
         parent, ctx, width, 0.42f, *index, title, about, [&](ChildCommands& actions, bool focused) {
             const bool arrows = v.available && !v.armed;

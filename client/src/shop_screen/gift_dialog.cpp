@@ -46,7 +46,7 @@ void build_gift_dialog(ChildCommands& parent, const TabCtx& ctx) {
     for (size_t i = 0; i < friends.size(); ++i)
         if (friends[i] == ctx.focused_row) focused = i;
     const FriendWindow window = friend_window(friends.size(), focused, box.compact);
-    const Balances have = shop_balances(*ctx.online);
+    const Balances have = balances(*ctx.online);
     const GiftSummary summary = gift_summary(gift.price, have.diamonds);
     dialog_panel(parent, ctx, box, [&](ChildCommands& panel) {
         text(panel, ctx, word(ShopText::GiveAsGift), GOLD, 10.0f);

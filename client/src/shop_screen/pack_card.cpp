@@ -9,20 +9,7 @@ namespace ui = dunavrel_engine::ui;
 using namespace parts;
 
 std::string badge_text(Lang lang, const Badge& badge, bool first_purchase) {
-    switch (badge.kind) {
-        case 0:
-            return std::string(texts::shop_text(lang, texts::ShopText::OnceOnly));
-        case 1:
-            if (first_purchase)
-                return std::string(texts::shop_text(lang, texts::ShopText::DoubleOnFirstBuy));
-            return texts::fill_text(
-                online_ui::localized_text(lang, "+{} de bônus", "+{} bonus", "+{} de bono"),
-                std::to_string(badge.value));
-        default:
-            return texts::fill_text(
-                online_ui::localized_text(lang, "+{}% de bônus", "+{}% bonus", "+{}% de bono"),
-                std::to_string(badge.value));
-    }
+    return pack_bonus_label(lang, badge.kind, badge.value, first_purchase);
 }
 
 void spawn_price_button(ChildCommands& parent, const TabCtx& ctx, bool tall, std::string label,

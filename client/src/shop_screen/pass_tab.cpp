@@ -57,7 +57,7 @@ void main_look_row(ChildCommands& parent, const TabCtx& ctx, float width) {
                  std::string(ctx.lang == Lang::En ? "Lv " : "Nv ") + std::to_string(look->level) +
                      " · " + std::string(texts::shop_text(ctx.lang, texts::ShopText::Paid)),
                  SKY, 6.0f);
-            wrapped(col, ctx, std::string(texts::shop_text(ctx.lang, texts::ShopText::PassMainLook)),
+            wrap_text(col, ctx, std::string(texts::shop_text(ctx.lang, texts::ShopText::PassMainLook)),
                     LABEL_GREY, 5.5f, width - 58.0f);
         });
     });
@@ -124,7 +124,7 @@ void build_pass_tab(ChildCommands& parent, const TabCtx& ctx) {
             const ShopEntry& e = ctx.listing[ctx.focused_index];
             hint = pass_hint(ctx.lang, *ctx.online, static_cast<uint8_t>(e.kind), e.sub);
         }
-        if (!hint.empty()) wrapped(inside, ctx, std::move(hint), LABEL_GREY, 6.0f, side - 12.0f);
+        if (!hint.empty()) wrap_text(inside, ctx, std::move(hint), LABEL_GREY, 6.0f, side - 12.0f);
     });
     ui::Node main = body_node(ctx, ctx.left + side + 6.0f, w - side - 6.0f);
     main.padding = pad(0.0f, 0.0f, 2.0f, 2.0f);

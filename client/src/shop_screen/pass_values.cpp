@@ -63,12 +63,6 @@ std::string tier_hint(Lang lang, uint8_t level) {
 
 }  // namespace
 
-Balances shop_balances(const OnlineUi& online) {
-    if (online.shop_view) return {online.shop_view->coins, online.shop_view->diamonds};
-    if (online.account) return {online.account->coins, online.account->diamonds};
-    return {};
-}
-
 int32_t pass_diamonds(const OnlineUi& online) {
     if (online.shop_view) return online.shop_view->diamonds;
     if (online.account) return online.account->diamonds;

@@ -1,6 +1,6 @@
 // The summary of what a dialog is about to buy: a preview, the name, the price, what the player
 // has and, when short, how much is missing.
-#include "client/src/crate_open/crate_open.hpp"
+#include "client/src/shop_screen/inputs.hpp"
 #include "client/src/shop_screen/tab_parts.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -14,27 +14,11 @@ namespace {
 const LinearColor NO_RARITY = LinearColor::srgb(0.62f, 0.6f, 0.7f, 1.0f);
 const LinearColor PREVIEW_DARK = LinearColor::srgb(0.047f, 0.063f, 0.110f, 0.843f);
 
-LinearColor rarity_colour(uint8_t tier) {
-    switch (tier) {
-        case 0:
-            return LinearColor::srgb(0.86f, 0.84f, 0.90f, 1.0f);
-        case 1:
-            return LinearColor::srgb(0.45f, 0.72f, 1.0f, 1.0f);
-        case 2:
-            return LinearColor::srgb(0.8f, 0.55f, 1.0f, 1.0f);
-        default:
-            return GOLD;
-    }
-}
-
 }  // namespace
 
 void spawn_summary_item(ChildCommands& parent, const TabCtx& ctx, uint64_t item) {
-    const auto& def = dunavrel_protocol::COSMETICS[item];
-    const bool frame = def.kind == dunavrel_protocol::FRAME;
-    const float w = frame ? 48.0f : 32.0f;
-    const float h = def.kind == dunavrel_protocol::SKIN ? 48.0f : frame ? 48.0f : 32.0f;
-    picture(parent, ctx, crate_open::cosmetic_sprite(def.id), w, h);
+    const auto preview = entry_preview(ctx.lang, ShopEntry{EntryKind::Item, 0, item});
+    if (preview) spawn_item_card(*preview, parent, ctx.kit.assets, false, ui::Node{}, 2.0f);
 }
 
 void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
@@ -53,7 +37,7 @@ void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
         name = std::string(texts::shop_text(ctx.lang, texts::ShopText::PaidTrack));
     else if (def)
         name = shop::cosmetic_name(ctx.lang, def->id);
-    const Balances have = shop_balances(*ctx.online);
+    const Balances have = balances(*ctx.online);
 
     ui::Node summary = line(8.0f);
     summary.width = ui::Val::px(width);
@@ -75,7 +59,8 @@ void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
                     spawn_summary_item(preview, ctx, purchase.item);
                     return;
                 }
-                ui::ImageNode image = ctx.pass_image ? *ctx.pass_image : ui::ImageNode{};
+                ui::ImageNode image;
+                image.image = inputs::icon_image(ctx.icons, 38);
                 image.color = GOLD;
                 preview.spawn(sized(27.0f, 27.0f), std::move(image), ui::Pickable::ignore());
             });

@@ -98,7 +98,7 @@ void exchange_button(ChildCommands& parent, const TabCtx& ctx, uint64_t row, uin
 void build_shortfall_dialog(ChildCommands& parent, const TabCtx& ctx) {
     const auto& target = ctx.online->shop.shortfall;
     if (!target) return;
-    const Balances have = shop_balances(*ctx.online);
+    const Balances have = balances(*ctx.online);
     const ShortfallPlan plan = shortfall_plan(*target, have.coins, have.diamonds);
     const std::span<const api::PackView> packs = usable_packs(*ctx.online);
     const bool with_packs = !packs.empty();

@@ -12,6 +12,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/shop_screen/tab_values.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -44,7 +45,7 @@ struct TabCtx {
     bool touch = false;
     bool narrow = false;
     float scroll = 0.0f;
-    const dunavrel_engine::ui::ImageNode* pass_image = nullptr;  // image map key 38
+    const editor::icons::Icons* icons = nullptr;  // the image map (key 38 the pass)
 
     [[nodiscard]] const assets::GameAssets& game() const {
         return assets::game_or_empty(kit.assets);
@@ -145,7 +146,7 @@ inline void text(ChildCommands& parent, const TabCtx& ctx, std::string content,
                  ui::Pickable::ignore());
 }
 // A wrapped, centred text at most `max_width` wide.
-inline void wrapped(ChildCommands& parent, const TabCtx& ctx, std::string content,
+inline void wrap_text(ChildCommands& parent, const TabCtx& ctx, std::string content,
                     const LinearColor& colour, float size, float max_width) {
     ui::Node node;
     node.max_width = ui::Val::px(max_width);
@@ -154,22 +155,10 @@ inline void wrapped(ChildCommands& parent, const TabCtx& ctx, std::string conten
     parent.spawn(node, std::move(t), ui::Pickable::ignore());
 }
 
-// The menu row a shop entry stands for.
-[[nodiscard]] inline menu::MenuRow entry_row(const ShopEntry& entry) {
-    return menu::row_of(menu::MenuRowKind::ShopOption, entry.sub,
-                        static_cast<uint8_t>(entry.kind), entry.payload);
-}
 // Hover takes the focus (sound 17); activation focuses and runs the entry's action.
 inline void observe_entry(dunavrel_engine::EntityCommands& node, const ShopEntry& entry,
                           uint64_t index) {
-    namespace engine = dunavrel_engine;
-    const menu::MenuRow row = entry_row(entry);
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        ctx.commands().add([row, index](engine::World& w) { menu::press_row(w, row, index); });
-    });
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        ctx.commands().add([index](engine::World& w) { menu::hover_row(w, index); });
-    });
+    attach_row_observers(node, entry, index);
 }
 
 // The overlay of a dialog and its panel; the panel's children go into `fill`.
@@ -230,6 +219,9 @@ void action_row(ChildCommands& parent, const TabCtx& ctx, float width, float sha
 }  // namespace parts
 
 // ---- The builders.
+
+// What the tabs read of the screen's context; it borrows the context's lists.
+[[nodiscard]] TabCtx tab_ctx(const ShopContext& ctx);
 
 // The right-hand button of an action row: a label on a nine-slice face.
 void spawn_row_button(ChildCommands& parent, const TabCtx& ctx, bool tall, uint64_t face,

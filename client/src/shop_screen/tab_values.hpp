@@ -15,11 +15,10 @@
 #include "client/src/api/api.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/season_pass/season_pass.hpp"
+#include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/texts/texts.hpp"
 
 namespace dunavrel_client::shop_screen {
-
-using Lang = texts::Language;
 
 // ---- Sprites the tabs and dialogs draw.
 
@@ -33,13 +32,8 @@ inline constexpr uint64_t COIN_SPRITE = 9723;
 inline constexpr uint64_t PILE_DIAMOND = 10525;
 inline constexpr uint64_t PASS_ICON = 10529;
 
-// ---- The shop's balances: the shop view's, else the account's, else none.
+// ---- Balances.
 
-struct Balances {
-    uint32_t coins = 0;
-    int32_t diamonds = 0;
-};
-[[nodiscard]] Balances shop_balances(const online_ui::OnlineUi& online);
 // The pass tab's diamonds: the shop view's, the account's, the pass's, else 0.
 [[nodiscard]] int32_t pass_diamonds(const online_ui::OnlineUi& online);
 

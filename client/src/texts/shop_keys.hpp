@@ -160,9 +160,15 @@ enum class ShopText : uint8_t {
     PayConfirm,
     GiftConfirm,
     MinorLimit,
+    WeeklyOffers,
+    WeeklyOffer,
+    BaseRaces,
+    BonusDiamonds,
+    BonusPercent,
+    DiscountTag,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::MinorLimit) + 1;
+inline constexpr std::size_t SHOP_TEXT_COUNT = std::to_underlying(ShopText::DiscountTag) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -338,6 +338,16 @@ inline constexpr auto SHOP_TABLE = std::to_array<KeyedRow<ShopText>>({
      {"Menor de 18: até {} em compras por mês; ainda pode {}",
       "Under 18: up to {} in purchases a month; {} left",
       "Menor de 18: hasta {} en compras por mes; te quedan {}"}},
+    {ShopText::WeeklyOffers,
+     {"Ofertas da semana: {}% a menos até {}", "Weekly offers: {}% off until {}",
+      "Ofertas de la semana: {}% menos hasta el {}"}},
+    {ShopText::WeeklyOffer,
+     {"Oferta da semana: era {}, até {}", "Weekly offer: was {}, until {}",
+      "Oferta de la semana: era {}, hasta el {}"}},
+    {ShopText::BaseRaces, {"RAÇAS BASE (GRÁTIS)", "BASE RACES (FREE)", "RAZAS BASE (GRATIS)"}},
+    {ShopText::BonusDiamonds, {"+{} de bônus", "+{} bonus", "+{} de bono"}},
+    {ShopText::BonusPercent, {"+{}% de bônus", "+{}% bonus", "+{}% de bono"}},
+    {ShopText::DiscountTag, {"-{}%", "-{}%", "-{}%"}},
 });
 static_assert(rows_in_key_order(SHOP_TABLE, SHOP_TEXT_COUNT));
 
