@@ -25,6 +25,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -557,3 +558,71 @@ void BM_ShopListing(benchmark::State& st) {
     st.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ShopListing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
+
+// The shop's Pass and Diamonds bodies built under a root and flushed (tab 2 the pass of a
+// player at level 10 with three missions, wide; tab 3 three packs, the exchange and the advert
+// row, wide), then removed untimed. Checked against 2 ms each.
+void BM_ShopTabBuild(benchmark::State& st) {
+    engine::World world;
+    client::online_ui::OnlineUi online;
+    online.account.emplace();
+    online.shop_view.emplace();
+    online.shop_view->diamonds = 120;
+    online.shop_view->coins = 900;
+    client::api::PassView pass;
+    pass.season = 2;
+    pass.level = 10;
+    pass.xp = 9420;
+    for (uint8_t slot = 0; slot < 3; ++slot) {
+        client::api::MissionView m;
+        m.slot = slot;
+        m.goal = 3;
+        m.period =
+            slot == 2 ? client::api::MissionPeriod::Weekly : client::api::MissionPeriod::Daily;
+        pass.missions.push_back(m);
+    }
+    online.shop.pass.view = pass;
+    client::api::PacksView packs;
+    packs.enabled = true;
+    for (const auto& [price, diamonds] : {std::pair{499u, 100u}, {999u, 220u}, {1999u, 500u}}) {
+        client::api::PackView p;
+        p.key = "p" + std::to_string(price);
+        p.amount = price;
+        p.diamonds = diamonds;
+        p.currency = "brl";
+        packs.packs.push_back(p);
+    }
+    online.diamond_packs = packs;
+    online.rewarded.choice = 1;
+    online.rewarded.byte = 1;
+    online.rewarded.value = 25;
+    online.rewarded.state = 2;
+    online.shop.tab = static_cast<uint8_t>(st.range(0));
+    client::shop_screen::ShopContext ctx;
+    ctx.online = &online;
+    ctx.signed_in = true;
+    ctx.language = client::settings::Language::Pt;
+    ctx.geometry = client::shop_screen::panel_geometry(false, 480.0f, 270.0f);
+    ctx.listing = client::shop::shop_listing(client::shop::listing_inputs(online, true, false));
+    ctx.focus_entries = ctx.listing;
+    size_t nodes = 0;
+    for (auto _ : st) {
+        auto commands = world.commands();
+        auto root = commands.spawn(engine::ui::Node{});
+        root.with_children([&](engine::ChildCommands& c) {
+            if (st.range(0) == 2)
+                client::shop_screen::build_pass_tab(c, ctx);
+            else
+                client::shop_screen::build_diamonds_tab(c, ctx);
+        });
+        const engine::Entity e = root.id();
+        world.flush();
+        st.PauseTiming();
+        nodes = world.entity_count();
+        world.despawn(e);
+        st.ResumeTiming();
+    }
+    st.counters["nodes"] = static_cast<double>(nodes);
+    st.counters["rows"] = static_cast<double>(ctx.listing.size());
+}
+BENCHMARK(BM_ShopTabBuild)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->ArgName("tab");
