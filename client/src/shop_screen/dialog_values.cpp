@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "client/src/shop_screen/tab_values.hpp"
-#include "client/src/ui_kit/ui_kit.hpp"
 
 namespace dunavrel_client::shop_screen {
 
@@ -90,8 +89,8 @@ FriendWindow friend_window(size_t friends, size_t focused, bool compact) {
     const auto f = static_cast<std::ptrdiff_t>(focused);
     const auto k = static_cast<std::ptrdiff_t>(w.size);
     const auto n = static_cast<std::ptrdiff_t>(friends);
-    w.start = static_cast<size_t>(std::min(std::max(f - k / 2, std::ptrdiff_t{0}),
-                                           std::max(n - k, std::ptrdiff_t{0})));
+    w.start = static_cast<size_t>(
+        std::min(std::max(f - k / 2, std::ptrdiff_t{0}), std::max(n - k, std::ptrdiff_t{0})));
     w.end = std::min(w.start + w.size, friends);
     return w;
 }

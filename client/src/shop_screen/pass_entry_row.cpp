@@ -2,7 +2,6 @@
 // header, the toggle of the levels already passed, or one level of the reward table.
 #include <fmt/format.h>
 
-#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/shop_screen/tab_parts.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -71,10 +70,13 @@ void mission_row(ChildCommands& row, const PassRowCtx& rows, const api::MissionV
     if (m.done) layer(row, ctx, DONE_FACE, 4.0f, ui_kit::with_alpha(GREEN, 0.22f));
     row.spawn(column(1.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& left) {
         text(left, ctx, season_pass::mission_goal_text(ctx.lang, m.mission, m.goal),
-             m.done ? GREEN : focused ? WHITE : SOFT_WHITE, rows.font_size);
+             m.done    ? GREEN
+             : focused ? WHITE
+                       : SOFT_WHITE,
+             rows.font_size);
         text(left, ctx,
-             word(ctx.lang, m.period == api::MissionPeriod::Weekly ? ShopText::Weekly
-                                                                   : ShopText::Daily),
+             word(ctx.lang,
+                  m.period == api::MissionPeriod::Weekly ? ShopText::Weekly : ShopText::Daily),
              LABEL_BLUE, 5.5f);
     });
     if (m.done)
@@ -130,8 +132,10 @@ void reward_cell(ChildCommands& row, const PassRowCtx& rows, const PassReward* r
                 return;
             case RewardKind::Look: {
                 const auto def = dunavrel_protocol::find_cosmetic(reward->look);
-                if (def) picture(c, ctx, crate_open::cosmetic_sprite(reward->look), 12.0f, 12.0f);
-                const LinearColor named = state == 3 ? OFF_GREY : def ? RARITY[std::min<uint8_t>(def->tier, 3)] : RARITY[0];
+                if (def) picture(c, ctx, inputs::cosmetic_sprite(reward->look), 12.0f, 12.0f);
+                const LinearColor named = state == 3 ? OFF_GREY
+                                          : def      ? RARITY[std::min<uint8_t>(def->tier, 3)]
+                                                     : RARITY[0];
                 text(c, ctx, shop::cosmetic_name(ctx.lang, reward->look), named, rows.font_size);
                 return;
             }
@@ -159,14 +163,15 @@ void tier_row(ChildCommands& row, const PassRowCtx& rows, uint8_t level, bool fo
     cell.flex_shrink = 0.0f;
     row.spawn(cell, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
         text(c, ctx, fmt::format("{} {}", ctx.lang == Lang::En ? "Lv" : "Nv", level),
-             level <= view.level ? GREEN : lit ? WHITE : SOFT_WHITE, rows.font_size);
+             level <= view.level ? GREEN
+             : lit               ? WHITE
+                                 : SOFT_WHITE,
+             rows.font_size);
     });
     reward_cell(row, rows, free,
-                tier_cell_state(tracks.free, false, view.premium, level, view.level),
-                focused);
+                tier_cell_state(tracks.free, false, view.premium, level, view.level), focused);
     reward_cell(row, rows, paid,
-                tier_cell_state(tracks.paid, true, view.premium, level, view.level),
-                focused);
+                tier_cell_state(tracks.paid, true, view.premium, level, view.level), focused);
 }
 
 }  // namespace
@@ -204,9 +209,8 @@ void spawn_pass_entry_row(ChildCommands& parent, const PassRowCtx& rows, uint64_
         default:
             return;
     }
-    const auto earlier =
-        season_pass::pass_mission_label(static_cast<uint8_t>(EntryKind::EarlierTiers), 0,
-                                        ctx.lang, *ctx.online);
+    const auto earlier = season_pass::pass_mission_label(
+        static_cast<uint8_t>(EntryKind::EarlierTiers), 0, ctx.lang, *ctx.online);
     if (entry.kind == EntryKind::EarlierTiers && !earlier.value)
         node.justify_content = ui::JustifyContent::Center;
     ui::UiTransform scale;

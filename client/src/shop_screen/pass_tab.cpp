@@ -1,7 +1,6 @@
 // The Pass tab: the header alone while no usable pass is held; else the header over every pass
 // row in a scrolling column (narrow), or a side panel with the header, the paid track, the
 // pass's main look and the focused row's hint beside the scrolling rows (wide).
-#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/shop_screen/tab_parts.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -30,8 +29,7 @@ const season_pass::PassReward* main_look() {
     for (size_t i = 0; i < paid.size() && i < 25; ++i) {
         if (paid[i].kind != season_pass::RewardKind::Look) continue;
         const auto def = dunavrel_protocol::find_cosmetic(paid[i].look);
-        if (def && def->tier == 3)
-            return def->kind == dunavrel_protocol::SKIN ? &paid[i] : nullptr;
+        if (def && def->tier == 3) return def->kind == dunavrel_protocol::SKIN ? &paid[i] : nullptr;
     }
     return nullptr;
 }
@@ -49,7 +47,7 @@ void main_look_row(ChildCommands& parent, const TabCtx& ctx, float width) {
             .spawn(card, ui::BackgroundColor{LinearColor::srgb(0.047f, 0.063f, 0.110f, 0.843f)},
                    ui::BorderColor::all(GOLD), ui::Pickable::ignore())
             .with_children([&](ChildCommands& c) {
-                picture(c, ctx, crate_open::cosmetic_sprite(look->look), 32.0f, 48.0f);
+                picture(c, ctx, inputs::cosmetic_sprite(look->look), 32.0f, 48.0f);
             });
         inside.spawn(column(2.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
             text(col, ctx, shop::cosmetic_name(ctx.lang, look->look), GOLD, 8.0f);
@@ -57,8 +55,9 @@ void main_look_row(ChildCommands& parent, const TabCtx& ctx, float width) {
                  std::string(ctx.lang == Lang::En ? "Lv " : "Nv ") + std::to_string(look->level) +
                      " · " + std::string(texts::shop_text(ctx.lang, texts::ShopText::Paid)),
                  SKY, 6.0f);
-            wrap_text(col, ctx, std::string(texts::shop_text(ctx.lang, texts::ShopText::PassMainLook)),
-                    LABEL_GREY, 5.5f, width - 58.0f);
+            wrap_text(col, ctx,
+                      std::string(texts::shop_text(ctx.lang, texts::ShopText::PassMainLook)),
+                      LABEL_GREY, 5.5f, width - 58.0f);
         });
     });
 }

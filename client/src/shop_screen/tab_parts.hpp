@@ -9,12 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/src/assets/assets.hpp"
-#include "client/src/menu/menu.hpp"
-#include "client/src/shop/shop.hpp"
-#include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/shop_screen/tab_values.hpp"
-#include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ui/components.hpp"
 
@@ -51,8 +46,7 @@ struct TabCtx {
         return assets::game_or_empty(kit.assets);
     }
     [[nodiscard]] bool dialog_owns_focus() const {
-        return !focus_entries.empty() &&
-               static_cast<uint8_t>(focus_entries.front().kind) > 12;
+        return !focus_entries.empty() && static_cast<uint8_t>(focus_entries.front().kind) > 12;
     }
     // The listing entry at `index` is the focused one and no dialog holds the focus.
     [[nodiscard]] bool entry_focused(uint64_t index) const {
@@ -82,7 +76,8 @@ inline const LinearColor LIGHT_BLUE = LinearColor::srgb(0.7f, 0.85f, 1.0f, 1.0f)
 inline const LinearColor OFF_GREY = LinearColor::srgb(0.6f, 0.57f, 0.68f, 1.0f);
 inline const LinearColor GREEN = LinearColor::srgb(0.45f, 0.9f, 0.5f, 1.0f);
 inline const LinearColor LABEL_BLUE = LinearColor::srgb(0.6588f, 0.7137f, 0.8235f, 1.0f);
-inline const LinearColor PANEL_DARK = LinearColor::srgb(22.0f / 255, 30.0f / 255, 48.0f / 255, 1.0f);
+inline const LinearColor PANEL_DARK =
+    LinearColor::srgb(22.0f / 255, 30.0f / 255, 48.0f / 255, 1.0f);
 inline const LinearColor OVERLAY_DIM = LinearColor::srgb(0.02f, 0.01f, 0.04f, 0.72f);
 
 // ---- Nodes.
@@ -147,7 +142,7 @@ inline void text(ChildCommands& parent, const TabCtx& ctx, std::string content,
 }
 // A wrapped, centred text at most `max_width` wide.
 inline void wrap_text(ChildCommands& parent, const TabCtx& ctx, std::string content,
-                    const LinearColor& colour, float size, float max_width) {
+                      const LinearColor& colour, float size, float max_width) {
     ui::Node node;
     node.max_width = ui::Val::px(max_width);
     ui::Text t = ui_kit::line_text(std::move(content), colour, ctx.size(size));
@@ -183,8 +178,8 @@ void dialog_panel(ChildCommands& parent, const TabCtx& ctx, const DialogBox& box
 
 // The frame both action rows share; `middle` fills the action line before its button.
 template <class Middle>
-void action_row(ChildCommands& parent, const TabCtx& ctx, float width, float share,
-                      uint64_t index, std::string title, std::string about, Middle middle) {
+void action_row(ChildCommands& parent, const TabCtx& ctx, float width, float share, uint64_t index,
+                std::string title, std::string about, Middle middle) {
     const bool focused = ctx.entry_focused(index);
     const ActionRowFrame frame = action_row_frame(width, share);
     ui::Node row;
@@ -244,8 +239,8 @@ void build_dialog_pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t r
 void spawn_summary_item(ChildCommands& parent, const TabCtx& ctx, uint64_t item);
 // Summary modes: 0 short, 1 an exchange covers it, 2 covered (no shortfall line).
 void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
-                            const online_ui::TopUpTarget& purchase, uint8_t mode,
-                            uint32_t missing, float width);
+                            const online_ui::TopUpTarget& purchase, uint8_t mode, uint32_t missing,
+                            float width);
 
 void spawn_pass_progress_bar(ChildCommands& parent, float width, float fraction);
 void spawn_pass_header(ChildCommands& parent, const TabCtx& ctx, float width);

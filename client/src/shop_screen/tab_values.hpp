@@ -12,11 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/api/api.hpp"
-#include "client/src/online_ui/online_ui.hpp"
-#include "client/src/season_pass/season_pass.hpp"
-#include "client/src/shop_screen/shop_screen.hpp"
-#include "client/src/texts/texts.hpp"
+#include "client/src/shop_screen/inputs.hpp"
 
 namespace dunavrel_client::shop_screen {
 
@@ -170,12 +166,12 @@ struct PaidTrackValues {
 enum class ShortMode : uint8_t { Covered = 0, Exchange, Short };
 struct ShortfallPlan {
     ShortMode mode = ShortMode::Covered;
-    bool diamonds = false;      // a diamond purchase
-    uint32_t price = 0;         // 500 for the paid track
-    uint32_t exchange = 0;      // diamonds the exchange takes (mode Exchange)
-    uint32_t short_by = 0;      // missing diamonds (mode Short)
-    uint32_t summary_gap = 0;   // the summary's missing amount, in the purchase's currency
-    uint8_t summary_mode = 2;   // 2 covered, 1 exchange, 0 short
+    bool diamonds = false;     // a diamond purchase
+    uint32_t price = 0;        // 500 for the paid track
+    uint32_t exchange = 0;     // diamonds the exchange takes (mode Exchange)
+    uint32_t short_by = 0;     // missing diamonds (mode Short)
+    uint32_t summary_gap = 0;  // the summary's missing amount, in the purchase's currency
+    uint8_t summary_mode = 2;  // 2 covered, 1 exchange, 0 short
     friend bool operator==(const ShortfallPlan&, const ShortfallPlan&) = default;
 };
 [[nodiscard]] ShortfallPlan shortfall_plan(const online_ui::TopUpTarget& target, uint32_t coins,
