@@ -32,6 +32,8 @@
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_layout.hpp"
@@ -559,11 +561,15 @@ void BM_ShopListing(benchmark::State& st) {
 }
 BENCHMARK(BM_ShopListing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
 
-// The shop's Pass and Diamonds bodies built under a root and flushed (tab 2 the pass of a
-// player at level 10 with three missions, wide; tab 3 three packs, the exchange and the advert
-// row, wide), then removed untimed. Checked against 2 ms each.
+// The shop screen on its Pass and Diamonds tabs built anew and laid out each frame (tab 2 the
+// pass of a player at level 10 with three missions; tab 3 three packs, the exchange and the
+// advert row), signed in, wide. Checked against 2 ms each.
 void BM_ShopTabBuild(benchmark::State& st) {
-    engine::World world;
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                    &engine::ui::ui_plugin>();
+    engine::World& world = app.world();
+    world.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
     client::online_ui::OnlineUi online;
     online.account.emplace();
     online.shop_view.emplace();
@@ -605,24 +611,95 @@ void BM_ShopTabBuild(benchmark::State& st) {
     ctx.geometry = client::shop_screen::panel_geometry(false, 480.0f, 270.0f);
     ctx.listing = client::shop::shop_listing(client::shop::listing_inputs(online, true, false));
     ctx.focus_entries = ctx.listing;
-    size_t nodes = 0;
+    const client::settings::Settings settings;
+    ctx.settings = &settings;
+    std::optional<engine::Entity> root;
     for (auto _ : st) {
+        if (root) world.despawn(*root);
         auto commands = world.commands();
-        auto root = commands.spawn(engine::ui::Node{});
-        root.with_children([&](engine::ChildCommands& c) {
-            if (st.range(0) == 2)
-                client::shop_screen::build_pass_tab(c, ctx);
-            else
-                client::shop_screen::build_diamonds_tab(c, ctx);
-        });
-        const engine::Entity e = root.id();
+        auto node = commands.spawn(engine::ui::Node{});
+        node.with_children(
+            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
+        root = node.id();
         world.flush();
-        st.PauseTiming();
-        nodes = world.entity_count();
-        world.despawn(e);
-        st.ResumeTiming();
+        app.update();
     }
-    st.counters["nodes"] = static_cast<double>(nodes);
+    st.counters["entities"] = static_cast<double>(world.entity_count());
     st.counters["rows"] = static_cast<double>(ctx.listing.size());
 }
 BENCHMARK(BM_ShopTabBuild)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->ArgName("tab");
+// The shop screen (kind 12) of a full listing built anew and laid out each frame: every row on
+// sale, a third of them reduced, signed in, the Looks tab with every rarity, then the Showcase,
+// the first card selected (goal 2 ms).
+void BM_ShopScreenRebuild(benchmark::State& st) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                    &engine::ui::ui_plugin>();
+    engine::World& w = app.world();
+    w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+    client::online_ui::OnlineUi online;
+    client::api::ShopView view;
+    view.coins = 2000;
+    view.diamonds = 300;
+    for (size_t row = 0; row < dunavrel_protocol::COSMETIC_COUNT; ++row) {
+        const auto& def = dunavrel_protocol::COSMETICS[row];
+        const auto currency = def.currency == dunavrel_protocol::DIAMONDS
+                                  ? client::api::Currency::Diamonds
+                                  : client::api::Currency::Coins;
+        view.offers.push_back(
+            client::api::Offer{std::string(def.id), currency, def.price,
+                               row % 3 == 0 ? std::optional(def.price * 2) : std::nullopt});
+    }
+    view.offers_end_at = 1'798'675'200;
+    online.shop_view = view;
+    online.shop.tab = static_cast<uint8_t>(st.range(0));
+    const client::settings::Settings settings;
+    client::shop_screen::ShopContext ctx;
+    ctx.online = &online;
+    ctx.settings = &settings;
+    ctx.signed_in = true;
+    ctx.geometry = client::shop_screen::panel_geometry(false, 480.0f, 270.0f);
+    for (const auto& e :
+         client::shop::shop_listing(client::shop::listing_inputs(online, true, true)))
+        ctx.listing.push_back(e);
+    for (uint64_t i = 0; i < ctx.listing.size(); ++i)
+        if (ctx.listing[i].kind == client::shop::EntryKind::Item) {
+            ctx.selected = ctx.listing[i];
+            ctx.focused_index = i;
+            break;
+        }
+    std::optional<engine::Entity> root;
+    for (auto _ : st) {
+        if (root) w.despawn(*root);
+        auto commands = w.commands();
+        auto node = commands.spawn(engine::ui::Node{});
+        node.with_children(
+            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
+        root = node.id();
+        w.flush();
+        app.update();
+    }
+    st.counters["cards"] = static_cast<double>(ctx.listing.size());
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+}
+BENCHMARK(BM_ShopScreenRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
+
+// The stage routine over 40 look figures, a frame a sixtieth of a second later each time, so
+// that most frames move some figures (goal 20 µs for the system).
+void BM_ShopStage(benchmark::State& st) {
+    engine::World w;
+    const client::assets::GameAssets pages;
+    w.insert_resource(pages);
+    for (uint64_t i = 0; i < 40; ++i) {
+        const uint64_t base = 4963 + 68 * i;
+        w.spawn(engine::ui::ImageNode{}, client::shop_screen::Stage{base});
+    }
+    w.insert_resource(engine::RealTime{});
+    engine::SystemState state("animate_shop_stage");
+    for (auto _ : st) {
+        w.resource_mut<engine::RealTime>()->elapsed += engine::Duration{16'666'667};
+        w.run_as(state,
+                 [](engine::SystemCtx& ctx) { client::shop_screen::animate_shop_stage(ctx); });
+    }
+}
+BENCHMARK(BM_ShopStage)->Unit(benchmark::kMicrosecond);

@@ -126,6 +126,24 @@ void put_kind_data(Canon& c, uint64_t kind, const online_ui::OnlineUi& o) {
         case 10:
             c.form("login", o.login).form("account_ui", o.account_ui);
             break;
+        case 12: {
+            // The shop's screen is drawn from its state as a whole.
+            const online_ui::ShopUi& s = o.shop;
+            const auto at = [](const auto& held) { return held ? &*held : nullptr; };
+            c.opt_form("shop_view", at(o.shop_view)).opt_form("packs", at(o.diamond_packs));
+            c.num("tab", s.tab).num("rarity", s.rarity_filter).num("kind", s.kind_filter);
+            c.num("shop_request", s.shop_request.value_or(0)).num("loading", s.shop_loading);
+            c.opt_form("confirm", at(s.confirm)).opt_form("shortfall", at(s.shortfall));
+            c.num("prompt", s.checkout_prompt.state).num("gift", s.gift_dialog.state);
+            c.num("gift_friend", s.gift_dialog.friend_id).num("channel", s.store_channel);
+            c.num("store_ready", s.app_store_ready).num("exchange", s.exchange_amount);
+            c.maybe("notice", s.notice, [](Canon& k, const online_ui::ShopNotice& n) {
+                k.text("notice", n.text).num("notice_kind", n.kind);
+            });
+            if (o.account)
+                c.num("coins", o.account->coins).signed_num("diamonds", o.account->diamonds);
+            break;
+        }
         case 13:
             c.text("clan_name", o.clan_name).text("clan_search", o.clan_query);
             c.num("clan_request", o.clan_search_request).num("crates", o.crates.size());

@@ -200,10 +200,12 @@ void rebuild_menu_screen(engine::World& world) {
     in.shop_focus = focus;
     if (kind == menu::screen_number(ScreenKind::ShopScreen)) {
         in.shop_geometry = inputs::shop_geometry(world, touch, viewport);
-        if (dialog)
+        // While a dialog's rows stand in the menu, or before the menu lists the shop's rows,
+        // the screen reads the shop's listing itself.
+        if (dialog || in.shop_entries.empty())
             if (auto listing = inputs::shop_listing(world)) {
                 in.shop_entries = std::move(*listing);
-                in.shop_focus = online.shop.saved_focus;
+                if (dialog) in.shop_focus = online.shop.saved_focus;
             }
     }
     in.touch_layout = touch;

@@ -152,7 +152,7 @@ ui::Text shop_text(const ShopContext& ctx, std::string content, const LinearColo
 
 void spawn_background(ChildCommands& parent, const ShopContext& ctx, uint64_t sprite, float border,
                       const LinearColor& tint) {
-    parent.spawn(inputs::frame(ctx.assets, sprite, tint, border));
+    inputs::spawn_layer(parent, inputs::frame(ctx.assets, sprite, tint, border));
 }
 
 bool dialog_holds_focus(const ShopContext& ctx) {

@@ -34,6 +34,10 @@ inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t inde
                                    const LinearColor& colour, float border) {
     return assets::atlas_icon_node(assets::game_or_empty(game), index, colour, border);
 }
+// Spawns a nine-slice layer behind its siblings.
+inline void spawn_layer(ChildCommands& parent, assets::AtlasIconNode layer) {
+    parent.spawn(layer.node, layer.z_index, layer.pickable, std::move(layer.image));
+}
 
 // The picture of a cosmetic by its id, as the crate opening shows it.
 inline uint64_t cosmetic_sprite(std::string_view id) {
@@ -68,21 +72,22 @@ namespace dunavrel_client::shop_screen::inputs {
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t BUTTON = assets::UI_FRAMES[2];                // 138
-inline constexpr uint64_t BUTTON_FOCUS = assets::UI_FRAMES[3];          // 139
-inline constexpr uint64_t DIALOG = assets::UI_FRAMES[1];                // 137
-inline constexpr uint64_t ACTIVE_CHIP = assets::UI_FRAMES[4];           // 140
-inline constexpr uint64_t PRIMARY = assets::UI_FRAMES_2[0];             // 2465
-inline constexpr uint64_t PRIMARY_FOCUS = assets::UI_FRAMES_2[1];       // 2466
-inline constexpr uint64_t UNAVAILABLE = assets::UI_FRAMES_2[2];         // 2467
-inline constexpr uint64_t CARD = assets::UI_FRAMES_2[3];                // 2468
-inline constexpr uint64_t CARD_FOCUS = assets::UI_FRAMES_2[4];          // 2469
-inline constexpr uint64_t CHIP = assets::UI_FRAMES_2[5];                // 2470
-inline constexpr uint64_t CARD_BACKDROP = assets::UI_FRAMES_3[0];       // 10603
-inline constexpr uint64_t CURRENT_RACE = assets::UI_FRAMES_3[5];        // 10608
-inline constexpr uint64_t COIN = assets::COIN[0];                       // 9723
-inline constexpr uint64_t LOCK = assets::LOCK_ICON[0];                  // 2405
-inline constexpr uint64_t USUAL_LOOK = assets::MINER_BODY[0];           // 148
+inline constexpr uint64_t BUTTON = assets::UI_FRAMES[2];           // 138
+inline constexpr uint64_t BUTTON_FOCUS = assets::UI_FRAMES[3];     // 139
+inline constexpr uint64_t DIALOG = assets::UI_FRAMES[1];           // 137
+inline constexpr uint64_t ACTIVE_CHIP = assets::UI_FRAMES[4];      // 140
+inline constexpr uint64_t PRIMARY = assets::UI_FRAMES_2[0];        // 2465
+inline constexpr uint64_t PRIMARY_FOCUS = assets::UI_FRAMES_2[1];  // 2466
+inline constexpr uint64_t UNAVAILABLE = assets::UI_FRAMES_2[2];    // 2467
+inline constexpr uint64_t CARD = assets::UI_FRAMES_2[3];           // 2468
+inline constexpr uint64_t CARD_FOCUS = assets::UI_FRAMES_2[4];     // 2469
+inline constexpr uint64_t CHIP = assets::UI_FRAMES_2[5];           // 2470
+inline constexpr uint64_t CARD_BACKDROP = assets::UI_FRAMES_3[0];  // 10603
+inline constexpr uint64_t CURRENT_RACE = assets::UI_FRAMES_3[5];   // 10608
+inline constexpr uint64_t COIN = assets::COIN[0];                  // 9723
+inline constexpr uint64_t LOCK = assets::LOCK_ICON[0];             // 2405
+// The usual look stands and runs as the plain miner's first strip, laid out as a look's.
+inline constexpr uint64_t USUAL_LOOK = assets::MINER_SETS[0];           // 420
 inline constexpr uint64_t USUAL_DYNAMITE = assets::DYNAMITE_FRAMES[0];  // 51
 inline constexpr uint64_t FRAME_CENTRE = assets::COLOUR_PORTRAITS[0];   // 2324
 inline constexpr uint64_t NO_TOMBSTONE = 0;

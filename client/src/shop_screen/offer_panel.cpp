@@ -230,7 +230,8 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                 auto button =
                     t.spawn(bn, scale, ShopPart{ShopRole::ActionButton, selected.payload});
                 button.with_children([&](ChildCommands& bc) {
-                    bc.spawn(inputs::frame(ctx.assets, ab.face, LinearColor::white(), 4.0f));
+                    inputs::spawn_layer(
+                        bc, inputs::frame(ctx.assets, ab.face, LinearColor::white(), 4.0f));
                     if (ab.dot) {
                         ui::Node dot;
                         dot.width = ui::Val::px(7.0f);
@@ -280,8 +281,8 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                     t.spawn(gn, ui::Button{ui::ActivateOn::Press},
                             ShopPart{ShopRole::GiftButton, selected.payload})
                         .with_children([&](ChildCommands& gc) {
-                            gc.spawn(inputs::frame(ctx.assets, inputs::BUTTON, LinearColor::white(),
-                                                   4.0f));
+                            inputs::spawn_layer(gc, inputs::frame(ctx.assets, inputs::BUTTON,
+                                                                  LinearColor::white(), 4.0f));
                             gc.spawn(ui::Node{},
                                      one_line(ctx, inputs::word(ctx, ShopText::GiveAsGift),
                                               LinearColor::white(), 6.5f),

@@ -80,7 +80,7 @@ TEST(StandInCalls, SignInByCodeThenReadTheAccountsWorld) {
     const ApiEvent shop_event = online.call(R::GetShop{});
     const auto* shop = shop_event.result.as<ApiResult::ShopReply>();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(shop->value.offers.size(), 2u);
+    EXPECT_EQ(shop->value.offers.size(), 22u);
     LevelQuery top;
     top.order = "top";
     top.page = 1;

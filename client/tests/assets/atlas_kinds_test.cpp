@@ -3,10 +3,12 @@
 // pictures are one cell in size on every page.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <span>
 
 #include "client/src/assets/atlas_tables.hpp"
 #include "tools/atlas/catalogue.hpp"
+#include "tools/atlas/shop_sprites.hpp"
 
 namespace dunavrel_client::assets {
 namespace {
@@ -212,6 +214,33 @@ TEST(AtlasKinds, CellPicturesAreOneCellOnTheBossPages) {
         EXPECT_EQ(SPRITE_RECTS[i].width, 64);
         EXPECT_EQ(SPRITE_RECTS[i].height, 64);
     }
+}
+
+}  // namespace
+}  // namespace dunavrel_client::assets
+
+namespace dunavrel_client::assets {
+namespace {
+
+// Every sprite the shop screen draws shows its kind and is painted, the chip frames and the
+// race portraits among them; the screen's contact sheet shows each once.
+TEST(AtlasKinds, ShopPicturesShowTheirKind) {
+    std::set<uint32_t> seen;
+    size_t listed = 0;
+    for (const atlas::ShopSpriteRun& run : atlas::SHOP_SPRITES)
+        for (uint32_t k = 0; k < run.count; ++k) {
+            const uint32_t i = run.first + k * run.stride;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(atlas::named_picture(i));
+            EXPECT_EQ(atlas::picture_of(i, SPRITE_TABLE[i].page).kind, run.kind);
+            seen.insert(i);
+            ++listed;
+        }
+    EXPECT_EQ(seen.size(), listed);
+    EXPECT_EQ(listed, 215u);
+    for (uint32_t race = 0; race < MINER_RACES; ++race)
+        EXPECT_TRUE(seen.contains(9958 + 161 * race)) << race;
+    for (uint32_t frame = 9740; frame <= 9748; ++frame) EXPECT_TRUE(seen.contains(frame));
 }
 
 }  // namespace
