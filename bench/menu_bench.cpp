@@ -567,6 +567,73 @@ void BM_ShopListing(benchmark::State& st) {
 }
 BENCHMARK(BM_ShopListing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
 
+// The shop screen on its Pass and Diamonds tabs built anew and laid out each frame (tab 2 the
+// pass of a player at level 10 with three missions; tab 3 three packs, the exchange and the
+// advert row), signed in, wide. Checked against 2 ms each.
+void BM_ShopTabBuild(benchmark::State& st) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
+                    &engine::ui::ui_plugin>();
+    engine::World& world = app.world();
+    world.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+    client::online_ui::OnlineUi online;
+    online.account.emplace();
+    online.shop_view.emplace();
+    online.shop_view->diamonds = 120;
+    online.shop_view->coins = 900;
+    client::api::PassView pass;
+    pass.season = 2;
+    pass.level = 10;
+    pass.xp = 9420;
+    for (uint8_t slot = 0; slot < 3; ++slot) {
+        client::api::MissionView m;
+        m.slot = slot;
+        m.goal = 3;
+        m.period =
+            slot == 2 ? client::api::MissionPeriod::Weekly : client::api::MissionPeriod::Daily;
+        pass.missions.push_back(m);
+    }
+    online.shop.pass.view = pass;
+    client::api::PacksView packs;
+    packs.enabled = true;
+    for (const auto& [price, diamonds] : {std::pair{499u, 100u}, {999u, 220u}, {1999u, 500u}}) {
+        client::api::PackView p;
+        p.key = "p" + std::to_string(price);
+        p.amount = price;
+        p.diamonds = diamonds;
+        p.currency = "brl";
+        packs.packs.push_back(p);
+    }
+    online.diamond_packs = packs;
+    online.rewarded.choice = 1;
+    online.rewarded.byte = 1;
+    online.rewarded.value = 25;
+    online.rewarded.state = 2;
+    online.shop.tab = static_cast<uint8_t>(st.range(0));
+    client::shop_screen::ShopContext ctx;
+    ctx.online = &online;
+    ctx.signed_in = true;
+    ctx.language = client::settings::Language::Pt;
+    ctx.geometry = client::shop_screen::panel_geometry(false, 480.0f, 270.0f);
+    ctx.listing = client::shop::shop_listing(client::shop::listing_inputs(online, true, false));
+    ctx.focus_entries = ctx.listing;
+    const client::settings::Settings settings;
+    ctx.settings = &settings;
+    std::optional<engine::Entity> root;
+    for (auto _ : st) {
+        if (root) world.despawn(*root);
+        auto commands = world.commands();
+        auto node = commands.spawn(engine::ui::Node{});
+        node.with_children(
+            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
+        root = node.id();
+        world.flush();
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(world.entity_count());
+    st.counters["rows"] = static_cast<double>(ctx.listing.size());
+}
+BENCHMARK(BM_ShopTabBuild)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->ArgName("tab");
 // The shop screen (kind 12) of a full listing built anew and laid out each frame: every row on
 // sale, a third of them reduced, signed in, the Looks tab with every rarity, then the Showcase,
 // the first card selected (goal 2 ms).

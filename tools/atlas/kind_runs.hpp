@@ -144,6 +144,7 @@ inline constexpr std::array KIND_RUNS = {
     KindRun{10526, 1, Kind::HomeIcon, "HOME_FRIENDS"},
     KindRun{10527, 1, Kind::HomeIcon, "HOME_OPTIONS"},
     KindRun{10528, 1, Kind::HomeIcon, "HOME_MAPS"},
+    KindRun{10529, 1, Kind::HomeIcon, "PASS_ICON"},
     KindRun{10530, 1, Kind::HomeIcon, "HOME_PLAY"},
     KindRun{10532, 1, Kind::HomeIcon, "HOME_SHOP"},
     KindRun{10533, 1, Kind::HomeIcon, "HOME_TROPHY"},

@@ -155,6 +155,24 @@ void gear(Canvas& c) {
     c.outline();
 }
 
+// The season pass: a gold ticket with a star and a torn stub.
+void pass_ticket(Canvas& c) {
+    const int w = c.width(), cy = c.height() / 2;
+    const Rgba deep{0xa8, 0x74, 0x1c, 255}, face{0xf6, 0xc8, 0x48, 255};
+    c.rect(6, cy - 16, w - 12, 34, deep);
+    c.rect(6, cy - 18, w - 12, 34, pal::GOLD0);
+    c.rect(10, cy - 14, w - 20, 26, face);
+    for (int k = 0; k < 6; ++k) c.rect(44, cy - 16 + 6 * k, 2, 3, deep);  // the stub's perforation
+    const int sx = 26, sy = cy - 1;                                       // a five-point star
+    c.triangle(sx, sy - 11, sx - 4, sy - 1, sx + 4, sy - 1, Rgba{255, 250, 220, 255});
+    c.triangle(sx - 11, sy - 3, sx + 11, sy - 3, sx, sy + 4, Rgba{255, 250, 220, 255});
+    c.triangle(sx, sy + 1, sx - 8, sy + 10, sx - 3, sy - 2, Rgba{255, 250, 220, 255});
+    c.triangle(sx, sy + 1, sx + 8, sy + 10, sx + 3, sy - 2, Rgba{255, 250, 220, 255});
+    c.rect(50, cy - 8, 6, 3, deep);
+    c.rect(50, cy, 6, 3, deep);
+    c.outline();
+}
+
 void maps(Canvas& c) {
     const Rgba paper{0xee, 0xdc, 0xae, 255}, fold{0xc8, 0xb4, 0x84, 255};
     c.rect(8, 12, 16, 40, paper);
@@ -293,6 +311,8 @@ void draw_home_icon(Canvas& c, std::string_view name) {
         gear(c);
     else if (name == "HOME_MAPS")
         maps(c);
+    else if (name == "PASS_ICON")
+        pass_ticket(c);
     else if (name == "HOME_PLAY")
         play(c);
     else if (name == "HOME_SHOP")

@@ -1,8 +1,8 @@
 // The sprites the shop screen draws, run by run, with the kind each shows: its frames and
-// buttons, the card backdrop and pedestal badge, the coin, the diamond and the padlock, the
-// usual looks, the worn looks of every kind and the base races' portraits. The look figures'
-// strips are listed by their first frame, and the first look's whole routine once. The
-// contact sheet of the screen is drawn from this table. Data only.
+// buttons, the card backdrop and pedestal badge, the coin, the diamond, the pass's ticket and
+// the padlock, the usual looks, the worn looks of every kind and the base races' portraits. The
+// look figures' strips are listed by their first frame, and the first look's whole routine
+// once. The contact sheet of the screen is drawn from this table. Data only.
 #pragma once
 
 #include <array>
@@ -26,6 +26,7 @@ inline constexpr std::array SHOP_SPRITES = {
     ShopSpriteRun{10608, 1, 1, Kind::UiFrame},      // the current race's button
     ShopSpriteRun{9723, 1, 1, Kind::Coin},          // the coin
     ShopSpriteRun{10525, 1, 1, Kind::Diamond},      // the diamond
+    ShopSpriteRun{10529, 1, 1, Kind::HomeIcon},     // the season pass's ticket
     ShopSpriteRun{2405, 1, 1, Kind::HudIcon},       // a locked race's padlock
     ShopSpriteRun{420, 16, 1, Kind::MinerBody},     // the usual look standing, running
     ShopSpriteRun{474, 6, 1, Kind::MinerBody},      // and its flourish

@@ -8,11 +8,13 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
+#include "client/src/crate_open/crate_open.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/online_menu/online_menu.hpp"
+#include "client/src/season_pass/season_pass.hpp"
 #include "client/src/shop/shop.hpp"
 #include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/texts/texts.hpp"
@@ -35,6 +37,11 @@ inline assets::AtlasIconNode frame(const assets::GameAssets* game, uint64_t inde
 // Spawns a nine-slice layer behind its siblings.
 inline void spawn_layer(ChildCommands& parent, assets::AtlasIconNode layer) {
     parent.spawn(layer.node, layer.z_index, layer.pickable, std::move(layer.image));
+}
+
+// The picture of a cosmetic by its id, as the crate opening shows it.
+inline uint64_t cosmetic_sprite(std::string_view id) {
+    return crate_open::cosmetic_sprite(id);
 }
 
 }  // namespace dunavrel_client::shop_screen::inputs

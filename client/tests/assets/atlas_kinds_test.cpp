@@ -237,7 +237,7 @@ TEST(AtlasKinds, ShopPicturesShowTheirKind) {
             ++listed;
         }
     EXPECT_EQ(seen.size(), listed);
-    EXPECT_EQ(listed, 215u);
+    EXPECT_EQ(listed, 216u);
     for (uint32_t race = 0; race < MINER_RACES; ++race)
         EXPECT_TRUE(seen.contains(9958 + 161 * race)) << race;
     for (uint32_t frame = 9740; frame <= 9748; ++frame) EXPECT_TRUE(seen.contains(frame));

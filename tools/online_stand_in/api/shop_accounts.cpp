@@ -1,5 +1,5 @@
 // The stand-in's shop per account: purchases priced by the catalogue, equips, the exchange at
-// ten coins a diamond, the pack table's packs, the paid track for 500 diamonds, and campaign
+// ten coins a diamond, the seed's diamond packs, the paid track for 500 diamonds, and campaign
 // claims that pay the nodes of the campaign's catalogue only, each once.
 #include "tools/online_stand_in/api/shop_accounts.hpp"
 
@@ -72,20 +72,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
                                                const json& body, std::string_view host) {
     const bool get = method == "GET";
     const bool post = method == "POST";
-    if (get && path == "/api/pay/packs") {
-        json packs = replies_["packs"];
-        packs["packs"] = json::array();
-        for (const auto& row : dunavrel_protocol::DIAMOND_PACKS) {
-            const auto p = dunavrel_protocol::new_price_record(row, row.diamonds);
-            packs["packs"].push_back({{"key", p.key},
-                                      {"diamonds", p.diamonds},
-                                      {"amount", p.amount},
-                                      {"currency", p.currency},
-                                      {"bonus", p.bonus},
-                                      {"once", p.once}});
-        }
-        return ShopAnswer{200, packs};
-    }
+    if (get && path == "/api/pay/packs") return ShopAnswer{200, replies_["packs"]};
     if (method == "POST" && path == "/api/pay/checkout") {
         const std::string order = "pedido-" + std::to_string(++orders_);
         const std::string url =
