@@ -46,10 +46,10 @@
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pad_host/pad_host.hpp"
-#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/rate/rate.hpp"
+#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
@@ -58,6 +58,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/social_screen/social_screen.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
@@ -80,7 +81,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 61> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 62> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -105,6 +106,7 @@ constexpr std::array<ModulePlugin, 61> MODULE_PLUGINS = {{
     {"board_screen", &board_screen::plugin},
     {"online_screen", &online_screen::plugin},
     {"lobby_screen", &lobby_screen::plugin},
+    {"social_screen", &social_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
     {"arena_picture", &arena_picture::plugin},

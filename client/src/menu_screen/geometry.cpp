@@ -330,7 +330,7 @@ float leaderboard_scroll_offset(const BoardGeometry& g, const online_ui::BoardUi
     return keep_in_view(top, height, visible, offset, 3.0f);
 }
 
-void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
+void scroll_step(ScrollDrag& scroll, const ScreenInputs& in, const ScreenBuilders* builders) {
     const bool flag = scroll.request;
     scroll.request = false;
     const uint64_t kind = kind_of(in);
@@ -384,8 +384,11 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                     in.actions, in.focus, scroll.offset);
             return;
         case 11:
+            if (flag && builders != nullptr && builders->friends_scroll)
+                scroll.offset = builders->friends_scroll(in, scroll.offset);
+            return;
         case 12:
-            // Their rules come with their screens' modules; the offset stays.
+            // Its rule comes with its screen's module; the offset stays.
             return;
         case 13:
             if (in.clan_loaded) return;
