@@ -22,6 +22,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/social_screen/social_screen.hpp"
+#include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
@@ -94,6 +95,10 @@ inline std::optional<uint16_t> character_slot(const std::optional<std::string>& 
 
 inline std::string row_hint(const menu::MenuRow& row, Lang lang) {
     return std::string(menu::menu_row_hint(row, lang));
+}
+// The create-room card's title, the menu's own words for the row.
+inline std::string create_room_title(Lang lang) {
+    return std::string(texts::base_text(lang, texts::BaseText::CreateRoom));
 }
 inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
     menu::press_row(world, row, index);

@@ -204,7 +204,7 @@ RoomCard room_card(RoomCardKind kind, Lang lang, const Rect& rect) {
     card.rect = rect;
     if (kind == RoomCardKind::Create) {
         card.row = menu::row_of(K::CreateRoom);
-        card.title = words::say(lang, words::Word::CreateRoom);
+        card.title = inputs::create_room_title(lang);
         card.subtitle = words::say(lang, words::Word::CreateRoomAbout);
         card.badge = inputs::CREATE_BADGE;
     } else {

@@ -261,6 +261,23 @@ PanelPlan social_panel_plan(Lang lang, std::span<const MenuRow> rows,
     return plan;
 }
 
+std::vector<MenuRow> social_panel_rows(const online_ui::OnlineUi& online) {
+    std::vector<MenuRow> rows;
+    constexpr std::size_t CARDS = 2, MOST = 6;
+    for (std::size_t i = 0; i < std::min<std::size_t>(online.social.invites.size(), 2); ++i)
+        rows.push_back(
+            friends_menu::social_row({ItemKind::Invite, 0, online.social.invites[i].serial, 0}));
+    if (!online.social.friends) return rows;
+    for (const api::Friend* f : inputs::sort_friends(online.social.friends->friends)) {
+        if (CARDS + rows.size() >= MOST) break;
+        const auto* lobby = std::get_if<api::Presence::Lobby>(&f->presence.state);
+        if (lobby == nullptr || lobby->members >= lobby->capacity) continue;
+        rows.push_back(
+            friends_menu::social_row({ItemKind::Joinable, 0, 0, static_cast<uint64_t>(f->id)}));
+    }
+    return rows;
+}
+
 namespace parts {
 
 void build_social_panel(ChildCommands& parent, const ScreenInputs& in, const SocialLayout& layout) {

@@ -102,6 +102,11 @@ struct PanelPlan {
                                           const std::optional<api::FriendsView>& friends,
                                           float panel_height, bool roomy);
 
+// The social rows of the play-with-friends screen, signed in, between the two cards and "All
+// friends": the first two kept invitations, then friends in open rooms with a free seat, in
+// display order, while the screen holds fewer than six rows.
+[[nodiscard]] std::vector<MenuRow> social_panel_rows(const online_ui::OnlineUi& online);
+
 // Builds the play-with-friends screen under the root.
 void build_social_screen(ChildCommands& root, const ScreenInputs& in);
 

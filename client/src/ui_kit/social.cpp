@@ -16,7 +16,7 @@ constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // codes 0-31
 constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // codes 32-98
 constexpr uint64_t MINER_FIGURES = assets::MINER_BODY[0];       // codes 0-31, 68 frames each
 constexpr uint64_t SKIN_FIGURES = assets::SKINS[0];             // codes 32-98, 68 frames each
-constexpr uint64_t FIGURE_FRAMES = 68;
+constexpr uint64_t AVATAR_FIGURE_FRAMES = 68;
 constexpr uint8_t LAST_AVATAR = 98;
 
 ui::Node square(float side) {
@@ -35,9 +35,9 @@ uint64_t avatar_sprite(uint8_t code) {
 }
 
 uint64_t avatar_figure_sprite(uint8_t code) {
-    if (code < 32) return MINER_FIGURES + FIGURE_FRAMES * code;
+    if (code < 32) return MINER_FIGURES + AVATAR_FIGURE_FRAMES * code;
     return SKIN_FIGURES +
-           FIGURE_FRAMES * (std::min(code, static_cast<uint8_t>(LAST_AVATAR + 1)) - 32u);
+           AVATAR_FIGURE_FRAMES * (std::min(code, static_cast<uint8_t>(LAST_AVATAR + 1)) - 32u);
 }
 
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,

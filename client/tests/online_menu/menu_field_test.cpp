@@ -17,6 +17,7 @@
 namespace dunavrel_client::online_menu {
 namespace {
 
+namespace engine = dunavrel_engine;
 using menu::AfterCommit;
 using menu::ScreenKind;
 using menu::TextEdit;

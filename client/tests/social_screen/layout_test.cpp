@@ -249,3 +249,39 @@ TEST(WideButton, FramesByStyle) {
 
 }  // namespace
 }  // namespace dunavrel_client::social_screen
+
+namespace dunavrel_client::social_screen {
+namespace {
+
+TEST(SocialPanelRows, TwoInvitationsThenOpenRoomsUpToSixRows) {
+    online_ui::OnlineUi online;
+    online.social.invites = {{7, "A", "AAAA", dunavrel_core::Mode::Classic, 0.0f},
+                             {5, "B", "BBBB", dunavrel_core::Mode::Classic, 0.0f},
+                             {3, "C", "CCCC", dunavrel_core::Mode::Classic, 0.0f}};
+    // Without a friend list only the invitations.
+    EXPECT_EQ(social_panel_rows(online),
+              (std::vector<MenuRow>{friends_menu::social_row({ItemKind::Invite, 0, 7, 0}),
+                                    friends_menu::social_row({ItemKind::Invite, 0, 5, 0})}));
+    api::FriendsView view;
+    const auto lobby = [](uint8_t members) {
+        return api::Presence{api::Presence::Lobby{"ROOM", api::Mode::Classic, members, 4}};
+    };
+    api::Friend f;
+    for (int64_t id = 1; id <= 5; ++id) {
+        f.id = id;
+        f.presence = id == 1   ? lobby(4)
+                     : id == 2 ? api::Presence{api::Presence::Online{}}
+                               : lobby(2);
+        view.friends.push_back(f);
+    }
+    online.social.friends = view;
+    // The full room and the friend outside a room are left out; four rows fill the screen.
+    EXPECT_EQ(social_panel_rows(online),
+              (std::vector<MenuRow>{friends_menu::social_row({ItemKind::Invite, 0, 7, 0}),
+                                    friends_menu::social_row({ItemKind::Invite, 0, 5, 0}),
+                                    friends_menu::social_row({ItemKind::Joinable, 0, 0, 3}),
+                                    friends_menu::social_row({ItemKind::Joinable, 0, 0, 4})}));
+}
+
+}  // namespace
+}  // namespace dunavrel_client::social_screen
