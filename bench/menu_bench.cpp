@@ -3,7 +3,8 @@
 // layout that follows with its text shaping; the options and controls pages by their own
 // builders), and a steady
 // menu frame with nothing changed;
-// the campaign's saved games and the run page of a finished run rebuilt the same way.
+// the campaign's saved games and the run page of a finished run rebuilt the same way; a steady
+// frame of the invitation toasts' chain.
 #include <benchmark/benchmark.h>
 
 #include "client/src/account_screens/account_screens.hpp"
@@ -15,6 +16,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/home_screen/home_screen.hpp"
+#include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
@@ -33,6 +35,9 @@
 #include "core/src/new_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/gamepad.hpp"
+#include "engine/src/input/key_code.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_layout.hpp"
@@ -594,3 +599,35 @@ void BM_SocialScreenRebuild(benchmark::State& st) {
     rebuild_loop(st, app);
 }
 BENCHMARK(BM_SocialScreenRebuild)->Arg(3)->Arg(11)->Unit(benchmark::kMicrosecond)->ArgName("kind");
+// ---- The invitation toasts.
+
+namespace {
+
+// A frame of the toast chain (intake, timer, keys, card) with one invitation on screen and
+// nothing changed: the card stays as built.
+void BM_ToastChainSteady(benchmark::State& st) {
+    engine::App app;
+    app.add_plugins<&engine::headless_plugins>();
+    app.init_state(client::common::AppState::Menu);
+    engine::World& w = app.world();
+    w.insert_resource(client::settings::Settings{});
+    w.init_resource<client::net::Net>();
+    w.init_resource<client::online_ui::OnlineUi>();
+    w.init_resource<client::menu::MenuState>();
+    w.init_resource<engine::input::ButtonInput<engine::input::KeyCode>>();
+    w.init_resource<engine::input::Gamepads>();
+    app.add_message<client::net::NetEvent>();
+    app.add_plugins<&client::invite_toast::plugin>();
+    client::invite_toast::push_toast_once(
+        *w.resource_mut<client::invite_toast::Toasts>(),
+        client::invite_toast::Notice{client::invite_toast::Notice::Invite{
+            1, "Lobo", "ABCD", dunavrel_core::Mode::Deathmatch}});
+    app.update();
+    const std::size_t entities = w.entity_count();
+    for (auto _ : st) app.update();
+    st.counters["entities"] = static_cast<double>(w.entity_count());
+    if (w.entity_count() != entities) st.SkipWithError("the card was rebuilt");
+}
+BENCHMARK(BM_ToastChainSteady)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

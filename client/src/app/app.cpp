@@ -25,10 +25,12 @@
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
+#include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/fx/fx.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
@@ -81,7 +83,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 62> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 64> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -124,6 +126,7 @@ constexpr std::array<ModulePlugin, 62> MODULE_PLUGINS = {{
     {"net", &net::plugin},
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
+    {"friends_menu", &friends_menu::plugin},
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
     {"rate", &rate::plugin},
@@ -138,6 +141,7 @@ constexpr std::array<ModulePlugin, 62> MODULE_PLUGINS = {{
     {"online", &online::plugin},
     {"online_hud", &online_hud::plugin},
     {"campaign_online", &campaign_online::plugin},
+    {"invite_toast", &invite_toast::plugin},
     {"sprites", &sprites::plugin},
     {"wide_kit", &wide_kit::plugin},
     {"bench", &bench::plugin},
@@ -156,6 +160,13 @@ void add_module_plugins(dunavrel_engine::App& app) {
     for (const ModulePlugin& m : MODULE_PLUGINS) app.add_plugin(m.plugin, m.module);
     // The menu rows open their text fields through the text-input module above the menu.
     app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
+    // The menu navigation walks the online screen's entries by that screen's own rules.
+    {
+        auto nav = app.world().resource_mut<options_screen::Neighbours>();
+        nav->online_panel_geometry = &online_screen::online_panel_geometry;
+        nav->collect_action_entries = &online_screen::collect_action_entries;
+        nav->online_focus_step = &online_screen::online_focus_step;
+    }
 }
 
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {

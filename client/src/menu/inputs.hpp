@@ -73,9 +73,14 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang lang, std::string
     return dunavrel_protocol::cosmetic_name(key, static_cast<std::size_t>(lang));
 }
 
-// The clan, friends and shop rows take their texts from their screens' modules, which are not
-// built yet: each shows the unknown mark.
-inline RowTexts outside_row_texts(const MenuRow&) {
+// The clan, friends and shop rows take their texts from their screens' modules: the friends
+// rows from the friends module when it is there; the others show the unknown mark.
+inline RowTexts outside_row_texts(const MenuRow& row, const RowContext& ctx, Lang lang) {
+    if (row.kind == MenuRowKind::FriendEntry && ctx.neighbours != nullptr &&
+        ctx.neighbours->friend_row_texts) {
+        FriendRowText t = ctx.neighbours->friend_row_texts(row, lang, ctx.net, ctx.online);
+        return RowTexts{std::move(t.label), std::move(t.value)};
+    }
     return RowTexts{"…", std::nullopt};
 }
 // The account rows: the account items' words (payload the item, the second value its index).

@@ -146,7 +146,8 @@ struct RowContext {
     bool touch_layout = false;
     bool campaign_entry = true;  // the home screen offers the campaign
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
-    uint64_t screen = 0;  // the kind of the screen the rows are on
+    uint64_t screen = 0;                     // the kind of the screen the rows are on
+    const Neighbours* neighbours = nullptr;  // the friends rows' module, when there is one
 };
 
 // The sound test's entries: the music tracks, then the sounds.

@@ -34,6 +34,9 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "leave_room",
     "clear_online_errors",
     "send_room_settings",
+    "friend_row_action",
+    "friend_row_texts",
+    "friends_screen_rows",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -164,6 +167,12 @@ void clear_online_errors(dunavrel_engine::World& world) {
 void send_room_settings(dunavrel_engine::World& world, const RoomSettings& settings) {
     if (auto fn = operation(world, &Neighbours::send_room_settings, NeighbourOp::SendRoomSettings))
         (*fn)(world, settings);
+}
+
+bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                       bool confirm) {
+    auto fn = operation(world, &Neighbours::friend_row_action, NeighbourOp::FriendRowAction);
+    return fn != nullptr && (*fn)(world, row, step, confirm);
 }
 
 }  // namespace dunavrel_client::menu

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/src/menu/row.hpp"
 #include "client/src/menu/stand_ins.hpp"
 #include "client/src/menu/state.hpp"
 #include "engine/src/ecs/check.hpp"
@@ -42,8 +43,17 @@ enum class NeighbourOp : uint8_t {
     LeaveRoom,
     ClearOnlineErrors,
     SendRoomSettings,
+    FriendRowAction,
+    FriendRowTexts,
+    FriendsScreenRows,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 23;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 26;
+
+// A friends row's texts, as the friends module words them.
+struct FriendRowText {
+    std::string label;
+    std::optional<std::string> value;
+};
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -79,6 +89,17 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> clear_online_errors;
     std::function<void(dunavrel_engine::World&, const dunavrel_protocol::RoomSettings&)>
         send_room_settings;
+    // The friends module's rows: a step or activation on a friends row (whether it was handled),
+    // a friends row's texts, and the rows of the friends screen.
+    std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool confirm)>
+        friend_row_action;
+    std::function<FriendRowText(const MenuRow&, settings::Language, const net::Net&,
+                                const online_ui::OnlineUi&)>
+        friend_row_texts;
+    std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> friends_screen_rows;
+    // The social screens' module: the invitations and friends in open rooms of the
+    // play-with-friends screen, signed in, between its two cards and "All friends".
+    std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> social_screen_rows;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -113,6 +134,9 @@ void leave_room(dunavrel_engine::World& world);
 void clear_online_errors(dunavrel_engine::World& world);
 void send_room_settings(dunavrel_engine::World& world,
                         const dunavrel_protocol::RoomSettings& settings);
+// False without the friends module.
+bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                       bool confirm);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

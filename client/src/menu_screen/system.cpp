@@ -85,7 +85,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   kind};
+                                   kind,
+                                   world.get_resource<menu::Neighbours>()};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);

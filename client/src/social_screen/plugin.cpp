@@ -9,6 +9,8 @@ void plugin(dunavrel_engine::App& app) {
     dunavrel_engine::World& world = app.world();
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         world.insert_resource(menu_screen::default_screen_builders());
+    if (auto neighbours = world.get_resource_mut<menu::Neighbours>())
+        neighbours->social_screen_rows = &social_panel_rows;
     auto builders = world.resource_mut<menu_screen::ScreenBuilders>();
     builders->play_with_friends = &build_social_screen;
     builders->friends = &build_friends_panel;

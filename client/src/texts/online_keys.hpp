@@ -95,10 +95,18 @@ enum class OnlineText : uint8_t {
     FriendRequestSent,
     FinishMatchToJoin,
     LeaveQueueToJoin,
+    PlayingMode,
+    InRoomCode,
+    InvitedYou,
+    RemoveFromFriends,
+    InviteSentTo,
+    WantsToBeYourFriend,
+    AcceptedYourRequest,
+    GaveYou,
+    CoinsForAd,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t ONLINE_TEXT_COUNT =
-    std::to_underlying(OnlineText::LeaveQueueToJoin) + 1;
+inline constexpr std::size_t ONLINE_TEXT_COUNT = std::to_underlying(OnlineText::CoinsForAd) + 1;
 
 }  // namespace dunavrel_client::texts

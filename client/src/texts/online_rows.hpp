@@ -136,6 +136,21 @@ inline constexpr auto ONLINE_TABLE = std::to_array<KeyedRow<OnlineText>>({
       "termina la partida para entrar"}},
     {OnlineText::LeaveQueueToJoin,
      {"saia da fila para entrar", "leave the queue to join", "sal de la cola para entrar"}},
+    {OnlineText::PlayingMode, {"Jogando {}", "Playing {}", "Jugando {}"}},
+    {OnlineText::InRoomCode, {"Na sala {}", "In room {}", "En la sala {}"}},
+    {OnlineText::InvitedYou, {"{} te chamou: {}", "{} invited you: {}", "{} te invitó: {}"}},
+    {OnlineText::RemoveFromFriends,
+     {"Remover {} dos amigos?", "Remove {} from friends?", "¿Quitar a {} de tus amigos?"}},
+    {OnlineText::InviteSentTo,
+     {"Convite enviado a {}", "Invite sent to {}", "Invitación enviada a {}"}},
+    {OnlineText::WantsToBeYourFriend,
+     {"{} quer ser seu amigo", "{} wants to be your friend", "{} quiere ser tu amigo"}},
+    {OnlineText::AcceptedYourRequest,
+     {"{} aceitou seu pedido de amizade", "{} accepted your friend request",
+      "{} aceptó tu solicitud de amistad"}},
+    {OnlineText::GaveYou, {"{} te deu: {}", "{} gave you: {}", "{} te regaló: {}"}},
+    {OnlineText::CoinsForAd,
+     {"+{} moedas pelo anúncio", "+{} coins for the ad", "+{} monedas por el anuncio"}},
 });
 static_assert(rows_in_key_order(ONLINE_TABLE, ONLINE_TEXT_COUNT));
 

@@ -18,6 +18,8 @@ namespace dunavrel_client::online_menu {
 namespace {
 
 namespace engine = dunavrel_engine;
+using dunavrel_protocol::ClientMsg;
+using dunavrel_protocol::RoomView;
 using menu::AfterCommit;
 using menu::ScreenKind;
 using menu::TextEdit;

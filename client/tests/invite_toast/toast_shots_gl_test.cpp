@@ -1,0 +1,81 @@
+// The toasts in the game's own window: an invitation over the home screen with both buttons, the
+// same over a running match with only its dismiss button and the reason, and a gift in
+// Portuguese; saved as pictures when DUNAVREL_TOAST_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "client/src/invite_toast/invite_toast.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "engine/src/ui/components.hpp"
+#include "protocol/src/catalogue/cosmetic_names.hpp"
+
+namespace dunavrel_client::invite_toast {
+namespace {
+
+using dunavrel_client::testing::MatchDriver;
+
+std::size_t roots(MatchDriver& driver) {
+    std::size_t n = 0;
+    driver.world().query<const ToastRoot>().each([&](const ToastRoot&) { ++n; });
+    return n;
+}
+std::size_t buttons(MatchDriver& driver) {
+    std::size_t n = 0;
+    driver.world().query<const dunavrel_engine::ui::Button, const dunavrel_engine::ui::Node>().each(
+        [&](const dunavrel_engine::ui::Button&, const dunavrel_engine::ui::Node& node) {
+            if (node.height.value == 15.0f) ++n;
+        });
+    return n;
+}
+
+void push(MatchDriver& driver, Notice notice) {
+    push_toast_once(*driver.world().resource_mut<Toasts>(), std::move(notice));
+}
+
+void shoot(MatchDriver& driver, const char* dir, const char* name) {
+    if (dir == nullptr) return;
+    driver.drawing(true);
+    driver.frames(3);
+    driver.save_window(std::filesystem::path(dir) / name);
+    driver.drawing(false);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / name));
+}
+
+const Notice LOBO_INVITES{Notice::Invite{1, "Lobo", "ABCD", dunavrel_core::Mode::Deathmatch}};
+
+TEST(ToastShots, OverHomeOverAMatchAndAGift) {
+    const char* dir = std::getenv("DUNAVREL_TOAST_SHOTS");
+    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "960x540"}}, true, std::nullopt});
+    driver.drawing(false);
+    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
+    driver.frames(40);
+    push(driver, LOBO_INVITES);
+    driver.frames(2);
+    EXPECT_EQ(roots(driver), 1u);
+    EXPECT_EQ(buttons(driver), 2u);
+    shoot(driver, dir, "toast-invite-home.png");
+
+    driver.world().resource_mut<Toasts>()->queue.clear();
+    driver.start_match();
+    driver.frames(90);
+    push(driver, LOBO_INVITES);
+    driver.frames(2);
+    EXPECT_EQ(roots(driver), 1u);
+    EXPECT_EQ(buttons(driver), 1u);  // a match holds the join back
+    shoot(driver, dir, "toast-invite-match.png");
+
+    driver.world().resource_mut<Toasts>()->queue.clear();
+    driver.world().resource_mut<settings::Settings>()->lang = texts::Language::Pt;
+    push(driver, Notice{Notice::Gift{"Lobo", std::string(dunavrel_protocol::COSMETICS[2].id)}});
+    driver.frames(2);
+    EXPECT_EQ(roots(driver), 1u);
+    EXPECT_EQ(buttons(driver), 0u);
+    shoot(driver, dir, "toast-gift-pt.png");
+}
+
+}  // namespace
+}  // namespace dunavrel_client::invite_toast
