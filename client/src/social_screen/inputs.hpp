@@ -182,10 +182,11 @@ inline std::vector<FriendAction> row_actions(const menu_screen::ScreenInputs& in
 }
 
 // A press on a social row: it takes the focus, the row's selection and removal question
-// cleared, with the move sound; nothing while a text field is open or when it has the focus.
+// cleared, with the move sound; nothing while a text field or a binding capture is open, or when
+// it has the focus already.
 inline void focus_social_row(dunavrel_engine::World& world, uint64_t index) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    if (state.text_edit.has_value() || state.focus == index) return;
+    if (state.text_edit.has_value() || state.capture.has_value() || state.focus == index) return;
     menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = index;
     (void)online_menu::disarm_menu_row(world);
     world.send(audio::PlaySfx{static_cast<audio::Sfx>(17)});

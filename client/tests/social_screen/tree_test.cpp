@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
 #include "client/src/social_screen/social_screen.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -323,6 +324,41 @@ TEST(SocialRows, RemovalQuestionWithCancelSelected) {
     EXPECT_EQ(s.scale(s.parent_of(*s.text_entity("Cancel"))), 1.03f);
     EXPECT_EQ(s.scale(s.parent_of(*s.text_entity("Remove"))), 1.0f);
     EXPECT_FALSE(s.has_text("Online"));  // no detail line under the question
+}
+
+// A press on a row's button reaches the friends' action through the menu's row command: Remove
+// asks the question with Cancel selected.
+TEST(SocialRows, PressingRemoveGoesThroughTheMenu) {
+    test_support::UiApp u({1440.0f, 810.0f});
+    engine::World& w = u.world();
+    w.insert_resource(menu::MenuState{});
+    w.insert_resource(settings::Settings{});
+    w.insert_resource(menu::Neighbours{});
+    w.add_message<audio::PlaySfx>();
+    friends_menu::plugin(u.app);
+    RowScreen s;
+    s.in.focus = 1;
+    w.resource_mut<menu::MenuState>()->focus = 1;
+    {
+        menu::Net net;
+        net.rules.room = s.net.rules.room;
+        w.insert_resource(std::move(net));
+    }
+    w.insert_resource(s.online);
+    s.in.view.net = &w.resource<menu::Net>();
+    s.in.view.online = &w.resource<online_ui::OnlineUi>();
+    s.in.assets = &w.resource<assets::GameAssets>();
+    engine::Entity remove{};
+    u.build(ui::Node{}, [&](ChildCommands& c) { build_friends_panel(c, s.in); });
+    w.query<const ui::Text>().each([&](engine::Entity e, const ui::Text& t) {
+        if (t.text == "Remove") remove = w.get<engine::ChildOf>(e)->parent;
+    });
+    ASSERT_NE(remove, engine::Entity{});
+    u.click(remove);
+    const auto& social = w.resource<online_ui::OnlineUi>().social;
+    EXPECT_EQ(social.armed_action, std::optional<uint64_t>{7});
+    EXPECT_EQ(social.armed_flag, 1);
+    EXPECT_EQ(w.resource<menu::MenuState>().focus, 1u);
 }
 
 TEST(FriendsScreen, BlocksAndCounters) {
