@@ -11,6 +11,7 @@
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
+#include "client/src/options_screen/options_screen.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/texts/texts.hpp"
 #include "engine/src/app/state.hpp"

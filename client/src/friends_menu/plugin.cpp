@@ -21,6 +21,15 @@ menu::FriendRowText menu_row_texts(const menu::MenuRow& row, Lang lang, const ne
     return menu::FriendRowText{std::move(t.main), std::move(t.second)};
 }
 
+// The number of buttons of a friends row, for the menu's navigation.
+std::size_t row_button_count(const World& world, const menu::MenuRow& row) {
+    const auto item = social_item(row);
+    if (!item) return 0;
+    const FriendContext ctx{inputs::net_of(world), inputs::online_of(world),
+                            inputs::real_now(world)};
+    return friend_row_actions(ctx, *item).size();
+}
+
 std::vector<menu::MenuRow> screen_rows(const online_ui::OnlineUi& online) {
     return friends_menu_rows(online.social.friends, online.social.invites);
 }
@@ -34,6 +43,8 @@ void plugin(dunavrel_engine::App& app) {
         neighbours->friend_row_texts = &menu_row_texts;
         neighbours->friends_screen_rows = &screen_rows;
     }
+    world.init_resource<options_screen::Neighbours>();
+    world.resource_mut<options_screen::Neighbours>()->friend_row_actions = &row_button_count;
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->keep_friend_focus = &keep_friend_focus;
     app.add_systems(dunavrel_engine::Update, dunavrel_engine::system<&refresh_friends>());

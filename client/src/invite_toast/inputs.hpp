@@ -10,6 +10,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"

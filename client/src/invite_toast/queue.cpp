@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/invite_toast/inputs.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 

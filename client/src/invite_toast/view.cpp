@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "client/src/debug_text/debug_text.hpp"
 #include "client/src/invite_toast/inputs.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 

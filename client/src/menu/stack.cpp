@@ -70,8 +70,8 @@ uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step
             case MenuRowKind::Section:
                 selectable = false;
                 break;
-            case MenuRowKind::FriendEntry:
-                selectable = (row.value & ~uint64_t{1}) != 0;
+            case MenuRowKind::FriendEntry:  // headers (tag 0) and hints (tag 1) take no focus
+                selectable = (row.value & 0xFF) >= 2;
                 break;
             case MenuRowKind::ClanOption:
                 selectable = row.value != 9 && row.value != 10 && row.value != 11;

@@ -142,7 +142,7 @@ inline std::size_t friend_row_actions(const dunavrel_engine::World& world, const
 }
 inline uint8_t selected_friend_action(const dunavrel_engine::World& world) {
     const auto* online = world.get_resource<online_ui::OnlineUi>();
-    return online != nullptr ? online->social.selected_action : 0;
+    return online != nullptr ? online->social.armed_flag : 0;
 }
 inline ShopGridShape shop_panel_geometry(const dunavrel_engine::World& world, bool large,
                                          float width, float height) {

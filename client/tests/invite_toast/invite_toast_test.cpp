@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 #include "client/tests/friends_menu/rig.hpp"
 #include "engine/src/input/button_input.hpp"
@@ -38,7 +39,7 @@ struct ToastRig : FriendsRig {
     ToastRig() {
         world().init_resource<KeyInput>();
         world().init_resource<engine::input::Gamepads>();
-        world().init_state<common::AppState>(common::AppState::Menu);
+        app.init_state(common::AppState::Menu);
         app.add_message<net::NetEvent>();
         app.add_plugin(&plugin, "invite_toast");
     }
@@ -186,20 +187,32 @@ TEST(ToastKeys, F2AcceptsOnlyAnUnblockedInvitation) {
     EXPECT_EQ(rig.online().room_code, "");
 }
 
-TEST(ToastKeys, PadYIsTheMatchsButNotF3) {
+TEST(ToastKeys, PadButtonsAreTheMatchsButF3Dismisses) {
     ToastRig rig;
     rig.receive({invite_event("Lobo", "ABCD")});
     auto& pads = *rig.world().resource_mut<engine::input::Gamepads>();
     pads.connect(1, "pad");
     rig.enter(common::AppState::InMatch);
-    rig.world().resource_mut<engine::input::Gamepads>()->connected_mut()[0].buttons.press(
-        engine::input::GamepadButton::West);
-    rig.frame();
-    EXPECT_EQ(rig.toasts().queue.size(), 1u);
+    for (const auto button :
+         {engine::input::GamepadButton::North, engine::input::GamepadButton::West}) {
+        rig.world().resource_mut<engine::input::Gamepads>()->connected_mut()[0].buttons.press(
+            button);
+        rig.frame();
+        EXPECT_EQ(rig.toasts().queue.size(), 1u);
+    }
     rig.press(engine::input::KeyCode::F3);
     rig.frame();
     EXPECT_TRUE(rig.toasts().queue.empty());
     EXPECT_TRUE(rig.online().social.invites.empty());  // dismissed with its invitation
+    // Out of a match the pad's Y accepts.
+    rig.link_up();
+    rig.enter(common::AppState::Menu);
+    rig.receive({invite_event("Lobo", "ABCD")});
+    rig.world().resource_mut<engine::input::Gamepads>()->connected_mut()[0].buttons.press(
+        engine::input::GamepadButton::North);
+    rig.frame();
+    EXPECT_TRUE(rig.toasts().queue.empty());
+    EXPECT_EQ(rig.online().room_code, "ABCD");
 }
 
 struct AcceptCase {
