@@ -17,13 +17,13 @@ namespace {
 namespace engine = dunavrel_engine;
 using K = MenuRowKind;
 
-constexpr uint64_t n(ScreenKind kind) {
+constexpr uint64_t kind_no(ScreenKind kind) {
     return screen_number(kind);
 }
 
 MenuState on_screen(ScreenKind kind, uint64_t focus, std::vector<ScreenMark> history = {}) {
     MenuState state;
-    state.screen = MenuScreen{n(kind), 0};
+    state.screen = MenuScreen{kind_no(kind), 0};
     state.focus = focus;
     state.history = std::move(history);
     state.text_edit = TextEdit{"abc", 0.0f, true, AfterCommit::Nothing, TextFieldKind::PlayerName};
@@ -33,7 +33,7 @@ MenuState on_screen(ScreenKind kind, uint64_t focus, std::vector<ScreenMark> his
 
 TEST(RestoreMenuScreen, RebuildsTheStackFromWhereThePlayerWas) {
     const ScreenMark home{MenuScreen{0, 0}, 0};
-    const ScreenMark lobby{MenuScreen{n(ScreenKind::RoomLobbyScreen), 0}, 2};
+    const ScreenMark lobby{MenuScreen{kind_no(ScreenKind::RoomLobbyScreen), 0}, 2};
     struct Case {
         std::string name;
         MenuState before;
@@ -46,38 +46,38 @@ TEST(RestoreMenuScreen, RebuildsTheStackFromWhereThePlayerWas) {
         {"room over the online screen",
          on_screen(ScreenKind::HomeScreen, 0),
          {true, true, false},
-         {0, n(ScreenKind::RankedScreen)},
-         n(ScreenKind::RoomLobbyScreen),
+         {0, kind_no(ScreenKind::RankedScreen)},
+         kind_no(ScreenKind::RoomLobbyScreen),
          0},
         {"room over the social screen",
          on_screen(ScreenKind::ShopScreen, 3),
          {true, false, true},
-         {0, n(ScreenKind::PlayWithFriendsScreen)},
-         n(ScreenKind::RoomLobbyScreen),
+         {0, kind_no(ScreenKind::PlayWithFriendsScreen)},
+         kind_no(ScreenKind::RoomLobbyScreen),
          0},
         {"ranked queue",
          on_screen(ScreenKind::HomeScreen, 4),
          {false, false, true},
-         {0, n(ScreenKind::RankedScreen)},
-         n(ScreenKind::RankedQueueScreen),
+         {0, kind_no(ScreenKind::RankedScreen)},
+         kind_no(ScreenKind::RankedQueueScreen),
          0},
         {"rules over the lobby, room gone",
          on_screen(ScreenKind::RulesScreen, 3, {home, lobby}),
          {false, false, false},
          {0},
-         n(ScreenKind::PlayWithFriendsScreen),
+         kind_no(ScreenKind::PlayWithFriendsScreen),
          0},
         {"lobby over the online screen, room gone",
          on_screen(ScreenKind::RoomLobbyScreen, 1, {home}),
          {false, true, false},
          {0},
-         n(ScreenKind::RankedScreen),
+         kind_no(ScreenKind::RankedScreen),
          0},
         {"shop keeps its focus",
          on_screen(ScreenKind::ShopScreen, 5, {home}),
          {false, false, false},
          {0},
-         n(ScreenKind::ShopScreen),
+         kind_no(ScreenKind::ShopScreen),
          5},
         {"home stays home", on_screen(ScreenKind::HomeScreen, 3), {false, false, false}, {}, 0, 0},
     };
@@ -117,7 +117,7 @@ TEST(RestoreMenuScreen, ClearsTheViewAndAsksForTheScreensData) {
     w.world.resource_mut<MenuView>()->signature = ScreenSignature{12, 0, {"x"}, 1, "y"};
     ASSERT_TRUE(w.world.run_system_cached<&restore_menu_screen>());
     EXPECT_FALSE(w.world.resource<MenuView>().signature.has_value());
-    EXPECT_EQ(w.world.resource<MenuState>().screen.kind, n(ScreenKind::ShopScreen));
+    EXPECT_EQ(w.world.resource<MenuState>().screen.kind, kind_no(ScreenKind::ShopScreen));
     EXPECT_EQ(w.world.resource<MenuState>().focus, 5u);
     EXPECT_EQ(w.loads, std::vector<uint64_t>{0});
 }
