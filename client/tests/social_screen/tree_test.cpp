@@ -334,6 +334,7 @@ TEST(SocialRows, PressingRemoveGoesThroughTheMenu) {
     w.insert_resource(menu::MenuState{});
     w.insert_resource(settings::Settings{});
     w.insert_resource(menu::Neighbours{});
+    w.insert_resource(menu::HoverGate{});
     w.add_message<audio::PlaySfx>();
     friends_menu::plugin(u.app);
     RowScreen s;
