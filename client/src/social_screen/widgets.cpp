@@ -49,8 +49,10 @@ EntityCommands spawn_wrapped(ChildCommands& parent, const ScreenInputs& in, std:
                              const LinearColor& colour, float size, float max_width) {
     ui::Text t = ui_kit::line_text(std::move(text), colour, text_size(in, size));
     t.justify = dunavrel_engine::text::Justify::Center;
+    t.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
     ui::Node n;
-    n.max_width = ui::Val::px(std::max(max_width, 0.0f));
+    n.width = ui::Val::px(std::max(max_width, 0.0f));
+    n.flex_shrink = 0.0f;
     return parent.spawn(n, std::move(t), ui::Pickable::ignore());
 }
 

@@ -42,15 +42,16 @@ uint64_t avatar_figure_sprite(uint8_t code) {
 
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
                          const LinearColor& tint, float size) {
+    ui::ImageNode image = inputs::picture(kit.assets, avatar_sprite(code));
+    image.color = tint;
     if (size < 44.0f) {
-        ui::ImageNode image = inputs::picture(kit.assets, avatar_sprite(code));
-        image.color = tint;
         ui::Node n = square(32.0f);
         n.margin.bottom = ui::Val::px(1.0f);
         parent.spawn(n, std::move(image), ui::Pickable::ignore());
         return;
     }
-    // The large form is the miner standing on a soft shadow, stepping through its first run.
+    // The large form stands on a soft shadow, the portrait half again as big. (The standing
+    // miner's runs, `avatar_figure_sprite`, are miners in the atlas for a few codes only.)
     ui::Node shadow;
     shadow.position_type = ui::PositionType::Absolute;
     shadow.bottom = ui::Val::px(1.0f);
@@ -58,13 +59,7 @@ void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
     shadow.height = ui::Val::px(3.0f);
     parent.spawn(shadow, ui::BackgroundColor{LinearColor::srgb(0.0f, 0.0f, 0.0f, 0.45f)},
                  ui::Pickable::ignore());
-    const uint64_t first = avatar_figure_sprite(code);
-    ui::ImageNode image = inputs::picture(kit.assets, first);
-    image.color = tint;
-    ui::Node figure = square(32.0f);
-    figure.height = ui::Val::px(48.0f);
-    parent.spawn(figure, std::move(image), inputs::picture_animation(first, 8, 6.5f),
-                 ui::Pickable::ignore());
+    parent.spawn(square(48.0f), std::move(image), ui::Pickable::ignore());
 }
 
 void spawn_list_row(ChildCommands& parent, const Kit& kit, const ListRowSpec& spec) {

@@ -401,8 +401,8 @@ TEST(FriendsScreen, LoadingAndEmpty) {
     empty.build_friends();
     EXPECT_TRUE(empty.has_text("No friends yet"));
     EXPECT_TRUE(empty.has_text("No invites or requests right now"));
-    EXPECT_EQ(empty.count_sprite(ui_kit::avatar_figure_sprite(1)), 1u);
-    EXPECT_EQ(empty.count_sprite(ui_kit::avatar_figure_sprite(0)), 1u);
+    EXPECT_EQ(empty.count_sprite(ui_kit::avatar_sprite(1)), 1u);
+    EXPECT_EQ(empty.count_sprite(ui_kit::avatar_sprite(0)), 1u);
 }
 
 TEST(FriendsScreen, ScrollRuleThroughTheMenusBuilders) {

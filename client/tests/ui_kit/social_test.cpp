@@ -32,7 +32,7 @@ TEST(UiKitSocial, AvatarSpritesByCode) {
         });
         const auto kids = u.children(root);
         ASSERT_EQ(kids.size(), size < 44.0f ? 1u : 2u);
-        EXPECT_TRUE(u.shows(kids.back(), size < 44.0f ? 9588 : 5031));
+        EXPECT_TRUE(u.shows(kids.back(), 9588));
         EXPECT_EQ(u.get<ui::ImageNode>(kids.back()).color, LinearColor::srgb(0.5f, 0.5f, 0.5f));
     }
 }
