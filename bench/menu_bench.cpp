@@ -594,6 +594,8 @@ void BM_SocialScreenRebuild(benchmark::State& st) {
         online->social.friends = std::move(view);
         online->social.invites = {{1, "Lobo", "AAAA", dunavrel_core::Mode::Paint, 0.0f},
                                   {2, "Raposa", "BBBB", dunavrel_core::Mode::Classic, 0.0f}};
+        // Asked a moment ago: the open friends screen asks again only after its wait.
+        online->social.friends_request = client::online_ui::FriendsAsk{1.0e9f, 1};
     }
     menu.open(kind);
     rebuild_loop(st, app);
