@@ -14,6 +14,7 @@
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/home_screen/home_screen.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
@@ -28,6 +29,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
 #include "client/src/shop_screen/shop_screen.hpp"
+#include "client/src/social_screen/social_screen.hpp"
 #include "client/src/trophy_road/trophy_road.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -741,6 +743,42 @@ void BM_ShopClaimFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_ShopClaimFrame)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::kMicrosecond);
 
+// The play-with-friends screen (kind 3) and the friends screen (kind 11) signed in with 200
+// friends (every fourth one online, every eighth in an open room), two invitations and three
+// requests, rebuilt from scratch each frame (goal 2 ms each).
+void BM_SocialScreenRebuild(benchmark::State& st) {
+    const auto kind = static_cast<uint64_t>(st.range(0));
+    MenuApp menu(0, true);
+    engine::App& app = menu.app;
+    app.add_plugins<&client::friends_menu::plugin, &client::social_screen::plugin>();
+    engine::World& w = app.world();
+    w.resource_mut<client::settings::Settings>()->account_token = "tok";
+    {
+        auto online = w.resource_mut<client::online_ui::OnlineUi>();
+        client::api::FriendsView view;
+        for (int64_t i = 0; i < 200; ++i) {
+            client::api::Friend f;
+            f.id = 1000 + i;
+            f.nick = "Mineiro " + std::to_string(i);
+            if (i % 8 == 0)
+                f.presence.state = client::api::Presence::Lobby{"R" + std::to_string(i),
+                                                                client::api::Mode::Paint, 2, 4};
+            else if (i % 4 == 0)
+                f.presence.state = client::api::Presence::Online{};
+            view.friends.push_back(std::move(f));
+        }
+        for (int64_t i = 0; i < 3; ++i)
+            view.incoming.push_back({5000 + i, "Pedido " + std::to_string(i)});
+        online->social.friends = std::move(view);
+        online->social.invites = {{1, "Lobo", "AAAA", dunavrel_core::Mode::Paint, 0.0f},
+                                  {2, "Raposa", "BBBB", dunavrel_core::Mode::Classic, 0.0f}};
+        // Asked a moment ago: the open friends screen asks again only after its wait.
+        online->social.friends_request = client::online_ui::FriendsAsk{1.0e9f, 1};
+    }
+    menu.open(kind);
+    rebuild_loop(st, app);
+}
+BENCHMARK(BM_SocialScreenRebuild)->Arg(3)->Arg(11)->Unit(benchmark::kMicrosecond)->ArgName("kind");
 // ---- The invitation toasts.
 
 namespace {

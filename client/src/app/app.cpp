@@ -61,6 +61,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
 #include "client/src/shop_screen/shop_screen.hpp"
+#include "client/src/social_screen/social_screen.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
@@ -108,6 +109,7 @@ constexpr std::array<ModulePlugin, 64> MODULE_PLUGINS = {{
     {"board_screen", &board_screen::plugin},
     {"online_screen", &online_screen::plugin},
     {"lobby_screen", &lobby_screen::plugin},
+    {"social_screen", &social_screen::plugin},
     {"mobile", &mobile::plugin},
     {"touch", &touch::plugin},
     {"arena_picture", &arena_picture::plugin},

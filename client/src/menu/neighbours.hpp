@@ -109,6 +109,9 @@ struct Neighbours {
                                 const online_ui::OnlineUi&)>
         friend_row_texts;
     std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> friends_screen_rows;
+    // The social screens' module: the invitations and friends in open rooms of the
+    // play-with-friends screen, signed in, between its two cards and "All friends".
+    std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> social_screen_rows;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 

@@ -169,10 +169,15 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             break;
         case ScreenKind::PlayWithFriendsScreen:
             rows.insert(rows.end(), {r(K::CreateRoom), r(K::RoomCodeField)});
-            // The invitations and friends in open rooms come with the social screens.
-            if (ctx.signed_in)
+            if (ctx.signed_in) {
+                // The invitations and friends in open rooms, the social screens' module's.
+                if (ctx.neighbours != nullptr && ctx.neighbours->social_screen_rows) {
+                    const std::vector<MenuRow> social =
+                        ctx.neighbours->social_screen_rows(ctx.online);
+                    rows.insert(rows.end(), social.begin(), social.end());
+                }
                 rows.push_back(r(K::Friends));
-            else
+            } else
                 rows.insert(rows.end(), {r(K::NameField), r(K::SignIn)});
             break;
         case ScreenKind::RoomLobbyScreen:

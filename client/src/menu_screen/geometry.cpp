@@ -330,7 +330,7 @@ float leaderboard_scroll_offset(const BoardGeometry& g, const online_ui::BoardUi
     return keep_in_view(top, height, visible, offset, 3.0f);
 }
 
-void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
+void scroll_step(ScrollDrag& scroll, const ScreenInputs& in, const ScreenBuilders* builders) {
     const bool flag = scroll.request;
     scroll.request = false;
     const uint64_t kind = kind_of(in);
@@ -384,7 +384,8 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
                     in.actions, in.focus, scroll.offset);
             return;
         case 11:
-            // Its rule comes with its screen's module; the offset stays.
+            if (flag && builders != nullptr && builders->friends_scroll)
+                scroll.offset = builders->friends_scroll(in, scroll.offset);
             return;
         case 12: {
             const bool dialog = !in.focus_entries.empty() && in.focus_entries.front().kind >= 13;

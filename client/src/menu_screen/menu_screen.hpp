@@ -238,6 +238,8 @@ struct TopBarSpec {
 using ScreenBuilder = std::function<void(ChildCommands& root, const ScreenInputs& in)>;
 using TopBarBuilder =
     std::function<void(ChildCommands& root, const ScreenInputs& in, const TopBarSpec& bar)>;
+// A screen's scroll rule: the new offset of its list from the inputs and the current offset.
+using ScrollRule = std::function<float(const ScreenInputs& in, float offset)>;
 
 // A resource: the builders of the screens. An empty builder is a screen whose module has not
 // landed; its kind shows the plain list page of its rows. The top bar, the list page and the
@@ -266,6 +268,8 @@ struct ScreenBuilders {
     TopBarBuilder top_bar;
     ScreenBuilder list_page;
     ScreenBuilder footer;
+    // The friends screen's scroll rule, run when its focus moves; empty keeps the offset.
+    ScrollRule friends_scroll;
 };
 // The builders this module provides: the kit's top bar, the list page and the footer; every
 // screen builder empty.
@@ -411,8 +415,9 @@ struct SignatureFacts {
 [[nodiscard]] float tab_bar_offset(std::span<const MenuRow> tabs, uint64_t selected, float offset,
                                    float size, float gap, float visible, bool large_text);
 // The scroll step of a rebuild: reads and clears the request flag, moves the offset by the
-// screen's rule.
-void scroll_step(ScrollDrag& scroll, const ScreenInputs& in);
+// screen's rule (the friends screen's from the builders, when given).
+void scroll_step(ScrollDrag& scroll, const ScreenInputs& in,
+                 const ScreenBuilders* builders = nullptr);
 
 // ---- Titles and the top bar.
 

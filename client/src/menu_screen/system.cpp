@@ -258,7 +258,7 @@ void rebuild_menu_screen(engine::World& world) {
     {
         auto scroll = world.resource_mut<ScrollDrag>();
         ScrollDrag next = scroll.get();
-        scroll_step(next, in);
+        scroll_step(next, in, world.get_resource<ScreenBuilders>());
         scroll.set_if_neq(next);
         in.scroll = next;
     }

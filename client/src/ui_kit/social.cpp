@@ -14,6 +14,9 @@ namespace ui = dunavrel_engine::ui;
 
 constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];  // codes 0-31
 constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];      // codes 32-98
+constexpr uint64_t MINER_FIGURES = assets::MINER_BODY[0];       // codes 0-31, 68 frames each
+constexpr uint64_t SKIN_FIGURES = assets::SKINS[0];             // codes 32-98, 68 frames each
+constexpr uint64_t AVATAR_FIGURE_FRAMES = 68;
 constexpr uint8_t LAST_AVATAR = 98;
 
 ui::Node square(float side) {
@@ -31,6 +34,12 @@ uint64_t avatar_sprite(uint8_t code) {
     return SKIN_FACES + (std::min(code, static_cast<uint8_t>(LAST_AVATAR + 1)) - 32u);
 }
 
+uint64_t avatar_figure_sprite(uint8_t code) {
+    if (code < 32) return MINER_FIGURES + AVATAR_FIGURE_FRAMES * code;
+    return SKIN_FIGURES +
+           AVATAR_FIGURE_FRAMES * (std::min(code, static_cast<uint8_t>(LAST_AVATAR + 1)) - 32u);
+}
+
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
                          const LinearColor& tint, float size) {
     ui::ImageNode image = inputs::picture(kit.assets, avatar_sprite(code));
@@ -41,7 +50,8 @@ void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
         parent.spawn(n, std::move(image), ui::Pickable::ignore());
         return;
     }
-    // The large form stands on a soft shadow, the portrait half again as big.
+    // The large form stands on a soft shadow, the portrait half again as big. (The standing
+    // miner's runs, `avatar_figure_sprite`, are miners in the atlas for a few codes only.)
     ui::Node shadow;
     shadow.position_type = ui::PositionType::Absolute;
     shadow.bottom = ui::Val::px(1.0f);
@@ -67,8 +77,8 @@ void spawn_list_row(ChildCommands& parent, const Kit& kit, const ListRowSpec& sp
     n.overflow = ui::Overflow::clip();
     const float size = scaled_text_size(kit, spec.font_size);
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& row) {
-        detail::spawn_frame(row, kit, detail::FIELD_FRAME, spec.editing ? kit_gold() : LinearColor::white(),
-                            3.0f);
+        detail::spawn_frame(row, kit, detail::FIELD_FRAME,
+                            spec.editing ? kit_gold() : LinearColor::white(), 3.0f);
         const bool shows_text = spec.editing || !spec.text.empty();
         ui::Text t = line_text(shows_text ? spec.text : spec.placeholder,
                                shows_text ? LinearColor::white() : muted_text(), size);

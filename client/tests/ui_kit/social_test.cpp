@@ -20,6 +20,9 @@ TEST(UiKitSocial, AvatarSpritesByCode) {
     const std::pair<uint8_t, uint64_t> codes[] = {{0, 2324},  {31, 2355}, {32, 9587},
                                                   {98, 9653}, {99, 9654}, {255, 9654}};
     for (const auto& [code, sprite] : codes) EXPECT_EQ(avatar_sprite(code), sprite) << int(code);
+    const std::pair<uint8_t, uint64_t> figures[] = {{5, 488}, {40, 5507}, {200, 9519}};
+    for (const auto& [code, sprite] : figures)
+        EXPECT_EQ(avatar_figure_sprite(code), sprite) << int(code);
     for (const float size : {30.0f, 44.0f, 79.0f}) {
         SCOPED_TRACE(size);
         UiApp u;

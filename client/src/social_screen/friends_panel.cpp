@@ -1,0 +1,316 @@
+// The friends screen: the add-friend box, the block of invitations and requests and the friends
+// list (one scrolling column when narrow), and the status line; and its geometry, which the
+// menu's scroll rule reads too.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "client/src/social_screen/inputs.hpp"
+#include "client/src/social_screen/parts.hpp"
+#include "client/src/social_screen/social_screen.hpp"
+#include "client/src/social_screen/words.hpp"
+
+namespace dunavrel_client::social_screen {
+namespace {
+
+namespace engine = dunavrel_engine;
+namespace ui = dunavrel_engine::ui;
+using namespace parts;
+
+constexpr uint64_t ADD_FRIEND_ITEM = 29;
+
+Rect inset(const Rect& r, float left, float top, float right, float bottom) {
+    return normalised_rect(r.left + left, r.top + top, r.right - right, r.bottom - bottom);
+}
+
+struct BlockRow {
+    uint64_t index = 0;
+    MenuRow row;
+};
+
+bool in_upper_block(ItemKind kind) {
+    return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
+}
+
+std::vector<BlockRow> block_rows(const ScreenInputs& in, bool upper) {
+    std::vector<BlockRow> out;
+    for (std::size_t i = 0; i < in.rows.size(); ++i) {
+        const auto kind = social_item_kind(in.rows[i]);
+        if (!kind) continue;
+        if (upper ? in_upper_block(*kind) : *kind == ItemKind::Friend)
+            out.push_back(BlockRow{i, in.rows[i]});
+    }
+    return out;
+}
+
+bool block_focused(const ScreenInputs& in, const std::vector<BlockRow>& rows) {
+    if (in.touch_layout) return false;
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const BlockRow& r) { return r.index == in.focus; });
+}
+
+// The title line of a block: the title, a rule and the counter.
+void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
+                       std::string title, std::string counter) {
+    ui::Node line = sized(width, 8.0f);
+    line.align_items = ui::AlignItems::Center;
+    line.column_gap = ui::Val::px(3);
+    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
+        ui::Node rule;
+        rule.height = ui::Val::px(1);
+        rule.flex_grow = 1.0f;
+        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
+                ui::Pickable::ignore());
+        if (!counter.empty()) spawn_line(l, in, std::move(counter), blue_grey(), 5.5f);
+    });
+}
+
+bool friends_loaded(const ScreenInputs& in) {
+    const auto* friends = inputs::friends(in);
+    return friends != nullptr && friends->has_value();
+}
+
+void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const PanelGeometry& g,
+                       std::optional<Rect> rect) {
+    const std::vector<BlockRow> rows = block_rows(in, true);
+    std::optional<ui_kit::PanelRect> at;
+    if (rect) at = ui_kit::PanelRect{rect->left, rect->top, rect->right, rect->bottom};
+    const float panel_width = rect ? rect->width() : g.width;
+    const float w = panel_width - 10.0f;
+    RowWindow window{0, rows.size()};
+    if (rect) {
+        std::size_t p = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].index == in.focus) p = i;
+        window = row_window(rows.size(), list_fit(rect->height(), g.row_height), p);
+    }
+    auto panel = ui_kit::spawn_frame_panel(parent, at, block_focused(in, rows), true);
+    panel.with_children([&](ChildCommands& c) {
+        spawn_block_title(c, in, w, words::say(in.language, words::Word::InvitesAndRequests),
+                          block_counter(rows.size(), window));
+        if (rows.empty()) {
+            ui::Node line = sized(w, 18.0f);
+            line.align_items = ui::AlignItems::Center;
+            c.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+                spawn_line(l, in,
+                           friends_loaded(in) ? words::say(in.language, words::Word::NoInvitesNow)
+                                              : words::say(in.language, words::Word::Loading),
+                           blue_grey(), 6.0f);
+            });
+            return;
+        }
+        ui::Node column;
+        column.flex_direction = ui::FlexDirection::Column;
+        column.row_gap = ui::Val::px(2);
+        c.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& list) {
+            for (std::size_t i = window.first; i < window.first + window.shown; ++i)
+                spawn_social_row(list, in, rows[i].index, rows[i].row, 0, w, g.row_height);
+        });
+    });
+}
+
+void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w) {
+    ui::Node avatars;
+    avatars.column_gap = ui::Val::px(2);
+    avatars.justify_content = ui::JustifyContent::Center;
+    parent.spawn(avatars, ui::Pickable::ignore()).with_children([&](ChildCommands& a) {
+        for (const uint8_t code : {uint8_t{1}, uint8_t{0}, uint8_t{2}}) {
+            ui::Node cell = sized(32.0f, 50.0f);
+            cell.align_items = ui::AlignItems::End;
+            cell.justify_content = ui::JustifyContent::Center;
+            a.spawn(cell, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
+                ui_kit::spawn_player_avatar(c, kit_of(in), code,
+                                            LinearColor::srgb(0.55f, 0.55f, 0.62f, 0.55f), 50.0f);
+            });
+        }
+    });
+    spawn_line(parent, in, words::say(in.language, words::Word::NoFriendsYet), gold(), 9.0f);
+    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), blue_grey(),
+                  6.5f, std::min(w - 16.0f, 220.0f));
+}
+
+void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const PanelGeometry& g,
+                         std::optional<Rect> rect) {
+    const std::vector<BlockRow> rows = block_rows(in, false);
+    std::optional<ui_kit::PanelRect> at;
+    if (rect) at = ui_kit::PanelRect{rect->left, rect->top, rect->right, rect->bottom};
+    const float w = (rect ? rect->width() : g.width) - 10.0f;
+    const auto* friends = inputs::friends(in);
+    std::string counter;
+    if (friends != nullptr && friends->has_value() && !(*friends)->friends.empty()) {
+        std::size_t online = 0;
+        for (const api::Friend& f : (*friends)->friends)
+            if (presence_byte(f.presence) != 0) ++online;
+        counter = std::to_string((*friends)->friends.size()) + " · " + std::to_string(online) +
+                  " " + words::say(in.language, words::Word::Online);
+    }
+    auto panel = ui_kit::spawn_frame_panel(parent, at, block_focused(in, rows), true);
+    panel.with_children([&](ChildCommands& c) {
+        spawn_block_title(c, in, w, words::say(in.language, words::Word::Friends),
+                          std::move(counter));
+        if (rows.empty()) {
+            if (!friends_loaded(in))
+                spawn_line(c, in, words::say(in.language, words::Word::Loading), blue_grey(), 7.0f);
+            else
+                spawn_empty_friends(c, in, w);
+            return;
+        }
+        ui::Node column;
+        column.flex_direction = ui::FlexDirection::Column;
+        column.row_gap = ui::Val::px(2);
+        if (!g.narrow) {
+            column.flex_basis = ui::Val::px(0);
+            column.flex_grow = 1.0f;
+            column.min_height = ui::Val::px(0);
+            column.overflow = ui::Overflow::scroll_y();
+        }
+        auto list = g.narrow ? c.spawn(column, ui::Pickable::ignore())
+                             : c.spawn(column, ui::ScrollPosition{in.scroll.offset, 0.0f},
+                                       inputs::DragScroll{});
+        list.with_children([&](ChildCommands& l) {
+            for (const BlockRow& r : rows)
+                spawn_social_row(l, in, r.index, r.row, 2, w, g.row_height);
+        });
+    });
+}
+
+void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeometry& g,
+                   uint64_t index) {
+    const bool focused = !in.touch_layout && in.focus == index;
+    const auto typed = inputs::edited_text(in, menu::TextFieldKind::FriendName);
+    const bool editing = typed.has_value();
+    const bool roomy = in.touch_layout;
+    ui::Node n = placed(g.add_box);
+    n.flex_direction = ui::FlexDirection::Column;
+    n.padding = {ui::Val::px(5), ui::Val::px(5), ui::Val::px(4), ui::Val::px(4)};
+    n.row_gap = ui::Val::px(3);
+    n.justify_content = ui::JustifyContent::Center;
+    auto box = parent.spawn(n, ui::Button{ui::ActivateOn::Press});
+    const MenuRow row = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+    observe_row(box, row, index);
+    const float w = g.add_box.width() - 10.0f;
+    box.with_children([&](ChildCommands& b) {
+        spawn_frame(b, in, focused ? inputs::CARD_FRAME_FOCUS : inputs::CARD_FRAME, white(), 8.0f);
+        ui::Node outline;
+        outline.position_type = ui::PositionType::Absolute;
+        outline.left = outline.right = outline.top = outline.bottom = ui::Val::px(1.0f);
+        outline.border = ui::UiRect::all(ui::Val::px(1.0f));
+        b.spawn(outline, ui::BorderColor::all(LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.55f)),
+                ui::Pickable::ignore());
+        ui::Node title;
+        title.align_items = ui::AlignItems::Center;
+        title.column_gap = ui::Val::px(3);
+        title.width = ui::Val::px(w);
+        b.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
+            spawn_picture(t, in, inputs::ADD_FRIEND_ICON, 12.0f, 12.0f, gold());
+            spawn_line(t, in, words::say(in.language, words::Word::AddFriend),
+                       focused ? white() : light(), 8.0f);
+            spawn_spacer(t);
+            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), blue_grey(),
+                       5.5f);
+        });
+        const float h = roomy ? 22.0f : 16.0f;
+        ui::Node input;
+        input.width = ui::Val::px(g.add_box.width() - 8.0f - 10.0f);
+        input.column_gap = ui::Val::px(3);
+        input.align_items = ui::AlignItems::Center;
+        b.spawn(input, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
+            ui_kit::ListRowSpec spec;
+            spec.text = typed.value_or(std::string());
+            spec.placeholder = words::say(in.language, words::Word::FriendNickname);
+            spec.height = h;
+            spec.font_size = roomy ? 8.0f : 7.5f;
+            spec.editing = editing;
+            ui_kit::spawn_list_row(r, kit_of(in), spec);
+            ui::Node send = sized(h, h);
+            send.padding.bottom = ui::Val::px(2);
+            send.align_items = ui::AlignItems::Center;
+            send.justify_content = ui::JustifyContent::Center;
+            r.spawn(send, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
+                spawn_frame(s, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME,
+                            white(), 4.0f);
+                s.spawn(sized(8.0f, 8.0f), inputs::icon_image(in.icons, inputs::ICON_SEND),
+                        ui::Pickable::ignore());
+            });
+        });
+    });
+}
+
+}  // namespace
+
+PanelGeometry social_panel_geometry(float width, float height, bool roomy) {
+    PanelGeometry g;
+    g.narrow = width < 400.0f;
+    const float m = g.narrow ? 10.0f : 12.0f;
+    g.width = std::floor(std::min(width - m, 560.0f));
+    g.left = std::floor((width - g.width) / 2.0f);
+    const float hh = roomy ? 87.0f : 75.0f;
+    const float yb = roomy ? height - 15.0f : height - 32.0f;
+    g.row_height = roomy ? 30.0f : 22.0f;
+    if (g.narrow) {
+        g.add_box = normalised_rect(g.left, 31.0f, g.left + g.width, hh);
+        g.left_list = normalised_rect(g.left, hh + 4.0f, g.left + g.width, yb);
+        g.right_list = g.left_list;
+        g.right_inner = g.left_list;
+        return g;
+    }
+    const float b = roomy ? 196.0f : 176.0f;
+    const float s = std::min(236.0f, std::max(b, std::round(0.42f * g.width)));
+    g.add_box = normalised_rect(g.left, 31.0f, g.left + s, hh);
+    g.left_list = normalised_rect(g.left, hh + 4.0f, g.left + s, yb);
+    g.right_list = normalised_rect(g.left + s + 4.0f, 31.0f, g.left + g.width, yb);
+    g.right_inner = inset(g.right_list, 5.0f, 16.0f, 5.0f, 5.0f);
+    return g;
+}
+
+std::size_t list_fit(float height, float row_height) {
+    const float n = std::floor((height - 19.0f) / (row_height + 2.0f));
+    return n < 1.0f ? 1 : static_cast<std::size_t>(n);
+}
+
+RowWindow row_window(std::size_t count, std::size_t fit, std::size_t at) {
+    if (count <= fit) return RowWindow{0, count};
+    const auto half = static_cast<int64_t>(fit / 2);
+    const int64_t first = std::max<int64_t>(
+        0, std::min<int64_t>(static_cast<int64_t>(at) - half, static_cast<int64_t>(count - fit)));
+    return RowWindow{static_cast<std::size_t>(first), fit};
+}
+
+std::string block_counter(std::size_t count, const RowWindow& window) {
+    if (window.shown < count)
+        return std::to_string(window.first + 1) + "-" +
+               std::to_string(window.first + window.shown) + " / " + std::to_string(count);
+    return count == 0 ? std::string() : std::to_string(count);
+}
+
+void build_friends_panel(ChildCommands& root, const ScreenInputs& in) {
+    const PanelGeometry g =
+        social_panel_geometry(static_cast<float>(in.viewport.width),
+                              static_cast<float>(in.viewport.height), in.touch_layout);
+    ui::Node full;
+    full.position_type = ui::PositionType::Absolute;
+    full.width = ui::Val::percent(100.0f);
+    full.height = ui::Val::percent(100.0f);
+    root.spawn(full, ui::Pickable::ignore()).with_children([&](ChildCommands& screen) {
+        const MenuRow field = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+        if (const auto index = row_index(in, field)) spawn_add_box(screen, in, g, *index);
+        if (g.narrow) {
+            ui::Node column = placed(g.right_inner);
+            column.flex_direction = ui::FlexDirection::Column;
+            column.row_gap = ui::Val::px(4);
+            column.overflow = ui::Overflow::scroll_y();
+            screen.spawn(column, ui::ScrollPosition{in.scroll.offset, 0.0f}, inputs::DragScroll{})
+                .with_children([&](ChildCommands& c) {
+                    spawn_upper_block(c, in, g, std::nullopt);
+                    spawn_friends_block(c, in, g, std::nullopt);
+                });
+        } else {
+            spawn_upper_block(screen, in, g, g.left_list);
+            spawn_friends_block(screen, in, g, g.right_list);
+        }
+        spawn_status_line(screen, in, std::nullopt, g.left, g.width);
+    });
+}
+
+}  // namespace dunavrel_client::social_screen
