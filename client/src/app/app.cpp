@@ -21,6 +21,8 @@
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/campaign_online/campaign_online.hpp"
 #include "client/src/campaign_story/campaign_story.hpp"
+#include "client/src/clan_menu/clan_menu.hpp"
+#include "client/src/clan_screen/clan_screen.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
@@ -46,10 +48,10 @@
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 #include "client/src/pad_host/pad_host.hpp"
-#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/rank_panel/rank_panel.hpp"
 #include "client/src/rate/rate.hpp"
+#include "client/src/remote_pad_ui/remote_pad_ui.hpp"
 #include "client/src/render/render.hpp"
 #include "client/src/render_campaign/render_campaign.hpp"
 #include "client/src/render_chefes/render_chefes.hpp"
@@ -80,7 +82,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 61> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 63> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -122,6 +124,8 @@ constexpr std::array<ModulePlugin, 61> MODULE_PLUGINS = {{
     {"net", &net::plugin},
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
+    {"clan_menu", &clan_menu::plugin},
+    {"clan_screen", &clan_screen::plugin},
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
     {"rate", &rate::plugin},

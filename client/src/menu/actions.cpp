@@ -287,6 +287,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             }
             return branch();
         case K::ClanOption:
+            if (clan_menu_action(world, row, step, confirm)) return provisional;
+            return std::nullopt;
         case K::FriendEntry:
         case K::ShopOption:
             return branch();

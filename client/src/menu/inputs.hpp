@@ -73,9 +73,12 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang lang, std::string
     return dunavrel_protocol::cosmetic_name(key, static_cast<std::size_t>(lang));
 }
 
-// The clan, friends and shop rows take their texts from their screens' modules, which are not
-// built yet: each shows the unknown mark.
-inline RowTexts outside_row_texts(const MenuRow&) {
+// The clan, friends and shop rows take their texts from their screens' modules through
+// `Neighbours`; a row whose module is not installed shows the unknown mark.
+inline RowTexts outside_row_texts(const MenuRow& row, Lang lang, const RowContext& ctx) {
+    const Neighbours* n = ctx.neighbours;
+    if (row.kind == MenuRowKind::ClanOption && n != nullptr && n->clan_row_texts)
+        return n->clan_row_texts(row, lang, ctx.text_edit, ctx.online);
     return RowTexts{"…", std::nullopt};
 }
 // The account rows: the account items' words (payload the item, the second value its index).

@@ -147,6 +147,8 @@ struct RowContext {
     bool campaign_entry = true;  // the home screen offers the campaign
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
     uint64_t screen = 0;  // the kind of the screen the rows are on
+    // The operations of the modules that give their rows' words (the clan menu's), if any.
+    const Neighbours* neighbours = nullptr;
 };
 
 // The sound test's entries: the music tracks, then the sounds.

@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "leave_room",
     "clear_online_errors",
     "send_room_settings",
+    "clan_menu_action",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -164,6 +165,11 @@ void clear_online_errors(dunavrel_engine::World& world) {
 void send_room_settings(dunavrel_engine::World& world, const RoomSettings& settings) {
     if (auto fn = operation(world, &Neighbours::send_room_settings, NeighbourOp::SendRoomSettings))
         (*fn)(world, settings);
+}
+
+bool clan_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step, bool enter) {
+    auto fn = operation(world, &Neighbours::clan_menu_action, NeighbourOp::ClanMenuAction);
+    return fn != nullptr && (*fn)(world, row, step, enter);
 }
 
 }  // namespace dunavrel_client::menu

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "client/src/menu/stand_ins.hpp"
 #include "client/src/menu/state.hpp"
+#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/settings/settings.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/mut.hpp"
 #include "engine/src/ecs/system.hpp"
@@ -42,8 +45,13 @@ enum class NeighbourOp : uint8_t {
     LeaveRoom,
     ClearOnlineErrors,
     SendRoomSettings,
+    // The clan rows.
+    ClanMenuAction,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 23;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 24;
+
+struct MenuRow;
+struct RowTexts;
 
 // A resource. An empty member is an operation whose module is not built yet.
 struct Neighbours {
@@ -79,6 +87,13 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&)> clear_online_errors;
     std::function<void(dunavrel_engine::World&, const dunavrel_protocol::RoomSettings&)>
         send_room_settings;
+    // The clan rows' words (label and value) and what performing one does (true when it acted),
+    // both the clan menu's: the row, the language, the field being typed in, the online record.
+    std::function<RowTexts(const MenuRow&, settings::Language, const std::optional<TextEdit>&,
+                           const online_ui::OnlineUi&)>
+        clan_row_texts;
+    std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool enter)>
+        clan_menu_action;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -113,6 +128,9 @@ void leave_room(dunavrel_engine::World& world);
 void clear_online_errors(dunavrel_engine::World& world);
 void send_room_settings(dunavrel_engine::World& world,
                         const dunavrel_protocol::RoomSettings& settings);
+// False (not handled) without the clan menu.
+[[nodiscard]] bool clan_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                                    bool enter);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

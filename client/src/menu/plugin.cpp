@@ -43,6 +43,9 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::leave_room>(app, "menu");
     common::declare_seam_operation<&Neighbours::clear_online_errors>(app, "menu");
     common::declare_seam_operation<&Neighbours::send_room_settings>(app, "menu");
+    // The clan rows.
+    common::declare_seam_operation<&Neighbours::clan_row_texts>(app, "menu");
+    common::declare_seam_operation<&Neighbours::clan_menu_action>(app, "menu");
 }
 
 // Before the input module reads this frame's navigation.

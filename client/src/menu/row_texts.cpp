@@ -322,7 +322,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::ClanOption:
         case K::FriendEntry:
         case K::ShopOption:
-            return inputs::outside_row_texts(row);
+            return inputs::outside_row_texts(row, lang, ctx);
         default:
             break;
     }

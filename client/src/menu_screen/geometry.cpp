@@ -388,7 +388,12 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in) {
             // Their rules come with their screens' modules; the offset stays.
             return;
         case 13:
-            if (in.clan_loaded) return;
+            if (in.clan_loaded) {
+                const bool short_view = in.touch_layout && in.viewport.width < in.viewport.height;
+                if (flag && in.list_scroll != nullptr)
+                    scroll.offset = in.list_scroll(in.rows, in.focus, short_view, scroll.offset);
+                return;
+            }
             [[fallthrough]];
         default:
             if (in.touch_layout && flag)

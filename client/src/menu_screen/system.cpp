@@ -85,7 +85,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    touch,
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
-                                   kind};
+                                   kind,
+                                   world.get_resource<menu::Neighbours>()};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -203,6 +204,7 @@ void rebuild_menu_screen(engine::World& world) {
     in.online_kind = kind >= menu::screen_number(ScreenKind::RankedScreen) &&
                      kind <= menu::screen_number(ScreenKind::LeaderboardScreen);
     in.clan_loaded = inputs::clan_loaded(world);
+    in.list_scroll = inputs::list_scroll_rule(world);
     in.account_kind = kind == menu::screen_number(ScreenKind::SignInScreen) ||
                       kind == menu::screen_number(ScreenKind::ProfileScreen) ||
                       kind == menu::screen_number(ScreenKind::AccountScreen);
@@ -277,6 +279,7 @@ void plugin(engine::App& app) {
     common::declare_seam<QueueJoinedAt>(app, "menu_screen");
     common::declare_seam<AccountOffline>(app, "menu_screen");
     common::declare_seam<ClanLoaded>(app, "menu_screen");
+    common::declare_seam<ListScrollOffset>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");
     if (!world.contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});
     world.resource_mut<menu::Neighbours>()->rebuild_menu_screen = &rebuild_menu_screen;
