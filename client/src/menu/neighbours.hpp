@@ -11,8 +11,6 @@
 
 #include "client/src/menu/stand_ins.hpp"
 #include "client/src/menu/state.hpp"
-#include "client/src/online_ui/online_ui.hpp"
-#include "client/src/settings/settings.hpp"
 #include "engine/src/ecs/check.hpp"
 #include "engine/src/ecs/mut.hpp"
 #include "engine/src/ecs/system.hpp"
