@@ -142,5 +142,22 @@ TEST(ClanRowTexts, WithoutAClanViewTheJoiningRowReadsClosedAndClanRowsAreEmpty) 
               "Carregando…");
 }
 
+TEST(ClanRowTexts, EveryRowOfAClanInEveryLanguageHasWords) {
+    online_ui::OnlineUi online = with_clan(3);
+    online.my_clan->clan->requests.push_back(api::FriendRequest{9, "Caio"});
+    online.clan_search_results.push_back(api::ClanBrief{3, "Veio", 0, 0, true, 2});
+    online.my_clan->requests.push_back(api::ClanBrief{4, "Lume", 0, 0, false, 2});
+    for (const Language lang : {Language::Pt, Language::En, Language::Es})
+        for (uint64_t row = 0; row < CLAN_ROW_COUNT; ++row) {
+            SCOPED_TRACE(::testing::Message() << "row " << row << " language " << int(lang));
+            const menu::RowTexts t =
+                clan_row_texts(static_cast<ClanRow>(row), 0, lang, std::nullopt, online);
+            EXPECT_FALSE(t.label.empty());
+            if (t.value) {
+                EXPECT_FALSE(t.value->empty());
+            }
+        }
+}
+
 }  // namespace
 }  // namespace dunavrel_client::clan_menu

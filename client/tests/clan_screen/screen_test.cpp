@@ -224,9 +224,10 @@ TEST(ClanScreen, CratesWaitingGiveTheCrateButtonWithTheirCount) {
 }
 
 TEST(ClanScreen, TheFocusedRowIsRingedAndScaledButNotInTheTouchLayout) {
+    Screen probe(1, 1, {member(1, "Ana", 3), member(2, "Bia", 1)});
+    probe.build();
+    const uint64_t leave = probe.row_of(ClanRow::Leave);
     Screen desk(1, 1, {member(1, "Ana", 3), member(2, "Bia", 1)});
-    desk.build();
-    const uint64_t leave = desk.row_of(ClanRow::Leave);
     desk.build(leave);
     EXPECT_EQ(desk.rings(), 1u);
     const auto buttons = desk.parts(R::CardButton);
