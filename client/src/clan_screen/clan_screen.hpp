@@ -49,13 +49,14 @@ enum class ClanRole : uint8_t {
     CrateButton,
     CardButton,  // the open/closed and leave buttons; `row` their menu row
     ListTitle,
-    RequestRow,  // `row` the menu row
-    MemberRow,   // `row` the menu row
-    MemberName,
+    RequestRow,   // `row` the menu row
+    MemberRow,    // `row` the menu row
+    MemberName,   // the name line: the nick, the owner's star, the own mark
     MemberValue,  // the wins, or the removal question while armed
     MemberFace,
     WinFill,
     FocusRing,
+    Star,  // after a count or the owner's name; `row` that row, or the tier
 };
 struct ClanPart {
     ClanRole role = ClanRole::Panel;

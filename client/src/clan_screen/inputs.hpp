@@ -37,6 +37,7 @@ inline constexpr uint64_t TIER_CRATE = assets::MINE_CRATES[3];        // 10474
 inline constexpr uint64_t TIER_GOLD_CRATE = assets::MINE_CRATES[0];   // 10471
 inline constexpr uint64_t SKIN_FACES = assets::SKIN_PORTRAITS[0];     // 9587
 inline constexpr uint32_t LAST_SKIN_FACE = 67;
+inline constexpr uint64_t STAR = assets::STAR[0];  // 124
 
 inline uint64_t race_face(uint8_t race) {
     return assets::RACE_EXTRAS[race % assets::MINER_RACES][0];  // 9958 + 161 x race

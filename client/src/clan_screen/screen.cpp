@@ -1,5 +1,6 @@
 // The clan screen's card and member list.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "client/src/clan_screen/clan_screen.hpp"
@@ -76,6 +77,31 @@ void spawn_frame(ChildCommands& parent, const Screen& s, uint64_t sprite, float 
     assets::AtlasIconNode f = inputs::frame(s.in.assets, sprite, border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
 }
+// The star after a count or an owner's name, the atlas's star in the text's colour (the UI font
+// has no star of its own).
+void spawn_star(ChildCommands& parent, const Screen& s, const LinearColor& colour, float size,
+                ClanPart part) {
+    // The star's picture has a margin of its own: a little more than the text's size matches it.
+    const float side = std::round(ui_kit::scaled_text_size(size, s.large) * 1.7f);
+    ui::Node node;
+    node.width = ui::Val::px(side);
+    node.height = ui::Val::px(side);
+    node.flex_shrink = 0.0f;
+    ui::ImageNode star = inputs::picture(s.in.assets, inputs::STAR);
+    star.color = colour;
+    parent.spawn(node, std::move(star), ui::Pickable::ignore(), part);
+}
+// A count followed by its star, on one line.
+void spawn_starred(ChildCommands& parent, const Screen& s, std::string count,
+                   const LinearColor& colour, float size, Shadow shadow, ClanPart part) {
+    ui::Node line;
+    line.align_items = ui::AlignItems::Center;
+    line.flex_shrink = 0.0f;
+    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+        spawn_text(l, s, std::move(count), colour, size, shadow, part);
+        spawn_star(l, s, colour, size, ClanPart{ClanRole::Star, part.row});
+    });
+}
 ui::UiTransform scaled(float factor) {
     ui::UiTransform t;
     t.scale = {factor, factor};
@@ -99,6 +125,7 @@ void spawn_bar(ChildCommands& parent, float height, float fraction, const Linear
     bar.overflow = ui::Overflow::clip();
     parent.spawn(bar, ui::BackgroundColor{track}, ui::Pickable::ignore())
         .with_children([&](ChildCommands& inside) {
+            if (fraction <= 0.0f) return;  // an empty bar is its track alone
             ui::Node f;
             f.height = ui::Val::percent(100.0f);
             f.width = ui::Val::percent(std::clamp(fraction, 0.0f, 1.0f) * 100.0f);
@@ -188,8 +215,8 @@ void spawn_tier(ChildCommands& parent, const Screen& s, uint64_t tier) {
             pic.flex_shrink = 0.0f;
             b.spawn(pic, inputs::picture(s.in.assets, sprite), ui::Pickable::ignore(),
                     ClanPart{ClanRole::TierPicture, sprite});
-            spawn_text(b, s, std::to_string(t.wins) + "★", state.reached ? GOLD : GREY, 6.0f,
-                       Shadow::None, ClanPart{ClanRole::TierWins, tier});
+            spawn_starred(b, s, std::to_string(t.wins), state.reached ? GOLD : GREY, 6.0f,
+                          Shadow::None, ClanPart{ClanRole::TierWins, tier});
             std::string coins(1, '+');
             coins += std::to_string(t.coins);
             spawn_text(b, s, std::move(coins), PALE, 5.8f, Shadow::None);
@@ -344,20 +371,36 @@ void spawn_member(ChildCommands& list, const Screen& s, uint64_t index, uint64_t
         middle.row_gap = ui::Val::px(2.0f);
         middle.margin.right = ui::Val::px(6.0f);
         r.spawn(middle, ui::Pickable::ignore()).with_children([&](ChildCommands& m) {
-            std::string name = inputs::ellipsize(member.nick, inputs::SHOWN_NAME_CHARS);
-            if (owner) name += " ★";
-            if (s.player && member.id == *s.player)
-                name += inputs::clan_text(s.lang, ClanText::You);
-            spawn_text(m, s, std::move(name), owner ? GOLD : PALE, 7.0f, Shadow::Buttons,
-                       ClanPart{ClanRole::MemberName, index});
+            const LinearColor colour = owner ? GOLD : PALE;
+            std::string nick = inputs::ellipsize(member.nick, inputs::SHOWN_NAME_CHARS);
+            const bool me = s.player && member.id == *s.player;
+            const ClanPart name_part{ClanRole::MemberName, index};
+            if (!owner && !me) {
+                spawn_text(m, s, std::move(nick), colour, 7.0f, Shadow::Buttons, name_part);
+            } else {
+                ui::Node line;
+                line.align_items = ui::AlignItems::Center;
+                m.spawn(line, ui::Pickable::ignore(), name_part)
+                    .with_children([&](ChildCommands& l) {
+                        spawn_text(l, s, std::move(nick), colour, 7.0f, Shadow::Buttons);
+                        if (owner) spawn_star(l, s, colour, 7.0f, ClanPart{ClanRole::Star, index});
+                        if (me)
+                            spawn_text(l, s, inputs::clan_text(s.lang, ClanText::You), colour, 7.0f,
+                                       Shadow::Buttons);
+                    });
+            }
             spawn_bar(m, 3.0f, static_cast<float>(member.wins) / static_cast<float>(s.top_wins),
                       WIN_TRACK, WIN_FILL, ClanPart{ClanRole::WinFill, index});
         });
         // An armed row asks its question where the wins stand, so a second press is never blind.
-        std::string value = armed ? inputs::clan_text(s.lang, ClanText::RemoveQuestion)
-                                  : std::to_string(member.wins) + "★";
-        spawn_text(r, s, std::move(value), GOLD, 7.5f, Shadow::Names,
-                   ClanPart{ClanRole::MemberValue, index});
+        const ClanPart value{ClanRole::MemberValue, index};
+        if (armed) {
+            spawn_text(r, s, inputs::clan_text(s.lang, ClanText::RemoveQuestion), GOLD, 7.5f,
+                       Shadow::Names, value);
+        } else {
+            spawn_text(r, s, std::to_string(member.wins), GOLD, 7.5f, Shadow::Names, value);
+            spawn_star(r, s, GOLD, 7.5f, ClanPart{ClanRole::Star, index});
+        }
         if (focused) spawn_focus_ring(r);
     });
 }

@@ -96,6 +96,15 @@ struct Screen {
         const auto* t = world.get<ui::Text>(e);
         return t != nullptr ? t->text : std::string();
     }
+    // The node's text, or its children's.
+    std::vector<std::string> texts_under(engine::Entity e) {
+        std::vector<std::string> out;
+        if (const auto* t = world.get<ui::Text>(e)) out.push_back(t->text);
+        if (const auto* kids = world.get<engine::Children>(e))
+            for (const engine::Entity k : *kids)
+                if (const auto* t = world.get<ui::Text>(k)) out.push_back(t->text);
+        return out;
+    }
     std::vector<std::string> texts(R role) {
         std::vector<std::string> out;
         for (const engine::Entity e : parts(role)) out.push_back(text(e));
@@ -122,7 +131,8 @@ TEST(ClanScreen, NoMembersShowsTheTitleWithZeroAndNoRows) {
 TEST(ClanScreen, WinBarsMeasureAgainstTheBestMemberAndAllZeroWinsLeaveThemEmpty) {
     Screen zero(1, 1, {member(1, "Ana", 0), member(2, "Bia", 0)});
     zero.build();
-    for (const engine::Entity e : zero.parts(R::WinFill)) EXPECT_EQ(zero.fill_width(e), 0.0f);
+    EXPECT_TRUE(zero.parts(R::WinFill).empty()) << "empty bars: their tracks alone";
+    EXPECT_EQ(zero.parts(R::MemberRow).size(), 2u);
     Screen some(1, 1, {member(1, "Ana", 8), member(2, "Bia", 2)});
     some.build();
     const auto fills = some.parts(R::WinFill);
@@ -187,7 +197,14 @@ TEST(ClanScreen, TheOwnRowIsMarkedInEveryLanguageAndTheOwnerStarred) {
         s.in.language = lang;
         s.build();
         s.in.language = lang;
-        EXPECT_EQ(s.texts(R::MemberName), (std::vector<std::string>{"Ana ★ (Você)", "Bia"}));
+        const auto names = s.parts(R::MemberName);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(s.texts_under(names[0]), (std::vector<std::string>{"Ana", " (Você)"}));
+        EXPECT_EQ(s.texts_under(names[1]), (std::vector<std::string>{"Bia"}));
+        const uint64_t ana = s.row_of(ClanRow::Member, 0);
+        const auto stars = s.values(R::Star);
+        EXPECT_EQ(std::ranges::count(stars, ana), 2) << "the owner's name and wins";
+        EXPECT_EQ(std::ranges::count(stars, ana + 1), 1) << "only the wins";
     }
 }
 
@@ -245,7 +262,7 @@ TEST(ClanScreen, AnArmedMemberRowAsksItsQuestionInPlaceOfItsWins) {
     Screen s(1, 1, {member(1, "Ana", 3), member(2, "Bia", 1)});
     s.online.clan_armed = online_ui::ClanArmed{static_cast<uint64_t>(ClanRow::Member), 1, 0};
     s.build();
-    EXPECT_EQ(s.texts(R::MemberValue), (std::vector<std::string>{"3★", "Remove from the clan?"}));
+    EXPECT_EQ(s.texts(R::MemberValue), (std::vector<std::string>{"3", "Remove from the clan?"}));
 }
 
 TEST(ClanListRows, AreTheJoinRequestsAndMembersInRowOrder) {
