@@ -381,10 +381,11 @@ dunavrel_protocol::RoomView eight_member_room() {
     return room;
 }
 
-// The room lobby (kind 4) with eight members: a frame that builds it anew, and a steady frame.
-// Checked against 2 ms and 0.3 ms.
+// The room lobby (kind 4) with eight members, its keys, pads and phones read each frame: a frame
+// that builds it anew, and a steady frame. Checked against 2 ms and 0.3 ms.
 struct LobbyApp : MenuApp {
     LobbyApp() : MenuApp(0) {
+        app.add_plugins<&client::options_screen::plugin>();
         engine::World& w = app.world();
         w.resource_mut<client::menu::Net>()->rules.room = eight_member_room();
         open(4);

@@ -158,6 +158,13 @@ void add_module_plugins(dunavrel_engine::App& app) {
     for (const ModulePlugin& m : MODULE_PLUGINS) app.add_plugin(m.plugin, m.module);
     // The menu rows open their text fields through the text-input module above the menu.
     app.world().resource_mut<menu::Neighbours>()->open_text_input = &text_input::open_text_input;
+    // The menu navigation walks the online screen's entries by that screen's own rules.
+    {
+        auto nav = app.world().resource_mut<options_screen::Neighbours>();
+        nav->online_panel_geometry = &online_screen::online_panel_geometry;
+        nav->collect_action_entries = &online_screen::collect_action_entries;
+        nav->online_focus_step = &online_screen::online_focus_step;
+    }
 }
 
 void spawn_window_ui_camera(dunavrel_engine::SystemCtx& ctx) {

@@ -195,6 +195,7 @@ struct SocialUi {
     std::string friend_request_nick;
     std::vector<KeptInvite> invites;
     std::vector<SentInvite> sent_invites;
+    uint8_t selected_action = 0;           // the action picked on the focused friend or request row
     std::optional<uint64_t> armed_action;  // a row action waiting for a second press
     uint8_t armed_flag = 0;
     float armed_at = 0.0f;

@@ -128,6 +128,87 @@ inline std::vector<menu::MenuRow> screen_rows(const dunavrel_engine::World& worl
     return menu::menu_screen_rows(state.screen.kind, state.screen.arg, mode, ctx, phones_joined);
 }
 
+// ---- The friends', shop's and online screens' answers (`Neighbours`, neutral without a
+// writer).
+
+inline const Neighbours* neighbours(const dunavrel_engine::World& world) {
+    return world.get_resource<Neighbours>();
+}
+// The number of actions a friend or request row offers, and the one selected on it.
+inline std::size_t friend_row_actions(const dunavrel_engine::World& world, const MenuRow& row) {
+    const auto* n = neighbours(world);
+    return n != nullptr && n->friend_row_actions != nullptr ? n->friend_row_actions(world, row) : 0;
+}
+inline uint8_t selected_friend_action(const dunavrel_engine::World& world) {
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    return online != nullptr ? online->social.selected_action : 0;
+}
+inline ShopGridShape shop_panel_geometry(const dunavrel_engine::World& world, bool large,
+                                         float width, float height) {
+    const auto* n = neighbours(world);
+    if (n != nullptr && n->shop_panel_geometry != nullptr)
+        return n->shop_panel_geometry(large, width, height);
+    return ShopGridShape{1, width < menu::WIDE_VIEW_FROM};
+}
+inline bool shop_dialog_pending(const dunavrel_engine::World& world) {
+    const auto* n = neighbours(world);
+    return n != nullptr && n->shop_dialog_pending != nullptr && n->shop_dialog_pending(world);
+}
+inline void open_gift_dialog(dunavrel_engine::World& world, uint64_t cosmetic) {
+    const auto* n = neighbours(world);
+    if (n != nullptr && n->open_gift_dialog != nullptr) n->open_gift_dialog(world, cosmetic);
+}
+// The shop's three neighbour checks, each answering no without a writer.
+inline ShopChecks shop_checks(const dunavrel_engine::World& world) {
+    const auto* n = neighbours(world);
+    if (n == nullptr) return {};
+    return {n->focus_item_kind_is_5, n->focus_item_kind_is_5_alt, n->focus_item_kind_in_9_12};
+}
+// The leaderboard's layout is the board screen's, for the view and the size flag.
+inline bool board_narrow(float width, float height, bool large) {
+    const auto whole = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 65535.0f)); };
+    return menu_screen::board_geometry({whole(width), whole(height)}, large).narrow;
+}
+inline menu_screen::OnlineGeometry online_panel_geometry(const dunavrel_engine::World& world,
+                                                         bool large, float width, float height) {
+    const auto* n = neighbours(world);
+    if (n != nullptr && n->online_panel_geometry != nullptr)
+        return n->online_panel_geometry(large, width, height);
+    menu_screen::OnlineGeometry g;
+    g.narrow = width < menu::WIDE_VIEW_FROM;
+    return g;
+}
+inline std::vector<NavEntry> collect_action_entries(const dunavrel_engine::World& world,
+                                                    std::span<const MenuRow> rows) {
+    const auto* n = neighbours(world);
+    if (n == nullptr || n->collect_action_entries == nullptr) return {};
+    return n->collect_action_entries(rows);
+}
+using OnlineFocusStep = std::optional<uint64_t> (*)(std::span<const NavEntry>, uint64_t, uint8_t,
+                                                    bool);
+inline OnlineFocusStep online_focus_step(const dunavrel_engine::World& world) {
+    const auto* n = neighbours(world);
+    return n != nullptr ? n->online_focus_step : nullptr;
+}
+// The trophy road's milestones as the menu lists them, and whether its data has arrived.
+inline api::TrophyRoadView road_milestones(const dunavrel_engine::World& world) {
+    return menu::road_milestones(
+        menu::read_required<online_ui::OnlineUi>(world, "online_menu::OnlineUi"),
+        menu::read_required<settings::Settings>(world, "Settings"));
+}
+inline bool trophy_data_arrived(const dunavrel_engine::World& world) {
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    return online != nullptr && online->trophy_road.has_value();
+}
+inline bool signed_in(const dunavrel_engine::World& world) {
+    return menu::read_required<settings::Settings>(world, "Settings").account_token.has_value();
+}
+// The UI surface's height (the smallest view's without one).
+inline float view_height(const dunavrel_engine::World& world) {
+    const auto* surface = world.get_resource<dunavrel_engine::ui::UiSurface>();
+    return surface != nullptr ? surface->size.height : 270.0f;
+}
+
 // ---- What the options screens' builders share.
 
 // The menu palette.

@@ -44,6 +44,179 @@ void move_focus_quietly(engine::World& world, uint64_t focus) {
     inputs::play_sfx(world, SOUND_MOVE);
 }
 
+// A move on the social and friends screens also clears the online menu's status line.
+void move_focus_clearing_notice(engine::SystemCtx& ctx, uint64_t focus) {
+    engine::World& world = ctx.world();
+    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    move_focus(world, focus);
+    menu::queue_menu_command(ctx.commands(), &clear_menu_notice);
+}
+
+// A move on the trophy road: the player has taken the focus from the first one placed.
+void move_focus_on_road(engine::World& world, uint64_t focus) {
+    if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus == focus) return;
+    move_focus(world, focus);
+    menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")->trophy_moved =
+        true;
+}
+
+// The trophy road's first focus, placed on entering and once more when the road's data arrives
+// before the player moved; then the milestone that holds the focus is remembered.
+void place_trophy_focus(engine::World& world, std::span<const MenuRow> rows) {
+    const MenuInputLocal& local =
+        menu::read_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
+    const bool arrived = inputs::trophy_data_arrived(world);
+    if (!local.trophy_placed || (!local.trophy_loaded && arrived && !local.trophy_moved)) {
+        const uint64_t focus =
+            trophy_first_focus(rows, inputs::road_milestones(world), inputs::signed_in(world));
+        {
+            auto l = menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
+            l->trophy_placed = true;
+            l->trophy_loaded = arrived;
+        }
+        if (menu::read_required<menu::MenuState>(world, "menu::MenuState").focus != focus)
+            menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = focus;
+        menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
+    }
+    const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
+    if (focus < rows.size() && rows[focus].kind == K::Milestone &&
+        local.trophy_milestone != rows[focus].value)
+        menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")
+            ->trophy_milestone = rows[focus].value;
+}
+
+// Where the focus repair puts the focus: on the trophy road the remembered milestone's row.
+std::optional<uint64_t> repair_target(const engine::World& world, std::span<const MenuRow> rows,
+                                      uint64_t screen, uint64_t focus) {
+    const uint64_t repaired = repaired_focus(rows, focus);
+    if (repaired == focus) return std::nullopt;
+    if (screen == screen_number(ScreenKind::TrophyRoadScreen)) {
+        const uint64_t remembered =
+            menu::read_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")
+                .trophy_milestone;
+        for (uint64_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == K::Milestone && rows[i].value == remembered)
+                return i == focus ? std::nullopt : std::optional<uint64_t>(i);
+    }
+    return repaired;
+}
+
+// What the screens walked by their entries read once a frame.
+struct EntryScreen {
+    std::vector<NavEntry> entries;
+    std::vector<uint64_t> rows;  // the row of each entry (the shop's entries are its rows)
+    ShopGridShape shop;
+    bool narrow = false;
+};
+
+EntryScreen entry_screen(const engine::World& world, std::span<const MenuRow> rows,
+                         uint64_t screen) {
+    EntryScreen e;
+    const bool large = inputs::large_layout(world);
+    const float width = inputs::view_width(world);
+    const float height = inputs::view_height(world);
+    if (screen == screen_number(ScreenKind::ShopScreen)) {
+        e.entries = shop_entries(rows);
+        e.shop = inputs::shop_panel_geometry(world, large, width, height);
+        e.shop.columns = std::max<uint32_t>(e.shop.columns, 1);
+        e.narrow = e.shop.narrow;
+    } else if (screen == screen_number(ScreenKind::RankedScreen)) {
+        e.entries = inputs::collect_action_entries(world, rows);
+        e.rows = action_entry_rows(rows);
+        e.narrow = inputs::online_panel_geometry(world, large, width, height).narrow;
+    } else if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
+        // The board's geometry is the board screen's own, by the same view and size flag.
+        e.entries = inputs::collect_action_entries(world, rows);
+        e.rows = action_entry_rows(rows);
+        e.narrow = inputs::board_narrow(width, height, large);
+    }
+    // Entries without their rows (a writer that disagrees) are cut to the rows found.
+    if (!e.rows.empty() || screen != screen_number(ScreenKind::ShopScreen))
+        e.entries.resize(std::min(e.entries.size(), e.rows.size()));
+    return e;
+}
+
+// The entry of the focused row; none off the entries.
+std::optional<uint64_t> focused_entry(const EntryScreen& e, uint64_t screen, uint64_t focus) {
+    if (screen == screen_number(ScreenKind::ShopScreen))
+        return focus < e.entries.size() ? std::optional<uint64_t>(focus) : std::nullopt;
+    return inputs::place_in(e.rows, focus);
+}
+
+// An entry the rule moved to, as a row.
+std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t screen, uint64_t entry) {
+    if (screen == screen_number(ScreenKind::ShopScreen))
+        return entry < e.entries.size() ? std::optional<uint64_t>(entry) : std::nullopt;
+    if (entry >= e.rows.size()) return std::nullopt;
+    return e.rows[entry];
+}
+
+// The rule of a screen walked as it is drawn; none for the screens of the list rule.
+std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
+                                            std::span<const MenuRow> rows, uint64_t screen,
+                                            uint64_t focus, NavAction code, const EntryScreen& e,
+                                            uint64_t remembered) {
+    const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
+    const auto actions = [&] {
+        FriendActions a;
+        if (focus < rows.size() && rows[focus].kind == K::FriendEntry) {
+            a.count = inputs::friend_row_actions(world, rows[focus]);
+            a.selected = inputs::selected_friend_action(world);
+        }
+        return a;
+    };
+    switch (static_cast<ScreenKind>(screen)) {
+        case ScreenKind::PlayWithFriendsScreen:
+            return social_focus_step(rows, focus, code, actions());
+        case ScreenKind::FriendsScreen:
+            return friends_focus_step(rows, focus, code, actions());
+        case ScreenKind::RoomLobbyScreen:
+            return lobby_focus_step(rows, focus, code);
+        case ScreenKind::TrophyRoadScreen:
+            return trophy_focus_step(rows, focus, code, wide, remembered);
+        case ScreenKind::ShopScreen: {
+            const ShopChecks checks = inputs::shop_checks(world);
+            return shop_focus_step(e.entries, focus, code, e.shop, checks);
+        }
+        case ScreenKind::RankedScreen:
+        case ScreenKind::LeaderboardScreen: {
+            if (code == NavAction::Confirm) return ActivateRow{};
+            const auto at = focused_entry(e, screen, focus);
+            if (!at) return DoNothing{};
+            if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
+                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, e.narrow);
+                if (const auto* move = std::get_if<MoveFocus>(&o)) {
+                    const auto row = entry_row(e, screen, move->focus);
+                    return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
+                }
+                return o;
+            }
+            const auto step = inputs::online_focus_step(world);
+            if (step == nullptr) return DoNothing{};
+            const auto target = step(e.entries, *at, static_cast<uint8_t>(code), e.narrow);
+            const auto row = target ? entry_row(e, screen, *target) : std::nullopt;
+            return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The step or activation of the focused row, copied as it is now.
+void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, uint64_t focus,
+                       const NavOutcome& outcome) {
+    if (focus >= rows.size()) return;
+    const MenuRow row = rows[focus];
+    if (const auto* step = std::get_if<StepRow>(&outcome)) {
+        menu::queue_menu_command(ctx.commands(), [row, s = step->step](engine::World& w) {
+            menu::step_focused_row(w, row, s);
+        });
+    } else if (std::holds_alternative<ActivateRow>(outcome)) {
+        menu::queue_menu_command(ctx.commands(),
+                                 [row](engine::World& w) { menu::confirm_focused_row(w, row); });
+    }
+}
+
 bool input_gated(const engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     return state.capture.has_value() || state.text_edit.has_value() ||
@@ -86,6 +259,14 @@ void use_tab_step(engine::SystemCtx& ctx, std::span<const MenuRow> rows, int ste
         case ScreenKind::OptionsScreen:
             if (const auto target = section_focus(rows, state.focus, step))
                 move_focus(world, *target);
+            break;
+        case ScreenKind::FriendsScreen:
+            if (const auto target = friends_tab_focus(rows, state.focus, step))
+                move_focus_clearing_notice(ctx, *target);
+            break;
+        case ScreenKind::TrophyRoadScreen:
+            if (const auto target = trophy_tab_focus(rows, state.focus, step))
+                move_focus_on_road(world, *target);
             break;
         default:
             break;
@@ -168,30 +349,40 @@ NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAct
 void run_options_input(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-    auto& local = *menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
+    const auto& local =
+        menu::read_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
     const uint64_t screen = state.screen.kind;
     const std::vector<MenuRow> rows = inputs::screen_rows(world);
     if (screen == screen_number(ScreenKind::ControlsScreen) && state.focus < rows.size() &&
         rows[state.focus].kind == K::PlayerControls)
-        local.controls_player = rows[state.focus].value;
-    if (screen != screen_number(ScreenKind::TrophyRoadScreen)) {
-        local.trophy_placed = false;
-        local.trophy_loaded = false;
-        local.trophy_moved = false;
+        if (local.controls_player != rows[state.focus].value)
+            menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal")
+                ->controls_player = rows[state.focus].value;
+    const bool road = screen == screen_number(ScreenKind::TrophyRoadScreen);
+    if (road) {
+        place_trophy_focus(world, rows);
+    } else if (local.trophy_placed || local.trophy_loaded || local.trophy_moved) {
+        auto l = menu::write_required<MenuInputLocal>(world, "options_screen::MenuInputLocal");
+        l->trophy_placed = false;
+        l->trophy_loaded = false;
+        l->trophy_moved = false;
     }
 
     // The focus repair plays no sound.
-    const uint64_t repaired = repaired_focus(rows, state.focus);
-    if (repaired != state.focus) {
-        menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = repaired;
+    if (const auto repaired = repair_target(world, rows, screen, state.focus)) {
+        menu::write_required<menu::MenuState>(world, "menu::MenuState")->focus = *repaired;
         menu::write_required<menu::MenuView>(world, "menu::MenuView")->signature.reset();
     }
 
     if (input_gated(world)) return;
 
+    const EntryScreen entries = entry_screen(world, rows, screen);
     const std::vector<uint8_t> phones = inputs::phone_codes(world);
     if (const int step = tab_step(tab_presses(world), phones); step != 0)
         use_tab_step(ctx, rows, step);
+    if (screen == screen_number(ScreenKind::ShopScreen))
+        queue_gift_key(ctx.commands(), world, entries.entries,
+                       menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
 
     const bool home = screen == screen_number(ScreenKind::HomeScreen);
     const bool clan = screen == screen_number(ScreenKind::ClanScreen) && inputs::clan_shown(world);
@@ -213,6 +404,21 @@ void run_options_input(engine::SystemCtx& ctx) {
             : screen == screen_number(ScreenKind::AccountScreen)
                 ? account_column_step(rows, focus, code, wide)
                 : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
+        if (const auto drawn = drawn_screen_step(world, rows, screen, focus, code, entries,
+                                                 local.trophy_milestone)) {
+            if (const auto* move = std::get_if<MoveFocus>(&*drawn)) {
+                if (screen == screen_number(ScreenKind::PlayWithFriendsScreen) ||
+                    screen == screen_number(ScreenKind::FriendsScreen))
+                    move_focus_clearing_notice(ctx, move->focus);
+                else if (road)
+                    move_focus_on_road(world, move->focus);
+                else
+                    move_focus(world, move->focus);
+                continue;
+            }
+            queue_row_outcome(ctx, rows, focus, *drawn);
+            continue;
+        }
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
@@ -227,21 +433,35 @@ void run_options_input(engine::SystemCtx& ctx) {
             move_focus(world, move->focus);
             continue;
         }
-        if (focus >= rows.size()) continue;
-        const MenuRow row = rows[focus];
-        if (const auto* step = std::get_if<StepRow>(&outcome)) {
-            menu::queue_menu_command(ctx.commands(), [row, s = step->step](engine::World& w) {
-                menu::step_focused_row(w, row, s);
-            });
-        } else if (std::holds_alternative<ActivateRow>(outcome)) {
-            menu::queue_menu_command(
-                ctx.commands(), [row](engine::World& w) { menu::confirm_focused_row(w, row); });
-        }
+        queue_row_outcome(ctx, rows, focus, outcome);
     }
+}
+
+void queue_gift_key(engine::Commands commands, const engine::World& world,
+                    std::span<const NavEntry> entries, uint64_t focus) {
+    const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
+    const bool pad = inputs::any_pad_just_pressed(world, GamepadButton::West);
+    if (!key && !pad) return;
+    const auto cosmetic = gift_target(entries, focus);
+    if (!cosmetic) return;
+    menu::queue_menu_command(commands, [c = *cosmetic, from_pad = !key](engine::World& w) {
+        if (from_pad && inputs::shop_dialog_pending(w)) return;
+        inputs::open_gift_dialog(w, c);
+    });
+}
+
+void clear_menu_notice(engine::World& world) {
+    auto online = world.get_resource_mut<online_ui::OnlineUi>();
+    if (online && online.get().notice.has_value()) online->notice.reset();
 }
 
 void plugin(engine::App& app) {
     if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
+    if (!app.world().contains_resource<Neighbours>()) app.insert_resource(Neighbours{});
+    common::declare_seam_operation<&Neighbours::friend_row_actions>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::online_panel_geometry>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::collect_action_entries>(app, "options_screen");
+    common::declare_seam_operation<&Neighbours::online_focus_step>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");
     if (!app.world().contains_resource<menu::Neighbours>()) app.insert_resource(menu::Neighbours{});

@@ -11,7 +11,9 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
@@ -117,6 +119,137 @@ using NavOutcome = std::variant<DoNothing, MoveFocus, StepRow, ActivateRow>;
 [[nodiscard]] std::optional<NavOutcome> account_column_step(std::span<const MenuRow> rows,
                                                             uint64_t focus, NavAction code,
                                                             bool wide);
+
+// ---- The answers of the friends, shop and online screens.
+
+// A shop entry as the navigation walks it: a shop row's tag (the low byte of its value) as the
+// kind, its second byte and its argument; every other row is an entry of kind 0. An online or
+// leaderboard entry: an online-option row's action code as the kind and its index as payload.
+using NavEntry = menu_screen::FocusEntry;
+
+// What the navigation reads of the shop panel's layout: the item grid's columns (0 counts as 1)
+// and the narrow layout.
+struct ShopGridShape {
+    uint32_t columns = 1;
+    bool narrow = false;
+    friend bool operator==(const ShopGridShape&, const ShopGridShape&) = default;
+};
+
+// Operations other modules install for the navigation, each named on the seam board; without a
+// writer the answer is neutral: a friend row offers no actions, the shop's grid is one column
+// and narrow below 400, no neighbour is of the kind asked, no dialog waits, G opens nothing, the
+// online screen's entries and steps are none.
+struct Neighbours {
+    // The number of actions the friend or request row offers.
+    std::size_t (*friend_row_actions)(const dunavrel_engine::World&, const MenuRow& row) = nullptr;
+
+    // The shop panel's layout for the UI size flag and the menu view's size.
+    ShopGridShape (*shop_panel_geometry)(bool large, float width, float height) = nullptr;
+    // Opens the gift dialog for a cosmetic (its catalogue row).
+    void (*open_gift_dialog)(dunavrel_engine::World&, uint64_t cosmetic) = nullptr;
+    // The shop's queue of pending dialogs holds an entry.
+    bool (*shop_dialog_pending)(const dunavrel_engine::World&) = nullptr;
+    // Given whether the neighbour exists and its position among the entries: that position when
+    // the previous neighbour is of entry kind 5, the next one is, or the previous one is of kinds
+    // 9 to 12.
+    std::optional<uint64_t> (*focus_item_kind_is_5)(bool exists, uint64_t position,
+                                                    std::span<const NavEntry> entries) = nullptr;
+    std::optional<uint64_t> (*focus_item_kind_is_5_alt)(
+        bool exists, uint64_t position, std::span<const NavEntry> entries) = nullptr;
+    std::optional<uint64_t> (*focus_item_kind_in_9_12)(bool exists, uint64_t position,
+                                                       std::span<const NavEntry> entries) = nullptr;
+
+    // The online screen: its layout for the UI size flag and the view's size, its entries from
+    // the rows, and the entry a code (0 up, 1 down, 2 left, 3 right) leads to from the focused
+    // one in the narrow or wide layout.
+    menu_screen::OnlineGeometry (*online_panel_geometry)(bool large, float width,
+                                                         float height) = nullptr;
+    std::vector<NavEntry> (*collect_action_entries)(std::span<const MenuRow> rows) = nullptr;
+    std::optional<uint64_t> (*online_focus_step)(std::span<const NavEntry> entries,
+                                                 uint64_t focused, uint8_t code,
+                                                 bool narrow) = nullptr;
+};
+
+// Clears the online menu's status line (nothing changes when there is none).
+void clear_menu_notice(dunavrel_engine::World& world);
+
+// ---- The screens walked as they are drawn: on these a code no rule takes does nothing and
+// confirm activates the focused row.
+
+// The actions of the focused friend or request row: how many, and the selected one (used
+// clamped to the last; with none, no action steps).
+struct FriendActions {
+    std::size_t count = 0;
+    uint8_t selected = 0;
+};
+// The social screen: the guest name, open room and join by code on the left, the sign-in,
+// friends and friend entries on the right.
+[[nodiscard]] NavOutcome social_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                           NavAction code, FriendActions actions);
+// The friends screen: the add-friend row, the friends, the requests.
+[[nodiscard]] NavOutcome friends_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                            NavAction code, FriendActions actions);
+// The first row of the previous or next of the friends screen's sections present; none off a
+// section or when that is the focused row.
+[[nodiscard]] std::optional<uint64_t> friends_tab_focus(std::span<const MenuRow> rows,
+                                                        uint64_t focus, int step);
+
+// The room lobby's focusable rows by line and column, then row position.
+struct LobbyPlace {
+    uint8_t line = 0;
+    uint8_t column = 0;
+    uint64_t position = 0;
+    friend bool operator==(const LobbyPlace&, const LobbyPlace&) = default;
+};
+[[nodiscard]] std::vector<LobbyPlace> lobby_order(std::span<const MenuRow> rows);
+[[nodiscard]] NavOutcome lobby_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                          NavAction code);
+
+// The trophy road: the milestone the first focus goes to (signed in: the first reached and not
+// claimed; else, or without one, the first not reached; else the last), and its row (row 0
+// without one).
+[[nodiscard]] std::optional<uint64_t> trophy_first_milestone(const api::TrophyRoadView& road,
+                                                             bool signed_in);
+[[nodiscard]] uint64_t trophy_first_focus(std::span<const MenuRow> rows,
+                                          const api::TrophyRoadView& road, bool signed_in);
+// The milestone row three milestones on per tab step, clamped to the ends.
+[[nodiscard]] std::optional<uint64_t> trophy_tab_focus(std::span<const MenuRow> rows,
+                                                       uint64_t focus, int step);
+// The head and milestones: across the road in the wide layout, one column in the narrow one.
+// `remembered` is the milestone that last held the focus.
+[[nodiscard]] NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus,
+                                           NavAction code, bool wide, uint64_t remembered);
+
+// The shop's entries, one per row.
+[[nodiscard]] std::vector<NavEntry> shop_entries(std::span<const MenuRow> rows);
+// The shop's neighbour checks (see `Neighbours`); a missing one answers no.
+struct ShopChecks {
+    using Check = std::optional<uint64_t> (*)(bool exists, uint64_t position,
+                                              std::span<const NavEntry> entries);
+    Check previous_is_5 = nullptr;
+    Check next_is_5 = nullptr;
+    Check previous_in_9_12 = nullptr;
+};
+// The shop by the focused entry's kind: the bar, the item grid `shape.columns` wide, the packs,
+// the pass and its missions.
+[[nodiscard]] NavOutcome shop_focus_step(std::span<const NavEntry> entries, uint64_t focus,
+                                         NavAction code, ShopGridShape shape,
+                                         const ShopChecks& checks);
+// The entry the gift key gifts: the cosmetic of a focused item card.
+[[nodiscard]] std::optional<uint64_t> gift_target(std::span<const NavEntry> entries,
+                                                  uint64_t focus);
+// The gift key, once a frame on the shop: G, or a gamepad's West button, just pressed on a
+// focused item card queues the opening of its gift dialog; a gamepad's press opens nothing while
+// the shop has a dialog waiting.
+void queue_gift_key(dunavrel_engine::Commands commands, const dunavrel_engine::World& world,
+                    std::span<const NavEntry> entries, uint64_t focus);
+
+// The leaderboard's entries (see `NavEntry`): the head, the season, the tabs, the list, the own
+// row and the pages. A move names an entry index.
+[[nodiscard]] NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t focused,
+                                                NavAction code, bool narrow);
+// The positions of the rows the online and leaderboard entries come from.
+[[nodiscard]] std::vector<uint64_t> action_entry_rows(std::span<const MenuRow> rows);
 
 // The rule of the plain lists.
 [[nodiscard]] NavOutcome list_focus_step(std::span<const MenuRow> rows, uint64_t focus,
