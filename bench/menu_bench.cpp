@@ -13,6 +13,8 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/campaign_map/campaign_map.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/clan_menu/clan_menu.hpp"
+#include "client/src/clan_screen/clan_screen.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/home_screen/home_screen.hpp"
@@ -280,6 +282,43 @@ void BM_LeaderboardRebuild(benchmark::State& st) {
     rebuild_loop(st, app);
 }
 BENCHMARK(BM_LeaderboardRebuild)->Unit(benchmark::kMicrosecond);
+
+// The clan screen (kind 13) of its owner rebuilt from scratch: 50 members with wins and faces,
+// three join requests, every tier's box and the crate button (checked against 2 ms).
+void BM_ClanScreenRebuild(benchmark::State& st) {
+    MenuApp menu(0, true);
+    engine::App& app = menu.app;
+    app.add_plugins<&client::clan_menu::plugin, &client::clan_screen::plugin>();
+    engine::World& w = app.world();
+    {
+        auto online = w.resource_mut<client::online_ui::OnlineUi>();
+        client::api::Account account;
+        account.id = 1;
+        account.nick = "Ana Bezerra";
+        online->account = account;
+        client::api::ClanView clan;
+        clan.id = 7;
+        clan.name = "Picaretas do Fundo";
+        clan.icon = 4;
+        clan.color = 2;
+        clan.owner = 1;
+        clan.wins = 97;
+        clan.week_ends_at = 1'766'000'000;
+        clan.tiers = {{true, true}, {true, false}, {false, false}};
+        for (int64_t i = 0; i < 50; ++i)
+            clan.members.push_back(client::api::ClanMember{
+                i + 1, "Mineira " + std::to_string(i + 1), static_cast<uint32_t>(50 - i),
+                static_cast<client::api::Race>(i % 4), std::nullopt});
+        for (int64_t i = 0; i < 3; ++i)
+            clan.requests.push_back(
+                client::api::FriendRequest{100 + i, "Caio " + std::to_string(i)});
+        online->my_clan = client::api::MyClan{clan, {}, std::nullopt};
+        online->crates.resize(2);
+    }
+    menu.open(13);
+    rebuild_loop(st, app);
+}
+BENCHMARK(BM_ClanScreenRebuild)->Unit(benchmark::kMicrosecond);
 
 // The online play screen (kind 6) of a signed-in player with a rating in every mode, the pass
 // loaded, two modes chosen; and the ranked queue screen (kind 7) searching three modes with the

@@ -21,6 +21,8 @@
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/campaign_online/campaign_online.hpp"
 #include "client/src/campaign_story/campaign_story.hpp"
+#include "client/src/clan_menu/clan_menu.hpp"
+#include "client/src/clan_screen/clan_screen.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
@@ -84,7 +86,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 65> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 67> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -128,6 +130,8 @@ constexpr std::array<ModulePlugin, 65> MODULE_PLUGINS = {{
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"friends_menu", &friends_menu::plugin},
+    {"clan_menu", &clan_menu::plugin},
+    {"clan_screen", &clan_screen::plugin},
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
     {"rate", &rate::plugin},

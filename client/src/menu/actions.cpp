@@ -285,6 +285,9 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                 return SOUND_BACK;
             }
             return branch();
+        case K::ClanOption:
+            if (clan_menu_action(world, row, step, confirm)) return provisional;
+            return std::nullopt;
         case K::FriendEntry:
             if (friend_row_action(world, row, step, confirm)) return provisional;
             return std::nullopt;

@@ -76,6 +76,9 @@ inline std::optional<std::string_view> cosmetic_item_name(Lang lang, std::string
 // The clan, friends and shop rows take their texts from their screens' modules when they are
 // there; the others show the unknown mark.
 inline RowTexts outside_row_texts(const MenuRow& row, const RowContext& ctx, Lang lang) {
+    if (row.kind == MenuRowKind::ClanOption && ctx.neighbours != nullptr &&
+        ctx.neighbours->clan_row_texts)
+        return ctx.neighbours->clan_row_texts(row, lang, ctx.text_edit, ctx.online);
     if (row.kind == MenuRowKind::ShopOption && ctx.neighbours != nullptr &&
         ctx.neighbours->shop_entry_texts)
         return ctx.neighbours->shop_entry_texts(row, ctx);

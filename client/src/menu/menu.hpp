@@ -147,7 +147,7 @@ struct RowContext {
     bool campaign_entry = true;  // the home screen offers the campaign
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
     uint64_t screen = 0;                     // the kind of the screen the rows are on
-    const Neighbours* neighbours = nullptr;  // the shop's and friends' rows, when given
+    const Neighbours* neighbours = nullptr;  // the shop's, friends' and clan's rows
 };
 
 // The sound test's entries: the music tracks, then the sounds.

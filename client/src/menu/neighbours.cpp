@@ -40,6 +40,7 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "friend_row_action",
     "friend_row_texts",
     "friends_screen_rows",
+    "clan_menu_action",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -183,6 +184,11 @@ bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t
                        bool confirm) {
     auto fn = operation(world, &Neighbours::friend_row_action, NeighbourOp::FriendRowAction);
     return fn != nullptr && (*fn)(world, row, step, confirm);
+}
+
+bool clan_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step, bool enter) {
+    auto fn = operation(world, &Neighbours::clan_menu_action, NeighbourOp::ClanMenuAction);
+    return fn != nullptr && (*fn)(world, row, step, enter);
 }
 
 }  // namespace dunavrel_client::menu

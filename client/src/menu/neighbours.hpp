@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,11 @@ enum class NeighbourOp : uint8_t {
     FriendRowAction,
     FriendRowTexts,
     FriendsScreenRows,
+    ClanMenuAction,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 29;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 30;
 
+struct MenuRow;
 struct RowTexts;
 struct RowContext;
 // A friends row's texts, as the friends module words them.
@@ -112,6 +115,13 @@ struct Neighbours {
     // The social screens' module: the invitations and friends in open rooms of the
     // play-with-friends screen, signed in, between its two cards and "All friends".
     std::function<std::vector<MenuRow>(const online_ui::OnlineUi&)> social_screen_rows;
+    // The clan rows' words (label and value) and what performing one does (true when it acted),
+    // both the clan menu's: the row, the language, the field being typed in, the online record.
+    std::function<RowTexts(const MenuRow&, settings::Language, const std::optional<TextEdit>&,
+                           const online_ui::OnlineUi&)>
+        clan_row_texts;
+    std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool enter)>
+        clan_menu_action;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -153,6 +163,10 @@ void send_room_settings(dunavrel_engine::World& world,
 // False without the friends module.
 bool friend_row_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
                        bool confirm);
+
+// False (not handled) without the clan menu.
+[[nodiscard]] bool clan_menu_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
+                                    bool enter);
 
 // A resource the plugin inserts; its absence is a broken setup that stops the program, naming it.
 template <class T>

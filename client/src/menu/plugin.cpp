@@ -49,6 +49,9 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::friend_row_action>(app, "menu");
     common::declare_seam_operation<&Neighbours::friend_row_texts>(app, "menu");
     common::declare_seam_operation<&Neighbours::friends_screen_rows>(app, "menu");
+    // The clan rows.
+    common::declare_seam_operation<&Neighbours::clan_row_texts>(app, "menu");
+    common::declare_seam_operation<&Neighbours::clan_menu_action>(app, "menu");
 }
 
 // Before the input module reads this frame's navigation.

@@ -21,6 +21,54 @@ MenuRow clan(uint64_t id, uint64_t index = 0) {
     return r(K::ClanOption, 0, id, index);
 }
 
+// The clan screen: loading; the create form, the search with its results and the player's own
+// requests while in no clan; else the clan's head, its tiers, for its owner the open setting and
+// the join requests, the members, leaving, and the crate row while crates wait.
+void clan_rows(std::vector<MenuRow>& rows, const OnlineUi& online) {
+    enum : uint64_t {
+        Loading = 0,
+        Cooldown,
+        NameField,
+        Emblem,
+        Colour,
+        Create,
+        SearchField,
+        SearchResult,
+        MyRequest,
+        Header,
+        WeeklyGoal,
+        Tier,
+        Joining,
+        JoinRequest,
+        Member,
+        Leave
+    };
+    if (!online.my_clan) {
+        rows.push_back(clan(Loading));
+        return;
+    }
+    const api::MyClan& mine = *online.my_clan;
+    if (!mine.clan) {
+        if (mine.wait_until) rows.push_back(clan(Cooldown));
+        rows.insert(rows.end(),
+                    {clan(NameField), clan(Emblem), clan(Colour), clan(Create), clan(SearchField)});
+        for (uint64_t i = 0; i < online.clan_search_results.size(); ++i)
+            rows.push_back(clan(SearchResult, i));
+        for (uint64_t i = 0; i < mine.requests.size(); ++i) rows.push_back(clan(MyRequest, i));
+        return;
+    }
+    const api::ClanView& view = *mine.clan;
+    rows.insert(rows.end(),
+                {clan(Header), clan(WeeklyGoal), clan(Tier, 0), clan(Tier, 1), clan(Tier, 2)});
+    if (online.account && online.account->id == view.owner) {
+        rows.push_back(clan(Joining));
+        for (uint64_t i = 0; i < view.requests.size(); ++i) rows.push_back(clan(JoinRequest, i));
+    }
+    for (uint64_t i = 0; i < view.members.size(); ++i) rows.push_back(clan(Member, i));
+    rows.push_back(clan(Leave));
+    if (crate_count(online) != 0) rows.push_back(r(K::Crates));
+}
+
 void home_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
     if (ctx.campaign_entry)
         rows.insert(rows.end(), {r(K::Campaign), r(K::Ranked), r(K::PlayWithFriends), r(K::Play)});
@@ -218,8 +266,8 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             rows = inputs::shop_screen_rows(ctx);
             break;
         case ScreenKind::ClanScreen:
-            rows.push_back(clan(0));
-            break;  // the clan state is not loaded
+            clan_rows(rows, ctx.online);
+            break;
         case ScreenKind::TrophyRoadScreen: {
             const api::TrophyRoadView road = road_milestones(ctx.online, ctx.settings);
             for (std::size_t i = 0; i < road.milestones.size(); ++i)

@@ -396,7 +396,12 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in, const ScreenBuilder
             return;
         }
         case 13:
-            if (in.clan_loaded) return;
+            if (in.clan_loaded) {
+                const bool short_view = in.touch_layout && in.viewport.width < in.viewport.height;
+                if (flag && in.list_scroll != nullptr)
+                    scroll.offset = in.list_scroll(in.rows, in.focus, short_view, scroll.offset);
+                return;
+            }
             [[fallthrough]];
         default:
             if (in.touch_layout && flag)

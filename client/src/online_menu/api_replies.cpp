@@ -188,6 +188,8 @@ void apply_clan(World& world, K kind, uint64_t number, const R& result) {
     if (const auto* clan = result.as<R::ClanReply>()) {
         if (kind == K::CreateClan) online.clan_name.clear();
         if (kind == K::CreateClan || kind == K::JoinClan) online.clan_search_results.clear();
+        // A changed clan may have moved the rows: an armed row must not remove someone else.
+        if (online.my_clan != clan->value) online.clan_armed.reset();
         online.my_clan = clan->value;
     }
 }

@@ -105,8 +105,10 @@ void publish_online_facts(dunavrel_engine::SystemCtx& ctx) {
     const std::optional<float> joined = online.ranked_search
                                             ? std::optional<float>(online.ranked_search->started_at)
                                             : std::nullopt;
-    const bool clan_loaded = online.my_clan.has_value();
-    const bool clan_shown = clan_loaded && online.my_clan->clan.has_value();
+    // The clan screen draws its card and members only for a player in a clan; the join view
+    // (no clan yet) is the plain list of the clan rows.
+    const bool clan_shown = online.my_clan.has_value() && online.my_clan->clan.has_value();
+    const bool clan_loaded = clan_shown;
     const bool offline = online.account_offline;
     world.resource_mut<menu_screen::QueueJoinedAt>().set_if_neq(&menu_screen::QueueJoinedAt::at,
                                                                 joined);

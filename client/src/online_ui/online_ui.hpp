@@ -200,9 +200,12 @@ struct SocialUi {
     float armed_at = 0.0f;
     friend bool operator==(const SocialUi&, const SocialUi&) = default;
 };
+// A clan row waiting for its second press: the row's kind (`action`) and index, and the menu
+// focus it was pressed at (moving the focus away disarms it).
 struct ClanArmed {
     uint64_t action = 0;
     uint64_t row = 0;
+    uint64_t focus = 0;
     friend bool operator==(const ClanArmed&, const ClanArmed&) = default;
 };
 
@@ -367,7 +370,8 @@ struct OnlineUi {
     std::vector<api::ClanBrief> clan_search_results;
     std::string clan_query;
     std::string clan_name;
-    uint16_t clan_badge = 0;
+    uint8_t clan_icon = 0;   // the emblem chosen for a new clan, 0-7
+    uint8_t clan_color = 0;  // and its colour, 0-7
     uint64_t clan_view_request = 0;
     uint64_t clan_search_request = 0;
     // The shop, the pass, the diamond packs, the trophy road and the rewarded ads.

@@ -11,6 +11,7 @@
 
 #include "client/src/texts/account_keys.hpp"
 #include "client/src/texts/base_keys.hpp"
+#include "client/src/texts/clan_keys.hpp"
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/list_keys.hpp"
@@ -74,6 +75,13 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string format_day_month(Language lang, int64_t seconds);
 // A suspended account, with its end date when known.
 [[nodiscard]] std::string account_error_text(Language lang, std::optional<int64_t> until);
+
+// The clan rows' and the clan screen's texts; the emblem, colour and weekly tier names by
+// number (a number past its table reads as the last name).
+[[nodiscard]] std::string_view clan_text(Language lang, ClanText key);
+[[nodiscard]] std::string_view clan_emblem_name(Language lang, uint64_t icon);
+[[nodiscard]] std::string_view clan_colour_name(Language lang, uint64_t color);
+[[nodiscard]] std::string_view clan_tier_name(Language lang, uint64_t tier);
 
 // The match setup's descriptions: a mode's one line on the picker (modes 0-4; any other reads as
 // classic), its two lines split by a newline (modes 0-5) and a built-in arena's play.

@@ -104,10 +104,13 @@ TEST(StandInCalls, EveryKindIsServedAndItsReplyReads) {
         const ApiKind kind = request.kind();
         if (kind == ApiKind::VerifySignInCode || kind == ApiKind::SignUp) continue;  // below
         const ApiEvent event = online.call(std::move(request));
-        // The shop's actions are checked against the account's balance and items: a refusal
-        // with its reason reads too.
+        // The shop's actions are checked against the account's balance and items, the clan's
+        // against the player's clan: a refusal with its reason reads too.
         const bool checked = kind == ApiKind::BuyItem || kind == ApiKind::GiftItem ||
-                             kind == ApiKind::ExchangeDiamonds || kind == ApiKind::BuyPass;
+                             kind == ApiKind::ExchangeDiamonds || kind == ApiKind::BuyPass ||
+                             kind == ApiKind::CreateClan || kind == ApiKind::JoinClan ||
+                             kind == ApiKind::AcceptClanMember ||
+                             kind == ApiKind::RemoveClanMember || kind == ApiKind::SetClanOpen;
         const ApiFailure* failure = event.result.failure();
         if (checked && failure != nullptr)
             EXPECT_TRUE(std::holds_alternative<ApiFailure::Rejected>(failure->kind))

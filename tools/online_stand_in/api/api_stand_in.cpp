@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "tools/online_stand_in/api/clans.hpp"
 #include "tools/online_stand_in/api/shop_accounts.hpp"
 
 namespace dunavrel_stand_in::api {
@@ -187,6 +188,7 @@ struct ApiStandIn::Impl {
     std::map<std::pair<std::string, std::string>, Reply> overrides;
     bool signed_up = false;
     std::optional<ShopAccounts> shop;  // made from the seed once it is read
+    std::optional<ClanBook> clans;     // likewise
 
     // The account whose token the call carries; -1 for the one signed up here, none without.
     std::optional<json> account_of(const Call& call) const {
@@ -294,6 +296,10 @@ struct ApiStandIn::Impl {
             if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body, host))
                 return json_reply(kept->status, kept->body);
         }
+        if (account && clans) {
+            if (auto kept = clans->answer(call.method, call.target, *account, body))
+                return json_reply(kept->status, kept->body);
+        }
         switch (it->action) {
             case Action::Done:
                 return Reply{204, {}, {}, {}};
@@ -342,6 +348,7 @@ ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_uniq
         !impl_->seed.contains("replies") || !impl_->seed.contains("signup"))
         throw std::runtime_error("stand-in: the seed " + seed.string() + " does not read");
     impl_->shop.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
+    impl_->clans.emplace(impl_->seed["replies"]);
 }
 
 ApiStandIn::~ApiStandIn() = default;
