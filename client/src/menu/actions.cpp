@@ -291,7 +291,6 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::FriendEntry:
             if (friend_row_action(world, row, step, confirm)) return provisional;
             return std::nullopt;
-        case K::ClanOption:
         case K::ShopOption:
             return branch();
         case K::RoomMode:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/src/menu_screen/menu_screen.hpp"
+#include "protocol/src/catalogue/cosmetics_table.hpp"
 
 namespace dunavrel_client::menu_screen {
 namespace {
