@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "client/src/common/no_save.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_menu/online_menu.hpp"
