@@ -49,7 +49,11 @@ void main_look_row(ChildCommands& parent, const TabCtx& ctx, float width) {
             .with_children([&](ChildCommands& c) {
                 picture(c, ctx, inputs::cosmetic_sprite(look->look), 32.0f, 48.0f);
             });
-        inside.spawn(column(2.0f), ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
+        // The words beside the card get the rest of the row, so the description wraps inside it.
+        ui::Node words = column(2.0f);
+        words.width = ui::Val::px(width - 58.0f);
+        words.flex_shrink = 0.0f;
+        inside.spawn(words, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
             text(col, ctx, shop::cosmetic_name(ctx.lang, look->look), GOLD, 8.0f);
             text(col, ctx,
                  std::string(ctx.lang == Lang::En ? "Lv " : "Nv ") + std::to_string(look->level) +

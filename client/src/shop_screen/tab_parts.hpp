@@ -146,6 +146,7 @@ inline void wrap_text(ChildCommands& parent, const TabCtx& ctx, std::string cont
     ui::Node node;
     node.max_width = ui::Val::px(max_width);
     ui::Text t = ui_kit::line_text(std::move(content), colour, ctx.size(size));
+    t.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
     t.justify = dunavrel_engine::text::Justify::Center;
     parent.spawn(node, std::move(t), ui::Pickable::ignore());
 }
@@ -199,10 +200,12 @@ void action_row(ChildCommands& parent, const TabCtx& ctx, float width, float sha
         texts.max_width = ui::Val::px(frame.text_width);
         inside.spawn(texts, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
             text(col, ctx, std::move(title), WHITE, 8.0f);
+            // A set width, so a long note wraps instead of running past the row.
             ui::Node body;
-            body.max_width = ui::Val::px(frame.text_width);
-            col.spawn(body, ui_kit::line_text(std::move(about), LABEL_GREY, ctx.size(5.5f)),
-                      ui::Pickable::ignore());
+            body.width = ui::Val::px(frame.text_width);
+            ui::Text note = ui_kit::line_text(std::move(about), LABEL_GREY, ctx.size(5.5f));
+            note.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
+            col.spawn(body, std::move(note), ui::Pickable::ignore());
         });
         inside.spawn(line(4.0f)).with_children([&](ChildCommands& actions) {
             middle(actions, focused);
