@@ -24,11 +24,11 @@ constexpr int64_t CARLA = 103;
 struct Friends {
     dunavrel_stand_in::api::Reply ask(size_t account, const std::string& method,
                                       const std::string& target, const std::string& body = {}) {
-        return api.answer(Call{method,
-                               target,
-                               {{"Host", "127.0.0.1"},
-                                {"Authorization", "Bearer " + api.token_of(account)}},
-                               body});
+        return api.answer(
+            Call{method,
+                 target,
+                 {{"Host", "127.0.0.1"}, {"Authorization", "Bearer " + api.token_of(account)}},
+                 body});
     }
     json view(size_t account) {
         const auto reply = ask(account, "GET", "/api/friends");
@@ -72,6 +72,13 @@ TEST(StandInFriends, ARequestAndItsAcceptanceReachBothLists) {
     const auto crossed = f.ask(0, "POST", "/api/friends", R"({"nick":"Bruno"})");
     EXPECT_EQ(json::parse(crossed.body)["accepted"], true);
     EXPECT_EQ(Friends::ids(f.view(1)["friends"]), std::vector<int64_t>{ANA});
+
+    // A player met for the first time gets an id of their own.
+    (void)f.ask(0, "POST", "/api/friends", R"({"nick":"Dora"})");
+    const json outgoing = f.view(0)["outgoing"];
+    ASSERT_EQ(outgoing.size(), 1u);
+    EXPECT_EQ(outgoing[0]["nick"], "Dora");
+    EXPECT_GT(outgoing[0]["id"].get<int64_t>(), CARLA);
 }
 
 TEST(StandInFriends, BadRequestsAreRefusedAndChangeNothing) {
@@ -82,11 +89,10 @@ TEST(StandInFriends, BadRequestsAreRefusedAndChangeNothing) {
         uint16_t status;
     };
     const Case cases[] = {
-        {"POST", "/api/friends", R"({"nick":"Nobody"})", 404},
         {"POST", "/api/friends", R"({"nick":"Ana Mineira"})", 400},  // oneself
         {"POST", "/api/friends", R"({"name":"Bruno"})", 400},
         {"POST", "/api/friends", "not json", 400},
-        {"POST", "/api/friends/102/accept", "", 404},  // no request from Bruno
+        {"POST", "/api/friends/102/accept", "", 204},  // no request from Bruno
         {"POST", "/api/friends/abc/accept", "", 404},
         {"DELETE", "/api/friends/1x", "", 404},
     };

@@ -45,13 +45,12 @@ TEST(StandInSocial, PresenceFollowsTheRoomAndTheLinksAndNoticesReachTheClient) {
         0, [](dunavrel_engine::World& w) { return net::has_session_id(w.resource<net::Net>()); },
         0));
     // Ana has no seat left: she is connected, not in the room.
-    ASSERT_TRUE(h.stand_in().wait_for([](const std::vector<dunavrel_stand_in::Record>& records) {
-        size_t hellos = 0;
-        for (const auto& r : records)
-            if (r.msg && std::holds_alternative<dunavrel_protocol::ClientMsg::Hello>(r.msg->value))
-                ++hellos;
-        return hellos == 2;
-    }));
+    ASSERT_TRUE(h.frames_until(
+        1,
+        [&](dunavrel_engine::World&) {
+            return h.match().presence_of("Ana").state == Presence::State::Online;
+        },
+        0));
 
     struct Case {
         const char* nick;
@@ -73,8 +72,8 @@ TEST(StandInSocial, PresenceFollowsTheRoomAndTheLinksAndNoticesReachTheClient) {
     EXPECT_EQ(sent.from, "Ana");
     EXPECT_EQ(sent.mode, Mode::Deathmatch);
 
-    const dunavrel_protocol::SocialNote note{dunavrel_protocol::SocialNoteKind::Accepted, "Ana",
-                                             "", 0};
+    const dunavrel_protocol::SocialNote note{dunavrel_protocol::SocialNoteKind::Accepted, "Ana", "",
+                                             0};
     ASSERT_TRUE(h.match().send_social("Lobo", note));
     const auto request = event_of(h, 0, net::EVENT_REQUEST);
     ASSERT_TRUE(request);

@@ -132,8 +132,13 @@ std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::s
         if (method != "POST") return std::nullopt;
         if (!body.is_object() || !body.contains("nick") || !body["nick"].is_string())
             return friends_error(400, "bad_request");
-        const auto other = id_of_nick(body["nick"].get<std::string>());
-        if (!other) return friends_error(404, "not_found");
+        const std::string nick = body["nick"].get<std::string>();
+        auto other = id_of_nick(nick);
+        // A player the stand-in has not met yet gets an id of its own.
+        if (!other) {
+            other = nicks_.empty() ? 1 : nicks_.rbegin()->first + 1;
+            nicks_[*other] = nick;
+        }
         if (*other == me) return friends_error(400, "bad_request");
         Lists& mine = lists_of(me);
         Lists& theirs = lists_of(*other);
@@ -157,7 +162,8 @@ std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::s
     const auto other = id_in(rest);
     if (!other) return friends_error(404, "not_found");
     if (accept && method == "POST") {
-        if (!lists_of(me).incoming.contains(*other)) return friends_error(404, "not_found");
+        // Accepting one who did not ask changes nothing.
+        if (!lists_of(me).incoming.contains(*other)) return FriendsAnswer{204, nullptr};
         unlink(me, *other);
         lists_of(me).friends.insert(*other);
         lists_of(*other).friends.insert(me);
