@@ -1,6 +1,7 @@
 // The stand-in's HTTP API: every request kind of the client answered from a small seeded data
 // file, the shop, the diamond packs, the pass, the campaign claims and the crates kept per
-// account (shop_accounts.hpp) (seed.json here: two accounts, their friends, a clan, community
+// account (shop_accounts.hpp), the friendships kept per account with each friend's presence
+// (friends.hpp) (seed.json here: two accounts, their friends, a clan, community
 // levels, the shop, three pages of every board, two seasons and a few profiles), the sign-in by
 // e-mailed code (the code mailed to each address kept for the test to read), the bearer-token
 // check, per-test overrides of status, body and delay, and a record of every request as it came
