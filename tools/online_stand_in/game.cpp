@@ -250,6 +250,7 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
     const std::scoped_lock guard(lock_);
     if (const auto* hello = std::get_if<ClientMsg::Hello>(&msg.value)) {
         if (seat_of(connection) != nullptr) return;
+        names_[connection] = hello->name;
         Seat* seat = nullptr;
         bool resumed = false;
         for (Seat& s : seats_) {
@@ -327,6 +328,7 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
 void LiveMatch::ended(size_t connection) {
     const std::scoped_lock guard(lock_);
     links_.erase(connection);
+    names_.erase(connection);
     queue_.leave(connection);
     if (Seat* seat = seat_of(connection)) {
         seat->connection.reset();

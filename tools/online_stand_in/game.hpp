@@ -156,6 +156,16 @@ class LiveMatch : public LiveGame {
     // The sequence numbers of the seat's input messages, in the order heard.
     [[nodiscard]] std::vector<uint32_t> inputs_heard(size_t seat) const;
 
+    // The social side (social.cpp). Where the player who said Hello as `nick` is: seated in the
+    // room (its lobby before the start, playing its mode after), connected without a seat
+    // (online), or not connected (offline).
+    [[nodiscard]] api::Presence presence_of(const std::string& nick) const;
+    // An invitation from `from` to this room, sent to the connection that said Hello as `to`;
+    // whether such a connection was there.
+    bool send_invite(const std::string& to, const std::string& from);
+    // A social notice (a request, an acceptance, a gift or coins) sent the same way.
+    bool send_social(const std::string& to, const dunavrel_protocol::SocialNote& note);
+
   private:
     struct Seat {
         LiveSeat seat;
@@ -186,6 +196,7 @@ class LiveMatch : public LiveGame {
     dunavrel_protocol::testing::SimMatch match_;
     std::vector<Seat> seats_;
     std::map<size_t, std::shared_ptr<LiveLink>> links_;  // by connection, seated or not
+    std::map<size_t, std::string> names_;                // by connection, the name its Hello gave
     bool started_ = false;
     bool searching_ = false;
     bool found_ = false;  // the search found its match: the room is that match's

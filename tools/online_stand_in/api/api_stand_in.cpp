@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "tools/online_stand_in/api/clans.hpp"
+#include "tools/online_stand_in/api/friends.hpp"
 #include "tools/online_stand_in/api/shop_accounts.hpp"
 
 namespace dunavrel_stand_in::api {
@@ -189,6 +190,7 @@ struct ApiStandIn::Impl {
     bool signed_up = false;
     std::optional<ShopAccounts> shop;  // made from the seed once it is read
     std::optional<ClanBook> clans;     // likewise
+    std::optional<FriendsBook> friends;
 
     // The account whose token the call carries; -1 for the one signed up here, none without.
     std::optional<json> account_of(const Call& call) const {
@@ -290,6 +292,12 @@ struct ApiStandIn::Impl {
         if ((it->access == Access::Token || call.header("Authorization")) && !account)
             return error_reply(401, "unauthorized");
         const json body = json::parse(call.body, nullptr, false);
+        if (account && friends) {
+            if (auto kept = friends->answer(call.method, path, *account, body)) {
+                if (kept->body.is_null()) return Reply{kept->status, {}, {}, {}};
+                return json_reply(kept->status, kept->body);
+            }
+        }
         if (account && shop) {
             const auto auth = call.header("Authorization");
             const std::string host = call.header("Host").value_or("127.0.0.1");
@@ -349,6 +357,7 @@ ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_uniq
         throw std::runtime_error("stand-in: the seed " + seed.string() + " does not read");
     impl_->shop.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
     impl_->clans.emplace(impl_->seed["replies"]);
+    impl_->friends.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
 }
 
 ApiStandIn::~ApiStandIn() = default;
@@ -384,6 +393,11 @@ void ApiStandIn::set_shop_balance(size_t index, int64_t coins, int64_t diamonds)
     const std::scoped_lock guard(impl_->lock);
     const json& a = impl_->seed["accounts"].at(index);
     impl_->shop->set_balance(a["token"].get<std::string>(), a["account"], coins, diamonds);
+}
+
+void ApiStandIn::set_presence_source(PresenceSource source) {
+    const std::scoped_lock guard(impl_->lock);
+    impl_->friends->set_presence_source(std::move(source));
 }
 
 void ApiStandIn::clear_overrides() {

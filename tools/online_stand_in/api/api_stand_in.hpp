@@ -1,16 +1,18 @@
 // The stand-in's HTTP API: every request kind of the client answered from a small seeded data
 // file, the shop, the diamond packs, the pass, the campaign claims and the crates kept per
-// account (shop_accounts.hpp) (seed.json here: four accounts, their friends, a clan, community
-// levels, the shop, three pages of every board, two seasons and a few profiles), the sign-in by
-// e-mailed code (the code mailed to each address kept for the test to read), the bearer-token
-// check, per-test overrides of status, body and delay, and a record of every request as it came
-// (method, target, ordered headers, body).
+// account (shop_accounts.hpp), the friendships kept per account with each friend's presence
+// (friends.hpp), the clans (clans.hpp) (seed.json here: four accounts, their friends, a clan,
+// community levels, the shop, three pages of every board, two seasons and a few profiles), the
+// sign-in by e-mailed code (the code mailed to each address kept for the test to read), the
+// bearer-token check, per-test overrides of status, body and delay, and a record of every request
+// as it came (method, target, ordered headers, body).
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +42,21 @@ struct Reply {
     std::chrono::milliseconds delay{0};  // before the reply goes; bounded by the stand-in
     friend bool operator==(const Reply&, const Reply&) = default;
 };
+
+// Where a friend is, as the friends list tells it: in a room (its code, the mode's name as the
+// API writes it, its members and seats), playing a match of a mode, or neither and then online
+// or offline by connection.
+struct Presence {
+    enum class State : uint8_t { Offline = 0, Online, Lobby, Playing };
+    State state = State::Offline;
+    std::string code;  // Lobby
+    std::string mode;  // Lobby, Playing
+    uint32_t members = 0;
+    uint32_t capacity = 0;
+    friend bool operator==(const Presence&, const Presence&) = default;
+};
+// The presence of the player of account `id` and nickname `nick`.
+using PresenceSource = std::function<Presence(int64_t id, const std::string& nick)>;
 
 // The seed the stand-in serves when no other is named.
 [[nodiscard]] std::filesystem::path default_seed();
@@ -73,6 +90,8 @@ class ApiStandIn {
     [[nodiscard]] std::optional<std::string> code_mailed(const std::string& email) const;
     // The token of the seed's account `index`.
     [[nodiscard]] std::string token_of(size_t index) const;
+    // From now on each friend's presence is the source's; none: the seed's, else offline.
+    void set_presence_source(PresenceSource source);
     // The sign-in code of the seed's account `index`.
     [[nodiscard]] std::string code_of(size_t index) const;
 

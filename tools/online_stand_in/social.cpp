@@ -1,0 +1,77 @@
+// The live match's social side: each player's presence from the room and the connections, and
+// the invitations and social notices a test sends over a player's link.
+#include <array>
+#include <string_view>
+
+#include "protocol/tests/support/message_encoder.hpp"
+#include "tools/online_stand_in/game.hpp"
+
+namespace dunavrel_stand_in {
+namespace {
+
+// The modes by the names the API writes them with.
+constexpr std::array<std::string_view, 6> API_MODE_NAMES = {"Classic", "Deathmatch",   "GoldRush",
+                                                            "Paint",   "BattleRoyale", "Campaign"};
+
+std::string api_mode_name(dunavrel_core::Mode mode) {
+    const auto index = static_cast<size_t>(mode);
+    return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
+}
+
+}  // namespace
+
+api::Presence LiveMatch::presence_of(const std::string& nick) const {
+    const std::scoped_lock guard(lock_);
+    api::Presence out;
+    const std::string mode = api_mode_name(options_.game.mode);
+    for (const Seat& s : seats_) {
+        if (!s.connection) continue;
+        const auto name = names_.find(*s.connection);
+        if (name == names_.end() || name->second != nick) continue;
+        if (started_) {
+            out.state = api::Presence::State::Playing;
+            out.mode = mode;
+            return out;
+        }
+        out.state = api::Presence::State::Lobby;
+        out.code = options_.room_code;
+        out.mode = mode;
+        out.capacity = static_cast<uint32_t>(seats_.size());
+        for (const Seat& other : seats_)
+            if (other.seat.kind != SeatKind::Client || other.connection) ++out.members;
+        return out;
+    }
+    for (const auto& [connection, name] : names_)
+        if (name == nick && links_.contains(connection)) {
+            out.state = api::Presence::State::Online;
+            return out;
+        }
+    return out;
+}
+
+bool LiveMatch::send_invite(const std::string& to, const std::string& from) {
+    const dunavrel_protocol::ServerMsg msg{
+        dunavrel_protocol::ServerMsg::Invite{options_.room_code, from, options_.game.mode}};
+    const std::scoped_lock guard(lock_);
+    bool sent = false;
+    for (const auto& [connection, name] : names_) {
+        const auto link = links_.find(connection);
+        if (name != to || link == links_.end()) continue;
+        sent = link->second->send(dunavrel_protocol::testing::server_frame(msg)) || sent;
+    }
+    return sent;
+}
+
+bool LiveMatch::send_social(const std::string& to, const dunavrel_protocol::SocialNote& note) {
+    const dunavrel_protocol::ServerMsg msg{dunavrel_protocol::ServerMsg::Social{note}};
+    const std::scoped_lock guard(lock_);
+    bool sent = false;
+    for (const auto& [connection, name] : names_) {
+        const auto link = links_.find(connection);
+        if (name != to || link == links_.end()) continue;
+        sent = link->second->send(dunavrel_protocol::testing::server_frame(msg)) || sent;
+    }
+    return sent;
+}
+
+}  // namespace dunavrel_stand_in
