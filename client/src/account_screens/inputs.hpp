@@ -119,19 +119,4 @@ inline void spawn_status(ChildCommands& parent, const AccountScreenContext& ctx,
 // The drag that scrolls the narrow layout's column.
 using DragScroll = touch::DragScroll;
 
-// ---- The menu's row commands, queued by the widgets' observers.
-
-inline void press_row(dunavrel_engine::World& world, const MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-    world.flush();
-}
-template <class F>
-void queue(dunavrel_engine::Commands commands, F command) {
-    menu::queue_menu_command(commands, std::move(command));
-}
-
 }  // namespace dunavrel_client::account_screens::inputs

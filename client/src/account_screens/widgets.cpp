@@ -56,19 +56,8 @@ ui::UiTransform scaled(float factor) {
 
 void bind_entry(dunavrel_engine::EntityCommands& node, AccountItem item, uint64_t index) {
     node.insert(ui::Button{ui::ActivateOn::Press});
-    node.observe(
-        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& sys) {
-            inputs::queue(sys.commands(),
-                          [index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
-        });
-    const MenuRow row =
-        menu::row_of(menu::MenuRowKind::OnlineOption, 0, static_cast<uint64_t>(item));
-    node.observe(
-        [row, index](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
-            inputs::queue(sys.commands(), [row, index](dunavrel_engine::World& w) {
-                inputs::press_row(w, row, index);
-            });
-        });
+    menu::observe_row_pointer(
+        node, menu::row_of(menu::MenuRowKind::OnlineOption, 0, static_cast<uint64_t>(item)), index);
 }
 
 dunavrel_engine::EntityCommands spawn_screen_content_root(ChildCommands& parent,

@@ -67,17 +67,9 @@ inline const std::string& link_name(const net::Net& net) {
 inline menu::MenuRow entry_row(uint8_t kind, uint64_t payload) {
     return menu::row_of(menu::MenuRowKind::OnlineOption, 0, kind, payload);
 }
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
 inline void press_row_arrow(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index,
                             int8_t step) {
     menu::press_row_arrow(world, row, index, step);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
     world.flush();
 }
 template <class F>

@@ -50,15 +50,7 @@ inline void spawn_frame(ChildCommands& parent, const BoardInputs& in, uint64_t s
 // pressing it runs `row`.
 inline void observe_entry(dunavrel_engine::EntityCommands& button, const menu::MenuRow& row,
                           uint64_t index) {
-    namespace engine = dunavrel_engine;
-    namespace ui = dunavrel_engine::ui;
-    button.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    button.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
+    menu::observe_row_pointer(button, row, index);
 }
 
 }  // namespace dunavrel_client::board_screen::look

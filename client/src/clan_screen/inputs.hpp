@@ -91,20 +91,6 @@ inline bool crate_row(const menu::MenuRow& row) {
     return row.kind == menu::MenuRowKind::Crates;
 }
 
-// ---- The menu's row commands, each applying what it queued.
-
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-    world.flush();
-}
-template <class F>
-void queue(dunavrel_engine::Commands commands, F command) {
-    menu::queue_menu_command(commands, std::move(command));
-}
 using DragScroll = touch::DragScroll;
 
 }  // namespace dunavrel_client::clan_screen::inputs

@@ -135,13 +135,7 @@ void spawn_bar(ChildCommands& parent, float height, float fraction, const Linear
 // The menu's two row observers: pointing focuses the row, a press performs it.
 void observe_row(engine::EntityCommands& node, const menu::MenuRow& row, uint64_t index) {
     node.insert(ui::Button{ui::ActivateOn::Press});
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
+    menu::observe_row_pointer(node, row, index);
 }
 
 // Capitals of the ASCII and Latin-1 letters; other characters stay.

@@ -74,14 +74,6 @@ inline api::TrophyRoadView trophy_road(const online_ui::OnlineUi& online) {
 
 // ---- Commands the buttons queue; each applies the commands it queued.
 
-inline void press_row(dunavrel_engine::World& world, const MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-    world.flush();
-}
 inline void hero_step(dunavrel_engine::World& world, std::optional<uint64_t> focus, int32_t step) {
     menu_hub::hero_step_command(world, focus, step);
 }

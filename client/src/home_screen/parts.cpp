@@ -106,24 +106,12 @@ ModeCardTexts card_texts(const HomeContext& ctx, MenuRowKind kind) {
 }
 
 void bind_hover(dunavrel_engine::EntityCommands& card, uint64_t index) {
-    card.observe(
-        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& sys) {
-            inputs::queue(sys.commands(),
-                          [index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
-        });
+    menu::observe_row_hover(card, index);
 }
 
 void bind_row(dunavrel_engine::EntityCommands& card, const CardEntry& entry) {
     card.insert(ui::Button{ui::ActivateOn::Press});
-    bind_hover(card, entry.index);
-    const MenuRow row = entry.row;
-    const uint64_t index = entry.index;
-    card.observe(
-        [row, index](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& sys) {
-            inputs::queue(sys.commands(), [row, index](dunavrel_engine::World& w) {
-                inputs::press_row(w, row, index);
-            });
-        });
+    menu::observe_row_pointer(card, entry.row, entry.index);
 }
 
 std::optional<uint64_t> first_row(std::span<const MenuRow> rows,

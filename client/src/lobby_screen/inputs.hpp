@@ -150,12 +150,6 @@ inline uint8_t toggle_state(const menu_screen::ScreenInputs& in, const menu::Men
     if (in.view.net == nullptr || in.view.online == nullptr) return menu::NOT_A_TOGGLE;
     return menu::menu_row_toggle_state(row, false, in.match_options, *in.view.net, *in.view.online);
 }
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-}
 inline void press_row_arrow(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index,
                             int8_t step) {
     menu::press_row_arrow(world, row, index, step);

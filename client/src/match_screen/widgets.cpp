@@ -43,17 +43,11 @@ engine::EntityCommands spawn_setup_text(ChildCommands& parent, bool touch, std::
 }
 
 void observe_hover(engine::EntityCommands& node, uint64_t index) {
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        menu::queue_menu_command(ctx.commands(),
-                                 [index](engine::World& w) { menu::hover_row(w, index); });
-    });
+    menu::observe_row_hover(node, index);
 }
 
 void observe_press(engine::EntityCommands& node, const MenuRow& row, uint64_t index) {
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        menu::queue_menu_command(
-            ctx.commands(), [row, index](engine::World& w) { menu::press_row(w, row, index); });
-    });
+    menu::observe_row_press(node, row, index);
 }
 
 ui::Node placed(const Rect& rect) {

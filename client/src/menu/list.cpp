@@ -142,14 +142,7 @@ bool button_disabled(const MenuRow& row, const Net& net) {
 void attach_row_pointer(dunavrel_engine::EntityCommands& widget, const MenuRow& row,
                         uint64_t index) {
     widget.insert(ui::Button{ui::ActivateOn::Press});
-    widget.observe([row, index](dunavrel_engine::Trigger<ui::Activate>&,
-                                dunavrel_engine::SystemCtx& ctx) {
-        queue_menu_command(ctx.commands(), [row, index](World& w) { press_row(w, row, index); });
-    });
-    widget.observe(
-        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& ctx) {
-            queue_menu_command(ctx.commands(), [index](World& w) { hover_row(w, index); });
-        });
+    observe_row_pointer(widget, row, index);
 }
 
 void spawn_arrow(ChildCommands& parent, const ui_kit::Kit& kit, const MenuRow& row, uint64_t index,
@@ -454,6 +447,27 @@ void build_menu_list(ChildCommands& panel, const ui_kit::Kit& kit, const MenuLis
 }
 
 }  // namespace
+
+void observe_row_hover(dunavrel_engine::EntityCommands& widget, uint64_t index) {
+    widget.observe(
+        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& ctx) {
+            queue_menu_command(ctx.commands(), [index](World& w) { hover_row(w, index); });
+        });
+}
+
+void observe_row_press(dunavrel_engine::EntityCommands& widget, const MenuRow& row,
+                       uint64_t index) {
+    widget.observe([row, index](dunavrel_engine::Trigger<ui::Activate>&,
+                                dunavrel_engine::SystemCtx& ctx) {
+        queue_menu_command(ctx.commands(), [row, index](World& w) { press_row(w, row, index); });
+    });
+}
+
+void observe_row_pointer(dunavrel_engine::EntityCommands& widget, const MenuRow& row,
+                         uint64_t index) {
+    observe_row_hover(widget, index);
+    observe_row_press(widget, row, index);
+}
 
 ListWindow menu_list_window(std::size_t count, uint64_t focus, uint64_t screen_kind,
                             bool touch_layout) {

@@ -293,6 +293,13 @@ void step_setup_mode_tab(dunavrel_engine::World& world, int8_t step);
 // Back from the keys, pads and phones: the back step and sound 19.
 void back_from_input(dunavrel_engine::World& world);
 
+// The pointer on a drawn row: pointing at the widget focuses row `index` (`hover_row`),
+// pressing it performs `row` there (`press_row`); `observe_row_pointer` attaches both.
+void observe_row_hover(dunavrel_engine::EntityCommands& widget, uint64_t index);
+void observe_row_press(dunavrel_engine::EntityCommands& widget, const MenuRow& row, uint64_t index);
+void observe_row_pointer(dunavrel_engine::EntityCommands& widget, const MenuRow& row,
+                         uint64_t index);
+
 // Queues `command` (a `void(World&)`) to run after the current system, applying the commands it
 // queued before the next one runs.
 template <class F>

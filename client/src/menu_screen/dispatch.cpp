@@ -84,15 +84,7 @@ void spawn_page_row(ChildCommands& list, const ScreenInputs& in, uint64_t index,
             inside.spawn(ui::Node{}, ui_kit::line_text(*texts.value, value, scaled),
                          ui::Pickable::ignore());
     });
-    button.observe(
-        [row, index](dunavrel_engine::Trigger<ui::Activate>&, dunavrel_engine::SystemCtx& ctx) {
-            ctx.commands().add(
-                [row, index](dunavrel_engine::World& w) { inputs::press_row(w, row, index); });
-        });
-    button.observe(
-        [index](dunavrel_engine::Trigger<ui::PointerOver>&, dunavrel_engine::SystemCtx& ctx) {
-            ctx.commands().add([index](dunavrel_engine::World& w) { inputs::hover_row(w, index); });
-        });
+    menu::observe_row_pointer(button, row, index);
 }
 
 void spawn_marker(ChildCommands& list, const ScreenInputs& in, float size) {

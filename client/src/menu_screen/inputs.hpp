@@ -137,15 +137,9 @@ inline uint8_t music_track(const dunavrel_engine::World& world) {
 
 // ---- Seams of the modules not built yet.
 
-// The menu's row commands: the top bar's back button and the list page's rows.
+// The menu's row command of the top bar's back button.
 inline void press_back(dunavrel_engine::World& world) {
     menu::press_back(world);
-}
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t focus) {
-    menu::press_row(world, row, focus);
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t focus) {
-    menu::hover_row(world, focus);
 }
 
 // The game-server link's status line for a screen kind, with the menu's line for its error;

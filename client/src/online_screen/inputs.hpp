@@ -99,18 +99,6 @@ inline menu::MenuRow entry_row(uint8_t kind, uint64_t value) {
 inline bool is_entry_row(const menu::MenuRow& row) {
     return row.kind == menu::MenuRowKind::OnlineOption;
 }
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-    world.flush();
-}
-template <class F>
-void queue(dunavrel_engine::Commands commands, F command) {
-    menu::queue_menu_command(commands, std::move(command));
-}
 
 // ---- The link: the queue's last status and the found match.
 

@@ -79,14 +79,7 @@ inline void spawn_card_frame(ChildCommands& parent, const OnlineScreenContext& c
 // The menu's two observers on the face of entry `index`: pointing at it focuses the entry,
 // pressing it runs the entry's row.
 inline void observe_entry(engine::EntityCommands& button, const FocusItem& item, uint64_t index) {
-    const menu::MenuRow row = inputs::entry_row(item.kind, item.payload);
-    button.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    button.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
+    menu::observe_row_pointer(button, inputs::entry_row(item.kind, item.payload), index);
 }
 
 // The mode's icon and name in a row.

@@ -54,14 +54,7 @@ void spawn_image(engine::ChildCommands& parent, ui::ImageNode image, float side,
 // Hovered, the node takes the focus; pressed, it confirms its entry.
 void observe_entry(engine::EntityCommands& node, const MenuRow& row, uint64_t index) {
     node.insert(ui::Button{ui::ActivateOn::Press});
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        menu::queue_menu_command(ctx.commands(),
-                                 [index](engine::World& w) { menu::hover_row(w, index); });
-    });
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        menu::queue_menu_command(
-            ctx.commands(), [row, index](engine::World& w) { menu::press_row(w, row, index); });
-    });
+    menu::observe_row_pointer(node, row, index);
 }
 
 void spawn_binding_cap(engine::ChildCommands& parent, const ui_kit::Kit& kit, Lang lang,

@@ -138,14 +138,7 @@ std::optional<uint64_t> listing_index(const ShopContext& ctx, const ShopEntry& e
 }
 
 void attach_row_observers(engine::EntityCommands& node, const ShopEntry& entry, uint64_t index) {
-    const menu::MenuRow row = inputs::shop_row(entry);
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
+    menu::observe_row_pointer(node, inputs::shop_row(entry), index);
 }
 
 }  // namespace dunavrel_client::shop_screen

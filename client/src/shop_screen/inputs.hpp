@@ -53,14 +53,6 @@ inline menu::MenuRow shop_row(const ShopEntry& entry) {
     return menu::row_of(menu::MenuRowKind::ShopOption, entry.sub, static_cast<uint64_t>(entry.kind),
                         entry.payload);
 }
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-    world.flush();
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-    world.flush();
-}
 template <class F>
 void queue(dunavrel_engine::Commands commands, F command) {
     menu::queue_menu_command(commands, std::move(command));

@@ -265,14 +265,8 @@ void build_offer_panel(ChildCommands& parent, const ShopContext& ctx, const Shop
                 });
                 if (ab.pressable) {
                     button.insert(ui::Button{ui::ActivateOn::Press});
-                    const uint64_t index = *listing_index(ctx, selected);
-                    const menu::MenuRow row = inputs::shop_row(selected);
-                    button.observe(
-                        [row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& sys) {
-                            inputs::queue(sys.commands(), [row, index](engine::World& w) {
-                                inputs::press_row(w, row, index);
-                            });
-                        });
+                    menu::observe_row_press(button, inputs::shop_row(selected),
+                                            *listing_index(ctx, selected));
                 }
                 if (gift_offered(ctx, selected)) {
                     ui::Node gn = bn;

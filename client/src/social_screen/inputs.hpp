@@ -100,12 +100,6 @@ inline std::string row_hint(const menu::MenuRow& row, Lang lang) {
 inline std::string create_room_title(Lang lang) {
     return std::string(texts::base_text(lang, texts::BaseText::CreateRoom));
 }
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index) {
-    menu::press_row(world, row, index);
-}
-inline void hover_row(dunavrel_engine::World& world, uint64_t index) {
-    menu::hover_row(world, index);
-}
 inline void press_row_part(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t index,
                            uint64_t button) {
     menu::press_row_part(world, row, index, button);

@@ -103,21 +103,15 @@ std::optional<uint64_t> row_index(const ScreenInputs& in, const MenuRow& row) {
 }
 
 void observe_hover(EntityCommands& node, uint64_t index) {
-    node.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(), [index](engine::World& w) { inputs::hover_row(w, index); });
-    });
+    menu::observe_row_hover(node, index);
 }
 
 void observe_press(EntityCommands& node, const MenuRow& row, uint64_t index) {
-    node.observe([row, index](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-        inputs::queue(ctx.commands(),
-                      [row, index](engine::World& w) { inputs::press_row(w, row, index); });
-    });
+    menu::observe_row_press(node, row, index);
 }
 
 void observe_row(EntityCommands& node, const MenuRow& row, uint64_t index) {
-    observe_hover(node, index);
-    observe_press(node, row, index);
+    menu::observe_row_pointer(node, row, index);
 }
 
 void spawn_status_line(ChildCommands& parent, const ScreenInputs& in,

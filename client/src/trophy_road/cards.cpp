@@ -218,10 +218,7 @@ void spawn_milestone_card(ChildCommands& parent, const assets::GameAssets& game,
         spawn_state(card, game, m, spec, claimable);
     });
     if (spec.row) {
-        const uint64_t row = *spec.row;
-        root.observe([row](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-            ctx.commands().add([row](World& w) { inputs::hover_row(w, row); });
-        });
+        menu::observe_row_hover(root, *spec.row);
     }
 }
 

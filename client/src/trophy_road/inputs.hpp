@@ -66,12 +66,6 @@ inline api::TrophyRoadView road_milestones(const online_ui::OnlineUi& online,
 inline void focus_row(dunavrel_engine::World& world, uint64_t row) {
     world.resource_mut<menu::MenuState>()->focus = row;
 }
-inline void hover_row(dunavrel_engine::World& world, uint64_t row) {
-    menu::hover_row(world, row);
-}
-inline void press_row(dunavrel_engine::World& world, const menu::MenuRow& row, uint64_t focus) {
-    menu::press_row(world, row, focus);
-}
 inline bool on_trophy_road(const dunavrel_engine::World& world) {
     return world.resource<menu::MenuState>().screen.kind ==
            menu::screen_number(menu::ScreenKind::TrophyRoadScreen);

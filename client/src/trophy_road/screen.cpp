@@ -102,15 +102,7 @@ void spawn_crate_button(ChildCommands& group, const RoadInputs& in,
         if (focused) parts::focus_ring(inside, parts::CARD_RING);
     });
     if (row) {
-        const uint64_t index = *row;
-        const menu::MenuRow menu_row = in.rows[index];
-        button.observe([index](engine::Trigger<ui::PointerOver>&, engine::SystemCtx& ctx) {
-            ctx.commands().add([index](World& w) { inputs::hover_row(w, index); });
-        });
-        button.observe([index, menu_row](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
-            ctx.commands().add(
-                [index, menu_row](World& w) { inputs::press_row(w, menu_row, index); });
-        });
+        menu::observe_row_pointer(button, in.rows[*row], *row);
     } else {
         button.observe([](engine::Trigger<ui::Activate>&, engine::SystemCtx& ctx) {
             ctx.commands().add([](World& w) { inputs::open_crate_screen(w); });
