@@ -54,8 +54,7 @@ inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];  // 273
 inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];          // 10603
 
 // The editor's icons the screens draw.
-inline constexpr uint8_t ICON_SEND = 27;     // the create-room key and the add-friend button
-inline constexpr uint8_t ICON_DISMISS = 32;  // the compact dismiss button
+inline constexpr uint8_t ICON_SEND = 27;  // the create-room key and the add-friend button
 
 inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
     return assets::atlas_image(assets::game_or_empty(game), index);

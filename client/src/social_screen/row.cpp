@@ -277,9 +277,8 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
                 button.with_children([&](ChildCommands& c) {
                     spawn_frame(c, in, button_frame(kind, is_selected), white(), 4.0f);
                     if (b.compact) {
-                        ui::ImageNode icon = inputs::icon_image(in.icons, inputs::ICON_DISMISS);
-                        icon.color = label;
-                        c.spawn(sized(7.0f, 7.0f), std::move(icon), ui::Pickable::ignore());
+                        // The compact dismiss button: a cross in the kit's font.
+                        spawn_fixed_line(c, std::string("X"), label, sz.label);
                     } else {
                         spawn_fixed_line(
                             c, std::string(inputs::friend_action_label(in.language, kind)), label,

@@ -180,8 +180,8 @@ bool center_message_fits(const Kit& kit, std::string_view text, float width);
 // The first frame of an avatar code's standing miner: a miner's run below 32, a skin's from 32
 // on (codes above 98 as 99).
 [[nodiscard]] uint64_t avatar_figure_sprite(uint8_t code);
-// A player's avatar, tinted: a 32 x 32 portrait below size 44; from 44 on the 32 x 48 miner,
-// eight frames at 6.5 a second, standing on a shadow bar.
+// A player's avatar, tinted: a 32 x 32 portrait below size 44; from 44 on the same portrait
+// drawn 48 x 48, standing on a soft shadow bar.
 void spawn_player_avatar(ChildCommands& parent, const Kit& kit, uint8_t code,
                          const LinearColor& tint, float size);
 
