@@ -226,6 +226,9 @@ std::optional<BookAnswer> ClanBook::answer(std::string_view method, std::string_
             if (asking == nullptr) return refused(404, "not_found");
             if ((*clan)["members"].size() >= MAX_MEMBERS) return refused(409, "clan_full");
             const json joining{{"id", *id}, {"nick", (*asking)["nick"]}};
+            // A request the clan started with has no asker behind it here, so it is dropped
+            // from the clan as well as from the asker's own list.
+            erase_id((*clan)["requests"], *id);
             drop_requests_of(*id);
             if (!clan_of(*id)) (*clan)["members"].push_back(member_of(joining));
             return reply();
