@@ -58,16 +58,7 @@ bool operator==(const MenuRow& a, const MenuRow& b) {
             return (a.value != 8 && a.value != 15 && a.value != 16) || a.value2 == b.value2;
         case MenuRowKind::ClanOption:
             if (a.value != b.value) return false;
-            switch (a.value) {
-                case 7:
-                case 8:
-                case 11:
-                case 13:
-                case 14:
-                    return a.value2 == b.value2;
-                default:
-                    return true;
-            }
+            return !row_has_index(static_cast<ClanRow>(a.value)) || a.value2 == b.value2;
         case MenuRowKind::FriendEntry:
             return same_friend_entry(a, b);
         case MenuRowKind::ShopOption:
