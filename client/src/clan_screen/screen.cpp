@@ -431,15 +431,6 @@ void spawn_list(ChildCommands& panel, const Screen& s) {
 
 }  // namespace
 
-std::vector<uint64_t> clan_list_rows(std::span<const menu::MenuRow> rows) {
-    std::vector<uint64_t> out;
-    for (uint64_t i = 0; i < rows.size(); ++i) {
-        const auto kind = inputs::clan_row(rows[i]);
-        if (kind == ClanRow::JoinRequest || kind == ClanRow::Member) out.push_back(i);
-    }
-    return out;
-}
-
 float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus, bool short_view,
                          float offset) {
     const std::vector<uint64_t> list = clan_list_rows(rows);
@@ -506,8 +497,12 @@ void plugin(dunavrel_engine::App& app) {
     auto& world = app.world();
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
-    world.resource_mut<menu_screen::ScreenBuilders>()->clan = &build_clan_screen;
-    app.insert_resource(menu_screen::ListScrollOffset{&list_scroll_offset});
+    auto builders = world.resource_mut<menu_screen::ScreenBuilders>();
+    builders->clan = &build_clan_screen;
+    builders->clan_scroll = [](const menu_screen::ScreenInputs& in, float offset) {
+        const bool short_view = in.touch_layout && in.viewport.width < in.viewport.height;
+        return list_scroll_offset(in.rows, in.focus, short_view, offset);
+    };
 }
 
 }  // namespace dunavrel_client::clan_screen

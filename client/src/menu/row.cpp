@@ -68,4 +68,14 @@ bool operator==(const MenuRow& a, const MenuRow& b) {
     }
 }
 
+std::vector<uint64_t> clan_list_rows(std::span<const MenuRow> rows) {
+    std::vector<uint64_t> out;
+    for (uint64_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != MenuRowKind::ClanOption) continue;
+        const auto kind = static_cast<ClanRow>(rows[i].value);
+        if (kind == ClanRow::JoinRequest || kind == ClanRow::Member) out.push_back(i);
+    }
+    return out;
+}
+
 }  // namespace dunavrel_client::menu

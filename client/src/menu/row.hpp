@@ -133,6 +133,9 @@ struct MenuRow {
     return MenuRow{kind, sub, value, value2};
 }
 
+// The positions of the clan screen's list among the rows: its join requests and members, in order.
+[[nodiscard]] std::vector<uint64_t> clan_list_rows(std::span<const MenuRow> rows);
+
 // A run of rows under one section header: the header's section id and the positions of the rows
 // up to the next header.
 struct RowSection {

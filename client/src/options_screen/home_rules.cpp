@@ -168,8 +168,7 @@ NavOutcome compact(const HomeRows& h, uint64_t focus, NavAction code) {
     return DoNothing{};
 }
 
-// The clan screen's head (the crates button, the open setting and leaving) and its list (the join
-// requests and the members, in order).
+// The clan screen's head: the crates button, the open setting and leaving.
 std::vector<uint64_t> clan_head(std::span<const MenuRow> rows) {
     std::vector<uint64_t> out;
     const HomeRows h{rows};
@@ -181,15 +180,6 @@ std::vector<uint64_t> clan_head(std::span<const MenuRow> rows) {
                 break;
             }
         }
-    }
-    return out;
-}
-std::vector<uint64_t> clan_members(std::span<const MenuRow> rows) {
-    std::vector<uint64_t> out;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].kind != K::ClanOption) continue;
-        const auto kind = static_cast<menu::ClanRow>(rows[i].value);
-        if (kind == menu::ClanRow::JoinRequest || kind == menu::ClanRow::Member) out.push_back(i);
     }
     return out;
 }
@@ -207,7 +197,7 @@ NavOutcome clan_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAct
                            bool compact_layout) {
     if (code == NavAction::Confirm) return ActivateRow{};
     const std::vector<uint64_t> head = clan_head(rows);
-    const std::vector<uint64_t> members = clan_members(rows);
+    const std::vector<uint64_t> members = menu::clan_list_rows(rows);
     const auto in_head = place(head, focus);
     const auto in_members = place(members, focus);
     if (!in_head && !in_members) return go(either(front(head), front(members)));
