@@ -24,8 +24,8 @@ LinearColor hex(uint32_t rgba) {
                              static_cast<float>(rgba & 0xFFu) / 255.0f);
 }
 const LinearColor PANEL = hex(0x141A2AE8);
-const LinearColor GOLD = hex(0xFFD44CFF);
-const LinearColor PALE = hex(0xECF2FCFF);
+const LinearColor GOLD = ui_kit::palette::gold();
+const LinearColor PALE = ui_kit::palette::pale();
 const LinearColor GREY = hex(0xA4AEC6FF);
 const LinearColor GOAL_TRACK = hex(0x0E121EFF);
 const LinearColor WIN_TRACK = hex(0x1C2234FF);
@@ -138,29 +138,6 @@ void observe_row(engine::EntityCommands& node, const menu::MenuRow& row, uint64_
     menu::observe_row_pointer(node, row, index);
 }
 
-// Capitals of the ASCII and Latin-1 letters; other characters stay.
-std::string capitals(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            // U+00E0-U+00FE are the small letters of U+00C0-U+00DE, but for the division sign.
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-                next = static_cast<unsigned char>(next - 0x20);
-            out += static_cast<char>(c);
-            out += static_cast<char>(next);
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string row_label(const menu::RowTexts& t) {
     return t.value ? t.label + ": " + *t.value : t.label;
 }
@@ -175,7 +152,8 @@ void spawn_header(ChildCommands& card, const Screen& s) {
         col.flex_direction = ui::FlexDirection::Column;
         col.row_gap = ui::Val::px(1.0f);
         r.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
-            spawn_text(c, s, capitals(inputs::ellipsize(s.clan.name, inputs::SHOWN_NAME_CHARS)),
+            spawn_text(c, s,
+                       inputs::capitals(inputs::ellipsize(s.clan.name, inputs::SHOWN_NAME_CHARS)),
                        GOLD, 10.5f, Shadow::Names, ClanPart{ClanRole::ClanName, 0});
             const std::string count =
                 std::to_string(s.clan.members.size()) + "/" +
@@ -337,7 +315,7 @@ void spawn_request(ChildCommands& list, const Screen& s, uint64_t index,
         ui::Node spacer;
         spacer.flex_grow = 1.0f;
         r.spawn(spacer, ui::Pickable::ignore());
-        spawn_text(r, s, capitals(inputs::clan_text(s.lang, ClanText::Accept)), GOLD, 6.8f,
+        spawn_text(r, s, inputs::capitals(inputs::clan_text(s.lang, ClanText::Accept)), GOLD, 6.8f,
                    Shadow::Names);
         if (focused) spawn_focus_ring(r);
     });
