@@ -76,8 +76,8 @@ bool clan_menu_action(World& world, ClanRow row, uint64_t index, int8_t step, bo
             if (!enter || !online.my_clan || index >= online.my_clan->requests.size()) return false;
             return launch(api::ApiRequest::CancelClanRequest{online.my_clan->requests[index].id});
         case ClanRow::Joining:
-            if (!enter && step == 0) return false;
-            return launch(api::ApiRequest::SetClanOpen{clan != nullptr ? !clan->open : true});
+            if (clan == nullptr || (!enter && step == 0)) return false;
+            return launch(api::ApiRequest::SetClanOpen{!clan->open});
         case ClanRow::JoinRequest: {
             if (clan == nullptr || index >= clan->requests.size()) return false;
             const int64_t id = clan->requests[index].id;
