@@ -1,5 +1,6 @@
 // Performing a clan row: the create form, the search and its results, the player's own join
 // requests, and the own clan's open or closed setting, join requests, members and leaving.
+#include <cstddef>
 #include <utility>
 
 #include "client/src/clan_menu/clan_menu.hpp"
@@ -11,9 +12,10 @@ namespace {
 
 using dunavrel_engine::World;
 
-uint8_t stepped_choice(uint8_t value, int8_t step) {
-    constexpr int CHOICES = 8;
-    const int next = (static_cast<int>(value % CHOICES) + (step < 0 ? CHOICES - 1 : 1)) % CHOICES;
+// The next of `choices` values one step on, wrapping at either end.
+uint8_t stepped_choice(uint8_t value, int8_t step, std::size_t choices) {
+    const int count = static_cast<int>(choices);
+    const int next = (static_cast<int>(value % count) + (step < 0 ? count - 1 : 1)) % count;
     return static_cast<uint8_t>(next);
 }
 
@@ -55,8 +57,10 @@ bool clan_menu_action(World& world, ClanRow row, uint64_t index, int8_t step, bo
             const int8_t s = enter ? int8_t{1} : step;
             if (s == 0) return false;
             auto writable = inputs::online_ui_mut(world);
-            uint8_t& value = row == ClanRow::Emblem ? writable->clan_icon : writable->clan_color;
-            value = stepped_choice(value, s);
+            const bool emblem = row == ClanRow::Emblem;
+            uint8_t& value = emblem ? writable->clan_icon : writable->clan_color;
+            value = stepped_choice(value, s,
+                                   emblem ? texts::CLAN_EMBLEM_COUNT : texts::CLAN_COLOUR_COUNT);
             return true;
         }
         case ClanRow::Create: {
@@ -72,8 +76,8 @@ bool clan_menu_action(World& world, ClanRow row, uint64_t index, int8_t step, bo
             if (!enter || !online.my_clan || index >= online.my_clan->requests.size()) return false;
             return launch(api::ApiRequest::CancelClanRequest{online.my_clan->requests[index].id});
         case ClanRow::Joining:
-            if (!enter && step == 0) return false;
-            return launch(api::ApiRequest::SetClanOpen{clan != nullptr ? !clan->open : true});
+            if (clan == nullptr || (!enter && step == 0)) return false;
+            return launch(api::ApiRequest::SetClanOpen{!clan->open});
         case ClanRow::JoinRequest: {
             if (clan == nullptr || index >= clan->requests.size()) return false;
             const int64_t id = clan->requests[index].id;

@@ -19,31 +19,9 @@
 namespace dunavrel_client::clan_menu {
 
 // A clan row's kind, the menu row's first value (its second is the row's index).
-enum class ClanRow : uint64_t {
-    Loading = 0,
-    Cooldown,
-    NameField,
-    Emblem,
-    Colour,
-    Create,
-    SearchField,
-    SearchResult,  // index: position in the search results
-    MyRequest,     // index: position in the player's own join requests
-    Header,
-    WeeklyGoal,
-    Tier,  // index: 0 bronze, 1 silver, 2 gold
-    Joining,
-    JoinRequest,  // index: position in the clan's join requests
-    Member,       // index: position in the clan's members
-    Leave,
-};
-inline constexpr uint64_t CLAN_ROW_COUNT = 16;
-
-// Whether the kind's rows tell themselves apart by their index.
-[[nodiscard]] constexpr bool row_has_index(ClanRow row) {
-    return row == ClanRow::SearchResult || row == ClanRow::MyRequest || row == ClanRow::Tier ||
-           row == ClanRow::JoinRequest || row == ClanRow::Member;
-}
+using ClanRow = menu::ClanRow;
+using menu::CLAN_ROW_COUNT;
+using menu::row_has_index;
 
 // The capacity shown after a member count, and the clan's weekly goal in ranked wins.
 inline constexpr uint32_t CLAN_MAX_MEMBERS = 30;

@@ -22,7 +22,7 @@ using ui_kit::ChildCommands;
 
 // The indices, in order, of the rows that make the member list: the clan's join requests and its
 // members.
-[[nodiscard]] std::vector<uint64_t> clan_list_rows(std::span<const menu::MenuRow> rows);
+using menu::clan_list_rows;
 
 // The member list's scroll rule: the offset moved just enough to keep the focused request or
 // member row (28 px a row under a 16 px head, 24 px high) inside the list's view (202 px, 144 px

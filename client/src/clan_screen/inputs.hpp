@@ -19,6 +19,7 @@
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/text/case_mapping.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::clan_screen::inputs {
@@ -92,5 +93,10 @@ inline bool crate_row(const menu::MenuRow& row) {
 }
 
 using DragScroll = touch::DragScroll;
+
+// The text in capitals, as the clan's name and the accept button show it.
+inline std::string capitals(std::string_view text) {
+    return dunavrel_engine::text::to_upper(text);
+}
 
 }  // namespace dunavrel_client::clan_screen::inputs

@@ -24,8 +24,8 @@ LinearColor hex(uint32_t rgba) {
                              static_cast<float>(rgba & 0xFFu) / 255.0f);
 }
 const LinearColor PANEL = hex(0x141A2AE8);
-const LinearColor GOLD = hex(0xFFD44CFF);
-const LinearColor PALE = hex(0xECF2FCFF);
+const LinearColor GOLD = ui_kit::palette::gold();
+const LinearColor PALE = ui_kit::palette::pale();
 const LinearColor GREY = hex(0xA4AEC6FF);
 const LinearColor GOAL_TRACK = hex(0x0E121EFF);
 const LinearColor WIN_TRACK = hex(0x1C2234FF);
@@ -138,29 +138,6 @@ void observe_row(engine::EntityCommands& node, const menu::MenuRow& row, uint64_
     menu::observe_row_pointer(node, row, index);
 }
 
-// Capitals of the ASCII and Latin-1 letters; other characters stay.
-std::string capitals(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            // U+00E0-U+00FE are the small letters of U+00C0-U+00DE, but for the division sign.
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-                next = static_cast<unsigned char>(next - 0x20);
-            out += static_cast<char>(c);
-            out += static_cast<char>(next);
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string row_label(const menu::RowTexts& t) {
     return t.value ? t.label + ": " + *t.value : t.label;
 }
@@ -175,7 +152,8 @@ void spawn_header(ChildCommands& card, const Screen& s) {
         col.flex_direction = ui::FlexDirection::Column;
         col.row_gap = ui::Val::px(1.0f);
         r.spawn(col, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
-            spawn_text(c, s, capitals(inputs::ellipsize(s.clan.name, inputs::SHOWN_NAME_CHARS)),
+            spawn_text(c, s,
+                       inputs::capitals(inputs::ellipsize(s.clan.name, inputs::SHOWN_NAME_CHARS)),
                        GOLD, 10.5f, Shadow::Names, ClanPart{ClanRole::ClanName, 0});
             const std::string count =
                 std::to_string(s.clan.members.size()) + "/" +
@@ -337,7 +315,7 @@ void spawn_request(ChildCommands& list, const Screen& s, uint64_t index,
         ui::Node spacer;
         spacer.flex_grow = 1.0f;
         r.spawn(spacer, ui::Pickable::ignore());
-        spawn_text(r, s, capitals(inputs::clan_text(s.lang, ClanText::Accept)), GOLD, 6.8f,
+        spawn_text(r, s, inputs::capitals(inputs::clan_text(s.lang, ClanText::Accept)), GOLD, 6.8f,
                    Shadow::Names);
         if (focused) spawn_focus_ring(r);
     });
@@ -431,15 +409,6 @@ void spawn_list(ChildCommands& panel, const Screen& s) {
 
 }  // namespace
 
-std::vector<uint64_t> clan_list_rows(std::span<const menu::MenuRow> rows) {
-    std::vector<uint64_t> out;
-    for (uint64_t i = 0; i < rows.size(); ++i) {
-        const auto kind = inputs::clan_row(rows[i]);
-        if (kind == ClanRow::JoinRequest || kind == ClanRow::Member) out.push_back(i);
-    }
-    return out;
-}
-
 float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus, bool short_view,
                          float offset) {
     const std::vector<uint64_t> list = clan_list_rows(rows);
@@ -506,8 +475,12 @@ void plugin(dunavrel_engine::App& app) {
     auto& world = app.world();
     if (!world.contains_resource<menu_screen::ScreenBuilders>())
         app.insert_resource(menu_screen::default_screen_builders());
-    world.resource_mut<menu_screen::ScreenBuilders>()->clan = &build_clan_screen;
-    app.insert_resource(menu_screen::ListScrollOffset{&list_scroll_offset});
+    auto builders = world.resource_mut<menu_screen::ScreenBuilders>();
+    builders->clan = &build_clan_screen;
+    builders->clan_scroll = [](const menu_screen::ScreenInputs& in, float offset) {
+        const bool short_view = in.touch_layout && in.viewport.width < in.viewport.height;
+        return list_scroll_offset(in.rows, in.focus, short_view, offset);
+    };
 }
 
 }  // namespace dunavrel_client::clan_screen

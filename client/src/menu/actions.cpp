@@ -229,8 +229,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         return confirmed([&] { inputs::open_online_screen(world, screen_number(kind)); },
                          SOUND_CONFIRM);
     };
-    auto branch = [&]() -> std::optional<uint8_t> {
-        if (inputs::branch_action(world, row, step, confirm)) return provisional;
+    auto acted = [&](bool done) -> std::optional<uint8_t> {
+        if (done) return provisional;
         return std::nullopt;
     };
     auto room_action = [&]() -> std::optional<uint8_t> {
@@ -284,15 +284,13 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
                 leave_menu_screen(world);
                 return SOUND_BACK;
             }
-            return branch();
+            return acted(inputs::branch_action(world, row, step, confirm));
         case K::ClanOption:
-            if (clan_menu_action(world, row, step, confirm)) return provisional;
-            return std::nullopt;
+            return acted(clan_menu_action(world, row, step, confirm));
         case K::FriendEntry:
-            if (friend_row_action(world, row, step, confirm)) return provisional;
-            return std::nullopt;
+            return acted(friend_row_action(world, row, step, confirm));
         case K::ShopOption:
-            return branch();
+            return acted(shop_menu_action(world, row, step, confirm));
         case K::RoomMode:
         case K::RoomSlots:
         case K::RoomTeams:

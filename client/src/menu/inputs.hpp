@@ -179,7 +179,6 @@ inline void online_room_action(dunavrel_engine::World& world, MenuRowKind kind, 
 }
 inline bool branch_action(dunavrel_engine::World& world, const MenuRow& row, int8_t step,
                           bool confirm) {
-    if (row.kind == MenuRowKind::ShopOption) return shop_menu_action(world, row, step, confirm);
     return common::run_seam<BranchAction>(world, row.kind, row.value, row.value2, step, confirm);
 }
 inline void open_crate_screen(dunavrel_engine::World& world) {

@@ -126,7 +126,8 @@ bool is_text_field(const MenuRow& row) {
                     return false;
             }
         case K::ClanOption:
-            return row.value == 2 || row.value == 6;
+            return row.value == static_cast<uint64_t>(ClanRow::NameField) ||
+                   row.value == static_cast<uint64_t>(ClanRow::SearchField);
         default:
             return false;
     }

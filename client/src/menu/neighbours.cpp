@@ -35,11 +35,7 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "clear_online_errors",
     "send_room_settings",
     "shop_menu_action",
-    "shop_entry_texts",
-    "shop_rows",
     "friend_row_action",
-    "friend_row_texts",
-    "friends_screen_rows",
     "clan_menu_action",
 };
 

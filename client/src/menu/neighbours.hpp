@@ -46,14 +46,10 @@ enum class NeighbourOp : uint8_t {
     ClearOnlineErrors,
     SendRoomSettings,
     ShopMenuAction,
-    ShopEntryTexts,
-    ShopRows,
     FriendRowAction,
-    FriendRowTexts,
-    FriendsScreenRows,
     ClanMenuAction,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 30;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 26;
 
 struct MenuRow;
 struct RowTexts;

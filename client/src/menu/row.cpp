@@ -58,16 +58,7 @@ bool operator==(const MenuRow& a, const MenuRow& b) {
             return (a.value != 8 && a.value != 15 && a.value != 16) || a.value2 == b.value2;
         case MenuRowKind::ClanOption:
             if (a.value != b.value) return false;
-            switch (a.value) {
-                case 7:
-                case 8:
-                case 11:
-                case 13:
-                case 14:
-                    return a.value2 == b.value2;
-                default:
-                    return true;
-            }
+            return !row_has_index(static_cast<ClanRow>(a.value)) || a.value2 == b.value2;
         case MenuRowKind::FriendEntry:
             return same_friend_entry(a, b);
         case MenuRowKind::ShopOption:
@@ -75,6 +66,16 @@ bool operator==(const MenuRow& a, const MenuRow& b) {
         default:
             return true;
     }
+}
+
+std::vector<uint64_t> clan_list_rows(std::span<const MenuRow> rows) {
+    std::vector<uint64_t> out;
+    for (uint64_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != MenuRowKind::ClanOption) continue;
+        const auto kind = static_cast<ClanRow>(rows[i].value);
+        if (kind == ClanRow::JoinRequest || kind == ClanRow::Member) out.push_back(i);
+    }
+    return out;
 }
 
 }  // namespace dunavrel_client::menu

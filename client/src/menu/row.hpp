@@ -89,6 +89,33 @@ enum class MenuRowKind : uint8_t {
 };
 inline constexpr uint8_t MENU_ROW_KIND_COUNT = 75;
 
+// A clan row's kind, a `ClanOption` row's first value (its second is the row's index).
+enum class ClanRow : uint64_t {
+    Loading = 0,
+    Cooldown,
+    NameField,
+    Emblem,
+    Colour,
+    Create,
+    SearchField,
+    SearchResult,  // index: position in the search results
+    MyRequest,     // index: position in the player's own join requests
+    Header,
+    WeeklyGoal,
+    Tier,  // index: 0 bronze, 1 silver, 2 gold
+    Joining,
+    JoinRequest,  // index: position in the clan's join requests
+    Member,       // index: position in the clan's members
+    Leave,
+};
+inline constexpr uint64_t CLAN_ROW_COUNT = 16;
+
+// Whether the kind's rows tell themselves apart by their index.
+[[nodiscard]] constexpr bool row_has_index(ClanRow row) {
+    return row == ClanRow::SearchResult || row == ClanRow::MyRequest || row == ClanRow::Tier ||
+           row == ClanRow::JoinRequest || row == ClanRow::Member;
+}
+
 // A plain value, copied freely. Two rows are equal when their kinds are and the arguments
 // that kind uses are.
 struct MenuRow {
@@ -105,6 +132,9 @@ struct MenuRow {
                                        uint64_t value2 = 0) {
     return MenuRow{kind, sub, value, value2};
 }
+
+// The positions of the clan screen's list among the rows: its join requests and members, in order.
+[[nodiscard]] std::vector<uint64_t> clan_list_rows(std::span<const MenuRow> rows);
 
 // A run of rows under one section header: the header's section id and the positions of the rows
 // up to the next header.

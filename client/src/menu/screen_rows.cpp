@@ -17,32 +17,15 @@ MenuRow r(K kind, uint8_t sub = 0, uint64_t value = 0, uint64_t value2 = 0) {
 MenuRow option(uint64_t id, uint64_t index = 0) {
     return r(K::OnlineOption, 0, id, index);
 }
-MenuRow clan(uint64_t id, uint64_t index = 0) {
-    return r(K::ClanOption, 0, id, index);
+MenuRow clan(ClanRow kind, uint64_t index = 0) {
+    return r(K::ClanOption, 0, static_cast<uint64_t>(kind), index);
 }
 
 // The clan screen: loading; the create form, the search with its results and the player's own
 // requests while in no clan; else the clan's head, its tiers, for its owner the open setting and
 // the join requests, the members, leaving, and the crate row while crates wait.
 void clan_rows(std::vector<MenuRow>& rows, const OnlineUi& online) {
-    enum : uint64_t {
-        Loading = 0,
-        Cooldown,
-        NameField,
-        Emblem,
-        Colour,
-        Create,
-        SearchField,
-        SearchResult,
-        MyRequest,
-        Header,
-        WeeklyGoal,
-        Tier,
-        Joining,
-        JoinRequest,
-        Member,
-        Leave
-    };
+    using enum ClanRow;
     if (!online.my_clan) {
         rows.push_back(clan(Loading));
         return;

@@ -73,9 +73,12 @@ uint64_t step_menu_focus(std::span<const MenuRow> rows, uint64_t start, int step
             case MenuRowKind::FriendEntry:  // headers (tag 0) and hints (tag 1) take no focus
                 selectable = (row.value & 0xFF) >= 2;
                 break;
-            case MenuRowKind::ClanOption:
-                selectable = row.value != 9 && row.value != 10 && row.value != 11;
+            case MenuRowKind::ClanOption: {  // the clan's head, weekly goal and tiers only show
+                const auto clan = static_cast<ClanRow>(row.value);
+                selectable =
+                    clan != ClanRow::Header && clan != ClanRow::WeeklyGoal && clan != ClanRow::Tier;
                 break;
+            }
             default:
                 break;
         }

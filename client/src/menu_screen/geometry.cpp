@@ -397,9 +397,8 @@ void scroll_step(ScrollDrag& scroll, const ScreenInputs& in, const ScreenBuilder
         }
         case 13:
             if (in.clan_loaded) {
-                const bool short_view = in.touch_layout && in.viewport.width < in.viewport.height;
-                if (flag && in.list_scroll != nullptr)
-                    scroll.offset = in.list_scroll(in.rows, in.focus, short_view, scroll.offset);
+                if (flag && builders != nullptr && builders->clan_scroll)
+                    scroll.offset = builders->clan_scroll(in, scroll.offset);
                 return;
             }
             [[fallthrough]];

@@ -201,9 +201,6 @@ inline bool account_offline(const dunavrel_engine::World& world) {
 inline bool clan_loaded(const dunavrel_engine::World& world) {
     return common::seam_value<ClanLoaded>(world).on;
 }
-inline ListScrollRule list_scroll_rule(const dunavrel_engine::World& world) {
-    return common::seam_value<ListScrollOffset>(world).run;
-}
 inline bool shop_dialog_open(const dunavrel_engine::World& world) {
     return common::seam_value<ShopDialogOpen>(world).on;
 }

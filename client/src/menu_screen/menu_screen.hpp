@@ -166,11 +166,6 @@ struct Viewport {
     friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
-// The clan screen's scroll rule for its list of join requests and members: the offset that keeps
-// the focused one of those rows in view (`short_view` for the touch layout's portrait window).
-using ListScrollRule = float (*)(std::span<const MenuRow> rows, uint64_t focus, bool short_view,
-                                 float offset);
-
 // Everything a rebuild hands the dispatcher; receivers read and never write. The pointed-to
 // records are the world's own and outlive the call.
 struct ScreenInputs {
@@ -201,8 +196,7 @@ struct ScreenInputs {
     ScrollDrag scroll;
     bool touch_layout = false;
     bool online_kind = false;
-    bool clan_loaded = false;              // the player's clan record and its details are loaded
-    ListScrollRule list_scroll = nullptr;  // the clan list's scroll rule, when installed
+    bool clan_loaded = false;  // the player's clan record and its details are loaded
     BoardGeometry board_geometry;
     // The link's status line of the screen: its text and style byte.
     std::optional<std::pair<std::string, uint8_t>> link_status;
@@ -276,6 +270,8 @@ struct ScreenBuilders {
     ScreenBuilder footer;
     // The friends screen's scroll rule, run when its focus moves; empty keeps the offset.
     ScrollRule friends_scroll;
+    // The clan screen's, for its list of join requests and members while the clan is loaded.
+    ScrollRule clan_scroll;
 };
 // The builders this module provides: the kit's top bar, the list page and the footer; every
 // screen builder empty.
@@ -489,10 +485,6 @@ struct AccountOffline {
 };
 struct ClanLoaded {
     bool on = false;
-};
-// The clan screen's scroll rule, installed by the clan screen's module.
-struct ListScrollOffset {
-    ListScrollRule run = nullptr;
 };
 // The shop's own focus list (a dialog or prompt) is open.
 struct ShopDialogOpen {

@@ -213,7 +213,6 @@ void rebuild_menu_screen(engine::World& world) {
     in.online_kind = kind >= menu::screen_number(ScreenKind::RankedScreen) &&
                      kind <= menu::screen_number(ScreenKind::LeaderboardScreen);
     in.clan_loaded = inputs::clan_loaded(world);
-    in.list_scroll = inputs::list_scroll_rule(world);
     in.account_kind = kind == menu::screen_number(ScreenKind::SignInScreen) ||
                       kind == menu::screen_number(ScreenKind::ProfileScreen) ||
                       kind == menu::screen_number(ScreenKind::AccountScreen);
@@ -301,7 +300,6 @@ void plugin(engine::App& app) {
     common::declare_seam<QueueJoinedAt>(app, "menu_screen");
     common::declare_seam<AccountOffline>(app, "menu_screen");
     common::declare_seam<ClanLoaded>(app, "menu_screen");
-    common::declare_seam<ListScrollOffset>(app, "menu_screen");
     common::declare_seam<ShopDialogOpen>(app, "menu_screen");
     common::declare_seam<ShopFacts>(app, "menu_screen");
     common::declare_seam<ShopGeometryOf>(app, "menu_screen");

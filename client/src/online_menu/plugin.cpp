@@ -108,14 +108,13 @@ void publish_online_facts(dunavrel_engine::SystemCtx& ctx) {
     // The clan screen draws its card and members only for a player in a clan; the join view
     // (no clan yet) is the plain list of the clan rows.
     const bool clan_shown = online.my_clan.has_value() && online.my_clan->clan.has_value();
-    const bool clan_loaded = clan_shown;
     const bool offline = online.account_offline;
     world.resource_mut<menu_screen::QueueJoinedAt>().set_if_neq(&menu_screen::QueueJoinedAt::at,
                                                                 joined);
     world.resource_mut<menu_screen::AccountOffline>().set_if_neq(&menu_screen::AccountOffline::on,
                                                                  offline);
     world.resource_mut<menu_screen::ClanLoaded>().set_if_neq(&menu_screen::ClanLoaded::on,
-                                                             clan_loaded);
+                                                             clan_shown);
     world.resource_mut<options_screen::ClanShown>().set_if_neq(&options_screen::ClanShown::on,
                                                                clan_shown);
 }

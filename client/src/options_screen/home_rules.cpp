@@ -168,27 +168,19 @@ NavOutcome compact(const HomeRows& h, uint64_t focus, NavAction code) {
     return DoNothing{};
 }
 
-// The clan screen's head (the crates button, the clan's own entries 12 and 15) and its members
-// (entries 13 and 14, in order).
+// The clan screen's head: the crates button, the open setting and leaving.
 std::vector<uint64_t> clan_head(std::span<const MenuRow> rows) {
     std::vector<uint64_t> out;
     const HomeRows h{rows};
     if (const Pos crates = h.first(K::Crates)) out.push_back(*crates);
-    for (const uint64_t option : {uint64_t{12}, uint64_t{15}}) {
+    for (const menu::ClanRow option : {menu::ClanRow::Joining, menu::ClanRow::Leave}) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].kind == K::ClanOption && rows[i].value == option) {
+            if (rows[i].kind == K::ClanOption && rows[i].value == static_cast<uint64_t>(option)) {
                 out.push_back(i);
                 break;
             }
         }
     }
-    return out;
-}
-std::vector<uint64_t> clan_members(std::span<const MenuRow> rows) {
-    std::vector<uint64_t> out;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == K::ClanOption && (rows[i].value == 13 || rows[i].value == 14))
-            out.push_back(i);
     return out;
 }
 
@@ -205,12 +197,13 @@ NavOutcome clan_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavAct
                            bool compact_layout) {
     if (code == NavAction::Confirm) return ActivateRow{};
     const std::vector<uint64_t> head = clan_head(rows);
-    const std::vector<uint64_t> members = clan_members(rows);
+    const std::vector<uint64_t> members = menu::clan_list_rows(rows);
     const auto in_head = place(head, focus);
     const auto in_members = place(members, focus);
     if (!in_head && !in_members) return go(either(front(head), front(members)));
-    // A member of entry 13 steps down a rank on left.
-    const bool demotable = in_members && rows[focus].value == 13;
+    // A join request takes a step left (declining it).
+    const bool demotable =
+        in_members && rows[focus].value == static_cast<uint64_t>(menu::ClanRow::JoinRequest);
     if (compact_layout) {
         std::vector<uint64_t> order = head;
         order.insert(order.end(), members.begin(), members.end());

@@ -204,6 +204,11 @@ TEST(ClanRequests, SearchResultsJoinByTheClansIdAndTheJoiningRowFlipsTheSetting)
     EXPECT_TRUE(owner.perform(ClanRow::Joining, 0, -1, false));
     ASSERT_NE(last_request<Request::SetClanOpen>(owner), nullptr);
     EXPECT_EQ(last_request<Request::SetClanOpen>(owner)->open, std::optional<bool>(false));
+
+    Rig clanless;
+    clanless.online().my_clan = api::MyClan{};
+    EXPECT_FALSE(clanless.enter(ClanRow::Joining)) << "no clan to open or close";
+    EXPECT_TRUE(clanless.asked().requests.empty());
 }
 
 }  // namespace

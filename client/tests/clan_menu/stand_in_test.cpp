@@ -1,6 +1,7 @@
 // Two players against the stand-in's API on 127.0.0.1 over https: one creates a closed clan, the
 // other finds it and asks to join, the owner accepts, both see two members, the owner removes
-// the other in two presses, and the clan is still found by its name. Every wait is bounded.
+// the other in two presses, and the clan is still found by its name; the seeded owner accepts
+// the request the clan started with. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -165,6 +166,25 @@ TEST(ClanStandIn, CreateAskAcceptSeeBothRemoveAndFindAgain) {
     ASSERT_TRUE(b.search("Veio Fundo"));
     ASSERT_EQ(b.online().clan_search_results.size(), 1u);
     EXPECT_EQ(b.online().clan_search_results[0].members, 1u);
+}
+
+TEST(ClanStandIn, AcceptingARequestTheClanStartedWithTakesItOffTheList) {
+    auto api = std::make_shared<ApiStandIn>();
+    dunavrel_stand_in::Options o;
+    o.tls = true;
+    o.api = api;
+    const dunavrel_stand_in::StandIn stand_in(o);
+    Player owner(stand_in, api->token_of(0));
+    ASSERT_TRUE(owner.open_clan_screen());
+    ASSERT_TRUE(owner.clan());
+    ASSERT_EQ(owner.clan()->requests.size(), 1u);
+    const size_t members = owner.clan()->members.size();
+
+    ASSERT_TRUE(owner.perform(ClanRow::JoinRequest, 0));
+    ASSERT_TRUE(owner.refresh());
+    ASSERT_TRUE(owner.clan());
+    EXPECT_TRUE(owner.clan()->requests.empty());
+    EXPECT_EQ(owner.clan()->members.size(), members + 1);
 }
 
 }  // namespace

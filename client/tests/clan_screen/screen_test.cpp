@@ -196,7 +196,6 @@ TEST(ClanScreen, TheOwnRowIsMarkedInEveryLanguageAndTheOwnerStarred) {
         Screen s(1, 1, {member(1, "Ana", 3), member(2, "Bia", 1)});
         s.in.language = lang;
         s.build();
-        s.in.language = lang;
         const auto names = s.parts(R::MemberName);
         ASSERT_EQ(names.size(), 2u);
         EXPECT_EQ(s.texts_under(names[0]), (std::vector<std::string>{"Ana", " (Você)"}));

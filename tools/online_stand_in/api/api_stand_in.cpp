@@ -12,6 +12,7 @@
 
 #include "tools/online_stand_in/api/clans.hpp"
 #include "tools/online_stand_in/api/friends.hpp"
+#include "tools/online_stand_in/api/http_parts.hpp"
 #include "tools/online_stand_in/api/shop_accounts.hpp"
 
 namespace dunavrel_stand_in::api {
@@ -90,18 +91,6 @@ constexpr std::array ROUTES = {
     Route{"GET", "/api/me/levels", TOKEN, Action::Seed, "my_levels"},
 };
 
-std::vector<std::string_view> segments(std::string_view path) {
-    std::vector<std::string_view> out;
-    size_t at = 0;
-    while (at <= path.size()) {
-        size_t end = path.find('/', at);
-        if (end == std::string_view::npos) end = path.size();
-        out.push_back(path.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
 bool matches(std::string_view pattern, std::string_view path) {
     const auto want = segments(pattern);
     const auto got = segments(path);
@@ -120,51 +109,6 @@ Reply json_reply(uint16_t status, const json& body) {
 }
 Reply error_reply(uint16_t status, std::string_view code) {
     return json_reply(status, json{{"error", code}});
-}
-
-// The value of `key` in the target's query, if it is there.
-std::optional<std::string> query_value(std::string_view target, std::string_view key) {
-    const auto mark = target.find('?');
-    if (mark == std::string_view::npos) return std::nullopt;
-    std::string_view rest = target.substr(mark + 1);
-    while (!rest.empty()) {
-        const auto amp = rest.find('&');
-        const std::string_view pair = rest.substr(0, amp);
-        const auto eq = pair.find('=');
-        if (pair.substr(0, eq) == key)
-            return std::string(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
-        if (amp == std::string_view::npos) break;
-        rest = rest.substr(amp + 1);
-    }
-    return std::nullopt;
-}
-
-// A path segment with its %XX escapes read; a broken escape stays as it came.
-std::string percent_decoded(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            return -1;
-        };
-        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
-            hex(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
-bool same_ascii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
 }
 
 }  // namespace
@@ -305,7 +249,8 @@ struct ApiStandIn::Impl {
                 return json_reply(kept->status, kept->body);
         }
         if (account && clans) {
-            if (auto kept = clans->answer(call.method, call.target, *account, body))
+            const std::string query = query_value(call.target, "q").value_or("");
+            if (auto kept = clans->answer(call.method, path, query, *account, body))
                 return json_reply(kept->status, kept->body);
         }
         switch (it->action) {

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <span>
 #include <vector>
+
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_stand_in::api {
 namespace {
@@ -21,72 +24,8 @@ int64_t system_now() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-ClanAnswer refused(uint16_t status, std::string_view code) {
-    return ClanAnswer{status, json{{"error", code}}};
-}
-
-std::vector<std::string_view> segments(std::string_view path) {
-    std::vector<std::string_view> out;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        if (slash != 0) out.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return out;
-}
-
-std::optional<int64_t> number_of(std::string_view text) {
-    if (text.empty() || text.size() > 18 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    return std::stoll(std::string(text));
-}
-
-std::string percent_decoded(std::string_view text) {
-    std::string out;
-    const auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
-            hex(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i] == '+' ? ' ' : text[i]);
-        }
-    }
-    return out;
-}
-
-std::string lower_ascii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// The name with its runs of spaces made one and its ends trimmed; none unless it has 3 to 20
-// characters.
-std::optional<std::string> cleaned_name(const json& value) {
-    if (!value.is_string()) return std::nullopt;
-    std::string out;
-    for (const char c : value.get<std::string>()) {
-        if (c == ' ' || c == '\t' || c == '\n') {
-            if (!out.empty() && out.back() != ' ') out.push_back(' ');
-        } else {
-            out.push_back(c);
-        }
-    }
-    if (!out.empty() && out.back() == ' ') out.pop_back();
-    size_t chars = 0;
-    for (const char c : out)
-        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++chars;
-    if (chars < 3 || chars > 20) return std::nullopt;
-    return out;
+BookAnswer refused(uint16_t status, std::string_view code) {
+    return BookAnswer{status, json{{"error", code}}};
 }
 
 json tiers_for(uint32_t wins) {
@@ -162,8 +101,7 @@ json ClanBook::brief(const json& clan) const {
 }
 
 json ClanBook::my_clan(int64_t player) {
-    Player& p = players_[player];
-    if (p.wait_until && *p.wait_until <= now_()) p.wait_until.reset();
+    const Player& p = players_[player];
     json out{{"clan", nullptr},
              {"requests", json::array()},
              {"wait_until", p.wait_until ? json(*p.wait_until) : json(nullptr)}};
@@ -179,16 +117,18 @@ void ClanBook::drop_requests_of(int64_t player) {
     players_[player].asked.clear();
 }
 
-std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_view target,
-                                           const json& account, const json& body) {
-    const std::string_view path = target.substr(0, target.find('?'));
-    const auto parts = segments(path);
-    if (parts.size() < 2 || parts[0] != "api" || parts[1] != "clan") return std::nullopt;
+std::optional<BookAnswer> ClanBook::answer(std::string_view method, std::string_view path,
+                                           std::string_view query, const json& account,
+                                           const json& body) {
+    const auto all = segments(path);
+    if (all.size() < 3 || !all[0].empty() || all[1] != "api" || all[2] != "clan")
+        return std::nullopt;
+    const std::span<const std::string_view> parts(all.data() + 1, all.size() - 1);
     const int64_t me = account.value("id", int64_t{0});
     const std::optional<int64_t> own = clan_of(me);
     Player& player = players_[me];
     if (player.wait_until && *player.wait_until <= now_()) player.wait_until.reset();
-    const auto reply = [&] { return ClanAnswer{200, my_clan(me)}; };
+    const auto reply = [&] { return BookAnswer{200, my_clan(me)}; };
     const auto owned = [&]() -> json* {
         if (!own) return nullptr;
         json& clan = clans_[*own];
@@ -199,11 +139,13 @@ std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_
     if (parts.size() == 2 && method == "POST") {
         if (own) return refused(409, "clan_already");
         if (player.wait_until) return refused(409, "clan_wait");
-        const auto name =
-            body.is_object() ? cleaned_name(body.value("name", json())) : std::nullopt;
+        const json given = body.is_object() ? body.value("name", json()) : json();
+        const auto name = given.is_string()
+                              ? dunavrel_protocol::valid_clan_name(given.get<std::string>())
+                              : std::nullopt;
         if (!name) return refused(400, "clan_name_invalid");
         for (const auto& [id, clan] : clans_)
-            if (lower_ascii(clan.value("name", std::string())) == lower_ascii(*name))
+            if (same_ascii(clan.value("name", std::string()), *name))
                 return refused(409, "clan_name_taken");
         const int64_t id = next_id_++;
         json clan{{"id", id},
@@ -229,18 +171,12 @@ std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_
         return reply();
     }
     if (parts.size() == 3 && parts[2] == "search" && method == "GET") {
-        std::string query;
-        const auto mark = target.find("?q=");
-        if (mark != std::string_view::npos) {
-            const std::string_view rest = target.substr(mark + 3);
-            query = percent_decoded(rest.substr(0, rest.find('&')));
-        }
         json found = json::array();
         for (const auto& [id, clan] : clans_)
             if (lower_ascii(clan.value("name", std::string())).find(lower_ascii(query)) !=
                 std::string::npos)
                 found.push_back(brief(clan));
-        return ClanAnswer{200, found};
+        return BookAnswer{200, found};
     }
     if (parts.size() == 3 && parts[2] == "leave" && method == "POST") {
         if (!own) return refused(400, "bad_request");
@@ -254,14 +190,14 @@ std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_
         return reply();
     }
     if (parts.size() == 4 && parts[2] == "requests" && method == "DELETE") {
-        const auto id = number_of(parts[3]);
+        const auto id = path_number(parts[3]);
         if (!id) return refused(400, "bad_request");
         if (clans_.contains(*id)) erase_id(clans_[*id]["requests"], me);
         player.asked.erase(*id);
         return reply();
     }
     if (parts.size() == 4 && parts[3] == "join" && method == "POST") {
-        const auto id = number_of(parts[2]);
+        const auto id = path_number(parts[2]);
         if (!id || !clans_.contains(*id)) return refused(404, "not_found");
         if (own) return refused(409, "clan_already");
         if (player.wait_until) return refused(409, "clan_wait");
@@ -281,7 +217,7 @@ std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_
         return reply();
     }
     if (parts.size() >= 4 && parts[2] == "members") {
-        const auto id = number_of(parts[3]);
+        const auto id = path_number(parts[3]);
         if (!id) return refused(400, "bad_request");
         json* clan = owned();
         if (clan == nullptr) return refused(403, "clan_not_owner");
@@ -290,6 +226,9 @@ std::optional<ClanAnswer> ClanBook::answer(std::string_view method, std::string_
             if (asking == nullptr) return refused(404, "not_found");
             if ((*clan)["members"].size() >= MAX_MEMBERS) return refused(409, "clan_full");
             const json joining{{"id", *id}, {"nick", (*asking)["nick"]}};
+            // A request the clan started with has no asker behind it here, so it is dropped
+            // from the clan as well as from the asker's own list.
+            erase_id((*clan)["requests"], *id);
             drop_requests_of(*id);
             if (!clan_of(*id)) (*clan)["members"].push_back(member_of(joining));
             return reply();

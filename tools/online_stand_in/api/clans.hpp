@@ -13,20 +13,18 @@
 #include <string>
 #include <string_view>
 
-namespace dunavrel_stand_in::api {
+#include "tools/online_stand_in/api/http_parts.hpp"
 
-struct ClanAnswer {
-    uint16_t status = 200;
-    nlohmann::json body;
-};
+namespace dunavrel_stand_in::api {
 
 class ClanBook {
   public:
     // `replies` is the seed's "replies" object; `now` gives Unix seconds for the waits.
     explicit ClanBook(const nlohmann::json& replies, int64_t (*now)() = nullptr);
-    // Answers one of the clan calls (the target with its query) for the signed-in `account`;
-    // none for any other path.
-    [[nodiscard]] std::optional<ClanAnswer> answer(std::string_view method, std::string_view target,
+    // Answers one of the clan calls (its path, and the search's text from the query) for the
+    // signed-in `account`; none for any other path.
+    [[nodiscard]] std::optional<BookAnswer> answer(std::string_view method, std::string_view path,
+                                                   std::string_view query,
                                                    const nlohmann::json& account,
                                                    const nlohmann::json& body);
 

@@ -13,13 +13,11 @@
 #include <string_view>
 
 #include "tools/online_stand_in/api/api_stand_in.hpp"
+#include "tools/online_stand_in/api/http_parts.hpp"
 
 namespace dunavrel_stand_in::api {
 
-struct FriendsAnswer {
-    uint16_t status = 200;
-    nlohmann::json body;  // null: no body (204)
-};
+using FriendsAnswer = BookAnswer;
 
 // A presence as the API writes it ({"state": "lobby", "code": ..., ...}).
 [[nodiscard]] nlohmann::json presence_json(const Presence& presence);

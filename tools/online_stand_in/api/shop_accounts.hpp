@@ -11,12 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "tools/online_stand_in/api/http_parts.hpp"
+
 namespace dunavrel_stand_in::api {
 
-struct ShopAnswer {
-    uint16_t status = 200;
-    nlohmann::json body;
-};
+using ShopAnswer = BookAnswer;
 
 class ShopAccounts {
   public:
