@@ -171,7 +171,6 @@ void queue_shop_entry_click(dunavrel_engine::Commands commands, ShopEntry entry,
 
 // ---- The actions.
 
-inline constexpr uint32_t PAID_TRACK_PRICE = 500;
 // The smallest exchange, its step, and the coins a diamond buys.
 inline constexpr uint32_t EXCHANGE_STEP = 10;
 inline constexpr uint64_t CATALOGUE_ROWS = dunavrel_protocol::COSMETIC_COUNT;
@@ -194,6 +193,9 @@ void pass_action(dunavrel_engine::World& world, EntryKind kind);
 // The balances the actions compare: the shop view's, else the account's, else 0.
 [[nodiscard]] uint32_t shop_coins(const OnlineUi& online);
 [[nodiscard]] int32_t shop_diamonds(const OnlineUi& online);
+// The paid track's diamonds: the shop view's, else the account's, else (when asked) the pass
+// view's; none without any of them.
+[[nodiscard]] std::optional<int32_t> pass_diamonds(const OnlineUi& online, bool with_pass_view);
 // The diamonds an exchange needs to cover `coins_short` coins: max(ceil(S / 10), 10).
 [[nodiscard]] uint32_t exchange_needed(uint64_t coins_short);
 // The exchange amount shown and sent: 10 without a view or below 10 diamonds, else the chosen
@@ -248,6 +250,8 @@ struct EntryTexts {
 [[nodiscard]] EntryTexts shop_entry_texts(const ShopEntry& entry, Lang lang,
                                           const OnlineUi& online);
 [[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
+// A friend's nick as the friends list holds it; none when the list lacks that friend.
+[[nodiscard]] std::optional<std::string> friend_nick(const OnlineUi& online, uint64_t id);
 
 // ---- Requests and screen data.
 

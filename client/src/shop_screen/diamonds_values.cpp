@@ -8,18 +8,9 @@ namespace dunavrel_client::shop_screen {
 
 using online_ui::OnlineUi;
 
-namespace {
-constexpr uint8_t APP_STORE = 1;
-}  // namespace
-
 std::span<const api::PackView> usable_packs(const OnlineUi& online) {
-    const auto& packs = online.diamond_packs;
-    if (!packs || !packs->enabled) return {};
-    const bool open = online.shop.store_channel == APP_STORE
-                          ? packs->play && online.shop.app_store_ready
-                          : packs->web;
-    if (!open) return {};
-    return packs->packs;
+    if (!shop::packs_available(online)) return {};
+    return online.diamond_packs->packs;
 }
 
 bool pack_order_waits(const OnlineUi& online, size_t pack) {

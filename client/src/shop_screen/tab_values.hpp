@@ -28,11 +28,6 @@ inline constexpr uint64_t COIN_SPRITE = 9723;
 inline constexpr uint64_t PILE_DIAMOND = 10525;
 inline constexpr uint64_t PASS_ICON = 10529;
 
-// ---- Balances.
-
-// The pass tab's diamonds: the shop view's, the account's, the pass's, else 0.
-[[nodiscard]] int32_t pass_diamonds(const online_ui::OnlineUi& online);
-
 // ---- The exchange row.
 
 struct ExchangeValues {
