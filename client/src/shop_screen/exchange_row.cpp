@@ -27,9 +27,7 @@ uint64_t exchange_face(const ExchangeValues& v, bool focused) {
 
 std::string exchange_button_text(Lang lang, const OnlineUi& online, const ExchangeValues& v) {
     if (v.armed) {
-        const std::string q = online_ui::localized_text(lang, "Trocar {} por {} moedas?",
-                                                        "Exchange {} for {} coins?",
-                                                        "¿Cambiar {} por {} monedas?");
+        const std::string q(texts::shop_text(lang, ShopText::ExchangeQuestion));
         return texts::fill_text(texts::fill_text(q, std::to_string(v.amount)),
                                 std::to_string(v.coins));
     }

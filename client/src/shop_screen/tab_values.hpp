@@ -115,7 +115,6 @@ struct BalanceWarning {
 // Only while a shop view is held: a negative balance, or one too small to exchange.
 [[nodiscard]] std::optional<BalanceWarning> balance_warning(Lang lang,
                                                             const online_ui::OnlineUi& online);
-[[nodiscard]] std::string negative_balance_text(Lang lang, int32_t diamonds);
 // The wide layout's card width for n packs.
 [[nodiscard]] float large_card_width(float content_width, float gap, size_t packs);
 [[nodiscard]] bool any_bonus(std::span<const api::PackView> packs);
