@@ -96,7 +96,7 @@ std::optional<std::string> friend_nick(const OnlineUi& online, uint64_t id) {
 
 std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad) {
     if (!ad.choice || *ad.choice == 0) return text_of(lang, ShopText::ComeBackTomorrow);
-    if (ad.byte != 1 || ad.state != 2) return "…";
+    if (ad.byte == 0 || ad.state != 2) return "…";
     return text_of(lang, ShopText::WatchAd);
 }
 

@@ -249,6 +249,8 @@ struct EntryTexts {
 };
 [[nodiscard]] EntryTexts shop_entry_texts(const ShopEntry& entry, Lang lang,
                                           const OnlineUi& online);
+// "Come back tomorrow" without information or views left, "…" while switched off or asked for,
+// else "Watch ad".
 [[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
 // A friend's nick as the friends list holds it; none when the list lacks that friend.
 [[nodiscard]] std::optional<std::string> friend_nick(const OnlineUi& online, uint64_t id);

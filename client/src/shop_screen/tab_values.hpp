@@ -63,9 +63,6 @@ struct AdValues {
 };
 [[nodiscard]] AdValues ad_values(const online_ui::RewardedAd& ad);
 [[nodiscard]] uint64_t ad_face(const AdValues& v, bool focused);
-// "Come back tomorrow" without information or views left, "…" while unavailable or asked for,
-// else "Watch ad".
-[[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
 [[nodiscard]] std::string ad_description(Lang lang, const AdValues& v);
 
 // ---- Diamond packs.
