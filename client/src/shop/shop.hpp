@@ -157,14 +157,8 @@ using ShopGeometry = menu_screen::ShopGeometry;
 // absent row or one past the listing gives false.
 [[nodiscard]] bool focus_item_kind_is_5(std::optional<uint64_t> row,
                                         std::span<const ShopEntry> listing);
-[[nodiscard]] bool focus_item_kind_is_5_alt(std::optional<uint64_t> row,
-                                            std::span<const ShopEntry> listing);
 [[nodiscard]] bool focus_item_kind_in_9_12(std::optional<uint64_t> row,
                                            std::span<const ShopEntry> listing);
-// The scroll offset that keeps the focused row of the clan screen's request and member rows in
-// a view of 202 px (144 when short); other focused rows leave it.
-[[nodiscard]] float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus,
-                                       bool short_view, float scroll);
 // A grid button pressed: the focused one acts, another takes the focus (with the step sound).
 void shop_entry_click(dunavrel_engine::World& world, const ShopEntry& entry, uint64_t row);
 void queue_shop_entry_click(dunavrel_engine::Commands commands, ShopEntry entry, uint64_t row);
