@@ -18,8 +18,7 @@ void request_account_record(engine::World& world) {
 // The focus on the worn item of the kind the listing shows, else its first item.
 void focus_worn_item(engine::World& world) {
     const ListingInputs in =
-        listing_inputs(inputs::online_ui(std::as_const(world)), inputs::signed_in(world),
-                       inputs::show_all_items(world));
+        listing_inputs(inputs::online_ui(std::as_const(world)), inputs::signed_in(world), false);
     const std::vector<ShopEntry> listing = shop_listing(in);
     const uint8_t kind = shop_filter_index(in);
     ShopEntry target{EntryKind::UsualLook, kind, 0};

@@ -112,11 +112,6 @@ struct ListingInputs {
 [[nodiscard]] uint8_t shop_filter_index(const ListingInputs& in);
 [[nodiscard]] std::optional<std::string> worn_cosmetic_id(const ListingInputs& in, uint8_t kind);
 
-// A resource only the automated runs add: the listing also shows rows without drawn art.
-struct ShowAllItems {
-    bool on = true;
-};
-
 void set_menu_focus(dunavrel_engine::World& world, uint64_t row);
 void select_shop_tab(dunavrel_engine::World& world, uint8_t tab);
 void next_shop_tab(dunavrel_engine::World& world);
