@@ -144,10 +144,7 @@ void use_or_buy_item(engine::World& world, uint64_t row) {
     if (dunavrel_protocol::owns_cosmetic(view.owned, def.id)) {
         inputs::online_ui(world).shop.confirm.reset();
         const ListingInputs in = listing_inputs(online, true, false);
-        const auto worn =
-            def.kind == dunavrel_protocol::EMOTE
-                ? (view.emotes.empty() ? std::nullopt : std::optional<std::string>(view.emotes[0]))
-                : worn_cosmetic_id(in, def.kind);
+        const auto worn = worn_cosmetic_id(in, def.kind);
         if (!worn || *worn != def.id) send_equip_request(world, std::string(def.id), def.kind);
         return;
     }
