@@ -39,10 +39,10 @@
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/system.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
 #include "engine/src/input/key_code.hpp"
-#include "engine/src/ecs/system.hpp"
 #include "engine/src/text/text_plugin.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/ui_layout.hpp"
@@ -608,15 +608,31 @@ void BM_ShopListing(benchmark::State& st) {
 }
 BENCHMARK(BM_ShopListing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
 
-// The shop screen on its Pass and Diamonds tabs built anew and laid out each frame (tab 2 the
-// pass of a player at level 10 with three missions; tab 3 three packs, the exchange and the
-// advert row), signed in, wide. Checked against 2 ms each.
-void BM_ShopTabBuild(benchmark::State& st) {
+// Builds the shop screen of `ctx` anew and lays it out each frame in a headless wide app.
+void run_shop_screen_rebuilds(benchmark::State& st, const client::shop_screen::ShopContext& ctx) {
     engine::App app;
     app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
                     &engine::ui::ui_plugin>();
     engine::World& world = app.world();
     world.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
+    std::optional<engine::Entity> root;
+    for (auto _ : st) {
+        if (root) world.despawn(*root);
+        auto commands = world.commands();
+        auto node = commands.spawn(engine::ui::Node{});
+        node.with_children(
+            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
+        root = node.id();
+        world.flush();
+        app.update();
+    }
+    st.counters["entities"] = static_cast<double>(world.entity_count());
+}
+
+// The shop screen on its Pass and Diamonds tabs built anew and laid out each frame (tab 2 the
+// pass of a player at level 10 with three missions; tab 3 three packs, the exchange and the
+// advert row), signed in, wide. Checked against 2 ms each.
+void BM_ShopTabBuild(benchmark::State& st) {
     client::online_ui::OnlineUi online;
     online.account.emplace();
     online.shop_view.emplace();
@@ -660,18 +676,7 @@ void BM_ShopTabBuild(benchmark::State& st) {
     ctx.focus_entries = ctx.listing;
     const client::settings::Settings settings;
     ctx.settings = &settings;
-    std::optional<engine::Entity> root;
-    for (auto _ : st) {
-        if (root) world.despawn(*root);
-        auto commands = world.commands();
-        auto node = commands.spawn(engine::ui::Node{});
-        node.with_children(
-            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
-        root = node.id();
-        world.flush();
-        app.update();
-    }
-    st.counters["entities"] = static_cast<double>(world.entity_count());
+    run_shop_screen_rebuilds(st, ctx);
     st.counters["rows"] = static_cast<double>(ctx.listing.size());
 }
 BENCHMARK(BM_ShopTabBuild)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->ArgName("tab");
@@ -679,11 +684,6 @@ BENCHMARK(BM_ShopTabBuild)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->ArgNa
 // sale, a third of them reduced, signed in, the Looks tab with every rarity, then the Showcase,
 // the first card selected (goal 2 ms).
 void BM_ShopScreenRebuild(benchmark::State& st) {
-    engine::App app;
-    app.add_plugins<&engine::headless_plugins, &engine::text::text_plugin,
-                    &engine::ui::ui_plugin>();
-    engine::World& w = app.world();
-    w.insert_resource(engine::ui::UiSurface{{480.0f, 270.0f}, 3.0f});
     client::online_ui::OnlineUi online;
     client::api::ShopView view;
     view.coins = 2000;
@@ -715,19 +715,8 @@ void BM_ShopScreenRebuild(benchmark::State& st) {
             ctx.focused_index = i;
             break;
         }
-    std::optional<engine::Entity> root;
-    for (auto _ : st) {
-        if (root) w.despawn(*root);
-        auto commands = w.commands();
-        auto node = commands.spawn(engine::ui::Node{});
-        node.with_children(
-            [&](engine::ChildCommands& c) { client::shop_screen::build_shop_screen(c, ctx); });
-        root = node.id();
-        w.flush();
-        app.update();
-    }
+    run_shop_screen_rebuilds(st, ctx);
     st.counters["cards"] = static_cast<double>(ctx.listing.size());
-    st.counters["entities"] = static_cast<double>(w.entity_count());
 }
 BENCHMARK(BM_ShopScreenRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgName("tab");
 

@@ -506,8 +506,9 @@ struct ShopFacts {
                                 std::span<const FocusEntry> entries, uint64_t focus, float offset,
                                 bool large_text);
 // The shop entry to highlight: the focused grid entry, else the remembered one of the tab when
-// the list still holds it, else the worn item of the active filter's kind, else that kind's usual
-// item, else the first grid entry; none when the list has no grid entry.
+// the list still holds it, else the worn item of the active filter's kind (that kind's usual
+// item when nothing of it is worn), else the first grid entry; none when the list has no grid
+// entry.
 struct ShopFocusFacts {
     uint8_t tab = 0;
     uint8_t filter_index = 0;

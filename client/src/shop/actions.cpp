@@ -33,19 +33,12 @@ bool prompt_open(const ShopUi& shop) {
 // The diamonds the purchase still misses; 0 or less when the balance covers it.
 int64_t missing_diamonds(const OnlineUi& online, const TopUpTarget& target) {
     const int64_t diamonds = shop_diamonds(online);
-    if (target.kind == TopUpKind::PaidTrack) return int64_t{PAID_TRACK_PRICE} - diamonds;
+    if (target.kind == TopUpKind::PaidTrack)
+        return int64_t{season_pass::PAID_TRACK_DIAMONDS} - diamonds;
     if (target.currency == api::Currency::Diamonds) return int64_t{target.price} - diamonds;
     const int64_t short_coins = int64_t{target.price} - int64_t{shop_coins(online)};
     if (short_coins <= 0) return 0;
     return int64_t{exchange_needed(static_cast<uint64_t>(short_coins))} - diamonds;
-}
-
-// The paid track's diamonds: the shop view's, else the account's, else the pass view's.
-std::optional<int32_t> pass_diamonds(const OnlineUi& online, bool with_pass_view) {
-    if (online.shop_view) return online.shop_view->diamonds;
-    if (online.account) return online.account->diamonds;
-    if (with_pass_view && online.shop.pass.view) return online.shop.pass.view->diamonds;
-    return std::nullopt;
 }
 
 void send_exchange(engine::World& world, uint32_t diamonds) {
@@ -66,6 +59,12 @@ uint32_t shop_coins(const OnlineUi& online) {
 int32_t shop_diamonds(const OnlineUi& online) {
     if (online.shop_view) return online.shop_view->diamonds;
     return online.account ? online.account->diamonds : 0;
+}
+std::optional<int32_t> pass_diamonds(const OnlineUi& online, bool with_pass_view) {
+    if (online.shop_view) return online.shop_view->diamonds;
+    if (online.account) return online.account->diamonds;
+    if (with_pass_view && online.shop.pass.view) return online.shop.pass.view->diamonds;
+    return std::nullopt;
 }
 
 uint32_t exchange_needed(uint64_t coins_short) {
@@ -125,8 +124,7 @@ void step_shop_filter(engine::World& world, int8_t step) {
         return set_rarity_filter(world, VALUES[static_cast<size_t>(next)]);
     }
     const std::vector<size_t> rows =
-        shop_item_order(online.shop_view ? &*online.shop_view : nullptr, online_ui::TAB_SHOWCASE,
-                        inputs::show_all_items(world));
+        shop_item_order(online.shop_view ? &*online.shop_view : nullptr, online_ui::TAB_SHOWCASE);
     const std::vector<uint8_t> kinds = kinds_present(rows);
     if (kinds.empty()) return;
     const auto n = static_cast<int64_t>(kinds.size());
@@ -146,10 +144,7 @@ void use_or_buy_item(engine::World& world, uint64_t row) {
     if (dunavrel_protocol::owns_cosmetic(view.owned, def.id)) {
         inputs::online_ui(world).shop.confirm.reset();
         const ListingInputs in = listing_inputs(online, true, false);
-        const auto worn =
-            def.kind == dunavrel_protocol::EMOTE
-                ? (view.emotes.empty() ? std::nullopt : std::optional<std::string>(view.emotes[0]))
-                : worn_cosmetic_id(in, def.kind);
+        const auto worn = worn_cosmetic_id(in, def.kind);
         if (!worn || *worn != def.id) send_equip_request(world, std::string(def.id), def.kind);
         return;
     }
@@ -207,7 +202,8 @@ void retry_purchase(engine::World& world, const TopUpTarget& target) {
     if (online.shop.shop_request || online.shop.pass.buying) return;
     if (target.kind == TopUpKind::PaidTrack) {
         const auto diamonds = pass_diamonds(online, false);
-        if (diamonds && *diamonds >= int32_t{PAID_TRACK_PRICE}) return season_pass::buy_pass(world);
+        if (diamonds && *diamonds >= int32_t{season_pass::PAID_TRACK_DIAMONDS})
+            return season_pass::buy_pass(world);
         return open_shortfall_dialog(world, target);
     }
     const api::Offer* offer =
@@ -292,7 +288,7 @@ void pass_action(engine::World& world, EntryKind kind) {
         inputs::online_ui(world).shop.pass.confirm.reset();
         return;
     }
-    if (pass_diamonds(online, true).value_or(0) < int32_t{PAID_TRACK_PRICE})
+    if (pass_diamonds(online, true).value_or(0) < int32_t{season_pass::PAID_TRACK_DIAMONDS})
         return open_shortfall_dialog(world, TopUpTarget{TopUpKind::PaidTrack, {}, 0, 0});
     ShopUi& shop = inputs::online_ui(world).shop;
     if (shop.pass.confirm) {

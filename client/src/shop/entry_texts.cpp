@@ -78,10 +78,7 @@ EntryTexts exchange_texts(Lang lang, const OnlineUi& online) {
 }
 
 std::string friend_label(Lang lang, const OnlineUi& online, uint64_t id) {
-    std::string name;
-    if (const auto& friends = online.social.friends)
-        for (const api::Friend& f : friends->friends)
-            if (static_cast<uint64_t>(f.id) == id) name = f.nick;
+    const std::string name = friend_nick(online, id).value_or("");
     const online_ui::GiftDialog& gift = online.shop.gift_dialog;
     if (gift.state == online_ui::GIFT_CONFIRMING && gift.friend_id == id)
         return gift_confirm_text(lang, name);
@@ -90,9 +87,16 @@ std::string friend_label(Lang lang, const OnlineUi& online, uint64_t id) {
 
 }  // namespace
 
+std::optional<std::string> friend_nick(const OnlineUi& online, uint64_t id) {
+    if (online.social.friends)
+        for (const api::Friend& f : online.social.friends->friends)
+            if (static_cast<uint64_t>(f.id) == id) return f.nick;
+    return std::nullopt;
+}
+
 std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad) {
     if (!ad.choice || *ad.choice == 0) return text_of(lang, ShopText::ComeBackTomorrow);
-    if (ad.byte != 1 || ad.state != 2) return "…";
+    if (ad.byte == 0 || ad.state != 2) return "…";
     return text_of(lang, ShopText::WatchAd);
 }
 

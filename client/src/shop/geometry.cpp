@@ -110,50 +110,15 @@ const ShopEntry* listing_entry(std::optional<uint64_t> row, std::span<const Shop
     return row && *row < listing.size() ? &listing[*row] : nullptr;
 }
 
-// The clan screen's join requests and members, the two kinds of rows its list scrolls.
-bool clan_list_row(const menu::MenuRow& row) {
-    return row.kind == menu::MenuRowKind::ClanOption && (row.value == 13 || row.value == 14);
-}
-
 }  // namespace
 
 bool focus_item_kind_is_5(std::optional<uint64_t> row, std::span<const ShopEntry> listing) {
     const ShopEntry* e = listing_entry(row, listing);
     return e != nullptr && e->kind == EntryKind::Pack;
 }
-bool focus_item_kind_is_5_alt(std::optional<uint64_t> row, std::span<const ShopEntry> listing) {
-    return focus_item_kind_is_5(row, listing);
-}
 bool focus_item_kind_in_9_12(std::optional<uint64_t> row, std::span<const ShopEntry> listing) {
     const ShopEntry* e = listing_entry(row, listing);
     return e != nullptr && e->kind >= EntryKind::Mission && e->kind <= EntryKind::Tier;
-}
-
-float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus, bool short_view,
-                         float scroll) {
-    const auto first = std::find_if(rows.begin(), rows.end(), clan_list_row);
-    if (first == rows.end()) return scroll;
-    size_t place = 0;
-    bool found = false;
-    for (auto it = first; it != rows.end(); ++it) {
-        if (!clan_list_row(*it)) continue;
-        if (static_cast<uint64_t>(it - rows.begin()) == focus) {
-            found = true;
-            break;
-        }
-        ++place;
-    }
-    if (!found) return scroll;
-    const float top = 16.0f + 28.0f * static_cast<float>(place);
-    const float view = short_view ? 144.0f : 202.0f;
-    const float r = top - scroll;
-    const float b = top + 24.0f - scroll;
-    float d = 0.0f;
-    if (r < 6.0f || b - r + 12.0f >= view)
-        d = r - 6.0f;
-    else if (b > view - 6.0f)
-        d = b - (view - 6.0f);
-    return std::max(scroll + d, 0.0f);
 }
 
 void shop_entry_click(dunavrel_engine::World& world, const ShopEntry& entry, uint64_t row) {

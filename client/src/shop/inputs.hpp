@@ -55,9 +55,6 @@ inline bool touch_layout(const dunavrel_engine::World& world) {
     const auto* layout = world.get_resource<ui_kit::TouchLayout>();
     return layout != nullptr && layout->on;
 }
-inline bool show_all_items(const dunavrel_engine::World& world) {
-    return world.get_resource<ShowAllItems>() != nullptr;
-}
 // The frame clock, in seconds.
 inline float now(const dunavrel_engine::World& world) {
     const auto* time = world.get_resource<dunavrel_engine::FrameTime>();

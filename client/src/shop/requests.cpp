@@ -1,5 +1,7 @@
 // The shop's request launcher, the storefront's requests, and the data each menu screen asks
 // for when it opens (the shop's with its focus on the worn item).
+#include <algorithm>
+
 #include "client/src/shop/inputs.hpp"
 #include "client/src/shop/shop.hpp"
 
@@ -18,21 +20,19 @@ void request_account_record(engine::World& world) {
 // The focus on the worn item of the kind the listing shows, else its first item.
 void focus_worn_item(engine::World& world) {
     const ListingInputs in =
-        listing_inputs(inputs::online_ui(std::as_const(world)), inputs::signed_in(world),
-                       inputs::show_all_items(world));
-    const std::vector<ShopEntry> listing = shop_listing(in);
+        listing_inputs(inputs::online_ui(std::as_const(world)), inputs::signed_in(world), false);
+    std::vector<menu_screen::FocusEntry> entries;
+    for (const ShopEntry& e : shop_listing(in))
+        entries.push_back({static_cast<uint8_t>(e.kind), e.sub, e.payload});
     const uint8_t kind = shop_filter_index(in);
-    ShopEntry target{EntryKind::UsualLook, kind, 0};
-    if (const auto id = worn_cosmetic_id(in, kind))
-        if (const auto row = dunavrel_protocol::cosmetic_index(*id))
-            target = ShopEntry{EntryKind::Item, 0, *row};
+    // No row focused yet and nothing remembered: the worn item, else the usual look, else the
+    // first grid entry.
+    const menu_screen::ShopFocusFacts facts{in.shop->tab, kind, worn_cosmetic_id(in, kind)};
+    const auto chosen =
+        menu_screen::remembered_shop_focus(entries, entries.size(), std::nullopt, facts);
     uint64_t index = 0;
-    bool found = false;
-    for (size_t i = 0; i < listing.size() && !found; ++i)
-        if (same_entry(listing[i], target)) index = i, found = true;
-    for (size_t i = 0; i < listing.size() && !found; ++i)
-        if (listing[i].kind == EntryKind::UsualLook || listing[i].kind == EntryKind::Item)
-            index = i, found = true;
+    if (chosen)
+        index = static_cast<uint64_t>(std::ranges::find(entries, chosen->entry) - entries.begin());
     set_menu_focus(world, index);
 }
 

@@ -112,11 +112,6 @@ struct ListingInputs {
 [[nodiscard]] uint8_t shop_filter_index(const ListingInputs& in);
 [[nodiscard]] std::optional<std::string> worn_cosmetic_id(const ListingInputs& in, uint8_t kind);
 
-// A resource only the automated runs add: the listing also shows rows without drawn art.
-struct ShowAllItems {
-    bool on = true;
-};
-
 void set_menu_focus(dunavrel_engine::World& world, uint64_t row);
 void select_shop_tab(dunavrel_engine::World& world, uint8_t tab);
 void next_shop_tab(dunavrel_engine::World& world);
@@ -157,21 +152,14 @@ using ShopGeometry = menu_screen::ShopGeometry;
 // absent row or one past the listing gives false.
 [[nodiscard]] bool focus_item_kind_is_5(std::optional<uint64_t> row,
                                         std::span<const ShopEntry> listing);
-[[nodiscard]] bool focus_item_kind_is_5_alt(std::optional<uint64_t> row,
-                                            std::span<const ShopEntry> listing);
 [[nodiscard]] bool focus_item_kind_in_9_12(std::optional<uint64_t> row,
                                            std::span<const ShopEntry> listing);
-// The scroll offset that keeps the focused row of the clan screen's request and member rows in
-// a view of 202 px (144 when short); other focused rows leave it.
-[[nodiscard]] float list_scroll_offset(std::span<const menu::MenuRow> rows, uint64_t focus,
-                                       bool short_view, float scroll);
 // A grid button pressed: the focused one acts, another takes the focus (with the step sound).
 void shop_entry_click(dunavrel_engine::World& world, const ShopEntry& entry, uint64_t row);
 void queue_shop_entry_click(dunavrel_engine::Commands commands, ShopEntry entry, uint64_t row);
 
 // ---- The actions.
 
-inline constexpr uint32_t PAID_TRACK_PRICE = 500;
 // The smallest exchange, its step, and the coins a diamond buys.
 inline constexpr uint32_t EXCHANGE_STEP = 10;
 inline constexpr uint64_t CATALOGUE_ROWS = dunavrel_protocol::COSMETIC_COUNT;
@@ -194,6 +182,9 @@ void pass_action(dunavrel_engine::World& world, EntryKind kind);
 // The balances the actions compare: the shop view's, else the account's, else 0.
 [[nodiscard]] uint32_t shop_coins(const OnlineUi& online);
 [[nodiscard]] int32_t shop_diamonds(const OnlineUi& online);
+// The paid track's diamonds: the shop view's, else the account's, else (when asked) the pass
+// view's; none without any of them.
+[[nodiscard]] std::optional<int32_t> pass_diamonds(const OnlineUi& online, bool with_pass_view);
 // The diamonds an exchange needs to cover `coins_short` coins: max(ceil(S / 10), 10).
 [[nodiscard]] uint32_t exchange_needed(uint64_t coins_short);
 // The exchange amount shown and sent: 10 without a view or below 10 diamonds, else the chosen
@@ -247,7 +238,11 @@ struct EntryTexts {
 };
 [[nodiscard]] EntryTexts shop_entry_texts(const ShopEntry& entry, Lang lang,
                                           const OnlineUi& online);
+// "Come back tomorrow" without information or views left, "…" while switched off or asked for,
+// else "Watch ad".
 [[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
+// A friend's nick as the friends list holds it; none when the list lacks that friend.
+[[nodiscard]] std::optional<std::string> friend_nick(const OnlineUi& online, uint64_t id);
 
 // ---- Requests and screen data.
 

@@ -169,7 +169,7 @@ void plugin(engine::App& app) {
         nav->open_gift_dialog = &open_gift_dialog;
         nav->shop_dialog_pending = &toast_waits;
         nav->focus_item_kind_is_5 = &neighbour_check<&focus_item_kind_is_5>;
-        nav->focus_item_kind_is_5_alt = &neighbour_check<&focus_item_kind_is_5_alt>;
+        nav->focus_item_kind_is_5_alt = &neighbour_check<&focus_item_kind_is_5>;
         nav->focus_item_kind_in_9_12 = &neighbour_check<&focus_item_kind_in_9_12>;
     }
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())

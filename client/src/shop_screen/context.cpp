@@ -61,9 +61,7 @@ ContentRect content_rect(const Geometry& g) {
 }
 
 Balances balances(const online_ui::OnlineUi& online) {
-    if (online.shop_view) return Balances{online.shop_view->coins, online.shop_view->diamonds};
-    if (online.account) return Balances{online.account->coins, online.account->diamonds};
-    return Balances{};
+    return Balances{shop::shop_coins(online), shop::shop_diamonds(online)};
 }
 
 LinearColor gold() {

@@ -66,8 +66,7 @@ float small_card_height(bool compact) {
 
 std::string short_by_text(Lang lang, bool diamonds, uint32_t amount) {
     const std::string pattern =
-        diamonds ? online_ui::localized_text(lang, "Faltam {} diamantes", "{} diamonds short",
-                                             "Faltan {} diamantes")
+        diamonds ? std::string(texts::shop_text(lang, texts::ShopText::DiamondsShort))
                  : online_ui::localized_text(lang, "Faltam {} moedas", "{} coins short",
                                              "Faltan {} monedas");
     return texts::fill_text(pattern, std::to_string(amount));

@@ -29,8 +29,8 @@ void warning_text(ChildCommands& parent, const TabCtx& ctx,
 }
 
 ui::Node body_node(const TabCtx& ctx) {
-    ui::Node node = placed(ctx.left, ctx.content_top, ctx.content_width,
-                           ctx.content_bottom - ctx.content_top);
+    ui::Node node =
+        placed(ctx.left, ctx.content_top, ctx.content_width, ctx.content_bottom - ctx.content_top);
     node.flex_direction = ui::FlexDirection::Column;
     node.align_items = ui::AlignItems::Center;
     return node;
@@ -70,8 +70,7 @@ void large_pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t index, s
         text(inside, ctx, std::to_string(p.diamonds), WHITE, 11.0f);
         if (p.bonus != 0)
             text(inside, ctx,
-                 texts::fill_text(online_ui::localized_text(ctx.lang, "+{} de bônus", "+{} bonus",
-                                                            "+{} de bono"),
+                 texts::fill_text(texts::shop_text(ctx.lang, texts::ShopText::BonusDiamonds),
                                   std::to_string(p.bonus)),
                  GOLD, 6.0f);
         else
@@ -79,7 +78,8 @@ void large_pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t index, s
         ui::Node spacer;
         spacer.flex_grow = 1.0f;
         inside.spawn(spacer, ui::Pickable::ignore());
-        spawn_price_button(inside, ctx, ctx.touch, shop::pack_price_label(ctx.lang, *ctx.online, pack),
+        spawn_price_button(inside, ctx, ctx.touch,
+                           shop::pack_price_label(ctx.lang, *ctx.online, pack),
                            pack_order_waits(*ctx.online, pack), focused, width - 10.0f);
     });
     observe_entry(node, ctx.listing[index], index);
@@ -130,12 +130,12 @@ void wide_tab(ChildCommands& parent, const TabCtx& ctx, std::span<const api::Pac
                 wrap_text(inside, ctx, std::move(note), GOLD, 6.0f, w - 12.0f);
             const auto channel = std::min<uint8_t>(ctx.online->shop.store_channel, 2);
             wrap_text(inside, ctx,
-                    word(ctx.lang, static_cast<ShopText>(
-                                       std::to_underlying(ShopText::WebCheckoutHint) + channel)),
-                    LABEL_GREY, 6.0f, w - 12.0f);
+                      word(ctx.lang, static_cast<ShopText>(
+                                         std::to_underlying(ShopText::WebCheckoutHint) + channel)),
+                      LABEL_GREY, 6.0f, w - 12.0f);
         } else {
             wrap_text(inside, ctx, word(ctx.lang, ShopText::DiamondsNote), SOFT_WHITE, 6.0f,
-                    w - 12.0f);
+                      w - 12.0f);
         }
         const float rows = n > 0 ? w - 12.0f : std::min(w - 12.0f, 300.0f);
         const bool ads = std::ranges::any_of(

@@ -8,18 +8,9 @@ namespace dunavrel_client::shop_screen {
 
 using online_ui::OnlineUi;
 
-namespace {
-constexpr uint8_t APP_STORE = 1;
-}  // namespace
-
 std::span<const api::PackView> usable_packs(const OnlineUi& online) {
-    const auto& packs = online.diamond_packs;
-    if (!packs || !packs->enabled) return {};
-    const bool open = online.shop.store_channel == APP_STORE
-                          ? packs->play && online.shop.app_store_ready
-                          : packs->web;
-    if (!open) return {};
-    return packs->packs;
+    if (!shop::packs_available(online)) return {};
+    return online.diamond_packs->packs;
 }
 
 bool pack_order_waits(const OnlineUi& online, size_t pack) {
@@ -28,31 +19,14 @@ bool pack_order_waits(const OnlineUi& online, size_t pack) {
     return order && pack < packs.size() && order->pack == packs[pack].key;
 }
 
-std::string negative_balance_text(Lang lang, int32_t diamonds) {
-    return texts::fill_text(
-        online_ui::localized_text(
-            lang,
-            "Saldo de diamantes negativo ({}): não dá para gastar até comprar mais. Um pacote "
-            "paga a dívida primeiro",
-            "Diamond balance is negative ({}): you can't spend until you buy more. A pack pays "
-            "the debt first",
-            "Saldo de diamantes negativo ({}): no se puede gastar hasta comprar más. Un paquete "
-            "paga la deuda primero"),
-        std::to_string(diamonds));
-}
-
 std::optional<BalanceWarning> balance_warning(Lang lang, const OnlineUi& online) {
     if (!online.shop_view) return std::nullopt;
     const int32_t d = online.shop_view->diamonds;
-    if (d < 0) return BalanceWarning{negative_balance_text(lang, d), true};
-    if (d >= 10) return std::nullopt;
-    return BalanceWarning{
-        texts::fill_text(online_ui::localized_text(
-                             lang, "Para trocar, você precisa de pelo menos {} diamantes",
-                             "You need at least {} diamonds to exchange",
-                             "Para cambiar necesitas al menos {} diamantes"),
-                         "10"),
-        false};
+    if (d < 0) return BalanceWarning{shop::negative_diamonds_text(lang, d), true};
+    if (d >= int32_t{shop::EXCHANGE_STEP}) return std::nullopt;
+    return BalanceWarning{texts::fill_text(texts::shop_text(lang, texts::ShopText::ExchangeMinimum),
+                                           std::to_string(shop::EXCHANGE_STEP)),
+                          false};
 }
 
 float large_card_width(float content_width, float gap, size_t packs) {

@@ -8,21 +8,11 @@ namespace dunavrel_client::shop_screen {
 using online_ui::OnlineUi;
 using texts::ShopText;
 
-namespace {
-constexpr uint32_t EXCHANGE_MIN = 10;
-constexpr uint64_t COINS_PER_DIAMOND = 10;
-}  // namespace
-
 ExchangeValues exchange_values(const OnlineUi& online) {
     ExchangeValues v;
-    const auto& view = online.shop_view;
-    if (view && view->diamonds >= static_cast<int32_t>(EXCHANGE_MIN)) {
-        const uint32_t top = static_cast<uint32_t>(view->diamonds) / 10 * 10;
-        const uint32_t chosen = online.shop.exchange_amount;
-        v.amount = chosen < EXCHANGE_MIN ? EXCHANGE_MIN : std::min(chosen, top);
-        v.available = true;
-    }
-    v.coins = v.amount * COINS_PER_DIAMOND;
+    v.amount = shop::exchange_amount_of(online);
+    v.available = online.shop_view && online.shop_view->diamonds >= int32_t{shop::EXCHANGE_STEP};
+    v.coins = uint64_t{v.amount} * shop::EXCHANGE_STEP;
     const auto& confirm = online.shop.confirm;
     v.armed = confirm && confirm->kind == online_ui::ShopDialogKind::Exchange &&
               confirm->amount == v.amount;
@@ -37,9 +27,7 @@ uint64_t exchange_face(const ExchangeValues& v, bool focused) {
 
 std::string exchange_button_text(Lang lang, const OnlineUi& online, const ExchangeValues& v) {
     if (v.armed) {
-        const std::string q = online_ui::localized_text(lang, "Trocar {} por {} moedas?",
-                                                        "Exchange {} for {} coins?",
-                                                        "¿Cambiar {} por {} monedas?");
+        const std::string q(texts::shop_text(lang, ShopText::ExchangeQuestion));
         return texts::fill_text(texts::fill_text(q, std::to_string(v.amount)),
                                 std::to_string(v.coins));
     }
@@ -79,7 +67,8 @@ void spawn_row_button(ChildCommands& parent, const TabCtx& ctx, bool tall, uint6
     button.padding = pad(8.0f, 8.0f, 0.0f, 2.0f);
     parent.spawn(button, ui::Pickable::ignore()).with_children([&](ChildCommands& inside) {
         layer(inside, ctx, face, 4.0f);
-        text(inside, ctx, std::move(label), enabled ? WHITE : ui_kit::with_alpha(WHITE, 0.55f), 7.0f);
+        text(inside, ctx, std::move(label), enabled ? WHITE : ui_kit::with_alpha(WHITE, 0.55f),
+             7.0f);
     });
 }
 

@@ -23,14 +23,6 @@ void page_hint_row(ChildCommands& parent, const TabCtx& ctx, std::string label, 
     });
 }
 
-// The friend's name as the friends list holds it.
-std::string friend_label(const online_ui::OnlineUi& online, uint64_t id) {
-    if (online.social.friends)
-        for (const api::Friend& f : online.social.friends->friends)
-            if (static_cast<uint64_t>(f.id) == id) return f.nick;
-    return "?";
-}
-
 }  // namespace
 
 void build_gift_dialog(ChildCommands& parent, const TabCtx& ctx) {
@@ -55,10 +47,10 @@ void build_gift_dialog(ChildCommands& parent, const TabCtx& ctx) {
             online_ui::TopUpTarget{online_ui::TopUpKind::Item, api::Currency::Diamonds, gift.price,
                                    gift.item},
             summary.mode, summary.gap, inner);
-        ui_kit::spawn_text_2(panel, ctx.kit,
-                             word(friends.empty() ? ShopText::NoFriendCanReceive
-                                                  : ShopText::PickFriendForGift),
-                             LABEL_GREY, inner);
+        ui_kit::spawn_text_2(
+            panel, ctx.kit,
+            word(friends.empty() ? ShopText::NoFriendCanReceive : ShopText::PickFriendForGift),
+            LABEL_GREY, inner);
         if (ctx.online->shop_view && ctx.online->shop_view->gifts_left)
             ui_kit::spawn_text_2(
                 panel, ctx.kit,
@@ -78,7 +70,7 @@ void build_gift_dialog(ChildCommands& parent, const TabCtx& ctx) {
             const bool armed =
                 gift.state == online_ui::GIFT_CONFIRMING && gift.friend_id == entry.payload;
             spawn_dialog_button(panel, ctx, row, entry,
-                                friend_label(*ctx.online, entry.payload),
+                                shop::friend_nick(*ctx.online, entry.payload).value_or("?"),
                                 std::min(inner, 220.0f), armed, ctx.focused_row == row);
         }
         if (next_page(window, friends.size()))

@@ -247,8 +247,7 @@ shop::ListingInputs world_listing_inputs(const engine::World& world) {
     const auto& online = world.resource<online_ui::OnlineUi>();
     const auto* s = world.get_resource<settings::Settings>();
     const bool signed_in = s != nullptr && s->account_token.has_value();
-    const auto* all = world.get_resource<shop::ShowAllItems>();
-    return shop::listing_inputs(online, signed_in, all != nullptr && all->on);
+    return shop::listing_inputs(online, signed_in, false);
 }
 
 std::vector<menu_screen::FocusEntry> facts_listing(const engine::World& world) {

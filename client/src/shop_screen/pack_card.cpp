@@ -47,8 +47,7 @@ void pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t index, const S
         texts.flex_grow = 1.0f;
         inside.spawn(texts, ui::Pickable::ignore()).with_children([&](ChildCommands& col) {
             text(col, ctx,
-                 texts::fill_text(online_ui::localized_text(ctx.lang, "{} diamantes",
-                                                            "{} diamonds", "{} diamantes"),
+                 texts::fill_text(texts::shop_text(ctx.lang, texts::ShopText::PackDiamonds),
                                   std::to_string(p.diamonds)),
                  WHITE, 7.5f);
             const std::vector<Badge> badges = pack_badges(packs, pack);
@@ -57,7 +56,8 @@ void pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t index, const S
             for (const Badge& b : badges) words.push_back(badge_text(ctx.lang, b, false));
             text(col, ctx, fmt::format("{}", fmt::join(words, " · ")), GOLD, 6.0f);
         });
-        spawn_price_button(inside, ctx, ctx.touch, shop::pack_price_label(ctx.lang, *ctx.online, pack),
+        spawn_price_button(inside, ctx, ctx.touch,
+                           shop::pack_price_label(ctx.lang, *ctx.online, pack),
                            pack_order_waits(*ctx.online, pack), focused, 78.0f);
     });
     observe_entry(node, entry, index);

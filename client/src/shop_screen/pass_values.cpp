@@ -46,10 +46,10 @@ std::string tier_hint(Lang lang, uint8_t level) {
         const auto name = dunavrel_protocol::cosmetic_name(featured->look, slot);
         const std::string_view about =
             name ? dunavrel_protocol::cosmetic_description(featured->look, slot) : "";
-        std::string out = fmt::format(
-            "{} ({}, {}): {}", name.value_or("?"),
-            shop_word(lang, featured == free ? ShopText::Free : ShopText::Paid),
-            level_text(lang, level), about);
+        std::string out =
+            fmt::format("{} ({}, {}): {}", name.value_or("?"),
+                        shop_word(lang, featured == free ? ShopText::Free : ShopText::Paid),
+                        level_text(lang, level), about);
         const auto def = dunavrel_protocol::find_cosmetic(featured->look);
         if (def && def->tier == LEGENDARY)
             out = fmt::format("{}. {}", out, shop_word(lang, ShopText::PassMainLook));
@@ -63,13 +63,6 @@ std::string tier_hint(Lang lang, uint8_t level) {
 
 }  // namespace
 
-int32_t pass_diamonds(const OnlineUi& online) {
-    if (online.shop_view) return online.shop_view->diamonds;
-    if (online.account) return online.account->diamonds;
-    if (online.shop.pass.view) return online.shop.pass.view->diamonds;
-    return 0;
-}
-
 PassProgress pass_progress(Lang lang, uint8_t level, uint32_t xp) {
     if (level >= season_pass::TOP_PASS_LEVEL) return {1.0f, shop_word(lang, ShopText::MaxLevel)};
     const uint32_t r = xp % season_pass::XP_PER_LEVEL;
@@ -78,9 +71,8 @@ PassProgress pass_progress(Lang lang, uint8_t level, uint32_t xp) {
 }
 
 DayLine day_xp_line(Lang lang, uint32_t day_xp) {
-    const std::string pattern = online_ui::localized_text(lang, "Hoje: {}/{} XP de partidas",
-                                                          "Today: {}/{} match XP",
-                                                          "Hoy: {}/{} XP de partidas");
+    const std::string pattern = online_ui::localized_text(
+        lang, "Hoje: {}/{} XP de partidas", "Today: {}/{} match XP", "Hoy: {}/{} XP de partidas");
     return {fmt::format(fmt::runtime(pattern), std::min(day_xp, DAY_XP_CAP), DAY_XP_CAP),
             day_xp >= DAY_XP_CAP};
 }
@@ -108,7 +100,8 @@ PaidTrackValues paid_track_values(Lang lang, const OnlineUi& online) {
     const auto texts = season_pass::pass_mission_label(
         static_cast<uint8_t>(season_pass::PassRow::PaidTrack), 0, lang, online);
     return {texts.value.value_or(""), online.shop.pass.confirm.has_value(),
-            pass_diamonds(online) >= static_cast<int32_t>(season_pass::PAID_TRACK_DIAMONDS)};
+            shop::pass_diamonds(online, true).value_or(0) >=
+                static_cast<int32_t>(season_pass::PAID_TRACK_DIAMONDS)};
 }
 
 uint8_t tier_cell_state(std::span<const PassReward> track, bool paid, bool premium, uint8_t level,
@@ -124,7 +117,7 @@ std::string pass_hint(Lang lang, const OnlineUi& online, uint8_t kind, uint8_t s
     const online_ui::PassUi& pass = online.shop.pass;
     switch (static_cast<season_pass::PassRow>(kind)) {
         case season_pass::PassRow::PaidTrack: {
-            const int32_t d = pass_diamonds(online);
+            const int32_t d = shop::pass_diamonds(online, true).value_or(0);
             const std::string offer = shop_word(lang, ShopText::PaidTrackOffer);
             const auto price = static_cast<int32_t>(season_pass::PAID_TRACK_DIAMONDS);
             if (d >= price || d < 0) return offer;
@@ -135,9 +128,11 @@ std::string pass_hint(Lang lang, const OnlineUi& online, uint8_t kind, uint8_t s
             bool weekly = false;
             if (pass.view) {
                 const auto missions = sorted_pass_missions(*pass.view);
-                weekly = sub < missions.size() && missions[sub].period == api::MissionPeriod::Weekly;
+                weekly =
+                    sub < missions.size() && missions[sub].period == api::MissionPeriod::Weekly;
             }
-            return shop_word(lang, weekly ? ShopText::WeeklyMissionNote : ShopText::DailyMissionNote);
+            return shop_word(lang,
+                             weekly ? ShopText::WeeklyMissionNote : ShopText::DailyMissionNote);
         }
         case season_pass::PassRow::PassTrack:
             return shop_word(lang, ShopText::TrackLegend);

@@ -28,13 +28,6 @@ uint64_t ad_face(const AdValues& v, bool focused) {
     return focused ? ARMED_FACE + 1 : PLAIN_FACE;
 }
 
-std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad) {
-    if (!ad.choice || *ad.choice == 0)
-        return std::string(texts::shop_text(lang, ShopText::ComeBackTomorrow));
-    if (ad.byte == 0 || ad.state != AD_IDLE) return "…";
-    return std::string(texts::shop_text(lang, ShopText::WatchAd));
-}
-
 std::string ad_description(Lang lang, const AdValues& v) {
     std::string text = online_ui::localized_text(
         lang, "Veja um anúncio até o fim e ganhe {} moedas. Até {} por dia; hoje ainda: {}",
@@ -61,15 +54,14 @@ void build_rewarded_ad_row(ChildCommands& parent, const TabCtx& ctx, float width
     const online_ui::RewardedAd& ad = ctx.online->rewarded;
     const AdValues v = ad_values(ad);
     action_row(parent, ctx, width, 0.6f, *index,
-                     std::string(texts::shop_text(ctx.lang, ShopText::RewardedAd)),
-                     ad_description(ctx.lang, v), [&](ChildCommands& actions, bool focused) {
-                         picture(actions, ctx, COIN_SPRITE, 9.0f, 9.0f,
-                                 v.available ? WHITE : OFF_GREY);
-                         text(actions, ctx, fmt::format("+{}", v.reward),
-                              v.available ? GOLD : OFF_GREY, 8.0f);
-                         spawn_row_button(actions, ctx, ctx.touch, ad_face(v, focused),
-                                          rewarded_ad_button_text(ctx.lang, ad), v.available);
-                     });
+               std::string(texts::shop_text(ctx.lang, ShopText::RewardedAd)),
+               ad_description(ctx.lang, v), [&](ChildCommands& actions, bool focused) {
+                   picture(actions, ctx, COIN_SPRITE, 9.0f, 9.0f, v.available ? WHITE : OFF_GREY);
+                   text(actions, ctx, fmt::format("+{}", v.reward), v.available ? GOLD : OFF_GREY,
+                        8.0f);
+                   spawn_row_button(actions, ctx, ctx.touch, ad_face(v, focused),
+                                    shop::rewarded_ad_button_text(ctx.lang, ad), v.available);
+               });
 }
 
 }  // namespace dunavrel_client::shop_screen

@@ -44,8 +44,9 @@ void small_pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t row, siz
     card.border = ui::UiRect::all(ui::Val::px(1.0f));
     card.flex_shrink = 0.0f;
     if (focused) card.top = ui::Val::px(-2.0f);
-    auto node = parent.spawn(card, ui::Button{ui::ActivateOn::Press},
-                             ui::BorderColor::all(suggested ? GREEN : LinearColor::srgb(0, 0, 0, 0)));
+    auto node =
+        parent.spawn(card, ui::Button{ui::ActivateOn::Press},
+                     ui::BorderColor::all(suggested ? GREEN : LinearColor::srgb(0, 0, 0, 0)));
     node.with_children([&](ChildCommands& inside) {
         layer(inside, ctx, focused ? PEDESTAL_FACE + 1 : PEDESTAL_FACE, 8.0f);
         if (suggested) {
@@ -70,7 +71,8 @@ void small_pack_card(ChildCommands& parent, const TabCtx& ctx, uint64_t row, siz
         ui::Node spacer;
         spacer.flex_grow = 1.0f;
         inside.spawn(spacer, ui::Pickable::ignore());
-        spawn_price_button(inside, ctx, ctx.touch, shop::pack_price_label(ctx.lang, *ctx.online, pack),
+        spawn_price_button(inside, ctx, ctx.touch,
+                           shop::pack_price_label(ctx.lang, *ctx.online, pack),
                            pack_order_waits(*ctx.online, pack), focused, width - 6.0f);
     });
     observe_entry(node, ShopEntry{EntryKind::DialogPack, 0, static_cast<uint64_t>(pack)}, row);
@@ -129,15 +131,15 @@ void build_shortfall_dialog(ChildCommands& parent, const TabCtx& ctx) {
                     text(panel, ctx, word(ctx.lang, ShopText::BuyDiamondsToComplete), WHITE, 8.0f);
                     ui_kit::spawn_text_2(
                         panel, ctx.kit,
-                        texts::fill_text(online_ui::localized_text(
-                                             ctx.lang, "Para completar: {} diamantes",
-                                             "To complete it: {} diamonds",
-                                             "Para completar: {} diamantes"),
-                                         std::to_string(plan.short_by)),
+                        texts::fill_text(
+                            online_ui::localized_text(ctx.lang, "Para completar: {} diamantes",
+                                                      "To complete it: {} diamonds",
+                                                      "Para completar: {} diamantes"),
+                            std::to_string(plan.short_by)),
                         LABEL_GREY, inner);
                     if (have.diamonds < 0)
                         ui_kit::spawn_text_2(panel, ctx.kit,
-                                             negative_balance_text(ctx.lang, have.diamonds),
+                                             shop::negative_diamonds_text(ctx.lang, have.diamonds),
                                              DEBT_RED, inner);
                     const auto suggested = covering_pack(packs, plan.short_by);
                     std::vector<std::pair<uint64_t, size_t>> shown;
@@ -147,8 +149,8 @@ void build_shortfall_dialog(ChildCommands& parent, const TabCtx& ctx) {
                     if (ctx.narrow) {
                         for (auto [row, i] : shown) {
                             if (suggested == i)
-                                text(panel, ctx, word(ctx.lang, ShopText::EnoughForPurchase),
-                                     GREEN, 6.0f);
+                                text(panel, ctx, word(ctx.lang, ShopText::EnoughForPurchase), GREEN,
+                                     6.0f);
                             build_dialog_pack_card(panel, ctx, row, i, packs, inner,
                                                    ctx.row_focused(EntryKind::DialogPack, i));
                         }
@@ -171,15 +173,15 @@ void build_shortfall_dialog(ChildCommands& parent, const TabCtx& ctx) {
                 }
                 if (plan.mode == ShortMode::Short && !with_packs && have.diamonds < 0)
                     ui_kit::spawn_text_2(panel, ctx.kit,
-                                         negative_balance_text(ctx.lang, have.diamonds), DEBT_RED,
-                                         inner);
+                                         shop::negative_diamonds_text(ctx.lang, have.diamonds),
+                                         DEBT_RED, inner);
                 break;
         }
         if (auto row = ctx.dialog_row(EntryKind::CancelShortfall)) {
             const bool got_it = plan.mode == ShortMode::Short && !with_packs;
             spawn_dialog_button(panel, ctx, *row, ctx.focus_entries[*row],
-                                word(ctx.lang, got_it ? ShopText::GotIt : ShopText::Cancel),
-                                120.0f, got_it, ctx.row_focused(EntryKind::CancelShortfall));
+                                word(ctx.lang, got_it ? ShopText::GotIt : ShopText::Cancel), 120.0f,
+                                got_it, ctx.row_focused(EntryKind::CancelShortfall));
         }
     });
 }

@@ -28,11 +28,6 @@ inline constexpr uint64_t COIN_SPRITE = 9723;
 inline constexpr uint64_t PILE_DIAMOND = 10525;
 inline constexpr uint64_t PASS_ICON = 10529;
 
-// ---- Balances.
-
-// The pass tab's diamonds: the shop view's, the account's, the pass's, else 0.
-[[nodiscard]] int32_t pass_diamonds(const online_ui::OnlineUi& online);
-
 // ---- The exchange row.
 
 struct ExchangeValues {
@@ -68,9 +63,6 @@ struct AdValues {
 };
 [[nodiscard]] AdValues ad_values(const online_ui::RewardedAd& ad);
 [[nodiscard]] uint64_t ad_face(const AdValues& v, bool focused);
-// "Come back tomorrow" without information or views left, "…" while unavailable or asked for,
-// else "Watch ad".
-[[nodiscard]] std::string rewarded_ad_button_text(Lang lang, const online_ui::RewardedAd& ad);
 [[nodiscard]] std::string ad_description(Lang lang, const AdValues& v);
 
 // ---- Diamond packs.
@@ -120,7 +112,6 @@ struct BalanceWarning {
 // Only while a shop view is held: a negative balance, or one too small to exchange.
 [[nodiscard]] std::optional<BalanceWarning> balance_warning(Lang lang,
                                                             const online_ui::OnlineUi& online);
-[[nodiscard]] std::string negative_balance_text(Lang lang, int32_t diamonds);
 // The wide layout's card width for n packs.
 [[nodiscard]] float large_card_width(float content_width, float gap, size_t packs);
 [[nodiscard]] bool any_bonus(std::span<const api::PackView> packs);

@@ -302,3 +302,22 @@ TEST(ClanListScroll, KeepsTheFocusedListRowInViewAndLeavesOtherRowsAlone) {
 
 }  // namespace
 }  // namespace dunavrel_client::clan_screen
+
+namespace dunavrel_client::clan_screen {
+namespace {
+
+TEST(ClanListScroll, CountsListRowsFromTheFirstAfterAFieldRow) {
+    std::vector<menu::MenuRow> rows{
+        menu::row_of(menu::MenuRowKind::ClanOption, 0, static_cast<uint64_t>(ClanRow::NameField))};
+    for (uint64_t i = 0; i < 12; ++i)
+        rows.push_back(menu::row_of(menu::MenuRowKind::ClanOption, 0,
+                                    static_cast<uint64_t>(ClanRow::Member), i));
+    EXPECT_EQ(list_scroll_offset(rows, 11, false, 0.0f), 124.0f) << "the list's row 10";
+    EXPECT_EQ(list_scroll_offset(rows, 1, false, 124.0f), 10.0f);
+    EXPECT_EQ(list_scroll_offset(rows, 0, false, 33.0f), 33.0f) << "not a list row";
+    EXPECT_EQ(list_scroll_offset(rows, 4, true, 0.0f), 0.0f) << "row 3 fits the short view";
+    EXPECT_EQ(list_scroll_offset(rows, 5, true, 0.0f), 14.0f) << "row 4 does not";
+}
+
+}  // namespace
+}  // namespace dunavrel_client::clan_screen

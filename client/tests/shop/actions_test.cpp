@@ -12,6 +12,7 @@ using dunavrel_protocol::COSMETIC_COUNT;
 using dunavrel_protocol::COSMETICS;
 using online_ui::TopUpKind;
 using online_ui::TopUpTarget;
+using testing::offer_of;
 using testing::ShopRig;
 using E = EntryKind;
 
@@ -22,14 +23,6 @@ uint64_t sold_row(uint32_t currency, size_t skip = 0) {
             return row;
     ADD_FAILURE() << "no row for sale in currency " << currency;
     return 0;
-}
-
-api::Offer offer_of(uint64_t row, uint32_t price) {
-    return api::Offer{std::string(COSMETICS[row].id),
-                      COSMETICS[row].currency == dunavrel_protocol::DIAMONDS
-                          ? api::Currency::Diamonds
-                          : api::Currency::Coins,
-                      price, std::nullopt};
 }
 
 struct Shop : ::testing::Test {
@@ -282,7 +275,7 @@ TEST_F(Shop, GiftsArmOneFriendAndSendOnItsSecondPress) {
     EXPECT_TRUE(enter({E::GiftTo, 0, 2}));
     EXPECT_EQ(rig.last_target(), "/api/shop/gift");
     for (const std::string& part : {"\"skin\":\"" + std::string(COSMETICS[gem].id) + "\"",
-                                   std::string("\"to\":2"), std::string("\"price\":40")})
+                                    std::string("\"to\":2"), std::string("\"price\":40")})
         EXPECT_NE(rig.last_body().find(part), std::string::npos) << rig.last_body();
 }
 

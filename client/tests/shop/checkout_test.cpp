@@ -180,16 +180,6 @@ TEST_F(Texts, EntriesReadAsTheirLabelsAndDetails) {
     EXPECT_EQ(of({E::UsualLook, 3, 0}), (EntryTexts{"No frame", "In use"}));
 }
 
-TEST(ShopScroll, TheClanListKeepsTheFocusedRowInView) {
-    std::vector<menu::MenuRow> rows{menu::row_of(menu::MenuRowKind::ClanOption, 0, 2)};
-    for (int i = 0; i < 12; ++i) rows.push_back(menu::row_of(menu::MenuRowKind::ClanOption, 0, 14));
-    EXPECT_EQ(list_scroll_offset(rows, 11, false, 0.0f), 124.0f) << "the group's row 10";
-    EXPECT_EQ(list_scroll_offset(rows, 1, false, 124.0f), 10.0f);
-    EXPECT_EQ(list_scroll_offset(rows, 0, false, 33.0f), 33.0f) << "not a list row";
-    EXPECT_EQ(list_scroll_offset(rows, 4, true, 0.0f), 0.0f) << "row 3 fits the short view";
-    EXPECT_EQ(list_scroll_offset(rows, 5, true, 0.0f), 14.0f) << "row 4 does not";
-}
-
 TEST(ShopRows, AnEntryRoundTripsThroughItsMenuRow) {
     const ShopEntry e{E::Tier, 9, 1234};
     const menu::MenuRow row = shop_row(e);
@@ -202,7 +192,7 @@ TEST(ShopRows, AnEntryRoundTripsThroughItsMenuRow) {
     const std::vector<ShopEntry> listing{{E::TabHeader, 0, 0}, {E::Pack, 0, 0}, {E::Tier, 2, 0}};
     EXPECT_TRUE(focus_item_kind_is_5(1, listing));
     EXPECT_FALSE(focus_item_kind_is_5(std::nullopt, listing));
-    EXPECT_FALSE(focus_item_kind_is_5_alt(3, listing));
+    EXPECT_FALSE(focus_item_kind_is_5(3, listing));
     EXPECT_TRUE(focus_item_kind_in_9_12(2, listing));
     EXPECT_FALSE(focus_item_kind_in_9_12(1, listing));
 }

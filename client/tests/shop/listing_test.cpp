@@ -41,10 +41,6 @@ std::vector<size_t> sold_rows_of_kind(uint8_t kind) {
     return out;
 }
 
-api::Offer offer_of(size_t row, std::optional<uint32_t> full = std::nullopt) {
-    return api::Offer{std::string(COSMETICS[row].id), api::Currency::Coins, 100, full};
-}
-
 TEST(ShopListing, TheLooksTabListsTheUsualLookOnlySignedInWithEveryRarity) {
     struct Case {
         bool signed_in;
@@ -114,7 +110,7 @@ TEST(ShopListing, DiscountedItemsNotOwnedComeFirstInTheShowcase) {
     l.online.shop.tab = online_ui::TAB_SHOWCASE;
     l.online.shop.kind_filter = dunavrel_protocol::DYNAMITE;
     api::ShopView view;
-    for (const size_t row : dynamites) view.offers.push_back(offer_of(row));
+    for (const size_t row : dynamites) view.offers.push_back(testing::offer_of(row, 100));
     const std::vector<size_t> plain = [&] {
         l.online.shop_view = view;
         return l.items();

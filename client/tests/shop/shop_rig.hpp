@@ -2,12 +2,15 @@
 // with its calls kept) with the campaign's saves and the shop's plugin over it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/shop/shop.hpp"
 #include "client/tests/online_menu/account_rig.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
 
 namespace dunavrel_client::shop::testing {
 
@@ -43,6 +46,16 @@ struct ShopRig {
 
 inline api::ApiResult shop_reply(api::ShopView view) {
     return api::ApiResult{api::ApiResult::ShopReply{std::move(view)}};
+}
+
+// An offer of catalogue row `row` in the row's own currency.
+inline api::Offer offer_of(uint64_t row, uint32_t price,
+                           std::optional<uint32_t> full = std::nullopt) {
+    const dunavrel_protocol::CosmeticDef& def = dunavrel_protocol::COSMETICS[row];
+    return api::Offer{std::string(def.id),
+                      def.currency == dunavrel_protocol::DIAMONDS ? api::Currency::Diamonds
+                                                                  : api::Currency::Coins,
+                      price, full};
 }
 
 }  // namespace dunavrel_client::shop::testing

@@ -13,6 +13,7 @@
 #include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
+#include "client/tests/shop/shop_rig.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -29,20 +30,11 @@ namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using dunavrel_protocol::COSMETICS;
 using R = ShopRole;
+using shop::testing::offer_of;
 
 constexpr uint64_t COMMON_SKIN = 0;      // caramelo, 500 coins
 constexpr uint64_t EPIC_SKIN = 52;       // lobisomem, 400 diamonds
 constexpr uint64_t LEGENDARY_SKIN = 56;  // boitata, 800 diamonds
-
-api::Offer offer_of(uint64_t row, uint32_t price, std::optional<uint32_t> full = std::nullopt) {
-    api::Offer o;
-    o.key = std::string(COSMETICS[row].id);
-    o.currency = COSMETICS[row].currency == dunavrel_protocol::DIAMONDS ? api::Currency::Diamonds
-                                                                        : api::Currency::Coins;
-    o.price = price;
-    o.full = full;
-    return o;
-}
 
 // Every listed row on sale at its catalogue price.
 api::ShopView full_view(uint32_t coins, int32_t diamonds) {

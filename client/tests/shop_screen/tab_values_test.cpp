@@ -41,8 +41,12 @@ TEST(ExchangeRow, AmountStaysAMultipleOfTenWithinTheBalance) {
         bool available;
     };
     const Case cases[] = {
-        {std::nullopt, 50, 10, false}, {9, 0, 10, false},   {10, 0, 10, true},
-        {57, 70, 50, true},            {200, 0, 10, true},  {200, 120, 120, true},
+        {std::nullopt, 50, 10, false},
+        {9, 0, 10, false},
+        {10, 0, 10, true},
+        {57, 70, 50, true},
+        {200, 0, 10, true},
+        {200, 120, 120, true},
         {-15, 40, 10, false},
     };
     for (const Case& c : cases) {
@@ -59,8 +63,8 @@ TEST(ExchangeRow, AmountStaysAMultipleOfTenWithinTheBalance) {
 TEST(ExchangeRow, ArmedOnlyForTheAmountShownAndItsFaceFollows) {
     OnlineUi online = with_diamonds(20);
     online.shop.exchange_amount = 20;
-    online.shop.confirm = online_ui::ShopDialog{online_ui::ShopDialogKind::Exchange,
-                                                api::Currency::Diamonds, 30, 0};
+    online.shop.confirm =
+        online_ui::ShopDialog{online_ui::ShopDialogKind::Exchange, api::Currency::Diamonds, 30, 0};
     ExchangeValues v = exchange_values(online);
     EXPECT_FALSE(v.armed) << "a confirmation for 30 while 20 is shown";
     EXPECT_EQ(exchange_button_text(texts::Language::En, online, v), "Exchange");
@@ -100,10 +104,12 @@ TEST(RewardedAdRow, ShowsWhatTheRecordHolds) {
         {"can watch", {80, 1, 1, 0, 2}, {80, 3, 1, true}, "Watch ad"},
         {"asked for", {80, 1, 1, 0, 3}, {80, 3, 1, false}, "…"},
         {"switched off", {80, 0, 1, 0, 2}, {80, 3, 1, false}, "…"},
+        // Any flag but 0 switches the advert on, for the row and its button alike.
+        {"flag past one", {80, 2, 1, 0, 2}, {80, 3, 1, true}, "Watch ad"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ad_values(c.ad), c.values) << c.name;
-        EXPECT_EQ(rewarded_ad_button_text(texts::Language::En, c.ad), c.button) << c.name;
+        EXPECT_EQ(shop::rewarded_ad_button_text(texts::Language::En, c.ad), c.button) << c.name;
         EXPECT_EQ(ad_face(c.values, false), c.values.available ? PLAIN_FACE : OFF_FACE) << c.name;
     }
     EXPECT_EQ(ad_description(texts::Language::En, ad_values({})),
@@ -142,9 +148,8 @@ TEST(DiamondPile, SizeBySizeAndTheRowsItLaysOut) {
         PileSize large;
     };
     const Case cases[] = {
-        {99, {1, 9.6f}, {1, 12.0f}},    {100, {1, 12.8f}, {1, 16.0f}},
-        {209, {1, 12.8f}, {1, 16.0f}},  {210, {2, 10.4f}, {2, 13.0f}},
-        {1149, {3, 8.8f}, {3, 11.0f}},  {1150, {4, 8.0f}, {4, 10.0f}},
+        {99, {1, 9.6f}, {1, 12.0f}},   {100, {1, 12.8f}, {1, 16.0f}}, {209, {1, 12.8f}, {1, 16.0f}},
+        {210, {2, 10.4f}, {2, 13.0f}}, {1149, {3, 8.8f}, {3, 11.0f}}, {1150, {4, 8.0f}, {4, 10.0f}},
         {2400, {5, 7.2f}, {5, 9.0f}},
     };
     for (const Case& c : cases) {
@@ -270,8 +275,10 @@ TEST(PassRows, PaidTrackPriceAndMissionsOrder) {
                      mission(api::MissionPeriod::Daily, 0)};
     const auto sorted = sorted_pass_missions(view);
     ASSERT_EQ(sorted.size(), 3u);
-    EXPECT_EQ(std::pair(sorted[0].period, sorted[0].slot), std::pair(api::MissionPeriod::Daily, uint8_t{0}));
-    EXPECT_EQ(std::pair(sorted[1].period, sorted[1].slot), std::pair(api::MissionPeriod::Daily, uint8_t{1}));
+    EXPECT_EQ(std::pair(sorted[0].period, sorted[0].slot),
+              std::pair(api::MissionPeriod::Daily, uint8_t{0}));
+    EXPECT_EQ(std::pair(sorted[1].period, sorted[1].slot),
+              std::pair(api::MissionPeriod::Daily, uint8_t{1}));
     EXPECT_EQ(sorted[2].period, api::MissionPeriod::Weekly);
 }
 
@@ -288,8 +295,8 @@ TEST(PassRows, RewardCellStates) {
         uint8_t state;
     };
     const Case cases[] = {
-        {false, false, 8, 9, 0},  {false, false, 12, 9, 1}, {false, false, 20, 9, 2},
-        {true, false, 4, 50, 3},  {true, true, 8, 9, 0},    {true, true, 12, 9, 1},
+        {false, false, 8, 9, 0},   {false, false, 12, 9, 1},  {false, false, 20, 9, 2},
+        {true, false, 4, 50, 3},   {true, true, 8, 9, 0},     {true, true, 12, 9, 1},
         {false, false, 20, 50, 0}, {false, false, 30, 25, 2},
     };
     for (const Case& c : cases)
@@ -300,9 +307,8 @@ TEST(PassRows, RewardCellStates) {
 TEST(PassTab, HintOfTheFocusedRow) {
     const auto en = texts::Language::En;
     const std::string offer(texts::shop_text(en, texts::ShopText::PaidTrackOffer));
-    for (const auto& [diamonds, hint] :
-         std::vector<std::pair<int32_t, std::string>>{{120, offer + " 380 diamonds short"},
-                                                      {600, offer}, {-5, offer}}) {
+    for (const auto& [diamonds, hint] : std::vector<std::pair<int32_t, std::string>>{
+             {120, offer + " 380 diamonds short"}, {600, offer}, {-5, offer}}) {
         EXPECT_EQ(pass_hint(en, with_diamonds(diamonds), 8, 0), hint) << diamonds;
     }
 
@@ -315,18 +321,22 @@ TEST(PassTab, HintOfTheFocusedRow) {
     daily.slot = 1;
     online.shop.pass.view->missions = {weekly, daily};
     EXPECT_EQ(pass_hint(en, online, 9, 0), texts::shop_text(en, texts::ShopText::DailyMissionNote));
-    EXPECT_EQ(pass_hint(en, online, 9, 1), texts::shop_text(en, texts::ShopText::WeeklyMissionNote));
+    EXPECT_EQ(pass_hint(en, online, 9, 1),
+              texts::shop_text(en, texts::ShopText::WeeklyMissionNote));
     EXPECT_EQ(pass_hint(en, online, 4, 0), "");
 
     // A level without items: the level, its rewards, the landing note.
     const auto tracks = season_pass::season_pass_track();
     for (uint8_t level : season_pass::pass_tier_levels(tracks)) {
         bool item = false;
-        for (const auto& r : tracks.free) item |= r.level == level && r.kind == season_pass::RewardKind::Look;
-        for (const auto& r : tracks.paid) item |= r.level == level && r.kind == season_pass::RewardKind::Look;
+        for (const auto& r : tracks.free)
+            item |= r.level == level && r.kind == season_pass::RewardKind::Look;
+        for (const auto& r : tracks.paid)
+            item |= r.level == level && r.kind == season_pass::RewardKind::Look;
         const std::string hint = pass_hint(en, online, 12, level);
         if (item) {
-            EXPECT_NE(hint.find(", Lv " + std::to_string(level) + "): "), std::string::npos) << hint;
+            EXPECT_NE(hint.find(", Lv " + std::to_string(level) + "): "), std::string::npos)
+                << hint;
         } else {
             EXPECT_EQ(hint.rfind("Lv " + std::to_string(level) + " · ", 0), 0u) << hint;
             EXPECT_NE(hint.find(". The reward lands on your account"), std::string::npos) << hint;
@@ -348,18 +358,54 @@ TEST(ShortfallDialog, ModeAndAmounts) {
         uint32_t exchange, short_by, gap;
     };
     const Case cases[] = {
-        {"exchange", {TopUpKind::Item, api::Currency::Coins, 250, 3}, 180, 40, ShortMode::Exchange,
-         10, 0, 70},
-        {"short", {TopUpKind::Item, api::Currency::Coins, 250, 3}, 180, 4, ShortMode::Short, 0, 6,
+        {"exchange",
+         {TopUpKind::Item, api::Currency::Coins, 250, 3},
+         180,
+         40,
+         ShortMode::Exchange,
+         10,
+         0,
          70},
-        {"rounded up", {TopUpKind::Item, api::Currency::Coins, 251, 3}, 0, 26, ShortMode::Exchange,
-         26, 0, 251},
-        {"covered", {TopUpKind::Item, api::Currency::Coins, 250, 3}, 250, 0, ShortMode::Covered, 0,
-         0, 0},
-        {"paid track", {TopUpKind::PaidTrack, api::Currency::Coins, 7, 0}, 0, 480, ShortMode::Short,
-         0, 20, 20},
-        {"diamonds in debt", {TopUpKind::Item, api::Currency::Diamonds, 60, 3}, 0, -5,
-         ShortMode::Short, 0, 65, 65},
+        {"short",
+         {TopUpKind::Item, api::Currency::Coins, 250, 3},
+         180,
+         4,
+         ShortMode::Short,
+         0,
+         6,
+         70},
+        {"rounded up",
+         {TopUpKind::Item, api::Currency::Coins, 251, 3},
+         0,
+         26,
+         ShortMode::Exchange,
+         26,
+         0,
+         251},
+        {"covered",
+         {TopUpKind::Item, api::Currency::Coins, 250, 3},
+         250,
+         0,
+         ShortMode::Covered,
+         0,
+         0,
+         0},
+        {"paid track",
+         {TopUpKind::PaidTrack, api::Currency::Coins, 7, 0},
+         0,
+         480,
+         ShortMode::Short,
+         0,
+         20,
+         20},
+        {"diamonds in debt",
+         {TopUpKind::Item, api::Currency::Diamonds, 60, 3},
+         0,
+         -5,
+         ShortMode::Short,
+         0,
+         65,
+         65},
     };
     for (const Case& c : cases) {
         const ShortfallPlan plan = shortfall_plan(c.target, c.coins, c.diamonds);
@@ -367,7 +413,7 @@ TEST(ShortfallDialog, ModeAndAmounts) {
         EXPECT_EQ(plan.exchange, c.exchange) << c.name;
         EXPECT_EQ(plan.short_by, c.short_by) << c.name;
         EXPECT_EQ(plan.summary_gap, c.gap) << c.name;
-        EXPECT_EQ(plan.summary_mode, static_cast<uint8_t>(c.mode == ShortMode::Covered  ? 2
+        EXPECT_EQ(plan.summary_mode, static_cast<uint8_t>(c.mode == ShortMode::Covered    ? 2
                                                           : c.mode == ShortMode::Exchange ? 1
                                                                                           : 0))
             << c.name;
@@ -377,8 +423,8 @@ TEST(ShortfallDialog, ModeAndAmounts) {
 }
 
 TEST(ShortfallDialog, PanelSizes) {
-    const ShortfallPlan short_plan = shortfall_plan(
-        {online_ui::TopUpKind::Item, api::Currency::Diamonds, 100, 3}, 0, 0);
+    const ShortfallPlan short_plan =
+        shortfall_plan({online_ui::TopUpKind::Item, api::Currency::Diamonds, 100, 3}, 0, 0);
     EXPECT_FLOAT_EQ(shortfall_width(short_plan, false, true), 400.0f);
     EXPECT_FLOAT_EQ(shortfall_width(short_plan, false, false), 300.0f) << "no packs";
     EXPECT_FLOAT_EQ(shortfall_width(short_plan, true, true), 300.0f) << "narrow";

@@ -73,7 +73,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
     const bool get = method == "GET";
     const bool post = method == "POST";
     if (get && path == "/api/pay/packs") return ShopAnswer{200, replies_["packs"]};
-    if (method == "POST" && path == "/api/pay/checkout") {
+    if (post && path == "/api/pay/checkout") {
         const std::string order = "pedido-" + std::to_string(++orders_);
         const std::string url =
             checkout_url_ ? *checkout_url_ : "https://" + std::string(host) + "/pagar/" + order;
@@ -110,9 +110,13 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         json* receiver = nullptr;
         if (gift) {
             const int64_t to = body.value("to", int64_t{-1});
-            for (const json& a : accounts_seed_)
-                if (a["account"].value("id", int64_t{0}) == to)
-                    receiver = &state_of(a["token"].get<std::string>(), a["account"]).view;
+            for (const json& a : accounts_seed_) {
+                if (!a.is_object() || !a.contains("account") || !a["account"].is_object()) continue;
+                const json& seeded = a["account"];
+                if (seeded.value("id", int64_t{0}) != to) continue;
+                receiver = &state_of(a.value("token", std::string()), seeded).view;
+                break;
+            }
             if (receiver == nullptr) return refused("bad_request");
             if (has((*receiver)["owned"], id)) return refused("gift_owned");
         }
