@@ -84,7 +84,8 @@ void build_checkout_prompt(ChildCommands& parent, const TabCtx& ctx) {
         if (ctx.online->diamond_packs && ctx.online->diamond_packs->test)
             ui_kit::spawn_text_2(panel, ctx.kit, word(ShopText::TestModeLong), LIGHT_BLUE, inner);
         if (!prompt.opened) {
-            ui_kit::spawn_text_2(panel, ctx.kit, word(ShopText::BrowserDidNotOpen), DEBT_RED, inner);
+            ui_kit::spawn_text_2(panel, ctx.kit, word(ShopText::BrowserDidNotOpen), DEBT_RED,
+                                 inner);
             if (auto link = checkout_link_text(prompt))
                 ui_kit::spawn_text_2(panel, ctx.kit, *link, SKY, inner);
         }

@@ -22,7 +22,8 @@ std::optional<Badge> value_badge(std::span<const api::PackView> packs, size_t in
     const api::PackView* base = nullptr;
     for (const api::PackView& p : packs)
         if (p.amount != 0 && !p.once && (base == nullptr || p.amount < base->amount)) base = &p;
-    if (base == nullptr || pack.amount == 0 || pack.once || !same_code(base->currency, pack.currency))
+    if (base == nullptr || pack.amount == 0 || pack.once ||
+        !same_code(base->currency, pack.currency))
         return std::nullopt;
     const uint64_t value = uint64_t{base->amount} * pack.diamonds * 100 /
                            (uint64_t{std::max(base->diamonds, 1u)} * pack.amount);

@@ -14,7 +14,8 @@ using texts::ShopText;
 
 void spawn_pass_progress_bar(ChildCommands& parent, float width, float fraction) {
     parent
-        .spawn(sized(width, 5.0f), ui::BackgroundColor{LinearColor::srgb(0.16f, 0.12f, 0.22f, 1.0f)},
+        .spawn(sized(width, 5.0f),
+               ui::BackgroundColor{LinearColor::srgb(0.16f, 0.12f, 0.22f, 1.0f)},
                ui::Pickable::ignore())
         .with_children([&](ChildCommands& track) {
             ui::Node fill;

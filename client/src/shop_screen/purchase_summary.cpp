@@ -22,8 +22,8 @@ void spawn_summary_item(ChildCommands& parent, const TabCtx& ctx, uint64_t item)
 }
 
 void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
-                            const online_ui::TopUpTarget& purchase, uint8_t mode,
-                            uint32_t missing, float width) {
+                            const online_ui::TopUpTarget& purchase, uint8_t mode, uint32_t missing,
+                            float width) {
     const bool track = purchase.kind == online_ui::TopUpKind::PaidTrack;
     const bool known = !track && purchase.item < dunavrel_protocol::COSMETIC_COUNT;
     const dunavrel_protocol::CosmeticDef* def =
@@ -51,8 +51,8 @@ void build_purchase_summary(ChildCommands& parent, const TabCtx& ctx,
         box.align_items = ui::AlignItems::Center;
         inside
             .spawn(box,
-                   ui::BackgroundColor{ui_kit::with_alpha(ui_kit::mix_srgb(PREVIEW_DARK, accent, 0.12f),
-                                                          0.843f)},
+                   ui::BackgroundColor{
+                       ui_kit::with_alpha(ui_kit::mix_srgb(PREVIEW_DARK, accent, 0.12f), 0.843f)},
                    ui::BorderColor::all(ui_kit::with_alpha(accent, 0.95f)), ui::Pickable::ignore())
             .with_children([&](ChildCommands& preview) {
                 if (def) {
