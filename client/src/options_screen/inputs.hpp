@@ -165,26 +165,6 @@ inline ShopChecks shop_checks(const dunavrel_engine::World& world) {
     if (n == nullptr) return {};
     return {n->focus_item_kind_is_5, n->focus_item_kind_is_5_alt, n->focus_item_kind_in_9_12};
 }
-// The leaderboard's layout is the board screen's, for the view and the size flag.
-inline bool board_narrow(float width, float height, bool large) {
-    const auto whole = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 65535.0f)); };
-    return menu_screen::board_geometry({whole(width), whole(height)}, large).narrow;
-}
-inline menu_screen::OnlineGeometry online_panel_geometry(const dunavrel_engine::World& world,
-                                                         bool large, float width, float height) {
-    const auto* n = neighbours(world);
-    if (n != nullptr && n->online_panel_geometry != nullptr)
-        return n->online_panel_geometry(large, width, height);
-    menu_screen::OnlineGeometry g;
-    g.narrow = width < menu::WIDE_VIEW_FROM;
-    return g;
-}
-inline std::vector<NavEntry> collect_action_entries(const dunavrel_engine::World& world,
-                                                    std::span<const MenuRow> rows) {
-    const auto* n = neighbours(world);
-    if (n == nullptr || n->collect_action_entries == nullptr) return {};
-    return n->collect_action_entries(rows);
-}
 using OnlineFocusStep = std::optional<uint64_t> (*)(std::span<const NavEntry>, uint64_t, uint8_t,
                                                     bool);
 inline OnlineFocusStep online_focus_step(const dunavrel_engine::World& world) {

@@ -106,47 +106,26 @@ struct EntryScreen {
     std::vector<NavEntry> entries;
     std::vector<uint64_t> rows;  // the row of each entry (the shop's entries are its rows)
     ShopGridShape shop;
-    bool narrow = false;
 };
 
 EntryScreen entry_screen(const engine::World& world, std::span<const MenuRow> rows,
                          uint64_t screen) {
     EntryScreen e;
-    const bool large = inputs::large_layout(world);
-    const float width = inputs::view_width(world);
-    const float height = inputs::view_height(world);
     if (screen == screen_number(ScreenKind::ShopScreen)) {
         e.entries = shop_entries(rows);
-        e.shop = inputs::shop_panel_geometry(world, large, width, height);
+        e.shop = inputs::shop_panel_geometry(world, inputs::large_layout(world),
+                                             inputs::view_width(world), inputs::view_height(world));
         e.shop.columns = std::max<uint32_t>(e.shop.columns, 1);
-        e.narrow = e.shop.narrow;
-    } else if (screen == screen_number(ScreenKind::RankedScreen)) {
-        e.entries = inputs::collect_action_entries(world, rows);
+    } else if (screen == screen_number(ScreenKind::RankedScreen) ||
+               screen == screen_number(ScreenKind::LeaderboardScreen)) {
+        e.entries = action_entries(rows);
         e.rows = action_entry_rows(rows);
-        e.narrow = inputs::online_panel_geometry(world, large, width, height).narrow;
-    } else if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
-        // The board's geometry is the board screen's own, by the same view and size flag.
-        e.entries = inputs::collect_action_entries(world, rows);
-        e.rows = action_entry_rows(rows);
-        e.narrow = inputs::board_narrow(width, height, large);
     }
-    // Entries without their rows (a writer that disagrees) are cut to the rows found.
-    if (!e.rows.empty() || screen != screen_number(ScreenKind::ShopScreen))
-        e.entries.resize(std::min(e.entries.size(), e.rows.size()));
     return e;
 }
 
-// The entry of the focused row; none off the entries.
-std::optional<uint64_t> focused_entry(const EntryScreen& e, uint64_t screen, uint64_t focus) {
-    if (screen == screen_number(ScreenKind::ShopScreen))
-        return focus < e.entries.size() ? std::optional<uint64_t>(focus) : std::nullopt;
-    return inputs::place_in(e.rows, focus);
-}
-
 // An entry the rule moved to, as a row.
-std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t screen, uint64_t entry) {
-    if (screen == screen_number(ScreenKind::ShopScreen))
-        return entry < e.entries.size() ? std::optional<uint64_t>(entry) : std::nullopt;
+std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t entry) {
     if (entry >= e.rows.size()) return std::nullopt;
     return e.rows[entry];
 }
@@ -181,20 +160,20 @@ std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
         case ScreenKind::RankedScreen:
         case ScreenKind::LeaderboardScreen: {
             if (code == NavAction::Confirm) return ActivateRow{};
-            const auto at = focused_entry(e, screen, focus);
+            const auto at = inputs::place_in(e.rows, focus);
             if (!at) return DoNothing{};
             if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
-                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, e.narrow);
+                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, !wide);
                 if (const auto* move = std::get_if<MoveFocus>(&o)) {
-                    const auto row = entry_row(e, screen, move->focus);
+                    const auto row = entry_row(e, move->focus);
                     return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
                 }
                 return o;
             }
             const auto step = inputs::online_focus_step(world);
             if (step == nullptr) return DoNothing{};
-            const auto target = step(e.entries, *at, static_cast<uint8_t>(code), e.narrow);
-            const auto row = target ? entry_row(e, screen, *target) : std::nullopt;
+            const auto target = step(e.entries, *at, static_cast<uint8_t>(code), !wide);
+            const auto row = target ? entry_row(e, *target) : std::nullopt;
             return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
         }
         default:
@@ -459,8 +438,6 @@ void plugin(engine::App& app) {
     if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
     if (!app.world().contains_resource<Neighbours>()) app.insert_resource(Neighbours{});
     common::declare_seam_operation<&Neighbours::friend_row_actions>(app, "options_screen");
-    common::declare_seam_operation<&Neighbours::online_panel_geometry>(app, "options_screen");
-    common::declare_seam_operation<&Neighbours::collect_action_entries>(app, "options_screen");
     common::declare_seam_operation<&Neighbours::online_focus_step>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");

@@ -179,6 +179,14 @@ std::optional<uint64_t> gift_target(std::span<const NavEntry> entries, uint64_t 
 
 // ---- The leaderboard.
 
+std::vector<NavEntry> action_entries(std::span<const MenuRow> rows) {
+    std::vector<NavEntry> out;
+    for (const MenuRow& row : rows)
+        if (row.kind == K::OnlineOption)
+            out.push_back(NavEntry{static_cast<uint8_t>(row.value), 0, row.value2});
+    return out;
+}
+
 std::vector<uint64_t> action_entry_rows(std::span<const MenuRow> rows) {
     std::vector<uint64_t> out;
     for (uint64_t i = 0; i < rows.size(); ++i)
