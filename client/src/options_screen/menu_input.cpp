@@ -196,6 +196,12 @@ void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, ui
     }
 }
 
+// G, or a gamepad's West button, just pressed.
+bool gift_key_pressed(const engine::World& world) {
+    return inputs::key_just_pressed(world, KeyCode::KeyG) ||
+           inputs::any_pad_just_pressed(world, GamepadButton::West);
+}
+
 bool input_gated(const engine::World& world) {
     const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
     return state.capture.has_value() || state.text_edit.has_value() ||
@@ -355,11 +361,15 @@ void run_options_input(engine::SystemCtx& ctx) {
 
     if (input_gated(world)) return;
 
-    const EntryScreen entries = entry_screen(world, rows, screen);
     const std::vector<uint8_t> phones = inputs::phone_codes(world);
     if (const int step = tab_step(tab_presses(world), phones); step != 0)
         use_tab_step(ctx, rows, step);
-    if (screen == screen_number(ScreenKind::ShopScreen))
+    // The entries are read only on a frame with something pressed.
+    const std::vector<NavAction> codes = input::read_menu_nav(world);
+    const bool shop = screen == screen_number(ScreenKind::ShopScreen);
+    if (codes.empty() && !(shop && gift_key_pressed(world))) return;
+    const EntryScreen entries = entry_screen(world, rows, screen);
+    if (shop)
         queue_gift_key(ctx.commands(), world, entries.entries,
                        menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
 
@@ -370,19 +380,13 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool options = screen == screen_number(ScreenKind::OptionsScreen);
     const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
     const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
-    for (const NavAction code : input::read_menu_nav(world)) {
+    for (const NavAction code : codes) {
         if (code == NavAction::Back) {
             if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
             continue;
         }
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
-        const std::optional<NavOutcome> item =
-            rules     ? item_toggle_step(rows, focus, code, item_cols)
-            : options ? options_column_step(rows, focus, code, wide)
-            : screen == screen_number(ScreenKind::AccountScreen)
-                ? account_column_step(rows, focus, code, wide)
-                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (const auto drawn = drawn_screen_step(world, rows, screen, focus, code, entries,
                                                  local.trophy_milestone)) {
             if (const auto* move = std::get_if<MoveFocus>(&*drawn)) {
@@ -398,6 +402,12 @@ void run_options_input(engine::SystemCtx& ctx) {
             queue_row_outcome(ctx, rows, focus, *drawn);
             continue;
         }
+        const std::optional<NavOutcome> item =
+            rules     ? item_toggle_step(rows, focus, code, item_cols)
+            : options ? options_column_step(rows, focus, code, wide)
+            : screen == screen_number(ScreenKind::AccountScreen)
+                ? account_column_step(rows, focus, code, wide)
+                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
@@ -418,9 +428,8 @@ void run_options_input(engine::SystemCtx& ctx) {
 
 void queue_gift_key(engine::Commands commands, const engine::World& world,
                     std::span<const NavEntry> entries, uint64_t focus) {
+    if (!gift_key_pressed(world)) return;
     const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
-    const bool pad = inputs::any_pad_just_pressed(world, GamepadButton::West);
-    if (!key && !pad) return;
     const auto cosmetic = gift_target(entries, focus);
     if (!cosmetic) return;
     menu::queue_menu_command(commands, [c = *cosmetic, from_pad = !key](engine::World& w) {
