@@ -50,6 +50,7 @@ inline constexpr uint8_t ITEM_CANCEL = 12;  // the queue's Cancel
 
 inline constexpr uint8_t RANKED_MODES = 4;
 inline constexpr uint8_t MODE_BATTLE_ROYALE = 4;
+inline constexpr uint8_t MODE_CAMPAIGN = 5;  // the last mode with a rating
 inline constexpr uint8_t SQUAD_SIZE = 4;
 
 // Directions of a focus step.
@@ -111,10 +112,9 @@ struct RankLine {
 // from the top league on.
 [[nodiscard]] std::optional<std::string> league_progress_text(Lang lang,
                                                               const api::ModeRating& rating);
-// The mode's rating in the account, by the mode's key; none without the account or the rating.
+// The mode's rating in the account, by the mode's key ("classic" … "battle_royale", "campaign"
+// past them); none without the account or the rating.
 [[nodiscard]] const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode);
-// The key a mode's rating goes by: "classic" … "battle_royale", "campaign" past them.
-[[nodiscard]] std::string_view mode_key(uint8_t mode);
 // The mode's name and picture.
 [[nodiscard]] std::string mode_name(Lang lang, uint8_t mode);
 [[nodiscard]] uint64_t mode_sprite(uint8_t mode);
