@@ -198,16 +198,18 @@ struct ProgressLine {
 };
 [[nodiscard]] std::optional<ProgressLine> league_progress_line(const OnlineScreenContext& ctx,
                                                                uint64_t screen_kind);
-// How far above its one-line place the progress line reaches once it wraps (px, 0 for a line
-// that fits or none): the narrow layout's action row and column rise by as much.
-[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind);
+// How far above its one-line place the progress line `line` reaches (px): none, or a centre
+// message on one line, 0; a banner on one line 1-2 px (its least height is a little over the
+// strip's); more once it wraps. The narrow layout's action row and column rise by as much.
+[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx,
+                                         const std::optional<ProgressLine>& line);
 
 // ---- The builders.
 
 void build_online_screen(ChildCommands& root, const OnlineScreenContext& ctx);
 void build_ranked_queue_screen(ChildCommands& root, const OnlineScreenContext& ctx);
 void build_league_progress(ChildCommands& root, const OnlineScreenContext& ctx,
-                           uint64_t screen_kind);
+                           const std::optional<ProgressLine>& line);
 void spawn_progress_bar(ChildCommands& parent, const LinearColor& fill, float width, float height,
                         float fraction);
 void spawn_division_bars(ChildCommands& parent, const LeagueView& league, float width);
