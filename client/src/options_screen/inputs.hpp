@@ -278,4 +278,18 @@ inline std::optional<std::size_t> place_in(std::span<const uint64_t> list, uint6
     return static_cast<std::size_t>(it - list.begin());
 }
 
+// The first row of `kind` (whose value is `payload`, when one is given).
+inline std::optional<uint64_t> first_of(std::span<const MenuRow> rows, menu::MenuRowKind kind,
+                                        std::optional<uint64_t> payload = std::nullopt) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == kind && (!payload || rows[i].value == *payload)) return i;
+    return std::nullopt;
+}
+
+// A move of the focus to `target`, or none when there is no such row.
+inline NavOutcome move_or_stay(std::optional<uint64_t> target) {
+    if (target) return MoveFocus{*target};
+    return DoNothing{};
+}
+
 }  // namespace dunavrel_client::options_screen::inputs
