@@ -169,8 +169,6 @@ void add_module_plugins(dunavrel_engine::App& app) {
     // The menu navigation walks the online screen's entries by that screen's own rules.
     {
         auto nav = app.world().resource_mut<options_screen::Neighbours>();
-        nav->online_panel_geometry = &online_screen::online_panel_geometry;
-        nav->collect_action_entries = &online_screen::collect_action_entries;
         nav->online_focus_step = &online_screen::online_focus_step;
     }
 }

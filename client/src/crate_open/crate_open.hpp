@@ -101,8 +101,10 @@ inline constexpr uint32_t CRATE_CONFETTI = 32;
 [[nodiscard]] std::string_view crate_tier_name(texts::Language lang, api::CrateTier tier);
 // The closed-crate sprite of the tier; cracking and open follow it.
 [[nodiscard]] uint64_t crate_sprite(api::CrateTier tier);
-// The picture of a cosmetic by its id: by its kind and its rank among its kind's rows; the
-// trophy for an id outside the catalogue.
+// The picture of a cosmetic by its id: by its kind and its rank among its kind's rows; none for
+// a kind without pictures or an id outside the catalogue.
+[[nodiscard]] std::optional<uint64_t> cosmetic_picture(std::string_view item_key);
+// The cosmetic's picture, the trophy where it has none.
 [[nodiscard]] uint64_t cosmetic_sprite(std::string_view item_key);
 // The race's reward picture.
 [[nodiscard]] uint64_t race_sprite(api::Race race);

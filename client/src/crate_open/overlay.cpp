@@ -253,9 +253,9 @@ uint64_t race_sprite(api::Race race) {
     return assets::RACE_EXTRAS[static_cast<uint32_t>(race) % assets::MINER_RACES].last();
 }
 
-uint64_t cosmetic_sprite(std::string_view item_key) {
+std::optional<uint64_t> cosmetic_picture(std::string_view item_key) {
     const std::optional<size_t> row = dunavrel_protocol::cosmetic_index(item_key);
-    if (!row) return assets::HOME_TROPHY[0];
+    if (!row) return std::nullopt;
     const uint32_t r = dunavrel_protocol::kind_slot(*row);
     // The frames' pictures follow the dynamite looks.
     const uint64_t frames = assets::DYNAMITE_LOOKS.last() + 1;
@@ -271,8 +271,12 @@ uint64_t cosmetic_sprite(std::string_view item_key) {
         case dunavrel_protocol::TOMBSTONE:
             return assets::TOMBSTONES[0] + std::min<uint32_t>(r, 3);
         default:
-            return assets::HOME_TROPHY[0];
+            return std::nullopt;
     }
+}
+
+uint64_t cosmetic_sprite(std::string_view item_key) {
+    return cosmetic_picture(item_key).value_or(assets::HOME_TROPHY[0]);
 }
 
 void spawn_reward_card(ChildCommands& row, const assets::GameAssets& game, bool touch,

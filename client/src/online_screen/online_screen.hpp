@@ -50,6 +50,7 @@ inline constexpr uint8_t ITEM_CANCEL = 12;  // the queue's Cancel
 
 inline constexpr uint8_t RANKED_MODES = 4;
 inline constexpr uint8_t MODE_BATTLE_ROYALE = 4;
+inline constexpr uint8_t MODE_CAMPAIGN = 5;  // the last mode with a rating
 inline constexpr uint8_t SQUAD_SIZE = 4;
 
 // Directions of a focus step.
@@ -111,10 +112,9 @@ struct RankLine {
 // from the top league on.
 [[nodiscard]] std::optional<std::string> league_progress_text(Lang lang,
                                                               const api::ModeRating& rating);
-// The mode's rating in the account, by the mode's key; none without the account or the rating.
+// The mode's rating in the account, by the mode's key ("classic" … "battle_royale", "campaign"
+// past them); none without the account or the rating.
 [[nodiscard]] const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode);
-// The key a mode's rating goes by: "classic" … "battle_royale", "campaign" past them.
-[[nodiscard]] std::string_view mode_key(uint8_t mode);
 // The mode's name and picture.
 [[nodiscard]] std::string mode_name(Lang lang, uint8_t mode);
 [[nodiscard]] uint64_t mode_sprite(uint8_t mode);
@@ -198,16 +198,18 @@ struct ProgressLine {
 };
 [[nodiscard]] std::optional<ProgressLine> league_progress_line(const OnlineScreenContext& ctx,
                                                                uint64_t screen_kind);
-// How far above its one-line place the progress line reaches once it wraps (px, 0 for a line
-// that fits or none): the narrow layout's action row and column rise by as much.
-[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind);
+// How far above its one-line place the progress line `line` reaches (px): none, or a centre
+// message on one line, 0; a banner on one line 1-2 px (its least height is a little over the
+// strip's); more once it wraps. The narrow layout's action row and column rise by as much.
+[[nodiscard]] float league_progress_rise(const OnlineScreenContext& ctx,
+                                         const std::optional<ProgressLine>& line);
 
 // ---- The builders.
 
 void build_online_screen(ChildCommands& root, const OnlineScreenContext& ctx);
 void build_ranked_queue_screen(ChildCommands& root, const OnlineScreenContext& ctx);
 void build_league_progress(ChildCommands& root, const OnlineScreenContext& ctx,
-                           uint64_t screen_kind);
+                           const std::optional<ProgressLine>& line);
 void spawn_progress_bar(ChildCommands& parent, const LinearColor& fill, float width, float height,
                         float fraction);
 void spawn_division_bars(ChildCommands& parent, const LeagueView& league, float width);

@@ -152,7 +152,9 @@ void build_ranked_queue_screen(ChildCommands& root, const OnlineScreenContext& c
             spawn_cancel(inside, ctx);
         });
     });
-    build_league_progress(root, ctx, menu::screen_number(menu::ScreenKind::RankedQueueScreen));
+    build_league_progress(
+        root, ctx,
+        league_progress_line(ctx, menu::screen_number(menu::ScreenKind::RankedQueueScreen)));
 }
 
 void plugin(engine::App& app) {

@@ -21,9 +21,6 @@ std::string filled(Lang lang, Word w, auto... args) {
     return fmt::format(fmt::runtime(words::word(lang, w)), args...);
 }
 
-constexpr std::array<std::string_view, 6> MODE_KEYS{"classic", "deathmatch",    "gold",
-                                                    "paint",   "battle_royale", "campaign"};
-
 constexpr uint32_t DAILY_XP_CAP = 1000;
 using inputs::TOP_PASS_LEVEL;
 using inputs::XP_PER_LEVEL;
@@ -170,14 +167,10 @@ std::optional<std::string> league_progress_text(Lang lang, const api::ModeRating
     return filled(lang, Word::PointsTo, missing, next);
 }
 
-std::string_view mode_key(uint8_t mode) {
-    return MODE_KEYS[std::min<size_t>(mode, MODE_KEYS.size() - 1)];
-}
-
 const api::ModeRating* mode_rating(const online_ui::OnlineUi* online, uint8_t mode) {
     if (online == nullptr || !online->account) return nullptr;
     return inputs::find_mode_rating(online->account->modes,
-                                    std::min<uint8_t>(mode, MODE_KEYS.size() - 1));
+                                    std::min(mode, MODE_CAMPAIGN));
 }
 
 std::string mode_name(Lang lang, uint8_t mode) {

@@ -237,11 +237,11 @@ void build_wide(ChildCommands& root, const OnlineScreenContext& ctx) {
     spawn_action_row(root, ctx, g.title_height + g.card_height + g.gap);
 }
 
-void build_narrow(ChildCommands& root, const OnlineScreenContext& ctx) {
+void build_narrow(ChildCommands& root, const OnlineScreenContext& ctx,
+                  const std::optional<ProgressLine>& line) {
     const OnlinePanelGeometry& g = ctx.geometry;
     // A progress line that wraps grows upwards: the action row and the column make room for it.
-    const float rise =
-        league_progress_rise(ctx, menu::screen_number(menu::ScreenKind::RankedScreen));
+    const float rise = league_progress_rise(ctx, line);
     const float bottom = g.avail - rise;
     ui::Node node = parts::placed(g.x0, g.title_height, g.content_width,
                                   std::max(bottom - g.row_height - g.gap - g.title_height, 0.0f));
@@ -364,11 +364,13 @@ void build_squad_card(ChildCommands& parent, const OnlineScreenContext& ctx, flo
 }  // namespace parts
 
 void build_online_screen(ChildCommands& root, const OnlineScreenContext& ctx) {
+    const auto line =
+        league_progress_line(ctx, menu::screen_number(menu::ScreenKind::RankedScreen));
     if (ctx.geometry.narrow)
-        build_narrow(root, ctx);
+        build_narrow(root, ctx, line);
     else
         build_wide(root, ctx);
-    build_league_progress(root, ctx, menu::screen_number(menu::ScreenKind::RankedScreen));
+    build_league_progress(root, ctx, line);
 }
 
 }  // namespace dunavrel_client::online_screen

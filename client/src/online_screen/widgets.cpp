@@ -23,37 +23,8 @@ const LinearColor BANNER_PROGRESS = LinearColor::srgb(0.70f, 0.85f, 1.00f);
 const LinearColor BANNER_ERROR = LinearColor::srgb(1.00f, 0.55f, 0.50f);
 const LinearColor DAILY = LinearColor::srgb(0.85f, 0.82f, 0.92f);
 
-// The game's text font in em: its line height, and a letter wide enough that no line of it
-// holds more letters than this allows (its sentences run to a third of an em a letter).
-constexpr float FONT_LINE_EM = 1.2f;
-constexpr float FONT_LETTER_EM = 0.4f;
-// The kit's notices: their text size, the padding and border around the text of a centre
-// message on its plate and of a status banner with its icon, and the height of the strip below
-// the content that holds one line.
-constexpr float NOTICE_SIZE = 6.5f;
-constexpr float PLATE_SIDES = 8.0f, PLATE_ENDS = 4.0f;
-constexpr float BANNER_SIDES = 25.0f, BANNER_ENDS = 3.0f, BANNER_LEAST = 12.0f;
+// The height of the strip below the content that holds one line of the progress line.
 constexpr float STRIP_BELOW = 11.0f;
-
-// The lines `text` takes wrapped at spaces in `width`, each letter `letter` wide (a word wider
-// than the line takes a line of its own).
-size_t wrapped_lines(std::string_view text, float width, float letter) {
-    const auto fit = static_cast<size_t>(std::max(std::floor(width / letter), 1.0f));
-    size_t lines = 1, used = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find(' ', at), text.size());
-        const size_t word = ui_kit::char_count(text.substr(at, end - at));
-        if (used > 0 && used + 1 + word > fit) {
-            ++lines;
-            used = word;
-        } else {
-            used += (used > 0 ? 1 : 0) + word;
-        }
-        at = end + 1;
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -261,24 +232,17 @@ void build_pass_progress_panel(ChildCommands& parent, const OnlineScreenContext&
 
 // ---- The league progress line.
 
-float league_progress_rise(const OnlineScreenContext& ctx, uint64_t screen_kind) {
-    const auto line = league_progress_line(ctx, screen_kind);
+float league_progress_rise(const OnlineScreenContext& ctx,
+                           const std::optional<ProgressLine>& line) {
     if (!line) return 0.0f;
-    const OnlinePanelGeometry& g = ctx.geometry;
     const ui_kit::Kit kit{ctx.large(), ctx.assets};
     const bool banner = line->style != 2 && ctx.icons != nullptr;
-    if (!banner && ui_kit::center_message_fits(kit, line->text, g.content_width)) return 0.0f;
-    const float size = ui_kit::scaled_text_size(kit, NOTICE_SIZE);
-    const float sides = banner ? BANNER_SIDES : PLATE_SIDES;
-    const size_t lines = wrapped_lines(line->text, g.content_width - sides, size * FONT_LETTER_EM);
-    float height = static_cast<float>(lines) * size * FONT_LINE_EM;
-    height = banner ? std::max(height + BANNER_ENDS, BANNER_LEAST) : height + PLATE_ENDS;
+    const float height = ui_kit::notice_height(kit, line->text, ctx.geometry.content_width, banner);
     return std::max(std::ceil(height - STRIP_BELOW), 0.0f);
 }
 
 void build_league_progress(ChildCommands& root, const OnlineScreenContext& ctx,
-                           uint64_t screen_kind) {
-    const auto line = league_progress_line(ctx, screen_kind);
+                           const std::optional<ProgressLine>& line) {
     if (!line) return;
     const OnlinePanelGeometry& g = ctx.geometry;
     const ui_kit::MessageRect rect{g.x0, g.content_width, g.avail, g.height};

@@ -16,19 +16,10 @@ using K = menu::MenuRowKind;
 using menu::screen_number;
 using menu::ScreenKind;
 
+using inputs::first_of;
+using inputs::move_or_stay;
+
 constexpr uint64_t LAST_CONTROLS_PLAYER = 3;
-
-std::optional<uint64_t> first_of(std::span<const MenuRow> rows, K kind,
-                                 std::optional<uint64_t> payload = std::nullopt) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == kind && (!payload || rows[i].value == *payload)) return i;
-    return std::nullopt;
-}
-
-NavOutcome move_or_stay(std::optional<uint64_t> target) {
-    if (target) return MoveFocus{*target};
-    return DoNothing{};
-}
 
 }  // namespace
 

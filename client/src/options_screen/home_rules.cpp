@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/src/options_screen/inputs.hpp"
 #include "client/src/options_screen/options_screen.hpp"
 
 namespace dunavrel_client::options_screen {
@@ -16,11 +17,7 @@ using Pos = std::optional<uint64_t>;
 struct HomeRows {
     std::span<const MenuRow> rows;
 
-    Pos first(K kind) const {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].kind == kind) return i;
-        return std::nullopt;
-    }
+    Pos first(K kind) const { return inputs::first_of(rows, kind); }
     bool has(K kind) const { return first(kind).has_value(); }
     std::vector<uint64_t> list(std::initializer_list<K> kinds) const {
         std::vector<uint64_t> out;
@@ -28,18 +25,14 @@ struct HomeRows {
             if (const Pos p = first(kind)) out.push_back(*p);
         return out;
     }
-    Pos hero() const {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].kind == K::Race && rows[i].value == 0) return i;
-        return std::nullopt;
-    }
+    Pos hero() const { return inputs::first_of(rows, K::Race, 0); }
     K account_or_sign_in() const { return has(K::Account) ? K::Account : K::SignIn; }
 };
 
-NavOutcome go(Pos target) {
-    if (!target) return DoNothing{};
-    return MoveFocus{*target};
-}
+// The shared moves, by this file's short names: a move to a row or none, and where in a list of
+// rows the focus is, if it is there.
+constexpr auto& go = inputs::move_or_stay;
+constexpr auto& place = inputs::place_in;
 
 Pos either(Pos a, Pos b) {
     return a ? a : b;
@@ -50,13 +43,6 @@ Pos front(const std::vector<uint64_t>& list) {
 }
 Pos back(const std::vector<uint64_t>& list) {
     return list.empty() ? Pos{} : Pos{list.back()};
-}
-
-// Where in `list` the focus is, if it is there.
-std::optional<std::size_t> place(const std::vector<uint64_t>& list, uint64_t focus) {
-    const auto found = std::find(list.begin(), list.end(), focus);
-    if (found == list.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - list.begin());
 }
 
 // Left and right along a line, nothing past its ends.

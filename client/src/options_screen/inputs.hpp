@@ -165,26 +165,6 @@ inline ShopChecks shop_checks(const dunavrel_engine::World& world) {
     if (n == nullptr) return {};
     return {n->focus_item_kind_is_5, n->focus_item_kind_is_5_alt, n->focus_item_kind_in_9_12};
 }
-// The leaderboard's layout is the board screen's, for the view and the size flag.
-inline bool board_narrow(float width, float height, bool large) {
-    const auto whole = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 65535.0f)); };
-    return menu_screen::board_geometry({whole(width), whole(height)}, large).narrow;
-}
-inline menu_screen::OnlineGeometry online_panel_geometry(const dunavrel_engine::World& world,
-                                                         bool large, float width, float height) {
-    const auto* n = neighbours(world);
-    if (n != nullptr && n->online_panel_geometry != nullptr)
-        return n->online_panel_geometry(large, width, height);
-    menu_screen::OnlineGeometry g;
-    g.narrow = width < menu::WIDE_VIEW_FROM;
-    return g;
-}
-inline std::vector<NavEntry> collect_action_entries(const dunavrel_engine::World& world,
-                                                    std::span<const MenuRow> rows) {
-    const auto* n = neighbours(world);
-    if (n == nullptr || n->collect_action_entries == nullptr) return {};
-    return n->collect_action_entries(rows);
-}
 using OnlineFocusStep = std::optional<uint64_t> (*)(std::span<const NavEntry>, uint64_t, uint8_t,
                                                     bool);
 inline OnlineFocusStep online_focus_step(const dunavrel_engine::World& world) {
@@ -296,6 +276,20 @@ inline std::optional<std::size_t> place_in(std::span<const uint64_t> list, uint6
     const auto it = std::find(list.begin(), list.end(), focus);
     if (it == list.end()) return std::nullopt;
     return static_cast<std::size_t>(it - list.begin());
+}
+
+// The first row of `kind` (whose value is `payload`, when one is given).
+inline std::optional<uint64_t> first_of(std::span<const MenuRow> rows, menu::MenuRowKind kind,
+                                        std::optional<uint64_t> payload = std::nullopt) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == kind && (!payload || rows[i].value == *payload)) return i;
+    return std::nullopt;
+}
+
+// A move of the focus to `target`, or none when there is no such row.
+inline NavOutcome move_or_stay(std::optional<uint64_t> target) {
+    if (target) return MoveFocus{*target};
+    return DoNothing{};
 }
 
 }  // namespace dunavrel_client::options_screen::inputs

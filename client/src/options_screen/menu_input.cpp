@@ -106,47 +106,26 @@ struct EntryScreen {
     std::vector<NavEntry> entries;
     std::vector<uint64_t> rows;  // the row of each entry (the shop's entries are its rows)
     ShopGridShape shop;
-    bool narrow = false;
 };
 
 EntryScreen entry_screen(const engine::World& world, std::span<const MenuRow> rows,
                          uint64_t screen) {
     EntryScreen e;
-    const bool large = inputs::large_layout(world);
-    const float width = inputs::view_width(world);
-    const float height = inputs::view_height(world);
     if (screen == screen_number(ScreenKind::ShopScreen)) {
         e.entries = shop_entries(rows);
-        e.shop = inputs::shop_panel_geometry(world, large, width, height);
+        e.shop = inputs::shop_panel_geometry(world, inputs::large_layout(world),
+                                             inputs::view_width(world), inputs::view_height(world));
         e.shop.columns = std::max<uint32_t>(e.shop.columns, 1);
-        e.narrow = e.shop.narrow;
-    } else if (screen == screen_number(ScreenKind::RankedScreen)) {
-        e.entries = inputs::collect_action_entries(world, rows);
+    } else if (screen == screen_number(ScreenKind::RankedScreen) ||
+               screen == screen_number(ScreenKind::LeaderboardScreen)) {
+        e.entries = action_entries(rows);
         e.rows = action_entry_rows(rows);
-        e.narrow = inputs::online_panel_geometry(world, large, width, height).narrow;
-    } else if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
-        // The board's geometry is the board screen's own, by the same view and size flag.
-        e.entries = inputs::collect_action_entries(world, rows);
-        e.rows = action_entry_rows(rows);
-        e.narrow = inputs::board_narrow(width, height, large);
     }
-    // Entries without their rows (a writer that disagrees) are cut to the rows found.
-    if (!e.rows.empty() || screen != screen_number(ScreenKind::ShopScreen))
-        e.entries.resize(std::min(e.entries.size(), e.rows.size()));
     return e;
 }
 
-// The entry of the focused row; none off the entries.
-std::optional<uint64_t> focused_entry(const EntryScreen& e, uint64_t screen, uint64_t focus) {
-    if (screen == screen_number(ScreenKind::ShopScreen))
-        return focus < e.entries.size() ? std::optional<uint64_t>(focus) : std::nullopt;
-    return inputs::place_in(e.rows, focus);
-}
-
 // An entry the rule moved to, as a row.
-std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t screen, uint64_t entry) {
-    if (screen == screen_number(ScreenKind::ShopScreen))
-        return entry < e.entries.size() ? std::optional<uint64_t>(entry) : std::nullopt;
+std::optional<uint64_t> entry_row(const EntryScreen& e, uint64_t entry) {
     if (entry >= e.rows.size()) return std::nullopt;
     return e.rows[entry];
 }
@@ -181,20 +160,20 @@ std::optional<NavOutcome> drawn_screen_step(const engine::World& world,
         case ScreenKind::RankedScreen:
         case ScreenKind::LeaderboardScreen: {
             if (code == NavAction::Confirm) return ActivateRow{};
-            const auto at = focused_entry(e, screen, focus);
+            const auto at = inputs::place_in(e.rows, focus);
             if (!at) return DoNothing{};
             if (screen == screen_number(ScreenKind::LeaderboardScreen)) {
-                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, e.narrow);
+                const NavOutcome o = leaderboard_focus_step(e.entries, *at, code, !wide);
                 if (const auto* move = std::get_if<MoveFocus>(&o)) {
-                    const auto row = entry_row(e, screen, move->focus);
+                    const auto row = entry_row(e, move->focus);
                     return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
                 }
                 return o;
             }
             const auto step = inputs::online_focus_step(world);
             if (step == nullptr) return DoNothing{};
-            const auto target = step(e.entries, *at, static_cast<uint8_t>(code), e.narrow);
-            const auto row = target ? entry_row(e, screen, *target) : std::nullopt;
+            const auto target = step(e.entries, *at, static_cast<uint8_t>(code), !wide);
+            const auto row = target ? entry_row(e, *target) : std::nullopt;
             return row ? NavOutcome{MoveFocus{*row}} : NavOutcome{DoNothing{}};
         }
         default:
@@ -215,6 +194,12 @@ void queue_row_outcome(engine::SystemCtx& ctx, std::span<const MenuRow> rows, ui
         menu::queue_menu_command(ctx.commands(),
                                  [row](engine::World& w) { menu::confirm_focused_row(w, row); });
     }
+}
+
+// G, or a gamepad's West button, just pressed.
+bool gift_key_pressed(const engine::World& world) {
+    return inputs::key_just_pressed(world, KeyCode::KeyG) ||
+           inputs::any_pad_just_pressed(world, GamepadButton::West);
 }
 
 bool input_gated(const engine::World& world) {
@@ -376,11 +361,15 @@ void run_options_input(engine::SystemCtx& ctx) {
 
     if (input_gated(world)) return;
 
-    const EntryScreen entries = entry_screen(world, rows, screen);
     const std::vector<uint8_t> phones = inputs::phone_codes(world);
     if (const int step = tab_step(tab_presses(world), phones); step != 0)
         use_tab_step(ctx, rows, step);
-    if (screen == screen_number(ScreenKind::ShopScreen))
+    // The entries are read only on a frame with something pressed.
+    const std::vector<NavAction> codes = input::read_menu_nav(world);
+    const bool shop = screen == screen_number(ScreenKind::ShopScreen);
+    if (codes.empty() && !(shop && gift_key_pressed(world))) return;
+    const EntryScreen entries = entry_screen(world, rows, screen);
+    if (shop)
         queue_gift_key(ctx.commands(), world, entries.entries,
                        menu::read_required<menu::MenuState>(world, "menu::MenuState").focus);
 
@@ -391,19 +380,13 @@ void run_options_input(engine::SystemCtx& ctx) {
     const bool options = screen == screen_number(ScreenKind::OptionsScreen);
     const bool wide = inputs::view_width(world) >= menu::WIDE_VIEW_FROM;
     const uint64_t item_cols = item_columns(inputs::view_width(world), inputs::large_layout(world));
-    for (const NavAction code : input::read_menu_nav(world)) {
+    for (const NavAction code : codes) {
         if (code == NavAction::Back) {
             if (!home) menu::queue_menu_command(ctx.commands(), &menu::back_from_input);
             continue;
         }
         if (rows.empty()) continue;
         const uint64_t focus = menu::read_required<menu::MenuState>(world, "menu::MenuState").focus;
-        const std::optional<NavOutcome> item =
-            rules     ? item_toggle_step(rows, focus, code, item_cols)
-            : options ? options_column_step(rows, focus, code, wide)
-            : screen == screen_number(ScreenKind::AccountScreen)
-                ? account_column_step(rows, focus, code, wide)
-                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (const auto drawn = drawn_screen_step(world, rows, screen, focus, code, entries,
                                                  local.trophy_milestone)) {
             if (const auto* move = std::get_if<MoveFocus>(&*drawn)) {
@@ -419,6 +402,12 @@ void run_options_input(engine::SystemCtx& ctx) {
             queue_row_outcome(ctx, rows, focus, *drawn);
             continue;
         }
+        const std::optional<NavOutcome> item =
+            rules     ? item_toggle_step(rows, focus, code, item_cols)
+            : options ? options_column_step(rows, focus, code, wide)
+            : screen == screen_number(ScreenKind::AccountScreen)
+                ? account_column_step(rows, focus, code, wide)
+                : controls_screens_step(screen, rows, focus, code, wide, local.controls_player);
         if (item && rules) {
             if (const auto* move = std::get_if<MoveFocus>(&*item)) {
                 move_focus_quietly(world, move->focus);
@@ -439,9 +428,8 @@ void run_options_input(engine::SystemCtx& ctx) {
 
 void queue_gift_key(engine::Commands commands, const engine::World& world,
                     std::span<const NavEntry> entries, uint64_t focus) {
+    if (!gift_key_pressed(world)) return;
     const bool key = inputs::key_just_pressed(world, KeyCode::KeyG);
-    const bool pad = inputs::any_pad_just_pressed(world, GamepadButton::West);
-    if (!key && !pad) return;
     const auto cosmetic = gift_target(entries, focus);
     if (!cosmetic) return;
     menu::queue_menu_command(commands, [c = *cosmetic, from_pad = !key](engine::World& w) {
@@ -459,8 +447,6 @@ void plugin(engine::App& app) {
     if (!app.world().contains_resource<MenuInputLocal>()) app.insert_resource(MenuInputLocal{});
     if (!app.world().contains_resource<Neighbours>()) app.insert_resource(Neighbours{});
     common::declare_seam_operation<&Neighbours::friend_row_actions>(app, "options_screen");
-    common::declare_seam_operation<&Neighbours::online_panel_geometry>(app, "options_screen");
-    common::declare_seam_operation<&Neighbours::collect_action_entries>(app, "options_screen");
     common::declare_seam_operation<&Neighbours::online_focus_step>(app, "options_screen");
     common::declare_seam<UsedAsController>(app, "options_screen");
     common::declare_seam<ClanShown>(app, "options_screen");

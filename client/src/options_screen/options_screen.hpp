@@ -159,12 +159,8 @@ struct Neighbours {
     std::optional<uint64_t> (*focus_item_kind_in_9_12)(bool exists, uint64_t position,
                                                        std::span<const NavEntry> entries) = nullptr;
 
-    // The online screen: its layout for the UI size flag and the view's size, its entries from
-    // the rows, and the entry a code (0 up, 1 down, 2 left, 3 right) leads to from the focused
-    // one in the narrow or wide layout.
-    menu_screen::OnlineGeometry (*online_panel_geometry)(bool large, float width,
-                                                         float height) = nullptr;
-    std::vector<NavEntry> (*collect_action_entries)(std::span<const MenuRow> rows) = nullptr;
+    // The online screen: the entry a code (0 up, 1 down, 2 left, 3 right) leads to from the
+    // focused one in the narrow or wide layout.
     std::optional<uint64_t> (*online_focus_step)(std::span<const NavEntry> entries,
                                                  uint64_t focused, uint8_t code,
                                                  bool narrow) = nullptr;
@@ -248,6 +244,9 @@ void queue_gift_key(dunavrel_engine::Commands commands, const dunavrel_engine::W
 // row and the pages. A move names an entry index.
 [[nodiscard]] NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t focused,
                                                 NavAction code, bool narrow);
+// The entries of the online and leaderboard screens: one for each online-option row, in row
+// order, its kind the row's value and its payload the row's second value.
+[[nodiscard]] std::vector<NavEntry> action_entries(std::span<const MenuRow> rows);
 // The positions of the rows the online and leaderboard entries come from.
 [[nodiscard]] std::vector<uint64_t> action_entry_rows(std::span<const MenuRow> rows);
 

@@ -14,10 +14,7 @@ namespace {
 
 using K = menu::MenuRowKind;
 
-NavOutcome shop_move(std::optional<uint64_t> target) {
-    if (!target) return DoNothing{};
-    return MoveFocus{*target};
-}
+using inputs::move_or_stay;
 
 std::optional<uint64_t> first_entry_where(std::span<const NavEntry> entries, auto&& pick) {
     for (uint64_t i = 0; i < entries.size(); ++i)
@@ -126,30 +123,31 @@ NavOutcome shop_focus_step(std::span<const NavEntry> entries, uint64_t focus, Na
         case 1:
         case 6:
             if (up)
-                return kind == 0 ? NavOutcome{DoNothing{}} : shop_move(kind == 1 ? bar : previous);
-            if (down) return shop_move(next);
+                return kind == 0 ? NavOutcome{DoNothing{}}
+                                 : move_or_stay(kind == 1 ? bar : previous);
+            if (down) return move_or_stay(next);
             return StepRow{static_cast<int8_t>(left ? -1 : 1)};
         case 2:
-            return up ? shop_move(bar) : NavOutcome{DoNothing{}};
+            return up ? move_or_stay(bar) : NavOutcome{DoNothing{}};
         case 3:
         case 4:
             return grid_step(entries, focus, code, shape.columns);
         case 5:
-            if (up) return shop_move(bar);
+            if (up) return move_or_stay(bar);
             if (down)
-                return shop_move(first_entry_where(entries, [](uint8_t k) { return k == 6; }));
+                return move_or_stay(first_entry_where(entries, [](uint8_t k) { return k == 6; }));
             if (left)
-                return shop_move(
+                return move_or_stay(
                     ask(checks.previous_is_5, previous.has_value(), previous.value_or(0), entries));
-            return shop_move(ask(checks.next_is_5, next.has_value(), next.value_or(0), entries));
+            return move_or_stay(ask(checks.next_is_5, next.has_value(), next.value_or(0), entries));
         case 7:
-            if (up || (left && !narrow)) return shop_move(previous);
+            if (up || (left && !narrow)) return move_or_stay(previous);
             return DoNothing{};
         case 8:
-            if (up) return shop_move(bar);
-            if (down) return shop_move(next);
+            if (up) return move_or_stay(bar);
+            if (down) return move_or_stay(next);
             if (right && !narrow)
-                return shop_move(
+                return move_or_stay(
                     first_entry_where(entries, [](uint8_t k) { return k >= 9 && k <= 12; }));
             return DoNothing{};
         case 9:
@@ -157,17 +155,17 @@ NavOutcome shop_focus_step(std::span<const NavEntry> entries, uint64_t focus, Na
         case 11:
         case 12:
             if (up) {
-                if (narrow) return shop_move(previous);
+                if (narrow) return move_or_stay(previous);
                 const auto pass = ask(checks.previous_in_9_12, previous.has_value(),
                                       previous.value_or(0), entries);
-                return shop_move(pass ? pass : bar);
+                return move_or_stay(pass ? pass : bar);
             }
-            if (down) return shop_move(next);
+            if (down) return move_or_stay(next);
             if (left && !narrow)
-                return shop_move(first_entry_where(entries, [](uint8_t k) { return k == 8; }));
+                return move_or_stay(first_entry_where(entries, [](uint8_t k) { return k == 8; }));
             return DoNothing{};
         default:
-            if (kind >= 13 && kind <= 21) return shop_move(up || left ? previous : next);
+            if (kind >= 13 && kind <= 21) return move_or_stay(up || left ? previous : next);
             return DoNothing{};
     }
 }
@@ -178,6 +176,14 @@ std::optional<uint64_t> gift_target(std::span<const NavEntry> entries, uint64_t 
 }
 
 // ---- The leaderboard.
+
+std::vector<NavEntry> action_entries(std::span<const MenuRow> rows) {
+    std::vector<NavEntry> out;
+    for (const MenuRow& row : rows)
+        if (row.kind == K::OnlineOption)
+            out.push_back(NavEntry{static_cast<uint8_t>(row.value), 0, row.value2});
+    return out;
+}
 
 std::vector<uint64_t> action_entry_rows(std::span<const MenuRow> rows) {
     std::vector<uint64_t> out;
@@ -210,49 +216,51 @@ NavOutcome leaderboard_focus_step(std::span<const NavEntry> entries, uint64_t fo
     const auto above_list = narrow ? all_tab : head;
     switch (entries[focused].kind) {
         case BOARD_HEAD:
-            if (code == NavAction::Down) return shop_move(narrow ? season : first);
+            if (code == NavAction::Down) return move_or_stay(narrow ? season : first);
             if (code == NavAction::Left || code == NavAction::Right)
                 return StepRow{static_cast<int8_t>(code == NavAction::Left ? -1 : 1)};
             return DoNothing{};
         case BOARD_SEASON:
-            if (code == NavAction::Up) return shop_move(head);
-            if (code == NavAction::Down) return shop_move(all_tab ? all_tab : first);
+            if (code == NavAction::Up) return move_or_stay(head);
+            if (code == NavAction::Down) return move_or_stay(all_tab ? all_tab : first);
             return StepRow{static_cast<int8_t>(code == NavAction::Left ? -1 : 1)};
         case BOARD_TAB: {
-            if (code == NavAction::Up) return shop_move(season);
-            if (code == NavAction::Down) return narrow ? shop_move(first) : NavOutcome{DoNothing{}};
+            if (code == NavAction::Up) return move_or_stay(season);
+            if (code == NavAction::Down)
+                return narrow ? move_or_stay(first) : NavOutcome{DoNothing{}};
             const auto at = inputs::place_in(tabs, focused);
             if (!at) return DoNothing{};
             if (code == NavAction::Left)
                 return *at > 0 ? NavOutcome{MoveFocus{tabs[*at - 1]}} : NavOutcome{DoNothing{}};
             if (*at + 1 < tabs.size()) return MoveFocus{tabs[*at + 1]};
-            return narrow ? NavOutcome{DoNothing{}} : shop_move(first);
+            return narrow ? NavOutcome{DoNothing{}} : move_or_stay(first);
         }
         case BOARD_ROW: {
             const std::size_t at = inputs::place_in(list, focused).value_or(0);
             if (code == NavAction::Up) {
                 if (at > 0) return MoveFocus{list[at - 1]};
-                if (narrow) return shop_move(all_tab ? all_tab : season);
-                return shop_move(head);
+                if (narrow) return move_or_stay(all_tab ? all_tab : season);
+                return move_or_stay(head);
             }
             if (code == NavAction::Down) {
                 if (at + 1 < list.size()) return MoveFocus{list[at + 1]};
-                return shop_move(own ? own : pages);
+                return move_or_stay(own ? own : pages);
             }
-            if (code == NavAction::Left && !narrow) return shop_move(last_tab);
+            if (code == NavAction::Left && !narrow) return move_or_stay(last_tab);
             return DoNothing{};
         }
         case BOARD_OWN:
             if (code == NavAction::Up)
-                return shop_move(!list.empty() ? std::optional<uint64_t>(list.back()) : above_list);
-            if (code == NavAction::Down) return shop_move(pages);
-            if (code == NavAction::Left && !narrow) return shop_move(last_tab);
+                return move_or_stay(!list.empty() ? std::optional<uint64_t>(list.back())
+                                                  : above_list);
+            if (code == NavAction::Down) return move_or_stay(pages);
+            if (code == NavAction::Left && !narrow) return move_or_stay(last_tab);
             return DoNothing{};
         case BOARD_PAGES:
             if (code == NavAction::Up) {
                 if (own) return MoveFocus{*own};
                 if (!list.empty()) return MoveFocus{list.back()};
-                return shop_move(above_list);
+                return move_or_stay(above_list);
             }
             if (code == NavAction::Left || code == NavAction::Right)
                 return StepRow{static_cast<int8_t>(code == NavAction::Left ? -1 : 1)};

@@ -16,16 +16,8 @@ namespace {
 
 using K = menu::MenuRowKind;
 
-std::optional<uint64_t> first_of_kind(std::span<const MenuRow> rows, K kind) {
-    for (uint64_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == kind) return i;
-    return std::nullopt;
-}
-
-NavOutcome move_or_nothing(std::optional<uint64_t> target) {
-    if (!target) return DoNothing{};
-    return MoveFocus{*target};
-}
+using inputs::first_of;
+using inputs::move_or_stay;
 
 // The selected action and whether a step either way has an action to land on.
 bool can_step_back(FriendActions a) {
@@ -123,18 +115,6 @@ std::vector<uint64_t> milestone_rows(std::span<const MenuRow> rows) {
     return out;
 }
 
-std::optional<uint64_t> road_head(std::span<const MenuRow> rows) {
-    for (uint64_t i = 0; i < rows.size(); ++i)
-        if (is_road_head(rows[i])) return i;
-    return std::nullopt;
-}
-
-std::optional<uint64_t> milestone_row(std::span<const MenuRow> rows, uint64_t index) {
-    for (uint64_t i = 0; i < rows.size(); ++i)
-        if (is_milestone(rows[i]) && rows[i].value == index) return i;
-    return std::nullopt;
-}
-
 }  // namespace
 
 // ---- The social screen.
@@ -151,30 +131,29 @@ NavOutcome social_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
             row_selectable(rows[i]))
             right.push_back(i);
     }
-    const auto open_room = first_of_kind(rows, K::CreateRoom);
-    const auto join_code = first_of_kind(rows, K::RoomCodeField);
-    const auto guest_name = first_of_kind(rows, K::NameField);
+    const auto open_room = first_of(rows, K::CreateRoom);
+    const auto join_code = first_of(rows, K::RoomCodeField);
+    const auto guest_name = first_of(rows, K::NameField);
     const K kind = rows[focus].kind;
     const auto in_right = inputs::place_in(right, focus);
     switch (code) {
         case NavAction::Up:
-            if (kind == K::NameField) return move_or_nothing(open_room);
+            if (kind == K::NameField) return move_or_stay(open_room);
             if (in_right && *in_right > 0) return MoveFocus{right[*in_right - 1]};
             return DoNothing{};
         case NavAction::Down:
-            if (kind == K::CreateRoom || kind == K::RoomCodeField)
-                return move_or_nothing(guest_name);
+            if (kind == K::CreateRoom || kind == K::RoomCodeField) return move_or_stay(guest_name);
             if (in_right && *in_right + 1 < right.size()) return MoveFocus{right[*in_right + 1]};
             return DoNothing{};
         case NavAction::Left:
-            if (kind == K::RoomCodeField) return move_or_nothing(open_room);
+            if (kind == K::RoomCodeField) return move_or_stay(open_room);
             if (kind == K::FriendEntry && can_step_back(actions)) return StepRow{-1};
-            if (in_right) return move_or_nothing(join_code);
+            if (in_right) return move_or_stay(join_code);
             return DoNothing{};
         case NavAction::Right:
-            if (kind == K::CreateRoom) return move_or_nothing(join_code);
+            if (kind == K::CreateRoom) return move_or_stay(join_code);
             if (kind == K::NameField || kind == K::RoomCodeField)
-                return move_or_nothing(front_of(right));
+                return move_or_stay(front_of(right));
             if (kind == K::FriendEntry && can_step_on(actions)) return StepRow{1};
             return DoNothing{};
         default:
@@ -194,9 +173,9 @@ NavOutcome friends_focus_step(std::span<const MenuRow> rows, uint64_t focus, Nav
     if (*section == 0) {
         if (code == NavAction::Down) {
             if (!sections[1].empty()) return MoveFocus{sections[1].front()};
-            return move_or_nothing(front_of(sections[2]));
+            return move_or_stay(front_of(sections[2]));
         }
-        if (code == NavAction::Right) return move_or_nothing(front_of(sections[2]));
+        if (code == NavAction::Right) return move_or_stay(front_of(sections[2]));
         return DoNothing{};
     }
     const std::vector<uint64_t>& own = sections[*section];
@@ -204,7 +183,7 @@ NavOutcome friends_focus_step(std::span<const MenuRow> rows, uint64_t focus, Nav
     switch (code) {
         case NavAction::Up:
             if (at > 0) return MoveFocus{own[at - 1]};
-            if (*section == 1) return move_or_nothing(front_of(sections[0]));
+            if (*section == 1) return move_or_stay(front_of(sections[0]));
             return DoNothing{};
         case NavAction::Down:
             if (at + 1 < own.size()) return MoveFocus{own[at + 1]};
@@ -213,12 +192,12 @@ NavOutcome friends_focus_step(std::span<const MenuRow> rows, uint64_t focus, Nav
             if (can_step_back(actions)) return StepRow{-1};
             if (*section == 2) {
                 if (!sections[1].empty()) return MoveFocus{sections[1].front()};
-                return move_or_nothing(front_of(sections[0]));
+                return move_or_stay(front_of(sections[0]));
             }
             return DoNothing{};
         case NavAction::Right:
             if (can_step_on(actions)) return StepRow{1};
-            if (*section == 1) return move_or_nothing(front_of(sections[2]));
+            if (*section == 1) return move_or_stay(front_of(sections[2]));
             return DoNothing{};
         default:
             return DoNothing{};
@@ -317,7 +296,7 @@ uint64_t trophy_first_focus(std::span<const MenuRow> rows, const api::TrophyRoad
                             bool signed_in) {
     const auto index = trophy_first_milestone(road, signed_in);
     if (!index) return 0;
-    return milestone_row(rows, *index).value_or(0);
+    return first_of(rows, K::Milestone, *index).value_or(0);
 }
 
 std::optional<uint64_t> trophy_tab_focus(std::span<const MenuRow> rows, uint64_t focus, int step) {
@@ -334,7 +313,7 @@ NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
     if (code == NavAction::Confirm) return ActivateRow{};
     if (focus >= rows.size()) return DoNothing{};
     const std::vector<uint64_t> milestones = milestone_rows(rows);
-    const auto head = road_head(rows);
+    const auto head = first_of(rows, K::Crates, 0);
     if (!wide) {
         // One column: the head, then the milestones.
         std::vector<uint64_t> column;
@@ -349,14 +328,15 @@ NavOutcome trophy_focus_step(std::span<const MenuRow> rows, uint64_t focus, NavA
     if (is_road_head(rows[focus])) {
         if (code != NavAction::Down || milestones.empty()) return DoNothing{};
         if (remembered < milestones.size())
-            return move_or_nothing(milestone_row(rows, remembered).value_or(milestones.front()));
+            return move_or_stay(
+                first_of(rows, K::Milestone, remembered).value_or(milestones.front()));
         return MoveFocus{milestones.front()};
     }
     const auto at = inputs::place_in(milestones, focus);
     if (!at) return DoNothing{};
     switch (code) {
         case NavAction::Up:
-            return move_or_nothing(head);
+            return move_or_stay(head);
         case NavAction::Left:
             if (*at > 0) return MoveFocus{milestones[*at - 1]};
             return DoNothing{};

@@ -324,13 +324,9 @@ std::optional<QrMatrix> encode_qr(std::string_view text) {
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const std::optional<QrLayout> layout = qr_layout(bytes);
     if (!layout) return std::nullopt;
-    std::array<std::vector<uint8_t>, 8> masked;
     std::array<uint32_t, 8> scores{};
-    for (uint8_t mask = 0; mask < 8; ++mask) {
-        masked[mask] = qr_masked(*layout, mask);
-        scores[mask] = qr_penalty(layout->side, masked[mask]);
-    }
-    return QrMatrix{layout->side, std::move(masked[qr_best_mask(scores)])};
+    for (uint8_t mask = 0; mask < 8; ++mask) scores[mask] = qr_penalty(layout->side, qr_masked(*layout, mask));
+    return QrMatrix{layout->side, qr_masked(*layout, qr_best_mask(scores))};
 }
 
 std::optional<render::Image> qr_picture(const QrMatrix& matrix) {

@@ -31,11 +31,9 @@ inline const net::Net* net_of(const dunavrel_engine::World& world) {
 inline std::string league_label(texts::Language lang, int32_t points, bool has_rank, int32_t rank) {
     return account::league_label(lang, points, has_rank, static_cast<uint32_t>(std::max(rank, 0)));
 }
-// A look's picture as the crate opening shows it, and the picture it shows for a look that has
-// none of its own (or is no look at all).
-inline uint64_t look_sprite(std::string_view id) {
-    return crate_open::cosmetic_sprite(id);
+// A look's picture as the crate opening shows it; none for a look without one (or no look).
+inline std::optional<uint64_t> look_picture(std::string_view id) {
+    return crate_open::cosmetic_picture(id);
 }
-inline constexpr uint64_t NO_LOOK_PICTURE = assets::HOME_TROPHY[0];
 
 }  // namespace dunavrel_client::rank_panel::inputs

@@ -162,9 +162,7 @@ void spawn_standing(ChildCommands& root, const Look& look, const RankedResult& r
 
 // A look's catalogue icon, none for a celebration or an id outside the catalogue.
 std::optional<uint64_t> look_icon(std::string_view id) {
-    const uint64_t sprite = inputs::look_sprite(id);
-    if (sprite == inputs::NO_LOOK_PICTURE) return std::nullopt;
-    return sprite;
+    return inputs::look_picture(id);
 }
 
 void spawn_further(ChildCommands& parent, const Look& look, size_t count, size_t shown) {

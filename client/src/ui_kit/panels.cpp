@@ -1,5 +1,6 @@
 // Framed panels, status banners, centre messages and twinkles.
 #include <algorithm>
+#include <cmath>
 
 #include "client/src/ui_kit/inputs.hpp"
 #include "client/src/ui_kit/text_style.hpp"
@@ -132,6 +133,52 @@ void spawn_status_banner(ChildCommands& parent, const Kit& kit, const editor::ic
 bool center_message_fits(const Kit& kit, std::string_view content, float width) {
     const float size = kit.touch ? 8.0f : 6.5f;
     return static_cast<float>(char_count(content)) * size * 0.55f <= width - 8.0f;
+}
+
+namespace {
+
+// The game's text font in em: its line height, and a letter wide enough that no line of it
+// holds more letters than this allows (its sentences run to a third of an em a letter).
+constexpr float NOTICE_LINE_EM = 1.2f;
+constexpr float NOTICE_LETTER_EM = 0.4f;
+// A status banner's padding, border, icon and gap beside its text, its padding above and below,
+// and its least height (as `spawn_status_banner` lays it).
+constexpr float BANNER_SIDES = 6.0f + 6.0f + 2.0f + 7.0f + 4.0f, BANNER_ENDS = 1.0f + 2.0f;
+constexpr float BANNER_LEAST = 12.0f;
+// A centre message's padding on its plate and its least height (as `spawn_center_message`).
+constexpr float PLATE_SIDES = 4.0f + 4.0f, PLATE_ENDS = 2.0f + 2.0f, PLATE_LEAST = 10.0f;
+
+// The lines `text` takes wrapped at spaces in `width`, each letter `letter` wide (a word wider
+// than the line takes a line of its own).
+size_t notice_lines(std::string_view text, float width, float letter) {
+    const auto fit = static_cast<size_t>(std::max(std::floor(width / letter), 1.0f));
+    size_t lines = 1, used = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const size_t word = char_count(text.substr(at, end - at));
+        if (used > 0 && used + 1 + word > fit) {
+            ++lines;
+            used = word;
+        } else {
+            used += (used > 0 ? 1 : 0) + word;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+float notice_height(const Kit& kit, std::string_view text, float width, bool banner) {
+    const float size = kit.touch ? 8.0f : 6.5f;
+    if (!banner && center_message_fits(kit, text, width))
+        return std::max(size * NOTICE_LINE_EM, PLATE_LEAST);
+    const float sides = banner ? BANNER_SIDES : PLATE_SIDES;
+    const size_t lines = notice_lines(text, width - sides, size * NOTICE_LETTER_EM);
+    const float height = static_cast<float>(lines) * size * NOTICE_LINE_EM;
+    return banner ? std::max(height + BANNER_ENDS, BANNER_LEAST)
+                  : std::max(height + PLATE_ENDS, PLATE_LEAST);
 }
 
 void spawn_center_message(ChildCommands& parent, const Kit& kit, const MessageRect& rect,

@@ -171,6 +171,9 @@ void spawn_twinkles(ChildCommands& parent, std::span<const std::pair<float, floa
 
 // Whether a centre message of `text` fits on one line of `width` at the text size of the kit.
 bool center_message_fits(const Kit& kit, std::string_view text, float width);
+// The height a status banner (or else a centre message) of `text` takes across `width` once its
+// text wraps at spaces: its lines, padding and border, and its least height.
+[[nodiscard]] float notice_height(const Kit& kit, std::string_view text, float width, bool banner);
 
 // ---- The social screens' and the room lobby's widgets.
 

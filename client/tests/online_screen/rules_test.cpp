@@ -220,7 +220,7 @@ TEST(ModeRatings, AreFoundByTheModesKey) {
     EXPECT_EQ(mode_rating(&online, 4)->mode, "battle_royale");
     EXPECT_EQ(mode_rating(&online, 5)->mode, "campaign");
     EXPECT_EQ(mode_rating(&online, 0), nullptr);
-    EXPECT_EQ(mode_key(9), "campaign");
+    EXPECT_EQ(mode_rating(&online, 9)->mode, "campaign");
     EXPECT_EQ(mode_sprite(5), 2731u);
     EXPECT_EQ(mode_sprite(2), 2485u);
 }

@@ -26,8 +26,6 @@ struct BoardWalk {
         w.insert_resource(MenuInputLocal{});
         w.insert_resource(engine::ui::UiSurface{{width, 600.0f}});
         Neighbours n;
-        n.online_panel_geometry = &online_screen::online_panel_geometry;
-        n.collect_action_entries = &online_screen::collect_action_entries;
         n.online_focus_step = &online_screen::online_focus_step;
         w.insert_resource(n);
         engine::input::Gamepads pads;
