@@ -255,9 +255,10 @@ PanelPlan social_panel_plan(Lang lang, std::span<const MenuRow> rows,
     }
     const auto told = static_cast<int64_t>(joinable.size() + plan.info_rows.size());
     const int64_t hidden = std::max<int64_t>(static_cast<int64_t>(plan.online) - told, 0);
-    plan.summary =
-        hidden > 0 ? "+" + std::to_string(hidden) + " online · " + offline_text(lang, plan.offline)
-                   : offline_text(lang, plan.offline);
+    plan.summary = offline_text(lang, plan.offline);
+    if (hidden > 0)
+        plan.summary->insert(
+            0, words::say_number(lang, words::Word::MoreOnline, static_cast<uint64_t>(hidden)));
     return plan;
 }
 

@@ -35,6 +35,7 @@ enum class Word : uint8_t {
     NobodyOnline,
     OnlineCount,
     InvitedYou,
+    MoreOnline,
     Count,
 };
 
@@ -81,6 +82,7 @@ inline constexpr std::array<std::array<std::string_view, 3>, static_cast<std::si
          "Ningún amigo en línea ahora. Crea una sala y manda la invitación."},
         {"{} Online", "{} Online", "{} En línea"},
         {"te chamou", "invited you", "te invitó"},
+        {"+{} online · ", "+{} online · ", "+{} en línea · "},
     }};
 
 inline std::string say(Lang lang, Word w) {

@@ -239,6 +239,9 @@ TEST(SocialTree, PanelFillsWithOnlineFriendsAndCountsTheRest) {
     ASSERT_EQ(plan.info_rows.size(), 3u);
     EXPECT_EQ(plan.info_rows[0]->id, 3);  // the Join rows' friends are not shown again
     EXPECT_EQ(plan.summary, "+2 online · 1 offline");
+    EXPECT_EQ(social_panel_plan(Language::Es, s.in.rows, s.online.social.friends, 210.0f, false)
+                  .summary,
+              "+2 en línea · 1 desconectados");
     s.build_social();
     EXPECT_TRUE(s.has_text("+2 online · 1 offline"));
     EXPECT_TRUE(s.has_text("7 Online"));
