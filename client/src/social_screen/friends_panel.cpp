@@ -95,7 +95,7 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
             c.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
                 spawn_line(l, in,
                            friends_loaded(in) ? words::say(in.language, words::Word::NoInvitesNow)
-                                              : words::say(in.language, words::Word::Loading),
+                                              : std::string(texts::online_text(in.language, texts::OnlineText::Loading)),
                            blue_grey(), 6.0f);
             });
             return;
@@ -143,15 +143,15 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
         for (const api::Friend& f : (*friends)->friends)
             if (presence_byte(f.presence) != 0) ++online;
         counter = std::to_string((*friends)->friends.size()) + " · " + std::to_string(online) +
-                  " " + words::say(in.language, words::Word::Online);
+                  " " + std::string(texts::online_text(in.language, texts::OnlineText::StatusOnline));
     }
     auto panel = ui_kit::spawn_frame_panel(parent, at, block_focused(in, rows), true);
     panel.with_children([&](ChildCommands& c) {
-        spawn_block_title(c, in, w, words::say(in.language, words::Word::Friends),
+        spawn_block_title(c, in, w, std::string(texts::online_text(in.language, texts::OnlineText::Friends)),
                           std::move(counter));
         if (rows.empty()) {
             if (!friends_loaded(in))
-                spawn_line(c, in, words::say(in.language, words::Word::Loading), blue_grey(), 7.0f);
+                spawn_line(c, in, std::string(texts::online_text(in.language, texts::OnlineText::Loading)), blue_grey(), 7.0f);
             else
                 spawn_empty_friends(c, in, w);
             return;
@@ -204,7 +204,7 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         title.width = ui::Val::px(w);
         b.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
             spawn_picture(t, in, inputs::ADD_FRIEND_ICON, 12.0f, 12.0f, gold());
-            spawn_line(t, in, words::say(in.language, words::Word::AddFriend),
+            spawn_line(t, in, std::string(texts::online_text(in.language, texts::OnlineText::AddFriend)),
                        focused ? white() : light(), 8.0f);
             spawn_spacer(t);
             spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), blue_grey(),
@@ -218,7 +218,7 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         b.spawn(input, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
             ui_kit::ListRowSpec spec;
             spec.text = typed.value_or(std::string());
-            spec.placeholder = words::say(in.language, words::Word::FriendNickname);
+            spec.placeholder = std::string(texts::menu_text(in.language, texts::MenuText::FriendNicknameField));
             spec.height = h;
             spec.font_size = roomy ? 8.0f : 7.5f;
             spec.editing = editing;

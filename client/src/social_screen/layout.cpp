@@ -209,7 +209,7 @@ RoomCard room_card(RoomCardKind kind, Lang lang, const Rect& rect) {
         card.badge = inputs::CREATE_BADGE;
     } else {
         card.row = menu::row_of(K::RoomCodeField);
-        card.title = words::say(lang, words::Word::JoinWithCode);
+        card.title = std::string(texts::base_text(lang, texts::BaseText::JoinWithCode));
         card.subtitle = words::say(lang, words::Word::JoinWithCodeAbout);
         card.badge = inputs::JOIN_BADGE;
     }

@@ -144,7 +144,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
 
 void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     const PanelSizes sz = panel_sizes(in.touch_layout);
-    spawn_header(c, in, e, words::say(in.language, words::Word::Friends), std::nullopt);
+    spawn_header(c, in, e, std::string(texts::online_text(in.language, texts::OnlineText::Friends)), std::nullopt);
     spawn_spacer(c);
     ui::Node samples;
     samples.column_gap = ui::Val::px(4);
@@ -179,7 +179,7 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME, white(),
                     4.0f);
-        spawn_line(b, in, words::say(in.language, words::Word::SignIn), white(), 7.5f);
+        spawn_line(b, in, std::string(texts::menu_text(in.language, texts::MenuText::SignInOrSignUp)), white(), 7.5f);
     });
 }
 
@@ -234,7 +234,7 @@ PanelPlan social_panel_plan(Lang lang, std::span<const MenuRow> rows,
         if (item->kind == ItemKind::Joinable) joinable.push_back(item->id);
     }
     if (!friends) {
-        plan.empty_text = words::say(lang, words::Word::Loading);
+        plan.empty_text = std::string(texts::online_text(lang, texts::OnlineText::Loading));
         return plan;
     }
     plan.empty_text = words::say(lang, words::Word::NobodyOnline);
