@@ -175,8 +175,7 @@ void refresh_friends(dunavrel_engine::SystemCtx& ctx) {
             std::erase_if(s.sent_invites, old_sent);
         });
     }
-    if (inputs::menu_of(world).screen.kind == FRIENDS_SCREEN && inputs::in_menu_state(world) &&
-        inputs::friends_list_due(world, FRIENDS_REFRESH_SECS))
+    if (inputs::menu_of(world).screen.kind == FRIENDS_SCREEN && inputs::in_menu_state(world))
         inputs::request_friends(world, FRIENDS_REFRESH_SECS);
 }
 
