@@ -9,6 +9,7 @@
 
 #include "client/src/invite_toast/inputs.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
+#include "client/src/ui_kit/palette.hpp"
 
 namespace dunavrel_client::invite_toast {
 namespace {
@@ -101,7 +102,7 @@ void build_card(dunavrel_engine::Commands& commands, const CardFacts& f) {
                 if (f.block)
                     inside.spawn(message,
                                  toast_text(block_hint(f.lang, *f.block),
-                                            LinearColor::srgb(0.658824f, 0.713726f, 0.823529f),
+                                            ui_kit::palette::steel(),
                                             large ? 8.0f : 6.5f, false),
                                  ui::Pickable::ignore());
                 ui::Node row;
@@ -201,7 +202,7 @@ dunavrel_engine::EntityCommands spawn_toast_button(ChildCommands& parent, std::s
         inside.spawn(ui::Node{},
                      toast_text(std::move(label),
                                 primary ? LinearColor::white()
-                                        : LinearColor::srgb(1.0f, 0.831373f, 0.298039f),
+                                        : ui_kit::palette::gold(),
                                 kit.touch ? 9.0f : 7.5f, true),
                      ui::Pickable::ignore());
     });

@@ -62,7 +62,7 @@ void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float widt
         rule.flex_grow = 1.0f;
         l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
                 ui::Pickable::ignore());
-        if (!counter.empty()) spawn_line(l, in, std::move(counter), blue_grey(), 5.5f);
+        if (!counter.empty()) spawn_line(l, in, std::move(counter), steel(), 5.5f);
     });
 }
 
@@ -96,7 +96,7 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
                 spawn_line(l, in,
                            friends_loaded(in) ? words::say(in.language, words::Word::NoInvitesNow)
                                               : std::string(texts::online_text(in.language, texts::OnlineText::Loading)),
-                           blue_grey(), 6.0f);
+                           steel(), 6.0f);
             });
             return;
         }
@@ -126,7 +126,7 @@ void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w)
         }
     });
     spawn_line(parent, in, words::say(in.language, words::Word::NoFriendsYet), gold(), 9.0f);
-    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), blue_grey(),
+    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), steel(),
                   6.5f, std::min(w - 16.0f, 220.0f));
 }
 
@@ -151,7 +151,7 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
                           std::move(counter));
         if (rows.empty()) {
             if (!friends_loaded(in))
-                spawn_line(c, in, std::string(texts::online_text(in.language, texts::OnlineText::Loading)), blue_grey(), 7.0f);
+                spawn_line(c, in, std::string(texts::online_text(in.language, texts::OnlineText::Loading)), steel(), 7.0f);
             else
                 spawn_empty_friends(c, in, w);
             return;
@@ -205,9 +205,9 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         b.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
             spawn_picture(t, in, inputs::ADD_FRIEND_ICON, 12.0f, 12.0f, gold());
             spawn_line(t, in, std::string(texts::online_text(in.language, texts::OnlineText::AddFriend)),
-                       focused ? white() : light(), 8.0f);
+                       focused ? white() : pale(), 8.0f);
             spawn_spacer(t);
-            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), blue_grey(),
+            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), steel(),
                        5.5f);
         });
         const float h = roomy ? 22.0f : 16.0f;

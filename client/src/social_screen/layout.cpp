@@ -74,7 +74,7 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
         badge_row.column_gap = ui::Val::px(3);
         c.spawn(badge_row, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
             spawn_picture(b, in, card.badge, 12.0f, 12.0f, gold());
-            spawn_line(b, in, card.title, focused ? white() : light(), 8.0f);
+            spawn_line(b, in, card.title, focused ? white() : pale(), 8.0f);
         });
         const float g = card_picture_height(card.rect.height(), roomy);
         ui::Node box = sized(inner, g);
@@ -83,14 +83,14 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
         box.border = ui::UiRect::all(ui::Val::px(1));
         c.spawn(
              box,
-             ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(blue_grey(), 0.5f)},
+             ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(steel(), 0.5f)},
              ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
             .with_children([&](ChildCommands& p) { content(p, inner, g); });
         ui::Node sub = sized(inner, sz.subtitle);
         sub.align_items = ui::AlignItems::Center;
         sub.justify_content = ui::JustifyContent::Center;
         c.spawn(sub, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
-            spawn_wrapped(s, in, card.subtitle, blue_grey(), 6.0f, inner);
+            spawn_wrapped(s, in, card.subtitle, steel(), 6.0f, inner);
         });
         spawn_wide_button(c, in, style, focused, button, glyph, sz.button);
     });

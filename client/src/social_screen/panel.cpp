@@ -43,7 +43,7 @@ void spawn_header(ChildCommands& parent, const ScreenInputs& in, float width, st
         rule.flex_grow = 1.0f;
         l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
                 ui::Pickable::ignore());
-        if (count) spawn_line(l, in, *count, blue_grey(), 5.5f);
+        if (count) spawn_line(l, in, *count, steel(), 5.5f);
     });
 }
 
@@ -62,7 +62,7 @@ void spawn_info_row(ChildCommands& parent, const ScreenInputs& in, const api::Fr
         column.min_width = ui::Val::px(0);
         column.overflow = ui::Overflow::clip();
         r.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
-            spawn_line(t, in, ui_kit::ellipsize(person.nick, 16, false), light(), 7.0f);
+            spawn_line(t, in, ui_kit::ellipsize(person.nick, 16, false), pale(), 7.0f);
             spawn_line(t, in,
                        ui_kit::ellipsize(inputs::lobby_detail_text(in.language, person.presence),
                                          30, false),
@@ -90,7 +90,7 @@ void spawn_all_friends(ChildCommands& parent, const ScreenInputs& in, uint64_t i
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
-        spawn_line(b, in, label, focused ? white() : light(), 6.5f);
+        spawn_line(b, in, label, focused ? white() : pale(), 6.5f);
         ui::ImageNode arrow = inputs::picture(in.assets, inputs::ARROW);
         arrow.color = focused ? white() : gold();
         ui::UiTransform turn;
@@ -127,7 +127,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
         grow.align_items = ui::AlignItems::Center;
         grow.justify_content = ui::JustifyContent::Center;
         c.spawn(grow, ui::Pickable::ignore()).with_children([&](ChildCommands& g) {
-            spawn_wrapped(g, in, plan.empty_text, blue_grey(), 6.5f, e - 8.0f);
+            spawn_wrapped(g, in, plan.empty_text, steel(), 6.5f, e - 8.0f);
         });
     }
     spawn_spacer(c);
@@ -135,7 +135,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
     footer.column_gap = ui::Val::px(4);
     footer.align_items = ui::AlignItems::Center;
     c.spawn(footer, ui::Pickable::ignore()).with_children([&](ChildCommands& f) {
-        if (plan.summary) spawn_line(f, in, *plan.summary, blue_grey(), 5.5f);
+        if (plan.summary) spawn_line(f, in, *plan.summary, steel(), 5.5f);
         spawn_spacer(f);
         if (const auto index = row_index(in, menu::row_of(K::Friends)))
             spawn_all_friends(f, in, *index, sz.footer);
@@ -162,7 +162,7 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
             });
         }
     });
-    spawn_wrapped(c, in, words::say(in.language, words::Word::AccountAbout), blue_grey(), 6.5f,
+    spawn_wrapped(c, in, words::say(in.language, words::Word::AccountAbout), steel(), 6.5f,
                   e - 8.0f);
     spawn_spacer(c);
     const auto index = row_index(in, menu::row_of(K::SignIn));
@@ -203,7 +203,7 @@ void spawn_name_strip(ChildCommands& parent, const ScreenInputs& in, const Rect&
     strip.with_children([&](ChildCommands& s) {
         spawn_frame(s, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
-        spawn_line(s, in, texts.label, focused ? white() : light(), sz.strip_label);
+        spawn_line(s, in, texts.label, focused ? white() : pale(), sz.strip_label);
         spawn_spacer(s);
         ui_kit::ListRowSpec spec;
         spec.width = std::floor(rect.width() / 2.0f);

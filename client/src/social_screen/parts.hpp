@@ -10,23 +10,18 @@
 
 #include "client/src/social_screen/inputs.hpp"
 #include "client/src/social_screen/social_screen.hpp"
+#include "client/src/ui_kit/palette.hpp"
 
 namespace dunavrel_client::social_screen::parts {
 
 namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::EntityCommands;
 
+using ui_kit::palette::gold;
+using ui_kit::palette::pale;
+using ui_kit::palette::steel;
 inline LinearColor white() {
     return LinearColor::white();
-}
-inline LinearColor gold() {
-    return LinearColor::srgb(1.0f, 0.831373f, 0.298039f);
-}
-inline LinearColor light() {
-    return LinearColor::srgb(0.92549f, 0.94902f, 0.988235f);
-}
-inline LinearColor blue_grey() {
-    return LinearColor::srgb(0.658824f, 0.713726f, 0.823529f);
 }
 inline LinearColor panel_title() {
     return LinearColor::srgb(0.95f, 0.80f, 0.45f);

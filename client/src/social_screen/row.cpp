@@ -21,7 +21,7 @@ using inputs::FriendAction;
 using inputs::FriendActionKind;
 
 LinearColor request_colour() {
-    return blue_grey();
+    return steel();
 }
 
 LinearColor mode_colour(uint8_t mode) {
@@ -47,7 +47,7 @@ void spawn_invite_emblem(ChildCommands& parent, const ScreenInputs& in, uint8_t 
     ui::Node n;
     n.padding = ui::UiRect::all(ui::Val::px(1));
     n.flex_shrink = 0.0f;
-    const LinearColor base = LinearColor::srgb(0.0471f, 0.0627f, 0.1098f, 0.8431f);
+    const LinearColor base = card_shade();
     const LinearColor ground =
         ui_kit::mix_srgb(base, with_alpha(mode_colour(mode), 0.8431f), 0.12f);
     parent.spawn(n, ui::BackgroundColor{ground}, ui::Pickable::ignore())
@@ -192,7 +192,7 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
             detail.emplace(ui_kit::ellipsize(*texts.second, detail_chars, false), presence_tint);
         }
     }
-    const LinearColor name_colour = confirming ? danger() : row_focused ? white() : light();
+    const LinearColor name_colour = confirming ? danger() : row_focused ? white() : pale();
 
     // The row.
     ui::Node n = sized(width, height);

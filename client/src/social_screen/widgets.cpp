@@ -19,11 +19,11 @@ namespace parts {
 LinearColor presence_colour(uint8_t presence) {
     switch (presence) {
         case 1:
-            return LinearColor::srgb(0.45f, 0.9f, 0.5f);
+            return ui_kit::palette::green();
         case 2:
             return gold();
         case 3:
-            return LinearColor::srgb(1.0f, 0.62f, 0.22f);
+            return focus_orange();
         default:
             return LinearColor::srgb(0.5f, 0.47f, 0.58f);
     }
