@@ -9,7 +9,6 @@
 
 #include "client/src/invite_toast/inputs.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
-#include "client/src/ui_kit/palette.hpp"
 
 namespace dunavrel_client::invite_toast {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "client/src/social_screen/inputs.hpp"
 #include "client/src/social_screen/social_screen.hpp"
-#include "client/src/ui_kit/palette.hpp"
 
 namespace dunavrel_client::social_screen::parts {
 
