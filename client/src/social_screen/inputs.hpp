@@ -16,6 +16,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
@@ -49,9 +50,14 @@ inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];     // 232
 inline constexpr uint64_t CREATE_BADGE = assets::TEAM_ICON[0];            // 2480
 inline constexpr uint64_t JOIN_BADGE = assets::LOCK_ICON[0];              // 2405
 inline constexpr uint64_t ADD_FRIEND_ICON = assets::HOME_ACCOUNT[0];      // 2475
-inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];             // 2483 + mode
-inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];  // 2731
 inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];          // 10603
+// A mode's accent and emblem (by mode byte), as the match setup shows them.
+inline LinearColor mode_accent(uint8_t mode) {
+    return match_screen::mode_accent(static_cast<dunavrel_core::Mode>(mode));
+}
+inline uint64_t mode_icon(uint8_t mode) {
+    return match_screen::mode_icon(static_cast<dunavrel_core::Mode>(mode));
+}
 
 // The editor's icons the screens draw.
 inline constexpr uint8_t ICON_SEND = 27;     // the create-room key and the add-friend button

@@ -24,35 +24,16 @@ LinearColor request_colour() {
     return steel();
 }
 
-LinearColor mode_colour(uint8_t mode) {
-    switch (mode) {
-        case 1:
-            return LinearColor::srgb(0.70f, 0.48f, 0.94f);
-        case 2:
-            return LinearColor::srgb(0.98f, 0.78f, 0.32f);
-        case 3:
-            return LinearColor::srgb(0.96f, 0.46f, 0.76f);
-        case 4:
-            return LinearColor::srgb(0.32f, 0.80f, 0.86f);
-        default:
-            return LinearColor::srgb(0.92f, 0.36f, 0.30f);
-    }
-}
-
-uint64_t mode_emblem(uint8_t mode) {
-    return mode >= 5 ? inputs::CAMPAIGN_ICON : inputs::MODE_ICONS + mode;
-}
-
 void spawn_invite_emblem(ChildCommands& parent, const ScreenInputs& in, uint8_t mode) {
     ui::Node n;
     n.padding = ui::UiRect::all(ui::Val::px(1));
     n.flex_shrink = 0.0f;
     const LinearColor base = card_shade();
     const LinearColor ground =
-        ui_kit::mix_srgb(base, with_alpha(mode_colour(mode), 0.8431f), 0.12f);
+        ui_kit::mix_srgb(base, with_alpha(inputs::mode_accent(mode), 0.8431f), 0.12f);
     parent.spawn(n, ui::BackgroundColor{ground}, ui::Pickable::ignore())
         .with_children([&](ChildCommands& e) {
-            spawn_picture(e, in, mode_emblem(mode), 14.0f, 14.0f, white());
+            spawn_picture(e, in, inputs::mode_icon(mode), 14.0f, 14.0f, white());
         });
 }
 
