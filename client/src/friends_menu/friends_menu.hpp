@@ -28,8 +28,6 @@ using Lang = texts::Language;
 
 // ---- Presence texts.
 
-// The name of match mode 0-5 (a value past them reads as the campaign).
-[[nodiscard]] std::string_view mode_name(Lang lang, uint8_t mode);
 // A friend's presence in one line; `own_room` is the player's room code when the player is in
 // a room that is not ranked, and a lobby of that very code (byte for byte) is "In your room".
 [[nodiscard]] std::string presence_label(Lang lang, const api::Presence& presence,

@@ -50,8 +50,8 @@ inline bool in_menu_state(const dunavrel_engine::World& world) {
 inline std::string_view online_text(Lang lang, texts::OnlineText key) {
     return texts::online_text(lang, key);
 }
-inline std::string_view results_text(Lang lang, texts::ResultsText key) {
-    return texts::results_text(lang, key);
+inline std::string_view mode_name(Lang lang, dunavrel_core::Mode mode) {
+    return menu::mode_name(lang, mode);
 }
 
 // The online menu's operations.

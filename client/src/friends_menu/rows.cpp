@@ -41,7 +41,7 @@ std::string seats_text(Lang lang, const api::Presence::Lobby& lobby) {
 }
 
 std::string lobby_line(Lang lang, const api::Presence::Lobby& lobby) {
-    std::string out(mode_name(lang, static_cast<uint8_t>(lobby.mode)));
+    std::string out(inputs::mode_name(lang, lobby.mode));
     out += MIDDLE_DOT;
     out += seats_text(lang, lobby);
     return out;
@@ -110,12 +110,6 @@ std::string header_text(Lang lang, FriendSection section, const online_ui::Onlin
 
 }  // namespace
 
-std::string_view mode_name(Lang lang, uint8_t mode) {
-    const auto first = std::to_underlying(texts::ResultsText::ModeClassic);
-    return inputs::results_text(
-        lang, static_cast<texts::ResultsText>(first + std::min<uint8_t>(mode, 5)));
-}
-
 std::string presence_label(Lang lang, const api::Presence& presence,
                            std::optional<std::string_view> own_room) {
     return std::visit(
@@ -127,7 +121,7 @@ std::string presence_label(Lang lang, const api::Presence& presence,
                 return std::string(inputs::online_text(lang, OnlineText::StatusOnline));
             } else if constexpr (std::is_same_v<P, api::Presence::Playing>) {
                 return fill(inputs::online_text(lang, OnlineText::PlayingMode),
-                            mode_name(lang, static_cast<uint8_t>(p.mode)));
+                            inputs::mode_name(lang, p.mode));
             } else {
                 if (own_room && *own_room == p.code)
                     return std::string(inputs::online_text(lang, OnlineText::InYourRoom));
@@ -227,7 +221,7 @@ PromptText friend_prompt_text(const SocialItem& item, Lang lang, const net::Net&
             const auto* kept = find_invite(online, item.serial);
             if (kept == nullptr) return {};
             return {fill(fill(inputs::online_text(lang, OnlineText::InvitedYou), kept->from),
-                         mode_name(lang, static_cast<uint8_t>(kept->mode))),
+                         inputs::mode_name(lang, kept->mode)),
                     std::nullopt};
         }
         case ItemKind::Request:

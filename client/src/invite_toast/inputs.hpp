@@ -113,7 +113,7 @@ inline void request_shop(dunavrel_engine::World& world) {
     shop::request_shop(world);
 }
 inline std::string_view mode_name(Lang lang, dunavrel_core::Mode mode) {
-    return friends_menu::mode_name(lang, static_cast<uint8_t>(mode));
+    return menu::mode_name(lang, mode);
 }
 // A cosmetic item's name in the language, or "?" for an id the catalogue does not hold.
 inline std::string item_name(Lang lang, std::string_view id) {

@@ -166,7 +166,7 @@ using friends_menu::friend_action_label;
 using friends_menu::FriendAction;
 using friends_menu::FriendActionKind;
 using friends_menu::lobby_detail_text;
-using friends_menu::mode_name;
+using menu::mode_name;
 using friends_menu::social_item;
 using friends_menu::sort_friends;
 

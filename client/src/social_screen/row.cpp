@@ -158,8 +158,7 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
         const auto keep = static_cast<unsigned>(std::max(whole - (k + 1.0f), 4.0f));
         name = ui_kit::ellipsize(invite != nullptr ? invite->from : std::string(), keep, false) +
                " " + verb;
-        detail.emplace(invite != nullptr ? std::string(inputs::mode_name(
-                                               in.language, static_cast<uint8_t>(invite->mode)))
+        detail.emplace(invite != nullptr ? std::string(inputs::mode_name(in.language, invite->mode))
                                          : std::string(),
                        gold());
     } else {
