@@ -95,7 +95,8 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
             c.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
                 spawn_line(l, in,
                            friends_loaded(in) ? words::say(in.language, words::Word::NoInvitesNow)
-                                              : std::string(texts::online_text(in.language, texts::OnlineText::Loading)),
+                                              : std::string(texts::online_text(
+                                                    in.language, texts::OnlineText::Loading)),
                            steel(), 6.0f);
             });
             return;
@@ -126,8 +127,8 @@ void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w)
         }
     });
     spawn_line(parent, in, words::say(in.language, words::Word::NoFriendsYet), gold(), 9.0f);
-    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), steel(),
-                  6.5f, std::min(w - 16.0f, 220.0f));
+    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), steel(), 6.5f,
+                  std::min(w - 16.0f, 220.0f));
 }
 
 void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const PanelGeometry& g,
@@ -143,15 +144,19 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
         for (const api::Friend& f : (*friends)->friends)
             if (presence_byte(f.presence) != 0) ++online;
         counter = std::to_string((*friends)->friends.size()) + " · " + std::to_string(online) +
-                  " " + std::string(texts::online_text(in.language, texts::OnlineText::StatusOnline));
+                  " " +
+                  std::string(texts::online_text(in.language, texts::OnlineText::StatusOnline));
     }
     auto panel = ui_kit::spawn_frame_panel(parent, at, block_focused(in, rows), true);
     panel.with_children([&](ChildCommands& c) {
-        spawn_block_title(c, in, w, std::string(texts::online_text(in.language, texts::OnlineText::Friends)),
+        spawn_block_title(c, in, w,
+                          std::string(texts::online_text(in.language, texts::OnlineText::Friends)),
                           std::move(counter));
         if (rows.empty()) {
             if (!friends_loaded(in))
-                spawn_line(c, in, std::string(texts::online_text(in.language, texts::OnlineText::Loading)), steel(), 7.0f);
+                spawn_line(c, in,
+                           std::string(texts::online_text(in.language, texts::OnlineText::Loading)),
+                           steel(), 7.0f);
             else
                 spawn_empty_friends(c, in, w);
             return;
@@ -204,11 +209,11 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         title.width = ui::Val::px(w);
         b.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
             spawn_picture(t, in, inputs::ADD_FRIEND_ICON, 12.0f, 12.0f, gold());
-            spawn_line(t, in, std::string(texts::online_text(in.language, texts::OnlineText::AddFriend)),
+            spawn_line(t, in,
+                       std::string(texts::online_text(in.language, texts::OnlineText::AddFriend)),
                        focused ? white() : pale(), 8.0f);
             spawn_spacer(t);
-            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), steel(),
-                       5.5f);
+            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), steel(), 5.5f);
         });
         const float h = roomy ? 22.0f : 16.0f;
         ui::Node input;
@@ -218,7 +223,8 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         b.spawn(input, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
             ui_kit::ListRowSpec spec;
             spec.text = typed.value_or(std::string());
-            spec.placeholder = std::string(texts::menu_text(in.language, texts::MenuText::FriendNicknameField));
+            spec.placeholder =
+                std::string(texts::menu_text(in.language, texts::MenuText::FriendNicknameField));
             spec.height = h;
             spec.font_size = roomy ? 8.0f : 7.5f;
             spec.editing = editing;

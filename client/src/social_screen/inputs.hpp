@@ -160,13 +160,13 @@ inline const api::Friend* find_friend(const menu_screen::ScreenInputs& in, uint6
     return nullptr;
 }
 
+using menu::mode_name;
 // ---- The friends' rows, texts and buttons.
 
 using friends_menu::friend_action_label;
 using friends_menu::FriendAction;
 using friends_menu::FriendActionKind;
 using friends_menu::lobby_detail_text;
-using menu::mode_name;
 using friends_menu::social_item;
 using friends_menu::sort_friends;
 

@@ -81,10 +81,9 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
         box.align_items = ui::AlignItems::Center;
         box.justify_content = ui::JustifyContent::Center;
         box.border = ui::UiRect::all(ui::Val::px(1));
-        c.spawn(
-             box,
-             ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(steel(), 0.5f)},
-             ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
+        c.spawn(box,
+                ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(steel(), 0.5f)},
+                ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
             .with_children([&](ChildCommands& p) { content(p, inner, g); });
         ui::Node sub = sized(inner, sz.subtitle);
         sub.align_items = ui::AlignItems::Center;

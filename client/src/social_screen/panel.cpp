@@ -179,7 +179,9 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME, white(),
                     4.0f);
-        spawn_line(b, in, std::string(texts::menu_text(in.language, texts::MenuText::SignInOrSignUp)), white(), 7.5f);
+        spawn_line(b, in,
+                   std::string(texts::menu_text(in.language, texts::MenuText::SignInOrSignUp)),
+                   white(), 7.5f);
     });
 }
 
