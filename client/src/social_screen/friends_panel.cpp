@@ -17,8 +17,6 @@ namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using namespace parts;
 
-constexpr uint64_t ADD_FRIEND_ITEM = 29;
-
 Rect inset(const Rect& r, float left, float top, float right, float bottom) {
     return normalised_rect(r.left + left, r.top + top, r.right - right, r.bottom - bottom);
 }
@@ -192,7 +190,7 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
     n.row_gap = ui::Val::px(3);
     n.justify_content = ui::JustifyContent::Center;
     auto box = parent.spawn(n, ui::Button{ui::ActivateOn::Press});
-    const MenuRow row = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+    const MenuRow row = friends_menu::add_friend_row();
     observe_row(box, row, index);
     const float w = g.add_box.width() - 10.0f;
     box.with_children([&](ChildCommands& b) {
@@ -299,7 +297,7 @@ void build_friends_panel(ChildCommands& root, const ScreenInputs& in) {
     full.width = ui::Val::percent(100.0f);
     full.height = ui::Val::percent(100.0f);
     root.spawn(full, ui::Pickable::ignore()).with_children([&](ChildCommands& screen) {
-        const MenuRow field = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+        const MenuRow field = friends_menu::add_friend_row();
         if (const auto index = row_index(in, field)) spawn_add_box(screen, in, g, *index);
         if (g.narrow) {
             ui::Node column = placed(g.right_inner);

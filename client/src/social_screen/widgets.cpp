@@ -182,8 +182,7 @@ float social_focus_offset(const PanelGeometry& geometry, std::span<const MenuRow
                           std::size_t focused, float offset) {
     if (focused >= rows.size()) return offset;
     const MenuRow& row = rows[focused];
-    if (row.kind == menu::MenuRowKind::OnlineOption && row.value == 29)
-        return geometry.narrow ? 0.0f : offset;
+    if (row == friends_menu::add_friend_row()) return geometry.narrow ? 0.0f : offset;
     const auto kind = social_item_kind(row);
     if (!kind) return offset;
     const float r = geometry.row_height;
