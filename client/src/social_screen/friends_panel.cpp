@@ -26,10 +26,6 @@ struct BlockRow {
     MenuRow row;
 };
 
-bool in_upper_block(ItemKind kind) {
-    return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
-}
-
 std::vector<BlockRow> block_rows(const ScreenInputs& in, bool upper) {
     std::vector<BlockRow> out;
     for (std::size_t i = 0; i < in.rows.size(); ++i) {
@@ -45,23 +41,6 @@ bool block_focused(const ScreenInputs& in, const std::vector<BlockRow>& rows) {
     if (in.touch_layout) return false;
     return std::any_of(rows.begin(), rows.end(),
                        [&](const BlockRow& r) { return r.index == in.focus; });
-}
-
-// The title line of a block: the title, a rule and the counter.
-void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
-                       std::string title, std::string counter) {
-    ui::Node line = sized(width, 8.0f);
-    line.align_items = ui::AlignItems::Center;
-    line.column_gap = ui::Val::px(3);
-    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
-        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
-        ui::Node rule;
-        rule.height = ui::Val::px(1);
-        rule.flex_grow = 1.0f;
-        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
-                ui::Pickable::ignore());
-        if (!counter.empty()) spawn_line(l, in, std::move(counter), steel(), 5.5f);
-    });
 }
 
 bool friends_loaded(const ScreenInputs& in) {
@@ -245,10 +224,10 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
 
 PanelGeometry social_panel_geometry(float width, float height, bool roomy) {
     PanelGeometry g;
-    g.narrow = width < 400.0f;
-    const float m = g.narrow ? 10.0f : 12.0f;
-    g.width = std::floor(std::min(width - m, 560.0f));
-    g.left = std::floor((width - g.width) / 2.0f);
+    const ContentColumn column = content_column(width);
+    g.narrow = column.narrow;
+    g.width = column.width;
+    g.left = column.left;
     const float hh = roomy ? 87.0f : 75.0f;
     const float yb = roomy ? height - 15.0f : height - 32.0f;
     g.row_height = roomy ? 30.0f : 22.0f;

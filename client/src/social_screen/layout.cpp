@@ -17,14 +17,6 @@ namespace ui = dunavrel_engine::ui;
 using K = menu::MenuRowKind;
 using namespace parts;
 
-constexpr std::string_view DASH = "—";
-
-std::string without_dashes(std::string text) {
-    for (std::size_t at = text.find(DASH); at != std::string::npos; at = text.find(DASH))
-        text.erase(at, DASH.size());
-    return text;
-}
-
 // The code's characters, each a whole UTF-8 sequence.
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> out;
@@ -161,10 +153,10 @@ Rect normalised_rect(float x0, float y0, float x1, float y1) {
 
 SocialLayout social_layout(float width, float height, bool roomy, bool signed_in) {
     SocialLayout out;
-    out.narrow = width < 400.0f;
-    const float m = out.narrow ? 10.0f : 12.0f;
-    const float c = std::floor(std::min(width - m, 560.0f));
-    const float x = std::floor((width - c) / 2.0f);
+    const ContentColumn column = content_column(width);
+    out.narrow = column.narrow;
+    const float c = column.width;
+    const float x = column.left;
     out.left = x;
     out.width = c;
     const float top_inset = roomy ? 4.0f : 21.0f;

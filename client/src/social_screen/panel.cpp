@@ -31,22 +31,6 @@ std::string offline_text(Lang lang, uint32_t offline) {
     return words::say_number(lang, words::Word::OfflineCount, offline);
 }
 
-void spawn_header(ChildCommands& parent, const ScreenInputs& in, float width, std::string title,
-                  const std::optional<std::string>& count) {
-    ui::Node line = sized(width, 8.0f);
-    line.align_items = ui::AlignItems::Center;
-    line.column_gap = ui::Val::px(3);
-    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
-        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
-        ui::Node rule;
-        rule.height = ui::Val::px(1);
-        rule.flex_grow = 1.0f;
-        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
-                ui::Pickable::ignore());
-        if (count) spawn_line(l, in, *count, steel(), 5.5f);
-    });
-}
-
 void spawn_info_row(ChildCommands& parent, const ScreenInputs& in, const api::Friend& person,
                     float width, float height) {
     ui::Node n = sized(width, height);
@@ -113,7 +97,8 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
     const std::optional<api::FriendsView>& view = friends != nullptr ? *friends : none;
     const PanelPlan plan =
         social_panel_plan(in.language, in.rows, view, rect.height(), in.touch_layout);
-    spawn_header(c, in, e, words::say(in.language, words::Word::FriendsNow), plan.online_count);
+    spawn_block_title(c, in, e, words::say(in.language, words::Word::FriendsNow),
+                      plan.online_count.value_or(std::string()));
     std::size_t shown = 0;
     for (std::size_t i = 0; i < in.rows.size(); ++i) {
         if (in.rows[i].kind != K::FriendEntry) continue;
@@ -144,7 +129,8 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
 
 void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     const PanelSizes sz = panel_sizes(in.touch_layout);
-    spawn_header(c, in, e, std::string(texts::online_text(in.language, texts::OnlineText::Friends)), std::nullopt);
+    spawn_block_title(c, in, e,
+                      std::string(texts::online_text(in.language, texts::OnlineText::Friends)), {});
     spawn_spacer(c);
     ui::Node samples;
     samples.column_gap = ui::Val::px(4);
@@ -199,9 +185,7 @@ void spawn_name_strip(ChildCommands& parent, const ScreenInputs& in, const Rect&
     observe_row(strip, menu::row_of(K::NameField), index);
     const menu::RowTexts texts =
         index < in.row_texts.size() ? in.row_texts[index] : menu::RowTexts{};
-    std::string value = texts.value.value_or(std::string());
-    for (std::size_t at = value.find("—"); at != std::string::npos; at = value.find("—"))
-        value.erase(at, std::string_view("—").size());
+    std::string value = without_dashes(texts.value.value_or(std::string()));
     strip.with_children([&](ChildCommands& s) {
         spawn_frame(s, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
@@ -211,7 +195,7 @@ void spawn_name_strip(ChildCommands& parent, const ScreenInputs& in, const Rect&
         spec.width = std::floor(rect.width() / 2.0f);
         spec.height = rect.height() - 4.0f;
         spec.text = std::move(value);
-        spec.placeholder = "—";
+        spec.placeholder = std::string(DASH);
         spec.font_size = sz.strip_label;
         spec.editing = inputs::edited_text(in, menu::TextFieldKind::PlayerName).has_value();
         ui_kit::spawn_list_row(s, kit_of(in), spec);

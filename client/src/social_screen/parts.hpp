@@ -80,6 +80,26 @@ ui::Node sized(float width, float height);
 // A spacer that takes the free room.
 void spawn_spacer(ChildCommands& parent);
 
+// The rows of the upper block of the friends screen: invitations, requests and sent requests.
+inline bool in_upper_block(ItemKind kind) {
+    return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
+}
+
+// The centred content column of a view `width` wide, and whether the view counts as narrow.
+struct ContentColumn {
+    float left = 0, width = 0;
+    bool narrow = false;
+};
+ContentColumn content_column(float width);
+
+// The dash a missing value shows, and a text with every dash taken out.
+inline constexpr std::string_view DASH = "—";
+std::string without_dashes(std::string text);
+
+// The title line of a block: the title, a rule and the counter (none when empty).
+void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
+                       std::string title, std::string counter);
+
 // The first row of the screen equal to `row`.
 std::optional<uint64_t> row_index(const ScreenInputs& in, const MenuRow& row);
 
