@@ -111,10 +111,9 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
     const bool roomy = in.touch_layout;
     const bool nav = !roomy;
     const RowSizes sz = row_sizes(roomy, in.touch_layout);
-    const auto first = row_index(in, row);
-    const bool nav_focused = nav && first && *first == in.focus;
     const bool row_focused = index == in.focus;
     const bool confirming = item.kind == ItemKind::Friend && inputs::confirm_remove(in) == item.id;
+    const bool nav_focused = nav && row_focused;
     const api::Friend* person = (item.kind == ItemKind::Friend || item.kind == ItemKind::Joinable)
                                     ? inputs::find_friend(in, item.id)
                                     : nullptr;
