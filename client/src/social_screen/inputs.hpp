@@ -36,21 +36,20 @@ namespace ui = dunavrel_engine::ui;
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t SECONDARY_FRAME = assets::UI_FRAMES[2];         // 138
-inline constexpr uint64_t SECONDARY_FRAME_FOCUS = assets::UI_FRAMES[3];   // 139
-inline constexpr uint64_t RING = assets::UI_FRAMES[4];                    // 140
-inline constexpr uint64_t ARROW = assets::ARROW[0];                       // 147
-inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];         // 2465
-inline constexpr uint64_t PRIMARY_FRAME_FOCUS = assets::UI_FRAMES_2[1];   // 2466
-inline constexpr uint64_t DISABLED_FRAME = assets::UI_FRAMES_2[2];        // 2467
-inline constexpr uint64_t CARD_FRAME = assets::UI_FRAMES_2[3];            // 2468
-inline constexpr uint64_t CARD_FRAME_FOCUS = assets::UI_FRAMES_2[4];      // 2469
-inline constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];           // 2470
-inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];     // 2324
-inline constexpr uint64_t CREATE_BADGE = assets::TEAM_ICON[0];            // 2480
-inline constexpr uint64_t JOIN_BADGE = assets::LOCK_ICON[0];              // 2405
-inline constexpr uint64_t ADD_FRIEND_ICON = assets::HOME_ACCOUNT[0];      // 2475
-inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];          // 10603
+inline constexpr uint64_t SECONDARY_FRAME = assets::UI_FRAMES[2];        // 138
+inline constexpr uint64_t SECONDARY_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
+inline constexpr uint64_t RING = assets::UI_FRAMES[4];                   // 140
+inline constexpr uint64_t ARROW = assets::ARROW[0];                      // 147
+inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];        // 2465
+inline constexpr uint64_t PRIMARY_FRAME_FOCUS = assets::UI_FRAMES_2[1];  // 2466
+inline constexpr uint64_t DISABLED_FRAME = assets::UI_FRAMES_2[2];       // 2467
+inline constexpr uint64_t CARD_FRAME = assets::UI_FRAMES_2[3];           // 2468
+inline constexpr uint64_t CARD_FRAME_FOCUS = assets::UI_FRAMES_2[4];     // 2469
+inline constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];          // 2470
+inline constexpr uint64_t CREATE_BADGE = assets::TEAM_ICON[0];           // 2480
+inline constexpr uint64_t JOIN_BADGE = assets::LOCK_ICON[0];             // 2405
+inline constexpr uint64_t ADD_FRIEND_ICON = assets::HOME_ACCOUNT[0];     // 2475
+inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];         // 10603
 // A mode's accent and emblem (by mode byte), as the match setup shows them.
 inline LinearColor mode_accent(uint8_t mode) {
     return match_screen::mode_accent(static_cast<dunavrel_core::Mode>(mode));

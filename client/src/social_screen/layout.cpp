@@ -251,7 +251,7 @@ CodeBoxes code_boxes(Lang lang, const std::optional<std::string>& typing,
 uint8_t own_avatar_code(const std::optional<std::string>& skin) {
     const auto slot = inputs::character_slot(skin);
     if (!slot) return 0;
-    return static_cast<uint8_t>(32 + std::min<uint16_t>(*slot, 67));
+    return ui_kit::skin_avatar_code(*slot);
 }
 
 void build_social_screen(ChildCommands& root, const ScreenInputs& in) {

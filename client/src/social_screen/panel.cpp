@@ -144,7 +144,8 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
             box.flex_shrink = 0.0f;
             s.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
                 spawn_frame(b, in, inputs::RING, slot_colours[slot - 1], 3.0f);
-                spawn_picture(b, in, inputs::COLOUR_FACES + slot, 16.0f, 16.0f, white());
+                spawn_picture(b, in, ui_kit::avatar_sprite(static_cast<uint8_t>(slot)), 16.0f,
+                              16.0f, white());
             });
         }
     });

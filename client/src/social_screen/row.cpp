@@ -97,7 +97,8 @@ void spawn_friend_badge(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t 
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
         assets::AtlasIconNode f = inputs::frame(kit.assets, inputs::RING, ring, 3.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-        ui::ImageNode face = inputs::picture(kit.assets, inputs::COLOUR_FACES + user_id % 4);
+        ui::ImageNode face =
+            inputs::picture(kit.assets, ui_kit::avatar_sprite(static_cast<uint8_t>(user_id % 4)));
         face.color = offline ? LinearColor::srgb(0.6f, 0.6f, 0.66f, 0.7f) : LinearColor::white();
         b.spawn(sized(14.0f, 14.0f), std::move(face), ui::Pickable::ignore());
     });
