@@ -25,10 +25,8 @@ void drop_person(online_ui::OnlineUi& online, uint64_t id, bool friends_too) {
 }
 
 std::string friend_nick(const online_ui::OnlineUi& online, uint64_t id) {
-    if (!online.social.friends) return {};
-    for (const api::Friend& f : online.social.friends->friends)
-        if (static_cast<uint64_t>(f.id) == id) return f.nick;
-    return {};
+    const api::Friend* f = find_friend(online, id);
+    return f != nullptr ? f->nick : std::string();
 }
 
 void invite_friend(World& world, uint64_t id) {

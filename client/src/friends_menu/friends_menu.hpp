@@ -26,6 +26,14 @@ namespace dunavrel_client::friends_menu {
 
 using Lang = texts::Language;
 
+// ---- Lookups.
+
+// The friend with the user id in the received list; none without a list or such a friend.
+[[nodiscard]] const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id);
+// The kept invitation with the serial, if any.
+[[nodiscard]] const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online,
+                                                       uint32_t serial);
+
 // ---- Presence texts.
 
 // A friend's presence in one line; `own_room` is the player's room code when the player is in

@@ -47,14 +47,6 @@ std::string lobby_line(Lang lang, const api::Presence::Lobby& lobby) {
     return out;
 }
 
-const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id) {
-    const auto& view = online.social.friends;
-    if (!view) return nullptr;
-    for (const api::Friend& f : view->friends)
-        if (static_cast<uint64_t>(f.id) == id) return &f;
-    return nullptr;
-}
-
 const api::FriendRequest* find_request(const std::vector<api::FriendRequest>& list, uint64_t id) {
     for (const api::FriendRequest& r : list)
         if (static_cast<uint64_t>(r.id) == id) return &r;
@@ -64,12 +56,6 @@ const api::FriendRequest* find_request(const std::vector<api::FriendRequest>& li
 FriendAction act(FriendActionKind kind, std::string code = {}, uint64_t id = 0,
                  uint32_t serial = 0) {
     return FriendAction{kind, std::move(code), id, serial};
-}
-
-const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online, uint32_t serial) {
-    for (const online_ui::KeptInvite& k : online.social.invites)
-        if (k.serial == serial) return &k;
-    return nullptr;
 }
 
 // The player's room code for the presence texts: only of a room that is not ranked.
@@ -109,6 +95,20 @@ std::string header_text(Lang lang, FriendSection section, const online_ui::Onlin
 }
 
 }  // namespace
+
+const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id) {
+    const auto& view = online.social.friends;
+    if (!view) return nullptr;
+    for (const api::Friend& f : view->friends)
+        if (static_cast<uint64_t>(f.id) == id) return &f;
+    return nullptr;
+}
+
+const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online, uint32_t serial) {
+    for (const online_ui::KeptInvite& k : online.social.invites)
+        if (k.serial == serial) return &k;
+    return nullptr;
+}
 
 std::string presence_label(Lang lang, const api::Presence& presence,
                            std::optional<std::string_view> own_room) {

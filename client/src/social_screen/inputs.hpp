@@ -146,20 +146,12 @@ inline uint8_t friend_action(const menu_screen::ScreenInputs& in) {
 }
 inline const online_ui::KeptInvite* kept_invite(const menu_screen::ScreenInputs& in,
                                                 uint32_t serial) {
-    if (in.view.online == nullptr) return nullptr;
-    for (const online_ui::KeptInvite& invite : in.view.online->social.invites)
-        if (invite.serial == serial) return &invite;
-    return nullptr;
+    return in.view.online != nullptr ? friends_menu::find_invite(*in.view.online, serial) : nullptr;
 }
 inline const api::Friend* find_friend(const menu_screen::ScreenInputs& in, uint64_t id) {
-    const auto* view = friends(in);
-    if (view == nullptr || !view->has_value()) return nullptr;
-    for (const api::Friend& f : (*view)->friends)
-        if (static_cast<uint64_t>(f.id) == id) return &f;
-    return nullptr;
+    return in.view.online != nullptr ? friends_menu::find_friend(*in.view.online, id) : nullptr;
 }
 
-using menu::mode_name;
 // ---- The friends' rows, texts and buttons.
 
 using friends_menu::friend_action_label;
@@ -168,6 +160,7 @@ using friends_menu::FriendActionKind;
 using friends_menu::lobby_detail_text;
 using friends_menu::social_item;
 using friends_menu::sort_friends;
+using menu::mode_name;
 
 inline friends_menu::PromptText prompt_text(const menu_screen::ScreenInputs& in,
                                             const friends_menu::SocialItem& item) {
