@@ -111,7 +111,7 @@ std::optional<online_ui::KeptInvite> take_invite(World& world, uint32_t serial) 
 }
 
 void join_friend_room(World& world, const std::string& code) {
-    if (net::room(inputs::net_of(world))) inputs::leave_room(world);
+    inputs::leave_room(world);
     inputs::enter_room_by_code(world, code);
 }
 

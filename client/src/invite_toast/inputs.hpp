@@ -100,9 +100,6 @@ inline void take_invite(dunavrel_engine::World& world, uint32_t serial) {
 inline void join_friend_room(dunavrel_engine::World& world, const std::string& code) {
     friends_menu::join_friend_room(world, code);
 }
-inline void leave_room(dunavrel_engine::World& world) {
-    online_menu::leave_room(world);
-}
 inline void reset_friend_action(dunavrel_engine::World& world) {
     (void)online_menu::disarm_menu_row(world);
 }
