@@ -113,8 +113,8 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
     const bool nav = !roomy;
     const RowSizes sz = row_sizes(roomy, in.touch_layout);
     const bool row_focused = index == in.focus;
-    const bool confirming = item.kind == ItemKind::Friend && inputs::confirm_remove(in) == item.id;
     const bool nav_focused = nav && row_focused;
+    const bool confirming = item.kind == ItemKind::Friend && inputs::confirm_remove(in) == item.id;
     const api::Friend* person = (item.kind == ItemKind::Friend || item.kind == ItemKind::Joinable)
                                     ? inputs::find_friend(in, item.id)
                                     : nullptr;
