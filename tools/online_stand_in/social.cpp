@@ -1,6 +1,9 @@
 // The live match's social side: each player's presence from the room and the connections, and
 // the invitations and social notices a test sends over a player's link.
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "protocol/tests/support/message_encoder.hpp"
@@ -16,6 +19,19 @@ constexpr std::array<std::string_view, 6> API_MODE_NAMES = {"Classic", "Deathmat
 std::string api_mode_name(dunavrel_core::Mode mode) {
     const auto index = static_cast<size_t>(mode);
     return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
+}
+
+// Sends the message to every connection that said Hello as `nick`; whether there was one.
+bool send_to_nick(const std::map<size_t, std::string>& names,
+                  const std::map<size_t, std::shared_ptr<LiveLink>>& links, const std::string& nick,
+                  const dunavrel_protocol::ServerMsg& msg) {
+    bool sent = false;
+    for (const auto& [connection, name] : names) {
+        const auto link = links.find(connection);
+        if (name != nick || link == links.end()) continue;
+        sent = link->second->send(dunavrel_protocol::testing::server_frame(msg)) || sent;
+    }
+    return sent;
 }
 
 }  // namespace
@@ -53,25 +69,13 @@ bool LiveMatch::send_invite(const std::string& to, const std::string& from) {
     const dunavrel_protocol::ServerMsg msg{
         dunavrel_protocol::ServerMsg::Invite{options_.room_code, from, options_.game.mode}};
     const std::scoped_lock guard(lock_);
-    bool sent = false;
-    for (const auto& [connection, name] : names_) {
-        const auto link = links_.find(connection);
-        if (name != to || link == links_.end()) continue;
-        sent = link->second->send(dunavrel_protocol::testing::server_frame(msg)) || sent;
-    }
-    return sent;
+    return send_to_nick(names_, links_, to, msg);
 }
 
 bool LiveMatch::send_social(const std::string& to, const dunavrel_protocol::SocialNote& note) {
     const dunavrel_protocol::ServerMsg msg{dunavrel_protocol::ServerMsg::Social{note}};
     const std::scoped_lock guard(lock_);
-    bool sent = false;
-    for (const auto& [connection, name] : names_) {
-        const auto link = links_.find(connection);
-        if (name != to || link == links_.end()) continue;
-        sent = link->second->send(dunavrel_protocol::testing::server_frame(msg)) || sent;
-    }
-    return sent;
+    return send_to_nick(names_, links_, to, msg);
 }
 
 }  // namespace dunavrel_stand_in

@@ -25,10 +25,8 @@ void drop_person(online_ui::OnlineUi& online, uint64_t id, bool friends_too) {
 }
 
 std::string friend_nick(const online_ui::OnlineUi& online, uint64_t id) {
-    if (!online.social.friends) return {};
-    for (const api::Friend& f : online.social.friends->friends)
-        if (static_cast<uint64_t>(f.id) == id) return f.nick;
-    return {};
+    const api::Friend* f = find_friend(online, id);
+    return f != nullptr ? f->nick : std::string();
 }
 
 void invite_friend(World& world, uint64_t id) {
@@ -113,7 +111,7 @@ std::optional<online_ui::KeptInvite> take_invite(World& world, uint32_t serial) 
 }
 
 void join_friend_room(World& world, const std::string& code) {
-    if (net::room(inputs::net_of(world))) inputs::leave_room(world);
+    inputs::leave_room(world);
     inputs::enter_room_by_code(world, code);
 }
 
@@ -175,8 +173,7 @@ void refresh_friends(dunavrel_engine::SystemCtx& ctx) {
             std::erase_if(s.sent_invites, old_sent);
         });
     }
-    if (inputs::menu_of(world).screen.kind == FRIENDS_SCREEN && inputs::in_menu_state(world) &&
-        inputs::friends_list_due(world, FRIENDS_REFRESH_SECS))
+    if (inputs::menu_of(world).screen.kind == FRIENDS_SCREEN && inputs::in_menu_state(world))
         inputs::request_friends(world, FRIENDS_REFRESH_SECS);
 }
 

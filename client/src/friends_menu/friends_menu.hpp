@@ -26,10 +26,16 @@ namespace dunavrel_client::friends_menu {
 
 using Lang = texts::Language;
 
+// ---- Lookups.
+
+// The friend with the user id in the received list; none without a list or such a friend.
+[[nodiscard]] const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id);
+// The kept invitation with the serial, if any.
+[[nodiscard]] const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online,
+                                                       uint32_t serial);
+
 // ---- Presence texts.
 
-// The name of match mode 0-5 (a value past them reads as the campaign).
-[[nodiscard]] std::string_view mode_name(Lang lang, uint8_t mode);
 // A friend's presence in one line; `own_room` is the player's room code when the player is in
 // a room that is not ranked, and a lobby of that very code (byte for byte) is "In your room".
 [[nodiscard]] std::string presence_label(Lang lang, const api::Presence& presence,

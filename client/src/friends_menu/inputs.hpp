@@ -50,22 +50,13 @@ inline bool in_menu_state(const dunavrel_engine::World& world) {
 inline std::string_view online_text(Lang lang, texts::OnlineText key) {
     return texts::online_text(lang, key);
 }
-inline std::string_view results_text(Lang lang, texts::ResultsText key) {
-    return texts::results_text(lang, key);
+inline std::string_view mode_name(Lang lang, dunavrel_core::Mode mode) {
+    return menu::mode_name(lang, mode);
 }
 
 // The online menu's operations.
 inline void request_friends(dunavrel_engine::World& world, float max_age) {
     online_menu::request_friends(world, max_age);
-}
-// Whether `request_friends` with this least age would ask, read without touching the record.
-inline bool friends_list_due(const dunavrel_engine::World& world, float max_age) {
-    if (!menu::read_required<settings::Settings>(world, "Settings").account_token) return false;
-    const auto& asked = online_of(world).social.friends_request;
-    if (!asked) return true;
-    const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
-    const auto now = time != nullptr ? static_cast<float>(time->elapsed_secs_f64()) : 0.0f;
-    return max_age <= now - asked->asked_at;
 }
 inline void send_api(dunavrel_engine::World& world, api::ApiRequest request) {
     (void)online_menu::comp_api_request(world, std::move(request));

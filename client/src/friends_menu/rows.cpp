@@ -41,18 +41,10 @@ std::string seats_text(Lang lang, const api::Presence::Lobby& lobby) {
 }
 
 std::string lobby_line(Lang lang, const api::Presence::Lobby& lobby) {
-    std::string out(mode_name(lang, static_cast<uint8_t>(lobby.mode)));
+    std::string out(inputs::mode_name(lang, lobby.mode));
     out += MIDDLE_DOT;
     out += seats_text(lang, lobby);
     return out;
-}
-
-const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id) {
-    const auto& view = online.social.friends;
-    if (!view) return nullptr;
-    for (const api::Friend& f : view->friends)
-        if (static_cast<uint64_t>(f.id) == id) return &f;
-    return nullptr;
 }
 
 const api::FriendRequest* find_request(const std::vector<api::FriendRequest>& list, uint64_t id) {
@@ -64,12 +56,6 @@ const api::FriendRequest* find_request(const std::vector<api::FriendRequest>& li
 FriendAction act(FriendActionKind kind, std::string code = {}, uint64_t id = 0,
                  uint32_t serial = 0) {
     return FriendAction{kind, std::move(code), id, serial};
-}
-
-const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online, uint32_t serial) {
-    for (const online_ui::KeptInvite& k : online.social.invites)
-        if (k.serial == serial) return &k;
-    return nullptr;
 }
 
 // The player's room code for the presence texts: only of a room that is not ranked.
@@ -110,10 +96,18 @@ std::string header_text(Lang lang, FriendSection section, const online_ui::Onlin
 
 }  // namespace
 
-std::string_view mode_name(Lang lang, uint8_t mode) {
-    const auto first = std::to_underlying(texts::ResultsText::ModeClassic);
-    return inputs::results_text(
-        lang, static_cast<texts::ResultsText>(first + std::min<uint8_t>(mode, 5)));
+const api::Friend* find_friend(const online_ui::OnlineUi& online, uint64_t id) {
+    const auto& view = online.social.friends;
+    if (!view) return nullptr;
+    for (const api::Friend& f : view->friends)
+        if (static_cast<uint64_t>(f.id) == id) return &f;
+    return nullptr;
+}
+
+const online_ui::KeptInvite* find_invite(const online_ui::OnlineUi& online, uint32_t serial) {
+    for (const online_ui::KeptInvite& k : online.social.invites)
+        if (k.serial == serial) return &k;
+    return nullptr;
 }
 
 std::string presence_label(Lang lang, const api::Presence& presence,
@@ -127,7 +121,7 @@ std::string presence_label(Lang lang, const api::Presence& presence,
                 return std::string(inputs::online_text(lang, OnlineText::StatusOnline));
             } else if constexpr (std::is_same_v<P, api::Presence::Playing>) {
                 return fill(inputs::online_text(lang, OnlineText::PlayingMode),
-                            mode_name(lang, static_cast<uint8_t>(p.mode)));
+                            inputs::mode_name(lang, p.mode));
             } else {
                 if (own_room && *own_room == p.code)
                     return std::string(inputs::online_text(lang, OnlineText::InYourRoom));
@@ -227,7 +221,7 @@ PromptText friend_prompt_text(const SocialItem& item, Lang lang, const net::Net&
             const auto* kept = find_invite(online, item.serial);
             if (kept == nullptr) return {};
             return {fill(fill(inputs::online_text(lang, OnlineText::InvitedYou), kept->from),
-                         mode_name(lang, static_cast<uint8_t>(kept->mode))),
+                         inputs::mode_name(lang, kept->mode)),
                     std::nullopt};
         }
         case ItemKind::Request:

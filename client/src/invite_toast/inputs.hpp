@@ -100,9 +100,6 @@ inline void take_invite(dunavrel_engine::World& world, uint32_t serial) {
 inline void join_friend_room(dunavrel_engine::World& world, const std::string& code) {
     friends_menu::join_friend_room(world, code);
 }
-inline void leave_room(dunavrel_engine::World& world) {
-    online_menu::leave_room(world);
-}
 inline void reset_friend_action(dunavrel_engine::World& world) {
     (void)online_menu::disarm_menu_row(world);
 }
@@ -113,7 +110,7 @@ inline void request_shop(dunavrel_engine::World& world) {
     shop::request_shop(world);
 }
 inline std::string_view mode_name(Lang lang, dunavrel_core::Mode mode) {
-    return friends_menu::mode_name(lang, static_cast<uint8_t>(mode));
+    return menu::mode_name(lang, mode);
 }
 // A cosmetic item's name in the language, or "?" for an id the catalogue does not hold.
 inline std::string item_name(Lang lang, std::string_view id) {

@@ -189,7 +189,6 @@ void accept_invite_toast(World& world) {
     const Notice::Invite invite = *toasts.queue.front().invite();
     toasts.queue.pop_front();
     inputs::take_invite(world, invite.serial);
-    if (net::room(inputs::net_of(world))) inputs::leave_room(world);
     const menu::MenuState& state = inputs::menu_of(world);
     const bool stays =
         state.screen.kind == SOCIAL_SCREEN ||

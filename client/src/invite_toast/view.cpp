@@ -1,8 +1,11 @@
 // The card of the toast on screen: its texts, place and buttons, rebuilt only when what it shows
 // changes.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "client/src/invite_toast/inputs.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
@@ -35,24 +38,24 @@ ui::Text toast_text(std::string content, const LinearColor& colour, float size, 
     return text;
 }
 
-// What the card shows, as one text: it changes exactly when one of its parts does.
-std::string signature(const std::optional<Notice>& front, std::optional<JoinBlock> block, Lang lang,
-                      uint8_t device, std::array<uint32_t, 2> canvas, bool in_match) {
-    std::string out;
-    debug_text::put(out, front);
-    out += '|';
-    out += block ? std::to_string(std::to_underlying(*block)) : "-";
-    out += '|';
-    out += std::to_string(std::to_underlying(lang));
-    out += '|';
-    out += std::to_string(device);
-    out += '|';
-    out += std::to_string(canvas[0]);
-    out += 'x';
-    out += std::to_string(canvas[1]);
-    out += in_match ? "|m" : "|-";
-    return out;
-}
+// What the card is built from besides the toast itself; the card is rebuilt exactly when one of
+// these or the toast in front changes.
+struct CardKey {
+    std::optional<JoinBlock> block;
+    Lang lang = Lang::Pt;
+    uint8_t device = 0;
+    std::array<uint32_t, 2> canvas{480, 270};
+    float top = 0.0f;
+    bool touch = false;
+    friend bool operator==(const CardKey&, const CardKey&) = default;
+};
+
+// The card last built: its toast (none for no card) and key; nothing before the first frame.
+struct ShownCard {
+    bool built = false;
+    std::optional<Notice> front;
+    CardKey key;
+};
 
 struct CardFacts {
     Notice toast;
@@ -98,7 +101,7 @@ void build_card(dunavrel_engine::Commands& commands, const CardFacts& f) {
                 if (f.block)
                     inside.spawn(message,
                                  toast_text(block_hint(f.lang, *f.block),
-                                            LinearColor::srgb(0.658824f, 0.713726f, 0.823529f),
+                                            ui_kit::palette::steel(),
                                             large ? 8.0f : 6.5f, false),
                                  ui::Pickable::ignore());
                 ui::Node row;
@@ -198,7 +201,7 @@ dunavrel_engine::EntityCommands spawn_toast_button(ChildCommands& parent, std::s
         inside.spawn(ui::Node{},
                      toast_text(std::move(label),
                                 primary ? LinearColor::white()
-                                        : LinearColor::srgb(1.0f, 0.831373f, 0.298039f),
+                                        : ui_kit::palette::gold(),
                                 kit.touch ? 9.0f : 7.5f, true),
                      ui::Pickable::ignore());
     });
@@ -208,30 +211,36 @@ dunavrel_engine::EntityCommands spawn_toast_button(ChildCommands& parent, std::s
 void show_invite_toasts(dunavrel_engine::SystemCtx& ctx) {
     World& world = ctx.world();
     const Toasts& toasts = world.resource<Toasts>();
-    std::optional<Notice> front;
-    if (!toasts.queue.empty()) front.emplace(toasts.queue.front());
-    const std::optional<JoinBlock> block = join_block(world);
-    const Lang lang = inputs::language(world);
-    const uint8_t device = inputs::input_device(world);
+    const Notice* front = toasts.queue.empty() ? nullptr : &toasts.queue.front();
     const std::array<uint32_t, 2> canvas = inputs::canvas(world);
-    const bool in_match = inputs::in_match(world);
-    auto& last = ctx.local<std::optional<std::string>>();
-    std::string now = signature(front, block, lang, device, canvas, in_match);
-    if (last && *last == now) return;
-    last = std::move(now);
-    std::vector<dunavrel_engine::Entity> old;
-    world.query<const ToastRoot>().each(
-        [&](dunavrel_engine::Entity e, const ToastRoot&) { old.push_back(e); });
-    dunavrel_engine::Commands commands = ctx.commands();
-    for (const dunavrel_engine::Entity e : old) commands.entity(e).despawn();
-    if (!front) return;
-    ToastPlace place{in_match, device, false, 13, false, canvas[0], canvas[1]};
+    const uint8_t device = inputs::input_device(world);
+    ToastPlace place{inputs::in_match(world), device, false, 13, false, canvas[0], canvas[1]};
     if (const camera::View* view = inputs::match_view(world)) {
         place.view = true;
         place.rows = view->rows;
         place.top_space = view->fit_exact;
     }
-    CardFacts facts{*front, block, lang, device, canvas, toast_top(place), ui_kit::kit_of(world)};
+    const ui_kit::Kit kit = ui_kit::kit_of(world);
+    const CardKey key{join_block(world), inputs::language(world), device, canvas,
+                      toast_top(place), kit.touch};
+    auto& last = ctx.local<ShownCard>();
+    const bool same_front = front == nullptr ? !last.front : last.front && *last.front == *front;
+    if (last.built && same_front && last.key == key) return;
+    last.built = true;
+    last.key = key;
+    if (!same_front) {
+        if (front != nullptr)
+            last.front.emplace(*front);
+        else
+            last.front.reset();
+    }
+    std::vector<dunavrel_engine::Entity> old;
+    world.query<const ToastRoot>().each(
+        [&](dunavrel_engine::Entity e, const ToastRoot&) { old.push_back(e); });
+    dunavrel_engine::Commands commands = ctx.commands();
+    for (const dunavrel_engine::Entity e : old) commands.entity(e).despawn();
+    if (front == nullptr) return;
+    CardFacts facts{*front, key.block, key.lang, device, canvas, key.top, kit};
     build_card(commands, facts);
 }
 

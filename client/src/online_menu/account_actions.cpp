@@ -301,7 +301,7 @@ void open_player_profile(World& world, const std::string& nickname) {
 void request_friends(World& world, float max_age) {
     if (!signed_in(world)) return;
     const auto now = static_cast<float>(inputs::frame_secs(world));
-    const auto& asked = inputs::online_ui(world).social.friends_request;
+    const auto& asked = inputs::online_ui(std::as_const(world)).social.friends_request;
     if (asked && max_age > now - asked->asked_at) return;
     const uint64_t number = comp_api_request(world, api::ApiRequest::GetFriends{});
     inputs::online_ui(world).social.friends_request = online_ui::FriendsAsk{now, number};

@@ -17,8 +17,6 @@ namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using namespace parts;
 
-constexpr uint64_t ADD_FRIEND_ITEM = 29;
-
 Rect inset(const Rect& r, float left, float top, float right, float bottom) {
     return normalised_rect(r.left + left, r.top + top, r.right - right, r.bottom - bottom);
 }
@@ -27,10 +25,6 @@ struct BlockRow {
     uint64_t index = 0;
     MenuRow row;
 };
-
-bool in_upper_block(ItemKind kind) {
-    return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
-}
 
 std::vector<BlockRow> block_rows(const ScreenInputs& in, bool upper) {
     std::vector<BlockRow> out;
@@ -47,23 +41,6 @@ bool block_focused(const ScreenInputs& in, const std::vector<BlockRow>& rows) {
     if (in.touch_layout) return false;
     return std::any_of(rows.begin(), rows.end(),
                        [&](const BlockRow& r) { return r.index == in.focus; });
-}
-
-// The title line of a block: the title, a rule and the counter.
-void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
-                       std::string title, std::string counter) {
-    ui::Node line = sized(width, 8.0f);
-    line.align_items = ui::AlignItems::Center;
-    line.column_gap = ui::Val::px(3);
-    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
-        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
-        ui::Node rule;
-        rule.height = ui::Val::px(1);
-        rule.flex_grow = 1.0f;
-        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
-                ui::Pickable::ignore());
-        if (!counter.empty()) spawn_line(l, in, std::move(counter), blue_grey(), 5.5f);
-    });
 }
 
 bool friends_loaded(const ScreenInputs& in) {
@@ -95,8 +72,9 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
             c.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
                 spawn_line(l, in,
                            friends_loaded(in) ? words::say(in.language, words::Word::NoInvitesNow)
-                                              : words::say(in.language, words::Word::Loading),
-                           blue_grey(), 6.0f);
+                                              : std::string(texts::online_text(
+                                                    in.language, texts::OnlineText::Loading)),
+                           steel(), 6.0f);
             });
             return;
         }
@@ -126,8 +104,8 @@ void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w)
         }
     });
     spawn_line(parent, in, words::say(in.language, words::Word::NoFriendsYet), gold(), 9.0f);
-    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), blue_grey(),
-                  6.5f, std::min(w - 16.0f, 220.0f));
+    spawn_wrapped(parent, in, words::say(in.language, words::Word::NoFriendsHelp), steel(), 6.5f,
+                  std::min(w - 16.0f, 220.0f));
 }
 
 void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const PanelGeometry& g,
@@ -143,15 +121,19 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
         for (const api::Friend& f : (*friends)->friends)
             if (presence_byte(f.presence) != 0) ++online;
         counter = std::to_string((*friends)->friends.size()) + " · " + std::to_string(online) +
-                  " " + words::say(in.language, words::Word::Online);
+                  " " +
+                  std::string(texts::online_text(in.language, texts::OnlineText::StatusOnline));
     }
     auto panel = ui_kit::spawn_frame_panel(parent, at, block_focused(in, rows), true);
     panel.with_children([&](ChildCommands& c) {
-        spawn_block_title(c, in, w, words::say(in.language, words::Word::Friends),
+        spawn_block_title(c, in, w,
+                          std::string(texts::online_text(in.language, texts::OnlineText::Friends)),
                           std::move(counter));
         if (rows.empty()) {
             if (!friends_loaded(in))
-                spawn_line(c, in, words::say(in.language, words::Word::Loading), blue_grey(), 7.0f);
+                spawn_line(c, in,
+                           std::string(texts::online_text(in.language, texts::OnlineText::Loading)),
+                           steel(), 7.0f);
             else
                 spawn_empty_friends(c, in, w);
             return;
@@ -187,7 +169,7 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
     n.row_gap = ui::Val::px(3);
     n.justify_content = ui::JustifyContent::Center;
     auto box = parent.spawn(n, ui::Button{ui::ActivateOn::Press});
-    const MenuRow row = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+    const MenuRow row = friends_menu::add_friend_row();
     observe_row(box, row, index);
     const float w = g.add_box.width() - 10.0f;
     box.with_children([&](ChildCommands& b) {
@@ -204,11 +186,11 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         title.width = ui::Val::px(w);
         b.spawn(title, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
             spawn_picture(t, in, inputs::ADD_FRIEND_ICON, 12.0f, 12.0f, gold());
-            spawn_line(t, in, words::say(in.language, words::Word::AddFriend),
-                       focused ? white() : light(), 8.0f);
+            spawn_line(t, in,
+                       std::string(texts::online_text(in.language, texts::OnlineText::AddFriend)),
+                       focused ? white() : pale(), 8.0f);
             spawn_spacer(t);
-            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), blue_grey(),
-                       5.5f);
+            spawn_line(t, in, words::say(in.language, words::Word::AddFriendHint), steel(), 5.5f);
         });
         const float h = roomy ? 22.0f : 16.0f;
         ui::Node input;
@@ -218,7 +200,8 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
         b.spawn(input, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
             ui_kit::ListRowSpec spec;
             spec.text = typed.value_or(std::string());
-            spec.placeholder = words::say(in.language, words::Word::FriendNickname);
+            spec.placeholder =
+                std::string(texts::menu_text(in.language, texts::MenuText::FriendNicknameField));
             spec.height = h;
             spec.font_size = roomy ? 8.0f : 7.5f;
             spec.editing = editing;
@@ -241,10 +224,10 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
 
 PanelGeometry social_panel_geometry(float width, float height, bool roomy) {
     PanelGeometry g;
-    g.narrow = width < 400.0f;
-    const float m = g.narrow ? 10.0f : 12.0f;
-    g.width = std::floor(std::min(width - m, 560.0f));
-    g.left = std::floor((width - g.width) / 2.0f);
+    const ContentColumn column = content_column(width);
+    g.narrow = column.narrow;
+    g.width = column.width;
+    g.left = column.left;
     const float hh = roomy ? 87.0f : 75.0f;
     const float yb = roomy ? height - 15.0f : height - 32.0f;
     g.row_height = roomy ? 30.0f : 22.0f;
@@ -293,7 +276,7 @@ void build_friends_panel(ChildCommands& root, const ScreenInputs& in) {
     full.width = ui::Val::percent(100.0f);
     full.height = ui::Val::percent(100.0f);
     root.spawn(full, ui::Pickable::ignore()).with_children([&](ChildCommands& screen) {
-        const MenuRow field = menu::row_of(menu::MenuRowKind::OnlineOption, 0, ADD_FRIEND_ITEM);
+        const MenuRow field = friends_menu::add_friend_row();
         if (const auto index = row_index(in, field)) spawn_add_box(screen, in, g, *index);
         if (g.narrow) {
             ui::Node column = placed(g.right_inner);

@@ -16,6 +16,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
@@ -35,23 +36,27 @@ namespace ui = dunavrel_engine::ui;
 
 // ---- Pictures of the atlas.
 
-inline constexpr uint64_t SECONDARY_FRAME = assets::UI_FRAMES[2];         // 138
-inline constexpr uint64_t SECONDARY_FRAME_FOCUS = assets::UI_FRAMES[3];   // 139
-inline constexpr uint64_t RING = assets::UI_FRAMES[4];                    // 140
-inline constexpr uint64_t ARROW = assets::ARROW[0];                       // 147
-inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];         // 2465
-inline constexpr uint64_t PRIMARY_FRAME_FOCUS = assets::UI_FRAMES_2[1];   // 2466
-inline constexpr uint64_t DISABLED_FRAME = assets::UI_FRAMES_2[2];        // 2467
-inline constexpr uint64_t CARD_FRAME = assets::UI_FRAMES_2[3];            // 2468
-inline constexpr uint64_t CARD_FRAME_FOCUS = assets::UI_FRAMES_2[4];      // 2469
-inline constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];           // 2470
-inline constexpr uint64_t COLOUR_FACES = assets::COLOUR_PORTRAITS[0];     // 2324
-inline constexpr uint64_t CREATE_BADGE = assets::TEAM_ICON[0];            // 2480
-inline constexpr uint64_t JOIN_BADGE = assets::LOCK_ICON[0];              // 2405
-inline constexpr uint64_t ADD_FRIEND_ICON = assets::HOME_ACCOUNT[0];      // 2475
-inline constexpr uint64_t MODE_ICONS = assets::MODE_ICONS[0];             // 2483 + mode
-inline constexpr uint64_t CAMPAIGN_ICON = assets::CAMPAIGN_MODE_ICON[0];  // 2731
-inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];          // 10603
+inline constexpr uint64_t SECONDARY_FRAME = assets::UI_FRAMES[2];        // 138
+inline constexpr uint64_t SECONDARY_FRAME_FOCUS = assets::UI_FRAMES[3];  // 139
+inline constexpr uint64_t RING = assets::UI_FRAMES[4];                   // 140
+inline constexpr uint64_t ARROW = assets::ARROW[0];                      // 147
+inline constexpr uint64_t PRIMARY_FRAME = assets::UI_FRAMES_2[0];        // 2465
+inline constexpr uint64_t PRIMARY_FRAME_FOCUS = assets::UI_FRAMES_2[1];  // 2466
+inline constexpr uint64_t DISABLED_FRAME = assets::UI_FRAMES_2[2];       // 2467
+inline constexpr uint64_t CARD_FRAME = assets::UI_FRAMES_2[3];           // 2468
+inline constexpr uint64_t CARD_FRAME_FOCUS = assets::UI_FRAMES_2[4];     // 2469
+inline constexpr uint64_t FIELD_FRAME = assets::UI_FRAMES_2[5];          // 2470
+inline constexpr uint64_t CREATE_BADGE = assets::TEAM_ICON[0];           // 2480
+inline constexpr uint64_t JOIN_BADGE = assets::LOCK_ICON[0];             // 2405
+inline constexpr uint64_t ADD_FRIEND_ICON = assets::HOME_ACCOUNT[0];     // 2475
+inline constexpr uint64_t ROOM_PICTURE = assets::UI_FRAMES_3[0];         // 10603
+// A mode's accent and emblem (by mode byte), as the match setup shows them.
+inline LinearColor mode_accent(uint8_t mode) {
+    return match_screen::mode_accent(static_cast<dunavrel_core::Mode>(mode));
+}
+inline uint64_t mode_icon(uint8_t mode) {
+    return match_screen::mode_icon(static_cast<dunavrel_core::Mode>(mode));
+}
 
 // The editor's icons the screens draw.
 inline constexpr uint8_t ICON_SEND = 27;  // the create-room key and the add-friend button
@@ -140,17 +145,10 @@ inline uint8_t friend_action(const menu_screen::ScreenInputs& in) {
 }
 inline const online_ui::KeptInvite* kept_invite(const menu_screen::ScreenInputs& in,
                                                 uint32_t serial) {
-    if (in.view.online == nullptr) return nullptr;
-    for (const online_ui::KeptInvite& invite : in.view.online->social.invites)
-        if (invite.serial == serial) return &invite;
-    return nullptr;
+    return in.view.online != nullptr ? friends_menu::find_invite(*in.view.online, serial) : nullptr;
 }
 inline const api::Friend* find_friend(const menu_screen::ScreenInputs& in, uint64_t id) {
-    const auto* view = friends(in);
-    if (view == nullptr || !view->has_value()) return nullptr;
-    for (const api::Friend& f : (*view)->friends)
-        if (static_cast<uint64_t>(f.id) == id) return &f;
-    return nullptr;
+    return in.view.online != nullptr ? friends_menu::find_friend(*in.view.online, id) : nullptr;
 }
 
 // ---- The friends' rows, texts and buttons.
@@ -159,9 +157,9 @@ using friends_menu::friend_action_label;
 using friends_menu::FriendAction;
 using friends_menu::FriendActionKind;
 using friends_menu::lobby_detail_text;
-using friends_menu::mode_name;
 using friends_menu::social_item;
 using friends_menu::sort_friends;
+using menu::mode_name;
 
 inline friends_menu::PromptText prompt_text(const menu_screen::ScreenInputs& in,
                                             const friends_menu::SocialItem& item) {

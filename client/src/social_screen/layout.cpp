@@ -17,14 +17,6 @@ namespace ui = dunavrel_engine::ui;
 using K = menu::MenuRowKind;
 using namespace parts;
 
-constexpr std::string_view DASH = "—";
-
-std::string without_dashes(std::string text) {
-    for (std::size_t at = text.find(DASH); at != std::string::npos; at = text.find(DASH))
-        text.erase(at, DASH.size());
-    return text;
-}
-
 // The code's characters, each a whole UTF-8 sequence.
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> out;
@@ -74,23 +66,22 @@ void spawn_card(ChildCommands& parent, const ScreenInputs& in, const RoomCard& c
         badge_row.column_gap = ui::Val::px(3);
         c.spawn(badge_row, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
             spawn_picture(b, in, card.badge, 12.0f, 12.0f, gold());
-            spawn_line(b, in, card.title, focused ? white() : light(), 8.0f);
+            spawn_line(b, in, card.title, focused ? white() : pale(), 8.0f);
         });
         const float g = card_picture_height(card.rect.height(), roomy);
         ui::Node box = sized(inner, g);
         box.align_items = ui::AlignItems::Center;
         box.justify_content = ui::JustifyContent::Center;
         box.border = ui::UiRect::all(ui::Val::px(1));
-        c.spawn(
-             box,
-             ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(blue_grey(), 0.5f)},
-             ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
+        c.spawn(box,
+                ui::BorderColor{focused ? with_alpha(gold(), 0.95f) : with_alpha(steel(), 0.5f)},
+                ui::BackgroundColor{picture_box_colour()}, ui::Pickable::ignore())
             .with_children([&](ChildCommands& p) { content(p, inner, g); });
         ui::Node sub = sized(inner, sz.subtitle);
         sub.align_items = ui::AlignItems::Center;
         sub.justify_content = ui::JustifyContent::Center;
         c.spawn(sub, ui::Pickable::ignore()).with_children([&](ChildCommands& s) {
-            spawn_wrapped(s, in, card.subtitle, blue_grey(), 6.0f, inner);
+            spawn_wrapped(s, in, card.subtitle, steel(), 6.0f, inner);
         });
         spawn_wide_button(c, in, style, focused, button, glyph, sz.button);
     });
@@ -162,10 +153,10 @@ Rect normalised_rect(float x0, float y0, float x1, float y1) {
 
 SocialLayout social_layout(float width, float height, bool roomy, bool signed_in) {
     SocialLayout out;
-    out.narrow = width < 400.0f;
-    const float m = out.narrow ? 10.0f : 12.0f;
-    const float c = std::floor(std::min(width - m, 560.0f));
-    const float x = std::floor((width - c) / 2.0f);
+    const ContentColumn column = content_column(width);
+    out.narrow = column.narrow;
+    const float c = column.width;
+    const float x = column.left;
     out.left = x;
     out.width = c;
     const float top_inset = roomy ? 4.0f : 21.0f;
@@ -209,7 +200,7 @@ RoomCard room_card(RoomCardKind kind, Lang lang, const Rect& rect) {
         card.badge = inputs::CREATE_BADGE;
     } else {
         card.row = menu::row_of(K::RoomCodeField);
-        card.title = words::say(lang, words::Word::JoinWithCode);
+        card.title = std::string(texts::base_text(lang, texts::BaseText::JoinWithCode));
         card.subtitle = words::say(lang, words::Word::JoinWithCodeAbout);
         card.badge = inputs::JOIN_BADGE;
     }
@@ -260,7 +251,7 @@ CodeBoxes code_boxes(Lang lang, const std::optional<std::string>& typing,
 uint8_t own_avatar_code(const std::optional<std::string>& skin) {
     const auto slot = inputs::character_slot(skin);
     if (!slot) return 0;
-    return static_cast<uint8_t>(32 + std::min<uint16_t>(*slot, 67));
+    return ui_kit::skin_avatar_code(*slot);
 }
 
 void build_social_screen(ChildCommands& root, const ScreenInputs& in) {

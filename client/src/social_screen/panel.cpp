@@ -31,22 +31,6 @@ std::string offline_text(Lang lang, uint32_t offline) {
     return words::say_number(lang, words::Word::OfflineCount, offline);
 }
 
-void spawn_header(ChildCommands& parent, const ScreenInputs& in, float width, std::string title,
-                  const std::optional<std::string>& count) {
-    ui::Node line = sized(width, 8.0f);
-    line.align_items = ui::AlignItems::Center;
-    line.column_gap = ui::Val::px(3);
-    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
-        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
-        ui::Node rule;
-        rule.height = ui::Val::px(1);
-        rule.flex_grow = 1.0f;
-        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
-                ui::Pickable::ignore());
-        if (count) spawn_line(l, in, *count, blue_grey(), 5.5f);
-    });
-}
-
 void spawn_info_row(ChildCommands& parent, const ScreenInputs& in, const api::Friend& person,
                     float width, float height) {
     ui::Node n = sized(width, height);
@@ -62,7 +46,7 @@ void spawn_info_row(ChildCommands& parent, const ScreenInputs& in, const api::Fr
         column.min_width = ui::Val::px(0);
         column.overflow = ui::Overflow::clip();
         r.spawn(column, ui::Pickable::ignore()).with_children([&](ChildCommands& t) {
-            spawn_line(t, in, ui_kit::ellipsize(person.nick, 16, false), light(), 7.0f);
+            spawn_line(t, in, ui_kit::ellipsize(person.nick, 16, false), pale(), 7.0f);
             spawn_line(t, in,
                        ui_kit::ellipsize(inputs::lobby_detail_text(in.language, person.presence),
                                          30, false),
@@ -90,7 +74,7 @@ void spawn_all_friends(ChildCommands& parent, const ScreenInputs& in, uint64_t i
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
-        spawn_line(b, in, label, focused ? white() : light(), 6.5f);
+        spawn_line(b, in, label, focused ? white() : pale(), 6.5f);
         ui::ImageNode arrow = inputs::picture(in.assets, inputs::ARROW);
         arrow.color = focused ? white() : gold();
         ui::UiTransform turn;
@@ -113,7 +97,8 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
     const std::optional<api::FriendsView>& view = friends != nullptr ? *friends : none;
     const PanelPlan plan =
         social_panel_plan(in.language, in.rows, view, rect.height(), in.touch_layout);
-    spawn_header(c, in, e, words::say(in.language, words::Word::FriendsNow), plan.online_count);
+    spawn_block_title(c, in, e, words::say(in.language, words::Word::FriendsNow),
+                      plan.online_count.value_or(std::string()));
     std::size_t shown = 0;
     for (std::size_t i = 0; i < in.rows.size(); ++i) {
         if (in.rows[i].kind != K::FriendEntry) continue;
@@ -127,7 +112,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
         grow.align_items = ui::AlignItems::Center;
         grow.justify_content = ui::JustifyContent::Center;
         c.spawn(grow, ui::Pickable::ignore()).with_children([&](ChildCommands& g) {
-            spawn_wrapped(g, in, plan.empty_text, blue_grey(), 6.5f, e - 8.0f);
+            spawn_wrapped(g, in, plan.empty_text, steel(), 6.5f, e - 8.0f);
         });
     }
     spawn_spacer(c);
@@ -135,7 +120,7 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
     footer.column_gap = ui::Val::px(4);
     footer.align_items = ui::AlignItems::Center;
     c.spawn(footer, ui::Pickable::ignore()).with_children([&](ChildCommands& f) {
-        if (plan.summary) spawn_line(f, in, *plan.summary, blue_grey(), 5.5f);
+        if (plan.summary) spawn_line(f, in, *plan.summary, steel(), 5.5f);
         spawn_spacer(f);
         if (const auto index = row_index(in, menu::row_of(K::Friends)))
             spawn_all_friends(f, in, *index, sz.footer);
@@ -144,7 +129,8 @@ void spawn_signed_in(ChildCommands& c, const ScreenInputs& in, const Rect& rect,
 
 void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     const PanelSizes sz = panel_sizes(in.touch_layout);
-    spawn_header(c, in, e, words::say(in.language, words::Word::Friends), std::nullopt);
+    spawn_block_title(c, in, e,
+                      std::string(texts::online_text(in.language, texts::OnlineText::Friends)), {});
     spawn_spacer(c);
     ui::Node samples;
     samples.column_gap = ui::Val::px(4);
@@ -158,11 +144,12 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
             box.flex_shrink = 0.0f;
             s.spawn(box, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
                 spawn_frame(b, in, inputs::RING, slot_colours[slot - 1], 3.0f);
-                spawn_picture(b, in, inputs::COLOUR_FACES + slot, 16.0f, 16.0f, white());
+                spawn_picture(b, in, ui_kit::avatar_sprite(static_cast<uint8_t>(slot)), 16.0f,
+                              16.0f, white());
             });
         }
     });
-    spawn_wrapped(c, in, words::say(in.language, words::Word::AccountAbout), blue_grey(), 6.5f,
+    spawn_wrapped(c, in, words::say(in.language, words::Word::AccountAbout), steel(), 6.5f,
                   e - 8.0f);
     spawn_spacer(c);
     const auto index = row_index(in, menu::row_of(K::SignIn));
@@ -179,7 +166,9 @@ void spawn_signed_out(ChildCommands& c, const ScreenInputs& in, float e) {
     button.with_children([&](ChildCommands& b) {
         spawn_frame(b, in, focused ? inputs::PRIMARY_FRAME_FOCUS : inputs::PRIMARY_FRAME, white(),
                     4.0f);
-        spawn_line(b, in, words::say(in.language, words::Word::SignIn), white(), 7.5f);
+        spawn_line(b, in,
+                   std::string(texts::menu_text(in.language, texts::MenuText::SignInOrSignUp)),
+                   white(), 7.5f);
     });
 }
 
@@ -197,19 +186,17 @@ void spawn_name_strip(ChildCommands& parent, const ScreenInputs& in, const Rect&
     observe_row(strip, menu::row_of(K::NameField), index);
     const menu::RowTexts texts =
         index < in.row_texts.size() ? in.row_texts[index] : menu::RowTexts{};
-    std::string value = texts.value.value_or(std::string());
-    for (std::size_t at = value.find("—"); at != std::string::npos; at = value.find("—"))
-        value.erase(at, std::string_view("—").size());
+    std::string value = without_dashes(texts.value.value_or(std::string()));
     strip.with_children([&](ChildCommands& s) {
         spawn_frame(s, in, focused ? inputs::SECONDARY_FRAME_FOCUS : inputs::SECONDARY_FRAME,
                     white(), 4.0f);
-        spawn_line(s, in, texts.label, focused ? white() : light(), sz.strip_label);
+        spawn_line(s, in, texts.label, focused ? white() : pale(), sz.strip_label);
         spawn_spacer(s);
         ui_kit::ListRowSpec spec;
         spec.width = std::floor(rect.width() / 2.0f);
         spec.height = rect.height() - 4.0f;
         spec.text = std::move(value);
-        spec.placeholder = "—";
+        spec.placeholder = std::string(DASH);
         spec.font_size = sz.strip_label;
         spec.editing = inputs::edited_text(in, menu::TextFieldKind::PlayerName).has_value();
         ui_kit::spawn_list_row(s, kit_of(in), spec);
@@ -234,7 +221,7 @@ PanelPlan social_panel_plan(Lang lang, std::span<const MenuRow> rows,
         if (item->kind == ItemKind::Joinable) joinable.push_back(item->id);
     }
     if (!friends) {
-        plan.empty_text = words::say(lang, words::Word::Loading);
+        plan.empty_text = std::string(texts::online_text(lang, texts::OnlineText::Loading));
         return plan;
     }
     plan.empty_text = words::say(lang, words::Word::NobodyOnline);
@@ -255,9 +242,10 @@ PanelPlan social_panel_plan(Lang lang, std::span<const MenuRow> rows,
     }
     const auto told = static_cast<int64_t>(joinable.size() + plan.info_rows.size());
     const int64_t hidden = std::max<int64_t>(static_cast<int64_t>(plan.online) - told, 0);
-    plan.summary =
-        hidden > 0 ? "+" + std::to_string(hidden) + " online · " + offline_text(lang, plan.offline)
-                   : offline_text(lang, plan.offline);
+    plan.summary = offline_text(lang, plan.offline);
+    if (hidden > 0)
+        plan.summary->insert(
+            0, words::say_number(lang, words::Word::MoreOnline, static_cast<uint64_t>(hidden)));
     return plan;
 }
 

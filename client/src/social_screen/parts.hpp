@@ -16,17 +16,11 @@ namespace dunavrel_client::social_screen::parts {
 namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::EntityCommands;
 
+using ui_kit::palette::gold;
+using ui_kit::palette::pale;
+using ui_kit::palette::steel;
 inline LinearColor white() {
     return LinearColor::white();
-}
-inline LinearColor gold() {
-    return LinearColor::srgb(1.0f, 0.831373f, 0.298039f);
-}
-inline LinearColor light() {
-    return LinearColor::srgb(0.92549f, 0.94902f, 0.988235f);
-}
-inline LinearColor blue_grey() {
-    return LinearColor::srgb(0.658824f, 0.713726f, 0.823529f);
 }
 inline LinearColor panel_title() {
     return LinearColor::srgb(0.95f, 0.80f, 0.45f);
@@ -85,6 +79,26 @@ ui::Node placed(const Rect& rect);
 ui::Node sized(float width, float height);
 // A spacer that takes the free room.
 void spawn_spacer(ChildCommands& parent);
+
+// The rows of the upper block of the friends screen: invitations, requests and sent requests.
+inline bool in_upper_block(ItemKind kind) {
+    return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
+}
+
+// The centred content column of a view `width` wide, and whether the view counts as narrow.
+struct ContentColumn {
+    float left = 0, width = 0;
+    bool narrow = false;
+};
+ContentColumn content_column(float width);
+
+// The dash a missing value shows, and a text with every dash taken out.
+inline constexpr std::string_view DASH = "—";
+std::string without_dashes(std::string text);
+
+// The title line of a block: the title, a rule and the counter (none when empty).
+void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
+                       std::string title, std::string counter);
 
 // The first row of the screen equal to `row`.
 std::optional<uint64_t> row_index(const ScreenInputs& in, const MenuRow& row);

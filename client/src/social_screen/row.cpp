@@ -21,38 +21,19 @@ using inputs::FriendAction;
 using inputs::FriendActionKind;
 
 LinearColor request_colour() {
-    return blue_grey();
-}
-
-LinearColor mode_colour(uint8_t mode) {
-    switch (mode) {
-        case 1:
-            return LinearColor::srgb(0.70f, 0.48f, 0.94f);
-        case 2:
-            return LinearColor::srgb(0.98f, 0.78f, 0.32f);
-        case 3:
-            return LinearColor::srgb(0.96f, 0.46f, 0.76f);
-        case 4:
-            return LinearColor::srgb(0.32f, 0.80f, 0.86f);
-        default:
-            return LinearColor::srgb(0.92f, 0.36f, 0.30f);
-    }
-}
-
-uint64_t mode_emblem(uint8_t mode) {
-    return mode >= 5 ? inputs::CAMPAIGN_ICON : inputs::MODE_ICONS + mode;
+    return steel();
 }
 
 void spawn_invite_emblem(ChildCommands& parent, const ScreenInputs& in, uint8_t mode) {
     ui::Node n;
     n.padding = ui::UiRect::all(ui::Val::px(1));
     n.flex_shrink = 0.0f;
-    const LinearColor base = LinearColor::srgb(0.0471f, 0.0627f, 0.1098f, 0.8431f);
+    const LinearColor base = card_shade();
     const LinearColor ground =
-        ui_kit::mix_srgb(base, with_alpha(mode_colour(mode), 0.8431f), 0.12f);
+        ui_kit::mix_srgb(base, with_alpha(inputs::mode_accent(mode), 0.8431f), 0.12f);
     parent.spawn(n, ui::BackgroundColor{ground}, ui::Pickable::ignore())
         .with_children([&](ChildCommands& e) {
-            spawn_picture(e, in, mode_emblem(mode), 14.0f, 14.0f, white());
+            spawn_picture(e, in, inputs::mode_icon(mode), 14.0f, 14.0f, white());
         });
 }
 
@@ -116,7 +97,8 @@ void spawn_friend_badge(ChildCommands& parent, const ui_kit::Kit& kit, uint64_t 
     parent.spawn(n, ui::Pickable::ignore()).with_children([&](ChildCommands& b) {
         assets::AtlasIconNode f = inputs::frame(kit.assets, inputs::RING, ring, 3.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-        ui::ImageNode face = inputs::picture(kit.assets, inputs::COLOUR_FACES + user_id % 4);
+        ui::ImageNode face =
+            inputs::picture(kit.assets, ui_kit::avatar_sprite(static_cast<uint8_t>(user_id % 4)));
         face.color = offline ? LinearColor::srgb(0.6f, 0.6f, 0.66f, 0.7f) : LinearColor::white();
         b.spawn(sized(14.0f, 14.0f), std::move(face), ui::Pickable::ignore());
     });
@@ -130,9 +112,8 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
     const bool roomy = in.touch_layout;
     const bool nav = !roomy;
     const RowSizes sz = row_sizes(roomy, in.touch_layout);
-    const auto first = row_index(in, row);
-    const bool nav_focused = nav && first && *first == in.focus;
     const bool row_focused = index == in.focus;
+    const bool nav_focused = nav && row_focused;
     const bool confirming = item.kind == ItemKind::Friend && inputs::confirm_remove(in) == item.id;
     const api::Friend* person = (item.kind == ItemKind::Friend || item.kind == ItemKind::Joinable)
                                     ? inputs::find_friend(in, item.id)
@@ -177,8 +158,7 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
         const auto keep = static_cast<unsigned>(std::max(whole - (k + 1.0f), 4.0f));
         name = ui_kit::ellipsize(invite != nullptr ? invite->from : std::string(), keep, false) +
                " " + verb;
-        detail.emplace(invite != nullptr ? std::string(inputs::mode_name(
-                                               in.language, static_cast<uint8_t>(invite->mode)))
+        detail.emplace(invite != nullptr ? std::string(inputs::mode_name(in.language, invite->mode))
                                          : std::string(),
                        gold());
     } else {
@@ -192,7 +172,7 @@ void spawn_social_row(ChildCommands& parent, const ScreenInputs& in, uint64_t in
             detail.emplace(ui_kit::ellipsize(*texts.second, detail_chars, false), presence_tint);
         }
     }
-    const LinearColor name_colour = confirming ? danger() : row_focused ? white() : light();
+    const LinearColor name_colour = confirming ? danger() : row_focused ? white() : pale();
 
     // The row.
     ui::Node n = sized(width, height);

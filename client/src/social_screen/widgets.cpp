@@ -19,11 +19,11 @@ namespace parts {
 LinearColor presence_colour(uint8_t presence) {
     switch (presence) {
         case 1:
-            return LinearColor::srgb(0.45f, 0.9f, 0.5f);
+            return ui_kit::palette::green();
         case 2:
             return gold();
         case 3:
-            return LinearColor::srgb(1.0f, 0.62f, 0.22f);
+            return focus_orange();
         default:
             return LinearColor::srgb(0.5f, 0.47f, 0.58f);
     }
@@ -94,6 +94,37 @@ void spawn_spacer(ChildCommands& parent) {
     ui::Node n;
     n.flex_grow = 1.0f;
     parent.spawn(n, ui::Pickable::ignore());
+}
+
+ContentColumn content_column(float width) {
+    ContentColumn column;
+    column.narrow = width < 400.0f;
+    const float margin = column.narrow ? 10.0f : 12.0f;
+    column.width = std::floor(std::min(width - margin, 560.0f));
+    column.left = std::floor((width - column.width) / 2.0f);
+    return column;
+}
+
+std::string without_dashes(std::string text) {
+    for (std::size_t at = text.find(DASH); at != std::string::npos; at = text.find(DASH))
+        text.erase(at, DASH.size());
+    return text;
+}
+
+void spawn_block_title(ChildCommands& parent, const ScreenInputs& in, float width,
+                       std::string title, std::string counter) {
+    ui::Node line = sized(width, 8.0f);
+    line.align_items = ui::AlignItems::Center;
+    line.column_gap = ui::Val::px(3);
+    parent.spawn(line, ui::Pickable::ignore()).with_children([&](ChildCommands& l) {
+        spawn_line(l, in, std::move(title), panel_title(), 6.0f);
+        ui::Node rule;
+        rule.height = ui::Val::px(1);
+        rule.flex_grow = 1.0f;
+        l.spawn(rule, ui::BackgroundColor{with_alpha(panel_title(), 0.25f)},
+                ui::Pickable::ignore());
+        if (!counter.empty()) spawn_line(l, in, std::move(counter), steel(), 5.5f);
+    });
 }
 
 std::optional<uint64_t> row_index(const ScreenInputs& in, const MenuRow& row) {
@@ -182,28 +213,24 @@ float social_focus_offset(const PanelGeometry& geometry, std::span<const MenuRow
                           std::size_t focused, float offset) {
     if (focused >= rows.size()) return offset;
     const MenuRow& row = rows[focused];
-    if (row.kind == menu::MenuRowKind::OnlineOption && row.value == 29)
-        return geometry.narrow ? 0.0f : offset;
+    if (row == friends_menu::add_friend_row()) return geometry.narrow ? 0.0f : offset;
     const auto kind = social_item_kind(row);
     if (!kind) return offset;
     const float r = geometry.row_height;
     const float s = r + 2.0f;
-    const auto upper = [](ItemKind k) {
-        return k == ItemKind::Invite || k == ItemKind::Request || k == ItemKind::Sent;
-    };
     float y = 0.0f;
-    if (upper(*kind)) {
+    if (in_upper_block(*kind)) {
         if (!geometry.narrow) return offset;
         float before = 0.0f;
         for (std::size_t i = 0; i < focused; ++i)
-            if (const auto k = social_item_kind(rows[i]); k && upper(*k)) before += 1.0f;
+            if (const auto k = social_item_kind(rows[i]); k && in_upper_block(*k)) before += 1.0f;
         y = s * before + 16.0f;
     } else if (*kind == ItemKind::Friend) {
         const float k = count_friend_rows(rows, focused);
         if (geometry.narrow) {
             float f = 0.0f;
             for (const MenuRow& each : rows)
-                if (const auto e = social_item_kind(each); e && upper(*e)) f += 1.0f;
+                if (const auto e = social_item_kind(each); e && in_upper_block(*e)) f += 1.0f;
             const float base = f > 0.0f ? f * s - 2.0f + 21.0f + 4.0f + 16.0f : 59.0f;
             y = s * k + base;
         } else {

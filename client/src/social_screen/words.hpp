@@ -1,4 +1,5 @@
-// The social screens' own words, Portuguese, English and Spanish.
+// The social screens' own words, Portuguese, English and Spanish; the words other screens share
+// come from the texts tables.
 #pragma once
 
 #include <array>
@@ -14,16 +15,10 @@ namespace dunavrel_client::social_screen::words {
 enum class Word : uint8_t {
     InvitesAndRequests,
     NoInvitesNow,
-    Loading,
     NoFriendsYet,
     NoFriendsHelp,
-    Online,
-    Friends,
-    AddFriend,
     AddFriendHint,
-    FriendNickname,
     CreateRoomAbout,
-    JoinWithCode,
     JoinWithCodeAbout,
     TypeCode,
     JoinRoom,
@@ -31,10 +26,10 @@ enum class Word : uint8_t {
     AllFriends,
     FriendsNow,
     AccountAbout,
-    SignIn,
     NobodyOnline,
     OnlineCount,
     InvitedYou,
+    MoreOnline,
     Count,
 };
 
@@ -43,7 +38,6 @@ inline constexpr std::array<std::array<std::string_view, 3>, static_cast<std::si
         {"Convites e pedidos", "Invites and requests", "Invitaciones y solicitudes"},
         {"Nenhum convite ou pedido agora", "No invites or requests right now",
          "Ninguna invitación ni solicitud ahora"},
-        {"Carregando…", "Loading…", "Cargando…"},
         {"Nenhum amigo ainda", "No friends yet", "Ningún amigo todavía"},
         {"Digite o apelido de alguém em Adicionar amigo e mande um pedido. Quando a pessoa "
          "aceitar, ela aparece aqui.",
@@ -51,16 +45,11 @@ inline constexpr std::array<std::array<std::string_view, 3>, static_cast<std::si
          "here.",
          "Escribe el apodo de alguien en Añadir amigo y envía una solicitud. Cuando acepte, "
          "aparecerá aquí."},
-        {"Online", "Online", "En línea"},
-        {"Amigos", "Friends", "Amigos"},
-        {"Adicionar amigo", "Add friend", "Añadir amigo"},
         {"Digite o apelido e mande o pedido", "Type the nickname and send a request",
          "Escribe el apodo y envía la solicitud"},
-        {"Apelido do amigo", "Friend's nickname", "Apodo del amigo"},
         {"Você escolhe o modo, o mapa e as regras e chama os amigos",
          "You pick the mode, the map and the rules, then call your friends",
          "Eliges el modo, el mapa y las reglas, y llamas a tus amigos"},
-        {"Entrar com código", "Join with code", "Entrar con código"},
         {"Peça o código de 4 letras a quem criou a sala",
          "Ask whoever created the room for the 4-letter code",
          "Pide el código de 4 letras a quien creó la sala"},
@@ -75,12 +64,12 @@ inline constexpr std::array<std::array<std::string_view, 3>, static_cast<std::si
          "you get.",
          "Con una cuenta tus amigos aparecen aquí: quién está en línea, en qué sala y las "
          "invitaciones que llegan."},
-        {"Entrar ou criar conta", "Sign in or sign up", "Entrar o crear cuenta"},
         {"Nenhum amigo online agora. Crie uma sala e mande o convite.",
          "No friends online right now. Create a room and send the invite.",
          "Ningún amigo en línea ahora. Crea una sala y manda la invitación."},
         {"{} Online", "{} Online", "{} En línea"},
         {"te chamou", "invited you", "te invitó"},
+        {"+{} online · ", "+{} online · ", "+{} en línea · "},
     }};
 
 inline std::string say(Lang lang, Word w) {
@@ -90,10 +79,7 @@ inline std::string say(Lang lang, Word w) {
 
 // The word with its "{}" filled by the number.
 inline std::string say_number(Lang lang, Word w, uint64_t n) {
-    std::string text = say(lang, w);
-    if (const auto at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(n));
-    return text;
+    return texts::fill_text(say(lang, w), std::to_string(n));
 }
 
 }  // namespace dunavrel_client::social_screen::words

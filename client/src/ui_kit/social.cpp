@@ -34,6 +34,10 @@ uint64_t avatar_sprite(uint8_t code) {
     return SKIN_FACES + (std::min(code, static_cast<uint8_t>(LAST_AVATAR + 1)) - 32u);
 }
 
+uint8_t skin_avatar_code(uint16_t slot) {
+    return static_cast<uint8_t>(32 + std::min<uint16_t>(slot, LAST_AVATAR - 32 + 1));
+}
+
 uint64_t avatar_figure_sprite(uint8_t code) {
     if (code < 32) return MINER_FIGURES + AVATAR_FIGURE_FRAMES * code;
     return SKIN_FIGURES +

@@ -180,6 +180,8 @@ bool center_message_fits(const Kit& kit, std::string_view text, float width);
 // The atlas sprite of an avatar code: a colour portrait below 32, a skin portrait from 32 on
 // (codes above 98 as 99).
 [[nodiscard]] uint64_t avatar_sprite(uint8_t code);
+// The avatar code of a worn skin by its slot (slots above 66 as 67).
+[[nodiscard]] uint8_t skin_avatar_code(uint16_t slot);
 // The first frame of an avatar code's standing miner: a miner's run below 32, a skin's from 32
 // on (codes above 98 as 99).
 [[nodiscard]] uint64_t avatar_figure_sprite(uint8_t code);

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "client/src/camera/camera.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/src/touch/touch.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/friends_menu/rig.hpp"
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/gamepad.hpp"
@@ -329,6 +332,43 @@ TEST(ToastView, CardFollowsTheBlockAndTheDevice) {
     rig.frame();
     EXPECT_EQ(rig.roots(), 0u);
     EXPECT_TRUE(buttons_of(rig.world()).empty());
+}
+
+// The card's top and its buttons' narrowest, with the toast in front unchanged.
+TEST(ToastView, CardFollowsTheTouchLayoutAndTheMatchView) {
+    ToastRig rig;
+    rig.receive({invite_event("Lobo", "ABCD")});
+    rig.frame();
+    const auto card = [&] {
+        float top = -1.0f;
+        rig.world().query<const ToastRoot, const engine::ui::Node>().each(
+            [&](engine::Entity, const ToastRoot&, const engine::ui::Node& node) {
+                top = node.top.value;
+            });
+        float narrowest = -1.0f;
+        rig.world().query<const engine::ui::Button, const engine::ui::Node>().each(
+            [&](engine::Entity, const engine::ui::Button&, const engine::ui::Node& node) {
+                narrowest = node.min_width.value;
+            });
+        return std::pair{top, narrowest};
+    };
+    EXPECT_EQ(card(), std::pair(31.0f, 44.0f));
+    rig.world().insert_resource(ui_kit::TouchLayout{true});
+    rig.frame();
+    EXPECT_EQ(card(), std::pair(31.0f, 56.0f));
+
+    rig.enter(common::AppState::InMatch);
+    rig.world().insert_resource(input::InputMode::Touch);
+    camera::View view;
+    rig.world().insert_resource(view);
+    rig.frame();
+    EXPECT_EQ(card().first, 45.0f);
+    view.rows = 11;
+    rig.world().insert_resource(view);
+    rig.frame();
+    const float lower = 26.0f + touch::arena_rect(15, 11, false, 480.0f, 270.0f).top;
+    EXPECT_NE(lower, 45.0f);
+    EXPECT_EQ(card().first, lower);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/social_screen/social_screen.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/ui/picking.hpp"
@@ -22,8 +23,9 @@ namespace ui = dunavrel_engine::ui;
 using K = menu::MenuRowKind;
 using settings::Language;
 
+// The kit's gold (255, 212, 76).
 LinearColor gold() {
-    return LinearColor::srgb(1.0f, 0.831373f, 0.298039f);
+    return ui_kit::palette::gold();
 }
 LinearColor danger() {
     return LinearColor::srgb(1.0f, 0.6f, 0.55f);
@@ -239,6 +241,9 @@ TEST(SocialTree, PanelFillsWithOnlineFriendsAndCountsTheRest) {
     ASSERT_EQ(plan.info_rows.size(), 3u);
     EXPECT_EQ(plan.info_rows[0]->id, 3);  // the Join rows' friends are not shown again
     EXPECT_EQ(plan.summary, "+2 online · 1 offline");
+    EXPECT_EQ(
+        social_panel_plan(Language::Es, s.in.rows, s.online.social.friends, 210.0f, false).summary,
+        "+2 en línea · 1 desconectados");
     s.build_social();
     EXPECT_TRUE(s.has_text("+2 online · 1 offline"));
     EXPECT_TRUE(s.has_text("7 Online"));

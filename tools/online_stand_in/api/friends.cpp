@@ -88,18 +88,25 @@ json FriendsBook::presence_of(int64_t id) const {
     return json{{"state", "offline"}};
 }
 
-json FriendsBook::view_of(int64_t id) {
-    const Lists& lists = lists_of(id);
+std::string FriendsBook::nick_of(int64_t id) const {
+    const auto nick = nicks_.find(id);
+    return nick != nicks_.end() ? nick->second : std::string();
+}
+
+json FriendsBook::view_of(int64_t id) const {
+    static const Lists none;
+    const auto found = lists_.find(id);
+    const Lists& lists = found != lists_.end() ? found->second : none;
     const auto people = [&](const std::set<int64_t>& ids) {
         json out = json::array();
-        for (const int64_t other : ids) out.push_back({{"id", other}, {"nick", nicks_[other]}});
+        for (const int64_t other : ids) out.push_back({{"id", other}, {"nick", nick_of(other)}});
         return out;
     };
     json friends = json::array();
     for (const int64_t other : lists.friends) {
         const auto gift = gift_ok_.find(other);
         friends.push_back({{"id", other},
-                           {"nick", nicks_[other]},
+                           {"nick", nick_of(other)},
                            {"presence", presence_of(other)},
                            {"gift_ok", gift == gift_ok_.end() || gift->second}});
     }

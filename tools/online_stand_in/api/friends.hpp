@@ -42,7 +42,8 @@ class FriendsBook {
         std::set<int64_t> outgoing;  // this account asked
     };
     Lists& lists_of(int64_t id);
-    [[nodiscard]] nlohmann::json view_of(int64_t id);
+    [[nodiscard]] nlohmann::json view_of(int64_t id) const;
+    [[nodiscard]] std::string nick_of(int64_t id) const;
     [[nodiscard]] nlohmann::json presence_of(int64_t id) const;
     [[nodiscard]] std::optional<int64_t> id_of_nick(const std::string& nick) const;
     void unlink(int64_t a, int64_t b);
