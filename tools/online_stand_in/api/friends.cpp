@@ -2,8 +2,6 @@
 // both ways, and answered per account with each friend's presence.
 #include "tools/online_stand_in/api/friends.hpp"
 
-#include <charconv>
-
 namespace dunavrel_stand_in::api {
 namespace {
 
@@ -13,14 +11,6 @@ constexpr std::string_view FRIENDS_PATH = "/api/friends";
 
 FriendsAnswer friends_error(uint16_t status, std::string_view code) {
     return FriendsAnswer{status, json{{"error", code}}};
-}
-
-// The id of "/api/friends/<id>" or "/api/friends/<id>/accept"; none when it is not a number.
-std::optional<int64_t> id_in(std::string_view rest) {
-    int64_t id = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
-    if (error != std::errc{} || end != rest.data() + rest.size()) return std::nullopt;
-    return id;
 }
 
 }  // namespace
@@ -166,7 +156,7 @@ std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::s
     constexpr std::string_view ACCEPT = "/accept";
     const bool accept = rest.ends_with(ACCEPT);
     if (accept) rest.remove_suffix(ACCEPT.size());
-    const auto other = id_in(rest);
+    const auto other = path_number(rest);
     if (!other) return friends_error(404, "not_found");
     if (accept && method == "POST") {
         // Accepting one who did not ask changes nothing.
