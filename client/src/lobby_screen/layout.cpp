@@ -10,6 +10,7 @@
 #include "client/src/lobby_screen/inputs.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/lobby_screen/parts.hpp"
+#include "client/src/ui_kit/widgets.hpp"
 
 namespace dunavrel_client::lobby_screen {
 namespace {
@@ -274,7 +275,7 @@ RoomSlotView room_slot_view(const RoomView& room, uint64_t member, uint8_t defau
     else
         v.status = SlotStatus::Dropped;
     if (const auto skin = inputs::cosmetic_slot(m.looks.skin, inputs::COSMETIC_SKIN))
-        v.avatar = static_cast<uint8_t>(32 + std::min<uint16_t>(*skin, 67));
+        v.avatar = ui_kit::skin_avatar_code(*skin);
     if (const auto frame = inputs::cosmetic_slot(m.looks.frame, inputs::COSMETIC_FRAME);
         frame && *frame < inputs::WORN_FRAME_COUNT)
         v.frame = inputs::WORN_FRAMES + *frame;
