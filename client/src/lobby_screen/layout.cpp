@@ -10,7 +10,6 @@
 #include "client/src/lobby_screen/inputs.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/lobby_screen/parts.hpp"
-#include "client/src/ui_kit/widgets.hpp"
 
 namespace dunavrel_client::lobby_screen {
 namespace {
