@@ -142,6 +142,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
     online.rig.sign_in_as(online.api->token_of(0));
     online.rig.settings().lang = texts::Language::En;
     ASSERT_TRUE(open_map_by_code(w, "D3SAF9"));
+    ASSERT_TRUE(online.settle());  // the detail's arrival clears the notice
     for (const char* notice : {"Report sent. Thank you.", "You already reported this map."}) {
         community_state_mut(w)->report_request =
             community_api_request(w, api::ApiRequest::ReportLevel{"D3SAF9", "feio"});
