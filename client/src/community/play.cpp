@@ -98,19 +98,14 @@ void start_arena_setup(World& world, const core::MapId& id) {
     inputs::request_state(world, common::AppState::Menu);
 }
 
-// A local match on a custom map in its one mode, started at once.
-void start_map_match_now(World& world, const core::MapId& id, Mode mode, uint8_t humans,
-                         std::optional<core::BotLevel> level) {
+// A battle-royale match on a custom map, started at once.
+void start_br_map_match(World& world, const core::MapId& id) {
     auto setup = menu::write_required<session::MatchSetup>(world, "session::MatchSetup");
     session::MatchSetup next = setup.get();
-    next.mode = mode;
+    next.mode = Mode::BattleRoyale;
     next.community_chosen = false;
-    next.maps[mode] = core::MapChoice{core::MapChoiceTag::Custom, core::ArenaIndex::Galeria, id};
-    if (mode != Mode::BattleRoyale) {
-        next.humans = humans;
-        next.bots = 0;
-    }
-    if (level) session::rules_for_mode_mut(next).bot_level = *level;
+    next.maps[Mode::BattleRoyale] =
+        core::MapChoice{core::MapChoiceTag::Custom, core::ArenaIndex::Galeria, id};
     setup.set_if_neq(std::move(next));
     inputs::request_state(world, common::AppState::InMatch);
 }
@@ -174,7 +169,7 @@ void play_community_map(World& world, const core::MapId& id) {
             return;
         case core::CustomMapKind::Br:
             community_state_mut(world)->dialog = std::monostate{};
-            start_map_match_now(world, id, Mode::BattleRoyale, 1, std::nullopt);
+            start_br_map_match(world, id);
             return;
         case core::CustomMapKind::Arena:
             start_arena_setup(world, id);
@@ -254,13 +249,11 @@ void start_challenge_play(World& world) {
     const auto* card = std::get_if<ChallengePlayCard>(&dialog);
     if (card == nullptr) return;
     community_state_mut(world)->dialog = std::monostate{};
-    const core::CustomMap* map = inputs::known_map(world, card->map);
-    if (map == nullptr) return;
-    const auto level = card->difficulty == 0   ? core::BotLevel::Easy
-                       : card->difficulty == 1 ? core::BotLevel::Normal
-                                               : core::BotLevel::Hard;
-    start_map_match_now(world, card->map, map->desafio_mode,
-                        std::clamp<uint8_t>(card->players, 1, 4), level);
+    const EditorSide& side = inputs::editor_side(world);
+    if (!side.start_map_match)
+        return inputs::log_missing_editor(world, EDITOR_START_MAP_MATCH, "start_map_match");
+    side.start_map_match(world, card->map, std::clamp<uint8_t>(card->players, 1, 4),
+                         std::min<uint8_t>(card->difficulty, 2));
 }
 
 int32_t fit_cell_size(std::array<float, 2> canvas, int32_t width, int32_t height) {
