@@ -27,7 +27,7 @@ constexpr uint64_t PLAY_ROW = 5;
 constexpr uint64_t PLAY_ROW_TOUCH = 4;
 constexpr size_t MAP_CACHE_MAX = 100;
 
-std::string text_of(texts::Language lang, MapsText key) {
+std::string play_text(texts::Language lang, MapsText key) {
     return std::string(texts::maps_text(lang, key));
 }
 
@@ -146,7 +146,7 @@ Mode arena_play_mode(Mode current, std::span<const Mode> allowed) {
 
 std::expected<core::MapId, std::string> load_playable_map(World& world, texts::Language lang,
                                                           std::string_view text) {
-    const auto refused = [&] { return std::unexpected(text_of(lang, MapsText::MapNotPlayable)); };
+    const auto refused = [&] { return std::unexpected(play_text(lang, MapsText::MapNotPlayable)); };
     std::optional<core::CustomMap> map = net::build_server_map(text);
     if (!map || !playable(*map)) return refused();
     const core::MapId id = map->id;
@@ -181,7 +181,7 @@ std::optional<std::string> play_level_record(World& world, const api::LevelDetai
                                              bool mine, bool voted) {
     const texts::Language lang = inputs::language(world);
     const api::LevelCard& card = record.card;
-    if (!card.corpo) return text_of(lang, MapsText::MapIncomplete);
+    if (!card.corpo) return play_text(lang, MapsText::MapIncomplete);
     const auto loaded = load_playable_map(world, lang, *card.corpo);
     if (!loaded) return loaded.error();
     const core::MapId id = *loaded;
@@ -239,7 +239,7 @@ void play_draft(World& world, uint64_t draft_id) {
     if (!draft) return;
     const texts::Language lang = inputs::language(world);
     const auto loaded = load_playable_map(world, lang, draft->body);
-    if (!loaded) return editor_toast(world, text_of(lang, MapsText::FixBeforePlaying));
+    if (!loaded) return editor_toast(world, play_text(lang, MapsText::FixBeforePlaying));
     remember_map_name(world, *loaded, draft->name);
     play_community_map(world, *loaded);
 }
@@ -276,7 +276,7 @@ void view_map_in_editor(World& world) {
             doc.reset();
         }
     }
-    if (!doc) return set_map_notice(world, text_of(lang, MapsText::MapIncomplete));
+    if (!doc) return set_map_notice(world, play_text(lang, MapsText::MapIncomplete));
     const EditorSide& side = inputs::editor_side(world);
     if (!side.view_document)
         return inputs::log_missing_editor(world, EDITOR_VIEW_DOCUMENT, "view_document");
