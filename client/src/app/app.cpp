@@ -24,6 +24,7 @@
 #include "client/src/clan_menu/clan_menu.hpp"
 #include "client/src/clan_screen/clan_screen.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -86,7 +87,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 67> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -135,6 +136,7 @@ constexpr std::array<ModulePlugin, 67> MODULE_PLUGINS = {{
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
     {"rate", &rate::plugin},
+    {"community", &community::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"shop", &shop::plugin},
