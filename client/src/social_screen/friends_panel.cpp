@@ -89,7 +89,7 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
     });
 }
 
-// The friend rows spawned around the scroll offset: those in view and a view's height more
+// The friend rows spawned around the scroll offset: those in view and half a view more
 // on either side (the focused row is spawned besides); the offsets that window covers.
 struct ShownFriends {
     std::size_t first = 0, last = 0;
@@ -102,7 +102,7 @@ ShownFriends shown_friends(const ScreenInputs& in, const PanelGeometry& g,
     const float top = friend_rows_top(g, in.rows);
     // The list is never taller than its panel (the scrolling column when narrow).
     const float visible = (g.narrow ? g.right_inner : g.right_list).height();
-    const float margin = std::max(visible, 2.0f * pitch);
+    const float margin = std::max(0.5f * visible, 2.0f * pitch);
     const float offset = std::max(in.scroll.offset, 0.0f);
     const auto n = static_cast<int64_t>(rows.size());
     const auto at = [&](float y) { return static_cast<int64_t>(std::floor((y - top) / pitch)); };
