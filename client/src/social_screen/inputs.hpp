@@ -82,7 +82,7 @@ using Glow = wide_kit::Glow;
 using Cursor = wide_kit::Cursor;
 using DragScroll = touch::DragScroll;
 using ScrollDrag = touch::ScrollDrag;
-// Has the menu screen built again in its next frame.
+// Has the menu screen built again the next time its system runs.
 inline void rebuild_screen(dunavrel_engine::World& world) {
     if (auto view = world.get_resource_mut<menu::MenuView>()) view->signature.reset();
 }
