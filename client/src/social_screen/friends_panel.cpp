@@ -3,6 +3,7 @@
 // menu's scroll rule reads too.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "client/src/social_screen/inputs.hpp"
@@ -88,6 +89,35 @@ void spawn_upper_block(ChildCommands& parent, const ScreenInputs& in, const Pane
     });
 }
 
+// The friend rows spawned around the scroll offset: those in view and half a view more
+// on either side (the focused row is spawned besides); the offsets that window covers.
+struct ShownFriends {
+    std::size_t first = 0, last = 0;
+    FriendsWindow window;
+};
+
+ShownFriends shown_friends(const ScreenInputs& in, const PanelGeometry& g,
+                           const std::vector<BlockRow>& rows) {
+    const float pitch = g.row_height + 2.0f;
+    const float top = friend_rows_top(g, in.rows);
+    // The list is never taller than its panel (the scrolling column when narrow).
+    const float visible = (g.narrow ? g.right_inner : g.right_list).height();
+    const float margin = std::max(0.5f * visible, 2.0f * pitch);
+    const float offset = std::max(in.scroll.offset, 0.0f);
+    const auto n = static_cast<int64_t>(rows.size());
+    const auto at = [&](float y) { return static_cast<int64_t>(std::floor((y - top) / pitch)); };
+    ShownFriends out;
+    const int64_t first = std::clamp<int64_t>(at(offset - margin), 0, n);
+    const int64_t last = std::clamp<int64_t>(at(offset + visible + margin) + 1, first, n);
+    out.first = static_cast<std::size_t>(first);
+    out.last = static_cast<std::size_t>(last);
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    out.window.low = first == 0 ? -FAR : top + static_cast<float>(first) * pitch;
+    out.window.high =
+        last == n ? FAR : top + static_cast<float>(last - 1) * pitch + g.row_height - visible;
+    return out;
+}
+
 void spawn_empty_friends(ChildCommands& parent, const ScreenInputs& in, float w) {
     ui::Node avatars;
     avatars.column_gap = ui::Val::px(2);
@@ -147,12 +177,31 @@ void spawn_friends_block(ChildCommands& parent, const ScreenInputs& in, const Pa
             column.min_height = ui::Val::px(0);
             column.overflow = ui::Overflow::scroll_y();
         }
-        auto list = g.narrow ? c.spawn(column, ui::Pickable::ignore())
+        const ShownFriends shown = shown_friends(in, g, rows);
+        auto list = g.narrow ? c.spawn(column, ui::Pickable::ignore(), shown.window)
                              : c.spawn(column, ui::ScrollPosition{in.scroll.offset, 0.0f},
-                                       inputs::DragScroll{});
+                                       inputs::DragScroll{}, shown.window);
         list.with_children([&](ChildCommands& l) {
-            for (const BlockRow& r : rows)
-                spawn_social_row(l, in, r.index, r.row, 2, w, g.row_height);
+            // The rows left out give way to spacers of their exact height, so that the list's
+            // height and every spawned row's place are those of the whole list.
+            std::size_t skipped = 0;
+            const auto spawn_gap = [&] {
+                if (skipped == 0) return;
+                const float h = static_cast<float>(skipped) * (g.row_height + 2.0f) - 2.0f;
+                l.spawn(sized(w, h), ui::Pickable::ignore());
+                skipped = 0;
+            };
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const bool spawned =
+                    (i >= shown.first && i < shown.last) || rows[i].index == in.focus;
+                if (!spawned) {
+                    ++skipped;
+                    continue;
+                }
+                spawn_gap();
+                spawn_social_row(l, in, rows[i].index, rows[i].row, 2, w, g.row_height);
+            }
+            spawn_gap();
         });
     });
 }
@@ -221,6 +270,17 @@ void spawn_add_box(ChildCommands& parent, const ScreenInputs& in, const PanelGeo
 }
 
 }  // namespace
+
+void parts::follow_friends_scroll(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    const auto* drag = world.get_resource<inputs::ScrollDrag>();
+    if (drag == nullptr) return;
+    bool outside = false;
+    world.query<const FriendsWindow>().each([&](engine::Entity, const FriendsWindow& window) {
+        outside = outside || drag->offset < window.low || drag->offset > window.high;
+    });
+    if (outside) inputs::rebuild_screen(world);
+}
 
 PanelGeometry social_panel_geometry(float width, float height, bool roomy) {
     PanelGeometry g;

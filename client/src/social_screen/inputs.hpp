@@ -81,6 +81,11 @@ using Pulse = menu_ui::Pulse;
 using Glow = wide_kit::Glow;
 using Cursor = wide_kit::Cursor;
 using DragScroll = touch::DragScroll;
+using ScrollDrag = touch::ScrollDrag;
+// Has the menu screen built again the next time its system runs.
+inline void rebuild_screen(dunavrel_engine::World& world) {
+    if (auto view = world.get_resource_mut<menu::MenuView>()) view->signature.reset();
+}
 inline void observe_hover_glow(dunavrel_engine::EntityCommands& card) {
     wide_kit::observe_hover_glow(card);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,18 @@ void spawn_spacer(ChildCommands& parent);
 inline bool in_upper_block(ItemKind kind) {
     return kind == ItemKind::Invite || kind == ItemKind::Request || kind == ItemKind::Sent;
 }
+
+// Where the friends list's first row stands in its scrolled content: at the top of the list
+// when wide, below the invitations and requests when narrow.
+float friend_rows_top(const PanelGeometry& geometry, std::span<const MenuRow> rows);
+
+// The scroll offsets a friends list as built covers: while the offset stays within them, every
+// row in view is spawned.
+struct FriendsWindow {
+    float low = 0, high = 0;
+};
+// Has the menu build the friends screen again when the scroll has left the rows spawned.
+void follow_friends_scroll(dunavrel_engine::SystemCtx& ctx);
 
 // The centred content column of a view `width` wide, and whether the view counts as narrow.
 struct ContentColumn {

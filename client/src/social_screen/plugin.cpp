@@ -1,6 +1,8 @@
 // The plugin: the two screens' builders and the friends screen's scroll rule in the menu's
-// builders.
+// builders, and the system that has the friends list built again when it is scrolled past the
+// rows spawned.
 #include "client/src/social_screen/inputs.hpp"
+#include "client/src/social_screen/parts.hpp"
 #include "client/src/social_screen/social_screen.hpp"
 
 namespace dunavrel_client::social_screen {
@@ -20,6 +22,11 @@ void plugin(dunavrel_engine::App& app) {
                                   static_cast<float>(in.viewport.height), in.touch_layout);
         return social_focus_offset(g, in.rows, in.focus, offset);
     };
+    // After the drag has moved this frame's scroll, before the menu builds its screen.
+    app.add_systems(dunavrel_engine::Update,
+                    dunavrel_engine::system<&parts::follow_friends_scroll>()
+                        .after<&touch::drag_scroll>()
+                        .before<&menu::run_menu_screen>());
 }
 
 }  // namespace dunavrel_client::social_screen

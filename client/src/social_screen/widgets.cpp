@@ -209,6 +209,15 @@ float count_friend_rows(std::span<const MenuRow> rows, std::size_t n) {
     return count;
 }
 
+float parts::friend_rows_top(const PanelGeometry& geometry, std::span<const MenuRow> rows) {
+    if (!geometry.narrow) return 0.0f;
+    float f = 0.0f;
+    for (const MenuRow& each : rows)
+        if (const auto e = social_item_kind(each); e && in_upper_block(*e)) f += 1.0f;
+    const float s = geometry.row_height + 2.0f;
+    return f > 0.0f ? f * s - 2.0f + 21.0f + 4.0f + 16.0f : 59.0f;
+}
+
 float social_focus_offset(const PanelGeometry& geometry, std::span<const MenuRow> rows,
                           std::size_t focused, float offset) {
     if (focused >= rows.size()) return offset;
@@ -226,16 +235,7 @@ float social_focus_offset(const PanelGeometry& geometry, std::span<const MenuRow
             if (const auto k = social_item_kind(rows[i]); k && in_upper_block(*k)) before += 1.0f;
         y = s * before + 16.0f;
     } else if (*kind == ItemKind::Friend) {
-        const float k = count_friend_rows(rows, focused);
-        if (geometry.narrow) {
-            float f = 0.0f;
-            for (const MenuRow& each : rows)
-                if (const auto e = social_item_kind(each); e && in_upper_block(*e)) f += 1.0f;
-            const float base = f > 0.0f ? f * s - 2.0f + 21.0f + 4.0f + 16.0f : 59.0f;
-            y = s * k + base;
-        } else {
-            y = s * k;
-        }
+        y = s * count_friend_rows(rows, focused) + friend_rows_top(geometry, rows);
     } else {
         return offset;
     }
