@@ -81,7 +81,12 @@ TEST(SocialShots, ThePlayWithFriendsAndFriendsScreens) {
         run.save(folder / "social-typing-code.png");
         run.world().resource_mut<menu::MenuState>()->text_edit.reset();
 
+        // The friends screen asks for the list again when it opens; the busy evening is laid
+        // over that answer once it has come.
         run.open(menu::ScreenKind::FriendsScreen);
+        run.driver.frames(20);
+        run.online_mut().social.friends.reset();
+        ASSERT_NO_FATAL_FAILURE(run.fill_friends());
         run.world().resource_mut<menu::MenuState>()->focus = 5;
         run.refresh();
         run.save(folder / "friends-screen.png");
