@@ -268,11 +268,12 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         const bool resuming = hello->resume && std::ranges::any_of(seats_, [&](const Seat& s) {
                                   return s.taken && s.key == *hello->resume;
                               });
-        if (options_.seat_on_hello || resuming) return seat_locked(connection, hello->resume);
+        if (options_.seat_on_hello || resuming) return seat_locked(connection, hello->resume, true);
         const auto link = links_.find(connection);
         if (link == links_.end()) return;
         ServerMsg::Welcome welcome;
         welcome.id = connection + 1;
+        welcome.key = asked_seat_key(connection);
         welcome.account = account;
         (void)link->second->send(dunavrel_protocol::testing::server_frame(ServerMsg{welcome}));
         return;
@@ -303,8 +304,16 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
     match_.hear(index, msg);
 }
 
-void LiveMatch::seat_locked(size_t connection,
-                            const std::optional<std::array<uint8_t, 16>>& resume) {
+std::array<uint8_t, 16> LiveMatch::asked_seat_key(size_t connection) {
+    std::array<uint8_t, 16> key{};
+    key.fill(0xA5);
+    for (size_t i = 0; i < sizeof(connection); ++i)
+        key[i] = static_cast<uint8_t>(connection >> (8 * i));
+    return key;
+}
+
+void LiveMatch::seat_locked(size_t connection, const std::optional<std::array<uint8_t, 16>>& resume,
+                            bool hello) {
     Seat* seat = nullptr;
     bool resumed = false;
     for (Seat& s : seats_) {
@@ -326,13 +335,18 @@ void LiveMatch::seat_locked(size_t connection,
     seat->connection = connection;
     seat->link = link->second;
     seat->taken = true;
-    ServerMsg::Welcome welcome;
-    welcome.id = connection + 1;
-    welcome.key = seat->key;
-    welcome.resumed = resumed;
-    if (const auto id = account_ids_.find(connection); id != account_ids_.end())
-        welcome.account.emplace(id->second, names_[connection]);
-    send_to(*seat, ServerMsg{welcome});
+    if (hello) {
+        ServerMsg::Welcome welcome;
+        welcome.id = connection + 1;
+        welcome.key = seat->key;
+        welcome.resumed = resumed;
+        if (const auto id = account_ids_.find(connection); id != account_ids_.end())
+            welcome.account.emplace(id->second, names_[connection]);
+        send_to(*seat, ServerMsg{welcome});
+    } else {
+        // Taken by asking: the key the connection's welcome gave resumes this seat.
+        seat->key = asked_seat_key(connection);
+    }
     if (options_.found_on_hello && !found_) {
         find_match_locked();
         return;

@@ -198,9 +198,13 @@ class LiveMatch : public LiveGame {
     Seat* seat_of(size_t connection);
     // The ranked queue's part of a message and of a tick before the start (ranked_queue.cpp).
     void queue_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg);
-    // Seats the connection (its link known, not yet seated) and tells it so; the Hello's
-    // resume key gives back the seat it had.
-    void seat_locked(size_t connection, const std::optional<std::array<uint8_t, 16>>& resume);
+    // Seats the connection (its link known, not yet seated), welcoming it when it came by its
+    // Hello; the Hello's resume key gives back the seat it had.
+    void seat_locked(size_t connection, const std::optional<std::array<uint8_t, 16>>& resume,
+                     bool hello);
+    // The resume key a connection is welcomed with where seats are taken by asking; the seat it
+    // takes is then resumed by it.
+    [[nodiscard]] static std::array<uint8_t, 16> asked_seat_key(size_t connection);
     // When seats are taken by asking: a room message (a CreateRoom or JoinRoom of a player
     // not seated, a seated one's LeaveRoom) or an unseated player's keep-alive, carried out;
     // whether it was one (social.cpp).

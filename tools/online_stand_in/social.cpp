@@ -85,7 +85,7 @@ bool LiveMatch::room_heard_locked(size_t connection, const dunavrel_protocol::Cl
         const bool asks = std::holds_alternative<ClientMsg::CreateRoom>(msg.value) ||
                           (join != nullptr && join->code == options_.room_code);
         if (!asks && join == nullptr) return false;
-        if (asks && !started_) seat_locked(connection, std::nullopt);
+        if (asks && !started_) seat_locked(connection, std::nullopt, false);
         return true;
     }
     if (!std::holds_alternative<ClientMsg::LeaveRoom>(msg.value)) return false;

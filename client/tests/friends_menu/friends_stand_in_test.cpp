@@ -48,9 +48,11 @@ constexpr int64_t DORA_ID = 105;
 constexpr int64_t ELIAS_ID = 106;
 constexpr uint64_t HOME = menu::screen_number(menu::ScreenKind::HomeScreen);
 constexpr uint64_t FRIENDS = menu::screen_number(menu::ScreenKind::FriendsScreen);
+constexpr uint64_t SOCIAL = menu::screen_number(menu::ScreenKind::PlayWithFriendsScreen);
+constexpr uint64_t LOBBY = menu::screen_number(menu::ScreenKind::RoomLobbyScreen);
 
-// A signed-in player's headless app: the online client, the online menu, the friends rows and
-// the toasts, its API calls going to the stand-in.
+// A signed-in player's headless app: the online client, the online menu, the friends rows, the
+// toasts and the menu's following of the room, its API calls going to the stand-in.
 struct Player {
     Player(const std::string& address, const std::string& token) {
         env = dunavrel_client::testing::app_env({});
@@ -70,6 +72,8 @@ struct Player {
         app.add_plugin(&online_menu::plugin, "online_menu");
         app.add_plugin(&plugin, "friends_menu");
         app.add_plugin(&invite_toast::plugin, "invite_toast");
+        // The menu's steps on the room's news: the lobby opened, a left room forgotten.
+        app.add_systems(engine::Update, engine::system<&menu::follow_room_events>());
         app.update();
     }
     ~Player() { net::close_server_link(*app.world().resource_mut<net::Net>()); }
@@ -116,12 +120,13 @@ struct Player {
     engine::App app;
 };
 
-// Frames of both players, their clocks standing, until `done` holds; at most twenty seconds of
-// wall time.
-bool frames_until(Player& a, Player& b, const std::function<bool()>& done) {
+// Frames of both players, each passing `advance` of their clocks (none by default), until
+// `done` holds; at most twenty seconds of wall time.
+bool frames_until(Player& a, Player& b, const std::function<bool()>& done,
+                  engine::Duration advance = engine::Duration::zero()) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
-        for (Player* p : {&a, &b}) engine::update_by(p->app, engine::Duration::zero());
+        for (Player* p : {&a, &b}) engine::update_by(p->app, advance);
         if (done()) return true;
         std::this_thread::yield();
     }
@@ -138,6 +143,18 @@ size_t heard(const std::vector<Record>& records, size_t connection) {
             ++n;
     return n;
 }
+// Whether the stand-in is done with a message of kind M on the connection: a later one came on
+// it, and a connection's messages are carried out one after the other.
+template <class M>
+bool done_with(const std::vector<Record>& records, size_t connection) {
+    bool seen = false;
+    for (const Record& r : records) {
+        if (r.kind != Record::Kind::Message || r.connection != connection || !r.msg) continue;
+        if (seen) return true;
+        seen = std::holds_alternative<M>(r.msg->value);
+    }
+    return false;
+}
 // The connection whose Hello carried the token.
 std::optional<size_t> connection_of(const std::vector<Record>& records, const std::string& token) {
     for (const Record& r : records) {
@@ -148,23 +165,47 @@ std::optional<size_t> connection_of(const std::vector<Record>& records, const st
     return std::nullopt;
 }
 
+// The stand-in's room of two seats taken by asking, its accounts and presences the API's.
+struct SocialStandIn {
+    SocialStandIn() {
+        auto room =
+            dunavrel_stand_in::live_match(core::Mode::Deathmatch, 2, 0, 11, 3, {"Dora", "Elias"});
+        room.room_code = ROOM_CODE;
+        room.start_on_hello = false;
+        room.seat_on_hello = false;
+        room.accounts = accounts;
+        match = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(room));
+        accounts->set_presence_source(
+            [weak = std::weak_ptr(match)](int64_t, const std::string& nick) {
+                const auto live = weak.lock();
+                return live ? live->presence_of(nick) : dunavrel_stand_in::api::Presence{};
+            });
+        dunavrel_stand_in::Options options;
+        options.live = match;
+        options.api = accounts;
+        stand_in = std::make_unique<dunavrel_stand_in::StandIn>(options);
+    }
+    // A call to the API as the account of the token makes it; its status.
+    uint16_t call(const std::string& method, const std::string& target, const std::string& token,
+                  const std::string& body = {}) {
+        dunavrel_stand_in::api::Call c;
+        c.method = method;
+        c.target = target;
+        c.headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}};
+        c.body = body;
+        return accounts->answer(c).status;
+    }
+    std::shared_ptr<dunavrel_stand_in::api::ApiStandIn> accounts =
+        std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    std::shared_ptr<dunavrel_stand_in::LiveMatch> match;
+    std::unique_ptr<dunavrel_stand_in::StandIn> stand_in;
+};
+
 TEST(FriendsStandIn, ARequestAndItsAcceptanceReachBothListsAndAnInvitationOverHomeJoinsTheRoom) {
-    auto accounts = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
-    auto room =
-        dunavrel_stand_in::live_match(core::Mode::Deathmatch, 2, 0, 11, 3, {"Dora", "Elias"});
-    room.room_code = ROOM_CODE;
-    room.start_on_hello = false;
-    room.seat_on_hello = false;
-    room.accounts = accounts;
-    auto match = std::make_shared<dunavrel_stand_in::LiveMatch>(std::move(room));
-    accounts->set_presence_source([weak = std::weak_ptr(match)](int64_t, const std::string& nick) {
-        const auto live = weak.lock();
-        return live ? live->presence_of(nick) : dunavrel_stand_in::api::Presence{};
-    });
-    dunavrel_stand_in::Options options;
-    options.live = match;
-    options.api = accounts;
-    dunavrel_stand_in::StandIn stand_in(options);
+    SocialStandIn social;
+    auto& accounts = social.accounts;
+    auto& match = social.match;
+    auto& stand_in = *social.stand_in;
     using Presence = dunavrel_stand_in::api::Presence;
 
     const std::string dora_token = accounts->token_of(DORA_ACCOUNT);
@@ -178,10 +219,13 @@ TEST(FriendsStandIn, ARequestAndItsAcceptanceReachBothListsAndAnInvitationOverHo
     EXPECT_EQ(match->presence_of("Elias").state, Presence::State::Online)
         << "a link alone takes no seat";
 
+    // Dora makes a room from the play-with-friends screen, which opens its lobby.
+    menu::push_menu_screen(*dora.world().resource_mut<menu::MenuState>(), SOCIAL, 0);
     online_menu::enter_room(dora.world(), false);
     ASSERT_TRUE(frames_until(dora, elias, [&] {
         return net::room(dora.net()) && net::room(dora.net())->code == ROOM_CODE;
     }));
+    EXPECT_EQ(dora.screen(), LOBBY);
     EXPECT_EQ(match->presence_of("Dora"),
               (Presence{Presence::State::Lobby, ROOM_CODE, "Deathmatch", 1, 2}));
     EXPECT_EQ(net::room(dora.net())->members.size(), 1u) << "the free seat is no member";
@@ -219,8 +263,9 @@ TEST(FriendsStandIn, ARequestAndItsAcceptanceReachBothListsAndAnInvitationOverHo
     ASSERT_TRUE(frames_until(
         dora, elias, [&] { return elias.toasts().queue.empty() && elias.toast_roots() == 0; }));
 
-    // Dora invites him from her friends row.
+    // Dora invites him from her friends row, the friends screen opened over her lobby.
     online_menu::open_friends_screen(dora.world());
+    ASSERT_EQ(dora.screen(), FRIENDS);
     const SocialItem elias_row{ItemKind::Friend, 0, 0, static_cast<uint64_t>(ELIAS_ID)};
     const FriendContext ctx{dora.net(), dora.online(),
                             engine::secs_f32(dora.world().resource<engine::RealTime>().elapsed)};
@@ -246,6 +291,7 @@ TEST(FriendsStandIn, ARequestAndItsAcceptanceReachBothListsAndAnInvitationOverHo
         return net::room(elias.net()) && net::room(dora.net())->members.size() == 2;
     })) << "Elias is in Dora's room";
     EXPECT_EQ(net::room(elias.net())->code, ROOM_CODE);
+    EXPECT_EQ(elias.screen(), LOBBY) << "the room's lobby, opened over the social screen";
     EXPECT_TRUE(elias.toasts().queue.empty() || elias.toasts().queue.front().invite() == nullptr);
     EXPECT_TRUE(elias.online().social.invites.empty());
     const auto records = stand_in.records();
@@ -262,6 +308,67 @@ TEST(FriendsStandIn, ARequestAndItsAcceptanceReachBothListsAndAnInvitationOverHo
         return f != nullptr && std::holds_alternative<api::Presence::Lobby>(f->presence.state);
     }));
     EXPECT_EQ(dora.presence_line(ELIAS_ID), "In your room");
+    EXPECT_EQ(dora.screen(), FRIENDS) << "opened over the lobby, it stays as the room changes";
+}
+
+TEST(FriendsStandIn, OnlyASeatedPlayersInvitationOfAFriendGoesOnAndLeavingFreesTheSeat) {
+    SocialStandIn social;
+    using Presence = dunavrel_stand_in::api::Presence;
+    const std::string dora_token = social.accounts->token_of(DORA_ACCOUNT);
+    const std::string elias_token = social.accounts->token_of(ELIAS_ACCOUNT);
+    Player dora(social.stand_in->game_address(), dora_token);
+    Player elias(social.stand_in->game_address(), elias_token);
+    ASSERT_TRUE(frames_until(dora, elias, [&] {
+        return dora.net().welcome_text == "Dora" && elias.net().welcome_text == "Elias";
+    }));
+    const auto records = [&] { return social.stand_in->records(); };
+    const auto dora_link = connection_of(records(), dora_token);
+    const auto elias_link = connection_of(records(), elias_token);
+    ASSERT_TRUE(dora_link && elias_link);
+    const auto invite = [](Player& from, int64_t id) {
+        net::send_to_server(*from.world().resource_mut<net::Net>(),
+                            ClientMsg{ClientMsg::InviteFriend{id}});
+    };
+    // The keep-alives that follow tell that the stand-in is done with the invitation.
+    const auto invite_done = [&](size_t link) {
+        return frames_until(
+            dora, elias, [&] { return done_with<ClientMsg::InviteFriend>(records(), link); },
+            std::chrono::milliseconds(100));
+    };
+
+    online_menu::enter_room(dora.world(), false);
+    ASSERT_TRUE(frames_until(dora, elias, [&] { return net::room(dora.net()).has_value(); }));
+    invite(dora, ELIAS_ID);
+    ASSERT_TRUE(invite_done(*dora_link)) << "a seated player's invitation of a stranger";
+
+    EXPECT_EQ(social.call("POST", "/api/friends", dora_token, R"({"nick":"Elias"})"), 200);
+    EXPECT_EQ(social.call("POST", "/api/friends/105/accept", elias_token), 204);
+    invite(elias, DORA_ID);
+    ASSERT_TRUE(invite_done(*elias_link)) << "an invitation of a friend from outside the room";
+
+    invite(dora, ELIAS_ID);
+    ASSERT_TRUE(frames_until(dora, elias, [&] { return !elias.online().social.invites.empty(); }));
+    // Each invitation that comes takes the next serial, a repeat of one included.
+    EXPECT_EQ(elias.toasts().invite_serial, 1u) << "the stranger's invitation went nowhere";
+    EXPECT_EQ(elias.online().social.invites.front().from, "Dora");
+    EXPECT_EQ(dora.toasts().invite_serial, 0u) << "nor did the one from outside the room";
+
+    for (int round = 0; round < 2; ++round) {
+        join_friend_room(elias.world(), ROOM_CODE);
+        ASSERT_TRUE(frames_until(
+            dora, elias,
+            [&] { return net::room(elias.net()) && net::room(dora.net())->members.size() == 2; }))
+            << "round " << round;
+        EXPECT_EQ(social.match->presence_of("Elias").state, Presence::State::Lobby);
+        online_menu::leave_room(elias.world());
+        ASSERT_TRUE(frames_until(dora, elias,
+                                 [&] {
+                                     return net::room(dora.net())->members.size() == 1 &&
+                                            social.match->presence_of("Elias").state ==
+                                                Presence::State::Online;
+                                 }))
+            << "the seat is free again, round " << round;
+    }
 }
 
 }  // namespace
