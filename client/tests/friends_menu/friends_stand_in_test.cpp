@@ -369,6 +369,32 @@ TEST(FriendsStandIn, OnlyASeatedPlayersInvitationOfAFriendGoesOnAndLeavingFreesT
                                  }))
             << "the seat is free again, round " << round;
     }
+
+    // A lost link comes back into its seat with the key its welcome gave.
+    join_friend_room(elias.world(), ROOM_CODE);
+    ASSERT_TRUE(frames_until(dora, elias, [&] { return social.match->connected(1); }));
+    const auto resumes = [&] {
+        size_t n = 0;
+        for (const Record& r : records()) {
+            const auto* hello = r.kind == Record::Kind::Message && r.msg
+                                    ? std::get_if<ClientMsg::Hello>(&r.msg->value)
+                                    : nullptr;
+            n += hello != nullptr && hello->resume.has_value() ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_EQ(resumes(), 0u);
+    social.match->drop(1);
+    ASSERT_TRUE(frames_until(
+        dora, elias,
+        [&] {
+            return resumes() == 1 && social.match->connected(1) && net::room(elias.net()) &&
+                   elias.net().link_state == net::LINK_OPEN;
+        },
+        std::chrono::milliseconds(100)))
+        << "resumed";
+    EXPECT_EQ(social.match->presence_of("Elias").state, Presence::State::Lobby);
+    EXPECT_FALSE(elias.net().last_error) << "the seat was not lost";
 }
 
 }  // namespace
