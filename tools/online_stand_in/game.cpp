@@ -225,8 +225,12 @@ void LiveMatch::send_to(Seat& seat, const ServerMsg& msg) {
 
 void LiveMatch::send_room() {
     GameRoom room(options_.room_code, options_.game.mode);
-    for (size_t i = 0; i < seats_.size(); ++i)
-        room.seat(seats_[i].seat.name, static_cast<uint8_t>(i));
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        // Where seats are taken by asking, a client seat no one took is no member yet.
+        const Seat& s = seats_[i];
+        if (!options_.seat_on_hello && s.seat.kind == SeatKind::Client && !s.taken) continue;
+        room.seat(s.seat.name, static_cast<uint8_t>(i));
+    }
     for (const Seat& s : seats_)
         if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
     room.rules(options_.game.rules, options_.room_bots);
@@ -247,59 +251,34 @@ void LiveMatch::opened(size_t connection, std::shared_ptr<LiveLink> link) {
 
 void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg) {
     using dunavrel_protocol::ClientMsg;
-    const std::scoped_lock guard(lock_);
-    if (const auto* hello = std::get_if<ClientMsg::Hello>(&msg.value)) {
-        if (seat_of(connection) != nullptr) return;
-        names_[connection] = hello->name;
-        Seat* seat = nullptr;
-        bool resumed = false;
-        for (Seat& s : seats_) {
-            if (hello->resume && *hello->resume == s.key && s.taken) {
-                seat = &s;
-                resumed = true;
-                break;
-            }
-        }
-        if (seat == nullptr)
-            for (Seat& s : seats_)
-                if (s.seat.kind == SeatKind::Client && !s.taken) {
-                    seat = &s;
-                    break;
-                }
-        const auto link = links_.find(connection);
-        if (seat == nullptr || link == links_.end()) return;
-        if (seat->link) seat->link->shut();  // the seat's old connection, not yet seen gone
-        seat->connection = connection;
-        seat->link = link->second;
-        seat->taken = true;
-        ServerMsg::Welcome welcome;
-        welcome.id = connection + 1;
-        welcome.key = seat->key;
-        welcome.resumed = resumed;
-        send_to(*seat, ServerMsg{welcome});
-        if (options_.found_on_hello && !found_) {
-            find_match_locked();
-            return;
-        }
-        const size_t index = static_cast<size_t>(seat - seats_.data());
-        send_room();
-        if (started_) {
-            // Back in the seat, or late to it: the match as it stands now, without waiting for
-            // the next step.
-            if (!resumed)
-                send_to(*seat, ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(index), {}}});
-            match_.want_full(index);
-            dunavrel_protocol::testing::SentKind kind{};
-            send_to(*seat, match_.state_message(index, kind));
-            return;
-        }
-        if (resumed) return;
-        const bool all = std::ranges::all_of(seats_, [](const Seat& s) {
-            return s.seat.kind != SeatKind::Client || s.connection.has_value();
-        });
-        if (all && options_.start_on_hello) start_locked();
+    if (const auto* invite = std::get_if<ClientMsg::InviteFriend>(&msg.value)) {
+        invite_friend(connection, invite->friend_id);
         return;
     }
+    const auto* hello = std::get_if<ClientMsg::Hello>(&msg.value);
+    // The token's account, asked before the lock (see `invite_friend`).
+    std::optional<std::pair<int64_t, std::string>> account;
+    if (hello != nullptr && hello->token && options_.accounts)
+        account = options_.accounts->account_of_token(*hello->token);
+    const std::scoped_lock guard(lock_);
+    if (hello != nullptr) {
+        if (seat_of(connection) != nullptr) return;
+        names_[connection] = account ? account->second : hello->name;
+        if (account) account_ids_[connection] = account->first;
+        const bool resuming = hello->resume && std::ranges::any_of(seats_, [&](const Seat& s) {
+                                  return s.taken && s.key == *hello->resume;
+                              });
+        if (options_.seat_on_hello || resuming) return seat_locked(connection, hello->resume, true);
+        const auto link = links_.find(connection);
+        if (link == links_.end()) return;
+        ServerMsg::Welcome welcome;
+        welcome.id = connection + 1;
+        welcome.key = asked_seat_key(connection);
+        welcome.account = account;
+        (void)link->second->send(dunavrel_protocol::testing::server_frame(ServerMsg{welcome}));
+        return;
+    }
+    if (!options_.seat_on_hello && room_heard_locked(connection, msg)) return;
     Seat* seat = seat_of(connection);
     if (seat == nullptr) return;
     const size_t index = static_cast<size_t>(seat - seats_.data());
@@ -325,10 +304,77 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
     match_.hear(index, msg);
 }
 
+std::array<uint8_t, 16> LiveMatch::asked_seat_key(size_t connection) {
+    std::array<uint8_t, 16> key{};
+    key.fill(0xA5);
+    for (size_t i = 0; i < sizeof(connection); ++i)
+        key[i] = static_cast<uint8_t>(connection >> (8 * i));
+    return key;
+}
+
+void LiveMatch::seat_locked(size_t connection, const std::optional<std::array<uint8_t, 16>>& resume,
+                            bool hello) {
+    Seat* seat = nullptr;
+    bool resumed = false;
+    for (Seat& s : seats_) {
+        if (resume && *resume == s.key && s.taken) {
+            seat = &s;
+            resumed = true;
+            break;
+        }
+    }
+    if (seat == nullptr)
+        for (Seat& s : seats_)
+            if (s.seat.kind == SeatKind::Client && !s.taken) {
+                seat = &s;
+                break;
+            }
+    const auto link = links_.find(connection);
+    if (seat == nullptr || link == links_.end()) return;
+    if (seat->link) seat->link->shut();  // the seat's old connection, not yet seen gone
+    seat->connection = connection;
+    seat->link = link->second;
+    seat->taken = true;
+    if (hello) {
+        ServerMsg::Welcome welcome;
+        welcome.id = connection + 1;
+        welcome.key = seat->key;
+        welcome.resumed = resumed;
+        if (const auto id = account_ids_.find(connection); id != account_ids_.end())
+            welcome.account.emplace(id->second, names_[connection]);
+        send_to(*seat, ServerMsg{welcome});
+    } else {
+        // Taken by asking: the key the connection's welcome gave resumes this seat.
+        seat->key = asked_seat_key(connection);
+    }
+    if (options_.found_on_hello && !found_) {
+        find_match_locked();
+        return;
+    }
+    const size_t index = static_cast<size_t>(seat - seats_.data());
+    send_room();
+    if (started_) {
+        // Back in the seat, or late to it: the match as it stands now, without waiting for the
+        // next step.
+        if (!resumed)
+            send_to(*seat, ServerMsg{ServerMsg::MatchStart{static_cast<uint8_t>(index), {}}});
+        match_.want_full(index);
+        dunavrel_protocol::testing::SentKind kind{};
+        send_to(*seat, match_.state_message(index, kind));
+        return;
+    }
+    if (resumed) return;
+    const bool all = std::ranges::all_of(seats_, [](const Seat& s) {
+        return s.seat.kind != SeatKind::Client || s.connection.has_value();
+    });
+    if (all && options_.start_on_hello) start_locked();
+}
+
 void LiveMatch::ended(size_t connection) {
     const std::scoped_lock guard(lock_);
     links_.erase(connection);
     names_.erase(connection);
+    account_ids_.erase(connection);
     queue_.leave(connection);
     if (Seat* seat = seat_of(connection)) {
         seat->connection.reset();

@@ -4,6 +4,7 @@
 // leaves, moves to another room, rank updates and co-op campaign states.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -111,6 +112,15 @@ struct LiveMatchOptions {
     uint32_t ranked_start_ticks = 120;
     // What a found (ranked) match's end brings; by default the result never comes.
     RankedResultScript ranked_result{};
+    // Every Hello takes a free seat; otherwise a Hello only welcomes the player, who stays out of
+    // the room (online, at home) until a CreateRoom or a JoinRoom of `room_code` seats them, and
+    // a seated player's LeaveRoom before the start frees the seat again.
+    bool seat_on_hello = true;
+    // The accounts the Hello tokens name, as the game server knows them: the welcome tells the
+    // player's account, the player goes by its nick, and a seated player's invitation of a
+    // friend goes to that friend's links. None: players go by the names their Hellos give and
+    // invitations go nowhere.
+    std::shared_ptr<api::ApiStandIn> accounts;
 };
 
 // The match of a classic or battle-royale room: `humans` seats for clients first, then `bots`
@@ -188,6 +198,20 @@ class LiveMatch : public LiveGame {
     Seat* seat_of(size_t connection);
     // The ranked queue's part of a message and of a tick before the start (ranked_queue.cpp).
     void queue_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg);
+    // Seats the connection (its link known, not yet seated), welcoming it when it came by its
+    // Hello; the Hello's resume key gives back the seat it had.
+    void seat_locked(size_t connection, const std::optional<std::array<uint8_t, 16>>& resume,
+                     bool hello);
+    // The resume key a connection is welcomed with where seats are taken by asking; the seat it
+    // takes is then resumed by it.
+    [[nodiscard]] static std::array<uint8_t, 16> asked_seat_key(size_t connection);
+    // When seats are taken by asking: a room message (a CreateRoom or JoinRoom of a player
+    // not seated, a seated one's LeaveRoom) or an unseated player's keep-alive, carried out;
+    // whether it was one (social.cpp).
+    bool room_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg);
+    // The invitation of a seated player to the friend (social.cpp); asks the accounts outside
+    // the lock, as their friends list asks this match for presences under theirs.
+    void invite_friend(size_t connection, int64_t friend_id);
     void queue_tick_locked();
     void send_queue_locked(size_t connection);
 
@@ -196,7 +220,8 @@ class LiveMatch : public LiveGame {
     dunavrel_protocol::testing::SimMatch match_;
     std::vector<Seat> seats_;
     std::map<size_t, std::shared_ptr<LiveLink>> links_;  // by connection, seated or not
-    std::map<size_t, std::string> names_;                // by connection, the name its Hello gave
+    std::map<size_t, std::string> names_;    // by connection, the name its Hello gave or its nick
+    std::map<size_t, int64_t> account_ids_;  // by connection, the account its token names
     bool started_ = false;
     bool searching_ = false;
     bool found_ = false;  // the search found its match: the room is that match's

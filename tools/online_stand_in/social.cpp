@@ -1,10 +1,13 @@
-// The live match's social side: each player's presence from the room and the connections, and
-// the invitations and social notices a test sends over a player's link.
+// The live match's social side: each player's presence from the room and the connections, the
+// room taken and left by asking, a seated player's invitations of friends, and the invitations
+// and social notices a test sends over a player's link.
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "protocol/tests/support/message_encoder.hpp"
 #include "tools/online_stand_in/game.hpp"
@@ -63,6 +66,58 @@ api::Presence LiveMatch::presence_of(const std::string& nick) const {
             return out;
         }
     return out;
+}
+
+bool LiveMatch::room_heard_locked(size_t connection, const dunavrel_protocol::ClientMsg& msg) {
+    using dunavrel_protocol::ClientMsg;
+    using dunavrel_protocol::ServerMsg;
+    Seat* seat = seat_of(connection);
+    if (seat == nullptr) {
+        if (const auto* alive = std::get_if<ClientMsg::KeepAlive>(&msg.value)) {
+            const auto link = links_.find(connection);
+            if (link != links_.end())
+                (void)link->second->send(dunavrel_protocol::testing::server_frame(
+                    ServerMsg{ServerMsg::Pong{alive->ms}}));
+            return true;
+        }
+        const auto* join = std::get_if<ClientMsg::JoinRoom>(&msg.value);
+        // The one room there is: made by the first CreateRoom, or joined by its code.
+        const bool asks = std::holds_alternative<ClientMsg::CreateRoom>(msg.value) ||
+                          (join != nullptr && join->code == options_.room_code);
+        if (!asks && join == nullptr) return false;
+        if (asks && !started_) seat_locked(connection, std::nullopt, false);
+        return true;
+    }
+    if (!std::holds_alternative<ClientMsg::LeaveRoom>(msg.value)) return false;
+    if (started_) return true;
+    seat->connection.reset();
+    seat->taken = false;
+    const std::shared_ptr<LiveLink> link = std::move(seat->link);
+    if (link)
+        (void)link->send(
+            dunavrel_protocol::testing::server_frame(ServerMsg{ServerMsg::RoomLeft{}}));
+    send_room();
+    return true;
+}
+
+void LiveMatch::invite_friend(size_t connection, int64_t friend_id) {
+    if (!options_.accounts) return;
+    std::optional<int64_t> sender;
+    {
+        const std::scoped_lock guard(lock_);
+        const auto id = account_ids_.find(connection);
+        if (seat_of(connection) == nullptr || id == account_ids_.end()) return;
+        sender = id->second;
+    }
+    // Only a friend of the sender hears of the room.
+    const auto to = options_.accounts->friend_nick(*sender, friend_id);
+    if (!to) return;
+    const std::scoped_lock guard(lock_);
+    const auto from = names_.find(connection);
+    if (seat_of(connection) == nullptr || from == names_.end()) return;
+    const dunavrel_protocol::ServerMsg msg{
+        dunavrel_protocol::ServerMsg::Invite{options_.room_code, from->second, options_.game.mode}};
+    (void)send_to_nick(names_, links_, *to, msg);
 }
 
 bool LiveMatch::send_invite(const std::string& to, const std::string& from) {

@@ -381,6 +381,21 @@ std::string ApiStandIn::token_of(size_t index) const {
     return impl_->seed["accounts"].at(index)["token"].get<std::string>();
 }
 
+std::optional<std::pair<int64_t, std::string>> ApiStandIn::account_of_token(
+    const std::string& token) const {
+    const std::scoped_lock guard(impl_->lock);
+    Call call;
+    call.headers.emplace_back("Authorization", "Bearer " + token);
+    const auto account = impl_->account_of(call);
+    if (!account || !account->contains("id") || !account->contains("nick")) return std::nullopt;
+    return std::pair{(*account)["id"].get<int64_t>(), (*account)["nick"].get<std::string>()};
+}
+
+std::optional<std::string> ApiStandIn::friend_nick(int64_t id, int64_t friend_id) const {
+    const std::scoped_lock guard(impl_->lock);
+    return impl_->friends->friend_nick(id, friend_id);
+}
+
 std::string ApiStandIn::code_of(size_t index) const {
     return impl_->seed["accounts"].at(index)["code"].get<std::string>();
 }

@@ -92,6 +92,12 @@ class ApiStandIn {
     [[nodiscard]] std::string token_of(size_t index) const;
     // From now on each friend's presence is the source's; none: the seed's, else offline.
     void set_presence_source(PresenceSource source);
+    // The account (its id and nick) the token signs in, as the game server names a player by
+    // the token of its Hello; none for a token the stand-in does not know.
+    [[nodiscard]] std::optional<std::pair<int64_t, std::string>> account_of_token(
+        const std::string& token) const;
+    // The nick of the account `friend_id` when it is a friend of the account `id`; none else.
+    [[nodiscard]] std::optional<std::string> friend_nick(int64_t id, int64_t friend_id) const;
     // The sign-in code of the seed's account `index`.
     [[nodiscard]] std::string code_of(size_t index) const;
 

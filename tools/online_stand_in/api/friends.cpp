@@ -105,6 +105,12 @@ json FriendsBook::view_of(int64_t id) const {
             {"outgoing", people(lists.outgoing)}};
 }
 
+std::optional<std::string> FriendsBook::friend_nick(int64_t id, int64_t friend_id) const {
+    const auto lists = lists_.find(id);
+    if (lists == lists_.end() || !lists->second.friends.contains(friend_id)) return std::nullopt;
+    return nick_of(friend_id);
+}
+
 std::optional<int64_t> FriendsBook::id_of_nick(const std::string& nick) const {
     for (const auto& [id, known] : nicks_)
         if (known == nick) return id;

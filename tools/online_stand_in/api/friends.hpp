@@ -34,6 +34,8 @@ class FriendsBook {
                                                       const nlohmann::json& account,
                                                       const nlohmann::json& body);
     void set_presence_source(PresenceSource source) { presence_ = std::move(source); }
+    // The nick of `friend_id` when it is a friend of `id`; none else.
+    [[nodiscard]] std::optional<std::string> friend_nick(int64_t id, int64_t friend_id) const;
 
   private:
     struct Lists {
