@@ -378,9 +378,14 @@ void apply_account_reply(World& world, const api::ApiEvent& event) {
                 online.board.seasons = seasons->value;
             return;
         case K::GetFriends:
+            // An answer to an earlier ask still counts while no later one has come, so a link
+            // slower than the friends screen's refresh still brings the list; one older than an
+            // answer already taken is dropped.
             if (!online.social.friends_request ||
-                event.number != online.social.friends_request->handle)
+                event.number > online.social.friends_request->handle ||
+                event.number < online.social.friends_answered)
                 return;
+            online.social.friends_answered = event.number;
             if (failure != nullptr) {
                 if (on_screen(world, ScreenKind::FriendsScreen)) error_notice(world, *failure);
                 return;

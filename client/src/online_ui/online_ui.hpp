@@ -192,6 +192,7 @@ struct FriendsAsk {
 struct SocialUi {
     std::optional<api::FriendsView> friends;
     std::optional<FriendsAsk> friends_request;
+    uint64_t friends_answered = 0;  // the number of the last friends list answer taken
     std::string friend_request_nick;
     std::vector<KeptInvite> invites;
     std::vector<SentInvite> sent_invites;

@@ -142,6 +142,34 @@ TEST(ApplyApiReply, TheSameFriendListLeavesTheKeptOneAlone) {
     EXPECT_EQ(focus_calls, 2);
 }
 
+// The friends screen asks again every few seconds; on a link slower than that, the answer to an
+// earlier ask must still bring the list, and an older one must not undo a newer one.
+TEST(ApplyApiReply, AFriendListAnsweredLateCountsUntilALaterAnswerIsTaken) {
+    AccountRig rig;
+    rig.world().resource_mut<ReplyNeighbours>()->keep_friend_focus =
+        [](dunavrel_engine::World& w, const api::FriendsView& view) {
+            w.resource_mut<OnlineUi>()->social.friends = view;
+        };
+    api::FriendsView one;
+    one.friends.push_back(api::Friend{1, "Bruno", {}, false});
+    api::FriendsView two = one;
+    two.friends.push_back(api::Friend{2, "Carla", {}, false});
+    const auto shown = [&] {
+        const auto& friends = rig.online().social.friends;
+        return friends ? friends->friends.size() : size_t{0};
+    };
+    // Asked as 3, then as 4 before 3 was answered.
+    rig.online().social.friends_request = online_ui::FriendsAsk{0.0f, 4};
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{one}}, 3);
+    EXPECT_EQ(shown(), 1u);
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{two}}, 4);
+    EXPECT_EQ(shown(), 2u);
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{one}}, 3);
+    EXPECT_EQ(shown(), 2u) << "an older answer came after a newer one";
+    rig.reply(R::GetFriends{}, Result{Result::FriendsReply{one}}, 5);
+    EXPECT_EQ(shown(), 2u) << "an answer to an ask never made";
+}
+
 TEST(ApplyApiReply, TheTrophyRoadAddsEachRaceOnceAndAKnownCrateIsNotAppended) {
     AccountRig rig;
     rig.settings().unlocked_races.clear();
