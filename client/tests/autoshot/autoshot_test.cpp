@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "client/src/autoshot/drive/drive.hpp"
 #include "core/src/campaign/boss/escape_check.hpp"
 #include "core/tests/support/boss_scene.hpp"
 #include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
 #include "engine/src/render/screenshot.hpp"
 
 namespace dunavrel_client::autoshot {
@@ -83,12 +85,12 @@ TEST(AutoshotSwitches, TickScreenPlayersMapAndMoment) {
     using dunavrel_core::Mode;
     struct Want {
         std::uint32_t tick = 400;
-        std::optional<std::uint64_t> screen;
+        std::optional<std::uint64_t> screen = std::nullopt;
         std::uint64_t arg = 0;
         bool results = false;
         bool menu_shot = false;
         std::uint8_t humans = 0, bots = 4;
-        std::optional<ArenaIndex> arena;
+        std::optional<ArenaIndex> arena = std::nullopt;
         bool marker = false;
         bool warning = false;
         bool respawn = false;
@@ -158,7 +160,9 @@ TEST(AutoshotSwitches, TickScreenPlayersMapAndMoment) {
         const Want& w = c.want;
         EXPECT_EQ(plan->shot.tick, w.tick) << c.name;
         EXPECT_EQ(plan->screen_kind, w.screen) << c.name;
-        if (w.screen) EXPECT_EQ(plan->screen_arg, w.arg) << c.name;
+        if (w.screen) {
+            EXPECT_EQ(plan->screen_arg, w.arg) << c.name;
+        }
         EXPECT_EQ(plan->shot.results, w.results) << c.name;
         EXPECT_EQ(plan->shot.menu_shot, w.menu_shot) << c.name;
         // A match shot starts its match from the menu.
@@ -299,6 +303,33 @@ TEST(AutoshotPlugin, AnAutomatedRunSavesNoFilesAndKeepsItsQuality) {
         EXPECT_EQ(app.world().contains_resource<Autoshot>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::NoSave>(), automated);
         EXPECT_EQ(app.world().contains_resource<common::FixedQuality>(), automated);
+    }
+    // The driver comes with every run, the automation's resources only with KOVARN_AUTOSHOT.
+    dunavrel_engine::App driven;
+    driven.insert_resource(common::env::SharedEnv{
+        dunavrel_core::env::Environment::from_table({{"KOVARN_DRIVE", "w:3,q"}})});
+    driven.add_plugins<&plugin>();
+    EXPECT_TRUE(driven.world().contains_resource<drive::Roteiro>());
+    EXPECT_FALSE(driven.world().contains_resource<Autoshot>());
+    EXPECT_FALSE(driven.world().contains_resource<common::NoSave>());
+}
+
+TEST(AutoshotViaMenu, AsksForTheMatchOnTheFirstFrameOrAfterFortyFramesOfTheMenu) {
+    for (const bool via_menu : {false, true}) {
+        dunavrel_engine::App app;
+        app.add_plugins<&dunavrel_engine::headless_plugins>();
+        app.init_state(common::AppState::Menu);
+        Vars vars = {{"KOVARN_AUTOSHOT", "shot.png"}};
+        if (via_menu) vars["KOVARN_AUTOSHOT_VIA_MENU"] = "";
+        app.insert_resource(common::env::SharedEnv{table(vars)});
+        app.add_plugins<&plugin>();
+        std::optional<int> asked;
+        for (int frame = 1; frame <= 60 && !asked; ++frame) {
+            app.update();
+            const auto& next = app.world().resource<dunavrel_engine::NextState<common::AppState>>();
+            if (next.pending == common::AppState::InMatch) asked = frame;
+        }
+        EXPECT_EQ(asked, via_menu ? 41 : 1) << via_menu;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,19 +135,31 @@ TEST(DriveSteps, PointerMovesAreLogicalPixels) {
               100.0f);
 }
 
+// Whether a line of the log is at `level` and ends with `message`.
+bool logged(const std::string& text, std::string_view level, std::string_view message) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line(text.data() + at, end - at);
+        if (line.find(level) != std::string_view::npos && line.ends_with(message)) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 TEST(DriveSteps, UnknownStepsAndKeysWarnAndEveryStepLogsOnce) {
     const testing::LogCapture log("dunavrel_client::autoshot::drive");
     DriveApp drive("K:KeyW,UNTIL,k: KeyW,until");
     for (int frame = 0; frame < 6; ++frame) drive.app.update();
     const std::string text = log.text();
-    EXPECT_NE(text.find("warn roteiro: passo desconhecido K:KeyW\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("warn roteiro: passo desconhecido UNTIL\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("warn roteiro: tecla desconhecida  KeyW\n"), std::string::npos) << text;
+    EXPECT_TRUE(logged(text, "warn", "roteiro: passo desconhecido K:KeyW")) << text;
+    EXPECT_TRUE(logged(text, "warn", "roteiro: passo desconhecido UNTIL")) << text;
+    EXPECT_TRUE(logged(text, "warn", "roteiro: tecla desconhecida  KeyW")) << text;
     for (const char* step : {"K:KeyW", "UNTIL", "k: KeyW"})
-        EXPECT_NE(text.find(std::string("info roteiro: ") + step + "\n"), std::string::npos)
-            << step;
-    // The last "until" holds without a match: not logged, not passed.
-    EXPECT_EQ(text.find("info roteiro: until"), std::string::npos) << text;
+        EXPECT_TRUE(logged(text, "info", std::string("roteiro: ") + step)) << step;
+    // Each step once; the last "until" holds without a match: not logged, not passed.
+    EXPECT_EQ(std::ranges::count(text, '\n'), 6) << text;
+    EXPECT_FALSE(logged(text, "info", "roteiro: until")) << text;
     EXPECT_EQ(drive.roteiro().next, 3u);
 }
 
@@ -154,8 +167,10 @@ TEST(DriveSteps, AFastForwardStopsAtTheMatchEndAndUntilPassesInTheSameFrame) {
     DriveApp drive("f:1000,until,q");
     session::Match match;
     match.game = testing::playing_game(dunavrel_core::Mode::Classic);
-    match.game.rules.time_secs = 5;  // over well within 1000 ticks a frame
+    // Only the first miner left standing: the round and the match are over within a few hundred
+    // ticks, well within one frame's fast-forward.
     match.game.rules.wins_to_match = 1;
+    for (std::size_t i = 1; i < match.game.players.size(); ++i) match.game.players[i].alive = false;
     drive.app.insert_resource(std::move(match));
     std::optional<std::uint32_t> over_frame;
     std::uint32_t frames = 0;

@@ -25,17 +25,19 @@ std::string read_text(const std::filesystem::path& path) {
 TEST(AutoshotFilm, ASeededClassicFilmUnderADriveScriptLogsTheGoldenEvents) {
     const testing::TempDir dir;
     const std::filesystem::path film = dir.path() / "film";
-    testing::MatchDriver driver({.env = {
-                                     {"KOVARN_SEED", "20261220"},
-                                     {"KOVARN_AUTOSHOT", film.string()},
-                                     {"KOVARN_AUTOSHOT_FILM", "120"},
-                                     {"KOVARN_AUTOSHOT_HUMANS", "1"},
-                                     {"KOVARN_AUTOSHOT_TICK", "30"},
-                                     {"KOVARN_AUTOSHOT_LINGER", "0"},
-                                     {"KOVARN_DRIVE",
-                                      "w:200,h:KeyD,w:12,u:KeyD,k:Space,h:KeyS,w:20,u:KeyS,"
-                                      "h:KeyA,w:30,u:KeyA,k:Space,w:40,h:KeyW,w:25,u:KeyW"},
-                                 }});
+    testing::MatchDriver driver({.env =
+                                     {
+                                         {"KOVARN_SEED", "20261220"},
+                                         {"KOVARN_AUTOSHOT", film.string()},
+                                         {"KOVARN_AUTOSHOT_FILM", "120"},
+                                         {"KOVARN_AUTOSHOT_HUMANS", "1"},
+                                         {"KOVARN_AUTOSHOT_TICK", "300"},
+                                         {"KOVARN_AUTOSHOT_LINGER", "0"},
+                                         {"KOVARN_DRIVE",
+                                          "w:470,h:KeyD,w:12,u:KeyD,k:Space,h:KeyS,w:20,u:KeyS,"
+                                          "h:KeyA,w:30,u:KeyA,k:Space,w:40,h:KeyW,w:25,u:KeyW"},
+                                     },
+                                 .setup = std::nullopt});
     driver.app.init_resource<dunavrel_engine::render::Screenshots>();
     driver.app.add_plugins<&plugin>();
     std::size_t images = 0;

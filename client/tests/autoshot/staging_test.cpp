@@ -23,9 +23,16 @@ namespace core = dunavrel_core;
 using core::BossPhaseTag;
 using core::EnemyState;
 
-TEST(AutoshotStaging, SteppsToTick340AtFortyAFrameWithoutAMoment) {
+// A classic match in play under the mode's own rules (a round long enough to reach the shot).
+core::GameState classic_in_play() {
     core::GameState game = testing::playing_game(core::Mode::Classic);
+    game.rules = session::rules_for_mode(session::MatchSetup{}, core::Mode::Classic);
     game.events.clear();
+    return game;
+}
+
+TEST(AutoshotStaging, SteppsToTick340AtFortyAFrameWithoutAMoment) {
+    core::GameState game = classic_in_play();
     Autoshot shot;  // tick 400, seat state 2: the shot's own frames take the last 60 ticks
     std::vector<std::uint32_t> ticks;
     for (int frame = 0; frame < 12; ++frame) {
@@ -37,7 +44,7 @@ TEST(AutoshotStaging, SteppsToTick340AtFortyAFrameWithoutAMoment) {
                                                  340, 340}));
     // The countdown and a real-time run are left to run at their own pace.
     for (const bool countdown : {true, false}) {
-        core::GameState g = testing::playing_game(core::Mode::Classic);
+        core::GameState g = classic_in_play();
         Autoshot s;
         s.countdown = countdown;
         ShotSwitches realtime;
@@ -89,10 +96,13 @@ TEST(AutoshotStaging, TheAtMomentFindsTheNearestFreeCellInsideTheGrid) {
     EXPECT_EQ(game.cell_at(x, y).kind(), core::CELL_FLOOR);
     EXPECT_EQ(p.x, x * 256 + 128);
     const auto ring = [](int cx, int cy) { return std::max(std::abs(cx - 3), std::abs(cy + 2)); };
-    for (int cy = 0; cy < game.height; ++cy)
-        for (int cx = 0; cx < game.width; ++cx)
-            if (game.cell_at(cx, cy).kind() == core::CELL_FLOOR)
+    for (int cy = 0; cy < game.height; ++cy) {
+        for (int cx = 0; cx < game.width; ++cx) {
+            if (game.cell_at(cx, cy).kind() == core::CELL_FLOOR) {
                 EXPECT_GE(ring(cx, cy), ring(x, y)) << cx << "," << cy;
+            }
+        }
+    }
 }
 
 TEST(AutoshotStaging, AVentShotKeepsSteppingWhileEveryGeyserIsFarFromErupting) {
@@ -168,8 +178,9 @@ TEST(AutoshotMoments, EachMomentJustInsideAndJustOutsideItsWindow) {
         const char* word;
         Build inside, outside;
     } cases[] = {
-        {"collapse", [](Level& l) { l.game.map = core::PropsState{{core::HitProp{1, 1, 28, 0}}}; },
-         [](Level& l) { l.game.map = core::PropsState{{core::HitProp{1, 1, 29, 0}}}; }},
+        {"collapse",
+         [](Level& l) { l.game.map = core::PropsState{{core::HitProp{1, 1, 28, 0}}, {}, {}}; },
+         [](Level& l) { l.game.map = core::PropsState{{core::HitProp{1, 1, 29, 0}}, {}, {}}; }},
         {"barrel", [&](Level& l) { dynamite(l.game, core::DynamiteKind::FlyLeft, 12)->barrel = 1; },
          [&](Level& l) { dynamite(l.game, core::DynamiteKind::FlyLeft, 13)->barrel = 1; }},
         {"reversed", [](Level& l) { l.game.map = core::BeltsState{39, 1}; },

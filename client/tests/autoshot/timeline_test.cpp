@@ -26,7 +26,7 @@ using dunavrel_core::GameEvent;
 using dunavrel_core::MatchPhaseTag;
 
 // What a run of the timeline did, frame by frame.
-struct Run {
+struct TimelineRun {
     std::map<std::uint32_t, std::vector<std::string>> captures;  // by frame
     std::optional<std::uint32_t> events_frame;
     std::string events_path;
@@ -40,8 +40,9 @@ struct Run {
 
 // Runs `frames` frames over a scene that the callback shapes for each frame (1-based).
 template <class Scene>
-Run run_timeline(Autoshot shot, ShotSwitches switches, std::uint32_t frames, Scene&& scene_at) {
-    Run run;
+TimelineRun run_timeline(Autoshot shot, ShotSwitches switches, std::uint32_t frames,
+                         Scene&& scene_at) {
+    TimelineRun run;
     for (std::uint32_t frame = 1; frame <= frames; ++frame) {
         const TimelineScene scene = scene_at(frame, shot);
         const TimelineActions actions = advance_timeline(shot, switches, scene, "ws://x:1");
@@ -74,7 +75,7 @@ TEST(AutoshotTimeline, AMenuShotMarksAt31CapturesAt37AndExitsFrom128) {
     Autoshot shot;
     shot.output_path = "home.png";
     shot.menu_shot = true;
-    const Run run =
+    const TimelineRun run =
         run_timeline(shot, {}, 200, [](std::uint32_t, const Autoshot&) { return TimelineScene{}; });
     EXPECT_EQ(run.shot.start_mark, 31u);
     ASSERT_EQ(run.captures.size(), 1u);
@@ -159,11 +160,12 @@ TEST(AutoshotTimeline, MatchShotsWaitForTheirPhaseTickOrMoment) {
         Autoshot shot;
         shot.output_path = "m.png";
         c.flags(shot);
-        const Run run = run_timeline(shot, {}, 20, [&](std::uint32_t frame, const Autoshot&) {
-            TimelineScene scene;
-            scene.match = c.match(frame);
-            return scene;
-        });
+        const TimelineRun run =
+            run_timeline(shot, {}, 20, [&](std::uint32_t frame, const Autoshot&) {
+                TimelineScene scene;
+                scene.match = c.match(frame);
+                return scene;
+            });
         EXPECT_EQ(run.moment_frame, c.moment) << c.name;
         EXPECT_EQ(run.shot.start_mark, c.moment) << c.name;
     }
@@ -173,7 +175,7 @@ TEST(AutoshotTimeline, TheTutorialShotWaitsForItsPageAndFrame41) {
     Autoshot shot;
     ShotSwitches switches;
     switches.tutorial = true;
-    const Run run = run_timeline(shot, switches, 60, [](std::uint32_t f, const Autoshot&) {
+    const TimelineRun run = run_timeline(shot, switches, 60, [](std::uint32_t f, const Autoshot&) {
         TimelineScene scene;
         scene.match = playing(f);
         scene.tutorial_page = f >= 20;
@@ -205,7 +207,7 @@ TEST(AutoshotTimeline, FilmsNumberTheirFramesAndLogTheirEvents) {
         shot.film_length = c.length;
         shot.delay = c.delay;
         shot.linger = 0;
-        const Run run = run_timeline(shot, {}, 40, [&](std::uint32_t f, const Autoshot&) {
+        const TimelineRun run = run_timeline(shot, {}, 40, [&](std::uint32_t f, const Autoshot&) {
             TimelineScene scene;
             scene.match = playing(f * 40);  // tick 400 at frame 10
             // Two events in the second filmed frame, one before the film starts.
@@ -242,7 +244,7 @@ TEST(AutoshotTimeline, AResultsShotRestartsOnceAndShootsTheSecondMatch) {
     shot.results = true;
     ShotSwitches switches;
     switches.restart = true;
-    const Run run = run_timeline(shot, switches, 40, [](std::uint32_t f, const Autoshot&) {
+    const TimelineRun run = run_timeline(shot, switches, 40, [](std::uint32_t f, const Autoshot&) {
         TimelineScene scene;
         // The first match is over at frame 5; the second runs from frame 6, tick 400 at 16.
         auto m = f <= 5 ? playing(100) : playing((f - 6) * 40);
@@ -277,7 +279,7 @@ TEST(AutoshotTimeline, AScenesThatNeverComesOrAFailedFileEndsWithOneErrorAndCode
         shot.menu_shot = c.menu_shot;
         // Given up on at the deadline with one error line, and the exit asked for every frame.
         shot.lobby_variant = c.lobby_variant;
-        const Run run = run_timeline(shot, {}, 6010, [&](std::uint32_t, const Autoshot&) {
+        const TimelineRun run = run_timeline(shot, {}, 6010, [&](std::uint32_t, const Autoshot&) {
             TimelineScene scene;
             scene.failed = c.failed;
             return scene;
@@ -294,7 +296,7 @@ TEST(AutoshotTimeline, AScenesThatNeverComesOrAFailedFileEndsWithOneErrorAndCode
     Autoshot lobby;
     lobby.menu_shot = true;
     lobby.lobby_variant = 0;
-    const Run ready = run_timeline(lobby, {}, 100, [](std::uint32_t f, const Autoshot&) {
+    const TimelineRun ready = run_timeline(lobby, {}, 100, [](std::uint32_t f, const Autoshot&) {
         TimelineScene scene;
         scene.room_ready = f >= 50;
         return scene;
@@ -398,14 +400,16 @@ TEST(AutoshotTimeline, UnsavedCapturesAndAnUnwritableLogFailTheRun) {
         FilmApp app(c.vars);
         EXPECT_EQ(app.run(400, c.save_ok), c.code) << c.name;
         const std::string text = log.text();
+        // Lines at error level, however many frames the run goes on: one at most.
+        std::size_t errors = 0;
+        for (std::size_t at = text.find(" error "); at != std::string::npos;
+             at = text.find(" error ", at + 1))
+            ++errors;
         if (c.error) {
-            EXPECT_NE(text.find(std::string("error ") + c.error), std::string::npos)
-                << c.name << ": " << text;
-            // One error line, however many frames the run goes on.
-            EXPECT_EQ(text.find("error ", text.find("error ") + 1), std::string::npos)
-                << c.name << ": " << text;
+            EXPECT_NE(text.find(c.error), std::string::npos) << c.name << ": " << text;
+            EXPECT_EQ(errors, 1u) << c.name << ": " << text;
         } else {
-            EXPECT_EQ(text.find("error "), std::string::npos) << c.name << ": " << text;
+            EXPECT_EQ(errors, 0u) << c.name << ": " << text;
         }
     }
     // The film's log, empty for a menu, was written.
