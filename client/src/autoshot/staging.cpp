@@ -122,7 +122,7 @@ bool caged_player(const core::GameState& game) {
 bool launched(const core::GameState& game) {
     return std::ranges::any_of(game.players, [](const core::PlayerState& p) {
         if (!p.alive || p.ground != core::Ground::Launched) return false;
-        // Past half of its flight.
+        // In the first half of its flight.
         const int a = p.ride.flown;
         const int b = p.ride.fly_len;
         return std::max(b - a, 0) * 512 + 2 * p.ride.progress >= 256 * b;
@@ -449,7 +449,7 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
         case MomentKind::BossPhase2:
             return boss_in(game, BossPhaseTag::Aviso, 60, 1);
         case MomentKind::ExitOpen:
-            return level->exit_opened_at.has_value();
+            return level->exit_open != 0;
         case MomentKind::RatCharge:
             return rat_in(game, EnemyState::Charge, std::nullopt);
         case MomentKind::RatChargeUp:
@@ -483,6 +483,12 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
             const auto front = core::escape_front(game);
             return front && front->columns > 5;
         }
+        // The carts filled: the nuggets banked in them.
+        case MomentKind::CartFill:
+            return level->nuggets_banked > 2;
+        // The grease an enemy lays: the level's slowing cells.
+        case MomentKind::Grease:
+            return level->slow_cells.size() > 3;
         case MomentKind::Foe:
             return foe_moment_reached(moment.name(), moment.second, game);
         case MomentKind::Slow:

@@ -112,18 +112,29 @@ TEST(AutoshotStaging, AVentShotKeepsSteppingWhileEveryGeyserIsFarFromErupting) {
     shot.tick = 0;
     const auto vents = core::vent_cells(core::game_map_def(game));
     ASSERT_FALSE(vents.empty());
-    int stops = 0;
+    const ShotMoment jet = parse_shot_moment("jet");
+    int stops = 0, jets = 0;
     for (int i = 0; i < 1200; ++i) {
         std::uint32_t soonest = UINT32_MAX;
         for (const core::CellXY v : vents)
             if (const auto c = core::vent_countdown(game, v)) soonest = std::min(soonest, *c);
         EXPECT_EQ(staging_stops(shot, game), soonest <= 60) << "tick " << game.tick;
         stops += soonest <= 60;
+        // The moment itself: the next eruption under 23 ticks away; a jet just after one.
+        EXPECT_EQ(shot_moment_reached(shot.moment, game), soonest < 23) << "tick " << game.tick;
+        bool just_erupted = false;
+        for (const core::CellXY v : vents) {
+            const auto c = core::vent_countdown(game, v);
+            just_erupted = just_erupted || (c && *c >= 473 && *c <= 477);
+        }
+        jets += just_erupted;
+        EXPECT_EQ(shot_moment_reached(jet, game), just_erupted) << "tick " << game.tick;
         core::step_match(game);
         game.events.clear();
         if (game.phase.tag != core::MatchPhaseTag::Playing) break;
     }
     EXPECT_GT(stops, 0);
+    EXPECT_GT(jets, 0);
 }
 
 // A campaign level of hand-made enemies over the fixture table.
@@ -217,7 +228,33 @@ TEST(AutoshotMoments, EachMomentJustInsideAndJustOutsideItsWindow) {
          [](Level& l) { l.boss(BossPhaseTag::Atordoada, 200); }},
         {"boss-phase2", [](Level& l) { l.boss(BossPhaseTag::Aviso, 59, 1); },
          [](Level& l) { l.boss(BossPhaseTag::Aviso, 59, 0); }},
-        {"exit-open", [](Level& l) { l.level().exit_opened_at = 10; }, [](Level&) {}},
+        {"exit-open", [](Level& l) { l.level().exit_open = 1; },
+         [](Level& l) { l.level().exit_opened_at = 10; }},
+        {"cart-fill", [](Level& l) { l.level().nuggets_banked = 3; },
+         [](Level& l) { l.level().nuggets_banked = 2; }},
+        {"grease", [](Level& l) { l.level().slow_cells.resize(4); },
+         [](Level& l) { l.level().slow_cells.resize(3); }},
+        {"cage",
+         [](Level& l) {
+             l.game.players[1].ground = core::Ground::InCage;
+             l.game.players[1].ride.ride_a = 4;
+         },
+         [](Level& l) {
+             l.game.players[1].ground = core::Ground::InCage;
+             l.game.players[1].ride.ride_a = 9;
+         }},
+        {"launch",
+         [](Level& l) {
+             l.game.players[2].ground = core::Ground::Launched;
+             l.game.players[2].ride.fly_len = 4;
+             l.game.players[2].ride.flown = 1;
+         },
+         [](Level& l) {
+             l.game.players[2].ground = core::Ground::Launched;
+             l.game.players[2].ride.fly_len = 4;
+             l.game.players[2].ride.flown = 3;
+             l.game.players[2].ride.progress = 255;
+         }},
         {"rat-charge", [](Level& l) { l.enemy("rato", EnemyState::Charge, 999); },
          [](Level& l) { l.enemy("morcego", EnemyState::Charge); }},
         {"rat-charge-up",
