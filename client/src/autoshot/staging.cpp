@@ -137,6 +137,20 @@ bool boss_in(const core::GameState& game, BossPhaseTag tag, std::uint32_t spent_
     return boss.phase.tag == tag && phase_spent(boss) < spent_below && boss.stage >= min_stage;
 }
 
+// A target of the level breaking up in the middle of its burn: its game cell a breaking crate
+// with 14 to 27 ticks left.
+bool target_burning(const core::GameState& game) {
+    const core::Layout& layout = core::game_map_def(game);
+    for (std::size_t i = 0; i < layout.cells.size() && i < game.cells.size(); ++i) {
+        if (layout.cells[i].kind != core::LayoutKind::Target) continue;
+        const core::Cell cell = game.cells[i];
+        if (core::is_breaking_crate(cell) && cell.breaking_ticks() >= 14 &&
+            cell.breaking_ticks() <= 27)
+            return true;
+    }
+    return false;
+}
+
 // The moment's early condition: the fast-forward stops on it within 60 ticks of the target.
 bool early_condition(const ShotMoment& moment, const core::GameState& game) {
     switch (moment.kind()) {
@@ -483,6 +497,8 @@ bool shot_moment_reached(const ShotMoment& moment, const core::GameState& game) 
             const auto front = core::escape_front(game);
             return front && front->columns > 5;
         }
+        case MomentKind::TargetBurn:
+            return target_burning(game);
         // The carts filled: the nuggets banked in them.
         case MomentKind::CartFill:
             return level->nuggets_banked > 2;

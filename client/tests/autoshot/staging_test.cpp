@@ -137,6 +137,25 @@ TEST(AutoshotStaging, AVentShotKeepsSteppingWhileEveryGeyserIsFarFromErupting) {
     EXPECT_GT(jets, 0);
 }
 
+TEST(AutoshotMoments, ATargetBurnsWhileItsCellBreaksUp) {
+    std::string text = "###############\n#1___________3#\n";
+    for (int r = 2; r < 11; ++r) text += r == 5 ? "#_____T_______#\n" : "#_____________#\n";
+    text += "#4___________2#\n###############\n";
+    core::testing::DrawnArena arena(text, core::NO_TRICK);
+    const ShotMoment burn = parse_shot_moment("target-burn");
+    const std::size_t at = core::cell_index(6, 5, arena.game.width);
+    for (const auto& [ticks, burning] :
+         {std::pair{13, false}, {14, true}, {27, true}, {28, false}}) {
+        arena.game.cells[at] = core::Cell::breaking_crate(0, 0, static_cast<std::uint8_t>(ticks));
+        EXPECT_EQ(shot_moment_reached(burn, arena.game), burning) << ticks;
+    }
+    // A breaking crate that is not on a target.
+    arena.game.cells[at] = core::Cell::floor();
+    arena.game.cells[core::cell_index(7, 5, arena.game.width)] =
+        core::Cell::breaking_crate(0, 0, 20);
+    EXPECT_FALSE(shot_moment_reached(burn, arena.game));
+}
+
 // A campaign level of hand-made enemies over the fixture table.
 struct Level {
     std::shared_ptr<core::testing::FixtureCampaign> source =
