@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/src/common/common.hpp"
+#include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/support/log_capture.hpp"
 #include "client/tests/support/playing_game.hpp"
@@ -161,6 +162,23 @@ TEST(DriveSteps, UnknownStepsAndKeysWarnAndEveryStepLogsOnce) {
     EXPECT_EQ(std::ranges::count(text, '\n'), 6) << text;
     EXPECT_FALSE(logged(text, "info", "roteiro: until")) << text;
     EXPECT_EQ(drive.roteiro().next, 3u);
+}
+
+TEST(DriveSteps, SelFocusesTheMenuRowAndXMakesTheFirstMinerLeave) {
+    DriveApp drive("sel:3,sel:x,x");
+    drive.app.insert_resource(menu::MenuState{});
+    session::Match match;
+    match.game = testing::playing_game(dunavrel_core::Mode::Classic);
+    drive.app.insert_resource(std::move(match));
+    drive.app.update();
+    EXPECT_EQ(drive.app.world().resource<menu::MenuState>().focus, 3u);
+    drive.app.update();  // not a number: the first row
+    EXPECT_EQ(drive.app.world().resource<menu::MenuState>().focus, 0u);
+    drive.app.update();
+    const auto& first = drive.app.world().resource<session::Match>().game.players[0];
+    EXPECT_FALSE(first.alive);
+    EXPECT_EQ(first.death_cause.kind, dunavrel_core::DeathCauseKind::Quit);
+    EXPECT_TRUE(drive.app.world().resource<session::Match>().game.players[1].alive);
 }
 
 TEST(DriveSteps, AFastForwardStopsAtTheMatchEndAndUntilPassesInTheSameFrame) {
