@@ -7,6 +7,7 @@
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/debug_text/debug_text.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/net/net.hpp"

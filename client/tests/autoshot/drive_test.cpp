@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "client/src/common/common.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
 #include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/match_driver.hpp"
 #include "client/tests/support/playing_game.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/input/button_input.hpp"
@@ -210,6 +212,27 @@ TEST(DriveSteps, AFastForwardStopsAtTheMatchEndAndUntilPassesInTheSameFrame) {
     const std::uint32_t steps = game.steps;
     drive.app.update();  // over: no further step
     EXPECT_EQ(drive.app.world().resource<session::Match>().game.steps, steps);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::autoshot::drive
+
+namespace dunavrel_client::autoshot::drive {
+namespace {
+
+// The game's own headless app: a tap is seen by the match's presses in the frame it is typed,
+// so the driver runs before the input module reads the keys.
+TEST(DriveSteps, ATapReachesTheMatchPressesInItsFrame) {
+    testing::MatchDriver driver({.env = {{"KOVARN_DRIVE", "w:2,k:Space"}}, .setup = std::nullopt});
+    driver.app.add_plugins<&plugin>();
+    std::vector<bool> latched;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.frame();
+        auto latch = driver.world().resource_mut<input::PressLatch>();
+        latched.push_back((latch.get().latched[0] & dunavrel_core::INPUT_ACTION) != 0);
+        latch->latched = {};
+    }
+    EXPECT_EQ(latched, (std::vector<bool>{false, false, false, true, false}));
 }
 
 }  // namespace

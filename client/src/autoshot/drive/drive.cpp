@@ -12,6 +12,7 @@
 #include "engine/src/input/button_input.hpp"
 #include "engine/src/input/input_plugin.hpp"
 #include "engine/src/render/screenshot.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
 #include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::autoshot::drive {
@@ -204,8 +205,13 @@ void plugin(dunavrel_engine::App& app) {
     Roteiro roteiro;
     roteiro.steps = parse_script(*script);
     app.insert_resource(std::move(roteiro));
-    app.add_systems(engine::PreUpdate,
-                    engine::system<&drive_match_script>().after<engine::input::InputSystems>());
+    // After the engine's input and before anything of the frame reads it: the menus'
+    // navigation, the match's presses and the pointer's picking see the keys as typed.
+    app.add_systems(engine::PreUpdate, engine::system<&drive_match_script>()
+                                           .after<engine::input::InputSystems>()
+                                           .before<&input::update_menu_nav>()
+                                           .before<&input::latch_presses>()
+                                           .before<engine::ui::UiPickingSystems>());
 }
 
 }  // namespace dunavrel_client::autoshot::drive
