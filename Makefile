@@ -50,7 +50,8 @@ screenshots: build
 	@scripts/take-screenshots $(BUILD)
 
 # Retakes every picture into the build folder and names each committed one that differs from its
-# retake beyond the tolerance. As long as `make screenshots` (about 22 minutes), so not part of CI.
+# retake beyond the tolerance: as long as `make screenshots` (about 22 minutes) and half a minute
+# of comparing the 237 pictures, so it is not part of CI.
 check-screenshots: build
 	@scripts/check-screenshots $(BUILD)
 
