@@ -31,7 +31,7 @@ core::GameState classic_in_play() {
     return game;
 }
 
-TEST(AutoshotStaging, SteppsToTick340AtFortyAFrameWithoutAMoment) {
+TEST(AutoshotStaging, StepsToTick340AtFortyAFrameWithoutAMoment) {
     core::GameState game = classic_in_play();
     Autoshot shot;  // tick 400, seat state 2: the shot's own frames take the last 60 ticks
     std::vector<std::uint32_t> ticks;

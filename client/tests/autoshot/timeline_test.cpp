@@ -257,7 +257,7 @@ TEST(AutoshotTimeline, AResultsShotRestartsOnceAndShootsTheSecondMatch) {
     EXPECT_EQ(run.moment_frame, 16u);
 }
 
-TEST(AutoshotTimeline, AScenesThatNeverComesOrAFailedFileEndsWithOneErrorAndCode1) {
+TEST(AutoshotTimeline, ASceneThatNeverComesOrAFailedFileEndsWithOneErrorAndCode1) {
     const struct {
         const char* name;
         std::uint8_t lobby_variant;
