@@ -358,6 +358,10 @@ TEST(AutoshotTimeline, UnsavedCapturesAndAnUnwritableLogFailTheRun) {
     // A film folder where a file stands.
     const std::string blocked = (dir.path() / "blocked").string();
     std::ofstream(blocked) << "x";
+    // A film whose events.txt cannot be written: a folder of that name holds a file.
+    const std::string no_log = (dir.path() / "no-log").string();
+    std::filesystem::create_directories(no_log + "/events.txt");
+    std::ofstream(no_log + "/events.txt/keep") << "x";
     const struct {
         const char* name;
         std::map<std::string, std::string> vars;
@@ -387,6 +391,11 @@ TEST(AutoshotTimeline, UnsavedCapturesAndAnUnwritableLogFailTheRun) {
          true,
          0,
          nullptr},
+        {"an events.txt that cannot be written",
+         {{"KOVARN_AUTOSHOT", no_log}, {"KOVARN_AUTOSHOT_MENU", ""}, {"KOVARN_AUTOSHOT_FILM", "1"}},
+         true,
+         1,
+         "não foi possível gravar os acontecimentos"},
         {"a film folder that cannot be made",
          {{"KOVARN_AUTOSHOT", blocked + "/film"},
           {"KOVARN_AUTOSHOT_MENU", ""},
