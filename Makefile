@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 30
 # The continuous-integration run (.ci/run sets CI=true) builds to check (cmake/build_speed.cmake).
 CI_BUILD ?= $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build game test run bench screenshots fuzz clean
+.PHONY: all deps configure build game test run bench screenshots check-screenshots fuzz clean
 
 all: build
 
@@ -48,6 +48,12 @@ bench: build
 # Retakes the pictures of docs/screenshots from what the program and its tests draw.
 screenshots: build
 	@scripts/take-screenshots $(BUILD)
+
+# Retakes every picture into the build folder and names each committed one that differs from its
+# retake beyond the tolerance: as long as `make screenshots` (about 22 minutes) and half a minute
+# of comparing the 237 pictures, so it is not part of CI.
+check-screenshots: build
+	@scripts/check-screenshots $(BUILD)
 
 fuzz:
 	@scripts/install-deps --fuzz

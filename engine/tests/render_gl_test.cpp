@@ -316,6 +316,23 @@ TEST_F(RenderGl, WindowScreenshotsAreSavedAsPng) {
     expect_near(png->pixel(2, 2), {srgb_byte(0.1f), srgb_byte(0.2f), srgb_byte(0.3f), 255}, 1,
                 "background");
     expect_near(png->pixel(32, 24), {255, srgb_byte(0.5f), 0, 255}, 1, "sprite");
+    // Each save is reported after the frame, the one that could not be written with its reason.
+    {
+        const auto& saved = app.world().resource<Screenshots>().saved;
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].path, path.string());
+        EXPECT_TRUE(saved[0].ok);
+    }
+    const std::string nowhere = (path.parent_path() / "no-such-folder" / "x" / "shot.png").string();
+    app.world().resource_mut<Screenshots>()->save_window(nowhere);
+    app.update();
+    {
+        const auto& saved = app.world().resource<Screenshots>().saved;
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].path, nowhere);
+        EXPECT_FALSE(saved[0].ok);
+        EXPECT_FALSE(saved[0].error.empty());
+    }
     // The window's top row is the picture's top row.
     const Entity top = sprite(white, {64, 4}, 0, 22, 1, {0, 1, 0, 1});
     const CapturedImage shot = capture(RenderTarget::window());

@@ -835,6 +835,7 @@ void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) 
     if (!shots || shots.get().pending.empty()) return;
     std::vector<Screenshots::Request> pending = std::move(shots->pending);
     shots->pending.clear();
+    shots->saved.clear();
     for (const Screenshots::Request& request : pending) {
         CapturedImage shot;
         shot.source = request.source;
@@ -861,6 +862,8 @@ void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) 
             const GpuTexture* t = images_.find(request.source.image);
             if (t == nullptr) {
                 log()->warn("screenshot of an image that is not on the GPU");
+                if (!request.path.empty())
+                    shots->saved.push_back({request.path, false, "the image is not on the GPU"});
                 continue;
             }
             shot.width = t->width;
@@ -884,9 +887,13 @@ void Renderer::serve_screenshots(World& world, uint32_t width, uint32_t height) 
             shots->captured.push_back(std::move(shot));
             continue;
         }
-        if (auto written = write_png(request.path, shot.width, shot.height, shot.rgba); !written)
+        if (auto written = write_png(request.path, shot.width, shot.height, shot.rgba); !written) {
             log()->warn("screenshot {} not written: {}", written.error().path,
                         written.error().reason);
+            shots->saved.push_back({request.path, false, written.error().reason});
+        } else {
+            shots->saved.push_back({request.path, true, {}});
+        }
     }
 }
 

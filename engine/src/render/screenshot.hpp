@@ -25,8 +25,16 @@ struct Screenshots {
         RenderTarget source;
         std::string path;  // empty: keep the picture in `captured`
     };
+    // What became of a request saved to a file, reported after the frame that served it.
+    struct Saved {
+        std::string path;
+        bool ok = false;
+        std::string error;  // why it was not written
+    };
     std::vector<Request> pending;
     std::vector<CapturedImage> captured;
+    // The saves of the last frame that served requests; replaced by the next such frame.
+    std::vector<Saved> saved;
 
     void save_window(std::string path) {
         pending.push_back({RenderTarget::window(), std::move(path)});

@@ -1,0 +1,217 @@
+// The scripted driver's steps, one a frame.
+#include "client/src/autoshot/drive/drive.hpp"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include "client/src/autoshot/inputs.hpp"
+#include "core/src/match/step.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/input_plugin.hpp"
+#include "engine/src/render/screenshot.hpp"
+#include "engine/src/ui/ui_plugin.hpp"
+#include "engine/src/window/window.hpp"
+
+namespace dunavrel_client::autoshot::drive {
+namespace {
+
+using dunavrel_engine::input::KeyCode;
+
+constexpr std::string_view DRIVE_TARGET = "dunavrel_client::autoshot::drive";
+
+constexpr std::array<std::pair<std::string_view, KeyCode>, 18> DRIVE_KEYS = {{
+    {"KeyW", KeyCode::KeyW},
+    {"KeyA", KeyCode::KeyA},
+    {"KeyS", KeyCode::KeyS},
+    {"KeyD", KeyCode::KeyD},
+    {"KeyQ", KeyCode::KeyQ},
+    {"KeyE", KeyCode::KeyE},
+    {"KeyB", KeyCode::KeyB},
+    {"Enter", KeyCode::Enter},
+    {"Space", KeyCode::Space},
+    {"Escape", KeyCode::Escape},
+    {"Delete", KeyCode::Delete},
+    {"Digit1", KeyCode::Digit1},
+    {"Digit2", KeyCode::Digit2},
+    {"ArrowUp", KeyCode::ArrowUp},
+    {"ArrowDown", KeyCode::ArrowDown},
+    {"ArrowLeft", KeyCode::ArrowLeft},
+    {"ArrowRight", KeyCode::ArrowRight},
+    {"F5", KeyCode::F5},
+}};
+
+std::string_view trim_blanks(std::string_view text) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+template <class T>
+std::optional<T> unsigned_number(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    T value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<T>(c - '0');
+        if (value > (std::numeric_limits<T>::max() - digit) / 10) return std::nullopt;
+        value = static_cast<T>(value * 10 + digit);
+    }
+    return value;
+}
+
+std::optional<float> float_piece(std::string_view piece) {
+    if (piece.empty()) return std::nullopt;
+    float value = 0.0f;
+    const char* end = piece.data() + piece.size();
+    const auto [ptr, ec] = std::from_chars(piece.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool match_over(const dunavrel_core::GameState& game) {
+    return game.phase.tag == dunavrel_core::MatchPhaseTag::MatchOver;
+}
+
+// Carries out one step; false when an "until" step still holds.
+bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_view step) {
+    namespace engine = dunavrel_engine;
+    dunavrel_engine::World& world = ctx.world();
+    const std::size_t colon = step.find(':');
+    const std::string_view name = step.substr(0, colon);
+    const std::string_view argument =
+        colon == std::string_view::npos ? std::string_view{} : step.substr(colon + 1);
+    const auto log = engine::logger(DRIVE_TARGET);
+    const auto key = [&]() -> std::optional<KeyCode> {
+        const auto code = drive_key_code(argument);
+        if (!code) log->warn("roteiro: tecla desconhecida {}", argument);
+        return code;
+    };
+    if (name == "k" || name == "h" || name == "u") {
+        const auto code = key();
+        auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>();
+        if (!code || !keys) return true;
+        if (name == "u") {
+            keys->release(*code);
+        } else {
+            keys->press(*code);
+            if (name == "k") roteiro.pending_tap = *code;
+        }
+    } else if (name == "w") {
+        roteiro.wait = unsigned_number<std::uint32_t>(argument).value_or(1);
+    } else if (name == "f") {
+        roteiro.fast_forward = unsigned_number<std::uint32_t>(argument).value_or(0);
+    } else if (name == "until") {
+        const auto* game = inputs::running_game(world);
+        return game != nullptr && match_over(*game);
+    } else if (name == "sel") {
+        inputs::focus_menu_row(world, unsigned_number<std::uint64_t>(argument).value_or(0));
+    } else if (name == "m") {
+        if (const auto at = pointer_of(argument)) {
+            if (auto window = world.get_resource_mut<engine::window::Window>())
+                window->set_cursor_position({at->first, at->second});
+        }
+    } else if (name == "s") {
+        if (auto shots = world.get_resource_mut<engine::render::Screenshots>())
+            shots->save_window(std::string(argument));
+    } else if (name == "x") {
+        if (auto match = world.get_resource_mut<session::Match>())
+            dunavrel_core::player_quits(match->game, 0);
+    } else if (name == "q") {
+        ctx.send(engine::AppExit::success());
+    } else {
+        log->warn("roteiro: passo desconhecido {}", step);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> parse_script(std::string_view script) {
+    std::vector<std::string> steps;
+    while (true) {
+        const std::size_t comma = script.find(',');
+        const std::string_view piece = trim_blanks(script.substr(0, comma));
+        if (!piece.empty()) steps.emplace_back(piece);
+        if (comma == std::string_view::npos) break;
+        script.remove_prefix(comma + 1);
+    }
+    return steps;
+}
+
+std::optional<KeyCode> drive_key_code(std::string_view name) {
+    for (const auto& [word, code] : DRIVE_KEYS) {
+        if (word == name) return code;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
+    std::optional<float> x;
+    while (true) {
+        const std::size_t colon = argument.find(':');
+        if (const auto value = float_piece(argument.substr(0, colon))) {
+            if (x) return std::pair{*x, *value};
+            x = value;
+        }
+        if (colon == std::string_view::npos) return std::nullopt;
+        argument.remove_prefix(colon + 1);
+    }
+}
+
+void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
+    namespace engine = dunavrel_engine;
+    engine::World& world = ctx.world();
+    Roteiro roteiro = world.resource<Roteiro>();
+    const Roteiro before = roteiro;
+    if (roteiro.pending_tap) {
+        if (auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>())
+            keys->release(*roteiro.pending_tap);
+        roteiro.pending_tap.reset();
+    }
+    if (roteiro.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
+        auto match = world.get_resource_mut<session::Match>();
+        for (std::uint32_t i = 0; i < roteiro.fast_forward && !match_over(match->game); ++i) {
+            dunavrel_core::step_match(match->game);
+            // The extra ticks reach neither the frame's events nor the renderers.
+            match->game.events.clear();
+        }
+    }
+    if (roteiro.wait > 0) {
+        --roteiro.wait;
+    } else if (roteiro.next < roteiro.steps.size()) {
+        const std::string step = roteiro.steps[roteiro.next];
+        if (carry_out(ctx, roteiro, step)) {
+            engine::logger(DRIVE_TARGET)->info("roteiro: {}", step);
+            ++roteiro.next;
+        }
+    }
+    if (roteiro != before) *world.resource_mut<Roteiro>() = std::move(roteiro);
+}
+
+void plugin(dunavrel_engine::App& app) {
+    namespace engine = dunavrel_engine;
+    const auto* shared = app.world().get_resource<common::env::SharedEnv>();
+    const auto script = dunavrel_core::env::read_env_direct(
+        shared != nullptr ? shared->env : dunavrel_core::env::Environment::process(),
+        "KOVARN_DRIVE");
+    if (!script) return;
+    Roteiro roteiro;
+    roteiro.steps = parse_script(*script);
+    app.insert_resource(std::move(roteiro));
+    // After the engine's input and before anything of the frame reads it: the menus'
+    // navigation, the match's presses and the pointer's picking see the keys as typed.
+    app.add_systems(engine::PreUpdate, engine::system<&drive_match_script>()
+                                           .after<engine::input::InputSystems>()
+                                           .before<&input::update_menu_nav>()
+                                           .before<&input::latch_presses>()
+                                           .before<engine::ui::UiPickingSystems>());
+}
+
+}  // namespace dunavrel_client::autoshot::drive
