@@ -24,6 +24,7 @@
 #include "client/src/clan_menu/clan_menu.hpp"
 #include "client/src/clan_screen/clan_screen.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
 #include "client/src/crate_open/crate_open.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/emote/emote.hpp"
@@ -136,6 +137,7 @@ constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
     {"results", &results::plugin},
     {"rank_panel", &rank_panel::plugin},
     {"rate", &rate::plugin},
+    {"community", &community::plugin},
     {"trophy_road", &trophy_road::plugin},
     {"campaign", &campaign::plugin},
     {"shop", &shop::plugin},

@@ -137,39 +137,26 @@ void warn_oversized(const Draft& d) {
         d.body.size(), DRAFT_BODY_MAX_BYTES, d.tape.size(), DRAFT_TAPE_MAX_BYTES);
 }
 
-std::optional<OpenedCommunityMap> opened_map(const dunavrel_engine::World& world) {
-    const auto* editor = world.get_resource<Editor>();
-    if (editor == nullptr || !editor->community.opened) return std::nullopt;
-    return editor->community.opened;
-}
-
-void set_opened_notice(dunavrel_engine::World& world, std::string_view text) {
-    auto editor = world.get_resource_mut<Editor>();
-    if (editor && editor->community.opened) editor->community.opened->notice = std::string(text);
-}
-
 size_t draft_count(const dunavrel_engine::World& world) {
     const auto* drafts = world.get_resource<Drafts>();
     return drafts != nullptr ? drafts->list.size() : 0;
 }
 
-// Steps shared by remix and edit: the opened map's text, parsed; none (with the notice given)
+// Steps shared by remix and edit: the map's text, parsed; none (with the opened map's notice)
 // when it is missing or does not read.
-std::optional<std::pair<OpenedCommunityMap, core::CustomMapDoc>> opened_map_document(
-    dunavrel_engine::World& world) {
-    auto opened = opened_map(world);
-    if (!opened || !opened->details_loaded) return std::nullopt;
+std::optional<core::CustomMapDoc> shared_map_document(dunavrel_engine::World& world,
+                                                      const SharedMap& shared) {
     const texts::Language lang = inputs::language(world);
-    if (!opened->body) {
-        set_opened_notice(world, texts::maps_text(lang, texts::MapsText::MapIncomplete));
+    if (!shared.body) {
+        inputs::set_map_notice(world, texts::maps_text(lang, texts::MapsText::MapIncomplete));
         return std::nullopt;
     }
-    auto map = core::read_custom_map(*opened->body);
+    auto map = core::read_custom_map(*shared.body);
     if (!map) {
-        set_opened_notice(world, texts::maps_text(lang, texts::MapsText::MapNotPlayable));
+        inputs::set_map_notice(world, texts::maps_text(lang, texts::MapsText::MapNotPlayable));
         return std::nullopt;
     }
-    return std::make_pair(std::move(*opened), std::move(*map));
+    return std::move(*map);
 }
 
 void limit_toast(dunavrel_engine::World& world) {
@@ -353,29 +340,35 @@ void create_editor_draft(dunavrel_engine::World& world, std::string name, std::s
 }
 
 void copy_map_to_editor(dunavrel_engine::World& world) {
-    auto opened = opened_map_document(world);
-    if (!opened) return;
+    if (const auto shared = inputs::opened_community_map(world)) copy_map_to_editor(world, *shared);
+}
+
+void edit_map_in_editor(dunavrel_engine::World& world) {
+    if (const auto shared = inputs::opened_community_map(world)) edit_map_in_editor(world, *shared);
+}
+
+void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& shared) {
+    auto map = shared_map_document(world, shared);
+    if (!map) return;
     if (draft_count(world) >= DRAFT_LIMIT) {
         limit_toast(world);
         return;
     }
-    auto& [community, map] = *opened;
     const uint64_t id =
         world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
     const std::string_view suffix =
         inputs::text(inputs::language(world), texts::EditorText::CopySuffix);
-    EditorDocument doc = new_editor_document(id, fmt::format("{} ({})", community.name, suffix),
-                                             community.description, std::move(map));
-    doc.base = community.code;
+    EditorDocument doc = new_editor_document(id, fmt::format("{} ({})", shared.name, suffix),
+                                             shared.description, std::move(*map));
+    doc.base = shared.code;
     open_new_draft(world, std::move(doc));
 }
 
-void edit_map_in_editor(dunavrel_engine::World& world) {
-    auto opened = opened_map_document(world);
-    if (!opened) return;
-    auto& [community, map] = *opened;
+void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& shared) {
+    auto map = shared_map_document(world, shared);
+    if (!map) return;
     if (const auto* drafts = world.get_resource<Drafts>()) {
-        const auto own = std::ranges::find(drafts->list, community.code, &Draft::code);
+        const auto own = std::ranges::find(drafts->list, shared.code, &Draft::code);
         if (own != drafts->list.end()) {
             open_editor_draft(world, own->id);
             return;
@@ -387,10 +380,24 @@ void edit_map_in_editor(dunavrel_engine::World& world) {
     }
     const uint64_t id =
         world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
-    EditorDocument doc =
-        new_editor_document(id, community.name, community.description, std::move(map));
-    doc.code = community.code;
+    EditorDocument doc = new_editor_document(id, shared.name, shared.description, std::move(*map));
+    doc.code = shared.code;
     open_new_draft(world, std::move(doc));
+}
+
+void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
+                        core::CustomMapDoc map, float zoom, std::array<float, 2> centre) {
+    EditorDocument doc =
+        new_editor_document(0, std::move(name), std::move(description), std::move(map));
+    doc.read_only = true;
+    if (!(doc.actor_layer && doc.map.kind == core::CustomMapKind::Desafio)) {
+        cancel_pending_edit(doc);
+        clear_editor_overlay(doc);
+        doc.tool = EditorTool::Select;
+    }
+    doc.zoom = std::fmin(std::fmax(zoom, MIN_ZOOM), MAX_ZOOM);
+    doc.view_centre = centre;
+    set_editor_document(world, std::move(doc));
 }
 
 // ---- Opening documents ---------------------------------------------------------------------
@@ -455,9 +462,9 @@ void enter_editor(dunavrel_engine::World& world) {
         editor->modal = dialog::None{};
         editor->doc.reset();
         editor->confirm_delete.reset();
-        editor->community.opened.reset();
         editor->from_campaign = false;
     }
+    inputs::reset_community_hub(world);
     inputs::request_state(world, common::AppState::Editor);
 }
 

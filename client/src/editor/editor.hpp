@@ -382,21 +382,6 @@ using EditorModal =
     std::variant<dialog::None, dialog::ActionsMenu, dialog::Problems, dialog::Properties,
                  dialog::MapText, dialog::TestRun, dialog::Publish, dialog::ChallengePlay>;
 
-// A community map opened in the hub, as far as the editor turns it into a draft.
-struct OpenedCommunityMap {
-    std::string code;
-    std::string name;
-    std::string description;
-    bool details_loaded = false;
-    std::optional<std::string> body;  // the map text, once it has arrived
-    std::optional<std::string> notice;
-};
-
-// The community browser's state inside the editor hub.
-struct CommunityPart {
-    std::optional<OpenedCommunityMap> opened;
-};
-
 struct Toast {
     std::string text;
     float expires = 0.0f;  // frame clock seconds
@@ -409,12 +394,12 @@ struct HubEntry {
     friend bool operator==(const HubEntry&, const HubEntry&) = default;
 };
 
-// The whole state of the editor screen that outlives a frame.
+// The whole state of the editor screen that outlives a frame. The community map browser of the
+// hub keeps its part in the community module's `community::CommunityState`.
 struct Editor {
     std::optional<uint64_t> confirm_delete;
     std::optional<EditorDocument> doc;
     std::optional<HubEntry> selected;
-    CommunityPart community;
     bool from_campaign = false;
     std::optional<Toast> toast;
     EditorModal modal{};
@@ -544,10 +529,22 @@ bool store_draft(Drafts& drafts, Draft draft);
 bool save_editor_draft(dunavrel_engine::World& world);
 void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
                          dunavrel_core::CustomMapDoc map);
-// A new draft from the community map opened in the hub.
+// A new draft from the community map opened in the hub (nothing until its details are in).
 void copy_map_to_editor(dunavrel_engine::World& world);
 // Opens the draft of the player's own published map, or makes it.
 void edit_map_in_editor(dunavrel_engine::World& world);
+// A community map as the hub received it: its share code, name, description and map text.
+struct SharedMap {
+    std::string code;
+    std::string name;
+    std::string description;
+    std::optional<std::string> body;  // none when the map text did not arrive
+};
+void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& map);
+void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& map);
+// Shows a community map in the editor to look at: never saved, select and pick only.
+void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
+                        dunavrel_core::CustomMapDoc map, float zoom, std::array<float, 2> centre);
 // The next draft id: the highest + 1, or 1.
 [[nodiscard]] uint64_t next_draft_id(const Drafts& drafts);
 
@@ -587,6 +584,9 @@ void reset_editor_scene(dunavrel_engine::SystemCtx& ctx);
 void spawn_magnifier(dunavrel_engine::SystemCtx& ctx);
 // On leaving it.
 void save_draft_on_exit(dunavrel_engine::SystemCtx& ctx);
+
+// Installs the operations the community screens reach the editor through.
+void fill_community_side(dunavrel_engine::World& world);
 
 void plugin(dunavrel_engine::App& app);
 

@@ -8,6 +8,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/text_input/text_input.hpp"
@@ -63,6 +64,44 @@ inline void request_state(dunavrel_engine::World& world, common::AppState state)
     if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
         next->set(state);
 }
+
+// ---- The community maps of the hub.
+
+inline SharedMap shared_map_of(const api::LevelDetail& detail) {
+    return {detail.card.codigo, detail.card.nome, detail.descricao, detail.card.corpo};
+}
+// The community map opened in the hub, once its details are in.
+inline std::optional<SharedMap> opened_community_map(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<community::CommunityState>();
+    if (state == nullptr || !state->opened || !state->opened->detail ||
+        !state->opened->status.is(community::PageState::Loaded))
+        return std::nullopt;
+    return shared_map_of(*state->opened->detail);
+}
+inline void set_map_notice(dunavrel_engine::World& world, std::string_view text) {
+    if (world.contains_resource<community::CommunityState>())
+        community::set_map_notice(world, std::string(text));
+}
+// Closes the opened map and the filter panel, and refreshes the tab the hub opens on.
+inline void reset_community_hub(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (!state) return;
+    if (state.get().opened || state.get().filters_open) {
+        state->opened.reset();
+        state->filters_open = false;
+    }
+    community::refresh_community_tab(world);
+}
+inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
+                           std::span<const dunavrel_core::MapIssue> added, uint64_t& errors,
+                           uint64_t& warnings) {
+    const community::MergedProblems merged = community::merge_problems(list, added);
+    errors += merged.errors;
+    warnings += merged.warnings;
+}
+using community::DraftText;
+using community::EditorSide;
+using community::ViewedMap;
 
 inline dunavrel_core::CampaignHandle campaign() {
     return dunavrel_core::program_campaign();

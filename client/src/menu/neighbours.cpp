@@ -41,6 +41,9 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "friend_row_texts",
     "friends_screen_rows",
     "clan_menu_action",
+    "commit_community_search",
+    "community_search",
+    "install_community_preset",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -121,6 +124,20 @@ void refresh_community_tab(dunavrel_engine::World& world) {
     if (auto fn =
             operation(world, &Neighbours::refresh_community_tab, NeighbourOp::RefreshCommunityTab))
         (*fn)(world);
+}
+void commit_community_search(dunavrel_engine::World& world, const std::string& text) {
+    if (auto fn = operation(world, &Neighbours::commit_community_search,
+                            NeighbourOp::CommitCommunitySearch))
+        (*fn)(world, text);
+}
+std::string community_search(dunavrel_engine::World& world) {
+    auto fn = operation(world, &Neighbours::community_search, NeighbourOp::CommunitySearch);
+    return fn != nullptr ? (*fn)(world) : std::string{};
+}
+void install_community_preset(dunavrel_engine::World& world, const settings::MapsView& preset) {
+    if (auto fn = operation(world, &Neighbours::install_community_preset,
+                            NeighbourOp::InstallCommunityPreset))
+        (*fn)(world, preset);
 }
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg) {
     if (auto fn = operation(world, &Neighbours::load_screen_data, NeighbourOp::LoadScreenData))

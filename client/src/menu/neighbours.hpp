@@ -52,8 +52,11 @@ enum class NeighbourOp : uint8_t {
     FriendRowTexts,
     FriendsScreenRows,
     ClanMenuAction,
+    CommitCommunitySearch,
+    CommunitySearch,
+    InstallCommunityPreset,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 30;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 33;
 
 struct MenuRow;
 struct RowTexts;
@@ -122,6 +125,13 @@ struct Neighbours {
         clan_row_texts;
     std::function<bool(dunavrel_engine::World&, const MenuRow&, int8_t step, bool enter)>
         clan_menu_action;
+    // The community search field: its commit (stored, searched, a share code opened) and the
+    // text it holds.
+    std::function<void(dunavrel_engine::World&, const std::string& text)> commit_community_search;
+    std::function<std::string(const dunavrel_engine::World&)> community_search;
+    // A browse filter that stands in for the player's saved one until the menu restores it.
+    std::function<void(dunavrel_engine::World&, const settings::MapsView&)>
+        install_community_preset;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -142,6 +152,10 @@ void open_map_by_code(dunavrel_engine::World& world, const std::string& code);
                                         const api::ApiRequest& request);
 void enter_editor(dunavrel_engine::World& world);
 void refresh_community_tab(dunavrel_engine::World& world);
+void commit_community_search(dunavrel_engine::World& world, const std::string& text);
+// Empty without the community module.
+[[nodiscard]] std::string community_search(dunavrel_engine::World& world);
+void install_community_preset(dunavrel_engine::World& world, const settings::MapsView& preset);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
 void run_options_input(dunavrel_engine::SystemCtx& ctx);

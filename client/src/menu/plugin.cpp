@@ -33,6 +33,9 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::shop_api_request>(app, "menu");
     common::declare_seam_operation<&Neighbours::enter_editor>(app, "menu");
     common::declare_seam_operation<&Neighbours::refresh_community_tab>(app, "menu");
+    common::declare_seam_operation<&Neighbours::commit_community_search>(app, "menu");
+    common::declare_seam_operation<&Neighbours::community_search>(app, "menu");
+    common::declare_seam_operation<&Neighbours::install_community_preset>(app, "menu");
     common::declare_seam_operation<&Neighbours::load_screen_data>(app, "menu");
     common::declare_seam_operation<&Neighbours::rebuild_menu_screen>(app, "menu");
     common::declare_seam_operation<&Neighbours::run_options_input>(app, "menu");
@@ -80,7 +83,7 @@ void plugin(dunavrel_engine::App& app) {
     // exists inserts its own record first.
     insert_missing<OnlineUi>(app);
     insert_missing<Net>(app);
-    insert_missing<EditorCommunity>(app);
+    insert_missing<OpenDocument>(app);
     insert_missing<MapCache>(app);
     insert_missing<Neighbours>(app);
     insert_missing<remote_pad::RemotePads>(app);

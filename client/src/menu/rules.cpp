@@ -250,14 +250,7 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
         enter_editor(world);
         const auto filter =
             community_filter(read_required<settings::Settings>(world, "Settings").maps_view, mode);
-        {
-            auto community = write_required<EditorCommunity>(world, "menu::EditorCommunity");
-            community->own_maps_tab = false;
-            community->browse_filter = filter;
-            community->filter_temporary = true;
-            community->page_loaded = false;
-            community->map_open = false;
-        }
+        install_community_preset(world, filter);
         refresh_community_tab(world);
         return;
     }

@@ -1,5 +1,5 @@
-// Records of the modules the menu talks to that are not built yet: the editor's community
-// state and the map cache. Each is the plain signed-out,
+// Records of the modules the menu talks to that are not built yet: the editor's open document
+// and the map cache. Each is the plain signed-out,
 // offline, empty answer until its module lands and replaces it. Included through menu.hpp,
 // which brings the settings' records first.
 #pragma once
@@ -28,17 +28,9 @@ struct EditorDocument {
     uint64_t changes = 0;
 };
 
-// Stands in for the editor's community state: nothing open, nothing loaded.
-struct EditorCommunity {
+// Stands in for the editor's open document: none open.
+struct OpenDocument {
     std::optional<EditorDocument> document;
-    std::string search;
-    bool map_request_pending = false;
-    bool opened_from_code = false;
-    bool own_maps_tab = false;
-    std::optional<settings::MapsView> browse_filter;
-    bool filter_temporary = false;
-    bool page_loaded = false;
-    bool map_open = false;
 };
 
 // Whether the player was asked to rate a cached map: voted, how often the question was turned
@@ -61,6 +53,8 @@ struct MapCacheEntry {
     std::string kind;   // "arena", "desafio" or "br"
     bool mine = false;  // the player's own map
     MapAsk ask;
+    std::string author;
+    std::string body;  // the map text as it was played
     friend bool operator==(const MapCacheEntry&, const MapCacheEntry&) = default;
 };
 // Stands in for the map cache: empty. `changed` asks for it to be written out.

@@ -22,6 +22,10 @@
 #include "protocol/src/messages/server_msg.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
+namespace dunavrel_core {
+struct CustomMap;
+}
+
 namespace dunavrel_client::net {
 
 using dunavrel_protocol::ClientMsg;
@@ -375,6 +379,16 @@ bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 // Hands the menus and matches the maps the link made known (`session::KnownMaps`): a new table
 // each time one arrived. PreUpdate, after `receive_server_messages`.
 void publish_known_maps(dunavrel_engine::SystemCtx& ctx);
+
+// A map text from the server read and compiled with the program's campaign, within the reader's
+// limits; none when it does not read or compile (whatever the reader throws counts as that).
+[[nodiscard]] std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text);
+// Registers a map the caller read, compiled and checked, in the program's table of known maps,
+// counted with the link's maps against the one limit of maps from the server; `KnownMaps` is
+// handed the new table at once. A map already known is given back without counting; none when
+// the limit is reached.
+const dunavrel_core::CustomMap* register_server_map(dunavrel_engine::World& world,
+                                                    dunavrel_core::CustomMap map);
 
 // The system set of `receive_server_messages`; whatever reads the frame's events runs after it.
 struct NetSet {};

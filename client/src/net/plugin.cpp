@@ -1,9 +1,16 @@
 // The net module's plugin and its receive system.
+#include <exception>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "client/src/net/inputs.hpp"
 #include "client/src/net/net.hpp"
+#include "core/src/campaign/program_campaign.hpp"
+#include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/known_maps.hpp"
+#include "core/src/maps/custom/read.hpp"
 #include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::net {
@@ -22,6 +29,31 @@ void publish_known_maps(dunavrel_engine::SystemCtx& ctx) {
     const auto& known = ctx.resource<session::KnownMaps>();
     if (known.maps && known.maps->size() == dunavrel_core::known_custom_maps().size()) return;
     ctx.resource_mut<session::KnownMaps>()->maps = known_maps_now();
+}
+
+std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text) {
+    try {
+        const auto doc = dunavrel_core::read_custom_map(text);
+        if (!doc) return std::nullopt;
+        auto built =
+            dunavrel_core::build_custom_map(*doc, dunavrel_core::campaign_catalog().enemies);
+        if (!built) return std::nullopt;
+        return std::move(*built);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+const dunavrel_core::CustomMap* register_server_map(dunavrel_engine::World& world,
+                                                    dunavrel_core::CustomMap map) {
+    if (const dunavrel_core::CustomMap* known = dunavrel_core::find_custom_map(map.id))
+        return known;
+    auto net = world.get_resource_mut<Net>();
+    if (!net || net.get().server_maps.full()) return nullptr;
+    ++net->server_maps.registered;
+    const dunavrel_core::CustomMap& held = dunavrel_core::register_custom_map(std::move(map));
+    if (auto known = world.get_resource_mut<session::KnownMaps>()) known->maps = known_maps_now();
+    return &held;
 }
 
 void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {

@@ -51,22 +51,15 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
             break;
         case TextFieldKind::MapName:
         case TextFieldKind::MapDescription: {
-            auto community = menu::write_required<menu::EditorCommunity>(world, "editor::Editor");
-            if (!community.get().document) break;
-            auto& doc = *community->document;
+            auto open = menu::write_required<menu::OpenDocument>(world, "editor::Editor");
+            if (!open.get().document) break;
+            auto& doc = *open->document;
             (kind == TextFieldKind::MapName ? doc.name : doc.description) = v;
             ++doc.changes;
             break;
         }
         case TextFieldKind::CommunitySearch: {
-            menu::write_required<menu::EditorCommunity>(world, "editor::Editor")->search = v;
-            menu::request_community_page(world);
-            if (menu::is_share_code(world, v)) {
-                menu::open_map_by_code(world, v);
-                auto community =
-                    menu::write_required<menu::EditorCommunity>(world, "editor::Editor");
-                if (community.get().map_request_pending) community->opened_from_code = true;
-            }
+            menu::commit_community_search(world, v);
             break;
         }
         case TextFieldKind::ClanName:

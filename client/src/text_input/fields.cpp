@@ -115,7 +115,7 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
     std::string value;
     if (!field_rule(kind).opens_empty) {
         const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-        const auto& community = menu::read_required<menu::EditorCommunity>(world, "editor::Editor");
+        const auto& open = menu::read_required<menu::OpenDocument>(world, "editor::Editor");
         switch (kind) {
             case TextFieldKind::PlayerName:
                 value = menu::read_required<settings::Settings>(world, "Settings").player_name;
@@ -124,13 +124,13 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
                 value = menu::read_required<settings::Settings>(world, "Settings").server_url;
                 break;
             case TextFieldKind::MapName:
-                value = community.document ? community.document->name : "";
+                value = open.document ? open.document->name : "";
                 break;
             case TextFieldKind::MapDescription:
-                value = community.document ? community.document->description : "";
+                value = open.document ? open.document->description : "";
                 break;
             case TextFieldKind::CommunitySearch:
-                value = community.search;
+                value = menu::community_search(world);
                 break;
             default:
                 value = menu::text_field_value(

@@ -18,6 +18,7 @@
 #include "client/src/texts/online_rows.hpp"
 #include "client/src/texts/pad_rows.hpp"
 #include "client/src/texts/progress_rows.hpp"
+#include "client/src/texts/refusal_rows.hpp"
 #include "client/src/texts/results_rows.hpp"
 #include "client/src/texts/shop_rows.hpp"
 #include "client/src/texts/small_rows.hpp"
@@ -69,6 +70,12 @@ std::string_view menu_text(Language lang, MenuText key) {
 
 std::string_view maps_text(Language lang, MapsText key) {
     return row_text(MAPS_ROWS, lang, key);
+}
+
+std::optional<std::string_view> refusal_text(Language lang, std::string_view code) {
+    for (const CodedRow& row : REFUSAL_ROWS)
+        if (row.code == code) return row.text[slot_of(lang)];
+    return std::nullopt;
 }
 
 std::string_view shop_text(Language lang, ShopText key) {

@@ -12,6 +12,7 @@
 #include "client/src/texts/account_keys.hpp"
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/clan_keys.hpp"
+#include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/editor_keys.hpp"
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
@@ -49,6 +50,9 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view online_text(Language lang, OnlineText key);
 [[nodiscard]] std::string_view menu_text(Language lang, MenuText key);
 [[nodiscard]] std::string_view maps_text(Language lang, MapsText key);
+// The text of a server's refusal or map-problem code that has one ("copia", "nao_e_seu", …);
+// none for any other code.
+[[nodiscard]] std::optional<std::string_view> refusal_text(Language lang, std::string_view code);
 [[nodiscard]] std::string_view shop_text(Language lang, ShopText key);
 [[nodiscard]] std::string_view results_text(Language lang, ResultsText key);
 [[nodiscard]] std::string_view setup_text(Language lang, SetupText key);

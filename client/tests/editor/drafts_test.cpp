@@ -7,7 +7,9 @@
 #include <iterator>
 
 #include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
 #include "client/src/editor/editor.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/tests/editor/doc_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
@@ -63,14 +65,25 @@ struct DraftsRig {
         for (const Draft& d : drafts().list) out.push_back(d.id);
         return out;
     }
+    // The community map opened in the hub, its details in.
     void open_community_map(std::string name, std::string code, std::optional<std::string> body) {
-        OpenedCommunityMap m;
-        m.name = std::move(name);
-        m.code = std::move(code);
-        m.description = "Funda";
-        m.details_loaded = true;
-        m.body = std::move(body);
-        editor().community.opened = std::move(m);
+        if (!world.contains_resource<community::CommunityState>()) {
+            world.insert_resource(community::CommunityState{});
+            world.insert_resource(rate::Rate{});
+        }
+        api::LevelDetail detail;
+        detail.card.nome = std::move(name);
+        detail.card.codigo = code;
+        detail.card.corpo = std::move(body);
+        detail.descricao = "Funda";
+        community::OpenedMap opened;
+        opened.code = std::move(code);
+        opened.detail = std::move(detail);
+        opened.status = community::PageStatus{community::PageState::Loaded, {}};
+        world.resource_mut<community::CommunityState>()->opened = std::move(opened);
+    }
+    std::optional<std::string> notice() {
+        return world.resource<community::CommunityState>().opened->notice;
     }
 
     TempDir home;
@@ -317,11 +330,10 @@ TEST(DraftsFile, AMissingOrBrokenCommunityMapLeavesANoticeAndNoDraft) {
     DraftsRig rig;
     rig.open_community_map("Mina", "QX7K2M", std::nullopt);
     copy_map_to_editor(rig.world);
-    EXPECT_EQ(rig.editor().community.opened->notice,
-              "Este mapa não chegou inteiro. Tente de novo.");
+    EXPECT_EQ(rig.notice(), "Este mapa não chegou inteiro. Tente de novo.");
     rig.open_community_map("Mina", "QX7K2M", "isto não é um mapa");
     edit_map_in_editor(rig.world);
-    EXPECT_EQ(rig.editor().community.opened->notice, "Este mapa não pode ser jogado aqui.");
+    EXPECT_EQ(rig.notice(), "Este mapa não pode ser jogado aqui.");
     EXPECT_TRUE(rig.drafts().list.empty());
 }
 
@@ -391,6 +403,45 @@ TEST(DraftsFile, AWriteThatFailsKeepsWhatStoodThereAndSaysSo) {
         << log.text();
     // The draft stays in memory for the next try.
     EXPECT_EQ(rig.drafts().list.size(), 1u);
+}
+
+TEST(CommunitySide, TheEditorAnswersTheCommunityScreens) {
+    DraftsRig rig;
+    rig.world.insert_resource(community::EditorSide{});
+    fill_community_side(rig.world);
+    const community::EditorSide side = rig.world.resource<community::EditorSide>();
+    EXPECT_FALSE(side.document_open(rig.world));
+    EXPECT_EQ(side.canvas_size(rig.world), (std::array<float, 2>{300.0f, 242.0f}));
+    EXPECT_EQ(side.hub_tab(rig.world), 1);
+
+    community::ViewedMap viewed;
+    viewed.name = "Alheio";
+    viewed.doc = testing::map_of({U"#####", U"#1.2#", U"#####"});
+    viewed.cell = 90;
+    viewed.centre = {2.5f, 1.5f};
+    side.view_document(rig.world, viewed);
+    ASSERT_TRUE(rig.editor().doc);
+    EXPECT_TRUE(rig.editor().doc->read_only);
+    EXPECT_EQ(rig.editor().doc->tool, EditorTool::Select);
+    EXPECT_EQ(rig.editor().doc->zoom, MAX_ZOOM);
+    EXPECT_EQ(rig.editor().doc->draft_id, 0u);
+    side.save_editor_draft(rig.world);
+    EXPECT_TRUE(rig.drafts().list.empty());
+
+    rig.drafts().list = {draft(1), draft(2)};
+    rig.drafts().list[1].code = "QX7K2M";
+    rig.editor().doc =
+        new_editor_document(2, "Mina", "", testing::map_of({U"###", U"#1#", U"###"}));
+    side.set_document_code(rig.world, "QX7K2M");
+    EXPECT_EQ(side.document_code(rig.world), "QX7K2M");
+    side.clear_draft_codes(rig.world, "QX7K2M");
+    EXPECT_EQ(rig.drafts().list[1].code, "");
+    EXPECT_EQ(side.document_code(rig.world), "");
+    EXPECT_EQ(read_editor_drafts(slurp(rig.file()))->size(), 2u);
+    const auto found = side.find_draft(rig.world, 1);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->body, draft(1).body);
+    EXPECT_FALSE(side.find_draft(rig.world, 9));
 }
 
 TEST(DraftsFile, NoFileIsSilentAndALegacyFileIsRead) {

@@ -265,18 +265,23 @@ struct MapRig {
         world.insert_resource(setup_in(Mode::Paint));
         world.insert_resource(MapCache{});
         world.insert_resource(settings::Settings{});
-        world.insert_resource(EditorCommunity{});
+        world.insert_resource(OpenDocument{});
         OnlineUi online;
         online.picking_room_map = true;
         world.insert_resource(online);
         Neighbours seam;
         seam.enter_editor = [this](engine::World&) { calls.push_back("enter_editor"); };
         seam.refresh_community_tab = [this](engine::World&) { calls.push_back("refresh"); };
+        seam.install_community_preset = [this](engine::World&, const settings::MapsView& v) {
+            calls.push_back("preset");
+            preset = v;
+        };
         world.insert_resource(std::move(seam));
     }
     const session::MatchSetup& setup() { return world.resource<session::MatchSetup>(); }
     engine::World world;
     std::vector<std::string> calls;
+    std::optional<settings::MapsView> preset;
 };
 
 TEST(MapRow, SteppingLeftFromTheFirstLandsOnTheCommunityWhichOpensTheBrowser) {
@@ -287,14 +292,12 @@ TEST(MapRow, SteppingLeftFromTheFirstLandsOnTheCommunityWhichOpensTheBrowser) {
     EXPECT_TRUE(rig.calls.empty());
 
     apply_map_choice_action(rig.world, 1, true);
-    EXPECT_EQ(rig.calls, (std::vector<std::string>{"enter_editor", "refresh"}));
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"enter_editor", "preset", "refresh"}));
     EXPECT_TRUE(rig.setup().community_chosen);
     EXPECT_FALSE(rig.world.resource<OnlineUi>().picking_room_map);
-    const EditorCommunity& community = rig.world.resource<EditorCommunity>();
-    ASSERT_TRUE(community.browse_filter.has_value());
-    EXPECT_EQ(community.browse_filter->kind, "arena");
-    EXPECT_EQ(community.browse_filter->mode, "paint");
-    EXPECT_TRUE(community.filter_temporary);
+    ASSERT_TRUE(rig.preset.has_value());
+    EXPECT_EQ(rig.preset->kind, "arena");
+    EXPECT_EQ(rig.preset->mode, "paint");
 
     // From the community entry a step right wraps to the first built-in.
     apply_map_choice_action(rig.world, 1, false);

@@ -226,7 +226,7 @@ struct Rig {
         world.insert_resource(settings::Settings{});
         world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::Net{});
-        world.insert_resource(menu::EditorCommunity{});
+        world.insert_resource(menu::OpenDocument{});
         world.insert_resource(engine::FrameTime{});
         world.add_message<audio::PlaySfx>();
         menu::Neighbours seam;
@@ -245,10 +245,8 @@ struct Rig {
         seam.send_friend_request = [this](engine::World&, const std::string& v) {
             calls.push_back("friend " + v);
         };
-        seam.request_community_page = [this](engine::World&) { calls.push_back("page"); };
-        seam.is_share_code = [](std::string_view v) { return v.size() == 6; };
-        seam.open_map_by_code = [this](engine::World&, const std::string& v) {
-            calls.push_back("open " + v);
+        seam.commit_community_search = [this](engine::World&, const std::string& v) {
+            calls.push_back("search " + v);
         };
         seam.shop_api_request = [this](engine::World&, const api::ApiRequest& r) {
             calls.push_back("shop " + std::to_string(static_cast<int>(r.kind())) + " " +
@@ -375,20 +373,13 @@ TEST(CommitTextField, StoresAndFollowsUpByKindAndScreen) {
          AfterCommit::Nothing,
          {"friend Zeca"}},
         {"friend elsewhere", [](Rig&) {}, F::FriendName, "Zeca", 0, AfterCommit::Nothing, {}},
-        {"a share code searches and opens",
+        {"the community search goes to the community, trimmed",
          [](Rig&) {},
          F::CommunitySearch,
-         "K7P2QX",
+         "  K7P2QX ",
          0,
          AfterCommit::Nothing,
-         {"page", "open K7P2QX"}},
-        {"other text only searches",
-         [](Rig&) {},
-         F::CommunitySearch,
-         "gruta",
-         0,
-         AfterCommit::Nothing,
-         {"page"}},
+         {"search K7P2QX"}},
         {"clan search",
          [](Rig&) {},
          F::ClanSearch,
@@ -419,12 +410,12 @@ TEST(CommitTextField, WhereTheValuesAreKept) {
     EXPECT_EQ(rig.world.resource<online_ui::OnlineUi>().clan_search_request, 42u);
     rig.open(TextFieldKind::MapName, "Gruta");  // no document open: nothing kept
     commit_text_field(rig.world);
-    EXPECT_FALSE(rig.world.resource<menu::EditorCommunity>().document.has_value());
-    rig.world.resource_mut<menu::EditorCommunity>()->document = menu::EditorDocument{};
+    EXPECT_FALSE(rig.world.resource<menu::OpenDocument>().document.has_value());
+    rig.world.resource_mut<menu::OpenDocument>()->document = menu::EditorDocument{};
     rig.open(TextFieldKind::MapName, "Gruta");
     commit_text_field(rig.world);
-    EXPECT_EQ(rig.world.resource<menu::EditorCommunity>().document->name, "Gruta");
-    EXPECT_EQ(rig.world.resource<menu::EditorCommunity>().document->changes, 1u);
+    EXPECT_EQ(rig.world.resource<menu::OpenDocument>().document->name, "Gruta");
+    EXPECT_EQ(rig.world.resource<menu::OpenDocument>().document->changes, 1u);
 }
 
 TEST(CommitTextField, ARefusedValueKeepsTheFieldAndCloseAlwaysSoundsBack) {

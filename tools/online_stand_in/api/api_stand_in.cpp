@@ -12,6 +12,7 @@
 
 #include "tools/online_stand_in/api/clans.hpp"
 #include "tools/online_stand_in/api/friends.hpp"
+#include "tools/online_stand_in/api/levels.hpp"
 #include "tools/online_stand_in/api/shop_accounts.hpp"
 
 namespace dunavrel_stand_in::api {
@@ -191,6 +192,7 @@ struct ApiStandIn::Impl {
     std::optional<ShopAccounts> shop;  // made from the seed once it is read
     std::optional<ClanBook> clans;     // likewise
     std::optional<FriendsBook> friends;
+    std::optional<LevelShelf> levels;
 
     // The account whose token the call carries; -1 for the one signed up here, none without.
     std::optional<json> account_of(const Call& call) const {
@@ -304,6 +306,13 @@ struct ApiStandIn::Impl {
             if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body, host))
                 return json_reply(kept->status, kept->body);
         }
+        if (levels) {
+            if (auto kept =
+                    levels->answer(call.method, call.target, account ? *account : json{}, body)) {
+                if (kept->body.is_null()) return Reply{kept->status, {}, {}, {}};
+                return json_reply(kept->status, kept->body);
+            }
+        }
         if (account && clans) {
             if (auto kept = clans->answer(call.method, call.target, *account, body))
                 return json_reply(kept->status, kept->body);
@@ -358,6 +367,7 @@ ApiStandIn::ApiStandIn(const std::filesystem::path& seed) : impl_(std::make_uniq
     impl_->shop.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
     impl_->clans.emplace(impl_->seed["replies"]);
     impl_->friends.emplace(impl_->seed["replies"], impl_->seed["accounts"]);
+    impl_->levels.emplace(impl_->seed["replies"]);
 }
 
 ApiStandIn::~ApiStandIn() = default;

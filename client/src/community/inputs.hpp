@@ -1,0 +1,150 @@
+// What the community reads and writes of other modules: the settings and the account, the HTTP
+// API, the frame clock, the clipboard, the link (the room, and the count of maps registered
+// from the server), the local match setup, the menu's state and touch layout, the map cache,
+// the rating question, the touch scroll, the texts and the error texts; and the editor's side
+// through `EditorSide`, whose operations are empty until the editor fills them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "client/src/api/api.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/net/net.hpp"
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_ui/online_ui.hpp"
+#include "client/src/rate/rate.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/input/clipboard.hpp"
+
+namespace dunavrel_client::community::inputs {
+
+inline std::shared_ptr<spdlog::logger> community_log() {
+    return dunavrel_engine::logger("dunavrel_client::community");
+}
+
+// ---- Settings and account.
+
+inline const settings::Settings& settings_of(const dunavrel_engine::World& world) {
+    return menu::read_required<settings::Settings>(world, "Settings");
+}
+inline texts::Language language(const dunavrel_engine::World& world) {
+    return settings_of(world).lang;
+}
+// The signed-in account's nickname; none while signed out or before the account is read.
+inline std::optional<std::string> account_nick(const dunavrel_engine::World& world) {
+    if (!settings_of(world).account_token) return std::nullopt;
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    if (online == nullptr || !online->account) return std::nullopt;
+    return online->account->nick;
+}
+// Keeps the saved filter in the settings, which the settings saver writes out.
+inline void save_filter(dunavrel_engine::World& world, const BrowseFilter& filter) {
+    menu::write_required<settings::Settings>(world, "Settings")
+        .set_if_neq(&settings::Settings::maps_view, filter);
+}
+
+// ---- The API and the clocks.
+
+inline uint64_t send_request(dunavrel_engine::World& world, api::ApiRequest request) {
+    const settings::Settings& settings = settings_of(world);
+    auto api = menu::write_required<api::Api>(world, "api::Api");
+    return api::send_api_request(*api, settings, std::move(request));
+}
+inline std::string api_error_text(texts::Language lang, const api::ApiFailure& failure) {
+    return online_ui::api_error_text(lang, failure);
+}
+inline float frame_secs(const dunavrel_engine::World& world) {
+    const auto* time = world.get_resource<dunavrel_engine::FrameTime>();
+    return time != nullptr ? dunavrel_engine::secs_f32(time->elapsed) : 0.0f;
+}
+// Seconds of the wall clock, for the map cache's "played"; 0 when it cannot be read.
+uint64_t unix_secs();
+inline bool set_clipboard(std::string_view text) {
+    return dunavrel_engine::input::set_clipboard_text(text).has_value();
+}
+
+// ---- The link, the room and the maps.
+
+// Picking a map for an online room, in a room, as its host.
+inline bool room_host(const dunavrel_engine::World& world) {
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    const auto* net = world.get_resource<net::Net>();
+    if (online == nullptr || net == nullptr || !online->picking_room_map) return false;
+    const auto& room = net::room(*net);
+    return room.has_value() && room->host == room->you;
+}
+// The registered map of that identity; none when the program does not know it.
+inline const dunavrel_core::CustomMap* known_map(const dunavrel_engine::World& world,
+                                                 const dunavrel_core::MapId& id) {
+    return session::known_maps(world).find(id);
+}
+// Registers a checked map within the one count of maps from the server; none past it.
+inline const dunavrel_core::CustomMap* register_checked_map(dunavrel_engine::World& world,
+                                                            dunavrel_core::CustomMap map) {
+    return net::register_server_map(world, std::move(map));
+}
+
+// ---- The menu and the match setup.
+
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set_if_neq(state);
+}
+inline bool touch_layout(const dunavrel_engine::World& world) {
+    const auto* touch = world.get_resource<ui_kit::TouchLayout>();
+    return touch != nullptr && touch->on;
+}
+inline void reset_scroll(dunavrel_engine::World& world) {
+    if (auto drag = world.get_resource_mut<touch::ScrollDrag>()) {
+        touch::ScrollDrag reset = drag.get();
+        touch::reset_drag(reset);
+        drag.set_if_neq(reset);
+    }
+}
+
+// ---- The map cache and the rating question.
+
+inline const menu::MapCache& map_cache(const dunavrel_engine::World& world) {
+    return menu::read_required<menu::MapCache>(world, "menu::MapCache");
+}
+// Changes the cache through `change` and marks it only when it changed.
+template <class F>
+void change_map_cache(dunavrel_engine::World& world, F&& change) {
+    auto cache = menu::write_required<menu::MapCache>(world, "menu::MapCache");
+    menu::MapCache next = cache.get();
+    change(next);
+    if (next.entries == cache.get().entries) return;
+    next.changed = true;
+    cache.bypass() = std::move(next);
+    cache.mark_changed();
+}
+inline const std::optional<rate::RateQuestion>& rate_question(const dunavrel_engine::World& world) {
+    return menu::read_required<rate::Rate>(world, "rate::Rate").question;
+}
+inline void dismiss_rate_prompt(dunavrel_engine::World& world) {
+    rate::dismiss_rate_prompt(world);
+}
+
+// ---- The editor's side.
+
+inline const EditorSide& editor_side(const dunavrel_engine::World& world) {
+    return menu::read_required<EditorSide>(world, "community::EditorSide");
+}
+// Logs once that an editor operation is missing.
+void log_missing_editor(dunavrel_engine::World& world, uint8_t op, std::string_view name);
+
+}  // namespace dunavrel_client::community::inputs

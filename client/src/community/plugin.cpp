@@ -1,0 +1,89 @@
+// The community plugin: its records, the editor's operations it declares, and the operations it
+// fills in the menu, the online menu's replies and the rating question.
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "client/src/community/community.hpp"
+#include "client/src/community/inputs.hpp"
+
+namespace dunavrel_client::community {
+namespace {
+
+namespace engine = dunavrel_engine;
+using engine::World;
+
+void community_reply(World& world, const api::ApiEvent& event, bool offline) {
+    community_state_mut(world).set_if_neq(&CommunityState::offline, offline);
+    apply_community_reply(world, event.number, event.request, event.result);
+    refresh_community_view(world);
+}
+
+void install_menu_operations(World& world) {
+    auto neighbours = world.get_resource_mut<menu::Neighbours>();
+    if (!neighbours) return;
+    neighbours->is_share_code = [](std::string_view text) { return is_share_code(text); };
+    neighbours->request_community_page = &request_community_page;
+    neighbours->open_map_by_code = [](World& w, const std::string& code) {
+        (void)open_map_by_code(w, code);
+    };
+    neighbours->refresh_community_tab = &refresh_community_tab;
+    neighbours->commit_community_search = [](World& w, const std::string& text) {
+        commit_community_search(w, text);
+    };
+    neighbours->community_search = [](const World& w) {
+        return menu::read_required<CommunityState>(w, "community::CommunityState").search;
+    };
+    neighbours->install_community_preset = [](World& w, const settings::MapsView& preset) {
+        install_filter_preset(w, preset);
+    };
+}
+
+}  // namespace
+
+namespace inputs {
+
+uint64_t unix_secs() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
+}
+
+void log_missing_editor(World& world, uint8_t op, std::string_view name) {
+    auto side = world.get_resource_mut<EditorSide>();
+    if (!side) return;
+    const uint32_t bit = 1u << op;
+    if ((side.get().unbuilt_logged & bit) != 0) return;
+    side.bypass().unbuilt_logged |= bit;
+    community_log()->info("{}: the editor does not offer it yet; nothing done", name);
+}
+
+}  // namespace inputs
+
+void plugin(engine::App& app) {
+    World& world = app.world();
+    if (!world.contains_resource<CommunityState>()) world.insert_resource(CommunityState{});
+    world.init_resource<MapNames>();
+    world.init_resource<EditorSide>();
+    common::declare_seam_operation<&EditorSide::document_open>(app, "community");
+    common::declare_seam_operation<&EditorSide::document_code>(app, "community");
+    common::declare_seam_operation<&EditorSide::set_document_code>(app, "community");
+    common::declare_seam_operation<&EditorSide::save_editor_draft>(app, "community");
+    common::declare_seam_operation<&EditorSide::clear_draft_codes>(app, "community");
+    common::declare_seam_operation<&EditorSide::add_document_problems>(app, "community");
+    common::declare_seam_operation<&EditorSide::find_draft>(app, "community");
+    common::declare_seam_operation<&EditorSide::editor_toast>(app, "community");
+    common::declare_seam_operation<&EditorSide::hub_tab>(app, "community");
+    common::declare_seam_operation<&EditorSide::canvas_size>(app, "community");
+    common::declare_seam_operation<&EditorSide::view_document>(app, "community");
+    common::declare_seam_operation<&EditorSide::copy_map_to_editor>(app, "community");
+    common::declare_seam_operation<&EditorSide::edit_map_in_editor>(app, "community");
+    install_menu_operations(world);
+    if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
+        replies->community = &community_reply;
+    world.insert_resource(rate::RefreshCommunityView{&refresh_community_view});
+    world.insert_resource(menu::ApplyCommunityFilter{&apply_community_filter});
+    app.add_systems(engine::Startup, engine::system<&sync_browse_filter>());
+}
+
+}  // namespace dunavrel_client::community
