@@ -99,9 +99,11 @@ ApiResult read_success(ApiKind kind, std::string_view body) {
     return failed({ApiFailure::HttpStatus{200}});
 }
 
+// The kinds whose refusals may list problems; a report refused as already made is one of them.
 bool is_map_kind(ApiKind kind) {
     return kind == ApiKind::PublishLevel || kind == ApiKind::UpdateLevel ||
-           kind == ApiKind::RecordLevelPlay || kind == ApiKind::VoteLevel;
+           kind == ApiKind::RecordLevelPlay || kind == ApiKind::VoteLevel ||
+           kind == ApiKind::ReportLevel;
 }
 
 }  // namespace

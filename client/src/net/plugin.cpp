@@ -46,14 +46,19 @@ std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text) 
 
 const dunavrel_core::CustomMap* register_server_map(dunavrel_engine::World& world,
                                                     dunavrel_core::CustomMap map) {
-    if (const dunavrel_core::CustomMap* known = dunavrel_core::find_custom_map(map.id))
-        return known;
-    auto net = world.get_resource_mut<Net>();
-    if (!net || net.get().server_maps.full()) return nullptr;
-    ++net->server_maps.registered;
-    const dunavrel_core::CustomMap& held = dunavrel_core::register_custom_map(std::move(map));
-    if (auto known = world.get_resource_mut<session::KnownMaps>()) known->maps = known_maps_now();
-    return &held;
+    const dunavrel_core::CustomMap* held = dunavrel_core::find_custom_map(map.id);
+    if (held == nullptr) {
+        auto net = world.get_resource_mut<Net>();
+        if (!net || net.get().server_maps.full()) return nullptr;
+        ++net->server_maps.registered;
+        held = &dunavrel_core::register_custom_map(std::move(map));
+    }
+    // The menus and the next match read the table at once, not from the next frame.
+    const auto* known = world.get_resource<session::KnownMaps>();
+    if (known == nullptr || !known->maps ||
+        known->maps->size() != dunavrel_core::known_custom_maps().size())
+        world.insert_resource(session::KnownMaps{known_maps_now()});
+    return held;
 }
 
 void receive_server_messages(dunavrel_engine::SystemCtx& ctx) {

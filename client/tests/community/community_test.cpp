@@ -14,6 +14,7 @@
 namespace dunavrel_client::community {
 namespace {
 
+namespace core = dunavrel_core;
 using testing::CommunityRig;
 using Lang = texts::Language;
 using core::Mode;
@@ -148,7 +149,7 @@ TEST(Pages, APresetStandsInUntilTheSavedFilterIsRestored) {
     rig.world().resource<menu::Neighbours>().install_community_preset(rig.world(), preset);
     EXPECT_TRUE(rig.state().preset_active);
     EXPECT_EQ(rig.state().filter.kind, "desafio");
-    menu::apply_community_filter(rig.world());
+    common::run_seam<menu::ApplyCommunityFilter>(rig.world());
     EXPECT_FALSE(rig.state().preset_active);
     EXPECT_EQ(rig.state().filter.order, "novos");
     EXPECT_FALSE(rig.state().filter.kind.has_value());
@@ -463,13 +464,13 @@ TEST(Play, AnArenaMapGoesToTheMatchSetupInAModeItAllows) {
         SCOPED_TRACE(touch);
         CommunityRig rig;
         rig.world().resource_mut<ui_kit::TouchLayout>()->on = touch;
-        rig.world().resource_mut<session::MatchSetup>()->mode = Mode::GoldRush;
+        rig.world().resource_mut<session::MatchSetup>()->mode = Mode::BattleRoyale;
         rig.world().resource_mut<session::MatchSetup>()->community_chosen = true;
         const auto error = play_level_record(
             rig.world(), testing::detail("K7Q2MA", testing::arena_text()), false, false);
         ASSERT_FALSE(error.has_value()) << *error;
         const session::MatchSetup& setup = rig.world().resource<session::MatchSetup>();
-        EXPECT_EQ(setup.mode, Mode::Classic) << "the template has no gold veins";
+        EXPECT_EQ(setup.mode, Mode::Classic) << "battle royale is no arena mode: the first one";
         EXPECT_FALSE(setup.community_chosen);
         ASSERT_TRUE(setup.maps.contains(Mode::Classic));
         EXPECT_EQ(setup.maps.at(Mode::Classic).tag, core::MapChoiceTag::Custom);

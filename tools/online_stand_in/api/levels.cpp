@@ -69,7 +69,9 @@ json problems(std::string_view code, std::optional<std::pair<int, int>> at) {
 
 // A refusal for the names the stand-in refuses, by the body's "nome"; none for another name.
 std::optional<LevelsAnswer> refused_name(const json& body) {
-    const std::string name = body.is_object() ? body.value("nome", "") : "";
+    const auto found = body.is_object() ? body.find("nome") : body.end();
+    const std::string name =
+        found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
     if (name == "copia") return LevelsAnswer{422, problems("copia", std::pair{4, 7})};
     if (name == "teste_demorado") return LevelsAnswer{422, problems("teste_demorado", {})};
     return std::nullopt;

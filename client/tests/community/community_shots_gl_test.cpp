@@ -1,0 +1,81 @@
+// Community maps in the game's own window: an arena map played from its record lands in the new
+// match screen with the map chosen, and a battle-royale map starts its match at once; when
+// DUNAVREL_COMMUNITY_SHOTS names a folder, the pictures of both.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "client/src/community/community.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/session/session.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/tests/support/match_driver.hpp"
+#include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/write.hpp"
+
+namespace dunavrel_client::community {
+namespace {
+
+namespace core = dunavrel_core;
+using dunavrel_client::testing::MatchDriver;
+
+api::LevelDetail record(std::string code, std::string name, std::string kind, std::string body) {
+    api::LevelDetail d;
+    d.card.codigo = std::move(code);
+    d.card.nome = std::move(name);
+    d.card.autor = "Bruno";
+    d.card.tipo = std::move(kind);
+    d.card.corpo = std::move(body);
+    d.estado = "public";
+    return d;
+}
+
+void save(MatchDriver& driver, const char* dir, const char* file) {
+    if (dir == nullptr) return;
+    driver.drawing(true);
+    driver.frames(3);
+    driver.save_window(std::filesystem::path(dir) / file);
+    driver.frames(2);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / file));
+}
+
+TEST(CommunityShots, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
+    const char* dir = std::getenv("DUNAVREL_COMMUNITY_SHOTS");
+    {
+        MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1280x720"}}, true, {}});
+        driver.drawing(false);
+        driver.frames(2);
+        driver.world().resource_mut<settings::Settings>()->lang = texts::Language::En;
+        core::CustomMapDoc doc = core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13);
+        doc.caixotes = 55;
+        const auto error = play_level_record(
+            driver.world(), record("K7Q2MA", "Galeria Funda", "arena", core::write_custom_map(doc)),
+            false, false);
+        ASSERT_FALSE(error.has_value()) << *error;
+        driver.frames(30);
+        EXPECT_EQ(driver.state(), common::AppState::Menu);
+        EXPECT_EQ(driver.world().resource<menu::MenuState>().screen.kind, 1u);
+        const session::MatchSetup& setup = driver.world().resource<session::MatchSetup>();
+        EXPECT_EQ(setup.maps.at(setup.mode).tag, core::MapChoiceTag::Custom);
+        save(driver, dir, "community-arena-setup.png");
+    }
+    MatchDriver driver({{{"KOVARN_SEED", "42"}, {"KOVARN_WINDOW", "1280x720"}}, true, {}});
+    driver.drawing(false);
+    driver.frames(2);
+    const auto royale = core::new_battle_royale_custom_map(45, 5);
+    ASSERT_TRUE(royale.has_value());
+    const auto error = play_level_record(
+        driver.world(), record("BR7Z4X", "Poço Aberto", "br", core::write_custom_map(*royale)),
+        false, false);
+    ASSERT_FALSE(error.has_value()) << *error;
+    driver.frames(240);
+    EXPECT_EQ(driver.state(), common::AppState::InMatch);
+    ASSERT_NE(driver.match(), nullptr);
+    EXPECT_EQ(driver.match()->game.mode, core::Mode::BattleRoyale);
+    save(driver, dir, "community-br-match.png");
+}
+
+}  // namespace
+}  // namespace dunavrel_client::community
