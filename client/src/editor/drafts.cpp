@@ -239,10 +239,9 @@ Drafts load_editor_drafts(const core::env::Environment& env) {
         auto bytes = files::read_file(path, DRAFTS_FILE_MAX_BYTES);
         if (!bytes) {
             if (bytes.error().kind == files::ReadFailure::Missing) continue;
+            // Whatever can be read of it is kept before the next save replaces it.
             const std::string note =
-                replaced_by_save && bytes.error().kind == files::ReadFailure::TooLarge
-                    ? keep_copy(path, std::nullopt, out)
-                    : std::string();
+                replaced_by_save ? keep_copy(path, std::nullopt, out) : std::string();
             log->warn("não foi possível ler os rascunhos em {}: {}{}", path.string(),
                       bytes.error().reason, note);
             continue;
