@@ -176,6 +176,7 @@ enum EditorOp : uint8_t {
     EDITOR_VIEW_DOCUMENT,
     EDITOR_COPY_MAP,
     EDITOR_EDIT_MAP,
+    EDITOR_START_MAP_MATCH,
 };
 
 // A resource of operations: what the community needs of the map editor. An empty member does
@@ -206,6 +207,11 @@ struct EditorSide {
     // A community map copied into a new draft, and the player's own map opened for editing.
     std::function<void(dunavrel_engine::World&, const api::LevelDetail&)> copy_map_to_editor;
     std::function<void(dunavrel_engine::World&, const api::LevelDetail&)> edit_map_in_editor;
+    // A local match on a challenge map: its players (1-4) and difficulty (0 easy, 1 normal,
+    // 2 hard), its level prepared by the editor's test run.
+    std::function<void(dunavrel_engine::World&, const dunavrel_core::MapId&, uint8_t players,
+                       uint8_t difficulty)>
+        start_map_match;
     uint32_t unbuilt_logged = 0;  // bit per operation already logged as missing
 };
 

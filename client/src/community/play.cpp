@@ -27,7 +27,7 @@ constexpr uint64_t PLAY_ROW = 5;
 constexpr uint64_t PLAY_ROW_TOUCH = 4;
 constexpr size_t MAP_CACHE_MAX = 100;
 
-std::string text_of(texts::Language lang, MapsText key) {
+std::string play_text(texts::Language lang, MapsText key) {
     return std::string(texts::maps_text(lang, key));
 }
 
@@ -98,19 +98,14 @@ void start_arena_setup(World& world, const core::MapId& id) {
     inputs::request_state(world, common::AppState::Menu);
 }
 
-// A local match on a custom map in its one mode, started at once.
-void start_map_match_now(World& world, const core::MapId& id, Mode mode, uint8_t humans,
-                         std::optional<core::BotLevel> level) {
+// A battle-royale match on a custom map, started at once.
+void start_br_map_match(World& world, const core::MapId& id) {
     auto setup = menu::write_required<session::MatchSetup>(world, "session::MatchSetup");
     session::MatchSetup next = setup.get();
-    next.mode = mode;
+    next.mode = Mode::BattleRoyale;
     next.community_chosen = false;
-    next.maps[mode] = core::MapChoice{core::MapChoiceTag::Custom, core::ArenaIndex::Galeria, id};
-    if (mode != Mode::BattleRoyale) {
-        next.humans = humans;
-        next.bots = 0;
-    }
-    if (level) session::rules_for_mode_mut(next).bot_level = *level;
+    next.maps[Mode::BattleRoyale] =
+        core::MapChoice{core::MapChoiceTag::Custom, core::ArenaIndex::Galeria, id};
     setup.set_if_neq(std::move(next));
     inputs::request_state(world, common::AppState::InMatch);
 }
@@ -151,7 +146,7 @@ Mode arena_play_mode(Mode current, std::span<const Mode> allowed) {
 
 std::expected<core::MapId, std::string> load_playable_map(World& world, texts::Language lang,
                                                           std::string_view text) {
-    const auto refused = [&] { return std::unexpected(text_of(lang, MapsText::MapNotPlayable)); };
+    const auto refused = [&] { return std::unexpected(play_text(lang, MapsText::MapNotPlayable)); };
     std::optional<core::CustomMap> map = net::build_server_map(text);
     if (!map || !playable(*map)) return refused();
     const core::MapId id = map->id;
@@ -174,7 +169,7 @@ void play_community_map(World& world, const core::MapId& id) {
             return;
         case core::CustomMapKind::Br:
             community_state_mut(world)->dialog = std::monostate{};
-            start_map_match_now(world, id, Mode::BattleRoyale, 1, std::nullopt);
+            start_br_map_match(world, id);
             return;
         case core::CustomMapKind::Arena:
             start_arena_setup(world, id);
@@ -186,7 +181,7 @@ std::optional<std::string> play_level_record(World& world, const api::LevelDetai
                                              bool mine, bool voted) {
     const texts::Language lang = inputs::language(world);
     const api::LevelCard& card = record.card;
-    if (!card.corpo) return text_of(lang, MapsText::MapIncomplete);
+    if (!card.corpo) return play_text(lang, MapsText::MapIncomplete);
     const auto loaded = load_playable_map(world, lang, *card.corpo);
     if (!loaded) return loaded.error();
     const core::MapId id = *loaded;
@@ -244,7 +239,7 @@ void play_draft(World& world, uint64_t draft_id) {
     if (!draft) return;
     const texts::Language lang = inputs::language(world);
     const auto loaded = load_playable_map(world, lang, draft->body);
-    if (!loaded) return editor_toast(world, text_of(lang, MapsText::FixBeforePlaying));
+    if (!loaded) return editor_toast(world, play_text(lang, MapsText::FixBeforePlaying));
     remember_map_name(world, *loaded, draft->name);
     play_community_map(world, *loaded);
 }
@@ -254,13 +249,11 @@ void start_challenge_play(World& world) {
     const auto* card = std::get_if<ChallengePlayCard>(&dialog);
     if (card == nullptr) return;
     community_state_mut(world)->dialog = std::monostate{};
-    const core::CustomMap* map = inputs::known_map(world, card->map);
-    if (map == nullptr) return;
-    const auto level = card->difficulty == 0   ? core::BotLevel::Easy
-                       : card->difficulty == 1 ? core::BotLevel::Normal
-                                               : core::BotLevel::Hard;
-    start_map_match_now(world, card->map, map->desafio_mode,
-                        std::clamp<uint8_t>(card->players, 1, 4), level);
+    const EditorSide& side = inputs::editor_side(world);
+    if (!side.start_map_match)
+        return inputs::log_missing_editor(world, EDITOR_START_MAP_MATCH, "start_map_match");
+    side.start_map_match(world, card->map, std::clamp<uint8_t>(card->players, 1, 4),
+                         std::min<uint8_t>(card->difficulty, 2));
 }
 
 int32_t fit_cell_size(std::array<float, 2> canvas, int32_t width, int32_t height) {
@@ -283,7 +276,7 @@ void view_map_in_editor(World& world) {
             doc.reset();
         }
     }
-    if (!doc) return set_map_notice(world, text_of(lang, MapsText::MapIncomplete));
+    if (!doc) return set_map_notice(world, play_text(lang, MapsText::MapIncomplete));
     const EditorSide& side = inputs::editor_side(world);
     if (!side.view_document)
         return inputs::log_missing_editor(world, EDITOR_VIEW_DOCUMENT, "view_document");

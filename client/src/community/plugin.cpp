@@ -78,6 +78,7 @@ void plugin(engine::App& app) {
     common::declare_seam_operation<&EditorSide::view_document>(app, "community");
     common::declare_seam_operation<&EditorSide::copy_map_to_editor>(app, "community");
     common::declare_seam_operation<&EditorSide::edit_map_in_editor>(app, "community");
+    common::declare_seam_operation<&EditorSide::start_map_match>(app, "community");
     install_menu_operations(world);
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->community = &community_reply;

@@ -17,7 +17,7 @@ using api::ApiResult;
 using engine::World;
 using texts::MapsText;
 
-std::string text_of(texts::Language lang, MapsText key) {
+std::string reply_text(texts::Language lang, MapsText key) {
     return std::string(texts::maps_text(lang, key));
 }
 
@@ -81,7 +81,7 @@ void apply_page(World& world, uint64_t id, const ApiResult& result, texts::Langu
     } else if (const ApiFailure* failure = result.failure()) {
         s->page_status = PageStatus::failed(community_error_text(lang, *failure));
     } else {
-        s->page_status = PageStatus::failed(text_of(lang, MapsText::ServerRejected));
+        s->page_status = PageStatus::failed(reply_text(lang, MapsText::ServerRejected));
     }
     s->append = false;
     if (!s.get().cards.empty() && s.get().selected >= s.get().cards.size())
@@ -127,7 +127,7 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
     const ApiFailure* failure = result.failure();
     if (failure == nullptr) {
         community_state_mut(world)->opened->status =
-            PageStatus::failed(text_of(lang, MapsText::ServerRejected));
+            PageStatus::failed(reply_text(lang, MapsText::ServerRejected));
         return;
     }
     if (not_found(*failure) && state.opened->from_search != 0) {
@@ -153,7 +153,7 @@ void apply_publish_error(World& world, texts::Language lang, const ApiFailure& f
     std::string text = community_error_text(lang, failure);
     if (const auto* problems = problem_list(failure);
         problems != nullptr && add_server_problems(world, lang, *problems))
-        text = text_of(lang, MapsText::ServerRejectedWithList);
+        text = reply_text(lang, MapsText::ServerRejectedWithList);
     auto s = community_state_mut(world);
     if (auto* dialog = std::get_if<PublishDialog>(&s.get().dialog)) {
         PublishDialog next = *dialog;
@@ -185,7 +185,7 @@ void apply_published(World& world, uint64_t id, const ApiResult& result, texts::
         s->dialog = std::monostate{};
         s->my_maps_status = PageStatus{};
     }
-    toast(world, text_of(lang, MapsText::PublishedCode) + " " + code);
+    toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
 }
 
 void apply_updated(World& world, uint64_t id, const std::string& code, const ApiResult& result,
@@ -198,7 +198,7 @@ void apply_updated(World& world, uint64_t id, const std::string& code, const Api
         return show_text(world, community_error_text(lang, *failure));
     }
     community_state_mut(world)->my_maps_status = PageStatus{};
-    const std::string text = text_of(lang, MapsText::MapUpdated);
+    const std::string text = reply_text(lang, MapsText::MapUpdated);
     if (document_open(world)) return toast(world, text);
     set_map_notice(world, text);
     if (!world.resource<CommunityState>().opened) return;
@@ -238,16 +238,16 @@ void apply_vote(World& world, const std::string& code, const ApiResult& result,
     if (!opened || opened->code != code) return;
     auto s = community_state_mut(world);
     s->opened->detail = reply->value;
-    s->opened->notice = text_of(lang, MapsText::ThanksForVoting);
+    s->opened->notice = reply_text(lang, MapsText::ThanksForVoting);
 }
 
 void apply_report(World& world, uint64_t id, const ApiResult& result, texts::Language lang) {
     if (world.resource<CommunityState>().report_request != id) return;
     const ApiFailure* failure = result.failure();
-    if (failure == nullptr) return set_map_notice(world, text_of(lang, MapsText::ReportSent));
+    if (failure == nullptr) return set_map_notice(world, reply_text(lang, MapsText::ReportSent));
     const auto* problems = problem_list(*failure);
     if (problems != nullptr && !problems->empty() && problems->front().codigo == "ja_denunciou")
-        return set_map_notice(world, text_of(lang, MapsText::AlreadyReported));
+        return set_map_notice(world, reply_text(lang, MapsText::AlreadyReported));
     set_map_notice(world, community_error_text(lang, *failure));
 }
 
@@ -260,7 +260,7 @@ void apply_my_maps(World& world, uint64_t id, const ApiResult& result, texts::La
     } else if (const ApiFailure* failure = result.failure()) {
         s->my_maps_status = PageStatus::failed(community_error_text(lang, *failure));
     } else {
-        s->my_maps_status = PageStatus::failed(text_of(lang, MapsText::ServerRejected));
+        s->my_maps_status = PageStatus::failed(reply_text(lang, MapsText::ServerRejected));
     }
 }
 

@@ -510,10 +510,17 @@ TEST(Play, ABattleRoyaleMapStartsAtOnceAndAChallengeOpensItsCard) {
         EXPECT_EQ(card->players, 1);
         EXPECT_EQ(card->difficulty, 1);
         EXPECT_FALSE(rig.next_state().has_value());
+        const core::MapId map = card->map;
+        std::vector<std::array<uint8_t, 2>> started;
+        rig.world().resource_mut<EditorSide>()->start_map_match =
+            [&](dunavrel_engine::World&, const core::MapId& id, uint8_t players, uint8_t level) {
+                EXPECT_EQ(id, map);
+                started.push_back({players, level});
+            };
         start_challenge_play(rig.world());
         EXPECT_TRUE(std::holds_alternative<std::monostate>(rig.state().dialog));
-        EXPECT_EQ(rig.next_state(), common::AppState::InMatch);
-        EXPECT_EQ(rig.world().resource<session::MatchSetup>().humans, 1);
+        EXPECT_EQ(started, (std::vector<std::array<uint8_t, 2>>{{1, 1}}))
+            << "the editor starts the challenge with one player on normal";
     }
 }
 
