@@ -10,7 +10,7 @@
 #include "client/src/account/account.hpp"
 #include "client/src/account_screens/account_screens.hpp"
 #include "client/src/assets/assets.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/online_ui/online_ui.hpp"

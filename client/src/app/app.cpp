@@ -26,6 +26,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/crate_open/crate_open.hpp"
+#include "client/src/editor/editor.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
@@ -87,7 +88,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 69> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -142,6 +143,7 @@ constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
     {"shop", &shop::plugin},
     {"shop_screen", &shop_screen::plugin},
     {"campaign_hud", &campaign_hud::plugin},
+    {"editor", &editor::plugin},
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},
     {"campaign_map", &campaign_map::plugin},

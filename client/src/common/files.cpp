@@ -162,4 +162,33 @@ std::expected<std::string, ReadError> read_file(const std::filesystem::path& pat
     return out;
 }
 
+std::filesystem::path bad_copy_path(const std::filesystem::path& path, std::size_t age) {
+    std::filesystem::path copy = path;
+    copy += BAD_COPY_SUFFIX;
+    if (age > 0) copy += fmt::format(".{}", age);
+    return copy;
+}
+
+KeptCopy keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes,
+                       Access access, std::size_t older_copies) {
+    KeptCopy out{std::filesystem::path(), {}};
+    // Renames keep each copy's mode.
+    for (std::size_t age = older_copies; age > 0; --age) {
+        std::error_code ec;
+        const auto from = bad_copy_path(path, age - 1);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, bad_copy_path(path, age), ec);
+        if (ec) out.not_aged.push_back({from, ec.message()});
+    }
+    const std::filesystem::path copy = bad_copy_path(path);
+    const auto kept =
+        bytes ? write_file_atomic(copy, *bytes, access) : copy_file_atomic(path, copy, access);
+    if (kept) {
+        out.copy = copy;
+    } else {
+        out.copy = std::unexpected(kept.error());
+    }
+    return out;
+}
+
 }  // namespace dunavrel_client::common::files

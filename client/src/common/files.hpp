@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/src/data/file_limits.hpp"
 
@@ -46,5 +48,25 @@ struct ReadError {
 [[nodiscard]] std::expected<std::string, ReadError> read_file(
     const std::filesystem::path& path,
     std::size_t max_bytes = dunavrel_core::data::DATA_FILE_MAX_BYTES);
+
+// A data file that did not read is kept beside itself under this suffix before the next save
+// replaces it; older copies, when kept, are numbered ".bad.1" (the newest) and up.
+inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
+
+// "<path>.bad" for age 0, "<path>.bad.<age>" for the older copies.
+[[nodiscard]] std::filesystem::path bad_copy_path(const std::filesystem::path& path,
+                                                  std::size_t age = 0);
+
+struct KeptCopy {
+    std::expected<std::filesystem::path, FileError> copy;  // the copy's path, or why it failed
+    std::vector<FileError> not_aged;                       // older copies that would not move
+};
+
+// Keeps the bytes of a file about to be replaced: `bytes` when they were read, else the file
+// itself, copied a block at a time. Up to `older_copies` earlier copies move one age older
+// first (the oldest goes).
+[[nodiscard]] KeptCopy keep_bad_copy(const std::filesystem::path& path,
+                                     std::optional<std::string_view> bytes, Access access,
+                                     std::size_t older_copies);
 
 }  // namespace dunavrel_client::common::files

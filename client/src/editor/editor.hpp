@@ -1,19 +1,593 @@
-// The map editor's public header. Only the editor's icon images are here so far, so that the UI
-// kit's status banner can show its icon; the module itself is not built yet.
+// The map editor: its state resource and the drafts, the layout, scene, pointer, hub resources;
+// the open document with its tools, strokes, history, overlay, selection and crate sample; the
+// challenge layer of campaign-style maps; the tile lookup and the cell looks of the edited
+// scene; the drafts file editor.json; and the plugin with the editor's chain.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <expected>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
+#include "client/src/editor_icons/editor_icons.hpp"
+#include "core/src/campaign/level.hpp"
+#include "core/src/env.hpp"
+#include "core/src/map_records.hpp"
+#include "core/src/maps/custom/doc.hpp"
+#include "core/src/maps/custom/edit.hpp"
+#include "core/src/maps/custom/issue.hpp"
+#include "core/src/maps/custom/region.hpp"
+#include "core/src/units.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/ecs/system.hpp"
+#include "engine/src/ecs/world.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
+#include "engine/src/render/math.hpp"
 
-namespace dunavrel_client::editor::icons {
+namespace dunavrel_client::editor {
 
-// A resource: the editor's icon images by icon number. Empty until the editor draws them; a
-// reader falls back to the default image for a number it does not hold.
-struct Icons {
-    std::map<uint8_t, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> images;
+using dunavrel_core::CellChange;
+using dunavrel_core::CellXY;
+
+// ---- The document --------------------------------------------------------------------------
+
+enum class EditorTool : uint8_t { Brush = 0, Eraser, Fill, Line, Rect, Select, Pick };
+
+// Notice codes the document queues for the toasts: 0 to 7 a tile refused by the two-trick rule
+// (the code is the tile's trick kind), and these.
+inline constexpr uint8_t NOTICE_MIRROR = 9;         // the write cannot keep the mirror symmetry
+inline constexpr uint8_t NOTICE_NO_SELECTION = 13;  // a selection operation found none
+
+inline constexpr size_t UNDO_LIMIT = 200;
+inline constexpr float MIN_ZOOM = 2.0f;
+inline constexpr float MAX_ZOOM = 64.0f;
+
+// The kinds of a tile drag.
+enum class StrokeKind : uint8_t { Brush = 0, Eraser = 1, Line = 3, Rect = 4, Selection = 5 };
+
+// A tile drag in progress: one change per cell, its first old character and latest new one.
+struct Stroke {
+    std::vector<CellChange> changes;
+    std::map<CellXY, size_t> change_index;
+    CellXY start{};
+    CellXY end{};
+    char32_t tile = U'#';
+    StrokeKind kind = StrokeKind::Brush;
 };
 
-}  // namespace dunavrel_client::editor::icons
+// An actor drag in progress on a challenge map: the challenge part as it was before it.
+struct ChallengeDrag {
+    dunavrel_core::DesafioPart saved;
+    CellXY last{};
+    uint8_t kind = 0;  // 0 placing and moving, 1 erasing
+};
+
+// One step of the history.
+struct CellsEntry {
+    std::vector<CellChange> changes;  // each with old != new
+};
+struct MapEntry {
+    dunavrel_core::CustomMapDoc old_map;
+    dunavrel_core::CustomMapDoc new_map;
+};
+struct ChallengeEntry {
+    dunavrel_core::DesafioPart old_part;
+    dunavrel_core::DesafioPart new_part;
+};
+using UndoEntry = std::variant<CellsEntry, MapEntry, ChallengeEntry>;
+
+// Tiles drawn over the grid without being part of it: shape and paste previews.
+using Overlay = std::map<CellXY, char32_t>;
+
+struct Selection {
+    CellXY start{};
+    CellXY end{};  // corners as dragged, not ordered
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+struct ScreenRect {
+    float min_x = 0.0f;
+    float min_y = 0.0f;
+    float max_x = 0.0f;
+    float max_y = 0.0f;
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// The state of one map open in the editor.
+struct EditorDocument {
+    uint64_t draft_id = 0;  // 0: no draft (a community map opened to look at)
+    std::string name;
+    std::string description;
+    std::string code;  // share code of the published map
+    std::string tape;  // victory tape
+    std::string base;  // share code of the map it was remixed from
+    dunavrel_core::CustomMapDoc map;
+    EditorTool tool = EditorTool::Brush;
+    char32_t brush = U'#';
+    char32_t secondary = U'.';
+    bool rect_filled = true;
+    uint8_t symmetry = 0;  // a dunavrel_core::SymmetryMode
+    bool pan_mode = false;
+    bool paste_mode = false;
+    bool read_only = false;  // not the player's map: only select and pick act, never saved
+    bool scene_dirty = true;
+    bool actor_layer = false;
+    size_t actor_kind = 0;
+    size_t wave_enemy_kind = 0;
+    bool actor_hard_only = false;
+    uint8_t actor_min_players = 1;
+    std::optional<CellXY> selected_actor;
+    std::optional<size_t> pending_item;  // 0-15, placed by the next click
+    std::optional<Stroke> stroke;
+    std::optional<ChallengeDrag> pending_challenge_edit;
+    std::vector<UndoEntry> undo;
+    std::vector<UndoEntry> redo;
+    uint64_t edit_revision = 1;
+    uint64_t paint_revision = 0;
+    uint64_t overlay_revision = 0;
+    std::vector<CellXY> dirty_cells;
+    Overlay overlay;
+    std::optional<CellXY> hover;
+    CellXY cursor{};
+    std::optional<Selection> selection;
+    std::optional<dunavrel_core::MapRegion> clipboard;
+    std::array<float, 2> view_centre{0.0f, 0.0f};
+    float zoom = 16.0f;
+    std::optional<ScreenRect> blocked_rect;
+    std::vector<dunavrel_core::MapIssue> problems;
+    uint64_t error_count = 0;
+    uint64_t warning_count = 0;
+    bool symmetric_badge = false;
+    uint8_t tape_state = 0;  // 0 none, 1 fits the map, 2 unreadable or of another map
+    std::vector<dunavrel_core::TrickKind> tricks_in_use;  // ascending, each once
+    std::vector<uint8_t> notices;
+    std::optional<std::set<CellXY>> crate_sample;
+    uint64_t crate_sample_number = 0;
+    uint64_t crate_sample_counter = 1;
+};
+
+// One entry of a map kind's tile palette.
+struct PaletteEntry {
+    char32_t tile = U'#';
+    uint8_t group = 0;  // 0-7 the trick kinds, 8 basics, 9 spawns, 11 objectives, 12 wells
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+[[nodiscard]] EditorDocument new_editor_document(uint64_t draft_id, std::string name,
+                                                 std::string description,
+                                                 dunavrel_core::CustomMapDoc map);
+void refresh_document_checks(EditorDocument& doc);
+// 0 no victory tape (or no challenge), 1 the tape was recorded on this very map, 2 it does not
+// read or was recorded on another version of it.
+[[nodiscard]] uint8_t draft_publish_state(const EditorDocument& doc);
+// Starts the current tool (the eraser for the secondary button) at a cell; true when a drag
+// began that `extend_editor_stroke` continues and `finish_editor_stroke` ends.
+bool apply_editor_tool_at(EditorDocument& doc, CellXY cell, bool secondary);
+void extend_editor_stroke(EditorDocument& doc, CellXY cell);
+void finish_editor_stroke(EditorDocument& doc);
+// Takes the drag in progress back without an undo step.
+void cancel_pending_edit(EditorDocument& doc);
+void refresh_shape_preview(EditorDocument& doc);
+void replace_editor_overlay(EditorDocument& doc, Overlay overlay);
+void clear_editor_overlay(EditorDocument& doc);
+void record_cell_changes(EditorDocument& doc, std::vector<CellChange> changes);
+void push_undo_entry(EditorDocument& doc, UndoEntry entry);
+void merge_stroke_changes(Stroke& stroke, std::span<const CellChange> changes);
+// Takes the last step back, or replays the last step taken back; nothing with an empty list.
+void undo_edit(EditorDocument& doc);
+void redo_edit(EditorDocument& doc);
+void set_editor_brush(EditorDocument& doc, char32_t tile);
+void turn_brush(EditorDocument& doc);
+void step_brush_in_palette(EditorDocument& doc, int32_t step);
+void step_brush_all_tiles(EditorDocument& doc, int32_t step);
+void pick_tile_at(EditorDocument& doc, CellXY cell);
+void finish_pick(EditorDocument& doc);
+[[nodiscard]] CellXY clamp_cell_to_map(int32_t width, int32_t height, CellXY cell);
+void clamp_editor_view(EditorDocument& doc);
+void reset_after_reshape(EditorDocument& doc);
+// Draws a new crate sample; gives the counter value it was drawn with.
+uint64_t new_crate_sample(EditorDocument& doc);
+void set_hover_cell(EditorDocument& doc, std::optional<CellXY> hover);
+// 0 a quarter turn, 1 a left-right mirror, 2 an up-down mirror.
+void transform_selection(EditorDocument& doc, uint8_t op);
+void select_actor_at(EditorDocument& doc, CellXY cell);
+void remove_actors_at(EditorDocument& doc, CellXY cell);
+void enter_actor_layer(EditorDocument& doc);
+// None when the tile may be used with the tricks in use, else the tile's trick.
+[[nodiscard]] dunavrel_core::TrickKind trick_blocked(
+    std::span<const dunavrel_core::TrickKind> tricks_in_use, char32_t tile);
+[[nodiscard]] std::vector<PaletteEntry> editor_palette_groups(dunavrel_core::CustomMapKind kind);
+
+// The challenge edit rule: the changed copy of the challenge part is normalised; only a copy
+// that differs replaces the part, as one undo step. Nothing on a map without a part.
+void commit_challenge_part(EditorDocument& doc, dunavrel_core::DesafioPart changed);
+// The same with the change made by `change` on a copy of the part.
+template <class F>
+void commit_challenge_edit(EditorDocument& doc, F&& change) {
+    if (!doc.map.desafio) return;
+    dunavrel_core::DesafioPart copy = *doc.map.desafio;
+    change(copy);
+    commit_challenge_part(doc, std::move(copy));
+}
+
+// The trick of one layout character; None for the characters of no trick.
+[[nodiscard]] dunavrel_core::TrickKind trick_of_tile(char32_t c);
+// Advances over the characters to the next one of a trick and gives its trick; None when the
+// characters end first.
+[[nodiscard]] dunavrel_core::TrickKind trick_of_char(std::u32string_view& rest);
+
+// ---- The challenge layer -------------------------------------------------------------------
+
+inline constexpr size_t ITEM_COUNT = 16;
+inline constexpr std::array<std::string_view, ITEM_COUNT> ITEM_NAMES = {
+    "bomba",    "fogo",     "fogo_total", "velocidade", "chute", "luva",    "detonador", "broca",
+    "maldicao", "picareta", "capacete",   "canario",    "botas", "polvora", "vida",      "relogio"};
+// Music names by index 1 to 13 (position 0 is unused).
+inline constexpr std::array<std::string_view, 14> MUSIC_NAMES = {
+    "",        "chefe",    "mapa",     "chefe_fundo", "coracao", "mae_kovarna", "paiol",
+    "cristal", "britagem", "escorada", "ramal",       "gaiolas", "termal",      "alagada"};
+inline constexpr std::string_view FALLBACK_ENEMY = "toupeira";
+inline constexpr size_t MAX_WAVES = 12;
+inline constexpr uint32_t MAX_WAVE_ENEMIES = 12;
+
+// One numbered action of the level panel and the start options. The tag picks the action; the
+// payload fields it reads are told with each tag.
+enum class ChallengeTag : uint8_t {
+    ToggleActorLayer = 0,
+    SelectActorKind = 1,  // first
+    SetMinPlayers = 2,    // value
+    ToggleHardOnly = 3,
+    SetObjective = 4,      // value: kind 0-7
+    AddTempo = 5,          // amount
+    AddAlvo = 6,           // amount
+    ToggleSwitch = 7,      // first: switch index
+    AddSwitchSeconds = 8,  // amount
+    AddGoldGoal = 9,       // amount
+    SetGasSide = 10,       // value
+    AddGasDelay = 11,      // amount
+    AddGasPace = 12,       // amount
+    AddWave = 13,
+    RemoveWave = 14,         // first: wave
+    AddWaveTime = 15,        // first: wave, amount
+    SetWaveEnemyKind = 16,   // first
+    AddWaveEnemy = 17,       // first: wave
+    AddWaveEntryCount = 18,  // first: wave, second: entry, amount
+    AddBombs = 19,           // amount
+    AddFire = 20,            // amount
+    AddSpeed = 21,           // amount
+    ToggleFloorFlag = 22,    // value: position 0-8
+    AddDrawWeight = 23,      // first: item, amount
+    ChooseFixedItem = 24,    // first: item
+    CancelFixedItem = 25,
+    RemoveFixedItem = 26,  // first
+    SetMusic = 27,         // first: music index
+    Reseed = 28,
+};
+
+struct ChallengeAction {
+    ChallengeTag tag = ChallengeTag::ToggleActorLayer;
+    uint8_t value = 0;
+    int32_t amount = 0;
+    size_t first = 0;
+    size_t second = 0;
+};
+
+void apply_challenge_action(EditorDocument& doc, const ChallengeAction& action);
+// The world's entry: choosing a fixed item closes the open dialog and hides the crate sample;
+// then the action goes to the open document, if any.
+void apply_challenge_action(dunavrel_engine::World& world, const ChallengeAction& action);
+[[nodiscard]] std::vector<CellXY> find_switch_cells(const EditorDocument& doc);
+[[nodiscard]] std::string enemy_name_at(size_t index);
+void toggle_actor_layer(EditorDocument& doc);
+void select_actor_kind(EditorDocument& doc, size_t index);
+// Actors by row then column, one to a cell (the first listed); survival waves by time.
+void normalize_challenge(dunavrel_core::DesafioPart& part);
+[[nodiscard]] bool challenge_equals(const dunavrel_core::DesafioPart& a,
+                                    const dunavrel_core::DesafioPart& b);
+
+// ---- Tile lookup and the cell looks ---------------------------------------------------------
+
+// The tile the editor shows at a cell: the overlay's, else the grid's ("#" outside it), a
+// sampled "." shown as "b".
+[[nodiscard]] char32_t editor_tile_at(const EditorDocument& doc, int32_t x, int32_t y);
+
+using SpriteIndex = uint32_t;
+
+// The sprites of one theme that the cell looks pick from.
+struct ThemeSprites {
+    std::optional<SpriteIndex> themed_floor;
+    SpriteIndex floor = 0;        // four plain floor variants from here
+    SpriteIndex border_wall = 0;  // three border wall variants from here
+    SpriteIndex wall = 0;
+    SpriteIndex wall_alt = 0;
+    SpriteIndex crate = 0;
+    SpriteIndex crate_alt = 0;
+    SpriteIndex extra = 0;
+};
+
+struct CellLook {
+    std::optional<SpriteIndex> over;
+    SpriteIndex floor = 0;
+    dunavrel_engine::render::LinearColor floor_tint = dunavrel_engine::render::LinearColor::white();
+    dunavrel_engine::render::LinearColor over_tint = dunavrel_engine::render::LinearColor::white();
+    bool flip_x = false;
+    bool flip_y = false;
+    friend bool operator==(const CellLook&, const CellLook&) = default;
+};
+
+[[nodiscard]] CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t height,
+                                        uint32_t col, uint32_t row, const ThemeSprites& sprites);
+
+struct TintedRect {
+    dunavrel_engine::render::LinearColor colour;
+    ScreenRect rect;
+    friend bool operator==(const TintedRect&, const TintedRect&) = default;
+};
+
+// Appends the four strips of the rectangle's outline.
+void push_rect_outline(const ScreenRect& rect, dunavrel_engine::render::LinearColor colour,
+                       std::vector<TintedRect>& list, float thickness);
+
+// ---- The editor resources ------------------------------------------------------------------
+
+// The dialog over the hub or the canvas.
+namespace dialog {
+struct None {
+    friend bool operator==(const None&, const None&) = default;
+};
+struct ActionsMenu {
+    friend bool operator==(const ActionsMenu&, const ActionsMenu&) = default;
+};
+struct Problems {
+    friend bool operator==(const Problems&, const Problems&) = default;
+};
+struct Properties {
+    friend bool operator==(const Properties&, const Properties&) = default;
+};
+struct MapText {
+    std::string text;
+    friend bool operator==(const MapText&, const MapText&) = default;
+};
+struct TestRun {
+    uint8_t mode_index = 0;
+    uint8_t bots = 0;
+    uint8_t players = 0;
+    friend bool operator==(const TestRun&, const TestRun&) = default;
+};
+struct Publish {
+    std::string message;
+    uint16_t tags = 0;
+    uint8_t sending = 0;
+    uint8_t difficulty = 0;
+    friend bool operator==(const Publish&, const Publish&) = default;
+};
+struct ChallengePlay {
+    dunavrel_core::MapId map{};
+    uint8_t difficulty = 0;
+    uint8_t players = 0;
+    friend bool operator==(const ChallengePlay&, const ChallengePlay&) = default;
+};
+}  // namespace dialog
+using EditorModal =
+    std::variant<dialog::None, dialog::ActionsMenu, dialog::Problems, dialog::Properties,
+                 dialog::MapText, dialog::TestRun, dialog::Publish, dialog::ChallengePlay>;
+
+struct Toast {
+    std::string text;
+    float expires = 0.0f;  // frame clock seconds
+    friend bool operator==(const Toast&, const Toast&) = default;
+};
+
+struct HubEntry {
+    uint64_t kind = 0;  // 0 a draft, 1 a published map
+    uint64_t id = 0;
+    friend bool operator==(const HubEntry&, const HubEntry&) = default;
+};
+
+// The whole state of the editor screen that outlives a frame. The community map browser of the
+// hub keeps its part in the community module's `community::CommunityState`.
+struct Editor {
+    std::optional<uint64_t> confirm_delete;
+    std::optional<EditorDocument> doc;
+    std::optional<HubEntry> selected;
+    bool from_campaign = false;
+    std::optional<Toast> toast;
+    EditorModal modal{};
+    uint64_t new_size = 0;
+    uint64_t new_seed = 1;
+    uint8_t new_arena = 0;
+    uint8_t new_base = 1;
+    uint8_t new_kind = 0;
+    uint64_t action_cursor = 0;
+    uint64_t view_revision = 0;
+    uint64_t seen_revision = 0;
+    uint64_t checks_revision = 0;
+    uint64_t saved_revision = 0;
+    std::optional<CellXY> hover_cell;
+    float changed_at = 0.0f;
+    bool editing = false;
+    uint8_t hub_tab = 1;
+};
+
+// One draft of editor.json.
+struct Draft {
+    uint64_t id = 0;
+    std::string name;
+    std::string desc;
+    std::string body;
+    uint64_t saved = 0;  // seconds since 1970
+    std::string code;
+    std::string tape;
+    std::string base;
+    friend bool operator==(const Draft&, const Draft&) = default;
+};
+
+// The drafts, newest first, at most DRAFT_LIMIT.
+struct Drafts {
+    std::vector<Draft> list;
+    // Where the file that did not read was copied before the next save replaces it.
+    std::optional<std::filesystem::path> bad_copy;
+};
+
+namespace view {
+// The editor screen's layout in virtual pixels.
+struct Frame {
+    std::array<float, 2> screen{480.0f, 270.0f};
+    std::array<float, 2> top_left{-240.0f, 135.0f};
+    std::array<float, 2> margin{0.0f, 0.0f};
+    ScreenRect tools{0.0f, 28.0f, 90.0f, 270.0f};
+    ScreenRect side{390.0f, 28.0f, 480.0f, 270.0f};
+    uint64_t first_columns = 3;
+    uint64_t second_columns = 3;
+    ScreenRect canvas{90.0f, 28.0f, 390.0f, 270.0f};
+    float top_bar = 28.0f;
+    float button = 26.0f;
+    bool portrait = false;
+    float ui_scale = 2.0f;
+    bool touch = false;
+    friend bool operator==(const Frame&, const Frame&) = default;
+};
+// The built scene of the edited map.
+struct SceneState {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
+    std::optional<uint64_t> view_key;
+    uint64_t slots = 0;
+    uint64_t picture_size = 0;
+    uint64_t signature = 0;
+};
+}  // namespace view
+
+namespace input {
+// The canvas pointer and its drag.
+struct Pointer {
+    uint8_t drag = 0;  // 0 no drag
+    std::array<float, 2> position{0.0f, 0.0f};
+    std::array<float, 2> press{0.0f, 0.0f};
+    std::array<float, 2> pan_start{0.0f, 0.0f};
+};
+}  // namespace input
+
+namespace hub_art {
+// The hub cards' thumbnails and their bookkeeping, by card key.
+struct Thumbs {
+    std::map<std::string, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> images;
+    std::map<std::string, uint64_t> stamps;
+};
+}  // namespace hub_art
+
+namespace hub_nav {
+// The hub's keyboard focus.
+struct HubFocus {
+    std::optional<uint64_t> focused;
+    std::optional<uint64_t> remembered;
+    std::optional<uint64_t> pending;
+    std::optional<uint64_t> scrolled_to;
+    uint32_t moved = 0;
+    uint8_t ring_shown = 0;
+    uint8_t from_pointer = 0;
+};
+}  // namespace hub_nav
+
+// ---- The drafts file -----------------------------------------------------------------------
+
+inline constexpr std::string_view DRAFTS_FILE = "editor.json";
+inline constexpr size_t DRAFT_LIMIT = 30;
+// A draft's map text and tape may be no longer than these; the file no longer than 30 drafts
+// at both.
+inline constexpr size_t DRAFT_BODY_MAX_BYTES = 32 * 1024;
+inline constexpr size_t DRAFT_TAPE_MAX_BYTES = 1024 * 1024;
+inline constexpr size_t DRAFTS_FILE_MAX_BYTES = 32 * 1024 * 1024;
+inline constexpr std::string_view DRAFTS_LOG = "dunavrel_client::editor::drafts";
+
+// The drafts of a file's text: an object whose "list" holds them, or an array whose single
+// element is the list; a draft an object or an array of its values in key order. The error
+// text says what is wrong and where.
+[[nodiscard]] std::expected<std::vector<Draft>, std::string> read_editor_drafts(
+    std::string_view text);
+// The file's text, two spaces a level, no line feed at the end.
+[[nodiscard]] std::string write_drafts_text(std::span<const Draft> drafts);
+// Reads editor.json (the legacy folder too); a file that cannot be used gives no drafts, a
+// warning and a copy of its bytes beside it.
+[[nodiscard]] Drafts load_editor_drafts(const dunavrel_core::env::Environment& env);
+// Writes the drafts to editor.json; true when the file was written.
+bool write_editor_drafts(dunavrel_engine::World& world);
+// Puts the draft first in place of the one with its id; false when it was refused (a new id
+// in a full list, or a draft over the size limits).
+bool store_draft(Drafts& drafts, Draft draft);
+// Saves the open document as a draft and writes the file; true when the draft was stored and
+// the file written.
+bool save_editor_draft(dunavrel_engine::World& world);
+void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
+                         dunavrel_core::CustomMapDoc map);
+// A new draft from the community map opened in the hub (nothing until its details are in).
+void copy_map_to_editor(dunavrel_engine::World& world);
+// Opens the draft of the player's own published map, or makes it.
+void edit_map_in_editor(dunavrel_engine::World& world);
+// A community map as the hub received it: its share code, name, description and map text.
+struct SharedMap {
+    std::string code;
+    std::string name;
+    std::string description;
+    std::optional<std::string> body;  // none when the map text did not arrive
+};
+void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& map);
+void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& map);
+// Shows a community map in the editor to look at: never saved, select and pick only.
+void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
+                        dunavrel_core::CustomMapDoc map, float zoom, std::array<float, 2> centre);
+// The next draft id: the highest + 1, or 1.
+[[nodiscard]] uint64_t next_draft_id(const Drafts& drafts);
+
+// ---- Opening documents ---------------------------------------------------------------------
+
+// Shows the text as the status toast for 3.5 s of the frame clock.
+void editor_toast(dunavrel_engine::World& world, std::string text);
+// Makes the document the open one and shows the canvas.
+void set_editor_document(dunavrel_engine::World& world, EditorDocument doc);
+// Zoom that fits the map into the canvas, and the view on the map's centre.
+void fit_editor_view(EditorDocument& doc, const view::Frame& frame);
+void open_editor_draft(dunavrel_engine::World& world, uint64_t id);
+// Opens the editor from anywhere: the hub on My maps (Create without drafts), no document and no
+// dialog, then the editor state.
+void enter_editor(dunavrel_engine::World& world);
+// The same for the campaign menu, which the editor returns to when left.
+void enter_editor_from_campaign(dunavrel_engine::World& world);
+
+// ---- The plugin ----------------------------------------------------------------------------
+
+// The chain in Update while the editor state lasts, in this order.
+void layout_editor_frame(dunavrel_engine::SystemCtx& ctx);
+void run_editor_document(dunavrel_engine::SystemCtx& ctx);
+void navigate_editor_hub(dunavrel_engine::SystemCtx& ctx);
+void keep_menu_selection_in_view(dunavrel_engine::SystemCtx& ctx);
+void editor_upkeep(dunavrel_engine::SystemCtx& ctx);
+void prefetch_map_details(dunavrel_engine::SystemCtx& ctx);
+void sync_editor_view(dunavrel_engine::SystemCtx& ctx);
+void sync_editor_overlay(dunavrel_engine::SystemCtx& ctx);
+void neutral_editor_lighting(dunavrel_engine::SystemCtx& ctx);
+void park_editor_camera(dunavrel_engine::SystemCtx& ctx);
+void build_editor_panels(dunavrel_engine::SystemCtx& ctx);
+void update_nav_rings(dunavrel_engine::SystemCtx& ctx);
+void update_magnifier(dunavrel_engine::SystemCtx& ctx);
+// On entering the editor state.
+void reset_editor_scene(dunavrel_engine::SystemCtx& ctx);
+void spawn_magnifier(dunavrel_engine::SystemCtx& ctx);
+// On leaving it.
+void save_draft_on_exit(dunavrel_engine::SystemCtx& ctx);
+
+// Installs the operations the community screens reach the editor through.
+void fill_community_side(dunavrel_engine::World& world);
+
+void plugin(dunavrel_engine::App& app);
+
+}  // namespace dunavrel_client::editor

@@ -9,7 +9,7 @@
 
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"

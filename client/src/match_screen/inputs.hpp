@@ -11,7 +11,7 @@
 #include "client/src/arena_picture/arena_picture.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"

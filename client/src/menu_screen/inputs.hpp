@@ -17,7 +17,7 @@
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/debug_text/debug_text.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"

@@ -14,7 +14,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"

@@ -13,7 +13,7 @@
 #include "client/src/api/api.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"

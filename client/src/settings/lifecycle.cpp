@@ -57,41 +57,20 @@ void upgrade_taunt_controls(Settings& s) {
     }
 }
 
-std::filesystem::path bad_copy_path(const std::filesystem::path& path, std::size_t age) {
-    std::filesystem::path copy = path;
-    copy += BAD_COPY_SUFFIX;
-    if (age > 0) copy += fmt::format(".{}", age);
-    return copy;
-}
-
-// Moves the kept copies one age older (.bad to .bad.1, ... .bad.2 to .bad.3); the oldest goes.
-// Renames keep each copy's owner-only mode.
-void age_bad_copies(const std::filesystem::path& path) {
-    std::error_code ec;
-    for (std::size_t age = OLDER_BAD_COPIES; age > 0; --age) {
-        const auto from = bad_copy_path(path, age - 1);
-        if (!std::filesystem::exists(from, ec)) continue;
-        std::filesystem::rename(from, bad_copy_path(path, age), ec);
-        if (ec)
-            log()->warn("não foi possível renomear a cópia das configurações {}: {}", from.string(),
-                        ec.message());
-    }
-}
-
 // Keeps the bytes of a file that is about to be replaced: `bytes` when they were read, else the
 // file itself, copied a block at a time. Earlier copies are kept, numbered.
 void keep_bad_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes) {
-    age_bad_copies(path);
-    const std::filesystem::path copy = bad_copy_path(path, 0);
     // The copy may hold the account token, so it is as private as the file itself.
-    constexpr auto PRIVATE = common::files::Access::OwnerOnly;
-    const auto kept = bytes ? common::files::write_file_atomic(copy, *bytes, PRIVATE)
-                            : common::files::copy_file_atomic(path, copy, PRIVATE);
-    if (kept) {
-        log()->info("cópia das configurações guardada em {}", copy.string());
+    const auto kept = common::files::keep_bad_copy(path, bytes, common::files::Access::OwnerOnly,
+                                                   OLDER_BAD_COPIES);
+    for (const common::files::FileError& e : kept.not_aged)
+        log()->warn("não foi possível renomear a cópia das configurações {}: {}", e.path.string(),
+                    e.reason);
+    if (kept.copy) {
+        log()->info("cópia das configurações guardada em {}", kept.copy->string());
     } else {
-        log()->warn("não foi possível guardar a cópia das configurações em {}: {}", copy.string(),
-                    kept.error().reason);
+        log()->warn("não foi possível guardar a cópia das configurações em {}: {}",
+                    common::files::bad_copy_path(path).string(), kept.copy.error().reason);
     }
 }
 

@@ -17,7 +17,7 @@ namespace dunavrel_client::settings {
 inline constexpr std::string_view SETTINGS_FILE = "settings.json";
 // A file that does not read, whole or in part, is kept beside itself under this suffix before
 // the next save replaces it; the copies before it are kept as ".bad.1" (the newest) to ".bad.3".
-inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
+inline constexpr std::string_view BAD_COPY_SUFFIX = common::files::BAD_COPY_SUFFIX;
 inline constexpr std::size_t OLDER_BAD_COPIES = 3;
 inline constexpr std::string_view RESET_SWITCH = "KOVARN_SETTINGS_RESET";
 // The old local development address; a file holding it is moved to the default server.

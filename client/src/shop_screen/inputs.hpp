@@ -9,7 +9,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/crate_open/crate_open.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_screen/menu_screen.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"

@@ -14,7 +14,7 @@
 #include "client/src/api/api.hpp"
 #include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"

@@ -9,6 +9,7 @@
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
 #include "client/src/texts/custom_map_names.hpp"
+#include "client/src/texts/editor_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/lobby_rows.hpp"
 #include "client/src/texts/maps_rows.hpp"
@@ -116,6 +117,10 @@ std::string_view home_text(Language lang, HomeText key) {
 
 std::string_view pad_text(Language lang, PadText key) {
     return row_text(PAD_ROWS, lang, key);
+}
+
+std::string_view editor_text(Language lang, EditorText key) {
+    return row_text(EDITOR_ROWS, lang, key);
 }
 
 std::string_view action_name(Language lang, uint8_t action) {

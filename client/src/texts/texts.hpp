@@ -13,6 +13,7 @@
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/clan_keys.hpp"
 #include "client/src/texts/custom_map_names.hpp"
+#include "client/src/texts/editor_keys.hpp"
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
 #include "client/src/texts/list_keys.hpp"
@@ -95,6 +96,8 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 // The phone-pad screens' texts: the pairing modal and this device as a pad.
 [[nodiscard]] std::string_view pad_text(Language lang, PadText key);
+// The map editor's texts.
+[[nodiscard]] std::string_view editor_text(Language lang, EditorText key);
 
 // The match's centre messages and kill-feed words, its sentences with places, and the kill
 // feed's pick-up words ("" for a value that is no item kind).

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "client/src/assets/assets.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "engine/src/ecs/world.hpp"

@@ -20,6 +20,7 @@
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/results/results.hpp"
 #include "client/tests/support/app_env.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
@@ -85,7 +86,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 68u);
+    EXPECT_EQ(names.size(), 69u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -125,6 +126,7 @@ TEST(Seams, TheProgramsBoardIsExactlyTheReadmesOpenList) {
           "input::MatchHalted", "camera::RunningMatch", "menu::Neighbours::run_options_input",
           "menu::Neighbours::open_text_input", "results::Neighbours::restart_match",
           "menu::Neighbours::start_pad_relay", "menu::StartLocalController",
+          "menu::Neighbours::enter_editor", "campaign_menu::EnterEditor",
           "options_screen::UsedAsController", "input::LocalControllerActive"}) {
         ASSERT_TRUE(written.contains(wired)) << wired;
         EXPECT_TRUE(written[wired]) << wired;
@@ -145,9 +147,9 @@ TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
          "hud::CustomMapNames has a writer but is still on the open list"},
         {"an operation installed while still listed",
          [](engine::World& w) {
-             w.resource_mut<menu::Neighbours>()->enter_editor = [](engine::World&) {};
+             w.resource_mut<results::Neighbours>()->request_advert = [](engine::World&) {};
          },
-         "menu::Neighbours::enter_editor has a writer but is still on the open list"},
+         "results::Neighbours::request_advert has a writer but is still on the open list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

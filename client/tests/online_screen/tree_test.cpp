@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/online_screen/online_screen.hpp"
 #include "client/tests/support/ui_app.hpp"
 #include "engine/src/ecs/hierarchy.hpp"

@@ -13,7 +13,7 @@
 
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/menu_ui/menu_ui.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"

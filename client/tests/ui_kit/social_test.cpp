@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/tests/support/ui_app.hpp"
 

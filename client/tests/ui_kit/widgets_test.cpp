@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/editor/editor.hpp"
+#include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "client/src/wide_kit/wide_kit.hpp"
 #include "client/tests/support/ui_app.hpp"

@@ -1,0 +1,67 @@
+// The editor's map check after one stroke: building and validating a full 15 x 13 arena, and a
+// 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "client/src/editor/editor.hpp"
+#include "core/src/campaign/program_campaign.hpp"
+#include "core/src/maps/custom/edit.hpp"
+#include "core/src/maps/custom/new.hpp"
+
+namespace {
+
+namespace core = dunavrel_core;
+namespace editor = dunavrel_client::editor;
+
+// The pillar template with crates on half its free cells.
+core::CustomMapDoc full_map(core::CustomMapKind kind) {
+    core::CustomMapDoc map = core::new_custom_map_template(kind, 15, 13);
+    for (size_t i = 0; i < map.cells.size(); ++i)
+        if (map.cells[i] == U'.' && i % 2 == 0) map.cells[i] = U'b';
+    return map;
+}
+
+// The pillar template with 24 actors on the free cells of its middle, away from the spawns.
+core::CustomMapDoc challenge_map() {
+    core::CustomMapDoc map = core::new_custom_map_template(core::CustomMapKind::Desafio, 15, 13);
+    const auto& enemies = core::campaign_catalog().enemies;
+    const std::string kind = enemies && !enemies->empty() ? enemies->front().id : "toupeira";
+    int placed = 0;
+    for (int32_t y = 3; y <= 9 && placed < 24; ++y)
+        for (int32_t x = 4; x <= 10 && placed < 24; ++x)
+            if (map.char_at(x, y) == U'.' && core::add_actor(map, {kind, x, y, false, 1})) {
+                map.cells[static_cast<size_t>(x + map.width * y)] = U'_';
+                ++placed;
+            }
+    // The one exit.
+    map.cells[static_cast<size_t>(7 + map.width * 1)] = U'X';
+    return map;
+}
+
+void check_after_one_stroke(benchmark::State& state, core::CustomMapDoc map) {
+    editor::EditorDocument doc = editor::new_editor_document(1, "Mina", "", std::move(map));
+    doc.brush = U'#';
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor::apply_editor_tool_at(doc, {4, 1}, (state.iterations() % 2) != 0);
+        editor::extend_editor_stroke(doc, {6, 1});
+        editor::finish_editor_stroke(doc);
+        state.ResumeTiming();
+        editor::refresh_document_checks(doc);
+        benchmark::DoNotOptimize(doc.problems.data());
+    }
+    state.counters["problems"] = static_cast<double>(doc.problems.size());
+}
+
+void BM_RefreshDocumentChecksArena(benchmark::State& state) {
+    check_after_one_stroke(state, full_map(core::CustomMapKind::Arena));
+}
+BENCHMARK(BM_RefreshDocumentChecksArena)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshDocumentChecksChallenge(benchmark::State& state) {
+    check_after_one_stroke(state, challenge_map());
+}
+BENCHMARK(BM_RefreshDocumentChecksChallenge)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,475 @@
+// The drafts file editor.json: its lenient reader and byte-exact writer, the loading at start
+// with a copy kept of a file that does not read, and the draft operations: store, save, create,
+// remix and edit, opening a draft and installing a document.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "client/src/editor/editor.hpp"
+#include "client/src/editor/inputs.hpp"
+#include "core/src/maps/custom/read.hpp"
+#include "core/src/maps/custom/write.hpp"
+#include "core/src/utf8.hpp"
+
+namespace dunavrel_client::editor {
+namespace {
+
+namespace core = dunavrel_core;
+namespace json = common::json;
+namespace files = common::files;
+
+constexpr std::array<std::string_view, 8> DRAFT_KEYS = {"id",    "name", "desc", "body",
+                                                        "saved", "code", "tape", "base"};
+
+// One value of a draft by its key's position.
+void read_draft_value(json::FieldReader& r, const json::Value& v, size_t key, Draft& d) {
+    const auto text = [&](std::string& out) {
+        if (auto s = r.string(v)) out = std::move(*s);
+    };
+    switch (key) {
+        case 0:
+            if (auto n = r.unsigned_int(v, UINT64_MAX, "u64")) d.id = *n;
+            break;
+        case 1:
+            text(d.name);
+            break;
+        case 2:
+            text(d.desc);
+            break;
+        case 3:
+            text(d.body);
+            break;
+        case 4:
+            if (auto n = r.unsigned_int(v, UINT64_MAX, "u64")) d.saved = *n;
+            break;
+        case 5:
+            text(d.code);
+            break;
+        case 6:
+            text(d.tape);
+            break;
+        default:
+            text(d.base);
+            break;
+    }
+}
+
+Draft read_draft(json::FieldReader& r, const json::Value& v) {
+    Draft d;
+    if (v.kind == json::Kind::Array) {
+        if (v.items.size() > DRAFT_KEYS.size()) {
+            r.invalid_length(v.items.size(), "struct Draft with 8 elements", v);
+            return d;
+        }
+        for (size_t k = 0; k < v.items.size() && !r.failed(); ++k)
+            read_draft_value(r, v.items[k], k, d);
+        return d;
+    }
+    if (!r.expect(v, json::Kind::Object, "struct Draft")) return d;
+    std::array<bool, DRAFT_KEYS.size()> seen{};
+    for (const json::Member& m : v.members) {
+        if (r.failed()) break;
+        const auto key = json::index_of(DRAFT_KEYS, m.key);
+        if (!key) continue;
+        if (seen[*key]) {
+            r.duplicate_field(m);
+            break;
+        }
+        seen[*key] = true;
+        read_draft_value(r, m.value, *key, d);
+    }
+    return d;
+}
+
+std::vector<Draft> read_list(json::FieldReader& r, const json::Value& v) {
+    std::vector<Draft> out;
+    if (!r.expect(v, json::Kind::Array, "a sequence")) return out;
+    for (const json::Value& item : v.items) {
+        if (r.failed()) break;
+        out.push_back(read_draft(r, item));
+    }
+    return out;
+}
+
+void put_text(std::string& out, std::string_view key, std::string_view value, bool last) {
+    fmt::format_to(std::back_inserter(out), "      \"{}\": ", key);
+    json::write_string(out, value);
+    out += last ? "\n" : ",\n";
+}
+
+void put_number(std::string& out, std::string_view key, uint64_t value) {
+    fmt::format_to(std::back_inserter(out), "      \"{}\": {},\n", key, value);
+}
+
+uint64_t clock_seconds() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
+}
+
+std::string kept_note(const files::KeptCopy& kept) {
+    return kept.copy ? fmt::format(" (cópia guardada em {})", kept.copy->string()) : std::string();
+}
+
+// Copies a file that will not be used beside itself; gives the note the warning ends with.
+std::string keep_copy(const std::filesystem::path& path, std::optional<std::string_view> bytes,
+                      Drafts& out) {
+    const files::KeptCopy kept = files::keep_bad_copy(path, bytes, files::Access::Default, 0);
+    if (kept.copy) {
+        out.bad_copy = *kept.copy;
+    } else {
+        inputs::drafts_log()->warn("não foi possível guardar a cópia dos rascunhos em {}: {}",
+                                   files::bad_copy_path(path).string(), kept.copy.error().reason);
+    }
+    return kept_note(kept);
+}
+
+bool oversized(const Draft& d) {
+    return d.body.size() > DRAFT_BODY_MAX_BYTES || d.tape.size() > DRAFT_TAPE_MAX_BYTES;
+}
+
+void warn_oversized(const Draft& d) {
+    inputs::drafts_log()->warn(
+        "rascunho {} recusado: mapa de {} bytes (máximo {}), fita de {} bytes (máximo {})", d.id,
+        d.body.size(), DRAFT_BODY_MAX_BYTES, d.tape.size(), DRAFT_TAPE_MAX_BYTES);
+}
+
+size_t draft_count(const dunavrel_engine::World& world) {
+    const auto* drafts = world.get_resource<Drafts>();
+    return drafts != nullptr ? drafts->list.size() : 0;
+}
+
+// Steps shared by remix and edit: the map's text, parsed; none (with the opened map's notice)
+// when it is missing or does not read.
+std::optional<core::CustomMapDoc> shared_map_document(dunavrel_engine::World& world,
+                                                      const SharedMap& shared) {
+    const texts::Language lang = inputs::language(world);
+    if (!shared.body) {
+        inputs::set_map_notice(world, texts::maps_text(lang, texts::MapsText::MapIncomplete));
+        return std::nullopt;
+    }
+    auto map = core::read_custom_map(*shared.body);
+    if (!map) {
+        inputs::set_map_notice(world, texts::maps_text(lang, texts::MapsText::MapNotPlayable));
+        return std::nullopt;
+    }
+    return std::move(*map);
+}
+
+void limit_toast(dunavrel_engine::World& world) {
+    editor_toast(world,
+                 std::string(inputs::text(inputs::language(world), texts::EditorText::DraftLimit)));
+}
+
+// Opens a new draft of the map and saves it.
+void open_new_draft(dunavrel_engine::World& world, EditorDocument doc) {
+    if (const auto* frame = world.get_resource<view::Frame>()) fit_editor_view(doc, *frame);
+    set_editor_document(world, std::move(doc));
+    save_editor_draft(world);
+}
+
+}  // namespace
+
+std::expected<std::vector<Draft>, std::string> read_editor_drafts(std::string_view text) {
+    if (!core::is_valid_utf8(text)) return std::unexpected(std::string("o texto não é UTF-8"));
+    auto parsed = json::parse(text);
+    if (!parsed) return std::unexpected(json::to_read_error(text, parsed.error()).text());
+    const json::Value& root = *parsed;
+    json::FieldReader r;
+    std::vector<Draft> out;
+    if (root.kind == json::Kind::Array) {
+        if (root.items.size() > 1) {
+            r.invalid_length(root.items.size(), "struct Drafts with 1 element", root);
+        } else if (root.items.size() == 1) {
+            out = read_list(r, root.items[0]);
+        }
+    } else if (r.expect(root, json::Kind::Object, "struct Drafts")) {
+        bool seen = false;
+        for (const json::Member& m : root.members) {
+            if (r.failed() || m.key != "list") continue;
+            if (seen) {
+                r.duplicate_field(m);
+                break;
+            }
+            seen = true;
+            out = read_list(r, m.value);
+        }
+    }
+    if (r.failed()) return std::unexpected(json::to_read_error(text, *r.error()).text());
+    return out;
+}
+
+std::string write_drafts_text(std::span<const Draft> drafts) {
+    std::string out = "{\n";
+    if (drafts.empty()) {
+        out += "  \"list\": []\n}";
+        return out;
+    }
+    out += "  \"list\": [\n";
+    for (size_t i = 0; i < drafts.size(); ++i) {
+        const Draft& d = drafts[i];
+        out += "    {\n";
+        put_number(out, "id", d.id);
+        put_text(out, "name", d.name, false);
+        put_text(out, "desc", d.desc, false);
+        put_text(out, "body", d.body, false);
+        put_number(out, "saved", d.saved);
+        put_text(out, "code", d.code, false);
+        put_text(out, "tape", d.tape, false);
+        put_text(out, "base", d.base, true);
+        out += i + 1 < drafts.size() ? "    },\n" : "    }\n";
+    }
+    out += "  ]\n}";
+    return out;
+}
+
+Drafts load_editor_drafts(const core::env::Environment& env) {
+    Drafts out;
+    constexpr std::string_view FOLDERS[] = {common::paths::CLIENT_FOLDER,
+                                            common::paths::LEGACY_FOLDER};
+    const auto candidates = common::paths::candidate_paths(env, DRAFTS_FILE, FOLDERS);
+    const auto log = inputs::drafts_log();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const std::filesystem::path& path = candidates[i];
+        // Only the client folder's file is replaced by the next save; a legacy one stays.
+        const bool replaced_by_save = i == 0;
+        auto bytes = files::read_file(path, DRAFTS_FILE_MAX_BYTES);
+        if (!bytes) {
+            if (bytes.error().kind == files::ReadFailure::Missing) continue;
+            // Whatever can be read of it is kept before the next save replaces it.
+            const std::string note =
+                replaced_by_save ? keep_copy(path, std::nullopt, out) : std::string();
+            log->warn("não foi possível ler os rascunhos em {}: {}{}", path.string(),
+                      bytes.error().reason, note);
+            continue;
+        }
+        auto read = read_editor_drafts(*bytes);
+        if (!read) {
+            const std::string note =
+                replaced_by_save ? keep_copy(path, *bytes, out) : std::string();
+            log->warn("rascunhos inválidos: {}{}", read.error(), note);
+            return out;
+        }
+        for (Draft& d : *read) {
+            if (out.list.size() == DRAFT_LIMIT) break;
+            if (oversized(d)) {
+                warn_oversized(d);
+                continue;
+            }
+            out.list.push_back(std::move(d));
+        }
+        return out;
+    }
+    return out;
+}
+
+bool write_editor_drafts(dunavrel_engine::World& world) {
+    if (inputs::saving_off(world)) return false;
+    const auto path = common::paths::data_file_path(inputs::environment(world), DRAFTS_FILE);
+    if (!path) return false;
+    const auto log = inputs::drafts_log();
+    if (path->has_parent_path()) {
+        if (auto made = files::ensure_directories(path->parent_path()); !made) {
+            log->warn("não foi possível salvar os rascunhos em {}: {}", path->string(),
+                      made.error().reason);
+            return false;
+        }
+    }
+    const auto* drafts = world.get_resource<Drafts>();
+    const std::string text = write_drafts_text(
+        drafts != nullptr ? std::span<const Draft>(drafts->list) : std::span<const Draft>());
+    if (auto written = files::write_file_atomic(*path, text, files::Access::Default); !written) {
+        log->warn("não foi possível salvar os rascunhos em {}: {}", path->string(),
+                  written.error().reason);
+        return false;
+    }
+    return true;
+}
+
+bool store_draft(Drafts& drafts, Draft draft) {
+    if (oversized(draft)) {
+        warn_oversized(draft);
+        return false;
+    }
+    const auto same = std::ranges::find(drafts.list, draft.id, &Draft::id);
+    if (same != drafts.list.end()) {
+        drafts.list.erase(same);
+    } else if (drafts.list.size() >= DRAFT_LIMIT) {
+        return false;
+    }
+    drafts.list.insert(drafts.list.begin(), std::move(draft));
+    return true;
+}
+
+bool save_editor_draft(dunavrel_engine::World& world) {
+    Draft draft;
+    {
+        auto editor = world.get_resource_mut<Editor>();
+        if (!editor || !editor.get().doc || editor.get().doc->read_only) return false;
+        const EditorDocument& doc = *editor.get().doc;
+        draft = Draft{doc.draft_id,    doc.name, doc.description, core::write_custom_map(doc.map),
+                      clock_seconds(), doc.code, doc.tape,        doc.base};
+        editor->saved_revision = doc.edit_revision;
+    }
+    if (!world.contains_resource<Drafts>()) world.insert_resource(Drafts{});
+    const bool stored = store_draft(*world.resource_mut<Drafts>(), std::move(draft));
+    const bool written = write_editor_drafts(world);
+    return stored && written;
+}
+
+uint64_t next_draft_id(const Drafts& drafts) {
+    uint64_t highest = 0;
+    for (const Draft& d : drafts.list) highest = std::max(highest, d.id);
+    return highest + 1;
+}
+
+void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
+                         core::CustomMapDoc map) {
+    if (draft_count(world) >= DRAFT_LIMIT) {
+        limit_toast(world);
+        return;
+    }
+    const uint64_t id =
+        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
+    open_new_draft(
+        world, new_editor_document(id, std::move(name), std::move(description), std::move(map)));
+}
+
+void copy_map_to_editor(dunavrel_engine::World& world) {
+    if (const auto shared = inputs::opened_community_map(world)) copy_map_to_editor(world, *shared);
+}
+
+void edit_map_in_editor(dunavrel_engine::World& world) {
+    if (const auto shared = inputs::opened_community_map(world)) edit_map_in_editor(world, *shared);
+}
+
+void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& shared) {
+    auto map = shared_map_document(world, shared);
+    if (!map) return;
+    if (draft_count(world) >= DRAFT_LIMIT) {
+        limit_toast(world);
+        return;
+    }
+    const uint64_t id =
+        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
+    const std::string_view suffix =
+        inputs::text(inputs::language(world), texts::EditorText::CopySuffix);
+    EditorDocument doc = new_editor_document(id, fmt::format("{} ({})", shared.name, suffix),
+                                             shared.description, std::move(*map));
+    doc.base = shared.code;
+    open_new_draft(world, std::move(doc));
+}
+
+void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& shared) {
+    auto map = shared_map_document(world, shared);
+    if (!map) return;
+    if (const auto* drafts = world.get_resource<Drafts>()) {
+        const auto own = std::ranges::find(drafts->list, shared.code, &Draft::code);
+        if (own != drafts->list.end()) {
+            open_editor_draft(world, own->id);
+            return;
+        }
+    }
+    if (draft_count(world) >= DRAFT_LIMIT) {
+        limit_toast(world);
+        return;
+    }
+    const uint64_t id =
+        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
+    EditorDocument doc = new_editor_document(id, shared.name, shared.description, std::move(*map));
+    doc.code = shared.code;
+    open_new_draft(world, std::move(doc));
+}
+
+void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
+                        core::CustomMapDoc map, float zoom, std::array<float, 2> centre) {
+    EditorDocument doc =
+        new_editor_document(0, std::move(name), std::move(description), std::move(map));
+    doc.read_only = true;
+    if (!(doc.actor_layer && doc.map.kind == core::CustomMapKind::Desafio)) {
+        cancel_pending_edit(doc);
+        clear_editor_overlay(doc);
+        doc.tool = EditorTool::Select;
+    }
+    doc.zoom = std::fmin(std::fmax(zoom, MIN_ZOOM), MAX_ZOOM);
+    doc.view_centre = centre;
+    set_editor_document(world, std::move(doc));
+}
+
+// ---- Opening documents ---------------------------------------------------------------------
+
+void editor_toast(dunavrel_engine::World& world, std::string text) {
+    const float now = inputs::frame_secs(world);
+    if (auto editor = world.get_resource_mut<Editor>())
+        editor->toast = Toast{std::move(text), now + 3.5f};
+}
+
+void set_editor_document(dunavrel_engine::World& world, EditorDocument doc) {
+    auto editor = world.get_resource_mut<Editor>();
+    if (!editor) return;
+    editor->seen_revision = doc.edit_revision;
+    editor->checks_revision = doc.edit_revision;
+    editor->saved_revision = 0;
+    editor->doc = std::move(doc);
+    editor->editing = true;
+    editor->modal = dialog::None{};
+    editor->confirm_delete.reset();
+}
+
+void fit_editor_view(EditorDocument& doc, const view::Frame& frame) {
+    const float canvas_w = frame.canvas.max_x - frame.canvas.min_x;
+    const float canvas_h = frame.canvas.max_y - frame.canvas.min_y;
+    const float across = (canvas_w - 8.0f) / static_cast<float>(doc.map.width);
+    const float down = (canvas_h - 8.0f) / static_cast<float>(doc.map.height);
+    const float fit = std::isnan(down) ? across : std::fmin(across, down);
+    doc.zoom = std::fmin(std::fmax(std::floor(fit), MIN_ZOOM), MAX_ZOOM);
+    doc.view_centre = {static_cast<float>(doc.map.width) * 0.5f,
+                       static_cast<float>(doc.map.height) * 0.5f};
+}
+
+void open_editor_draft(dunavrel_engine::World& world, uint64_t id) {
+    const auto* drafts = world.get_resource<Drafts>();
+    if (drafts == nullptr) return;
+    const auto found = std::ranges::find(drafts->list, id, &Draft::id);
+    if (found == drafts->list.end()) return;
+    const Draft draft = *found;
+    auto map = core::read_custom_map(draft.body);
+    if (!map) {
+        editor_toast(world, std::string(inputs::text(inputs::language(world),
+                                                     texts::EditorText::DraftDidNotOpen)));
+        return;
+    }
+    EditorDocument doc = new_editor_document(id, draft.name, draft.desc, std::move(*map));
+    doc.code = draft.code;
+    doc.tape = draft.tape;
+    doc.base = draft.base;
+    doc.tape_state = draft_publish_state(doc);
+    if (const auto* frame = world.get_resource<view::Frame>()) fit_editor_view(doc, *frame);
+    const uint64_t revision = doc.edit_revision;
+    set_editor_document(world, std::move(doc));
+    if (auto editor = world.get_resource_mut<Editor>()) editor->saved_revision = revision;
+}
+
+void enter_editor(dunavrel_engine::World& world) {
+    const size_t drafts = draft_count(world);
+    if (auto editor = world.get_resource_mut<Editor>()) {
+        editor->editing = false;
+        editor->hub_tab = drafts == 0 ? 2 : 1;
+        editor->modal = dialog::None{};
+        editor->doc.reset();
+        editor->confirm_delete.reset();
+        editor->from_campaign = false;
+    }
+    inputs::reset_community_hub(world);
+    inputs::request_state(world, common::AppState::Editor);
+}
+
+void enter_editor_from_campaign(dunavrel_engine::World& world) {
+    enter_editor(world);
+    if (auto editor = world.get_resource_mut<Editor>()) editor->from_campaign = true;
+}
+
+}  // namespace dunavrel_client::editor

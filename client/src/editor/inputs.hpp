@@ -1,0 +1,114 @@
+// What the editor reads of the other modules: the settings' language, the frame clock, the
+// shared environment, the no-save marker, the campaign's enemy table and the logs.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "client/src/camera/camera.hpp"
+#include "client/src/campaign_menu/campaign_menu.hpp"
+#include "client/src/common/common.hpp"
+#include "client/src/community/community.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/settings/settings.hpp"
+#include "client/src/text_input/text_input.hpp"
+#include "client/src/texts/texts.hpp"
+#include "core/src/campaign/catalog_tables.hpp"
+#include "core/src/campaign/program_campaign.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/log.hpp"
+#include "engine/src/ecs/world.hpp"
+
+namespace dunavrel_client::editor::inputs {
+
+inline std::shared_ptr<spdlog::logger> drafts_log() {
+    return dunavrel_engine::logger("dunavrel_client::editor::drafts");
+}
+
+inline texts::Language language(const dunavrel_engine::World& world) {
+    const auto* s = world.get_resource<settings::Settings>();
+    return s != nullptr ? s->lang : texts::Language::Pt;
+}
+
+inline float frame_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::FrameTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+
+inline bool saving_off(const dunavrel_engine::World& world) {
+    return world.contains_resource<common::NoSave>();
+}
+
+inline dunavrel_core::env::Environment environment(const dunavrel_engine::World& world) {
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
+    return shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
+}
+
+// The campaign's enemy table; none when the catalogue could not read it.
+inline const dunavrel_core::EnemyTable* enemy_table() {
+    const auto& enemies = dunavrel_core::campaign_catalog().enemies;
+    return enemies ? &*enemies : nullptr;
+}
+
+// The operations through which the menus open the editor.
+inline void install_entries(dunavrel_engine::App& app, void (*enter)(dunavrel_engine::World&),
+                            void (*enter_from_campaign)(dunavrel_engine::World&)) {
+    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>())
+        neighbours->enter_editor = enter;
+    app.insert_resource(campaign_menu::EnterEditor{enter_from_campaign});
+}
+
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set(state);
+}
+
+// ---- The community maps of the hub.
+
+inline SharedMap shared_map_of(const api::LevelDetail& detail) {
+    return {detail.card.codigo, detail.card.nome, detail.descricao, detail.card.corpo};
+}
+// The community map opened in the hub, once its details are in.
+inline std::optional<SharedMap> opened_community_map(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<community::CommunityState>();
+    if (state == nullptr || !state->opened || !state->opened->detail ||
+        !state->opened->status.is(community::PageState::Loaded))
+        return std::nullopt;
+    return shared_map_of(*state->opened->detail);
+}
+inline void set_map_notice(dunavrel_engine::World& world, std::string_view text) {
+    if (world.contains_resource<community::CommunityState>())
+        community::set_map_notice(world, std::string(text));
+}
+// Closes the opened map and the filter panel, and refreshes the tab the hub opens on.
+inline void reset_community_hub(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (!state) return;
+    if (state.get().opened || state.get().filters_open) {
+        state->opened.reset();
+        state->filters_open = false;
+    }
+    community::refresh_community_tab(world);
+}
+inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
+                           std::span<const dunavrel_core::MapIssue> added, uint64_t& errors,
+                           uint64_t& warnings) {
+    const community::MergedProblems merged = community::merge_problems(list, added);
+    errors += merged.errors;
+    warnings += merged.warnings;
+}
+using community::DraftText;
+using community::EditorSide;
+using community::ViewedMap;
+
+inline dunavrel_core::CampaignHandle campaign() {
+    return dunavrel_core::program_campaign();
+}
+
+inline std::string_view text(texts::Language lang, texts::EditorText key) {
+    return texts::editor_text(lang, key);
+}
+
+}  // namespace dunavrel_client::editor::inputs

@@ -1,0 +1,110 @@
+// The editor's plugin: its resources, the drafts read once at start, the entry and exit
+// systems, and the chain of sixteen in Update while the editor state lasts, before the camera's
+// follow. The systems whose screens are not drawn yet stand in the chain doing nothing, so that
+// the order is fixed from the start.
+#include "client/src/editor/editor.hpp"
+#include "client/src/editor/inputs.hpp"
+#include "engine/src/app/condition.hpp"
+#include "engine/src/app/state.hpp"
+
+namespace dunavrel_client::editor {
+namespace {
+
+namespace engine = dunavrel_engine;
+
+// A check runs this long after the last change, a save this long after it.
+constexpr float CHECK_DELAY = 0.3f;
+constexpr float SAVE_DELAY = 2.0f;
+
+template <class T>
+void insert_missing(engine::App& app, T value) {
+    if (!app.world().contains_resource<T>()) app.insert_resource(std::move(value));
+}
+
+}  // namespace
+
+void layout_editor_frame(engine::SystemCtx&) {}
+void run_editor_document(engine::SystemCtx&) {}
+void navigate_editor_hub(engine::SystemCtx&) {}
+void keep_menu_selection_in_view(engine::SystemCtx&) {}
+void prefetch_map_details(engine::SystemCtx&) {}
+void sync_editor_view(engine::SystemCtx&) {}
+void sync_editor_overlay(engine::SystemCtx&) {}
+void neutral_editor_lighting(engine::SystemCtx&) {}
+void park_editor_camera(engine::SystemCtx&) {}
+void build_editor_panels(engine::SystemCtx&) {}
+void update_nav_rings(engine::SystemCtx&) {}
+void update_magnifier(engine::SystemCtx&) {}
+void spawn_magnifier(engine::SystemCtx&) {}
+
+// Expires the toast and keeps the save bookkeeping: the checks 0.3 s after the last change,
+// the draft saved 2 s after it, never for a read-only document.
+void editor_upkeep(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    const float now = inputs::frame_secs(world);
+    const Editor* editor = world.get_resource<Editor>();
+    if (editor == nullptr) return;
+    if (editor->toast && now >= editor->toast->expires) world.resource_mut<Editor>()->toast.reset();
+    if (!editor->doc || !editor->editing) return;
+    const uint64_t revision = editor->doc->edit_revision;
+    if (revision != editor->seen_revision) {
+        auto e = world.resource_mut<Editor>();
+        e->seen_revision = revision;
+        e->changed_at = now;
+    }
+    if (revision != editor->checks_revision && now - editor->changed_at >= CHECK_DELAY) {
+        auto e = world.resource_mut<Editor>();
+        refresh_document_checks(*e->doc);
+        e->checks_revision = revision;
+    }
+    if (revision != editor->saved_revision && now - editor->changed_at >= SAVE_DELAY &&
+        !editor->doc->read_only)
+        save_editor_draft(world);
+}
+
+void reset_editor_scene(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    world.insert_resource(view::SceneState{});
+    if (world.contains_resource<camera::View>()) world.insert_resource(camera::View{});
+}
+
+void save_draft_on_exit(engine::SystemCtx& ctx) {
+    engine::World& world = ctx.world();
+    save_editor_draft(world);
+    if (auto editor = world.get_resource_mut<Editor>(); editor && editor.get().hover_cell)
+        editor->hover_cell.reset();
+}
+
+void plugin(engine::App& app) {
+    using engine::system;
+    insert_missing(app, Editor{});
+    const auto env = inputs::environment(app.world());
+    app.insert_resource(load_editor_drafts(env));
+    insert_missing(app, view::Frame{});
+    insert_missing(app, view::SceneState{});
+    insert_missing(app, icons::Icons{});
+    insert_missing(app, input::Pointer{});
+    insert_missing(app, hub_art::Thumbs{});
+    insert_missing(app, hub_nav::HubFocus{});
+    inputs::install_entries(app, &enter_editor, &enter_editor_from_campaign);
+    fill_community_side(app.world());
+
+    app.add_systems(engine::on_enter(common::AppState::Editor), system<&reset_editor_scene>(),
+                    system<&spawn_magnifier>());
+    app.add_systems(engine::on_exit(common::AppState::Editor), system<&save_draft_on_exit>());
+    app.add_systems(
+        engine::Update,
+        engine::chain(system<&layout_editor_frame>(), system<&run_editor_document>(),
+                      system<&navigate_editor_hub>(), system<&keep_menu_selection_in_view>(),
+                      system<&editor_upkeep>(), system<&prefetch_map_details>(),
+                      system<&sync_editor_view>(), system<&sync_editor_overlay>(),
+                      system<&neutral_editor_lighting>(), system<&park_editor_camera>(),
+                      system<&build_editor_panels>(), system<&update_nav_rings>(),
+                      system<&update_magnifier>(), system<&text_input::text_input_typing>(),
+                      system<&text_input::watch_touch_text_entry>(),
+                      system<&text_input::blink_text_cursor>())
+            .before<&camera::follow_camera_target>()
+            .run_if(engine::in_state(common::AppState::Editor)));
+}
+
+}  // namespace dunavrel_client::editor

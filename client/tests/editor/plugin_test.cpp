@@ -1,0 +1,156 @@
+// The editor's plugin in a headless app: the drafts read at start, the resources it keeps when
+// they exist, the save bookkeeping of the chain and the save on leaving the editor.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "client/src/common/common.hpp"
+#include "client/src/editor/editor.hpp"
+#include "client/src/menu/menu.hpp"
+#include "client/src/text_input/text_input.hpp"
+#include "client/tests/editor/doc_rig.hpp"
+#include "client/tests/support/log_capture.hpp"
+#include "client/tests/support/temp_dir.hpp"
+#include "engine/src/app/app.hpp"
+#include "engine/src/app/plugins.hpp"
+#include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
+
+namespace dunavrel_client::editor {
+namespace {
+
+namespace core = dunavrel_core;
+namespace engine = dunavrel_engine;
+namespace fs = std::filesystem;
+
+struct EditorApp {
+    explicit EditorApp(std::string_view file_text = "") {
+        if (!file_text.empty()) {
+            fs::create_directories(file().parent_path());
+            std::ofstream(file(), std::ios::binary) << file_text;
+        }
+        app.add_plugins<&engine::headless_plugins>();
+        app.init_state(common::AppState::Menu);
+        app.world().insert_resource(common::env::SharedEnv{
+            core::env::Environment::from_table({{"HOME", home.path().string()}})});
+        // What the shared text-input links of the chain read.
+        app.world().insert_resource(menu::MenuState{});
+        app.world().insert_resource(text_input::TouchTextEntry{});
+    }
+    // Built and through its first frame, in the menu.
+    void build() {
+        app.add_plugin(&plugin, "editor");
+        app.update();
+    }
+    fs::path file() const { return home.path() / ".config" / "dunavrel" / "editor.json"; }
+    engine::World& world() { return app.world(); }
+    void enter(common::AppState state) {
+        world().resource_mut<engine::NextState<common::AppState>>()->set(state);
+        app.update();
+    }
+    void at_clock(double secs) {
+        world().resource_mut<engine::FrameTime>()->elapsed =
+            std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
+    }
+
+    dunavrel_client::testing::TempDir home;
+    engine::App app;
+};
+
+TEST(EditorPlugin, ReadsTheDraftsOnceAndKeepsResourcesThatExist) {
+    EditorApp rig("{\"list\": [{\"id\": 4, \"name\": \"Poço\"}]}");
+    Editor earlier;
+    earlier.hub_tab = 0;
+    rig.world().insert_resource(std::move(earlier));
+    rig.build();
+    const auto& drafts = rig.world().resource<Drafts>();
+    ASSERT_EQ(drafts.list.size(), 1u);
+    EXPECT_EQ(drafts.list[0].name, "Poço");
+    EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 0);
+    EXPECT_TRUE(rig.world().contains_resource<view::Frame>());
+    EXPECT_TRUE(rig.world().contains_resource<view::SceneState>());
+    EXPECT_TRUE(rig.world().contains_resource<icons::Icons>());
+    EXPECT_TRUE(rig.world().contains_resource<input::Pointer>());
+    EXPECT_TRUE(rig.world().contains_resource<hub_art::Thumbs>());
+    EXPECT_TRUE(rig.world().contains_resource<hub_nav::HubFocus>());
+}
+
+TEST(EditorPlugin, AnInvalidFileWarnsWithTheReadersMessage) {
+    EditorApp rig("[1]");
+    dunavrel_client::testing::LogCapture log(DRAFTS_LOG);
+    rig.build();
+    EXPECT_TRUE(rig.world().resource<Drafts>().list.empty());
+    EXPECT_NE(log.text().find("warning rascunhos inválidos: invalid type"), std::string::npos)
+        << log.text();
+}
+
+TEST(EditorPlugin, TheChainChecksAndSavesAfterTheEditsRestAndLeavingSavesAgain) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    EditorDocument doc = testing::blank_doc(9, 7);
+    set_editor_document(rig.world(), std::move(doc));
+    {
+        auto editor = rig.world().resource_mut<Editor>();
+        ASSERT_TRUE(apply_editor_tool_at(*editor->doc, {2, 2}, false));
+        finish_editor_stroke(*editor->doc);
+    }
+    rig.at_clock(1.0);
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<Editor>().seen_revision, 2u);
+    EXPECT_EQ(rig.world().resource<Editor>().checks_revision, 1u);
+    rig.at_clock(1.4);
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<Editor>().checks_revision, 2u);
+    EXPECT_FALSE(fs::exists(rig.file()));
+    rig.at_clock(3.1);
+    rig.app.update();
+    ASSERT_TRUE(fs::exists(rig.file()));
+    EXPECT_EQ(rig.world().resource<Editor>().saved_revision, 2u);
+
+    fs::remove(rig.file());
+    rig.world().resource_mut<Editor>()->hover_cell = CellXY{1, 1};
+    rig.enter(common::AppState::Menu);
+    EXPECT_TRUE(fs::exists(rig.file()));
+    EXPECT_FALSE(rig.world().resource<Editor>().hover_cell);
+}
+
+TEST(EditorPlugin, EnteringOpensAFreshHubOnTheRightTab) {
+    EditorApp rig;
+    rig.build();
+    rig.world().resource_mut<Editor>()->doc = testing::blank_doc();
+    rig.world().resource_mut<Editor>()->modal = dialog::Problems{};
+    enter_editor(rig.world());
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<engine::State<common::AppState>>().get(),
+              common::AppState::Editor);
+    const Editor& fresh = rig.world().resource<Editor>();
+    EXPECT_EQ(fresh.hub_tab, 2);
+    EXPECT_FALSE(fresh.doc);
+    EXPECT_FALSE(fresh.editing);
+    EXPECT_TRUE(std::holds_alternative<dialog::None>(fresh.modal));
+
+    rig.world().resource_mut<Drafts>()->list.push_back(Draft{});
+    enter_editor_from_campaign(rig.world());
+    EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 1);
+    EXPECT_TRUE(rig.world().resource<Editor>().from_campaign);
+}
+
+TEST(EditorPlugin, TheToastGoesAtItsExpiry) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    rig.at_clock(2.0);
+    editor_toast(rig.world(), "Copiado.");
+    EXPECT_EQ(rig.world().resource<Editor>().toast->expires, 5.5f);
+    rig.at_clock(5.4);
+    rig.app.update();
+    EXPECT_TRUE(rig.world().resource<Editor>().toast);
+    rig.at_clock(5.5);
+    rig.app.update();
+    EXPECT_FALSE(rig.world().resource<Editor>().toast);
+}
+
+}  // namespace
+}  // namespace dunavrel_client::editor
