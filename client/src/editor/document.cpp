@@ -10,6 +10,8 @@
 #include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/validate.hpp"
+#include "core/src/maps/layout.hpp"
+#include "core/src/maps/tricks.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -156,36 +158,9 @@ uint8_t draft_publish_state(const EditorDocument& doc) {
 }
 
 TrickKind trick_of_tile(char32_t c) {
-    switch (c) {
-        case U'o':
-            return TrickKind::Paiol;
-        case U'/':
-        case U'\\':
-            return TrickKind::Cristal;
-        case U'<':
-        case U'>':
-        case U'^':
-        case U'v':
-        case U'L':
-            return TrickKind::Britagem;
-        case U'E':
-            return TrickKind::Escorada;
-        case U'=':
-        case U'@':
-            return TrickKind::Ramal;
-        case U'A':
-        case U'B':
-            return TrickKind::Gaiolas;
-        case U'n':
-        case U's':
-        case U'e':
-        case U'w':
-            return TrickKind::Termal;
-        case U'~':
-            return TrickKind::Alagada;
-        default:
-            return TrickKind::None;
-    }
+    // The legend says what a character builds and the layout rules which trick that kind needs.
+    const std::optional<core::LayoutCell> cell = core::legend_char_cell(c);
+    return cell ? core::trick_kind_of(core::layout_cell_trick(cell->kind)) : TrickKind::None;
 }
 
 TrickKind trick_of_char(std::u32string_view& rest) {

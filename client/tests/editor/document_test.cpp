@@ -346,5 +346,19 @@ TEST(EditorDocument, TheTricksOfAMapAreFoundCharacterByCharacter) {
     EXPECT_TRUE(rest.empty());
 }
 
+// Each character of the legend that builds a trick's piece names that trick, and nothing else
+// does: the palette's two-trick rule stands on this.
+TEST(EditorDocument, EachTrickPieceOfTheLegendNamesItsTrick) {
+    using core::TrickKind;
+    const std::vector<std::pair<std::u32string_view, TrickKind>> table = {
+        {U"o", TrickKind::Paiol},     {U"/\\", TrickKind::Cristal}, {U"<>^vL", TrickKind::Britagem},
+        {U"E", TrickKind::Escorada},  {U"=@", TrickKind::Ramal},    {U"AB", TrickKind::Gaiolas},
+        {U"nsew", TrickKind::Termal}, {U"~", TrickKind::Alagada},   {U"#.b_12?", TrickKind::None},
+    };
+    for (const auto& [chars, trick] : table)
+        for (const char32_t c : chars)
+            EXPECT_EQ(trick_of_tile(c), trick) << static_cast<uint32_t>(c);
+}
+
 }  // namespace
 }  // namespace dunavrel_client::editor
