@@ -19,6 +19,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
+#include "client/tests/support/api_calls.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -136,12 +137,7 @@ struct CommunityRig {
     }
     // The path and query of each call, in order.
     std::vector<std::string> targets() const {
-        std::vector<std::string> out;
-        for (const api::HttpRequest& r : *calls) {
-            const auto at = r.url.find('/', r.url.find("://") + 3);
-            out.push_back(at == std::string::npos ? "/" : r.url.substr(at));
-        }
-        return out;
+        return dunavrel_client::testing::request_targets(*calls);
     }
     void reply(api::ApiRequest request, api::ApiResult result, uint64_t number) {
         apply_community_reply(world(), number, request, result);

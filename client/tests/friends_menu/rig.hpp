@@ -16,6 +16,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/ws_link/ws_link.hpp"
+#include "client/tests/support/api_calls.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 
@@ -95,14 +96,9 @@ struct FriendsRig {
         net().rules.room = room;
         return *net().rules.room;
     }
-    // The path of each call, in order.
+    // The path and query of each call, in order.
     std::vector<std::string> targets() const {
-        std::vector<std::string> out;
-        for (const api::HttpRequest& r : *calls) {
-            const auto at = r.url.find('/', r.url.find("://") + 3);
-            out.push_back(at == std::string::npos ? "/" : r.url.substr(at));
-        }
-        return out;
+        return dunavrel_client::testing::request_targets(*calls);
     }
     void open_friends_screen() {
         menu::push_menu_screen(menu(), menu::screen_number(menu::ScreenKind::FriendsScreen), 0);

@@ -17,6 +17,7 @@
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
+#include "client/tests/support/api_calls.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/time.hpp"
 
@@ -60,12 +61,7 @@ struct AccountRig {
 
     // The path and query of each call, in order.
     std::vector<std::string> targets() const {
-        std::vector<std::string> out;
-        for (const api::HttpRequest& r : *calls) {
-            const auto at = r.url.find('/', r.url.find("://") + 3);
-            out.push_back(at == std::string::npos ? "/" : r.url.substr(at));
-        }
-        return out;
+        return dunavrel_client::testing::request_targets(*calls);
     }
     void sign_in_as(std::string token = "tok") {
         settings().account_token = std::move(token);
