@@ -178,7 +178,8 @@ void update_published_map(World& world) {
         return;
     }
     const std::optional<OpenDocument> document = publish_document(world);
-    if (!document) return;
+    // A document never published has no address to send a new version to.
+    if (!document || document->code.empty()) return;
     if (const auto failed = failed_check(*document)) {
         publish_toast(world, publish_text(world, *failed));
         return;

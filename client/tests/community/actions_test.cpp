@@ -10,9 +10,11 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/community/community.hpp"
 #include "client/tests/community/rig.hpp"
+#include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/game_types.hpp"
 #include "core/src/map_id_text.hpp"
+#include "core/src/maps/custom/compile.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/level.hpp"
 #include "core/src/maps/custom/new.hpp"
@@ -306,20 +308,18 @@ TEST(CommunityCommands, StepTestSetupWrapsTheModeAndClampsTheSeats) {
               (TestRunSetup{.mode_choice = 1, .bots = 1, .players = 3}));
 }
 
-TEST(CommunityCommands, StepTestSetupOnThreeModesGoesFromTheFirstToTheLast) {
+TEST(CommunityCommands, StepTestSetupOnAMapNoModeAcceptsStepsOnlyTheBots) {
     DocumentRig rig;
     OpenDocument d = arena_document();
-    // Without paint's fourth start only three modes remain.
+    // Without its fourth start no local mode takes the map.
     const auto four = std::ranges::find(d.doc.cells, U'4');
     ASSERT_NE(four, d.doc.cells.end());
     *four = U'.';
     rig.open(d);
-    rig.edit().dialog = TestRunSetup{};
-    community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1});
-    const uint8_t last = std::get<TestRunSetup>(rig.state().dialog).mode_choice;
-    EXPECT_GT(last, 0);
-    community_action(rig.world(), {.tag = C::StepTestSetup, .a = 1});
-    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog).mode_choice, 0) << "wrapped at " << last;
+    rig.edit().dialog = TestRunSetup{.mode_choice = 2, .bots = 1, .players = 1};
+    community_action(rig.world(), {.tag = C::StepTestSetup, .a = -1, .b = 1});
+    EXPECT_EQ(std::get<TestRunSetup>(rig.state().dialog),
+              (TestRunSetup{.mode_choice = 2, .bots = 2, .players = 1}));
 }
 
 TEST(CommunityCommands, WithoutAnEditorTheEditorCommandsDoNothing) {
@@ -365,7 +365,14 @@ TEST(Publish, TheBodyAsTheServerReadsIt) {
     const std::string body = api::write_body(publish_body(d, dialog));
     const std::string text = core::write_custom_map(d.doc);
     std::string corpo;
-    for (char c : text) corpo += c == '\n' ? std::string("\\n") : std::string(1, c);
+    for (char c : text) {
+        if (c == '\n')
+            corpo += "\\n";
+        else if (c == '"')
+            corpo += "\\\"";
+        else
+            corpo += c;
+    }
     EXPECT_EQ(body, "{\"corpo\":\"" + corpo +
                         "\",\"nome\":\"Galeria Funda\",\"descricao\":\"Um poço\","
                         "\"dificuldade\":null,\"etiquetas\":[\"labirinto\",\"equilibrado\"],"
@@ -465,6 +472,14 @@ TEST(Publish, UpdatingShowsTheFirstFailedCheck) {
         community_action(rig.world(), {.tag = C::UpdatePublished});
         EXPECT_EQ(rig.editor->toasts, std::vector<std::string>{c.toast});
     }
+    // A document never published has nowhere to send its new version.
+    OpenDocument unpublished = no_tape;
+    unpublished.code.clear();
+    unpublished.tape = winning_run(unpublished.doc);
+    rig.open(unpublished);
+    rig.editor->toasts.clear();
+    community_action(rig.world(), {.tag = C::UpdatePublished});
+    EXPECT_TRUE(rig.editor->toasts.empty());
     EXPECT_TRUE(rig.calls->empty());
 }
 
@@ -552,6 +567,7 @@ TEST(VictoryTape, ADraftsTapeCountsOnlyWhenItsTextIsThatChallenge) {
 
 TEST(OpenedMap, UnpublishArmsOnceAndSendsTheSecondTime) {
     CommunityRig rig;
+    rig.sign_in();
     rig.edit().opened = opened_map("ABC234");
     community_action(rig.world(), {.tag = C::Unpublish});
     EXPECT_EQ(rig.state().opened->confirm, CONFIRM_UNPUBLISH);
