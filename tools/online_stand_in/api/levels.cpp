@@ -49,12 +49,6 @@ std::string text_field(const json& body, const char* key) {
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
 }
 
-// A refusal of a map text the stand-in cannot read, with the reader's problem.
-std::optional<LevelsAnswer> unreadable_body(const std::string& text) {
-    if (core::read_custom_map(text)) return std::nullopt;
-    return LevelsAnswer{422, problems("mapa_invalido", {})};
-}
-
 json detail_of(const json& shared, std::string_view code, std::string_view name,
                std::string_view kind, const core::CustomMapDoc& doc, json modes) {
     json d = shared;
@@ -109,9 +103,9 @@ std::string LevelShelf::next_code() {
 
 std::optional<LevelsAnswer> LevelShelf::publish(const json& account, const json& body) {
     if (auto refused = refused_name(body)) return refused;
-    const std::string text = text_field(body, "corpo");
-    if (auto refused = unreadable_body(text)) return refused;
-    const auto doc = core::read_custom_map(text);
+    // A text it cannot read is not kept: the seed's reply answers it.
+    const auto doc = core::read_custom_map(text_field(body, "corpo"));
+    if (!doc) return std::nullopt;
     const std::string name = text_field(body, "nome");
     const std::string kind(core::custom_map_kind_name(doc->kind));
     json modes = kind == "arena"     ? json::array({"classic", "deathmatch", "gold", "paint"})
@@ -145,8 +139,8 @@ std::optional<LevelsAnswer> LevelShelf::update(const json& account, std::string_
     if (kept == nullptr) return std::nullopt;
     json& d = kept->second;
     if (const std::string text = text_field(body, "corpo"); !text.empty()) {
-        if (auto refused = unreadable_body(text)) return refused;
         const auto doc = core::read_custom_map(text);
+        if (!doc) return std::nullopt;
         d["corpo"] = core::write_custom_map(*doc);
         d["chave"] = core::custom_map_id_hex(core::custom_map_id(*doc));
     }

@@ -5,9 +5,9 @@
 // publishing and updating, refused with a copy problem for the name "copia" and with a slow test
 // for the name "teste_demorado"; a vote answered with the map's detail; and a report, refused as
 // already made when the same account reports the same map again. A signed-in account's
-// publications are kept: each gets a new share code (the server's "avisos" name a missing
-// description), can be opened by any player (its author is told it is theirs), updated and
-// deleted by its author only, and is listed in the author's maps.
+// publications of a readable map text are kept: each gets a new share code (the server's
+// "avisos" name a missing description), can be opened by any player (its author is told it is
+// theirs), updated and deleted by its author only, and is listed in the author's maps.
 #pragma once
 
 #include <cstdint>
