@@ -98,14 +98,26 @@ struct ChallengePlayCard {
 struct ProblemList {
     friend bool operator==(const ProblemList&, const ProblemList&) = default;
 };
-// The publish dialog while a publication is being sent.
+// The publish dialog: its message, the suggested difficulty (0 none) and tags (bit i is map tag
+// number i of the catalogue, at most three), and whether the publication is being sent.
 struct PublishDialog {
     bool sending = false;
     std::optional<std::string> message;
+    uint16_t tags = 0;
+    uint8_t difficulty = 0;
     friend bool operator==(const PublishDialog&, const PublishDialog&) = default;
 };
+// The test run's setup: the mode (an index into the map's allowed modes), the bots of an arena
+// test (1-3) and the people of a challenge test (1-4).
+struct TestRunSetup {
+    uint8_t mode_choice = 0;
+    uint8_t bots = 1;
+    uint8_t players = 1;
+    friend bool operator==(const TestRunSetup&, const TestRunSetup&) = default;
+};
 // The editor hub's one dialog; variant 2 is the problem list.
-using EditorDialog = std::variant<std::monostate, ChallengePlayCard, ProblemList, PublishDialog>;
+using EditorDialog =
+    std::variant<std::monostate, ChallengePlayCard, ProblemList, PublishDialog, TestRunSetup>;
 
 // A resource: everything the community side knows.
 struct CommunityState {
@@ -151,6 +163,20 @@ struct MapNames {
 struct DraftText {
     std::string name;
     std::string body;  // the map text
+    std::string description;
+    std::string code;  // the share code it was published under; empty when never
+    std::string tape;  // the victory tape text; empty when none
+};
+// What the community reads of the document open in the editor.
+struct OpenDocument {
+    std::string name;
+    std::string description;
+    dunavrel_core::CustomMapDoc doc;
+    std::vector<dunavrel_core::MapIssue> problems;  // the validation problems
+    std::string tape;                               // the victory tape text; empty when none
+    std::string code;       // the published share code; empty when never published
+    std::string base_code;  // the code of the map it was copied from; empty when none
+    bool view_only = false;
 };
 // A map opened in the editor to look at.
 struct ViewedMap {
@@ -177,6 +203,11 @@ enum EditorOp : uint8_t {
     EDITOR_COPY_MAP,
     EDITOR_EDIT_MAP,
     EDITOR_START_MAP_MATCH,
+    EDITOR_OPEN_DOCUMENT,
+    EDITOR_FIND_PUBLISHED_DRAFT,
+    EDITOR_START_TEST_RUN,
+    EDITOR_SEND_ROOM_MAP,
+    EDITOR_PICK_ROOM_MAP,
 };
 
 // A resource of operations: what the community needs of the map editor. An empty member does
@@ -212,6 +243,16 @@ struct EditorSide {
     std::function<void(dunavrel_engine::World&, const dunavrel_core::MapId&, uint8_t players,
                        uint8_t difficulty)>
         start_map_match;
+    // The open document as the publishing reads it; none while no document is open.
+    std::function<std::optional<OpenDocument>(const dunavrel_engine::World&)> open_document;
+    // The player's draft published under that share code.
+    std::function<std::optional<DraftText>(const dunavrel_engine::World&, const std::string& code)>
+        find_published_draft;
+    // The open document's test run with the setup of the dialog.
+    std::function<void(dunavrel_engine::World&)> start_test_run;
+    // A community map sent to the room being picked for, or picked as its map.
+    std::function<void(dunavrel_engine::World&, const std::string& code)> send_room_custom_map;
+    std::function<void(dunavrel_engine::World&, const std::string& code)> pick_room_custom_map;
     uint32_t unbuilt_logged = 0;  // bit per operation already logged as missing
 };
 
@@ -321,6 +362,131 @@ MergedProblems merge_problems(std::vector<dunavrel_core::MapIssue>& list,
 // The server's problems into the open document's list; false when none could be used.
 bool add_server_problems(dunavrel_engine::World& world, texts::Language lang,
                          std::span<const api::LevelProblem> problems);
+
+// ---- Commands.
+
+// The community side's commands, by their tag numbers.
+enum class CommunityCommand : uint8_t {
+    SetOrder = 0,
+    SetPeriod,
+    ToggleFilters,
+    SetKind,
+    SetMode,
+    ToggleDifficulty,
+    ToggleTag,
+    ToggleTrick,
+    ToggleSymmetric,
+    ChooseSlots,
+    ChooseStars,
+    ToggleUnplayed,
+    ClearFilters,
+    EditSearch,
+    ClearSearch,
+    NextPage,
+    Reload,
+    OpenCard,
+    SelectOrOpenCard,
+    SelectCard,
+    PlayCard,
+    OpenMyMap,
+    PlayMyMap,
+    PlayDraft,
+    ViewInEditor,
+    PlayOpened,
+    SendToRoom,
+    PickForRoom,
+    CopyLink,
+    RateOpened,
+    AskReport,
+    Report,
+    CancelConfirm,
+    EditInEditor,
+    CopyToEditor,
+    OpenBasedOn,
+    UpdateFromDraft,
+    Unpublish,
+    SetTestMode,
+    SetTestBots,
+    StepTestSetup,
+    StartTestRun,
+    SetTestPlayers,
+    SetChallengePlayers,
+    SetChallengeDifficulty,
+    PlayChallenge,
+    StepChallengeCard,
+    OpenPublish,
+    SetPublishDifficulty,
+    TogglePublishTag,
+    Publish,
+    UpdatePublished,
+    GoToSignIn,
+};
+inline constexpr uint8_t COMMUNITY_COMMAND_COUNT = 53;
+
+// One command: its tag and the payload it reads, a byte `v`, two signed steps `a` and `b`, or a
+// number `n` (an index, a choice or an id).
+struct CommunityAction {
+    CommunityCommand tag = CommunityCommand::ToggleFilters;
+    uint64_t n = 0;
+    uint8_t v = 0;
+    int8_t a = 0;
+    int8_t b = 0;
+    friend bool operator==(const CommunityAction&, const CommunityAction&) = default;
+};
+
+// Performs one command.
+void community_action(dunavrel_engine::World& world, const CommunityAction& action);
+// Steps the test-run setup of the open document: the mode by `a` (wrapping) and the bots by `b`
+// for an arena map, the people by `b` for a challenge.
+void step_test_setup(dunavrel_engine::World& world, int8_t a, int8_t b);
+// The kind of the filter by number (0 arena, 1 desafio, 2 br, larger any): the slots cleared,
+// the tags the kind lacks dropped, and for a challenge or battle royale no mode, tricks or
+// symmetry.
+void change_filter_kind(BrowseFilter& filter, uint64_t n);
+
+// ---- Publishing, updating, unpublishing, reporting and rating.
+
+// The states of the open document's victory tape.
+inline constexpr uint8_t TAPE_NONE = 0;   // not a challenge, or no tape
+inline constexpr uint8_t TAPE_WON = 1;    // a win recorded on exactly this map
+inline constexpr uint8_t TAPE_STALE = 2;  // no win, a broken tape, or another version
+[[nodiscard]] uint8_t draft_publish_state(const OpenDocument& document);
+// The name trimmed, counted in characters: 3 to 32.
+[[nodiscard]] bool publish_name_fits(std::string_view name);
+// The publish body of a document with the dialog's difficulty and tags.
+[[nodiscard]] api::LevelSubmission publish_body(const OpenDocument& document,
+                                                const PublishDialog& dialog);
+void open_publish_dialog(dunavrel_engine::World& world);
+void publish_map(dunavrel_engine::World& world);
+void update_published_map(dunavrel_engine::World& world);
+void update_map_from_draft(dunavrel_engine::World& world);
+void send_map_update(dunavrel_engine::World& world, const std::string& code,
+                     const std::string& text, const std::string& name,
+                     const std::string& description, std::optional<std::string> tape);
+void unpublish_map(dunavrel_engine::World& world);
+void report_map(dunavrel_engine::World& world, uint64_t reason);
+void set_map_confirm(dunavrel_engine::World& world, uint8_t value);
+void rate_opened_map(dunavrel_engine::World& world);
+void require_sign_in_notice(dunavrel_engine::World& world);
+void go_to_sign_in(dunavrel_engine::World& world);
+
+// ---- Start switches.
+
+// The map to open at start (`KOVARN_MAP`) and whether to play it (`KOVARN_MAP_PLAY`), read when
+// the plugin is built, with the two systems' progress.
+struct MapSwitches {
+    std::optional<std::string> map;
+    bool play = false;
+    bool opened = false;    // the open switch has been acted on
+    uint8_t play_step = 0;  // 0 waiting, 1 play started, 2 finished
+};
+// First frame of the main menu: the editor hub with the map of `KOVARN_MAP` opened.
+void open_map_from_env(dunavrel_engine::SystemCtx& ctx);
+// Every frame in the editor: the opened map played once its detail is in, a challenge's card
+// pressed at its defaults.
+void play_map_from_env(dunavrel_engine::SystemCtx& ctx);
+// The names of the cached community maps, by map identity; a later entry of an identity wins.
+void seed_map_names(MapNames& names, std::span<const menu::MapCacheEntry> entries);
 
 // Inserts `CommunityState` and `MapNames`, declares the editor's operations, installs the
 // menu's, the online menu's and the rating's community operations and registers the start-up

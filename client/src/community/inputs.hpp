@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/menu/menu.hpp"
@@ -29,6 +30,8 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/input/clipboard.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+#include "protocol/src/catalogue/cosmetics_table.hpp"
 
 namespace dunavrel_client::community::inputs {
 
@@ -146,5 +149,61 @@ inline const EditorSide& editor_side(const dunavrel_engine::World& world) {
 }
 // Logs once that an editor operation is missing.
 void log_missing_editor(dunavrel_engine::World& world, uint8_t op, std::string_view name);
+
+// ---- Commands: sounds, the search field, the editor hub, the sign-in screen and the tags.
+
+inline constexpr uint8_t SOUND_CHANGE = 17;
+inline void play_sfx(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+// The text input on the map-search field, holding the current search.
+inline void open_search_field(dunavrel_engine::World& world, std::string value) {
+    const auto* neighbours = world.get_resource<menu::Neighbours>();
+    if (neighbours != nullptr && neighbours->open_text_input) {
+        neighbours->open_text_input(world, menu::TextFieldKind::CommunitySearch,
+                                    menu::AfterCommit::Nothing);
+        return;
+    }
+    auto state = menu::write_required<menu::MenuState>(world, "menu::MenuState");
+    state->text_edit = menu::TextEdit{std::move(value), 0.0f, false, menu::AfterCommit::Nothing,
+                                      menu::TextFieldKind::CommunitySearch};
+}
+inline void enter_editor(dunavrel_engine::World& world) {
+    menu::enter_editor(world);
+}
+// Whether the editor hub is what shows: the editor's state once an editor enters it, the menu
+// while none does.
+inline bool editor_shown(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
+    if (state == nullptr) return false;
+    const auto* neighbours = world.get_resource<menu::Neighbours>();
+    const bool editor_built = neighbours != nullptr && neighbours->enter_editor;
+    return state->value == (editor_built ? common::AppState::Editor : common::AppState::Menu);
+}
+// The menu back at its root with the sign-in screen open over it.
+inline void open_sign_in_screen(dunavrel_engine::World& world) {
+    auto state = menu::write_required<menu::MenuState>(world, "menu::MenuState");
+    menu::MenuState next;
+    menu::go_to_screen(next, menu::screen_number(menu::ScreenKind::SignInScreen));
+    state.set_if_neq(std::move(next));
+}
+// The key of map tag number `i` in the catalogue's order (at most 13).
+inline std::string_view map_tag_key(size_t i) {
+    return dunavrel_protocol::MAP_TAGS[std::min<size_t>(i, dunavrel_protocol::MAP_TAGS.size() - 1)]
+        .id;
+}
+inline size_t map_tag_count() {
+    return dunavrel_protocol::MAP_TAGS.size();
+}
+inline bool tag_fits_kind(std::string_view tag, std::string_view kind) {
+    return dunavrel_protocol::find_map_tag(tag, kind);
+}
+// The switches of the environment the program started with.
+inline std::optional<std::string> read_switch(const dunavrel_engine::World& world,
+                                              std::string_view name) {
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
+    if (shared != nullptr) return dunavrel_core::env::read_env_var(shared->env, name);
+    return dunavrel_core::env::read_env_var(name);
+}
 
 }  // namespace dunavrel_client::community::inputs

@@ -6,6 +6,7 @@
 
 #include "client/src/community/community.hpp"
 #include "client/src/community/inputs.hpp"
+#include "core/src/map_id_text.hpp"
 
 namespace dunavrel_client::community {
 namespace {
@@ -40,6 +41,47 @@ void install_menu_operations(World& world) {
 }
 
 }  // namespace
+
+void seed_map_names(MapNames& names, std::span<const menu::MapCacheEntry> entries) {
+    for (const menu::MapCacheEntry& entry : entries) {
+        if (const auto id = dunavrel_core::parse_custom_map_id(entry.key))
+            names.names.insert_or_assign(*id, entry.name);
+    }
+}
+
+void open_map_from_env(engine::SystemCtx& ctx) {
+    World& world = ctx.world();
+    auto switches = world.get_resource_mut<MapSwitches>();
+    if (!switches || switches.get().opened) return;
+    switches.bypass().opened = true;
+    const std::optional<std::string> value = switches.get().map;
+    if (!value) return;
+    const std::optional<std::string> code = share_code_of(*value);
+    if (!code) return;
+    inputs::enter_editor(world);
+    (void)open_map_by_code(world, *code);
+}
+
+void play_map_from_env(engine::SystemCtx& ctx) {
+    World& world = ctx.world();
+    if (!inputs::editor_shown(world)) return;
+    const MapSwitches* switches = world.get_resource<MapSwitches>();
+    if (switches == nullptr || !switches->play || switches->play_step >= 2) return;
+    uint8_t step = switches->play_step;
+    const CommunityState& state = world.resource<CommunityState>();
+    const bool card = std::holds_alternative<ChallengePlayCard>(state.dialog);
+    if (step == 0) {
+        const bool ready = card || (state.opened && state.opened->detail);
+        if (!ready) return;
+        step = 1;
+        world.resource_mut<MapSwitches>()->play_step = step;
+        if (!card) community_action(world, {.tag = CommunityCommand::PlayOpened});
+    }
+    if (std::holds_alternative<ChallengePlayCard>(world.resource<CommunityState>().dialog)) {
+        world.resource_mut<MapSwitches>()->play_step = 2;
+        community_action(world, {.tag = CommunityCommand::PlayChallenge});
+    }
+}
 
 namespace inputs {
 
@@ -79,12 +121,26 @@ void plugin(engine::App& app) {
     common::declare_seam_operation<&EditorSide::copy_map_to_editor>(app, "community");
     common::declare_seam_operation<&EditorSide::edit_map_in_editor>(app, "community");
     common::declare_seam_operation<&EditorSide::start_map_match>(app, "community");
+    common::declare_seam_operation<&EditorSide::open_document>(app, "community");
+    common::declare_seam_operation<&EditorSide::find_published_draft>(app, "community");
+    common::declare_seam_operation<&EditorSide::start_test_run>(app, "community");
+    common::declare_seam_operation<&EditorSide::send_room_custom_map>(app, "community");
+    common::declare_seam_operation<&EditorSide::pick_room_custom_map>(app, "community");
+    if (const auto* cache = world.get_resource<menu::MapCache>())
+        seed_map_names(*world.resource_mut<MapNames>(), cache->entries);
+    app.add_message<audio::PlaySfx>();
+    world.insert_resource(
+        MapSwitches{.map = inputs::read_switch(world, "KOVARN_MAP"),
+                    .play = inputs::read_switch(world, "KOVARN_MAP_PLAY").has_value()});
     install_menu_operations(world);
     if (auto replies = world.get_resource_mut<online_menu::ReplyNeighbours>())
         replies->community = &community_reply;
     world.insert_resource(rate::RefreshCommunityView{&refresh_community_view});
     world.insert_resource(menu::ApplyCommunityFilter{&apply_community_filter});
     app.add_systems(engine::Startup, engine::system<&sync_browse_filter>());
+    app.add_systems(engine::Update, engine::system<&open_map_from_env>().run_if(
+                                        engine::in_state(common::AppState::Menu)));
+    app.add_systems(engine::Update, engine::system<&play_map_from_env>());
 }
 
 }  // namespace dunavrel_client::community

@@ -46,12 +46,32 @@ void add_document_problems(engine::World& world, const std::vector<core::MapIssu
     inputs::merge_problems(doc.problems, added, doc.error_count, doc.warning_count);
 }
 
+inputs::DraftText draft_text(const Draft& d) {
+    return inputs::DraftText{d.name, d.body, d.desc, d.code, d.tape};
+}
+
 std::optional<inputs::DraftText> find_draft(const engine::World& world, uint64_t id) {
     const auto* drafts = world.get_resource<Drafts>();
     if (drafts == nullptr) return std::nullopt;
     for (const Draft& d : drafts->list)
-        if (d.id == id) return inputs::DraftText{d.name, d.body};
+        if (d.id == id) return draft_text(d);
     return std::nullopt;
+}
+
+std::optional<inputs::DraftText> find_published_draft(const engine::World& world,
+                                                      const std::string& code) {
+    const auto* drafts = world.get_resource<Drafts>();
+    if (drafts == nullptr || code.empty()) return std::nullopt;
+    for (const Draft& d : drafts->list)
+        if (d.code == code) return draft_text(d);
+    return std::nullopt;
+}
+
+std::optional<inputs::OpenDocument> document_for_publishing(const engine::World& world) {
+    const EditorDocument* doc = open_document(world);
+    if (doc == nullptr) return std::nullopt;
+    return inputs::OpenDocument{doc->name, doc->description, doc->map,  doc->problems,
+                                doc->tape, doc->code,        doc->base, doc->read_only};
 }
 
 void toast_for(engine::World& world, const std::string& text, float secs) {
@@ -82,6 +102,8 @@ void fill_community_side(engine::World& world) {
     s.clear_draft_codes = &clear_draft_codes;
     s.add_document_problems = &add_document_problems;
     s.find_draft = &find_draft;
+    s.find_published_draft = &find_published_draft;
+    s.open_document = &document_for_publishing;
     s.editor_toast = &toast_for;
     s.hub_tab = [](const engine::World& w) -> uint8_t {
         const auto* editor = w.get_resource<Editor>();

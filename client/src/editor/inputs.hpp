@@ -101,6 +101,7 @@ inline void merge_problems(std::vector<dunavrel_core::MapIssue>& list,
 }
 using community::DraftText;
 using community::EditorSide;
+using community::OpenDocument;
 using community::ViewedMap;
 
 inline dunavrel_core::CampaignHandle campaign() {

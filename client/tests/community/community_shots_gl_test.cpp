@@ -1,6 +1,7 @@
 // Community maps in the game's own window: an arena map played from its record lands in the new
 // match screen with the map chosen, and a battle-royale map starts its match at once; when
-// DUNAVREL_COMMUNITY_SHOTS names a folder, the pictures of both.
+// DUNAVREL_COMMUNITY_SHOTS names a folder, the pictures of both. With the map switches, a
+// battle-royale map of the stand-in is opened and played at start without any input.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,9 @@
 #include "client/tests/support/match_driver.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "tools/online_stand_in/api/api_stand_in.hpp"
+#include "tools/online_stand_in/api/levels.hpp"
+#include "tools/online_stand_in/stand_in.hpp"
 
 namespace dunavrel_client::community {
 namespace {
@@ -75,6 +79,41 @@ TEST(CommunityShots, AnArenaMapInTheMatchSetupAndABattleRoyaleMatch) {
     ASSERT_NE(driver.match(), nullptr);
     EXPECT_EQ(driver.match()->game.mode, core::Mode::BattleRoyale);
     save(driver, dir, "community-br-match.png");
+}
+
+TEST(CommunityShots, TheMapSwitchesPlayAStandInMapWithoutInput) {
+    const char* dir = std::getenv("DUNAVREL_COMMUNITY_SHOTS");
+    auto api_stand_in = std::make_shared<dunavrel_stand_in::api::ApiStandIn>();
+    dunavrel_stand_in::Options options;
+    options.tls = true;
+    options.api = api_stand_in;
+    dunavrel_stand_in::StandIn stand_in(options);
+    const std::string code(dunavrel_stand_in::api::LevelShelf::BR_CODE);
+    MatchDriver driver({{{"KOVARN_SEED", "42"},
+                         {"KOVARN_WINDOW", "1280x720"},
+                         {"KOVARN_MAP", " " + code + " "},
+                         {"KOVARN_MAP_PLAY", "1"}},
+                        true,
+                        {}});
+    {
+        auto settings = driver.world().resource_mut<settings::Settings>();
+        settings->lang = texts::Language::En;
+        settings->server_url = stand_in.game_address("127.0.0.1");
+    }
+    api::PoolOptions pool;
+    pool.trust_file = stand_in.certificate_file().string();
+    driver.world().resource_mut<api::Api>()->fetch =
+        api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+    driver.drawing(false);
+    for (int i = 0; i < 3000 && driver.state() != common::AppState::InMatch; ++i) driver.frame();
+    ASSERT_EQ(driver.state(), common::AppState::InMatch);
+    driver.frames(240);
+    ASSERT_NE(driver.match(), nullptr);
+    EXPECT_EQ(driver.match()->game.mode, core::Mode::BattleRoyale);
+    const auto& opened = driver.world().resource<CommunityState>().opened;
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->code, code);
+    save(driver, dir, "community-env-play.png");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // kind made by the core's own makers; and replies made up as the API module hands them over.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,7 +83,8 @@ struct EditorLog {
 };
 
 struct CommunityRig {
-    CommunityRig() {
+    // `before_plugin` adds to the world what the plugin reads when it is built.
+    explicit CommunityRig(const std::function<void(engine::App&)>& before_plugin = {}) {
         app.add_plugins<&engine::headless_plugins>();
         app.init_state(common::AppState::Editor);
         engine::World& w = app.world();
@@ -101,6 +103,7 @@ struct CommunityRig {
         w.insert_resource(api::make_api([log = calls](api::HttpRequest request, api::FetchDone) {
             log->push_back(std::move(request));
         }));
+        if (before_plugin) before_plugin(app);
         app.add_plugin(&plugin, "community");
     }
     engine::World& world() { return app.world(); }

@@ -13,6 +13,7 @@
 #include "client/tests/online_menu/stand_in_rig.hpp"
 #include "core/src/game.hpp"
 #include "core/src/map_id_text.hpp"
+#include "core/src/maps/custom/new.hpp"
 #include "tools/online_stand_in/api/api_stand_in.hpp"
 
 namespace dunavrel_client::community {
@@ -149,6 +150,92 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
         ASSERT_TRUE(online.settle());
         EXPECT_EQ(w.resource<CommunityState>().opened->notice, notice);
     }
+}
+
+TEST(CommunityStandIn, APublishedMapIsOpenedUpdatedAndUnpublishedInTwoPresses) {
+    StandInOnline online;
+    dunavrel_engine::World& w = online.rig.world();
+    w.init_resource<menu::MapCache>();
+    w.init_resource<rate::Rate>();
+    online.rig.app.add_plugin(&plugin, "community");
+    online.rig.sign_in_as(online.api->token_of(0));
+    online.rig.settings().lang = texts::Language::En;
+    // The editor's document and the draft it is saved as.
+    struct Editor {
+        OpenDocument document;
+        std::string draft_code;
+        std::vector<std::string> toasts;
+    };
+    auto editor = std::make_shared<Editor>();
+    editor->document.name = "Galeria Nova";
+    editor->document.description = "Dois andares";
+    editor->document.doc = core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13);
+    {
+        auto side = w.resource_mut<EditorSide>();
+        side->document_open = [](const dunavrel_engine::World&) { return true; };
+        side->open_document = [editor](const dunavrel_engine::World&) {
+            return std::optional<OpenDocument>(editor->document);
+        };
+        side->document_code = [editor](const dunavrel_engine::World&) {
+            return editor->document.code;
+        };
+        side->set_document_code = [editor](dunavrel_engine::World&, const std::string& code) {
+            editor->document.code = code;
+        };
+        side->save_editor_draft = [editor](dunavrel_engine::World&) {
+            editor->draft_code = editor->document.code;
+        };
+        side->clear_draft_codes = [editor](dunavrel_engine::World&, const std::string& code) {
+            if (editor->draft_code == code) editor->draft_code.clear();
+        };
+        side->editor_toast = [editor](dunavrel_engine::World&, const std::string& text, float) {
+            editor->toasts.push_back(text);
+        };
+    }
+    const auto state = [&]() -> const CommunityState& { return w.resource<CommunityState>(); };
+
+    community_action(w, {.tag = CommunityCommand::OpenPublish});
+    ASSERT_TRUE(std::holds_alternative<PublishDialog>(state().dialog));
+    community_action(w, {.tag = CommunityCommand::Publish});
+    ASSERT_TRUE(online.settle());
+    const std::string code = editor->document.code;
+    ASSERT_TRUE(is_share_code(code)) << code;
+    EXPECT_EQ(editor->draft_code, code);
+    EXPECT_EQ(editor->toasts.back(), "Published! Code " + code);
+
+    ASSERT_TRUE(open_map_by_code(w, code));
+    ASSERT_TRUE(online.settle());
+    ASSERT_TRUE(state().opened && state().opened->detail);
+    EXPECT_EQ(state().opened->detail->card.nome, "Galeria Nova");
+    EXPECT_TRUE(state().opened->detail->sou_autor);
+
+    editor->document.name = "Galeria Renovada";
+    community_action(w, {.tag = CommunityCommand::OpenPublish});  // published: an update
+    EXPECT_EQ(editor->toasts.back(), "Sending...");
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(editor->toasts.back(), "Map updated.");
+    ASSERT_TRUE(open_map_by_code(w, code));
+    ASSERT_TRUE(online.settle());
+    EXPECT_EQ(state().opened->detail->card.nome, "Galeria Renovada");
+
+    request_my_maps(w);
+    ASSERT_TRUE(online.settle());
+    ASSERT_EQ(state().my_maps.size(), 1u);
+    EXPECT_EQ(state().my_maps[0].card.codigo, code);
+
+    community_action(w, {.tag = CommunityCommand::Unpublish});
+    EXPECT_EQ(state().opened->confirm, CONFIRM_UNPUBLISH);
+    community_action(w, {.tag = CommunityCommand::Unpublish});
+    ASSERT_TRUE(online.settle());
+    EXPECT_FALSE(state().opened.has_value());
+    EXPECT_TRUE(editor->draft_code.empty()) << "the draft's code is cleared";
+    EXPECT_TRUE(editor->document.code.empty());
+    request_my_maps(w);
+    ASSERT_TRUE(online.settle());
+    EXPECT_TRUE(state().my_maps.empty());
+    ASSERT_TRUE(open_map_by_code(w, code));
+    ASSERT_TRUE(online.settle());
+    EXPECT_TRUE(state().opened->status.is(PageState::Failed));
 }
 
 }  // namespace

@@ -442,6 +442,25 @@ TEST(CommunitySide, TheEditorAnswersTheCommunityScreens) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->body, draft(1).body);
     EXPECT_FALSE(side.find_draft(rig.world, 9));
+
+    // Publishing reads the open document whole and finds a draft by the code it went out under.
+    rig.drafts().list[0].code = "KR7PZD";
+    rig.drafts().list[0].tape = "fita";
+    const auto published = side.find_published_draft(rig.world, "KR7PZD");
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->body, draft(1).body);
+    EXPECT_EQ(published->tape, "fita");
+    EXPECT_FALSE(side.find_published_draft(rig.world, ""));
+    EXPECT_FALSE(side.find_published_draft(rig.world, "ZZZZZZ"));
+    rig.editor().doc->description = "funda";
+    rig.editor().doc->base = "ABC234";
+    const auto open = side.open_document(rig.world);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->name, "Mina");
+    EXPECT_EQ(open->description, "funda");
+    EXPECT_EQ(open->base_code, "ABC234");
+    EXPECT_EQ(open->doc, rig.editor().doc->map);
+    EXPECT_FALSE(open->view_only);
 }
 
 TEST(DraftsFile, NoFileIsSilentAndALegacyFileIsRead) {

@@ -6,9 +6,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "tools/online_stand_in/api/http_parts.hpp"
+
 #include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
 
 namespace dunavrel_stand_in::api {
@@ -18,48 +21,12 @@ using nlohmann::json;
 namespace core = dunavrel_core;
 
 constexpr size_t PAGE_SIZE = 2;
+// The symbols of share codes.
+constexpr std::string_view CODE_SYMBOLS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 // The keys a detail has beside its card's.
 constexpr std::string_view DETAIL_KEYS[] = {
     "descricao", "etiquetas_sugeridas",  "ja_joguei", "sou_autor",
     "estado",    "dificuldade_sugerida", "seu_voto",  "baseado_em"};
-
-bool same_ascii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::optional<std::string> query_value(std::string_view target, std::string_view key) {
-    const auto mark = target.find('?');
-    if (mark == std::string_view::npos) return std::nullopt;
-    std::string_view rest = target.substr(mark + 1);
-    while (!rest.empty()) {
-        const auto amp = rest.find('&');
-        const std::string_view pair = rest.substr(0, amp);
-        const auto eq = pair.find('=');
-        if (pair.substr(0, eq) == key)
-            return std::string(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
-        if (amp == std::string_view::npos) break;
-        rest = rest.substr(amp + 1);
-    }
-    return std::nullopt;
-}
-
-// The path's segments after "/api/levels/": the code and what follows it.
-std::vector<std::string_view> tail_of(std::string_view path) {
-    constexpr std::string_view PREFIX = "/api/levels/";
-    std::vector<std::string_view> out;
-    if (!path.starts_with(PREFIX)) return out;
-    std::string_view rest = path.substr(PREFIX.size());
-    while (!rest.empty()) {
-        const auto slash = rest.find('/');
-        out.push_back(rest.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        rest = rest.substr(slash + 1);
-    }
-    return out;
-}
 
 json problems(std::string_view code, std::optional<std::pair<int, int>> at) {
     json p{{"codigo", code}, {"aviso", false}};
@@ -75,6 +42,11 @@ std::optional<LevelsAnswer> refused_name(const json& body) {
     if (name == "copia") return LevelsAnswer{422, problems("copia", std::pair{4, 7})};
     if (name == "teste_demorado") return LevelsAnswer{422, problems("teste_demorado", {})};
     return std::nullopt;
+}
+
+std::string text_field(const json& body, const char* key) {
+    const auto found = body.is_object() ? body.find(key) : body.end();
+    return found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
 }
 
 json detail_of(const json& shared, std::string_view code, std::string_view name,
@@ -94,8 +66,9 @@ json detail_of(const json& shared, std::string_view code, std::string_view name,
 
 }  // namespace
 
-LevelShelf::LevelShelf(const json& replies) {
-    const json shared = replies.contains("level") ? replies["level"] : json::object();
+LevelShelf::LevelShelf(const json& replies)
+    : shared_(replies.contains("level") ? replies["level"] : json::object()) {
+    const json& shared = shared_;
     details_.push_back(detail_of(shared, ARENA_CODE, "Galeria Funda", "arena",
                                  core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13),
                                  json::array({"classic", "deathmatch", "gold", "paint"})));
@@ -111,7 +84,84 @@ LevelShelf::LevelShelf(const json& replies) {
 const json* LevelShelf::find(std::string_view code) const {
     for (const json& d : details_)
         if (same_ascii(d["codigo"].get<std::string>(), code)) return &d;
+    for (const auto& [owner, d] : published_)
+        if (same_ascii(d["codigo"].get<std::string>(), code)) return &d;
     return nullptr;
+}
+
+std::string LevelShelf::next_code() {
+    for (;;) {
+        uint64_t n = ++codes_made_ * 0x9E3779B97F4A7C15ull;
+        std::string code;
+        for (size_t i = 0; i < 6; ++i) {
+            code.push_back(CODE_SYMBOLS[n % CODE_SYMBOLS.size()]);
+            n /= CODE_SYMBOLS.size();
+        }
+        if (find(code) == nullptr) return code;
+    }
+}
+
+std::optional<LevelsAnswer> LevelShelf::publish(const json& account, const json& body) {
+    if (auto refused = refused_name(body)) return refused;
+    // A text it cannot read is not kept: the seed's reply answers it.
+    const auto doc = core::read_custom_map(text_field(body, "corpo"));
+    if (!doc) return std::nullopt;
+    const std::string name = text_field(body, "nome");
+    const std::string kind(core::custom_map_kind_name(doc->kind));
+    json modes = kind == "arena"     ? json::array({"classic", "deathmatch", "gold", "paint"})
+                 : kind == "desafio" ? json::array({"campaign"})
+                                     : json::array({"br"});
+    json d = detail_of(shared_, next_code(), name, kind, *doc, std::move(modes));
+    d["descricao"] = text_field(body, "descricao");
+    d["autor"] = account.value("nick", std::string{});
+    d["estado"] = "public";
+    const std::string code = d["codigo"].get<std::string>();
+    publishers_.insert(account.value("id", int64_t{0}));
+    published_.emplace_back(account.value("id", int64_t{0}), std::move(d));
+    json avisos = json::array();
+    if (text_field(body, "descricao").empty())
+        avisos.push_back(json{{"codigo", "sem_descricao"}, {"aviso", true}, {"em", nullptr}});
+    return LevelsAnswer{200, json{{"codigo", code}, {"avisos", avisos}}};
+}
+
+LevelShelf::Kept* LevelShelf::own(const json& account, std::string_view code) {
+    const int64_t id = account.value("id", int64_t{0});
+    for (Kept& kept : published_)
+        if (kept.first == id && same_ascii(kept.second["codigo"].get<std::string>(), code))
+            return &kept;
+    return nullptr;
+}
+
+std::optional<LevelsAnswer> LevelShelf::update(const json& account, std::string_view code,
+                                               const json& body) {
+    if (auto refused = refused_name(body)) return refused;
+    Kept* kept = own(account, code);
+    if (kept == nullptr) return std::nullopt;
+    json& d = kept->second;
+    if (const std::string text = text_field(body, "corpo"); !text.empty()) {
+        const auto doc = core::read_custom_map(text);
+        if (!doc) return std::nullopt;
+        d["corpo"] = core::write_custom_map(*doc);
+        d["chave"] = core::custom_map_id_hex(core::custom_map_id(*doc));
+    }
+    if (const std::string name = text_field(body, "nome"); !name.empty()) d["nome"] = name;
+    if (body.is_object() && body.contains("descricao") && body["descricao"].is_string())
+        d["descricao"] = body["descricao"];
+    return LevelsAnswer{200, json{{"codigo", d["codigo"]}, {"avisos", json::array()}}};
+}
+
+json LevelShelf::mine(const json& account) const {
+    const int64_t id = account.value("id", int64_t{0});
+    json list = json::array();
+    for (const auto& [owner, d] : published_) {
+        if (owner != id) continue;
+        json row = d;
+        for (const std::string_view key : DETAIL_KEYS) row.erase(std::string(key));
+        row["estado"] = d["estado"];
+        row["denuncias"] = 0;
+        list.push_back(std::move(row));
+    }
+    return json{{"mapas", list}};
 }
 
 json LevelShelf::page(std::string_view target) const {
@@ -144,18 +194,34 @@ json LevelShelf::page(std::string_view target) const {
 std::optional<LevelsAnswer> LevelShelf::answer(std::string_view method, std::string_view target,
                                                const json& account, const json& body) {
     const std::string_view path = target.substr(0, target.find('?'));
+    const bool signed_in = account.is_object();
+    if (path == "/api/me/levels" && method == "GET" && signed_in &&
+        publishers_.contains(account.value("id", int64_t{0})))
+        return LevelsAnswer{200, mine(account)};
     if (path == "/api/levels") {
         if (method == "GET") return LevelsAnswer{200, page(target)};
-        if (method == "POST") return refused_name(body);
+        if (method == "POST") return signed_in ? publish(account, body) : refused_name(body);
         return std::nullopt;
     }
-    const std::vector<std::string_view> tail = tail_of(path);
-    if (tail.empty()) return std::nullopt;
+    const std::vector<std::string_view> parts = segments(path);
+    // "", "api", "levels", the code and what follows it.
+    if (parts.size() < 4 || parts[1] != "api" || parts[2] != "levels") return std::nullopt;
+    const std::vector<std::string_view> tail(parts.begin() + 3, parts.end());
     const json* detail = find(tail[0]);
     if (tail.size() == 1) {
-        if (method == "PUT") return refused_name(body);
+        if (method == "PUT") return signed_in ? update(account, tail[0], body) : refused_name(body);
+        if (method == "DELETE") {
+            Kept* kept = signed_in ? own(account, tail[0]) : nullptr;
+            if (kept == nullptr) return std::nullopt;
+            published_.erase(published_.begin() + (kept - published_.data()));
+            return LevelsAnswer{204, nullptr};
+        }
         if (method != "GET") return std::nullopt;
-        if (detail != nullptr) return LevelsAnswer{200, *detail};
+        if (detail != nullptr) {
+            json d = *detail;
+            if (signed_in && own(account, tail[0]) != nullptr) d["sou_autor"] = true;
+            return LevelsAnswer{200, std::move(d)};
+        }
         // A share code it does not keep is not found; any other text gets the seed's detail.
         if (tail[0].size() == 6) return LevelsAnswer{404, json{{"error", "not_found"}}};
         return std::nullopt;

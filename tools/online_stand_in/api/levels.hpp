@@ -4,7 +4,10 @@
 // other text, and the calls on a map it does not keep, are left to the seed's replies);
 // publishing and updating, refused with a copy problem for the name "copia" and with a slow test
 // for the name "teste_demorado"; a vote answered with the map's detail; and a report, refused as
-// already made when the same account reports the same map again.
+// already made when the same account reports the same map again. A signed-in account's
+// publications of a readable map text are kept: each gets a new share code (the server's
+// "avisos" name a missing description), can be opened by any player (its author is told it is
+// theirs), updated and deleted by its author only, and is listed in the author's maps.
 #pragma once
 
 #include <cstdint>
@@ -41,10 +44,23 @@ class LevelShelf {
     static constexpr std::string_view BR_CODE = "BR7Z4X";
 
   private:
+    using Kept = std::pair<int64_t, nlohmann::json>;  // the author's account id, the detail
     [[nodiscard]] const nlohmann::json* find(std::string_view code) const;
+    [[nodiscard]] std::string next_code();
+    [[nodiscard]] std::optional<LevelsAnswer> publish(const nlohmann::json& account,
+                                                      const nlohmann::json& body);
+    [[nodiscard]] std::optional<LevelsAnswer> update(const nlohmann::json& account,
+                                                     std::string_view code,
+                                                     const nlohmann::json& body);
+    [[nodiscard]] Kept* own(const nlohmann::json& account, std::string_view code);
+    [[nodiscard]] nlohmann::json mine(const nlohmann::json& account) const;
     [[nodiscard]] nlohmann::json page(std::string_view target) const;
 
+    nlohmann::json shared_;                // the fields every map shares
     std::vector<nlohmann::json> details_;  // in list order, each with its map text
+    std::vector<Kept> published_;          // the accounts' publications, oldest first
+    std::set<int64_t> publishers_;         // the accounts that published here
+    uint64_t codes_made_ = 0;
     std::set<std::pair<int64_t, std::string>> reported_;
 };
 
