@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/src/api/request.hpp"
+#include "client/src/api/api.hpp"
 
 namespace dunavrel_client::testing {
 
