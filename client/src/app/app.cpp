@@ -37,6 +37,7 @@
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
@@ -87,7 +88,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 69> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -128,6 +129,7 @@ constexpr std::array<ModulePlugin, 68> MODULE_PLUGINS = {{
     {"br_hud", &br_hud::plugin},
     {"minimap", &minimap::plugin},
     {"net", &net::plugin},
+    {"maps_cache", &maps_cache::plugin},
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"friends_menu", &friends_menu::plugin},

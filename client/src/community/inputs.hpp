@@ -128,7 +128,7 @@ void change_map_cache(dunavrel_engine::World& world, F&& change) {
     menu::MapCache next = cache.get();
     change(next);
     if (next.entries == cache.get().entries) return;
-    next.changed = true;
+    next.dirty = true;
     cache.bypass() = std::move(next);
     cache.mark_changed();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
