@@ -26,6 +26,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/crate_open/crate_open.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
 #include "client/src/friends_menu/friends_menu.hpp"
@@ -88,13 +89,14 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 69> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 70> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
     {"camera", &camera::plugin},
     {"input", &input::plugin},
     {"session", &session::plugin},
+    {"custom_meta", &custom_meta::plugin},
     {"pause", &pause::plugin},
     {"map_thumb", &map_thumb::plugin},
     {"menu", &menu::plugin},

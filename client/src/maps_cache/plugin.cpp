@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "client/src/common/common.hpp"
+#include "client/src/maps_cache/inputs.hpp"
 #include "client/src/maps_cache/maps_cache.hpp"
 #include "core/src/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
@@ -35,10 +36,22 @@ std::optional<FoundFile> find_cache_file(const dunavrel_core::env::Environment& 
 std::string keep_bad_copy(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path copy = path;
     copy += BAD_COPY_SUFFIX;
-    const auto kept =
-        common::files::write_file_atomic(copy, bytes, common::files::Access::Default);
+    const auto kept = common::files::write_file_atomic(copy, bytes, common::files::Access::Default);
     if (!kept) return "; no copy could be kept: " + kept.error().reason;
     return "; a copy is kept in " + copy.string();
+}
+
+// Marks the cache changed only when the map was cached.
+void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
+                          uint64_t secs) {
+    auto cache = world.get_resource_mut<MapCache>();
+    if (!cache) return;
+    MapCache next = cache.get();
+    next.dirty = false;
+    mark_cached_map_played(next, id, secs);
+    if (!next.dirty) return;
+    cache.bypass() = std::move(next);
+    cache.mark_changed();
 }
 
 }  // namespace
@@ -97,9 +110,9 @@ void plugin(dunavrel_engine::App& app) {
     // A body that does not make a map stays cached all the same.
     for (const Entry& e : cache.entries) (void)register_custom_map_text(world, e.body);
     app.insert_resource(std::move(cache));
-    app.add_systems(dunavrel_engine::Last,
-                    dunavrel_engine::system<&save_maps_cache>().run_if(
-                        dunavrel_engine::resource_changed<MapCache>()));
+    inputs::write_mark_played(app, &mark_played_in_world);
+    app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&save_maps_cache>().run_if(
+                                               dunavrel_engine::resource_changed<MapCache>()));
 }
 
 }  // namespace dunavrel_client::maps_cache

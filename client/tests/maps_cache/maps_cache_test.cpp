@@ -8,6 +8,7 @@
 #include <map>
 
 #include "client/src/common/common.hpp"
+#include "client/src/session/session.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "core/src/map_id_text.hpp"
 #include "engine/src/app/plugins.hpp"
@@ -203,7 +204,7 @@ class MapsCachePluginTest : public ::testing::Test {
     void build() {
         app.insert_resource(
             common::env::SharedEnv{dunavrel_core::env::Environment::from_table(vars)});
-        app.add_plugins<&dunavrel_engine::headless_plugins, &plugin, &test_plugin>();
+        app.add_plugins<&dunavrel_engine::headless_plugins, &maps_cache::plugin, &test_plugin>();
     }
     void frame(std::function<void(MapCache&)> apply = nullptr) {
         app.world().resource_mut<Change>()->apply = std::move(apply);
@@ -274,6 +275,21 @@ TEST_F(MapsCachePluginTest, AFailedSaveStaysDirtyAndRetriesOnTheNextChange) {
     frame([](MapCache& c) { (void)remember_cached_map(c, entry("SECOND")); });
     EXPECT_FALSE(cache().dirty);
     EXPECT_EQ(read_maps_cache(on_disk(file())).value().size(), 2u);
+}
+
+TEST_F(MapsCachePluginTest, TheSessionMarksACachedMapPlayedThroughItsSeam) {
+    const dunavrel_core::MapId id{};
+    Entry cached = entry("A", dunavrel_core::custom_map_id_hex(id));
+    put(file(), write_maps_cache(std::vector<Entry>{entry("B"), cached}));
+    build();
+    const auto mark = app.world().resource<session::MarkCachedMapPlayed>().run;
+    ASSERT_NE(mark, nullptr);
+    mark(app.world(), id, 77);
+    app.update();
+    const auto saved = read_maps_cache(on_disk(file()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->front().code, "A");
+    EXPECT_EQ(saved->front().played, 77u);
 }
 
 }  // namespace
