@@ -26,6 +26,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/crate_open/crate_open.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/feed/feed.hpp"
@@ -38,6 +39,7 @@
 #include "client/src/lobby_screen/lobby_screen.hpp"
 #include "client/src/looks/looks.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/menu_hub/menu_hub.hpp"
@@ -88,13 +90,14 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 69> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 71> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
     {"camera", &camera::plugin},
     {"input", &input::plugin},
     {"session", &session::plugin},
+    {"custom_meta", &custom_meta::plugin},
     {"pause", &pause::plugin},
     {"map_thumb", &map_thumb::plugin},
     {"menu", &menu::plugin},
@@ -129,6 +132,7 @@ constexpr std::array<ModulePlugin, 69> MODULE_PLUGINS = {{
     {"br_hud", &br_hud::plugin},
     {"minimap", &minimap::plugin},
     {"net", &net::plugin},
+    {"maps_cache", &maps_cache::plugin},
     {"api", &api::plugin},
     {"online_menu", &online_menu::plugin},
     {"friends_menu", &friends_menu::plugin},

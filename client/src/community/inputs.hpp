@@ -16,6 +16,7 @@
 #include "client/src/audio/audio.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
@@ -119,7 +120,12 @@ inline void reset_scroll(dunavrel_engine::World& world) {
     }
 }
 
-// ---- The map cache and the rating question.
+// ---- The custom maps' names, the map cache and the rating question.
+
+inline void set_map_name(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
+                         std::string_view name) {
+    (void)custom_meta::set_custom_map_name(world, id, name);
+}
 
 inline const menu::MapCache& map_cache(const dunavrel_engine::World& world) {
     return menu::read_required<menu::MapCache>(world, "menu::MapCache");
@@ -131,7 +137,7 @@ void change_map_cache(dunavrel_engine::World& world, F&& change) {
     menu::MapCache next = cache.get();
     change(next);
     if (next.entries == cache.get().entries) return;
-    next.changed = true;
+    next.dirty = true;
     cache.bypass() = std::move(next);
     cache.mark_changed();
 }

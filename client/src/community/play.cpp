@@ -60,12 +60,9 @@ bool playable(const core::CustomMap& map) {
 void remember_map_name(World& world, const core::MapId& id, const std::string& name) {
     auto names = menu::write_required<MapNames>(world, "community::MapNames");
     if (const auto found = names.get().names.find(id);
-        found != names.get().names.end() && found->second == name)
-        return;
-    names->names[id] = name;
-    std::vector<std::pair<core::MapId, std::string>> table(names.get().names.begin(),
-                                                           names.get().names.end());
-    texts::replace_custom_map_names(table);
+        found == names.get().names.end() || found->second != name)
+        names->names[id] = name;
+    inputs::set_map_name(world, id, name);
 }
 
 void start_arena_setup(World& world, const core::MapId& id) {
@@ -196,7 +193,7 @@ std::optional<std::string> play_level_record(World& world, const api::LevelDetai
         // A map played again keeps what the rating question knows of it.
         for (const menu::MapCacheEntry& old : cache.entries)
             if (old.key == entry.key) entry.ask = old.ask;
-        remember_cached_map(cache, std::move(entry));
+        community::remember_cached_map(cache, std::move(entry));
         if (voted) cache.entries.front().ask.voted = true;
     });
     remember_map_name(world, id, card.nome);

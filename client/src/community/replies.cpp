@@ -106,7 +106,7 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
                 inputs::change_map_cache(world, [&](menu::MapCache& cache) {
                     entry->played = cache.entries[*at].played;
                     entry->ask = cache.entries[*at].ask;
-                    remember_cached_map(cache, std::move(*entry));
+                    community::remember_cached_map(cache, std::move(*entry));
                 });
             }
         }

@@ -20,7 +20,6 @@ std::string display_name(const dunavrel_engine::World& world, const dunavrel_cor
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     using engine::system;
-    common::declare_seam<CustomMapNames>(app, "hud");
     common::declare_seam<CampaignLevelTitle>(app, "hud");
     app.add_systems(engine::on_enter(common::AppState::InMatch), system<&build_hud>());
     app.add_systems(engine::Update,

@@ -84,10 +84,6 @@ void update_map_banner(dunavrel_engine::SystemCtx& ctx);
 void update_paint_bar(dunavrel_engine::SystemCtx& ctx);
 
 // Seams: facts of modules not built yet, neutral while absent.
-// The display names of custom maps (the custom map metadata).
-struct CustomMapNames {
-    std::vector<std::pair<dunavrel_core::MapId, std::string>> names;
-};
 // The title of the campaign level played, in the player's language (the campaign).
 struct CampaignLevelTitle {
     std::optional<std::string> title;

@@ -16,6 +16,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
@@ -146,11 +147,11 @@ inline std::optional<int32_t> seat_rating(const session::OnlineSeat& seat, std::
 // The seams of `hud.hpp`.
 inline std::optional<std::string> custom_map_name(const dunavrel_engine::World& world,
                                                   const dunavrel_core::MapId& id) {
-    const auto* maps = world.get_resource<CustomMapNames>();
-    if (maps == nullptr) return std::nullopt;
-    for (const auto& [map, name] : maps->names)
-        if (map == id) return name;
-    return std::nullopt;
+    const auto* meta = world.get_resource<custom_meta::CustomMeta>();
+    if (meta == nullptr) return std::nullopt;
+    const auto name = custom_meta::custom_map_name(*meta, id);
+    if (!name || name->empty()) return std::nullopt;
+    return std::string(*name);
 }
 inline std::optional<std::string> campaign_level_title(const dunavrel_engine::World& world) {
     return common::seam_value<CampaignLevelTitle>(world).title;

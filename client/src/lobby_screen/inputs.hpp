@@ -144,7 +144,7 @@ inline RoomPick room_pick(const online_ui::OnlineUi* online) {
 
 inline std::string room_map_label(Lang lang, const menu_screen::ScreenInputs& in,
                                   const dunavrel_protocol::RoomSettings& room) {
-    return menu::room_map_label(lang, {}, room, *in.known_maps);
+    return menu::room_map_label(lang, {}, room, *in.known_maps, *in.map_names);
 }
 inline uint8_t toggle_state(const menu_screen::ScreenInputs& in, const menu::MenuRow& row) {
     if (in.view.net == nullptr || in.view.online == nullptr) return menu::NOT_A_TOGGLE;

@@ -52,6 +52,7 @@ SetupPageContext setup_context(const menu_screen::ScreenInputs& in) {
     ctx.focus_visible = !in.touch_layout;
     ctx.rules_locked = in.list_layout.read_only_rules;
     ctx.known_maps = in.known_maps;
+    ctx.map_names = in.map_names;
     const Mode mode = ctx.options.mode;
     const std::vector<dunavrel_core::MapId> recent =
         in.maps != nullptr ? menu::recent_maps_for_mode(in.maps->entries, mode, *in.known_maps)

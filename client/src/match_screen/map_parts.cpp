@@ -84,7 +84,7 @@ std::vector<DotLook> map_dots(const menu::MapList& list, std::size_t index) {
 }
 
 PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, uint8_t slots,
-                         bool touch) {
+                         bool touch, const custom_meta::CustomMeta& names) {
     const auto text = [&](SetupText key) { return std::string(texts::setup_text(lang, key)); };
     const LinearColor muted = colours::muted();
     PreviewText p;
@@ -97,7 +97,8 @@ PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, 
     const core::MapChoice& choice = entry.choice;
     if (mode == Mode::BattleRoyale) {
         if (choice.tag == MapChoiceTag::Custom) {
-            p.title = std::string(texts::map_display_name(lang, choice));
+            p.title = std::string(
+                texts::map_display_name(lang, choice, custom_meta::choice_name(names, choice)));
             p.lines.push_back({text(SetupText::BrCommunityMap), muted});
         } else {
             const auto side = static_cast<int64_t>(generated_side(slots));
@@ -109,7 +110,8 @@ PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry, 
         }
         return p;
     }
-    p.title = std::string(texts::map_display_name(lang, choice));
+    p.title =
+        std::string(texts::map_display_name(lang, choice, custom_meta::choice_name(names, choice)));
     switch (choice.tag) {
         case MapChoiceTag::Fixed:
             p.lines.push_back({std::string(texts::arena_line(lang, choice.builtin)), muted});

@@ -264,9 +264,9 @@ void spawn_map_section(ChildCommands& root, const SetupPageContext& ctx, const P
     if (!row_index) return;
     const bool focused = ctx.focused(*row_index);
     const menu::MapListEntry entry = shown_map_entry(ctx.maps, ctx.map_index);
-    const PreviewText text =
-        preview_text(ctx.lang, ctx.options.mode, entry,
-                     menu::mode_slots(ctx.options, *ctx.known_maps), ctx.touch_layout);
+    const PreviewText text = preview_text(ctx.lang, ctx.options.mode, entry,
+                                          menu::mode_slots(ctx.options, *ctx.known_maps),
+                                          ctx.touch_layout, *ctx.map_names);
     MapPreview preview{text.title, focused, text.lines, !l.narrow || l.c.height() >= 200.0f, entry};
     const float inner = l.c.width() - 10.0f;
     auto panel = spawn_setup_group_panel(root, l.c, focused);

@@ -111,6 +111,7 @@ struct SetupPageContext {
     menu::MapList maps;
     std::size_t map_index = 0;
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
+    const custom_meta::CustomMeta* map_names = &custom_meta::NO_MAP_NAMES;    // never null
 
     // The index of the first row of that kind (of that kind and sub byte), if any.
     [[nodiscard]] std::optional<uint64_t> row_index(menu::MenuRowKind kind) const;
@@ -140,8 +141,10 @@ struct PreviewText {
     std::vector<PreviewLine> lines;
 };
 // The title and lines the preview shows for the entry; `slots` is the battle-royale field.
-[[nodiscard]] PreviewText preview_text(Lang lang, Mode mode, const menu::MapListEntry& entry,
-                                       uint8_t slots, bool touch);
+// A custom map is named from `names`.
+[[nodiscard]] PreviewText preview_text(
+    Lang lang, Mode mode, const menu::MapListEntry& entry, uint8_t slots, bool touch,
+    const custom_meta::CustomMeta& names = custom_meta::NO_MAP_NAMES);
 // The card's frame colour for the entry; a custom map's from its theme in `known_maps`.
 [[nodiscard]] LinearColor card_accent(Mode mode, const menu::MapListEntry& entry,
                                       const dunavrel_core::CustomMapSet& known_maps);

@@ -185,8 +185,8 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason) {
 }
 
 std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
-                           const RoomSettings& room,
-                           const dunavrel_core::CustomMapSet& known_maps) {
+                           const RoomSettings& room, const dunavrel_core::CustomMapSet& known_maps,
+                           const custom_meta::CustomMeta& names) {
     if (std::holds_alternative<online_ui::RoomMapRequested>(picked))
         return std::string(texts::maps_text(lang, texts::MapsText::CommunityPick));
     if (const auto* known = std::get_if<online_ui::RoomMapKnown>(&picked)) {
@@ -203,7 +203,8 @@ std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
     if (choice.tag == dunavrel_core::MapChoiceTag::Custom &&
         known_maps.find(choice.custom) == nullptr)
         choice = dunavrel_core::MapChoice{};
-    return std::string(texts::map_display_name(lang, choice));
+    return std::string(
+        texts::map_display_name(lang, choice, custom_meta::choice_name(names, choice)));
 }
 
 }  // namespace dunavrel_client::menu

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "client/src/api/api.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/session/session.hpp"
@@ -128,9 +130,10 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
 [[nodiscard]] settings::MapsView community_filter(const settings::MapsView& saved,
                                                   dunavrel_core::Mode mode);
 // The text naming an online room's map.
-[[nodiscard]] std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
-                                         const RoomSettings& room,
-                                         const dunavrel_core::CustomMapSet& known_maps);
+[[nodiscard]] std::string room_map_label(
+    Lang lang, const online_ui::RoomMapDetails& picked, const RoomSettings& room,
+    const dunavrel_core::CustomMapSet& known_maps,
+    const custom_meta::CustomMeta& names = custom_meta::NO_MAP_NAMES);
 
 // ---- Screen rows.
 
@@ -148,6 +151,7 @@ struct RowContext {
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
     uint64_t screen = 0;                     // the kind of the screen the rows are on
     const Neighbours* neighbours = nullptr;  // the shop's, friends' and clan's rows
+    const custom_meta::CustomMeta* map_names = &custom_meta::NO_MAP_NAMES;  // never null
 };
 
 // The sound test's entries: the music tracks, then the sounds.

@@ -53,16 +53,19 @@ const core::Rules* stored_rules(const session::MatchSetup& setup) {
 }
 
 std::string map_row_value(Lang lang, const session::MatchSetup& setup, const Net& net,
-                          const core::CustomMapSet& known_maps) {
+                          const core::CustomMapSet& known_maps,
+                          const custom_meta::CustomMeta& names) {
     if (setup.community_chosen) return word(MapsText::CommunityPick, lang);
     if (setup.mode == core::Mode::BattleRoyale) {
         const core::MapChoice br = br_custom_map_choice(setup.maps, known_maps);
         if (br.tag == core::MapChoiceTag::Custom)
-            return std::string(texts::map_display_name(lang, br));
+            return std::string(
+                texts::map_display_name(lang, br, custom_meta::choice_name(names, br)));
         return word(MapsText::Generated, lang);
     }
     const auto choice = row_map_choice(K::Map, setup, net, known_maps).value_or(core::MapChoice{});
-    return std::string(texts::map_display_name(lang, choice));
+    return std::string(
+        texts::map_display_name(lang, choice, custom_meta::choice_name(names, choice)));
 }
 
 std::string key_or_capture(Lang lang, const MenuRow& row, const settings::Settings& s,
@@ -203,11 +206,12 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             if (room && room->host == room->you)
                 return with(base(lang, BaseText::Map),
                             room_map_label(lang, ctx.online.room_map_details, room->settings,
-                                           *ctx.known_maps));
+                                           *ctx.known_maps, *ctx.map_names));
             const auto choice = row_map_choice(K::RoomMap, setup, ctx.net, *ctx.known_maps)
                                     .value_or(core::MapChoice{});
             return with(base(lang, BaseText::Map),
-                        std::string(texts::map_display_name(lang, choice)));
+                        std::string(texts::map_display_name(
+                            lang, choice, custom_meta::choice_name(*ctx.map_names, choice))));
         }
         case K::RoomBots:
             return with(base(lang, BaseText::BotsInEmptySlots),
@@ -238,7 +242,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
             return with(base(lang, BaseText::Mode), std::string(mode_name(lang, setup.mode)));
         case K::Map:
             return with(base(lang, BaseText::Map),
-                        map_row_value(lang, setup, ctx.net, *ctx.known_maps));
+                        map_row_value(lang, setup, ctx.net, *ctx.known_maps, *ctx.map_names));
         case K::Players:
             return with(base(lang, BaseText::Players), std::to_string(setup.humans));
         case K::Bots:

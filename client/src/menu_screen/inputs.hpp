@@ -48,6 +48,10 @@ inline const arena_picture::ArenaPictures* arena_pictures(const dunavrel_engine:
 inline const dunavrel_core::CustomMapSet& known_maps(const dunavrel_engine::World& world) {
     return session::known_maps(world);
 }
+inline const custom_meta::CustomMeta& map_names(const dunavrel_engine::World& world) {
+    const auto* meta = world.get_resource<custom_meta::CustomMeta>();
+    return meta != nullptr ? *meta : custom_meta::NO_MAP_NAMES;
+}
 
 inline constexpr uint64_t ROW_FRAME = assets::UI_FRAMES[2];             // 138
 inline constexpr uint64_t ROW_FRAME_FOCUS = assets::UI_FRAMES[3];       // 139

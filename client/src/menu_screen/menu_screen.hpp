@@ -186,6 +186,7 @@ struct ScreenInputs {
     const editor::icons::Icons* icons = nullptr;
     const menu::MapCache* maps = nullptr;
     const dunavrel_core::CustomMapSet* known_maps = &session::NO_KNOWN_MAPS;  // never null
+    const custom_meta::CustomMeta* map_names = &custom_meta::NO_MAP_NAMES;    // never null
     const arena_picture::ArenaPictures* pictures = nullptr;
     uint8_t music = 255;  // the sound test's track, 255 none
     ShopGeometry shop_geometry;

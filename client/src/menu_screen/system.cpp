@@ -86,7 +86,8 @@ void rebuild_menu_screen(engine::World& world) {
                                    inputs::home_offers_campaign(world),
                                    &inputs::known_maps(world),
                                    kind,
-                                   world.get_resource<menu::Neighbours>()};
+                                   world.get_resource<menu::Neighbours>(),
+                                   &inputs::map_names(world)};
     std::vector<MenuRow> rows =
         menu::menu_screen_rows(kind, state.screen.arg, options.mode, row_ctx, pads > 0);
     const uint64_t focus = normalise_focus(rows, state.focus);
@@ -193,6 +194,7 @@ void rebuild_menu_screen(engine::World& world) {
     in.icons = world.get_resource<editor::icons::Icons>();
     in.maps = world.get_resource<menu::MapCache>();
     in.known_maps = &inputs::known_maps(world);
+    in.map_names = &inputs::map_names(world);
     in.pictures = inputs::arena_pictures(world);
     in.music = facts.music;
     in.focus_entries.reserve(in.rows.size());

@@ -70,7 +70,7 @@ void change_cache_entry(dunavrel_engine::World& world, size_t index, F&& change)
     if (entry == cache.get().entries[index]) return;
     menu::MapCache& value = *cache;
     value.entries[index] = std::move(entry);
-    value.changed = true;
+    value.dirty = true;
 }
 
 // ---- The match that just ended.

@@ -8,7 +8,6 @@
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
-#include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/editor_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/lobby_rows.hpp"
@@ -164,7 +163,8 @@ LeagueRank league_rank(int32_t points) {
     return rank;
 }
 
-std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice& choice) {
+std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice& choice,
+                                  std::string_view custom_name) {
     switch (choice.tag) {
         case dunavrel_core::MapChoiceTag::Fixed:
             return row_text(ARENA_ROWS, lang, choice.builtin);
@@ -174,8 +174,7 @@ std::string_view map_display_name(Language lang, const dunavrel_core::MapChoice&
             break;
     }
     // A map whose metadata holds an empty name would otherwise show nothing at all.
-    const auto name = find_custom_map_name(choice.custom);
-    if (name && !name->empty()) return *name;
+    if (!custom_name.empty()) return custom_name;
     return COMMUNITY_MAP_NAME[slot_of(lang)];
 }
 

@@ -12,7 +12,6 @@
 #include "client/src/texts/account_keys.hpp"
 #include "client/src/texts/base_keys.hpp"
 #include "client/src/texts/clan_keys.hpp"
-#include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/editor_keys.hpp"
 #include "client/src/texts/feed_keys.hpp"
 #include "client/src/texts/home_keys.hpp"
@@ -202,10 +201,11 @@ struct LeagueRank {
 inline constexpr int32_t TOP_LEAGUE_POINTS = 1800;
 [[nodiscard]] LeagueRank league_rank(int32_t points);
 
-// A built-in arena's official name, the random choice's word, or a custom map's name from
-// the custom map names (the community map word when it has none).
+// A built-in arena's official name, the random choice's word, or for a custom map the name the
+// caller found for it (the community map word when that is empty).
 [[nodiscard]] std::string_view map_display_name(Language lang,
-                                                const dunavrel_core::MapChoice& choice);
+                                                const dunavrel_core::MapChoice& choice,
+                                                std::string_view custom_name = {});
 // The word for a community map that has no name of its own.
 [[nodiscard]] std::string_view community_map_name(Language lang);
 

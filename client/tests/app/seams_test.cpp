@@ -17,6 +17,7 @@
 #include "client/src/app/app.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
+#include "client/src/emote/emote.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
@@ -86,7 +87,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 69u);
+    EXPECT_EQ(names.size(), 71u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];
@@ -143,8 +144,8 @@ TEST(Seams, FaultsPlantedInTheProgramAreCaught) {
          [](engine::World& w) { w.remove_resource<input::PauseOpen>(); },
          "input::PauseOpen (read by input) has no writer and is not on the open list"},
         {"a seam written while still listed",
-         [](engine::World& w) { w.insert_resource(hud::CustomMapNames{}); },
-         "hud::CustomMapNames has a writer but is still on the open list"},
+         [](engine::World& w) { w.insert_resource(emote::FriendNames{}); },
+         "emote::FriendNames has a writer but is still on the open list"},
         {"an operation installed while still listed",
          [](engine::World& w) {
              w.resource_mut<results::Neighbours>()->request_advert = [](engine::World&) {};

@@ -109,7 +109,7 @@ TEST(AtlasRaces, HeadsStayPutWhileIdlingAndWalking) {
     constexpr uint32_t FACING_FRAMES = 16;  // eight idle, then eight walking frames
     for (uint32_t r = 0; r < MINER_RACES; ++r)
         for (uint32_t facing = 0; facing < 3; ++facing) {
-            SCOPED_TRACE(testing::Message() << "race " << r << ", facing " << facing);
+            SCOPED_TRACE(::testing::Message() << "race " << r << ", facing " << facing);
             const uint32_t first = RACE_BODIES[r][FACING_FRAMES * facing];
             const uint32_t top = top_row(first);
             ASSERT_LT(top, SPRITE_RECTS[first].height) << "an empty body";

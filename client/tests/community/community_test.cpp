@@ -290,7 +290,7 @@ TEST(Replies, AFreshDetailRefreshesACachedEntryAtTheFrontKeepingItsPlayAndAsk) {
     old.name = "Velho";
     old.ask.voted = true;
     rig.cache().entries = {other, old};
-    rig.cache().changed = false;
+    rig.cache().dirty = false;
     ASSERT_TRUE(open_map_by_code(rig.world(), "K7Q2MA"));
     api::LevelDetail d = testing::detail("K7Q2MA", testing::arena_text());
     d.card.chave = old.key;
@@ -301,14 +301,14 @@ TEST(Replies, AFreshDetailRefreshesACachedEntryAtTheFrontKeepingItsPlayAndAsk) {
     EXPECT_EQ(cache.entries[0].name, "Novo");
     EXPECT_EQ(cache.entries[0].played, 1234u);
     EXPECT_TRUE(cache.entries[0].ask.voted);
-    EXPECT_TRUE(cache.changed);
+    EXPECT_TRUE(cache.dirty);
     EXPECT_TRUE(rig.state().opened->status.is(PageState::Loaded));
 
     // The same detail again changes nothing, so the cache is not marked.
-    rig.cache().changed = false;
+    rig.cache().dirty = false;
     ASSERT_TRUE(open_map_by_code(rig.world(), "K7Q2MA"));
     rig.detail_reply(rig.last_number(), d);
-    EXPECT_FALSE(rig.world().resource<menu::MapCache>().changed);
+    EXPECT_FALSE(rig.world().resource<menu::MapCache>().dirty);
 
     // A map never cached gets no entry.
     ASSERT_TRUE(open_map_by_code(rig.world(), "CCCCCC"));

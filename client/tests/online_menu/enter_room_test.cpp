@@ -118,8 +118,8 @@ TEST(RoomLink, GoesToTheClipboardWithItsToastOrTheFailureToast) {
     rig.settings().server_url = "wss://mina.example:8443/ws";
     rig.room().code = "QRST";
     rig.set_frame_secs(0.5);
-    rig.world().resource_mut<engine::RealTime>()->elapsed =
-        std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(4.5));
+    rig.world().resource_mut<dunavrel_engine::RealTime>()->elapsed =
+        std::chrono::duration_cast<dunavrel_engine::Duration>(std::chrono::duration<double>(4.5));
     copy_room_link(rig.world());
     EXPECT_EQ(rig.world().resource<testing::ClipboardLog>().texts,
               std::vector<std::string>{"https://mina.example:8443/s/QRST"});

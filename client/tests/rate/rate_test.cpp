@@ -45,12 +45,12 @@ TEST(RateAfterMatch, TheDueRuleByRecordModeAndLength) {
         SCOPED_TRACE(c.name);
         RateRig rig;
         rig.cache().entries[0].ask = c.ask;
-        rig.cache().changed = false;
+        rig.cache().dirty = false;
         rig.end_match(c.mode, c.ticks, c.winner);
         after_local_map_match(rig.world());
         EXPECT_EQ(rig.world().resource<Rate>().question.has_value(), c.asked);
         EXPECT_EQ(rig.cache().entries[0].ask.since, c.since_after);
-        EXPECT_EQ(rig.cache().changed, c.since_after != c.ask.since);
+        EXPECT_EQ(rig.cache().dirty, c.since_after != c.ask.since);
         ASSERT_EQ(rig.sent().size(), 1u) << "the play is reported either way";
         EXPECT_EQ(rig.sent()[0].first, "/api/levels/QX7K2M/play");
     }
@@ -84,7 +84,7 @@ TEST(RateAfterMatch, NoReportAndNoQuestionWithoutACodeAnEntryOrAnAccount) {
         after_local_map_match(rig.world());
         EXPECT_FALSE(rig.question());
         EXPECT_EQ(rig.sent().size(), variant == 3 ? 1u : 0u) << "an own map is still reported";
-        EXPECT_FALSE(rig.cache().changed);
+        EXPECT_FALSE(rig.cache().dirty);
     }
 }
 
@@ -268,7 +268,7 @@ TEST(RateAnswers, ADismissalCountsOnlyForAReachableAfterPlayQuestion) {
         EXPECT_FALSE(rig.question());
         EXPECT_EQ(rig.cache().entries[0].ask.dismissed, c.dismissed_after);
         EXPECT_EQ(rig.cache().entries[0].ask.since, c.changed ? 0 : 7);
-        EXPECT_EQ(rig.cache().changed, c.changed);
+        EXPECT_EQ(rig.cache().dirty, c.changed);
     }
 }
 
@@ -329,7 +329,7 @@ TEST(RateLookups, ACodeMatchesIgnoringCaseAndAMissMarksNothing) {
     EXPECT_EQ(find_cached_map_by_code(cache, ""), std::nullopt);
     EXPECT_EQ(find_cached_map_by_key(cache, testing::test_map_id()), 1u);
     EXPECT_EQ(find_cached_map_by_key(cache, dunavrel_core::MapId{}), std::nullopt);
-    EXPECT_FALSE(cache.changed);
+    EXPECT_FALSE(cache.dirty);
 }
 
 // ---- Input.

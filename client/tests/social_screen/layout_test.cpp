@@ -64,7 +64,7 @@ TEST(SocialLayout, WorkedWindows) {
          Rect{70, 291, 424, 313}},
     };
     for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " roomy " << c.roomy);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " roomy " << c.roomy);
         const SocialLayout l = social_layout(c.width, c.height, c.roomy, c.signed_in);
         EXPECT_EQ(l.create_card, c.create);
         EXPECT_EQ(l.join_card, c.join);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/src/texts/custom_map_names.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/game.hpp"
 
@@ -87,31 +86,21 @@ MapChoice custom(uint8_t first) {
 }
 
 TEST(TextLookup, MapDisplayNames) {
-    const std::vector<std::pair<MapId, std::string>> known = {
-        {key_of(1), "Poço Fundo"}, {key_of(2), ""}, {key_of(3), "Velho"}, {key_of(3), "Novo"}};
-    replace_custom_map_names(known);
-
     MapChoice fixed;
     fixed.builtin = dunavrel_core::ArenaIndex::Alagada;
     EXPECT_EQ(map_display_name(Language::Es, fixed), "Gruta Inundada");
+    EXPECT_EQ(map_display_name(Language::Es, fixed, "ignored"), "Gruta Inundada");
     MapChoice random;
     random.tag = MapChoiceTag::Random;
     EXPECT_EQ(map_display_name(Language::Pt, random), "Sortear");
     EXPECT_EQ(map_display_name(Language::En, random), "Random");
     EXPECT_EQ(map_display_name(Language::Es, random), "Aleatorio");
 
-    const std::string_view found = map_display_name(Language::En, custom(1));
-    EXPECT_EQ(found, "Poço Fundo");
+    EXPECT_EQ(map_display_name(Language::En, custom(1), "Poço Fundo"), "Poço Fundo");
     EXPECT_EQ(map_display_name(Language::En, custom(9)), "Community map");
     EXPECT_EQ(map_display_name(Language::Pt, custom(9)), "Mapa da comunidade");
-    EXPECT_EQ(map_display_name(Language::Es, custom(2)), "Mapa de la comunidad");
-    EXPECT_EQ(map_display_name(Language::En, custom(3)), "Novo");
-
-    // A rebuild drops the old keys, but a name handed out earlier stays readable.
-    replace_custom_map_names({});
-    EXPECT_EQ(map_display_name(Language::En, custom(1)), "Community map");
-    EXPECT_EQ(found, "Poço Fundo");
-    EXPECT_EQ(find_custom_map_name(key_of(3)), std::nullopt);
+    // An empty name would otherwise show nothing at all.
+    EXPECT_EQ(map_display_name(Language::Es, custom(2), ""), "Mapa de la comunidad");
 }
 
 TEST(TextLookup, PlayerDisplayNames) {

@@ -119,7 +119,7 @@ TEST(UiKitButtons, ArrowSizeAndTurnFollowStepAndLayout) {
                         {-1, true, 26, 24, 8, 3 * PI / 2},
                         {1, true, 26, 24, 8, PI / 2}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << int{r.step} << (r.touch ? " touch" : ""));
+        SCOPED_TRACE(::testing::Message() << int{r.step} << (r.touch ? " touch" : ""));
         UiApp u;
         const Kit kit = kit_for(u, r.touch);
         const Entity root = u.build(ui::Node{}, [&](ChildCommands& c) {

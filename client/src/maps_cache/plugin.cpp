@@ -1,0 +1,118 @@
+// Loading the cache file at start and saving it at the end of a frame that changed it.
+#include <system_error>
+
+#include "client/src/common/common.hpp"
+#include "client/src/maps_cache/inputs.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
+#include "core/src/utf8.hpp"
+#include "engine/src/ecs/log.hpp"
+
+namespace dunavrel_client::maps_cache {
+
+namespace {
+
+std::shared_ptr<spdlog::logger> cache_log() {
+    return dunavrel_engine::logger("dunavrel_client::maps_cache");
+}
+
+struct FoundFile {
+    std::filesystem::path path;
+    std::string text;
+};
+
+// The data folder's copy, else the legacy folder's; none when neither reads as text.
+std::optional<FoundFile> find_cache_file(const dunavrel_core::env::Environment& env) {
+    constexpr std::string_view FOLDERS[] = {common::paths::CLIENT_FOLDER,
+                                            common::paths::LEGACY_FOLDER};
+    for (auto& path : common::paths::candidate_paths(env, MAPS_FILE, FOLDERS)) {
+        auto bytes = common::files::read_file(path, READ_CAP_BYTES);
+        if (!bytes || !dunavrel_core::is_valid_utf8(*bytes)) continue;
+        return FoundFile{std::move(path), std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+// Keeps an unreadable file's bytes beside it, so the next save does not lose them for good.
+std::string keep_bad_copy(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path copy = path;
+    copy += BAD_COPY_SUFFIX;
+    const auto kept = common::files::write_file_atomic(copy, bytes, common::files::Access::Default);
+    if (!kept) return "; no copy could be kept: " + kept.error().reason;
+    return "; a copy is kept in " + copy.string();
+}
+
+// Marks the cache changed only when the map was cached.
+void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
+                          uint64_t secs) {
+    auto cache = world.get_resource_mut<MapCache>();
+    if (!cache) return;
+    MapCache next = cache.get();
+    next.dirty = false;
+    mark_cached_map_played(next, id, secs);
+    if (!next.dirty) return;
+    cache.bypass() = std::move(next);
+    cache.mark_changed();
+}
+
+}  // namespace
+
+MapCache load_maps_cache(const dunavrel_core::env::Environment& env) {
+    MapCache cache;
+    auto file = find_cache_file(env);
+    if (!file) return cache;
+    auto entries = read_maps_cache(file->text);
+    if (!entries) {
+        const std::string kept = keep_bad_copy(file->path, file->text);
+        cache_log()->warn("cache de mapas inválido: {}{}", entries.error(), kept);
+        return cache;
+    }
+    cache.entries = std::move(*entries);
+    if (cache.entries.size() > MAX_ENTRIES) cache.entries.resize(MAX_ENTRIES);
+    return cache;
+}
+
+bool write_maps_cache_file(const MapCache& cache, const dunavrel_core::env::Environment& env) {
+    const auto path = common::paths::data_file_path(env, MAPS_FILE);
+    if (!path) return true;
+    const auto fail = [&](std::string_view reason) {
+        cache_log()->warn("não foi possível salvar o cache de mapas em {}: {}", path->string(),
+                          reason);
+        return false;
+    };
+    if (auto made = common::files::ensure_directories(path->parent_path()); !made)
+        return fail(made.error().reason);
+    const auto written = common::files::write_file_atomic(*path, write_maps_cache(cache.entries),
+                                                          common::files::Access::Default);
+    if (!written) return fail(written.error().reason);
+    return true;
+}
+
+void save_maps_cache(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    if (!world.resource<MapCache>().dirty) return;
+    if (world.contains_resource<common::NoSave>()) {
+        world.resource_mut<MapCache>().bypass().dirty = false;
+        return;
+    }
+    const auto* shared = world.get_resource<common::env::SharedEnv>();
+    const dunavrel_core::env::Environment env =
+        shared != nullptr ? shared->env : dunavrel_core::env::Environment::process();
+    // A failed save stays dirty: the next change of the cache tries again.
+    if (write_maps_cache_file(world.resource<MapCache>(), env))
+        world.resource_mut<MapCache>().bypass().dirty = false;
+}
+
+void plugin(dunavrel_engine::App& app) {
+    dunavrel_engine::World& world = app.world();
+    if (!world.contains_resource<common::env::SharedEnv>())
+        world.insert_resource(common::env::SharedEnv{});
+    MapCache cache = load_maps_cache(world.resource<common::env::SharedEnv>().env);
+    // A body that does not make a map stays cached all the same.
+    for (const Entry& e : cache.entries) (void)register_custom_map_text(world, e.body);
+    app.insert_resource(std::move(cache));
+    inputs::write_mark_played(app, &mark_played_in_world);
+    app.add_systems(dunavrel_engine::Last, dunavrel_engine::system<&save_maps_cache>().run_if(
+                                               dunavrel_engine::resource_changed<MapCache>()));
+}
+
+}  // namespace dunavrel_client::maps_cache
