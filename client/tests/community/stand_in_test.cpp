@@ -22,6 +22,18 @@ namespace {
 namespace core = dunavrel_core;
 using online_menu::testing::StandInOnline;
 
+// The community module over a link to the stand-in, in English, signed in as its first account
+// unless `signed_in` is false.
+dunavrel_engine::World& community_over(StandInOnline& online, bool signed_in = true) {
+    dunavrel_engine::World& w = online.rig.world();
+    w.init_resource<menu::MapCache>();
+    w.init_resource<rate::Rate>();
+    online.rig.app.add_plugin(&plugin, "community");
+    if (signed_in) online.rig.sign_in_as(online.api->token_of(0));
+    online.rig.settings().lang = texts::Language::En;
+    return w;
+}
+
 TEST(CommunityStandIn, AMapOpenedByCodeIsPlayedAndAskedToBeRatedAfterTheMatch) {
     StandInOnline online;
     dunavrel_engine::World& w = online.rig.world();
@@ -75,11 +87,7 @@ TEST(CommunityStandIn, AMapOpenedByCodeIsPlayedAndAskedToBeRatedAfterTheMatch) {
 
 TEST(CommunityStandIn, AnUnknownCodeFromALinkIsNotFoundAndPagesComeTwoAtATime) {
     StandInOnline online;
-    dunavrel_engine::World& w = online.rig.world();
-    w.init_resource<menu::MapCache>();
-    w.init_resource<rate::Rate>();
-    online.rig.app.add_plugin(&plugin, "community");
-    online.rig.settings().lang = texts::Language::En;
+    dunavrel_engine::World& w = community_over(online, false);
     ASSERT_TRUE(open_map_by_code(w, "ZZZZ22"));
     request_community_page(w);
     ASSERT_TRUE(online.settle());
@@ -107,12 +115,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StandInOnline online;
-        dunavrel_engine::World& w = online.rig.world();
-        w.init_resource<menu::MapCache>();
-        w.init_resource<rate::Rate>();
-        online.rig.app.add_plugin(&plugin, "community");
-        online.rig.sign_in_as(online.api->token_of(0));
-        online.rig.settings().lang = texts::Language::En;
+        dunavrel_engine::World& w = community_over(online);
         auto problems = std::make_shared<std::vector<core::MapIssue>>();
         {
             auto side = w.resource_mut<EditorSide>();
@@ -136,12 +139,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
     }
 
     StandInOnline online;
-    dunavrel_engine::World& w = online.rig.world();
-    w.init_resource<menu::MapCache>();
-    w.init_resource<rate::Rate>();
-    online.rig.app.add_plugin(&plugin, "community");
-    online.rig.sign_in_as(online.api->token_of(0));
-    online.rig.settings().lang = texts::Language::En;
+    dunavrel_engine::World& w = community_over(online);
     ASSERT_TRUE(open_map_by_code(w, "D3SAF9"));
     ASSERT_TRUE(online.settle());  // the detail's arrival clears the notice
     for (const char* notice : {"Report sent. Thank you.", "You already reported this map."}) {
@@ -154,12 +152,7 @@ TEST(CommunityStandIn, TheServerRefusesACopyAndASlowTestWithTheirProblemsAndASec
 
 TEST(CommunityStandIn, APublishedMapIsOpenedUpdatedAndUnpublishedInTwoPresses) {
     StandInOnline online;
-    dunavrel_engine::World& w = online.rig.world();
-    w.init_resource<menu::MapCache>();
-    w.init_resource<rate::Rate>();
-    online.rig.app.add_plugin(&plugin, "community");
-    online.rig.sign_in_as(online.api->token_of(0));
-    online.rig.settings().lang = texts::Language::En;
+    dunavrel_engine::World& w = community_over(online);
     // The editor's document and the draft it is saved as.
     struct Editor {
         OpenDocument document;
