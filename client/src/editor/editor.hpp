@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/env.hpp"
@@ -348,9 +349,7 @@ struct None {
 struct ActionsMenu {
     friend bool operator==(const ActionsMenu&, const ActionsMenu&) = default;
 };
-struct Problems {
-    friend bool operator==(const Problems&, const Problems&) = default;
-};
+using Problems = community::ProblemList;
 struct Properties {
     friend bool operator==(const Properties&, const Properties&) = default;
 };
@@ -358,25 +357,11 @@ struct MapText {
     std::string text;
     friend bool operator==(const MapText&, const MapText&) = default;
 };
-struct TestRun {
-    uint8_t mode_index = 0;
-    uint8_t bots = 0;
-    uint8_t players = 0;
-    friend bool operator==(const TestRun&, const TestRun&) = default;
-};
-struct Publish {
-    std::string message;
-    uint16_t tags = 0;
-    uint8_t sending = 0;
-    uint8_t difficulty = 0;
-    friend bool operator==(const Publish&, const Publish&) = default;
-};
-struct ChallengePlay {
-    dunavrel_core::MapId map{};
-    uint8_t difficulty = 0;
-    uint8_t players = 0;
-    friend bool operator==(const ChallengePlay&, const ChallengePlay&) = default;
-};
+// The test run's setup, the publish dialog and the challenge's play card are the community's
+// records: the hub's browser opens them too.
+using TestRun = community::TestRunSetup;
+using Publish = community::PublishDialog;
+using ChallengePlay = community::ChallengePlayCard;
 }  // namespace dialog
 using EditorModal =
     std::variant<dialog::None, dialog::ActionsMenu, dialog::Problems, dialog::Properties,
