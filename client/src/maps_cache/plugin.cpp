@@ -1,9 +1,12 @@
 // Loading the cache file at start and saving it at the end of a frame that changed it.
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "client/src/common/common.hpp"
 #include "client/src/maps_cache/inputs.hpp"
 #include "client/src/maps_cache/maps_cache.hpp"
+#include "core/src/map_id_text.hpp"
 #include "core/src/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 
@@ -46,11 +49,11 @@ void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::Ma
                           uint64_t secs) {
     auto cache = world.get_resource_mut<MapCache>();
     if (!cache) return;
-    MapCache next = cache.get();
-    next.dirty = false;
-    mark_cached_map_played(next, id, secs);
-    if (!next.dirty) return;
-    cache.bypass() = std::move(next);
+    const std::vector<Entry>& entries = cache.get().entries;
+    if (std::ranges::find(entries, dunavrel_core::custom_map_id_hex(id), &Entry::key) ==
+        entries.end())
+        return;
+    mark_cached_map_played(cache.bypass(), id, secs);
     cache.mark_changed();
 }
 
