@@ -542,13 +542,24 @@ bool staging_stops(const Autoshot& shot, const core::GameState& game) {
     return phase > 2 || game.tick + ahead >= target;
 }
 
+namespace {
+
+bool arena_staging_due(const Autoshot& shot, const core::GameState& game) {
+    return shot.items_state == 0 && game.phase.tag == MatchPhaseTag::Playing;
+}
+// A shot that plays in real time, or a film already started, is not stepped ahead.
+bool steps_ahead(const Autoshot& shot, const ShotSwitches& switches) {
+    return !shot.countdown && !switches.realtime && !(shot.film_length && shot.start_mark);
+}
+
+}  // namespace
+
 bool stage_match(Autoshot& shot, const ShotSwitches& switches, core::GameState& game) {
-    if (shot.items_state == 0 && game.phase.tag == MatchPhaseTag::Playing) {
+    if (arena_staging_due(shot, game)) {
         stage_arena(game);
         shot.items_state = 1;
     }
-    if (shot.countdown || switches.realtime) return false;
-    if (shot.film_length && shot.start_mark) return false;
+    if (!steps_ahead(shot, switches)) return false;
     bool stopped = false;
     for (int i = 0; i < STAGING_STEPS_PER_FRAME; ++i) {
         if (staging_stops(shot, game)) {
@@ -567,10 +578,14 @@ void stage_match_shot(dunavrel_engine::SystemCtx& ctx) {
     // A match mirrored from the game server is never stepped here.
     const auto* running = world.get_resource<session::Match>();
     if (running == nullptr || running->online || inputs::tutorial_active(world)) return;
-    const auto* switches = world.get_resource<ShotSwitches>();
-    Autoshot shot = world.resource<Autoshot>();
+    const auto* found = world.get_resource<ShotSwitches>();
+    const ShotSwitches switches = found != nullptr ? *found : ShotSwitches{};
+    // Nothing to stage leaves the match unmarked, so what watches it does not rebuild.
+    const Autoshot& now = world.resource<Autoshot>();
+    if (!arena_staging_due(now, running->game) && !steps_ahead(now, switches)) return;
+    Autoshot shot = now;
     auto match = world.get_resource_mut<session::Match>();
-    stage_match(shot, switches != nullptr ? *switches : ShotSwitches{}, match->game);
+    stage_match(shot, switches, match->game);
     if (shot != world.resource<Autoshot>()) *world.resource_mut<Autoshot>() = std::move(shot);
 }
 
