@@ -81,7 +81,8 @@ TEST(KeeperStandIn, TheLinkOpensByItselfIsDroppedQuietlyAndOpensAgainAfterItsRet
     const double lost = client.clock();
     const double retry = client.net().retry_at;
     EXPECT_FALSE(client.net().last_error) << "a keeper link outside rooms reports no loss";
-    EXPECT_GE(retry, lost + 3.0);
+    // The link and this test read the same instant through different conversions: an ulp apart.
+    EXPECT_GE(retry + 1e-9, lost + 3.0);
 
     ASSERT_TRUE(client.frames_until(
         [&](engine::World& w) { return w.resource<net::Net>().link_state != net::LINK_IDLE; }));
