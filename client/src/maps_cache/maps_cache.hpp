@@ -20,7 +20,6 @@
 namespace dunavrel_client::maps_cache {
 
 inline constexpr std::string_view MAPS_FILE = "mapas.json";
-inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
 inline constexpr std::size_t MAX_ENTRIES = 100;
 // A larger file is not read; a larger map text is not kept.
 inline constexpr std::size_t READ_CAP_BYTES = std::size_t{4} << 20;
