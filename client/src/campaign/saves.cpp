@@ -422,10 +422,6 @@ std::optional<std::filesystem::path> keep_saves_copy(const std::filesystem::path
     return std::nullopt;
 }
 
-std::string kept_note(const std::optional<std::filesystem::path>& copy) {
-    return copy ? fmt::format(" (cópia guardada em {})", copy->string()) : std::string();
-}
-
 // The saves of the file that the load reads, and the copy of a file that did not read.
 struct Loaded {
     Saves saves;
@@ -447,7 +443,7 @@ Loaded read_saves_from_disk(const core::env::Environment& env) {
             Loaded out;
             out.bad_copy = keep_saves_copy(path, std::nullopt);
             inputs::log()->warn("jogos salvos ilegíveis em {}: {}{}", path.string(),
-                                bytes.error().reason, kept_note(out.bad_copy));
+                                bytes.error().reason, common::files::kept_copy_note(out.bad_copy));
             return out;
         }
         std::expected<Saves, std::string> saves =
@@ -456,7 +452,8 @@ Loaded read_saves_from_disk(const core::env::Environment& env) {
         if (saves) return {std::move(*saves), std::nullopt};
         Loaded out;
         if (replaced_by_save) out.bad_copy = keep_saves_copy(path, *bytes);
-        inputs::log()->warn("jogos salvos inválidos: {}{}", saves.error(), kept_note(out.bad_copy));
+        inputs::log()->warn("jogos salvos inválidos: {}{}", saves.error(),
+                            common::files::kept_copy_note(out.bad_copy));
         return out;
     }
     return {};
