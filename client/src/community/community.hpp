@@ -332,9 +332,6 @@ void view_map_in_editor(dunavrel_engine::World& world);
 std::optional<api::LevelDetail> remember_level_detail(
     std::map<std::string, api::LevelDetail>& details, const std::string& code,
     api::LevelDetail detail);
-// Puts an entry at the front of the cache (one per key, at most 100), marking it changed only
-// when the cache changed.
-void remember_cached_map(menu::MapCache& cache, menu::MapCacheEntry entry);
 
 // ---- Replies.
 

@@ -17,6 +17,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/custom_meta/custom_meta.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"

@@ -25,7 +25,6 @@ using texts::MapsText;
 constexpr uint64_t NEW_MATCH_SCREEN = 1;
 constexpr uint64_t PLAY_ROW = 5;
 constexpr uint64_t PLAY_ROW_TOUCH = 4;
-constexpr size_t MAP_CACHE_MAX = 100;
 
 std::string play_text(texts::Language lang, MapsText key) {
     return std::string(texts::maps_text(lang, key));
@@ -190,11 +189,8 @@ std::optional<std::string> play_level_record(World& world, const api::LevelDetai
     entry.body = *card.corpo;
     entry.mine = mine || mine_by_author(world, card.autor);
     inputs::change_map_cache(world, [&](menu::MapCache& cache) {
-        // A map played again keeps what the rating question knows of it.
-        for (const menu::MapCacheEntry& old : cache.entries)
-            if (old.key == entry.key) entry.ask = old.ask;
-        community::remember_cached_map(cache, std::move(entry));
-        if (voted) cache.entries.front().ask.voted = true;
+        if (maps_cache::remember_cached_map_by_key(cache, std::move(entry)) && voted)
+            cache.entries.front().ask.voted = true;
     });
     remember_map_name(world, id, card.nome);
     play_community_map(world, id);
@@ -321,12 +317,6 @@ std::optional<api::LevelDetail> remember_level_detail(
         details.emplace(code, std::move(detail));
     }
     return replaced;
-}
-
-void remember_cached_map(menu::MapCache& cache, menu::MapCacheEntry entry) {
-    std::erase_if(cache.entries, [&](const menu::MapCacheEntry& e) { return e.key == entry.key; });
-    cache.entries.insert(cache.entries.begin(), std::move(entry));
-    if (cache.entries.size() > MAP_CACHE_MAX) cache.entries.resize(MAP_CACHE_MAX);
 }
 
 }  // namespace dunavrel_client::community

@@ -104,9 +104,11 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
         if (const auto at = find_cached_map(inputs::map_cache(world).entries, code)) {
             if (auto entry = cache_entry_from_detail(world, detail)) {
                 inputs::change_map_cache(world, [&](menu::MapCache& cache) {
+                    // The entry of that code may hold an older key (the map was changed
+                    // since): what it knows carries over all the same.
                     entry->played = cache.entries[*at].played;
                     entry->ask = cache.entries[*at].ask;
-                    community::remember_cached_map(cache, std::move(*entry));
+                    (void)maps_cache::remember_cached_map_by_key(cache, std::move(*entry));
                 });
             }
         }
