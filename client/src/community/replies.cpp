@@ -39,16 +39,9 @@ bool document_open(World& world) {
     return false;
 }
 
-void toast(World& world, const std::string& text) {
-    const EditorSide& side = inputs::editor_side(world);
-    if (side.editor_toast) return side.editor_toast(world, text, TOAST_SECS);
-    inputs::log_missing_editor(world, EDITOR_TOAST, "editor_toast");
-    inputs::community_log()->info("{}", text);
-}
-
 // A text shown: over the open document as a toast, else on the opened map.
 void show_text(World& world, const std::string& text) {
-    if (document_open(world)) return toast(world, text);
+    if (document_open(world)) return editor_toast(world, text);
     set_map_notice(world, text);
 }
 
@@ -95,7 +88,7 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
     if (state.prefetch && state.prefetch->second == id) {
         auto s = community_state_mut(world);
         s->prefetch.reset();
-        if (reply != nullptr) (void)remember_level_detail(s->details, code, reply->value);
+        if (reply != nullptr) remember_level_detail(s->details, code, reply->value);
         return;
     }
     if (!state.opened || state.opened->request != id) return;
@@ -115,7 +108,7 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
         bool autoplay = false;
         {
             auto s = community_state_mut(world);
-            (void)remember_level_detail(s->details, code, detail);
+            remember_level_detail(s->details, code, detail);
             OpenedMap& opened = *s->opened;
             opened.detail = detail;
             opened.status = PageStatus{PageState::Loaded, {}};
@@ -187,7 +180,7 @@ void apply_published(World& world, uint64_t id, const ApiResult& result, texts::
         s->dialog = std::monostate{};
         s->my_maps_status = PageStatus{};
     }
-    toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
+    editor_toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
 }
 
 void apply_updated(World& world, uint64_t id, const std::string& code, const ApiResult& result,
@@ -201,7 +194,7 @@ void apply_updated(World& world, uint64_t id, const std::string& code, const Api
     }
     community_state_mut(world)->my_maps_status = PageStatus{};
     const std::string text = reply_text(lang, MapsText::MapUpdated);
-    if (document_open(world)) return toast(world, text);
+    if (document_open(world)) return editor_toast(world, text);
     set_map_notice(world, text);
     if (!world.resource<CommunityState>().opened) return;
     const uint64_t again = community_api_request(world, api::ApiRequest::GetLevel{code});
