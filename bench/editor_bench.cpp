@@ -1,5 +1,7 @@
 // The editor's map check after one stroke: building and validating a full 15 x 13 arena, and a
-// 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each.
+// 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each. The upkeep's frame while the
+// player draws nothing, which only compares counters (goal: under 2 us), and the actions menu's
+// rows of the select tool (goal: under 2 us).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +10,8 @@
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "engine/src/app/time.hpp"
+#include "engine/src/ecs/world.hpp"
 
 namespace {
 
@@ -63,5 +67,30 @@ void BM_RefreshDocumentChecksChallenge(benchmark::State& state) {
     check_after_one_stroke(state, challenge_map());
 }
 BENCHMARK(BM_RefreshDocumentChecksChallenge)->Unit(benchmark::kMicrosecond);
+
+void BM_UpkeepIdleFrame(benchmark::State& state) {
+    dunavrel_engine::World world;
+    world.insert_resource(dunavrel_engine::FrameTime{});
+    editor::Editor e;
+    e.doc = editor::new_editor_document(1, "Mina", "", full_map(core::CustomMapKind::Arena));
+    e.editing = true;
+    e.seen_revision = e.checks_revision = e.saved_revision = e.doc->edit_revision;
+    world.insert_resource(std::move(e));
+    if (!world.run_system_cached<&editor::editor_upkeep>()) {
+        state.SkipWithError("the upkeep did not run");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world.run_system_cached<&editor::editor_upkeep>());
+}
+BENCHMARK(BM_UpkeepIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AvailableActionsSelect(benchmark::State& state) {
+    editor::EditorDocument doc =
+        editor::new_editor_document(1, "Mina", "", full_map(core::CustomMapKind::Arena));
+    doc.tool = editor::EditorTool::Select;
+    for (auto _ : state) benchmark::DoNotOptimize(editor::available_editor_actions(&doc).size());
+}
+BENCHMARK(BM_AvailableActionsSelect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
