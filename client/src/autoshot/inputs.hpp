@@ -1,10 +1,12 @@
 // What the automated runs read and write of other modules: the running match, the settings, the
-// menu's screen, the minimap's open-map marker, the tutorial and the online room.
+// menu's screen, the minimap's open-map marker, the tutorial, the online room and the HTTP API's
+// records that the built-in answers are made of.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "client/src/api/api.hpp"
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/input/input.hpp"
@@ -15,6 +17,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
+#include "core/src/maps/custom/doc.hpp"
 #include "core/src/match/step.hpp"
 #include "engine/src/ecs/world.hpp"
 
