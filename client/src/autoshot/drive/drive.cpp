@@ -168,31 +168,45 @@ std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
 void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     namespace engine = dunavrel_engine;
     engine::World& world = ctx.world();
-    Roteiro roteiro = world.resource<Roteiro>();
-    const Roteiro before = roteiro;
-    if (roteiro.pending_tap) {
+    const Roteiro& stored = world.resource<Roteiro>();
+    if (!stored.pending_tap && stored.fast_forward == 0 && stored.wait == 0 &&
+        stored.next >= stored.steps.size())
+        return;  // a finished script with nothing held over
+    // The cursor alone, without the steps, which never change after the build.
+    Roteiro cursor;
+    cursor.next = stored.next;
+    cursor.pending_tap = stored.pending_tap;
+    cursor.wait = stored.wait;
+    cursor.fast_forward = stored.fast_forward;
+    std::optional<std::string> step;  // copied only on a frame that carries a step out
+    if (cursor.wait == 0 && cursor.next < stored.steps.size()) step = stored.steps[cursor.next];
+
+    if (cursor.pending_tap) {
         if (auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>())
-            keys->release(*roteiro.pending_tap);
-        roteiro.pending_tap.reset();
+            keys->release(*cursor.pending_tap);
+        cursor.pending_tap.reset();
     }
-    if (roteiro.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
+    if (cursor.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
         auto match = world.get_resource_mut<session::Match>();
-        for (std::uint32_t i = 0; i < roteiro.fast_forward && !match_over(match->game); ++i) {
+        for (std::uint32_t i = 0; i < cursor.fast_forward && !match_over(match->game); ++i) {
             dunavrel_core::step_match(match->game);
             // The extra ticks reach neither the frame's events nor the renderers.
             match->game.events.clear();
         }
     }
-    if (roteiro.wait > 0) {
-        --roteiro.wait;
-    } else if (roteiro.next < roteiro.steps.size()) {
-        const std::string step = roteiro.steps[roteiro.next];
-        if (carry_out(ctx, roteiro, step)) {
-            engine::logger(DRIVE_TARGET)->info("roteiro: {}", step);
-            ++roteiro.next;
+    if (cursor.wait > 0) {
+        --cursor.wait;
+    } else if (step) {
+        if (carry_out(ctx, cursor, *step)) {
+            engine::logger(DRIVE_TARGET)->info("roteiro: {}", *step);
+            ++cursor.next;
         }
     }
-    if (roteiro != before) *world.resource_mut<Roteiro>() = std::move(roteiro);
+    auto state = world.resource_mut<Roteiro>();
+    state.set_if_neq(&Roteiro::next, cursor.next);
+    state.set_if_neq(&Roteiro::pending_tap, cursor.pending_tap);
+    state.set_if_neq(&Roteiro::wait, cursor.wait);
+    state.set_if_neq(&Roteiro::fast_forward, cursor.fast_forward);
 }
 
 void plugin(dunavrel_engine::App& app) {
