@@ -52,18 +52,11 @@ std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
-template <class T>
-std::optional<T> unsigned_number(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    T value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<T>(c - '0');
-        if (value > (std::numeric_limits<T>::max() - digit) / 10) return std::nullopt;
-        value = static_cast<T>(value * 10 + digit);
-    }
-    return value;
+// A step's count: a decimal as the switches take it, none past 32 bits.
+std::optional<std::uint32_t> count_of(std::string_view text) {
+    const auto value = parse_u64(text);
+    if (!value || *value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
 }
 
 std::optional<float> float_piece(std::string_view piece) {
@@ -104,14 +97,14 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
             if (name == "k") roteiro.pending_tap = *code;
         }
     } else if (name == "w") {
-        roteiro.wait = unsigned_number<std::uint32_t>(argument).value_or(1);
+        roteiro.wait = count_of(argument).value_or(1);
     } else if (name == "f") {
-        roteiro.fast_forward = unsigned_number<std::uint32_t>(argument).value_or(0);
+        roteiro.fast_forward = count_of(argument).value_or(0);
     } else if (name == "until") {
         const auto* game = inputs::running_game(world);
         return game != nullptr && match_over(*game);
     } else if (name == "sel") {
-        inputs::focus_menu_row(world, unsigned_number<std::uint64_t>(argument).value_or(0));
+        inputs::focus_menu_row(world, parse_u64(argument).value_or(0));
     } else if (name == "m") {
         if (const auto at = pointer_of(argument)) {
             if (auto window = world.get_resource_mut<engine::window::Window>())
