@@ -1,6 +1,7 @@
 // The scripted driver's steps, one a frame.
 #include "client/src/autoshot/drive/drive.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -22,26 +23,12 @@ using dunavrel_engine::input::KeyCode;
 
 constexpr std::string_view DRIVE_TARGET = "dunavrel_client::autoshot::drive";
 
-constexpr std::array<std::pair<std::string_view, KeyCode>, 18> DRIVE_KEYS = {{
-    {"KeyW", KeyCode::KeyW},
-    {"KeyA", KeyCode::KeyA},
-    {"KeyS", KeyCode::KeyS},
-    {"KeyD", KeyCode::KeyD},
-    {"KeyQ", KeyCode::KeyQ},
-    {"KeyE", KeyCode::KeyE},
-    {"KeyB", KeyCode::KeyB},
-    {"Enter", KeyCode::Enter},
-    {"Space", KeyCode::Space},
-    {"Escape", KeyCode::Escape},
-    {"Delete", KeyCode::Delete},
-    {"Digit1", KeyCode::Digit1},
-    {"Digit2", KeyCode::Digit2},
-    {"ArrowUp", KeyCode::ArrowUp},
-    {"ArrowDown", KeyCode::ArrowDown},
-    {"ArrowLeft", KeyCode::ArrowLeft},
-    {"ArrowRight", KeyCode::ArrowRight},
-    {"F5", KeyCode::F5},
-}};
+// The keys a script may name, by their stored names in the settings.
+constexpr std::array<std::string_view, 18> DRIVE_KEYS = {
+    "KeyW",   "KeyA",    "KeyS",      "KeyD",      "KeyQ",       "KeyE",
+    "KeyB",   "Enter",   "Space",     "Escape",    "Delete",     "Digit1",
+    "Digit2", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "F5",
+};
 
 std::string_view trim_blanks(std::string_view text) {
     const auto blank = [](char c) {
@@ -139,10 +126,8 @@ std::vector<std::string> parse_script(std::string_view script) {
 }
 
 std::optional<KeyCode> drive_key_code(std::string_view name) {
-    for (const auto& [word, code] : DRIVE_KEYS) {
-        if (word == name) return code;
-    }
-    return std::nullopt;
+    if (std::ranges::find(DRIVE_KEYS, name) == DRIVE_KEYS.end()) return std::nullopt;
+    return settings::key_from_stored_name(name);
 }
 
 std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
