@@ -83,8 +83,7 @@ inline std::optional<bool> tutorial_page_shown(const dunavrel_engine::World& wor
 
 // Whether the tutorial's pages hold the match (the staging then leaves it alone).
 inline bool tutorial_active(const dunavrel_engine::World& world) {
-    const auto* tutorial = world.get_resource<tutorial::Tutorial>();
-    return tutorial != nullptr && tutorial->open;
+    return tutorial_page_shown(world).value_or(false);
 }
 
 // The room lobby is up with the client in a room of at least `members` members, every member
