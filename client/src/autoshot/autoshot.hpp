@@ -136,8 +136,15 @@ struct ShotPlan {
     bool map_marker = false;                   // insert the minimap's AutoshotMapMarker
     std::optional<std::string> map_warning;    // the unknown map word's warning
     bool via_menu_system = false;              // the match is started from the menu
+    std::string screen_word;                   // KOVARN_AUTOSHOT_SCREEN as given
+    bool live = false;     // KOVARN_AUTOSHOT_LIVE: no fake data, the screens ask the server
+    bool account = false;  // a fake player is signed in
     friend bool operator==(const ShotPlan&, const ShotPlan&) = default;
 };
+
+// Whether a run shows a signed-in player: KOVARN_AUTOSHOT_ACCOUNT when present ("0" no,
+// anything else yes), else the screens that need an account.
+[[nodiscard]] bool account_flag(std::optional<std::string_view> account, std::string_view screen);
 
 // Numbers as the switches take them: decimal with one optional leading "+"; a lone sign, any
 // other character or an overflow gives none.
@@ -259,6 +266,12 @@ void stage_match_shot(dunavrel_engine::SystemCtx& ctx);
 // Update, for match shots: asks for the match state once the home screen is up (after 40 frames
 // with KOVARN_AUTOSHOT_VIA_MENU).
 void autoshot_via_menu(dunavrel_engine::SystemCtx& ctx);
+
+// The editor's start for the editor shots: `hub` opens the editor's hub, else the editor with
+// its environment switches. Written by the editor.
+struct EditorStart {
+    void (*run)(dunavrel_engine::World&, bool hub) = nullptr;
+};
 
 // The last module plugin. Adds the scripted driver always; with KOVARN_AUTOSHOT it applies the
 // plan: default settings with the overrides, the local match setup, `common::NoSave` (an
