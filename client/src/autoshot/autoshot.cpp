@@ -12,6 +12,7 @@
 
 #include "client/src/autoshot/drive/drive.hpp"
 #include "client/src/autoshot/fake/fake.hpp"
+#include "client/src/autoshot/fake/shop.hpp"
 #include "client/src/autoshot/inputs.hpp"
 #include "client/src/autoshot/shots/shots.hpp"
 #include "engine/src/app/state.hpp"
@@ -435,6 +436,13 @@ void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environme
     steps.room_code = env::read_env_var(environment, "KOVARN_ROOM_CODE");
     steps.autojoin_map = env::read_env_var(environment, "KOVARN_AUTOJOIN_MAP");
     const bool typing = steps.typed.has_value();
+    const auto gift = direct(environment, "KOVARN_AUTOSHOT_GIFT");
+    const auto item = direct(environment, "KOVARN_AUTOSHOT_ITEM");
+    const auto row = item ? dunavrel_protocol::cosmetic_index(*item) : std::nullopt;
+    if (gift && row) {
+        app.insert_resource(fake::GiftShot{gift, *row});
+        app.add_systems(engine::PostStartup, engine::system<&fake::stage_gift_shot>());
+    }
     app.insert_resource(std::move(steps));
     if (screen == "roomrules")
         app.add_systems(engine::Update, engine::system<&shots::open_shot_rules>());

@@ -19,6 +19,7 @@
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/shop/shop.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
@@ -179,6 +180,15 @@ inline void stage_campaign(dunavrel_engine::World& world, bool keep, bool show_m
     if (!keep || !saved) saved = std::move(run);
     campaign->selected_slot = show_map ? std::optional<std::uint8_t>(slot) : std::nullopt;
     campaign->pending_online.reset();
+}
+
+// The shop's gift dialog for a catalogue row, and its step for a friend (the first call picks
+// the friend as the one who receives it).
+inline void open_gift_dialog(dunavrel_engine::World& world, std::uint64_t row) {
+    shop::open_gift_dialog(world, row);
+}
+inline void shop_gift_action(dunavrel_engine::World& world, std::uint64_t friend_id) {
+    shop::shop_gift_action(world, friend_id);
 }
 
 // The game server's address, for the lobby shot's error line.

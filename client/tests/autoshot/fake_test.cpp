@@ -1,16 +1,23 @@
 // The fake account, clan, friends and boards of an automated run, where the run puts them, and
 // the responder that keeps its requests on this machine.
 #include "client/src/autoshot/fake/fake.hpp"
+#include "client/src/autoshot/fake/rooms.hpp"
+#include "client/src/autoshot/fake/shop.hpp"
+#include "client/src/autoshot/shots/shots.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/common/common.hpp"
 #include "engine/src/app/app.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+#include "protocol/src/catalogue/season.hpp"
 
 namespace dunavrel_client::autoshot::fake {
 namespace {
@@ -332,6 +339,331 @@ TEST(FakeData, AccountFlagBySwitchAndScreen) {
     for (const auto& c : cases)
         EXPECT_EQ(account_flag(c.account, c.screen), c.flag)
             << c.account.value_or("(absent)") << " " << c.screen;
+}
+
+// ---- The shop and the pass ----------------------------------------------------------------
+
+TEST(FakeShop, WeeksBeginOnMondayAtThreeAndEndAWeekLater) {
+    const struct {
+        std::int64_t now;
+        std::int64_t week;
+    } cases[] = {{356400, 0},          {356399, -1},       {356400 + 604799, 0},
+                 {356400 + 604800, 1}, {1794700800, 2966}, {1792740800, 2963}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shop_week(c.now), c.week) << c.now;
+        EXPECT_EQ(shop_week_end(c.week), c.week * 604800 + 961200);
+        EXPECT_LT(c.now, shop_week_end(shop_week(c.now)));
+        EXPECT_GE(c.now, shop_week_end(shop_week(c.now)) - 604800);
+    }
+}
+
+TEST(FakeShop, FeaturedDiamondRowsAreDiscountedForTheWeek) {
+    namespace protocol = dunavrel_protocol;
+    for (const std::int64_t now : {1790000000LL, 1794700800LL, 1800000000LL}) {
+        SCOPED_TRACE(now);
+        const api::ShopView view = fake_shop_view(now);
+        const auto featured = protocol::shop_catalogue(shop_week(now));
+        ASSERT_FALSE(view.offers.empty());
+        EXPECT_EQ(view.offers[0].key, "caramelo");
+        EXPECT_EQ(view.offers[0].price, 500U);
+        bool any = false;
+        std::size_t listed = 1;
+        for (std::size_t row = 1; row < protocol::COSMETIC_COUNT; ++row) {
+            const protocol::CosmeticDef& item = protocol::COSMETICS[row];
+            if (item.for_sale == 0) continue;
+            ASSERT_LT(listed, view.offers.size());
+            const api::Offer& offer = view.offers[listed++];
+            EXPECT_EQ(offer.key, item.id);
+            const bool cut = item.currency == protocol::DIAMONDS &&
+                             std::ranges::find(featured, row) != featured.end();
+            any = any || cut;
+            EXPECT_EQ(offer.price, cut ? item.price * 70 / 100 : item.price) << item.id;
+            EXPECT_EQ(offer.full, cut ? std::optional<std::uint32_t>(item.price) : std::nullopt);
+        }
+        EXPECT_EQ(listed, view.offers.size());
+        EXPECT_EQ(view.offers_end_at.has_value(), any);
+        if (any) EXPECT_EQ(*view.offers_end_at, shop_week_end(shop_week(now)));
+    }
+}
+
+TEST(FakeShop, DiamondsPacksAndShortfallSwitches) {
+    const struct {
+        const char* diamonds;
+        std::int32_t balance;
+    } balances[] = {{"+25", 25}, {"-3", -3}, {"12x", 340}, {"+", 340}, {"-", 340}, {"0", 0}};
+    for (const auto& c : balances) {
+        const Staged staged = stage({{"KOVARN_AUTOSHOT_DIAMONDS", c.diamonds}}, "shop", true);
+        ASSERT_TRUE(staged.online.shop_view.has_value());
+        EXPECT_EQ(staged.online.shop_view->diamonds, c.balance) << c.diamonds;
+        EXPECT_EQ(staged.online.account->diamonds, c.balance) << c.diamonds;
+    }
+    const struct {
+        std::optional<std::string> word;
+        bool present;
+        bool enabled;
+        bool test;
+        std::size_t packs;
+    } packs[] = {{std::nullopt, true, true, true, 6},
+                 {"on", true, true, false, 6},
+                 {"off", true, false, false, 0},
+                 {"none", false, false, false, 0}};
+    for (const auto& c : packs) {
+        const auto view = fake_packs(c.word, false);
+        ASSERT_EQ(view.has_value(), c.present) << c.word.value_or("-");
+        if (!view) continue;
+        EXPECT_EQ(view->enabled, c.enabled);
+        EXPECT_EQ(view->test, c.test);
+        EXPECT_EQ(view->packs.size(), c.packs);
+        EXPECT_FALSE(view->limit.has_value());
+    }
+    const auto minor = fake_packs(std::nullopt, true);
+    ASSERT_TRUE(minor && minor->limit);
+    EXPECT_EQ(minor->limit->left, 4010U);
+    EXPECT_EQ(minor->packs[0].bonus, 40U);
+
+    // Without an account there is no shop view: an item shortfall finds no offer.
+    const Staged signed_out = stage({{"KOVARN_AUTOSHOT_SHORT", "capivara"}}, "shop", false);
+    EXPECT_FALSE(signed_out.online.shop_view.has_value());
+    EXPECT_FALSE(signed_out.online.shop.shortfall.has_value());
+    EXPECT_EQ(signed_out.settings.looks.skin, "caramelo");
+    const Staged pass_short = stage({{"KOVARN_AUTOSHOT_SHORT", "pass"}}, "shop", false);
+    ASSERT_TRUE(pass_short.online.shop.shortfall.has_value());
+    EXPECT_EQ(pass_short.online.shop.shortfall->kind, online_ui::TopUpKind::PaidTrack);
+    const Staged item_short = stage({{"KOVARN_AUTOSHOT_SHORT", "capivara"}}, "shop", true);
+    ASSERT_TRUE(item_short.online.shop.shortfall.has_value());
+    EXPECT_EQ(item_short.online.shop.shortfall->item, 1U);
+    EXPECT_EQ(item_short.online.shop.shortfall->price, 500U);
+}
+
+TEST(FakeShop, PassStates) {
+    const struct {
+        const char* state;
+        bool premium;
+        std::uint8_t level;
+        std::uint32_t xp;
+        std::uint32_t day_xp;
+    } cases[] = {{"new", false, 0, 0, 0},
+                 {"max", true, 50, 51200, 1000},
+                 {"capped", false, 11, 11340, 1000},
+                 {"paid", true, 11, 11340, 400},
+                 {"", false, 11, 11340, 400},
+                 {"Max", false, 11, 11340, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        const api::PassView pass = fake_pass(c.state);
+        EXPECT_EQ(pass.premium, c.premium);
+        EXPECT_EQ(pass.level, c.level);
+        EXPECT_EQ(pass.xp, c.xp);
+        EXPECT_EQ(pass.day_xp, c.day_xp);
+        ASSERT_EQ(pass.missions.size(), 6U);
+        EXPECT_TRUE(pass.missions[2].done);
+        EXPECT_EQ(pass.missions[2].progress, pass.missions[2].goal);
+        EXPECT_FALSE(pass.missions[0].done);
+    }
+    // Some mission names a mode: either the draw gave one, or the third daily one plays paint.
+    const auto daily = dunavrel_protocol::season_shuffle("d:2026-11-10");
+    const auto weekly = dunavrel_protocol::season_shuffle("w:2026-W46");
+    const bool drawn = std::ranges::any_of(daily, [](auto k) { return k < 6; }) ||
+                       std::ranges::any_of(weekly, [](auto k) { return k < 6; });
+    const api::PassView pass = fake_pass("free");
+    if (!drawn) {
+        EXPECT_EQ(pass.missions[2].mission.tag, dunavrel_protocol::MissionKindWireTag::PlayMode);
+        EXPECT_EQ(pass.missions[2].mission.mode, dunavrel_core::Mode::Paint);
+        EXPECT_EQ(pass.missions[2].goal, 2);
+    }
+
+    const Staged max =
+        stage({{"KOVARN_AUTOSHOT_PART", "pass"}, {"KOVARN_AUTOSHOT_PASS", "max"}}, "shop", true);
+    ASSERT_TRUE(max.online.shop.pass.view.has_value());
+    EXPECT_EQ(max.online.shop.pass.view->level, 50);
+    EXPECT_TRUE(max.online.shop.pass.view->premium);
+    EXPECT_EQ(max.online.shop.tab, online_ui::TAB_PASS);
+    const Staged looks = stage({{"KOVARN_AUTOSHOT_PASS", "max"}}, "shop", true);
+    EXPECT_FALSE(looks.online.shop.pass.view.has_value());
+    const Staged none = stage({{"KOVARN_AUTOSHOT_PASS", "none"}}, "shop", true);
+    EXPECT_TRUE(none.online.shop.pass.unavailable);
+    const Staged ask =
+        stage({{"KOVARN_AUTOSHOT_PART", "pass"}, {"KOVARN_AUTOSHOT_PASS", "ask"}}, "shop", true);
+    EXPECT_EQ(ask.online.shop_view->diamonds, 600);
+    EXPECT_TRUE(ask.online.shop.pass.confirm.has_value());
+}
+
+TEST(FakeShop, TheGiftGoesToTheSecondFriendWhoMayTakeOne) {
+    const struct {
+        std::optional<std::string> word;
+        std::optional<std::int64_t> receiver;
+    } cases[] = {{std::nullopt, 11}, {"many", 101}, {"empty", std::nullopt}, {"x", 11}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gift_receiver(fake_friends(c.word)), c.receiver) << c.word.value_or("-");
+}
+
+// ---- The rooms and the queue --------------------------------------------------------------
+
+std::vector<std::optional<std::uint8_t>> teams_of(const dunavrel_protocol::RoomView& room) {
+    std::vector<std::optional<std::uint8_t>> out;
+    for (const auto& m : room.members) out.push_back(m.team);
+    return out;
+}
+
+TEST(FakeRooms, RoomVariants) {
+    using Teams = std::vector<std::optional<std::uint8_t>>;
+    const RoomSwitches plain;
+    const auto lobby = fake_room(false, plain);
+    EXPECT_EQ(lobby.code, "K7MP");
+    EXPECT_FALSE(lobby.ranked);
+    EXPECT_EQ(lobby.members.size(), 4U);
+    EXPECT_EQ(lobby.members[0].name, OWN_NICK);
+    EXPECT_EQ(lobby.settings.mode, dunavrel_core::Mode::Deathmatch);
+    const auto ranked = fake_room(true, plain);
+    EXPECT_EQ(ranked.code, "");
+    EXPECT_TRUE(ranked.ranked);
+
+    const auto squads = fake_room(false, RoomSwitches{"squads", "yes"});
+    EXPECT_EQ(squads.settings.mode, dunavrel_core::Mode::BattleRoyale);
+    EXPECT_TRUE(squads.searching);
+    EXPECT_EQ(teams_of(squads), (Teams{0, 0, 0, 1}));
+    const auto duos = fake_room(false, RoomSwitches{"duos", ""});
+    EXPECT_FALSE(duos.searching);
+    EXPECT_EQ(teams_of(duos), (Teams{0, 0, 1, 1}));
+
+    const auto crowd = fake_room(false, RoomSwitches{"crowd", "yes"});
+    EXPECT_FALSE(crowd.searching);
+    ASSERT_EQ(crowd.members.size(), 12U);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(crowd.members[i].slot, i);
+        EXPECT_FALSE(crowd.members[i].team.has_value());
+        if (i >= 4) EXPECT_EQ(crowd.members[i].ready, (i - 4) % 3 != 0) << i;
+    }
+
+    const auto drop = fake_room(false, RoomSwitches{"drop"});
+    EXPECT_FALSE(drop.members[3].connected);
+    const auto two = fake_room(false, RoomSwitches{"two"});
+    ASSERT_EQ(two.members.size(), 2U);
+    EXPECT_FALSE(two.members[1].ready);
+    EXPECT_TRUE(two.settings.bots);
+    const auto guest = fake_room(false, RoomSwitches{"two", {}, {}, "x", "1"});
+    EXPECT_EQ(guest.you, 1);
+    EXPECT_TRUE(guest.members[1].ready);
+    const auto guest_unready = fake_room(false, RoomSwitches{{}, {}, {}, "x", "yes"});
+    EXPECT_FALSE(guest_unready.members[1].ready);
+}
+
+TEST(FakeRooms, RoomMapWords) {
+    const auto paiol = parse_room_map(" Paiol ");
+    ASSERT_TRUE(paiol.has_value());
+    EXPECT_EQ(paiol->builtin, dunavrel_core::ArenaIndex::Paiol);
+    EXPECT_EQ(parse_room_map("random")->tag, dunavrel_core::MapChoiceTag::Random);
+    EXPECT_FALSE(parse_room_map("xyz").has_value());
+    EXPECT_EQ(fake_room(false, RoomSwitches{{}, {}, "paiol"}).settings.map.builtin,
+              dunavrel_core::ArenaIndex::Paiol);
+    // Battle royale plays the first arena only.
+    EXPECT_EQ(fake_room(false, RoomSwitches{"br", {}, "paiol"}).settings.map.builtin,
+              dunavrel_core::ArenaIndex::Galeria);
+}
+
+TEST(FakeRooms, QueueModesAndTheRankedChoice) {
+    using dunavrel_core::Mode;
+    const struct {
+        std::optional<std::string> list;
+        std::vector<Mode> modes;
+    } cases[] = {
+        {std::nullopt, {Mode::Classic, Mode::Deathmatch}},
+        {"paint, battle_royale,voo", {Mode::Paint, Mode::BattleRoyale}},
+        {"voo,,", {Mode::Classic, Mode::Deathmatch}},
+        {"gold,gold", {Mode::GoldRush, Mode::GoldRush}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed_modes(c.list), c.modes) << c.list.value_or("-");
+
+    online_ui::RankedChoice choice;
+    choose_ranked_modes(choice, "paint, battle_royale,voo");
+    EXPECT_FALSE(choice.any);
+    EXPECT_EQ(choice.modes, (std::array<bool, 4>{false, false, false, true}));
+    online_ui::RankedChoice none;
+    choose_ranked_modes(none, "voo");
+    EXPECT_FALSE(none.any);
+    EXPECT_EQ(none.modes, (std::array<bool, 4>{}));
+
+    for (const bool found : {false, true}) {
+        online_ui::OnlineUi online;
+        net::Net link;
+        fake_ranked_queue(online, link, listed_modes(std::nullopt), found);
+        ASSERT_TRUE(link.rules.queue.has_value());
+        EXPECT_EQ(link.rules.queue->waited_secs, 45U);
+        EXPECT_EQ(online.queued_modes, (std::vector<std::uint8_t>{0, 1}));
+        EXPECT_EQ(link.matched_mode, found ? 1 : 255);
+        EXPECT_GT(link.next_attempt_at, 1e300);
+    }
+}
+
+// ---- The set-up steps ---------------------------------------------------------------------
+
+TEST(ShotSteps, TypedTextGoesThroughTheFieldsFilter) {
+    EXPECT_EQ(shots::filtered_text("k7mp", menu::TextFieldKind::RoomCode), "K7MP");
+    const std::string typed = shots::filtered_text("ab\ncd", menu::TextFieldKind::FriendName);
+    EXPECT_EQ(typed.find('\n'), std::string::npos);
+    EXPECT_NE(typed.find("ab"), std::string::npos);
+}
+
+TEST(ShotSteps, RoomEntryJoinsCreatesOrPicksTheMap) {
+    const struct {
+        const char* what;
+        std::uint8_t variant;
+        std::optional<std::string> code;
+        std::optional<std::string> map;
+        std::vector<std::uint8_t> entered;
+        std::string stored;
+    } cases[] = {
+        {"join, lower case", 1, "k7mp", std::nullopt, {1}, "K7MP"},
+        {"join, no code", 1, std::nullopt, std::nullopt, {1}, "OLD1"},
+        {"join, not a code", 1, "!!", std::nullopt, {1}, "OLD1"},
+        {"create", 0, std::nullopt, std::nullopt, {0}, "OLD1"},
+        {"create with a map", 0, std::nullopt, "mapa.json", {}, "OLD1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dunavrel_engine::World world;
+        online_ui::OnlineUi online;
+        online.room_code = "OLD1";
+        world.insert_resource(std::move(online));
+        auto entered = std::make_shared<std::vector<std::uint8_t>>();
+        menu::Neighbours neighbours;
+        neighbours.enter_room = [entered](dunavrel_engine::World&, std::uint8_t join) {
+            entered->push_back(join);
+        };
+        world.insert_resource(std::move(neighbours));
+        shots::ShotSteps steps;
+        steps.room_code = c.code;
+        steps.autojoin_map = c.map;
+        world.insert_resource(std::move(steps));
+        shots::join_shot_room(world, c.variant);
+        EXPECT_EQ(*entered, c.entered);
+        EXPECT_EQ(world.resource<online_ui::OnlineUi>().room_code, c.stored);
+    }
+}
+
+TEST(ShotSteps, TheStagedCampaignRun) {
+    const dunavrel_core::CampaignRun run = shots::staged_campaign_run();
+    EXPECT_EQ(run.node, "1-5");
+    EXPECT_EQ(run.ticks_played, 75600U);
+    EXPECT_EQ(run.cleared, (std::set<std::string>{"1-1", "1-2", "1-3", "1-5"}));
+    EXPECT_EQ(run.medals.at("1-2"), (dunavrel_core::Medals{true, false, false}));
+    EXPECT_EQ(run.medals.at("1-5"), (dunavrel_core::Medals{true, false, true}));
+    EXPECT_EQ(run.people, 1);
+
+    // Keeping the save with none saved still stages the run; a kept save stays.
+    dunavrel_engine::World world;
+    world.insert_resource(campaign::Campaign{});
+    inputs::stage_campaign(world, true, true, run);
+    const auto& staged = world.resource<campaign::Campaign>();
+    EXPECT_EQ(staged.saves.slots[0], run);
+    EXPECT_EQ(staged.selected_slot, 0);
+    dunavrel_core::CampaignRun other = run;
+    other.node = "1-1";
+    inputs::stage_campaign(world, true, false, other);
+    EXPECT_EQ(world.resource<campaign::Campaign>().saves.slots[0], run);
+    EXPECT_FALSE(world.resource<campaign::Campaign>().selected_slot.has_value());
+    inputs::stage_campaign(world, false, true, other);
+    EXPECT_EQ(world.resource<campaign::Campaign>().saves.slots[0], other);
 }
 
 }  // namespace

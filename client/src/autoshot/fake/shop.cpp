@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "client/src/autoshot/fake/fake.hpp"
+
 namespace dunavrel_client::autoshot::fake {
 
 namespace {
@@ -223,6 +225,29 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
             online.shop.pass.confirm = online_ui::PassConfirm::Buy;
         }
     }
+}
+
+std::optional<std::int64_t> gift_receiver(const api::FriendsView& friends) {
+    int seen = 0;
+    for (const api::Friend& pal : friends.friends)
+        if (pal.gift_ok && ++seen == 2) return pal.id;
+    return std::nullopt;
+}
+
+void stage_gift_shot(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const GiftShot gift = world.resource<GiftShot>();
+    std::optional<std::int64_t> receiver;
+    {
+        auto online = world.resource_mut<online_ui::OnlineUi>();
+        if (online->shop_view) online->shop_view->gifts_left = 3;
+        online->social.friends = fake_friends(gift.friends);
+        receiver = gift_receiver(*online.get().social.friends);
+    }
+    inputs::open_gift_dialog(world, gift.row);
+    if (!receiver) return;
+    inputs::shop_gift_action(world, static_cast<std::uint64_t>(*receiver));
+    inputs::focus_menu_row(world, 1);
 }
 
 }  // namespace dunavrel_client::autoshot::fake

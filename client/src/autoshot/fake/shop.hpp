@@ -44,4 +44,15 @@ struct ShopSwitches {
 void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool account,
                 const ShopSwitches& switches, std::int64_t now);
 
+// The gift shot: KOVARN_AUTOSHOT_GIFT's friends and the catalogue row of KOVARN_AUTOSHOT_ITEM.
+struct GiftShot {
+    std::optional<std::string> friends;
+    std::uint64_t row = 0;
+};
+// The friend who receives the gift: the second one who may take one; none without.
+[[nodiscard]] std::optional<std::int64_t> gift_receiver(const api::FriendsView& friends);
+// PostStartup, once: the gift dialog for the row, open on the fake friends with the receiver
+// picked.
+void stage_gift_shot(dunavrel_engine::SystemCtx& ctx);
+
 }  // namespace dunavrel_client::autoshot::fake
