@@ -246,7 +246,9 @@ TEST(FakeMaps, AnswersOnlyTheReadingRequestsOfTheCommunity) {
         SCOPED_TRACE(c.what);
         const auto result = fake_featured_maps(c.request);
         ASSERT_EQ(result.has_value(), c.answered);
-        if (result) EXPECT_NE(result->as<ApiResult::Done>(), nullptr);
+        if (result) {
+            EXPECT_NE(result->as<ApiResult::Done>(), nullptr);
+        }
     }
 }
 
@@ -257,9 +259,10 @@ TEST(FakeMaps, AuthorsAreDistinctButForTheFirstAndLast) {
             if (i == j) continue;
             const bool same_author = (i == 0 && j == 11) || (i == 11 && j == 0);
             EXPECT_EQ(rows[i].author == rows[j].author, same_author) << i << " " << j;
-            if (!same_author)
+            if (!same_author) {
                 EXPECT_EQ(rows[i].author.find(rows[j].author), std::string_view::npos)
                     << i << " " << j;
+            }
         }
 }
 

@@ -42,7 +42,7 @@ Staged stage(const Vars& vars, const std::string& screen, bool account) {
     }));
     const auto env = dunavrel_core::env::Environment::from_table(vars);
     Staged out;
-    build_fake_data(world, out.settings, FakeDataInput{&env, screen, account});
+    build_fake_data(world, out.settings, FakeDataInput{&env, screen, account, 1794700800});
     out.online = world.resource<online_ui::OnlineUi>();
     out.responder = world.resource<api::Api>().fake_responder;
     return out;
@@ -222,6 +222,18 @@ TEST(FakeData, BirthYearAndProfile) {
     }
 }
 
+TEST(FakeData, TrophyRoad) {
+    const Staged staged = stage({}, "trophyroad", true);
+    ASSERT_TRUE(staged.online.trophy_road.has_value());
+    const auto& road = *staged.online.trophy_road;
+    ASSERT_EQ(road.milestones.size(), 11U);
+    for (std::size_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(road.milestones[i].reached, i < 5) << i;
+        EXPECT_EQ(road.milestones[i].claimed, i < 2) << i;
+    }
+    EXPECT_EQ(road.season_peak, 640);
+}
+
 TEST(FakeData, SignInAndAccountFlows) {
     const struct {
         const char* word;
@@ -382,7 +394,9 @@ TEST(FakeShop, FeaturedDiamondRowsAreDiscountedForTheWeek) {
         }
         EXPECT_EQ(listed, view.offers.size());
         EXPECT_EQ(view.offers_end_at.has_value(), any);
-        if (any) EXPECT_EQ(*view.offers_end_at, shop_week_end(shop_week(now)));
+        if (any) {
+            EXPECT_EQ(*view.offers_end_at, shop_week_end(shop_week(now)));
+        }
     }
 }
 
@@ -518,26 +532,28 @@ TEST(FakeRooms, RoomVariants) {
     EXPECT_EQ(ranked.code, "");
     EXPECT_TRUE(ranked.ranked);
 
-    const auto squads = fake_room(false, RoomSwitches{"squads", "yes"});
+    const auto squads = fake_room(false, RoomSwitches{"squads", "yes", {}, {}, {}});
     EXPECT_EQ(squads.settings.mode, dunavrel_core::Mode::BattleRoyale);
     EXPECT_TRUE(squads.searching);
     EXPECT_EQ(teams_of(squads), (Teams{0, 0, 0, 1}));
-    const auto duos = fake_room(false, RoomSwitches{"duos", ""});
+    const auto duos = fake_room(false, RoomSwitches{"duos", "", {}, {}, {}});
     EXPECT_FALSE(duos.searching);
     EXPECT_EQ(teams_of(duos), (Teams{0, 0, 1, 1}));
 
-    const auto crowd = fake_room(false, RoomSwitches{"crowd", "yes"});
+    const auto crowd = fake_room(false, RoomSwitches{"crowd", "yes", {}, {}, {}});
     EXPECT_FALSE(crowd.searching);
     ASSERT_EQ(crowd.members.size(), 12U);
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(crowd.members[i].slot, i);
         EXPECT_FALSE(crowd.members[i].team.has_value());
-        if (i >= 4) EXPECT_EQ(crowd.members[i].ready, (i - 4) % 3 != 0) << i;
+        if (i >= 4) {
+            EXPECT_EQ(crowd.members[i].ready, (i - 4) % 3 != 0) << i;
+        }
     }
 
-    const auto drop = fake_room(false, RoomSwitches{"drop"});
+    const auto drop = fake_room(false, RoomSwitches{"drop", {}, {}, {}, {}});
     EXPECT_FALSE(drop.members[3].connected);
-    const auto two = fake_room(false, RoomSwitches{"two"});
+    const auto two = fake_room(false, RoomSwitches{"two", {}, {}, {}, {}});
     ASSERT_EQ(two.members.size(), 2U);
     EXPECT_FALSE(two.members[1].ready);
     EXPECT_TRUE(two.settings.bots);
@@ -554,10 +570,10 @@ TEST(FakeRooms, RoomMapWords) {
     EXPECT_EQ(paiol->builtin, dunavrel_core::ArenaIndex::Paiol);
     EXPECT_EQ(parse_room_map("random")->tag, dunavrel_core::MapChoiceTag::Random);
     EXPECT_FALSE(parse_room_map("xyz").has_value());
-    EXPECT_EQ(fake_room(false, RoomSwitches{{}, {}, "paiol"}).settings.map.builtin,
+    EXPECT_EQ(fake_room(false, RoomSwitches{{}, {}, "paiol", {}, {}}).settings.map.builtin,
               dunavrel_core::ArenaIndex::Paiol);
     // Battle royale plays the first arena only.
-    EXPECT_EQ(fake_room(false, RoomSwitches{"br", {}, "paiol"}).settings.map.builtin,
+    EXPECT_EQ(fake_room(false, RoomSwitches{"br", {}, "paiol", {}, {}}).settings.map.builtin,
               dunavrel_core::ArenaIndex::Galeria);
 }
 

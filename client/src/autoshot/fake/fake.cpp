@@ -207,6 +207,52 @@ online_ui::KeptInvite fake_kept_invite() {
     return online_ui::KeptInvite{1, "Tom", "K7MP", Mode::BattleRoyale, 1000000000.0f};
 }
 
+api::TrophyRoadView fake_trophy_road() {
+    using api::CrateTier;
+    using api::Race;
+    using api::TrophyScope;
+    const struct {
+        std::int32_t trophies;
+        TrophyScope scope;
+        std::optional<Race> race;
+        std::optional<CrateTier> crate;
+        std::uint32_t coins;
+        std::optional<std::string_view> item;
+    } milestones[] = {
+        {100, TrophyScope::Permanent, Race::Goblin, std::nullopt, 0, std::nullopt},
+        {200, TrophyScope::Permanent, std::nullopt, CrateTier::Wood, 100, std::nullopt},
+        {300, TrophyScope::Permanent, Race::Anao, std::nullopt, 0, std::nullopt},
+        {450, TrophyScope::Permanent, std::nullopt, std::nullopt, 100, "emote_trilha_boom"},
+        {600, TrophyScope::Permanent, std::nullopt, CrateTier::Iron, 150, std::nullopt},
+        {800, TrophyScope::Permanent, std::nullopt, CrateTier::Iron, 200, "moldura_trilha"},
+        {1000, TrophyScope::Permanent, std::nullopt, std::nullopt, 200, "emote_trilha_liga"},
+        {1200, TrophyScope::Permanent, std::nullopt, CrateTier::Gold, 300, "comemoracao_trilha"},
+        {1600, TrophyScope::Permanent, std::nullopt, CrateTier::Kovarn, 500, "explorador_trilha"},
+        {1000, TrophyScope::Seasonal, std::nullopt, CrateTier::Gold, 400, std::nullopt},
+        {2400, TrophyScope::Seasonal, std::nullopt, CrateTier::Kovarn, 600, std::nullopt},
+    };
+    api::TrophyRoadView road;
+    road.races_unlocked = {Race::Humano, Race::Goblin};
+    for (std::size_t i = 0; i < std::size(milestones); ++i) {
+        const auto& m = milestones[i];
+        api::MilestoneView view;
+        view.trophies = m.trophies;
+        view.scope = m.scope;
+        view.reached = i < 5;
+        view.claimed = i < 2;
+        view.race = m.race;
+        view.crate_tier = m.crate;
+        view.coins = m.coins;
+        if (m.item) view.item_key = std::string(*m.item);
+        road.milestones.push_back(std::move(view));
+    }
+    road.all_time_peak = 700;
+    road.season_peak = 640;
+    road.season_id = CURRENT_SEASON;
+    road.pending_crates = 1;
+    return road;
+}
+
 api::PastSeason fake_past_season(std::int32_t id, const std::array<std::int32_t, 4>& points) {
     api::PastSeason past;
     past.season = fake_season(id);
@@ -400,6 +446,8 @@ void build_fake_data(dunavrel_engine::World& world, settings::Settings& settings
                                        fake_account(birth).email),
                 online_ui::NOTICE_WARNING};
         }
+    } else if (screen == "trophyroad") {
+        online.trophy_road = fake_trophy_road();
     } else if (screen == "profile") {
         auto nick = option("KOVARN_AUTOSHOT_PROFILE");
         if (!nick || nick->empty()) nick = std::string(OWN_NICK);

@@ -40,6 +40,9 @@ inline constexpr std::string_view FAKE_TOKEN = "ficha";
 // The room invitation the friends screens keep.
 [[nodiscard]] online_ui::KeptInvite fake_kept_invite();
 
+// The trophy road: its eleven milestones, the first five reached and the first two claimed.
+[[nodiscard]] api::TrophyRoadView fake_trophy_road();
+
 // A past season's four boards from their points (classic, deathmatch, gold, paint).
 [[nodiscard]] api::PastSeason fake_past_season(std::int32_t id,
                                                const std::array<std::int32_t, 4>& points);

@@ -201,7 +201,8 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
     }
     if (switches.shortfall == "pass") {
         online.shop.pass.view = fake_pass("free");
-        online.shop.shortfall = online_ui::TopUpTarget{online_ui::TopUpKind::PaidTrack};
+        online.shop.shortfall =
+            online_ui::TopUpTarget{online_ui::TopUpKind::PaidTrack, api::Currency::Diamonds, 0, 0};
     } else if (switches.shortfall && !switches.shortfall->empty()) {
         if (const auto row = protocol::cosmetic_index(*switches.shortfall)) {
             if (const auto offer = find_shop_offer(online, *switches.shortfall, *row))
