@@ -123,6 +123,7 @@ TEST(FakeData, KeptInvitationOnlyOnTheOnlineAndFriendsScreens) {
         EXPECT_EQ(staged.online.social.invites.size(), c.kept ? 1U : 0U);
         EXPECT_TRUE(staged.online.account.has_value());
         EXPECT_EQ(staged.settings.account_token, "ficha");
+        EXPECT_TRUE(staged.online.social.friends_request.has_value());
     }
 }
 

@@ -377,6 +377,8 @@ void build_fake_data(dunavrel_engine::World& world, settings::Settings& settings
         online.my_clan = fake_clan(option("KOVARN_AUTOSHOT_CLAN"));
         const auto friends_word = option("KOVARN_AUTOSHOT_FRIENDS");
         online.social.friends = fake_friends(friends_word);
+        // As if the list had just come in: the screens do not ask for it again at once.
+        online.social.friends_request = online_ui::FriendsAsk{0.0f, 0};
         online.social.invites = {fake_kept_invite()};
         if (!((screen == "online" || screen == "friends") && friends_word != "empty"))
             online.social.invites.clear();
