@@ -484,6 +484,8 @@ void plugin(dunavrel_engine::App& app) {
     }
     inputs::apply_settings(world, environment, plan);
     install_run_data(world, environment, plan);
+    if (const auto toast = direct(environment, "KOVARN_AUTOSHOT_TOAST"))
+        inputs::push_toast(world, fake::fake_toast(*toast));
     app.insert_resource(common::NoSave{});
     // A slow renderer (software GL under a virtual display) must not lower the picture mid-run.
     app.insert_resource(common::FixedQuality{});

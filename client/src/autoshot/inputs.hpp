@@ -11,6 +11,7 @@
 #include "client/src/campaign/campaign.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/net/net.hpp"
@@ -189,6 +190,15 @@ inline void open_gift_dialog(dunavrel_engine::World& world, std::uint64_t row) {
 }
 inline void shop_gift_action(dunavrel_engine::World& world, std::uint64_t friend_id) {
     shop::shop_gift_action(world, friend_id);
+}
+
+// Shows a toast: the next invitation serial for an invitation; nothing without the toasts.
+inline void push_toast(dunavrel_engine::World& world, invite_toast::Notice notice) {
+    auto toasts = world.get_resource_mut<invite_toast::Toasts>();
+    if (!toasts) return;
+    if (auto* invite = std::get_if<invite_toast::Notice::Invite>(&notice.value))
+        invite->serial = ++toasts->invite_serial;
+    invite_toast::push_toast_once(*toasts, std::move(notice));
 }
 
 // The game server's address, for the lobby shot's error line.

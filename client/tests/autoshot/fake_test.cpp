@@ -223,6 +223,27 @@ TEST(FakeData, BirthYearAndProfile) {
     }
 }
 
+TEST(FakeData, ToastsByWord) {
+    using Notice = invite_toast::Notice;
+    EXPECT_EQ(fake_toast("gift"), (Notice{Notice::Gift{"Tom", "lobisomem"}}));
+    EXPECT_EQ(fake_toast("coins"), (Notice{Notice::Coins{50}}));
+    EXPECT_TRUE(std::holds_alternative<Notice::Request>(fake_toast("request").value));
+    EXPECT_TRUE(std::holds_alternative<Notice::Accepted>(fake_toast("accepted").value));
+    for (const char* word : {"", "invite", "Gift"}) {
+        const invite_toast::Notice toast = fake_toast(word);
+        const auto* invite = toast.invite();
+        ASSERT_NE(invite, nullptr) << word;
+        EXPECT_EQ(invite->code, "K7MP");
+    }
+    dunavrel_engine::World world;
+    world.insert_resource(invite_toast::Toasts{});
+    inputs::push_toast(world, fake_toast(""));
+    const auto& toasts = world.resource<invite_toast::Toasts>();
+    ASSERT_EQ(toasts.queue.size(), 1U);
+    EXPECT_EQ(toasts.queue[0].invite()->serial, toasts.invite_serial);
+    EXPECT_NE(toasts.invite_serial, 0U);
+}
+
 TEST(FakeData, TrophyRoad) {
     const Staged staged = stage({}, "trophyroad", true);
     ASSERT_TRUE(staged.online.trophy_road.has_value());

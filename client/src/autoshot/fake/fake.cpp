@@ -207,6 +207,15 @@ online_ui::KeptInvite fake_kept_invite() {
     return online_ui::KeptInvite{1, "Tom", "K7MP", Mode::BattleRoyale, 1000000000.0f};
 }
 
+invite_toast::Notice fake_toast(std::string_view word) {
+    using Notice = invite_toast::Notice;
+    if (word == "gift") return Notice{Notice::Gift{"Tom", "lobisomem"}};
+    if (word == "coins") return Notice{Notice::Coins{50}};
+    if (word == "request") return Notice{Notice::Request{"Kiko"}};
+    if (word == "accepted") return Notice{Notice::Accepted{"Lucas"}};
+    return Notice{Notice::Invite{0, "Tom", "K7MP", Mode::Deathmatch}};
+}
+
 api::TrophyRoadView fake_trophy_road() {
     using api::CrateTier;
     using api::Race;

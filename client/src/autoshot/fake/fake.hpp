@@ -43,6 +43,10 @@ inline constexpr std::string_view FAKE_TOKEN = "ficha";
 // The trophy road: its eleven milestones, the first five reached and the first two claimed.
 [[nodiscard]] api::TrophyRoadView fake_trophy_road();
 
+// The toast of KOVARN_AUTOSHOT_TOAST: "gift", "coins", "request", "accepted", or an
+// invitation to the room K7MP for any other word.
+[[nodiscard]] invite_toast::Notice fake_toast(std::string_view word);
+
 // A past season's four boards from their points (classic, deathmatch, gold, paint).
 [[nodiscard]] api::PastSeason fake_past_season(std::int32_t id,
                                                const std::array<std::int32_t, 4>& points);
