@@ -435,6 +435,11 @@ void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environme
     steps.keep_save = env::read_env_var(environment, "KOVARN_AUTOSHOT_KEEP_SAVE").has_value();
     steps.room_code = env::read_env_var(environment, "KOVARN_ROOM_CODE");
     steps.autojoin_map = env::read_env_var(environment, "KOVARN_AUTOJOIN_MAP");
+    if (plan.screen_kind) {
+        if (const auto filter = direct(environment, "KOVARN_AUTOSHOT_FILTER"))
+            steps.shop_filter = shots::shop_filter_of_word(*filter);
+    }
+    const bool filtering = steps.shop_filter.has_value();
     const bool typing = steps.typed.has_value();
     const auto gift = direct(environment, "KOVARN_AUTOSHOT_GIFT");
     const auto item = direct(environment, "KOVARN_AUTOSHOT_ITEM");
@@ -452,6 +457,7 @@ void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environme
         app.add_systems(engine::Update, engine::system<&shots::autoshot_campaign_start>());
     if (plan.live) app.add_systems(engine::Update, engine::system<&shots::load_shot_screen_data>());
     if (typing) app.add_systems(engine::Update, engine::system<&shots::type_shot_text>());
+    if (filtering) app.add_systems(engine::Startup, engine::system<&shots::set_shot_shop_filter>());
 }
 
 }  // namespace

@@ -635,6 +635,15 @@ TEST(FakeRooms, QueueModesAndTheRankedChoice) {
 
 // ---- The set-up steps ---------------------------------------------------------------------
 
+TEST(ShotSteps, ShopFilterWords) {
+    const struct {
+        const char* word;
+        std::optional<std::uint8_t> filter;
+    } cases[] = {{"common", 0},          {"rare", 1},       {"epic", 2}, {"legendary", 3},
+                 {"Rare", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(shots::shop_filter_of_word(c.word), c.filter) << c.word;
+}
+
 TEST(ShotSteps, TypedTextGoesThroughTheFieldsFilter) {
     EXPECT_EQ(shots::filtered_text("k7mp", menu::TextFieldKind::RoomCode), "K7MP");
     const std::string typed = shots::filtered_text("ab\ncd", menu::TextFieldKind::FriendName);

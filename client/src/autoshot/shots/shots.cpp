@@ -1,6 +1,8 @@
 // The shots' set-up steps.
 #include "client/src/autoshot/shots/shots.hpp"
 
+#include <array>
+
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/utf8.hpp"
@@ -36,6 +38,21 @@ std::string filtered_text(std::string_view text, menu::TextFieldKind kind) {
     for (const char32_t c : dunavrel_core::decode_utf8_text(text))
         inputs::filter_typed_char(edit, c, 0.0f);
     return edit.text;
+}
+
+std::optional<std::uint8_t> shop_filter_of_word(std::string_view word) {
+    constexpr std::array<std::string_view, 4> words = {"common", "rare", "epic", "legendary"};
+    for (std::uint8_t i = 0; i < words.size(); ++i)
+        if (words[i] == word) return i;
+    return std::nullopt;
+}
+
+void set_shot_shop_filter(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const auto filter = world.resource<ShotSteps>().shop_filter;
+    if (!filter) return;
+    if (auto online = world.get_resource_mut<online_ui::OnlineUi>())
+        online->shop.rarity_filter = *filter;
 }
 
 void join_shot_room(dunavrel_engine::World& world, std::uint8_t variant) {

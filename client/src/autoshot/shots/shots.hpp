@@ -25,7 +25,14 @@ struct ShotSteps {
     bool keep_save = false;                   // KOVARN_AUTOSHOT_KEEP_SAVE
     std::optional<std::string> room_code;     // KOVARN_ROOM_CODE
     std::optional<std::string> autojoin_map;  // KOVARN_AUTOJOIN_MAP
+    std::optional<std::uint8_t> shop_filter;  // KOVARN_AUTOSHOT_FILTER
 };
+
+// The shop's rarity filter a KOVARN_AUTOSHOT_FILTER word names: "common" 0, "rare" 1, "epic" 2,
+// "legendary" 3.
+[[nodiscard]] std::optional<std::uint8_t> shop_filter_of_word(std::string_view word);
+// Startup: the shop's rarity filter.
+void set_shot_shop_filter(dunavrel_engine::SystemCtx& ctx);
 
 // The text typed character by character through the field's filter: what it rejects is left
 // out, what it folds is folded.
