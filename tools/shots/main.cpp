@@ -2,7 +2,9 @@
 //   dunavrel_shots compare COMMITTED RETAKEN   exit 0 when the two are the same within the
 //                                              tolerance, 1 when they differ, 2 on a bad file
 //   dunavrel_shots sheet OUT COLUMNS SCALE FRAME...   the frames side by side as OUT
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -23,6 +25,15 @@ std::optional<dunavrel_shots::Image> read_picture(const char* path) {
         return std::nullopt;
     }
     return std::move(*image);
+}
+
+// A whole decimal argument that fits 32 bits; none for anything else.
+std::optional<std::uint32_t> count_argument(const char* text) {
+    std::uint32_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc{} || ptr != end || ptr == text) return std::nullopt;
+    return value;
 }
 
 int usage() {
@@ -51,16 +62,16 @@ int main(int argc, char** argv) {
         return dunavrel_shots::within_tolerance(d) ? 0 : 1;
     }
     if (command == "sheet" && argc >= 6) {
-        const auto columns = std::stoul(argv[3]);
-        const auto scale = std::stoul(argv[4]);
+        const auto columns = count_argument(argv[3]);
+        const auto scale = count_argument(argv[4]);
+        if (!columns || !scale) return usage();
         std::vector<dunavrel_shots::Image> frames;
         for (int i = 5; i < argc; ++i) {
             auto frame = read_picture(argv[i]);
             if (!frame) return 2;
             frames.push_back(std::move(*frame));
         }
-        const auto sheet = dunavrel_shots::frame_sheet(frames, static_cast<std::uint32_t>(columns),
-                                                       static_cast<std::uint32_t>(scale));
+        const auto sheet = dunavrel_shots::frame_sheet(frames, *columns, *scale);
         const auto written =
             dunavrel_engine::render::write_png(argv[2], sheet.width, sheet.height, sheet.data);
         if (!written) {

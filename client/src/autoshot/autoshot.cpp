@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "client/src/autoshot/drive/drive.hpp"
+#include "client/src/autoshot/fake/fake.hpp"
+#include "client/src/autoshot/fake/shop.hpp"
 #include "client/src/autoshot/inputs.hpp"
+#include "client/src/autoshot/shots/shots.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
@@ -346,6 +350,9 @@ std::optional<ShotPlan> plan_shot(const env::Environment& environment) {
     shot.items_state = present(environment, "KOVARN_AUTOSHOT_ITEMS") ? 0 : 2;
     shot.linger = u32_or(environment, "KOVARN_AUTOSHOT_LINGER", shot.linger);
     plan.via_menu_system = !shot.menu_shot;
+    plan.screen_word = screen;
+    plan.live = present(environment, "KOVARN_AUTOSHOT_LIVE");
+    plan.account = account_flag(direct(environment, "KOVARN_AUTOSHOT_ACCOUNT"), screen);
 
     ShotSwitches& switches = plan.switches;
     switches.restart = present(environment, "KOVARN_AUTOSHOT_RESTART");
@@ -357,6 +364,14 @@ std::optional<ShotPlan> plan_shot(const env::Environment& environment) {
     switches.realtime = present(environment, "KOVARN_AUTOSHOT_REALTIME");
     switches.via_menu = present(environment, "KOVARN_AUTOSHOT_VIA_MENU");
     return plan;
+}
+
+bool account_flag(std::optional<std::string_view> account, std::string_view screen) {
+    if (account) return *account != "0";
+    constexpr std::array<std::string_view, 9> signed_in = {
+        "shop",    "clan",      "ranked",     "account",    "profile",
+        "friends", "searching", "trophyroad", "leaderboard"};
+    return std::ranges::find(signed_in, screen) != signed_in.end();
 }
 
 std::optional<Autoshot> read_autoshot(const env::Environment& environment) {
@@ -379,6 +394,73 @@ void autoshot_via_menu(dunavrel_engine::SystemCtx& ctx) {
     if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
         next->set_if_neq(common::AppState::InMatch);
 }
+
+namespace {
+
+// The run's online data: without the live switch the fake records, and a responder that keeps
+// every request on this machine; with it, requests only to a loopback server.
+void install_run_data(dunavrel_engine::World& world, const env::Environment& environment,
+                      const ShotPlan& plan) {
+    const auto log = dunavrel_engine::logger(LOG_TARGET);
+    auto& settings = inputs::run_settings(world);
+    if (plan.live) {
+        auto api = world.get_resource_mut<api::Api>();
+        if (!api) return;
+        api->fake_responder = fake::live_responder(settings.server_url);
+        if (api.get().fake_responder != nullptr)
+            log->error("o servidor da captura ao vivo não é local: {}; nada sai desta máquina",
+                       fake::server_host(settings.server_url));
+        return;
+    }
+    // The shop's week follows the wall clock, as the server's would.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    fake::build_fake_data(world, settings,
+                          fake::FakeDataInput{&environment, plan.screen_word, plan.account, now});
+}
+
+// The set-up steps the screen word and the switches ask for, with their fixed values.
+void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environment,
+                    const ShotPlan& plan) {
+    namespace engine = dunavrel_engine;
+    const std::string& screen = plan.screen_word;
+    shots::ShotSteps steps;
+    steps.typed = direct(environment, "KOVARN_AUTOSHOT_TYPE");
+    steps.typed_kind = plan.screen_kind == menu::screen_number(menu::ScreenKind::FriendsScreen)
+                           ? menu::TextFieldKind::FriendName
+                           : menu::TextFieldKind::RoomCode;
+    steps.editor_hub = screen == "editor-hub";
+    steps.campaign_map = screen == "campaign-map";
+    steps.keep_save = env::read_env_var(environment, "KOVARN_AUTOSHOT_KEEP_SAVE").has_value();
+    steps.room_code = env::read_env_var(environment, "KOVARN_ROOM_CODE");
+    steps.autojoin_map = env::read_env_var(environment, "KOVARN_AUTOJOIN_MAP");
+    if (plan.screen_kind) {
+        if (const auto filter = direct(environment, "KOVARN_AUTOSHOT_FILTER"))
+            steps.shop_filter = shots::shop_filter_of_word(*filter);
+    }
+    const bool filtering = steps.shop_filter.has_value();
+    const bool typing = steps.typed.has_value();
+    const auto gift = direct(environment, "KOVARN_AUTOSHOT_GIFT");
+    const auto item = direct(environment, "KOVARN_AUTOSHOT_ITEM");
+    const auto row = item ? dunavrel_protocol::cosmetic_index(*item) : std::nullopt;
+    if (gift && row) {
+        app.insert_resource(fake::GiftShot{gift, *row});
+        app.add_systems(engine::PostStartup, engine::system<&fake::stage_gift_shot>());
+    }
+    app.insert_resource(std::move(steps));
+    if (screen == "roomrules")
+        app.add_systems(engine::Update, engine::system<&shots::open_shot_rules>());
+    if (screen == "editor" || screen == "editor-hub")
+        app.add_systems(engine::Update, engine::system<&shots::autoshot_editor_start>());
+    if (screen == "campaign-map" || screen == "campaign-slots")
+        app.add_systems(engine::Update, engine::system<&shots::autoshot_campaign_start>());
+    if (plan.live) app.add_systems(engine::Update, engine::system<&shots::load_shot_screen_data>());
+    if (typing) app.add_systems(engine::Update, engine::system<&shots::type_shot_text>());
+    if (filtering) app.add_systems(engine::Startup, engine::system<&shots::set_shot_shop_filter>());
+}
+
+}  // namespace
 
 void plugin(dunavrel_engine::App& app) {
     drive::plugin(app);
@@ -408,6 +490,9 @@ void plugin(dunavrel_engine::App& app) {
         }
     }
     inputs::apply_settings(world, environment, plan);
+    install_run_data(world, environment, plan);
+    if (const auto toast = direct(environment, "KOVARN_AUTOSHOT_TOAST"))
+        inputs::push_toast(world, fake::fake_toast(*toast));
     app.insert_resource(common::NoSave{});
     // A slow renderer (software GL under a virtual display) must not lower the picture mid-run.
     app.insert_resource(common::FixedQuality{});
@@ -418,7 +503,9 @@ void plugin(dunavrel_engine::App& app) {
     app.insert_resource(std::move(ledger));
     app.insert_resource(std::move(plan.shot));
     namespace engine = dunavrel_engine;
+    add_shot_steps(app, environment, plan);
     app.add_systems(engine::Update, engine::system<&stage_match_shot>(),
+                    engine::system<&shots::queue_shot_room_entry>(),
                     engine::system<&run_autoshot_timeline>().after<&stage_match_shot>());
     if (plan.via_menu_system) app.add_systems(engine::Update, engine::system<&autoshot_via_menu>());
 }

@@ -142,8 +142,15 @@ struct ShotPlan {
     bool map_marker = false;                   // insert the minimap's AutoshotMapMarker
     std::optional<std::string> map_warning;    // the unknown map word's warning
     bool via_menu_system = false;              // the match is started from the menu
+    std::string screen_word;                   // KOVARN_AUTOSHOT_SCREEN as given
+    bool live = false;     // KOVARN_AUTOSHOT_LIVE: no fake data, the screens ask the server
+    bool account = false;  // a fake player is signed in
     friend bool operator==(const ShotPlan&, const ShotPlan&) = default;
 };
+
+// Whether a run shows a signed-in player: KOVARN_AUTOSHOT_ACCOUNT when present ("0" no,
+// anything else yes), else the screens that need an account.
+[[nodiscard]] bool account_flag(std::optional<std::string_view> account, std::string_view screen);
 
 // Numbers as the switches take them: decimal with one optional leading "+"; a lone sign, any
 // other character or an overflow gives none.

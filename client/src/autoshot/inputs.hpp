@@ -1,22 +1,38 @@
 // What the automated runs read and write of other modules: the running match, the settings, the
-// menu's screen, the minimap's open-map marker, the tutorial and the online room.
+// menu's screen, the minimap's open-map marker, the tutorial, the online room and the HTTP API's
+// records that the built-in answers are made of.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "client/src/api/api.hpp"
 #include "client/src/autoshot/autoshot.hpp"
+#include "client/src/campaign/campaign.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/invite_toast/invite_toast.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/net/net.hpp"
+#include "client/src/online_menu/online_menu.hpp"
+#include "client/src/online_ui/online_ui.hpp"
 #include "client/src/pause/pause.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/shop/shop.hpp"
+#include "client/src/text_input/text_input.hpp"
+#include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
+#include "core/src/maps/custom/doc.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/utf8.hpp"
+#include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "protocol/src/catalogue/cosmetics.hpp"
+#include "protocol/src/catalogue/season.hpp"
+#include "protocol/src/link/link_state.hpp"
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_client::autoshot::inputs {
 
@@ -48,6 +64,11 @@ inline void apply_settings(dunavrel_engine::World& world,
 
 inline void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode) {
     common::run_seam<EditorStartOptions>(world, document_mode);
+}
+
+// The run's settings record, as `apply_settings` put it in.
+inline settings::Settings& run_settings(dunavrel_engine::World& world) {
+    return *world.resource_mut<settings::Settings>();
 }
 
 inline void insert_map_marker(dunavrel_engine::World& world) {
@@ -84,8 +105,7 @@ inline std::optional<bool> tutorial_page_shown(const dunavrel_engine::World& wor
 
 // Whether the tutorial's pages hold the match (the staging then leaves it alone).
 inline bool tutorial_active(const dunavrel_engine::World& world) {
-    const auto* tutorial = world.get_resource<tutorial::Tutorial>();
-    return tutorial != nullptr && tutorial->open;
+    return tutorial_page_shown(world).value_or(false);
 }
 
 // The room lobby is up with the client in a room of at least `members` members, every member
@@ -110,6 +130,79 @@ inline void open_pause_menu(dunavrel_engine::World& world) {
     if (!match || match.get().game.paused) return;
     dunavrel_core::pause_match(match->game, 0);
     if (auto state = world.get_resource_mut<pause::PauseState>()) state->selected = 0;
+}
+
+// Wears each comma-separated piece that is a cosmetic's id (trimmed), in order; the others are
+// skipped.
+inline void wear_pieces(settings::Settings& record, std::string_view pieces) {
+    while (true) {
+        const std::size_t comma = pieces.find(',');
+        const std::string_view piece = dunavrel_core::trim_unicode_space(pieces.substr(0, comma));
+        if (const auto row = dunavrel_protocol::find_cosmetic(piece); row && !piece.empty())
+            dunavrel_protocol::equip_item(record.looks, row->kind, piece);
+        if (comma == std::string_view::npos) return;
+        pieces.remove_prefix(comma + 1);
+    }
+}
+
+// An account text of the language with its value filled in.
+inline std::string account_notice(texts::Language lang, texts::AccountText key,
+                                  std::string_view value) {
+    return texts::fill_text(texts::account_text(lang, key), value);
+}
+
+// One typed character through its field's filter.
+inline void filter_typed_char(menu::TextEdit& edit, char32_t c, float now) {
+    text_input::filter_typed_char(edit, c, now);
+}
+
+// Creates (0) or joins (1) the room of the online menu.
+inline void enter_room(dunavrel_engine::World& world, std::uint8_t join) {
+    menu::enter_room(world, join);
+}
+
+// Asks the server for what a menu screen shows.
+inline void load_screen_data(dunavrel_engine::World& world, std::uint64_t kind) {
+    menu::load_screen_data(world, kind);
+}
+
+// Picks a room's custom map through the room maps; without them one line and no room.
+inline void pick_room_map(dunavrel_engine::World& world, const std::string& map) {
+    if (world.get_resource<online_menu::PickRoomCustomMap>() != nullptr) {
+        common::run_seam<online_menu::PickRoomCustomMap>(world, map);
+        return;
+    }
+    dunavrel_engine::logger("dunavrel_client::autoshot")
+        ->info("KOVARN_AUTOJOIN_MAP: sem mapas de sala nesta versão; nenhuma sala");
+}
+
+// The campaign shows `run` (or the save it holds, with `keep`), on its map or its saved games.
+inline void stage_campaign(dunavrel_engine::World& world, bool keep, bool show_map,
+                           dunavrel_core::CampaignRun run) {
+    auto campaign = world.resource_mut<campaign::Campaign>();
+    const std::uint8_t slot = campaign.get().selected_slot.value_or(0);
+    auto& saved = campaign->saves.slots[slot];
+    if (!keep || !saved) saved = std::move(run);
+    campaign->selected_slot = show_map ? std::optional<std::uint8_t>(slot) : std::nullopt;
+    campaign->pending_online.reset();
+}
+
+// The shop's gift dialog for a catalogue row, and its step for a friend (the first call picks
+// the friend as the one who receives it).
+inline void open_gift_dialog(dunavrel_engine::World& world, std::uint64_t row) {
+    shop::open_gift_dialog(world, row);
+}
+inline void shop_gift_action(dunavrel_engine::World& world, std::uint64_t friend_id) {
+    shop::shop_gift_action(world, friend_id);
+}
+
+// Shows a toast: the next invitation serial for an invitation; nothing without the toasts.
+inline void push_toast(dunavrel_engine::World& world, invite_toast::Notice notice) {
+    auto toasts = world.get_resource_mut<invite_toast::Toasts>();
+    if (!toasts) return;
+    if (auto* invite = std::get_if<invite_toast::Notice::Invite>(&notice.value))
+        invite->serial = ++toasts->invite_serial;
+    invite_toast::push_toast_once(*toasts, std::move(notice));
 }
 
 // The game server's address, for the lobby shot's error line.

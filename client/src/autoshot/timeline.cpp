@@ -166,19 +166,36 @@ std::optional<std::string> boss_line(const dunavrel_core::GameState& game) {
     return line;
 }
 
+namespace {
+
+// The record without its film log, for telling what a frame changed without copying the log.
+Autoshot without_film_log(Autoshot& shot) {
+    std::string log = std::move(shot.film_log);
+    shot.film_log.clear();
+    Autoshot copy = shot;
+    shot.film_log = std::move(log);
+    return copy;
+}
+
+}  // namespace
+
 void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx) {
     namespace engine = dunavrel_engine;
     engine::World& world = ctx.world();
     const auto log = engine::logger(TIMELINE_TARGET);
-    auto ledger = world.resource_mut<CaptureLedger>();
+    const auto fail_run = [&world] {
+        world.resource_mut<CaptureLedger>().set_if_neq(&CaptureLedger::failed, true);
+    };
 
     // The saves the renderer reported since the last frame: a capture of ours that was not
     // written fails the run.
     if (const auto* shots = world.get_resource<engine::render::Screenshots>()) {
         for (const engine::render::Screenshots::Saved& saved : shots->saved) {
-            if (ledger->waiting.erase(saved.path) == 0 || saved.ok) continue;
+            if (!world.resource<CaptureLedger>().waiting.contains(saved.path)) continue;
+            world.resource_mut<CaptureLedger>()->waiting.erase(saved.path);
+            if (saved.ok) continue;
             log->error("a captura não foi gravada: {} ({})", saved.path, saved.error);
-            ledger->failed = true;
+            fail_run();
         }
     }
 
@@ -209,21 +226,37 @@ void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx) {
     scene.menu_kind = inputs::menu_kind(world);
     scene.room_ready = inputs::room_ready_for_shot(world, current.members);
     scene.tutorial_page = inputs::tutorial_page_shown(world);
-    scene.failed = ledger.get().failed;
+    scene.failed = world.resource<CaptureLedger>().failed;
     const ShotSwitches switches = world.get_resource<ShotSwitches>() != nullptr
                                       ? world.resource<ShotSwitches>()
                                       : ShotSwitches{};
-    Autoshot shot = current;
-    const TimelineActions actions =
-        advance_timeline(shot, switches, scene, inputs::server_address(world));
+    const std::string server = inputs::server_address(world);
+
+    // The record is advanced in place; the frame counter alone is bookkeeping, so only a mark,
+    // a grown log or another field marks it changed.
+    auto record = world.resource_mut<Autoshot>();
+    Autoshot& shot = record.bypass();
+    Autoshot before = without_film_log(shot);
+    const std::size_t log_size = shot.film_log.size();
+    const TimelineActions actions = advance_timeline(shot, switches, scene, server);
+    before.frame_count = shot.frame_count;
+    if (shot.film_log.size() != log_size || without_film_log(shot) != before) record.mark_changed();
     const bool at_end = actions.exit_code == 0;
-    *world.resource_mut<Autoshot>() = shot;
+    const bool pause = shot.pause;
+    if (actions.events_file) {
+        const auto written = common::files::write_file_atomic(*actions.events_file, shot.film_log,
+                                                              common::files::Access::Default);
+        if (!written) {
+            log->error("não foi possível gravar os acontecimentos: {}", written.error().reason);
+            fail_run();
+        }
+    }
 
     if (actions.error) log->error("{}", *actions.error);
     if (actions.restart) ctx.commands().add(&session::restart_match_command);
     if (actions.open_pause) inputs::open_pause_menu(world);
     if (actions.take_moment && game != nullptr) {
-        if (shot.pause) {
+        if (pause) {
             if (auto match = world.get_resource_mut<session::Match>())
                 dunavrel_core::pause_match(match->game, 0);
         }
@@ -232,22 +265,16 @@ void run_autoshot_timeline(dunavrel_engine::SystemCtx& ctx) {
     }
     if (!actions.captures.empty()) {
         auto shots = world.get_resource_mut<engine::render::Screenshots>();
+        auto ledger = world.resource_mut<CaptureLedger>();
         for (const std::string& path : actions.captures) {
             if (shots) shots->save_window(path);
             ledger->waiting.insert(path);
         }
     }
-    if (actions.events_file) {
-        const auto written = common::files::write_file_atomic(*actions.events_file, shot.film_log,
-                                                              common::files::Access::Default);
-        if (!written) {
-            log->error("não foi possível gravar os acontecimentos: {}", written.error().reason);
-            ledger->failed = true;
-        }
-    }
-    if (at_end && !ledger.get().waiting.empty()) {
+    if (at_end && !world.resource<CaptureLedger>().waiting.empty()) {
         // Every capture is reported by the frame after it was asked for; one still waiting by
         // the end was never drawn.
+        auto ledger = world.resource_mut<CaptureLedger>();
         log->error("a captura não foi gravada: {}", *ledger.get().waiting.begin());
         ledger->failed = true;
         ledger->waiting.clear();

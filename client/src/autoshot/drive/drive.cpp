@@ -1,6 +1,7 @@
 // The scripted driver's steps, one a frame.
 #include "client/src/autoshot/drive/drive.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -22,26 +23,12 @@ using dunavrel_engine::input::KeyCode;
 
 constexpr std::string_view DRIVE_TARGET = "dunavrel_client::autoshot::drive";
 
-constexpr std::array<std::pair<std::string_view, KeyCode>, 18> DRIVE_KEYS = {{
-    {"KeyW", KeyCode::KeyW},
-    {"KeyA", KeyCode::KeyA},
-    {"KeyS", KeyCode::KeyS},
-    {"KeyD", KeyCode::KeyD},
-    {"KeyQ", KeyCode::KeyQ},
-    {"KeyE", KeyCode::KeyE},
-    {"KeyB", KeyCode::KeyB},
-    {"Enter", KeyCode::Enter},
-    {"Space", KeyCode::Space},
-    {"Escape", KeyCode::Escape},
-    {"Delete", KeyCode::Delete},
-    {"Digit1", KeyCode::Digit1},
-    {"Digit2", KeyCode::Digit2},
-    {"ArrowUp", KeyCode::ArrowUp},
-    {"ArrowDown", KeyCode::ArrowDown},
-    {"ArrowLeft", KeyCode::ArrowLeft},
-    {"ArrowRight", KeyCode::ArrowRight},
-    {"F5", KeyCode::F5},
-}};
+// The keys a script may name, by their stored names in the settings.
+constexpr std::array<std::string_view, 18> DRIVE_KEYS = {
+    "KeyW",   "KeyA",    "KeyS",      "KeyD",      "KeyQ",       "KeyE",
+    "KeyB",   "Enter",   "Space",     "Escape",    "Delete",     "Digit1",
+    "Digit2", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "F5",
+};
 
 std::string_view trim_blanks(std::string_view text) {
     const auto blank = [](char c) {
@@ -52,18 +39,11 @@ std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
-template <class T>
-std::optional<T> unsigned_number(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    T value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<T>(c - '0');
-        if (value > (std::numeric_limits<T>::max() - digit) / 10) return std::nullopt;
-        value = static_cast<T>(value * 10 + digit);
-    }
-    return value;
+// A step's count: a decimal as the switches take it, none past 32 bits.
+std::optional<std::uint32_t> count_of(std::string_view text) {
+    const auto value = parse_u64(text);
+    if (!value || *value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
 }
 
 std::optional<float> float_piece(std::string_view piece) {
@@ -104,14 +84,14 @@ bool carry_out(dunavrel_engine::SystemCtx& ctx, Roteiro& roteiro, std::string_vi
             if (name == "k") roteiro.pending_tap = *code;
         }
     } else if (name == "w") {
-        roteiro.wait = unsigned_number<std::uint32_t>(argument).value_or(1);
+        roteiro.wait = count_of(argument).value_or(1);
     } else if (name == "f") {
-        roteiro.fast_forward = unsigned_number<std::uint32_t>(argument).value_or(0);
+        roteiro.fast_forward = count_of(argument).value_or(0);
     } else if (name == "until") {
         const auto* game = inputs::running_game(world);
         return game != nullptr && match_over(*game);
     } else if (name == "sel") {
-        inputs::focus_menu_row(world, unsigned_number<std::uint64_t>(argument).value_or(0));
+        inputs::focus_menu_row(world, parse_u64(argument).value_or(0));
     } else if (name == "m") {
         if (const auto at = pointer_of(argument)) {
             if (auto window = world.get_resource_mut<engine::window::Window>())
@@ -146,10 +126,8 @@ std::vector<std::string> parse_script(std::string_view script) {
 }
 
 std::optional<KeyCode> drive_key_code(std::string_view name) {
-    for (const auto& [word, code] : DRIVE_KEYS) {
-        if (word == name) return code;
-    }
-    return std::nullopt;
+    if (std::ranges::find(DRIVE_KEYS, name) == DRIVE_KEYS.end()) return std::nullopt;
+    return settings::key_from_stored_name(name);
 }
 
 std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
@@ -168,31 +146,45 @@ std::optional<std::pair<float, float>> pointer_of(std::string_view argument) {
 void drive_match_script(dunavrel_engine::SystemCtx& ctx) {
     namespace engine = dunavrel_engine;
     engine::World& world = ctx.world();
-    Roteiro roteiro = world.resource<Roteiro>();
-    const Roteiro before = roteiro;
-    if (roteiro.pending_tap) {
+    const Roteiro& stored = world.resource<Roteiro>();
+    if (!stored.pending_tap && stored.fast_forward == 0 && stored.wait == 0 &&
+        stored.next >= stored.steps.size())
+        return;  // a finished script with nothing held over
+    // The cursor alone, without the steps, which never change after the build.
+    Roteiro cursor;
+    cursor.next = stored.next;
+    cursor.pending_tap = stored.pending_tap;
+    cursor.wait = stored.wait;
+    cursor.fast_forward = stored.fast_forward;
+    std::optional<std::string> step;  // copied only on a frame that carries a step out
+    if (cursor.wait == 0 && cursor.next < stored.steps.size()) step = stored.steps[cursor.next];
+
+    if (cursor.pending_tap) {
         if (auto keys = world.get_resource_mut<engine::input::ButtonInput<KeyCode>>())
-            keys->release(*roteiro.pending_tap);
-        roteiro.pending_tap.reset();
+            keys->release(*cursor.pending_tap);
+        cursor.pending_tap.reset();
     }
-    if (roteiro.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
+    if (cursor.fast_forward > 0 && world.get_resource<session::Match>() != nullptr) {
         auto match = world.get_resource_mut<session::Match>();
-        for (std::uint32_t i = 0; i < roteiro.fast_forward && !match_over(match->game); ++i) {
+        for (std::uint32_t i = 0; i < cursor.fast_forward && !match_over(match->game); ++i) {
             dunavrel_core::step_match(match->game);
             // The extra ticks reach neither the frame's events nor the renderers.
             match->game.events.clear();
         }
     }
-    if (roteiro.wait > 0) {
-        --roteiro.wait;
-    } else if (roteiro.next < roteiro.steps.size()) {
-        const std::string step = roteiro.steps[roteiro.next];
-        if (carry_out(ctx, roteiro, step)) {
-            engine::logger(DRIVE_TARGET)->info("roteiro: {}", step);
-            ++roteiro.next;
+    if (cursor.wait > 0) {
+        --cursor.wait;
+    } else if (step) {
+        if (carry_out(ctx, cursor, *step)) {
+            engine::logger(DRIVE_TARGET)->info("roteiro: {}", *step);
+            ++cursor.next;
         }
     }
-    if (roteiro != before) *world.resource_mut<Roteiro>() = std::move(roteiro);
+    auto state = world.resource_mut<Roteiro>();
+    state.set_if_neq(&Roteiro::next, cursor.next);
+    state.set_if_neq(&Roteiro::pending_tap, cursor.pending_tap);
+    state.set_if_neq(&Roteiro::wait, cursor.wait);
+    state.set_if_neq(&Roteiro::fast_forward, cursor.fast_forward);
 }
 
 void plugin(dunavrel_engine::App& app) {
