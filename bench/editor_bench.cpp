@@ -1,5 +1,6 @@
 // The editor's map check after one stroke: building and validating a full 15 x 13 arena, and a
-// 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each.
+// 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each. And the document's share of
+// an editor frame with the problems and the playable modes live: at most 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -63,5 +64,25 @@ void BM_RefreshDocumentChecksChallenge(benchmark::State& state) {
     check_after_one_stroke(state, challenge_map());
 }
 BENCHMARK(BM_RefreshDocumentChecksChallenge)->Unit(benchmark::kMicrosecond);
+
+// One editor frame of document work with the problems and the playable modes shown live: a
+// stroke, the checks and the compile for play on the full 15 x 13 arena.
+void BM_StrokeChecksAndPlayModes(benchmark::State& state) {
+    editor::EditorDocument doc =
+        editor::new_editor_document(1, "Mina", "", full_map(core::CustomMapKind::Arena));
+    doc.brush = U'#';
+    size_t modes = 0;
+    for (auto _ : state) {
+        editor::apply_editor_tool_at(doc, {4, 1}, (state.iterations() % 2) != 0);
+        editor::extend_editor_stroke(doc, {6, 1});
+        editor::finish_editor_stroke(doc);
+        editor::refresh_document_checks(doc);
+        const auto playable = editor::compile_map_for_play(doc.map);
+        modes = playable ? playable->modes.size() : 0;
+        benchmark::DoNotOptimize(modes);
+    }
+    state.counters["modes"] = static_cast<double>(modes);
+}
+BENCHMARK(BM_StrokeChecksAndPlayModes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

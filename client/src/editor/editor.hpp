@@ -27,6 +27,7 @@
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/region.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/system.hpp"
@@ -547,6 +548,31 @@ void open_editor_draft(dunavrel_engine::World& world, uint64_t id);
 void enter_editor(dunavrel_engine::World& world);
 // The same for the campaign menu, which the editor returns to when left.
 void enter_editor_from_campaign(dunavrel_engine::World& world);
+
+// ---- Playing the open map -------------------------------------------------------------------
+
+// The compiled map of a document and the modes it can be played in, in the map's own order.
+struct PlayableMap {
+    dunavrel_core::CustomMap map;
+    std::vector<dunavrel_core::Mode> modes;
+};
+// Why a document cannot be played: it does not compile or has a blocking problem, or it
+// compiles but no mode accepts it.
+enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
+// Compiles the document for play; warnings and an exact copy of a built-in arena still play.
+[[nodiscard]] std::expected<PlayableMap, CompileFailure> compile_map_for_play(
+    const dunavrel_core::CustomMapDoc& doc);
+// The bots the test-run dialog opens with.
+inline constexpr uint8_t TEST_RUN_BOTS = 3;
+// Opens the test-run dialog with its defaults, only over the canvas of an open document.
+void open_test_run_dialog(dunavrel_engine::World& world);
+// Seam: starts the open document's test run with the dialog's setup; the test-run module
+// writes it.
+struct StartTestRun {
+    void (*run)(dunavrel_engine::World&) = nullptr;
+};
+// The editor's test action confirming its dialog.
+void start_editor_test_run(dunavrel_engine::World& world);
 
 // ---- The plugin ----------------------------------------------------------------------------
 
