@@ -1,8 +1,6 @@
-// Playing the open map: compiling it for play with the modes it may be played in, the test
-// run's dialog and the hook through which the editor's test action starts the run.
+// Playing the open map: compiling it for play with the modes it may be played in.
 #include <algorithm>
 
-#include "client/src/common/common.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
 #include "core/src/maps/custom/compile.hpp"
@@ -40,16 +38,6 @@ std::expected<PlayableMap, CompileFailure> compile_map_for_play(const core::Cust
     }
     if (modes.empty()) return std::unexpected(CompileFailure::NoMode);
     return PlayableMap{std::move(*built), std::move(modes)};
-}
-
-void open_test_run_dialog(dunavrel_engine::World& world) {
-    auto editor = world.resource_mut<Editor>();
-    if (!editor.get().doc || !editor.get().editing) return;
-    editor->modal = dialog::TestRun{0, TEST_RUN_BOTS, 1};
-}
-
-void start_editor_test_run(dunavrel_engine::World& world) {
-    common::run_seam<StartTestRun>(world);
 }
 
 }  // namespace dunavrel_client::editor

@@ -61,7 +61,7 @@ void plugin(engine::App& app) {
     app.insert_resource(session::RestartTestRun{&restart_test_run});
     app.insert_resource(pause::TestRun{});
     app.insert_resource(pause::BackToEditor{&back_to_editor});
-    app.insert_resource(editor::StartTestRun{&start_test_run});
+    app.insert_resource(editor::TestRunHooks{&open_test_run_dialog, &start_test_run});
     install_result_operations(world);
     install_community_operations(world);
 

@@ -85,6 +85,12 @@ uint8_t challenge_players(uint8_t asked) {
     return std::clamp<uint8_t>(asked, 1, 4);
 }
 
+void open_test_run_dialog(engine::World& world) {
+    const auto& editor = world.resource<editor::Editor>();
+    if (!editor.doc || !editor.editing) return;
+    world.resource_mut<editor::Editor>()->modal = editor::dialog::TestRun{0, DIALOG_BOTS, 1};
+}
+
 void start_test_run(engine::World& world) {
     const std::optional<community::TestRunSetup> setup = open_dialog(world);
     const auto& editor = world.resource<editor::Editor>();

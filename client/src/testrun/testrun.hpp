@@ -61,6 +61,11 @@ struct TestRun {
 // The local players of a challenge run: 1 to 4.
 [[nodiscard]] uint8_t challenge_players(uint8_t asked);
 
+// The bots the test-run dialog opens with.
+inline constexpr uint8_t DIALOG_BOTS = 3;
+// Opens the test-run dialog with its defaults (the first mode, 3 bots, 1 player), only over the
+// canvas of an open document; whatever dialog was open goes.
+void open_test_run_dialog(dunavrel_engine::World& world);
 // Confirms the open test-run dialog: compiles the open document, saves it as a draft, registers
 // the map under its name and starts the run. Nothing changes (the dialog stays) when the map
 // cannot be played.

@@ -1,11 +1,10 @@
 // Compiling a document for play: the modes an arena, a challenge and a battle-royale map give,
-// the problems that block a run and the ones that do not, and the test-run dialog's opening.
+// and the problems that block a run and the ones that do not.
 #include <gtest/gtest.h>
 
 #include "client/src/editor/editor.hpp"
 #include "client/tests/editor/doc_rig.hpp"
 #include "core/src/maps/custom/new.hpp"
-#include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -75,29 +74,6 @@ TEST(CompileMapForPlay, GivesTheModesOrTheReasonItCannotPlay) {
             EXPECT_EQ(got->modes, *c.expected) << c.name;
         else
             EXPECT_EQ(got.error(), c.expected.error()) << c.name;
-    }
-}
-
-TEST(OpenTestRunDialog, OpensOnlyOverTheCanvasOfAnOpenDocument) {
-    const struct {
-        bool doc;
-        bool editing;
-        bool opens;
-    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
-    for (const auto& c : cases) {
-        dunavrel_engine::World world;
-        Editor editor;
-        if (c.doc) editor.doc = testing::blank_doc();
-        editor.editing = c.editing;
-        editor.modal = dialog::ActionsMenu{};
-        world.insert_resource(std::move(editor));
-        open_test_run_dialog(world);
-        const EditorModal& modal = world.resource<Editor>().modal;
-        if (!c.opens) {
-            EXPECT_TRUE(std::holds_alternative<dialog::ActionsMenu>(modal));
-            continue;
-        }
-        EXPECT_EQ(std::get<dialog::TestRun>(modal), (dialog::TestRun{0, 3, 1}));
     }
 }
 

@@ -184,6 +184,29 @@ TEST(TestRunRules, AClassicRunIsOneRoundAndTheOthersThree) {
     }
 }
 
+TEST(OpenTestRunDialog, OpensOnlyOverTheCanvasOfAnOpenDocument) {
+    const struct {
+        bool doc;
+        bool editing;
+        bool opens;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        dunavrel_engine::World world;
+        editor::Editor editor;
+        if (c.doc) editor.doc = editor::new_editor_document(1, "Mina", "", own_arena());
+        editor.editing = c.editing;
+        editor.modal = editor::dialog::ActionsMenu{};
+        world.insert_resource(std::move(editor));
+        open_test_run_dialog(world);
+        const editor::EditorModal& modal = world.resource<editor::Editor>().modal;
+        if (!c.opens) {
+            EXPECT_TRUE(std::holds_alternative<editor::dialog::ActionsMenu>(modal));
+            continue;
+        }
+        EXPECT_EQ(std::get<editor::dialog::TestRun>(modal), (editor::dialog::TestRun{0, 3, 1}));
+    }
+}
+
 TEST(StartTestRun, AnArenaPlaysTheDialogsModeWithItsBots) {
     const struct {
         uint8_t mode;
@@ -244,8 +267,12 @@ TEST(TestRunSeams, TheSessionPauseResultsAndCommunityReadTheRun) {
 
     // An arena run from the editor's test action: the session's setup is the run's.
     rig.editor().doc = editor::new_editor_document(8, "Arena", "", own_arena());
+    const auto hooks = rig.world.resource<editor::TestRunHooks>();
+    hooks.open_dialog(rig.world);
+    EXPECT_EQ(std::get<editor::dialog::TestRun>(rig.editor().modal),
+              (editor::dialog::TestRun{0, 3, 1}));
     rig.open_dialog(1, 2, 1);
-    editor::start_editor_test_run(rig.world);
+    hooks.start(rig.world);
     ASSERT_NE(rig.run(), nullptr);
     EXPECT_FALSE(neighbours.map_play(rig.world));
     const auto config = common::run_seam<session::TestRunConfig>(rig.world);
