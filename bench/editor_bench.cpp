@@ -1,7 +1,8 @@
 // The editor's map check after one stroke: building and validating a full 15 x 13 arena, and a
 // 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each. The upkeep's frame while the
 // player draws nothing, which only compares counters (goal: under 2 us), and the actions menu's
-// rows of the select tool (goal: under 2 us).
+// rows of the select tool (goal: under 2 us). And the document's share of an editor frame with
+// the problems and the playable modes live: at most 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -92,5 +93,25 @@ void BM_AvailableActionsSelect(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(editor::available_editor_actions(&doc).size());
 }
 BENCHMARK(BM_AvailableActionsSelect)->Unit(benchmark::kMicrosecond);
+
+// One editor frame of document work with the problems and the playable modes shown live: a
+// stroke, the checks and the compile for play on the full 15 x 13 arena.
+void BM_StrokeChecksAndPlayModes(benchmark::State& state) {
+    editor::EditorDocument doc =
+        editor::new_editor_document(1, "Mina", "", full_map(core::CustomMapKind::Arena));
+    doc.brush = U'#';
+    size_t modes = 0;
+    for (auto _ : state) {
+        editor::apply_editor_tool_at(doc, {4, 1}, (state.iterations() % 2) != 0);
+        editor::extend_editor_stroke(doc, {6, 1});
+        editor::finish_editor_stroke(doc);
+        editor::refresh_document_checks(doc);
+        const auto playable = editor::compile_map_for_play(doc.map);
+        modes = playable ? playable->modes.size() : 0;
+        benchmark::DoNotOptimize(modes);
+    }
+    state.counters["modes"] = static_cast<double>(modes);
+}
+BENCHMARK(BM_StrokeChecksAndPlayModes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

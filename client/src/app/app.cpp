@@ -69,6 +69,7 @@
 #include "client/src/shop_screen/shop_screen.hpp"
 #include "client/src/social_screen/social_screen.hpp"
 #include "client/src/sprites/sprites.hpp"
+#include "client/src/testrun/testrun.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/tombstone/tombstone.hpp"
 #include "client/src/touch/touch.hpp"
@@ -90,7 +91,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 71> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 72> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -148,6 +149,7 @@ constexpr std::array<ModulePlugin, 71> MODULE_PLUGINS = {{
     {"shop_screen", &shop_screen::plugin},
     {"campaign_hud", &campaign_hud::plugin},
     {"editor", &editor::plugin},
+    {"testrun", &testrun::plugin},
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},
     {"campaign_map", &campaign_map::plugin},

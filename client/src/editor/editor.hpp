@@ -28,6 +28,7 @@
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/issue.hpp"
 #include "core/src/maps/custom/region.hpp"
+#include "core/src/maps/custom/registry.hpp"
 #include "core/src/units.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/ecs/commands.hpp"
@@ -721,6 +722,20 @@ void run_editor_action_list_command(dunavrel_engine::World& world,
                                     std::span<const EditorAction> actions);
 void queue_editor_action(dunavrel_engine::Commands& commands, EditorAction action);
 void queue_editor_actions(dunavrel_engine::Commands& commands, std::vector<EditorAction> actions);
+
+// ---- Playing the open map -------------------------------------------------------------------
+
+// The compiled map of a document and the modes it can be played in, in the map's own order.
+struct PlayableMap {
+    dunavrel_core::CustomMap map;
+    std::vector<dunavrel_core::Mode> modes;
+};
+// Why a document cannot be played: it does not compile or has a blocking problem, or it
+// compiles but no mode accepts it.
+enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
+// Compiles the document for play; warnings and an exact copy of a built-in arena still play.
+[[nodiscard]] std::expected<PlayableMap, CompileFailure> compile_map_for_play(
+    const dunavrel_core::CustomMapDoc& doc);
 
 // ---- The plugin ----------------------------------------------------------------------------
 
