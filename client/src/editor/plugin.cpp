@@ -82,7 +82,15 @@ void plugin(engine::App& app) {
     app.insert_resource(load_editor_drafts(env));
     insert_missing(app, view::Frame{});
     insert_missing(app, view::SceneState{});
-    insert_missing(app, icons::Icons{});
+    if (!app.world().contains_resource<icons::Icons>()) {
+        if (app.world().contains_resource<engine::render::Assets<engine::render::Image>>())
+            app.insert_resource(icons::build_editor_icons(app.world()));
+        else {
+            engine::logger("dunavrel_client::editor::icons")
+                ->error("no image store: the editor's icons are not drawn");
+            app.insert_resource(icons::Icons{});
+        }
+    }
     insert_missing(app, input::Pointer{});
     insert_missing(app, hub_art::Thumbs{});
     insert_missing(app, hub_nav::HubFocus{});
