@@ -20,6 +20,7 @@
 
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/env.hpp"
@@ -403,6 +404,8 @@ struct Editor {
     float changed_at = 0.0f;
     bool editing = false;
     uint8_t hub_tab = 1;
+    // Where a finger draws on the canvas this frame (canvas units); none otherwise.
+    std::optional<std::array<float, 2>> touch_drawing;
 };
 
 // One draft of editor.json.
@@ -499,12 +502,24 @@ struct ItemSprite {
 }  // namespace overlay
 
 namespace input {
-// The canvas pointer and its drag.
+// The canvas's input state between frames: the finger gesture, the pad's cursor repeat and
+// stroke, and the mouse drag.
 struct Pointer {
-    uint8_t drag = 0;  // 0 no drag
-    std::array<float, 2> position{0.0f, 0.0f};
-    std::array<float, 2> press{0.0f, 0.0f};
-    std::array<float, 2> pan_start{0.0f, 0.0f};
+    // 0 idle, 1 a finger down and undecided, 2 drawing, 3 pinching, 4 panning, 5 waiting until
+    // every finger is up.
+    uint32_t gesture = 0;
+    float gesture_value = 0.0f;  // pending: when the finger went down; pinching: the spread
+    uint64_t first = 0;          // touch ids
+    uint64_t second = 0;
+    std::array<float, 2> anchor{0.0f, 0.0f};  // canvas units
+    std::array<float, 2> pinch_centre{0.0f, 0.0f};
+    float next_repeat = 0.0f;
+    std::array<int32_t, 2> last_dpad{0, 0};
+    std::array<float, 2> stick_rest{0.0f, 0.0f};  // cells not yet moved
+    bool pad_stroke = false;
+    uint32_t drag = 0;  // 0 none, 1 painting, 2 panning
+    std::array<float, 2> last_drag{0.0f, 0.0f};
+    friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 }  // namespace input
 
@@ -600,6 +615,76 @@ inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at mo
                                                         const ScreenRect& canvas, bool pad);
 // The picture of a fixed item by its name; none for a name of no item.
 [[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
+
+// A mirror mode the arena's rules do not keep was chosen.
+inline constexpr uint8_t NOTICE_ARENA_MIRROR = 8;
+// One numbered editor action the canvas's input hands on: its code and the arguments it takes
+// (the tool, the menu step, the community command with its row and column steps).
+struct CanvasAction {
+    uint8_t code = 0;
+    uint8_t small = 0;
+    int32_t step = 0;
+    uint8_t command = 0;
+    int8_t row = 0;
+    int8_t col = 0;
+    friend bool operator==(const CanvasAction&, const CanvasAction&) = default;
+};
+// One finger: 0 down this frame, 1 held, 2 lifted or cancelled this frame; canvas units.
+struct Contact {
+    uint64_t id = 0;
+    std::array<float, 2> at{0.0f, 0.0f};
+    uint8_t phase = 0;
+};
+struct MouseInput {
+    std::optional<std::array<float, 2>> at;  // canvas units; none without a cursor
+    bool left_held = false;
+    bool left_pressed = false;
+    bool right_held = false;
+    bool right_pressed = false;
+    bool middle_held = false;
+    bool middle_pressed = false;
+};
+// The first pad: the d-pad's steps (right and down positive), sticks with y up.
+struct PadInput {
+    std::array<int32_t, 2> dpad{0, 0};
+    std::array<float, 2> left{0.0f, 0.0f};
+    std::array<float, 2> right{0.0f, 0.0f};
+    float left_trigger = 0.0f;
+    float right_trigger = 0.0f;
+    bool south_held = false;
+    bool south_pressed = false;
+    bool east_held = false;
+    bool east_pressed = false;
+    bool west_pressed = false;
+    bool north_pressed = false;
+    bool left_bumper = false;
+    bool right_bumper = false;
+};
+// One frame of the canvas's input.
+struct CanvasInput {
+    float now = 0.0f;
+    float dt = 0.0f;
+    bool held_elsewhere = false;  // the phone-pad screen is open or this device is a pad
+    bool text_editing = false;
+    float wheel = 0.0f;  // steps: lines, or pixels / 40
+    std::vector<dunavrel_client::input::NavAction> nav;
+    const dunavrel_engine::input::ButtonInput<dunavrel_engine::input::KeyCode>* keys = nullptr;
+    MouseInput mouse;
+    std::vector<Contact> touches;
+    std::optional<PadInput> pad;
+    size_t pads_start = 0;   // pads whose Start was pressed this frame
+    size_t pads_select = 0;  // and whose Select
+    size_t enemy_count = 0;  // the campaign's creatures
+    dunavrel_client::input::InputMode mode = dunavrel_client::input::InputMode::KeyboardMouse;
+};
+// The canvas's input of one frame: edits and view moves on the open document, the pointer's
+// state, and the actions to run after it, in the order they were read.
+[[nodiscard]] std::vector<CanvasAction> editor_input_step(Editor& editor, input::Pointer& pointer,
+                                                          const view::Frame& frame,
+                                                          const CanvasInput& in);
+
+// Runs the actions in order, each followed by the document's notices.
+void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
 
 // ---- The drafts file -----------------------------------------------------------------------
 

@@ -23,7 +23,6 @@ void insert_missing(engine::App& app, T value) {
 
 }  // namespace
 
-void run_editor_document(engine::SystemCtx&) {}
 void navigate_editor_hub(engine::SystemCtx&) {}
 void keep_menu_selection_in_view(engine::SystemCtx&) {}
 void build_editor_panels(engine::SystemCtx&) {}
