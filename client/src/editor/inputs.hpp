@@ -14,8 +14,8 @@
 #include "client/src/community/community.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
-#include "client/src/session/session.hpp"
 #include "client/src/rate/rate.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
@@ -29,11 +29,11 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/clipboard.hpp"
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
-#include "engine/src/input/clipboard.hpp"
 
 namespace dunavrel_client::editor::inputs {
 
@@ -181,12 +181,6 @@ inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<Ca
     });
 }
 
-// The operations through which the menus open the editor.
-inline void install_entries(dunavrel_engine::App& app, void (*enter)(dunavrel_engine::World&),
-                            void (*enter_from_campaign)(dunavrel_engine::World&)) {
-    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>())
-        neighbours->enter_editor = enter;
-    app.insert_resource(campaign_menu::EnterEditor{enter_from_campaign});
 // The operations through which the menus and the automated runs open the editor, and those
 // through which the text input reads and gives the open document its name and description.
 struct Entries {

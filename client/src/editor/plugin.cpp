@@ -25,10 +25,7 @@ void insert_missing(engine::App& app, T value) {
 
 void navigate_editor_hub(engine::SystemCtx&) {}
 void keep_menu_selection_in_view(engine::SystemCtx&) {}
-void build_editor_panels(engine::SystemCtx&) {}
 void update_nav_rings(engine::SystemCtx&) {}
-void update_magnifier(engine::SystemCtx&) {}
-void spawn_magnifier(engine::SystemCtx&) {}
 
 // Expires the toast, shows the queued notices, and keeps the save bookkeeping: the checks 0.3 s
 // after the last change, the draft saved 2 s after it (a failed save waits for its retry time),

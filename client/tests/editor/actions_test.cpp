@@ -355,7 +355,8 @@ TEST(EditorActions, PickingAHubEntrySelectsThenOpens) {
     EXPECT_EQ(rig.sounds(17), 1u);
 
     // Deleting the selected draft clears the selection; another keeps it.
-    rig.world.resource_mut<Drafts>()->list.push_back(Draft{8, "Oito", "", draft.body});
+    rig.world.resource_mut<Drafts>()->list.push_back(
+        Draft{8, "Oito", "", draft.body, 0, "", "", ""});
     rig.run(A::with_id(C::DeleteDraft, 8));
     EXPECT_EQ(rig.editor().selected, (HubEntry{0, 7}));
     rig.run(A::with_id(C::DeleteDraft, 7));
@@ -384,17 +385,18 @@ TEST(EditorActions, SeedsComeFromTheSwitchOrTheClock) {
         const uint64_t clock = 5ULL ^ 0x6E4AB45E00000001ULL;
         EXPECT_EQ(fresh_map_seed(rig.world), c.seed.value_or(clock)) << c.value.value_or("unset");
     }
-    ActionsRig rig({{"KOVARN_SEED", "1000"}});
+    ActionsRig rig(std::map<std::string, std::string>{{"KOVARN_SEED", "1000"}});
     rig.editor().new_seed = 1;
     rig.run(A::of(C::RerollNewSeed));
     EXPECT_EQ(rig.editor().new_seed, 1000u + 2654435769u);
     // The DUNAVREL_ name goes first.
-    ActionsRig both({{"KOVARN_SEED", "5"}, {"DUNAVREL_SEED", "6"}});
+    ActionsRig both(
+        std::map<std::string, std::string>{{"KOVARN_SEED", "5"}, {"DUNAVREL_SEED", "6"}});
     EXPECT_EQ(fresh_map_seed(both.world), 6u);
 }
 
 TEST(EditorActions, TheNewMapSettingsAndTheStarterMap) {
-    ActionsRig rig({{"KOVARN_SEED", "9"}});
+    ActionsRig rig(std::map<std::string, std::string>{{"KOVARN_SEED", "9"}});
     rig.run(A::with_small(C::SetNewKind, 2));
     EXPECT_EQ(rig.editor().new_base, 3);
     EXPECT_EQ(rig.editor().new_seed, 9u);
@@ -418,7 +420,7 @@ TEST(EditorActions, ACopyOfADraftAtTheLimitOnlyToasts) {
     ActionsRig rig;
     const std::string body = core::write_custom_map(testing::blank_doc().map);
     for (uint64_t id = 1; id <= DRAFT_LIMIT; ++id)
-        rig.world.resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", body});
+        rig.world.resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", body, 0, "", "", ""});
     EditorDocument doc = testing::blank_doc();
     doc.draft_id = 3;
     rig.open(std::move(doc));
