@@ -96,7 +96,7 @@ void icon_half(ChildCommands& parent, const icons::Icons& icons, bool light) {
                                   : LinearColor::srgb(0.925f, 0.949f, 0.988f, 1.0f);
     parent.spawn(half, ui::BackgroundColor{back}).with_children([&](ChildCommands& grid) {
         for (uint8_t kind = 0; kind < icons::ICON_COUNT; ++kind) {
-            ui::Node cell = box(38.0f, 74.0f);
+            ui::Node cell = box(38.0f, 62.0f);
             cell.flex_direction = ui::FlexDirection::Column;
             cell.align_items = ui::AlignItems::Center;
             cell.row_gap = ui::Val::px(2.0f);
@@ -105,9 +105,10 @@ void icon_half(ChildCommands& parent, const icons::Icons& icons, bool light) {
                 image.color = ink;
                 c.spawn(box(24.0f, 24.0f), std::move(image));
                 ui::Text label = ui_kit::line_text(
-                    std::to_string(kind) + " " + std::string(icons::ICON_USES[kind]), ink, 5.0f);
+                    std::to_string(kind) + " " + std::string(icons::ICON_USES[kind]), ink, 4.5f);
                 label.shadow.reset();
                 label.justify = engine::text::Justify::Center;
+                label.linebreak = engine::text::LineBreak::WordBoundary;
                 ui::Node text_box;
                 text_box.max_width = ui::Val::px(38.0f);
                 c.spawn(text_box, std::move(label));
@@ -242,7 +243,8 @@ TEST(EditorShotsGl, TouchMagnifierPortrait) {
     if (!shot.shots.has_display()) GTEST_SKIP() << "no GL display";
     shot.editor.doc = new_editor_document(1, "Ramal", "", sample_map(core::CustomMapKind::Arena));
     EditorDocument& doc = *shot.editor.doc;
-    doc.tool = EditorTool::Eraser;
+    doc.tool = EditorTool::Brush;
+    doc.brush = U'b';
     const ScreenRect& canvas = shot.frame.canvas;
     shot.editor.touch_drawing = std::array<float, 2>{(canvas.min_x + canvas.max_x) * 0.5f + 30.0f,
                                                      (canvas.min_y + canvas.max_y) * 0.5f};
