@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/bench/bench.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
@@ -685,6 +686,9 @@ struct CanvasInput {
 
 // Runs the actions in order, each followed by the document's notices.
 void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
+
+// What the benchmark's editor scenario drives: its draft, the view and the strokes.
+[[nodiscard]] bench::EditorBench editor_bench_side();
 
 // ---- The drafts file -----------------------------------------------------------------------
 

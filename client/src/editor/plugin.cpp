@@ -75,6 +75,7 @@ void plugin(engine::App& app) {
     insert_missing(app, hub_nav::HubFocus{});
     inputs::install_entries(app, &enter_editor, &enter_editor_from_campaign);
     fill_community_side(app.world());
+    app.insert_resource(editor_bench_side());
 
     app.add_systems(engine::on_enter(common::AppState::Editor), system<&reset_editor_scene>(),
                     system<&spawn_magnifier>());
