@@ -32,6 +32,7 @@
 #include "core/src/maps/custom/region.hpp"
 #include "core/src/units.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/ecs/commands.hpp"
 #include "engine/src/ecs/system.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/render/assets.hpp"
@@ -407,6 +408,9 @@ struct Editor {
     uint8_t hub_tab = 1;
     // Where a finger draws on the canvas this frame (canvas units); none otherwise.
     std::optional<std::array<float, 2>> touch_drawing;
+    // After a save that failed (shown once): the upkeep tries again from this frame time.
+    bool save_failed = false;
+    float retry_save_at = 0.0f;
 };
 
 // One draft of editor.json.
@@ -617,8 +621,6 @@ inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at mo
 // The picture of a fixed item by its name; none for a name of no item.
 [[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
 
-// A mirror mode the arena's rules do not keep was chosen.
-inline constexpr uint8_t NOTICE_ARENA_MIRROR = 8;
 // One numbered editor action the canvas's input hands on: its code and the arguments it takes
 // (the tool, the menu step, the community command with its row and column steps).
 struct CanvasAction {
@@ -686,6 +688,9 @@ struct CanvasInput {
 
 // Runs the actions in order, each followed by the document's notices.
 void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
+// The editor action of a canvas action.
+struct EditorAction;
+[[nodiscard]] EditorAction editor_action_of(const CanvasAction& action);
 
 // What the benchmark's editor scenario drives: its draft, the view and the strokes.
 [[nodiscard]] bench::EditorBench editor_bench_side();
@@ -717,8 +722,11 @@ bool write_editor_drafts(dunavrel_engine::World& world);
 // in a full list, or a draft over the size limits).
 bool store_draft(Drafts& drafts, Draft draft);
 // Saves the open document as a draft and writes the file; true when the draft was stored and
-// the file written.
+// the file written, and only then is its revision saved. A refusal or a failed write is shown
+// once and tried again 10 s later. Nothing while saving is off.
 bool save_editor_draft(dunavrel_engine::World& world);
+// The id of a new draft; none (and the limit's toast) when the drafts are full.
+[[nodiscard]] std::optional<uint64_t> new_draft_id(dunavrel_engine::World& world);
 void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
                          dunavrel_core::CustomMapDoc map);
 // A new draft from the community map opened in the hub (nothing until its details are in).
@@ -754,6 +762,172 @@ void open_editor_draft(dunavrel_engine::World& world, uint64_t id);
 void enter_editor(dunavrel_engine::World& world);
 // The same for the campaign menu, which the editor returns to when left.
 void enter_editor_from_campaign(dunavrel_engine::World& world);
+
+// ---- Actions, entry and start options --------------------------------------------------------
+
+// The flat code of an editor action: the challenge actions keep their numbers 0 to 28 (and 81
+// toggles the creature layer too); the others follow from 29.
+enum class ActionCode : uint8_t {
+    SetTool = 29,  // small: the tool
+    SetBrush,      // tile
+    CycleSymmetry,
+    Undo,
+    Redo,
+    TogglePan,
+    SetSecondary,  // tile
+    ToggleRectFilled,
+    TurnBrush,
+    CopySelection,
+    CutSelection,
+    Paste,
+    RotateSelection,
+    MirrorSelectionLeftRight,
+    MirrorSelectionUpDown,
+    DeleteSelection,
+    OpenActionsMenu,
+    OpenProblems,
+    OpenProperties,
+    CloseDialog,
+    OpenTestRun,
+    FocusCell,     // x, y
+    SetTheme,      // small: the theme, 255 the default
+    AdjustCrates,  // step
+    NewCrateSample,
+    HideCrateSample,
+    ResizeMap,  // x: width, y: height
+    EditName,
+    EditDescription,
+    SaveCopy,
+    ExportFile,
+    CopyAsText,
+    LeaveDocument,
+    MoveActionCursor,  // step
+    RunActionAtCursor,
+    Back,
+    SetHubTab,    // small: 0 Explore, 1 My maps, 2 Create
+    SetNewKind,   // small
+    SetNewBase,   // small
+    SetNewArena,  // small
+    SetNewSize,   // first: the index
+    CreateMap,
+    RerollNewSeed,
+    OpenDraft,       // first: the draft id
+    DuplicateDraft,  // first
+    AskDeleteDraft,  // first
+    DeleteDraft,     // first
+    CancelDeleteDraft,
+    PickHubEntry,      // first: the entry's kind, second: its id
+    SelectHubEntry,    // first, second
+    Community,         // community: the command
+    Rate,              // small: the step, first: the value
+    ToggleActorLayer,  // the same as challenge action 0
+    None = 255,        // an inert control; ends a list
+};
+inline constexpr uint8_t CHALLENGE_ACTION_COUNT = 29;
+static_assert(std::to_underlying(ActionCode::CopyAsText) == 60);
+static_assert(std::to_underlying(ActionCode::Back) == 64);
+static_assert(std::to_underlying(ActionCode::Community) == 79);
+static_assert(std::to_underlying(ActionCode::ToggleActorLayer) == 81);
+
+// One action as a button, key or menu row queues it: its code and the arguments that code
+// takes; the others stay zero, so two actions are equal when code and arguments are.
+struct EditorAction {
+    uint8_t code = std::to_underlying(ActionCode::None);
+    uint8_t small = 0;    // a tool, theme, tab, kind, base or arena; a challenge action's value
+    int32_t step = 0;     // a step or delta, or a tile; a challenge action's amount
+    int32_t x = 0;        // a cell's column or a width
+    int32_t y = 0;        // a cell's row or a height
+    uint64_t first = 0;   // an index, a draft id or an entry's kind
+    uint64_t second = 0;  // an entry's id
+    community::CommunityAction community{};
+    friend bool operator==(const EditorAction&, const EditorAction&) = default;
+
+    [[nodiscard]] ActionCode kind() const { return static_cast<ActionCode>(code); }
+    [[nodiscard]] char32_t tile() const { return static_cast<char32_t>(step); }
+
+    [[nodiscard]] static EditorAction of(ActionCode code);
+    [[nodiscard]] static EditorAction with_small(ActionCode code, uint8_t value);
+    [[nodiscard]] static EditorAction with_step(ActionCode code, int32_t step);
+    [[nodiscard]] static EditorAction with_id(ActionCode code, uint64_t id);
+    [[nodiscard]] static EditorAction set_tool(EditorTool tool);
+    [[nodiscard]] static EditorAction set_brush(char32_t tile);
+    [[nodiscard]] static EditorAction set_secondary(char32_t tile);
+    [[nodiscard]] static EditorAction focus_cell(int32_t x, int32_t y);
+    [[nodiscard]] static EditorAction resize_map(int32_t width, int32_t height);
+    [[nodiscard]] static EditorAction hub_entry(ActionCode code, uint64_t kind, uint64_t id);
+    [[nodiscard]] static EditorAction rate(uint8_t op, uint8_t value);
+    [[nodiscard]] static EditorAction of_community(community::CommunityAction action);
+    [[nodiscard]] static EditorAction of_challenge(const ChallengeAction& action);
+};
+
+// The challenge action an action of code 0 to 28 or 81 carries.
+[[nodiscard]] ChallengeAction challenge_action_of(const EditorAction& action);
+
+// What the test runs give the editor: the test-run dialog of the open document, and the run
+// started from it. Without them the dialog opens with its first choices.
+struct TestRunHooks {
+    void (*open_dialog)(dunavrel_engine::World&) = nullptr;
+    void (*start)(dunavrel_engine::World&) = nullptr;
+};
+
+// The system clipboard as the editor reaches it: true when it took the text. The plugin puts
+// the framework's in.
+struct EditorClipboard {
+    bool (*put)(std::string_view text) = nullptr;
+};
+
+// The notice codes the actions queue, beside the document's own.
+inline constexpr uint8_t NOTICE_ONE_AXIS = 8;  // one-axis mirror on an arena: no badge
+inline constexpr uint8_t NOTICE_COPIED = 11;
+inline constexpr uint8_t NOTICE_CUT = 12;
+inline constexpr uint8_t NOTICE_NOTHING_COPIED = 14;
+// The toast of a notice code, in the language; empty for a code without one.
+[[nodiscard]] std::string notice_text(texts::Language lang, uint8_t code);
+
+// Runs one action against the world; an action whose precondition does not hold does nothing.
+void apply_editor_action(dunavrel_engine::World& world, const EditorAction& action);
+// The rows of the actions menu for the open document (or none).
+[[nodiscard]] std::vector<EditorAction> available_editor_actions(const EditorDocument* doc);
+// Moves the open document's queued notices into the toast, in order (the last one stays).
+void show_editor_notices(dunavrel_engine::World& world);
+void close_editor_dialog(dunavrel_engine::World& world);
+// The map's text to the clipboard (a toast, the dialog closed), or the map-text dialog.
+void copy_map_as_text(dunavrel_engine::World& world);
+// The map's text written to "mapas" in the data folder, named after the map.
+void export_map_file(dunavrel_engine::World& world);
+// The file name's stem of a map name: lower-case letters and digits joined by '-'; "mapa" when
+// nothing is left.
+[[nodiscard]] std::string export_file_stem(std::string_view name);
+void save_draft_copy(dunavrel_engine::World& world);
+void leave_editor_document(dunavrel_engine::World& world);
+void create_map_from_settings(dunavrel_engine::World& world);
+void duplicate_editor_draft(dunavrel_engine::World& world, uint64_t id);
+void remove_draft(std::vector<Draft>& list, uint64_t id);
+// `KOVARN_SEED` when it is an unsigned 64-bit number, else from the frame clock.
+[[nodiscard]] uint64_t fresh_map_seed(const dunavrel_engine::World& world);
+
+// The open document's name or description, as the text field gives it (a changed value is one
+// edit; nothing on a read-only document) and reads it (empty without a document).
+void set_document_text(dunavrel_engine::World& world, bool description, std::string value);
+[[nodiscard]] std::string document_text(const dunavrel_engine::World& world, bool description);
+
+// The sizes a map kind may have, width and height, in the order of `new_size`.
+[[nodiscard]] std::span<const std::array<int32_t, 2>> new_map_sizes(
+    dunavrel_core::CustomMapKind kind);
+// The map of a new document from the new-map settings.
+[[nodiscard]] dunavrel_core::CustomMapDoc generate_starter_map(const Editor& editor);
+// Prepares the editor from the start switches: a sample document (`document_mode`) or the hub
+// with sample drafts.
+void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode);
+
+// The world commands of the editor's controls: one action, the leave action, or a list that
+// ends at its first inert action; each action followed by its notices.
+void run_editor_action_command(dunavrel_engine::World& world, const EditorAction& action);
+void run_editor_leave_command(dunavrel_engine::World& world);
+void run_editor_action_list_command(dunavrel_engine::World& world,
+                                    std::span<const EditorAction> actions);
+void queue_editor_action(dunavrel_engine::Commands& commands, EditorAction action);
+void queue_editor_actions(dunavrel_engine::Commands& commands, std::vector<EditorAction> actions);
 
 // ---- The plugin ----------------------------------------------------------------------------
 

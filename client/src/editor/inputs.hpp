@@ -6,17 +6,21 @@
 #include <string_view>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/program_campaign.hpp"
@@ -25,6 +29,7 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/clipboard.hpp"
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
@@ -176,12 +181,26 @@ inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<Ca
     });
 }
 
-// The operations through which the menus open the editor.
-inline void install_entries(dunavrel_engine::App& app, void (*enter)(dunavrel_engine::World&),
-                            void (*enter_from_campaign)(dunavrel_engine::World&)) {
-    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>())
-        neighbours->enter_editor = enter;
-    app.insert_resource(campaign_menu::EnterEditor{enter_from_campaign});
+// The operations through which the menus and the automated runs open the editor, and those
+// through which the text input reads and gives the open document its name and description.
+struct Entries {
+    void (*enter)(dunavrel_engine::World&) = nullptr;
+    void (*enter_from_campaign)(dunavrel_engine::World&) = nullptr;
+    void (*start_options)(dunavrel_engine::World&, bool document_mode) = nullptr;
+};
+inline void install_entries(dunavrel_engine::App& app, const Entries& entries) {
+    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>()) {
+        neighbours->enter_editor = entries.enter;
+        neighbours->commit_map_text = [](dunavrel_engine::World& world, menu::TextFieldKind kind,
+                                         const std::string& value) {
+            set_document_text(world, kind == menu::TextFieldKind::MapDescription, value);
+        };
+        neighbours->map_text = [](const dunavrel_engine::World& world, menu::TextFieldKind kind) {
+            return document_text(world, kind == menu::TextFieldKind::MapDescription);
+        };
+    }
+    app.insert_resource(campaign_menu::EnterEditor{entries.enter_from_campaign});
+    app.insert_resource(autoshot::EditorStartOptions{entries.start_options});
 }
 
 inline void request_state(dunavrel_engine::World& world, common::AppState state) {
@@ -234,6 +253,80 @@ inline dunavrel_core::CampaignHandle campaign() {
 
 inline std::string_view text(texts::Language lang, texts::EditorText key) {
     return texts::editor_text(lang, key);
+}
+
+// ---- What the actions reach.
+
+// A switch that is an unsigned 64-bit decimal: an optional "+", then digits only, no overflow.
+inline std::optional<uint64_t> parse_unsigned(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+inline std::optional<std::string> read_switch(const dunavrel_engine::World& world,
+                                              std::string_view name) {
+    return dunavrel_core::env::read_env_var(environment(world), name);
+}
+inline std::optional<uint64_t> unsigned_switch(const dunavrel_engine::World& world,
+                                               std::string_view name) {
+    const auto value = read_switch(world, name);
+    return value ? parse_unsigned(*value) : std::nullopt;
+}
+inline bool system_clipboard_put(std::string_view text) {
+    return dunavrel_engine::input::set_clipboard_text(text).has_value();
+}
+inline bool put_on_clipboard(dunavrel_engine::World& world, std::string_view text) {
+    const auto* clipboard = world.get_resource<EditorClipboard>();
+    return clipboard != nullptr && clipboard->put != nullptr && clipboard->put(text);
+}
+inline void play_sound(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+inline void send_rating(dunavrel_engine::World& world, uint8_t op, uint8_t value) {
+    rate::send_map_rating(world, op, value);
+}
+inline bool community_map_open(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<community::CommunityState>();
+    return state != nullptr && state->opened.has_value();
+}
+inline void close_community_map(dunavrel_engine::World& world) {
+    community::close_community_map(world);
+}
+// Drops the opened community map without asking anything of the server.
+inline void drop_community_map(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (state && state.get().opened) state->opened.reset();
+}
+inline void refresh_community_tab(dunavrel_engine::World& world) {
+    if (world.contains_resource<community::CommunityState>())
+        community::refresh_community_tab(world);
+}
+inline void open_published_map(dunavrel_engine::World& world, uint64_t position) {
+    community::CommunityAction action;
+    action.tag = community::CommunityCommand::OpenMyMap;
+    action.n = position;
+    community::community_action(world, action);
+}
+inline bool has_community(const dunavrel_engine::World& world) {
+    return world.contains_resource<community::CommunityState>();
+}
+inline void open_community_filters(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (state && !state.get().filters_open) state->filters_open = true;
+}
+inline void reset_scroll_drag(dunavrel_engine::World& world) {
+    if (auto drag = world.get_resource_mut<touch::ScrollDrag>()) {
+        touch::ScrollDrag reset = drag.get();
+        touch::reset_drag(reset);
+        drag.set_if_neq(reset);
+    }
 }
 
 }  // namespace dunavrel_client::editor::inputs
