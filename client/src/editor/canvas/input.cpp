@@ -108,7 +108,7 @@ void step_tool_and_mirror(EditorDocument& doc) {
     doc.tool = next;
 }
 
-// ---- The pieces of one frame.
+// ---- One frame: what it reads and what it moves.
 
 struct Frame {
     const CanvasInput& in;
