@@ -2,18 +2,23 @@
 // 15 x 13 challenge with 24 actors. Goal: at most 1 ms median each. The upkeep's frame while the
 // player draws nothing, which only compares counters (goal: under 2 us), and the actions menu's
 // rows of the select tool (goal: under 2 us). And the document's share of an editor frame with
-// the problems and the playable modes live: at most 2 ms.
+// the problems and the playable modes live: at most 2 ms. The canvas's scene and
+// overlay on the largest slot grid (65 x 65 slots over a 63 x 63 challenge with 48 creatures and
+// 24 items): after a one-cell pan, goal at most 0.5 ms; on a still frame, at most 20 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/editor/editor.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/touch/touch.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/render/assets.hpp"
 
 namespace {
 
@@ -129,44 +134,95 @@ struct PanelScene {
         world.insert_resource(editor::icons::build_editor_icons(world));
         world.insert_resource(editor::Drafts{});
         world.insert_resource(dunavrel_client::touch::ScrollDrag{});
-    }
-    dunavrel_engine::World world;
-};
 
-// One whole rebuild of the main panel and the despawn of the last one. Goal: at most 1.5 ms.
-void BM_MainPanelRebuild(benchmark::State& state) {
-    PanelScene scene;
-    dunavrel_engine::World& world = scene.world;
-    editor::panels::PanelContext ctx;
-    ctx.icons = &world.resource<editor::icons::Icons>();
-    ctx.frame = &world.resource<editor::view::Frame>();
-    ctx.editor = &world.resource<editor::Editor>();
-    const editor::panels::PanelParts parts;
-    ctx.parts = &parts;
-    std::optional<dunavrel_engine::Entity> root;
-    size_t nodes = 0;
-    for (auto _ : state) {
-        if (root) world.despawn(*root);
-        root = world.spawn().id();
-        dunavrel_engine::ChildCommands parent(world.commands(), *root);
-        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
-        world.flush();
-        nodes = world.entity_count();
-    }
-    state.counters["entities"] = static_cast<double>(nodes);
-}
-BENCHMARK(BM_MainPanelRebuild)->Unit(benchmark::kMicrosecond);
+        // A world with the editor's scene of a large challenge, its pools spawned and drawn once.
+        struct SceneWorld {
+            SceneWorld() {
+                namespace engine = dunavrel_engine;
+                world.insert_resource(editor::view::SceneState{});
+                editor::view::Frame frame;
+                frame.canvas = {0.0f, 0.0f, 800.0f, 800.0f};
+                world.insert_resource(frame);
+                world.insert_resource(dunavrel_client::input::InputMode::KeyboardMouse);
+                world.insert_resource(dunavrel_client::assets::GameAssets{});
+                world.insert_resource(engine::render::Assets<engine::render::Image>{});
+                core::CustomMapDoc map =
+                    core::new_custom_map_template(core::CustomMapKind::Desafio, 63, 63);
+                for (int32_t i = 0; i < 48; ++i)
+                    map.desafio->atores.push_back({"rato", 2 + i % 30, 2 + i / 30 * 3, false, 1});
+                for (int32_t i = 0; i < 24; ++i)
+                    map.desafio->itens_fixos.push_back({"bomba", {3 + i, 20}});
+                editor::Editor e;
+                e.editing = true;
+                e.doc = editor::new_editor_document(1, "Bancada", "", std::move(map));
+                e.doc->zoom = 12.0f;
+                e.doc->view_centre = {31.5f, 31.5f};
+                world.insert_resource(std::move(e));
+                frame_once();
+                frame_once();
+            }
+            void frame_once() {
+                (void)world.run_system_cached<&editor::sync_editor_view>();
+                (void)world.run_system_cached<&editor::sync_editor_overlay>();
+            }
+            dunavrel_engine::World world;
+        };
 
-// The panel system in a frame where nothing it shows changed. Goal: at most 30 us.
-void BM_PanelsFrameUnchanged(benchmark::State& state) {
-    PanelScene scene;
-    dunavrel_engine::World& world = scene.world;
-    (void)world.run_system_cached<&editor::build_editor_panels>();
-    for (auto _ : state) {
-        auto ran = world.run_system_cached<&editor::build_editor_panels>();
-        benchmark::DoNotOptimize(ran);
-    }
-}
-BENCHMARK(BM_PanelsFrameUnchanged)->Unit(benchmark::kMicrosecond);
+        // One whole rebuild of the main panel and the despawn of the last one. Goal: at most 1.5
+        // ms.
+        void BM_MainPanelRebuild(benchmark::State & state) {
+            PanelScene scene;
+            dunavrel_engine::World& world = scene.world;
+            editor::panels::PanelContext ctx;
+            ctx.icons = &world.resource<editor::icons::Icons>();
+            ctx.frame = &world.resource<editor::view::Frame>();
+            ctx.editor = &world.resource<editor::Editor>();
+            const editor::panels::PanelParts parts;
+            ctx.parts = &parts;
+            std::optional<dunavrel_engine::Entity> root;
+            size_t nodes = 0;
+            for (auto _ : state) {
+                if (root) world.despawn(*root);
+                root = world.spawn().id();
+                dunavrel_engine::ChildCommands parent(world.commands(), *root);
+                editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+                world.flush();
+                nodes = world.entity_count();
+            }
+            state.counters["entities"] = static_cast<double>(nodes);
+        }
+        BENCHMARK(BM_MainPanelRebuild)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+        // The panel system in a frame where nothing it shows changed. Goal: at most 30 us.
+        void BM_PanelsFrameUnchanged(benchmark::State & state) {
+            PanelScene scene;
+            dunavrel_engine::World& world = scene.world;
+            (void)world.run_system_cached<&editor::build_editor_panels>();
+            for (auto _ : state) {
+                auto ran = world.run_system_cached<&editor::build_editor_panels>();
+                benchmark::DoNotOptimize(ran);
+            }
+        }
+        BENCHMARK(BM_PanelsFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+        void BM_SceneAfterAOneCellPan(benchmark::State & state) {
+            SceneWorld scene;
+            float step = 1.0f;
+            for (auto _ : state) {
+                scene.world.resource_mut<editor::Editor>()->doc->view_centre[0] += step;
+                step = -step;
+                scene.frame_once();
+            }
+            state.counters["slots"] =
+                static_cast<double>(scene.world.resource<editor::view::SceneState>().cols *
+                                    scene.world.resource<editor::view::SceneState>().rows);
+        }
+        BENCHMARK(BM_SceneAfterAOneCellPan)->Unit(benchmark::kMicrosecond);
+
+        void BM_SceneStillFrame(benchmark::State & state) {
+            SceneWorld scene;
+            for (auto _ : state) scene.frame_once();
+        }
+        BENCHMARK(BM_SceneStillFrame)->Unit(benchmark::kMicrosecond);
+
+    }  // namespace

@@ -169,6 +169,47 @@ std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy)
     return stroke;
 }
 
+namespace {
+
+// The editor scenario's progress: the draft made, the frames counted in the editor.
+struct EditorRun {
+    bool done = false;
+    uint32_t frames = 0;
+};
+
+// Three seconds into the menu, the scenario's draft is made and the editor opened on it.
+void bench_setup_draft(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const EditorBench* seam = world.get_resource<EditorBench>();
+    if (seam == nullptr || seam->open_draft == nullptr || world.resource<EditorRun>().done ||
+        inputs::frame_secs(world) < 3.0f)
+        return;
+    world.resource_mut<EditorRun>()->done = true;
+    seam->open_draft(world);
+    inputs::request_state(world, common::AppState::Editor);
+}
+
+// Every frame in the editor the view moves; every sixth frame, three seconds out of four, a
+// stroke is painted near the view's centre.
+void bench_editor_strokes(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const EditorBench* seam = world.get_resource<EditorBench>();
+    if (seam == nullptr || seam->map_size == nullptr || seam->set_view == nullptr ||
+        seam->paint == nullptr || inputs::still(world))
+        return;
+    const std::optional<std::array<float, 2>> size = seam->map_size(world);
+    if (!size) return;
+    const uint32_t n = ++world.resource_mut<EditorRun>()->frames;
+    const float t = inputs::frame_secs(world);
+    const std::array<float, 2> centre = editor_view_centre(t, (*size)[0], (*size)[1]);
+    seam->set_view(world, editor_view_scale(t), centre);
+    if (const auto stroke =
+            editor_stroke(n, t, static_cast<int32_t>(centre[0]), static_cast<int32_t>(centre[1])))
+        seam->paint(world, *stroke);
+}
+
+}  // namespace
+
 void plugin(dunavrel_engine::App& app) {
     namespace engine = dunavrel_engine;
     dunavrel_engine::World& world = app.world();
@@ -203,7 +244,11 @@ void plugin(dunavrel_engine::App& app) {
     const auto in_menu = engine::in_state(common::AppState::Menu);
     switch (scenario) {
         case Scenario::Editor:
-            // The editor does not exist yet: its draft and strokes are registered when it lands.
+            app.insert_resource(EditorRun{});
+            app.add_systems(engine::Update, engine::system<&bench_setup_draft>().run_if(in_menu));
+            app.add_systems(engine::Update, engine::system<&bench_editor_strokes>().run_if(
+                                                engine::in_state(common::AppState::Editor)));
+            return;
         case Scenario::Menu:
             return;
         case Scenario::BattleRoyale:

@@ -36,6 +36,19 @@ struct Stroke {
 // The stroke of frame counter `n` at `t` seconds around the centre cell, if that frame paints.
 [[nodiscard]] std::optional<Stroke> editor_stroke(uint32_t n, float t, int32_t cx, int32_t cy);
 
+// The editor's side of the editor scenario, a seam the editor writes; the scenario does nothing
+// while it is empty.
+struct EditorBench {
+    // Makes the draft the scenario edits and opens it.
+    void (*open_draft)(dunavrel_engine::World&) = nullptr;
+    // The open map's width and height in cells; none without a document.
+    std::optional<std::array<float, 2>> (*map_size)(const dunavrel_engine::World&) = nullptr;
+    // Puts the view at a scale (pixels a cell) and a centre (cells).
+    void (*set_view)(dunavrel_engine::World&, float scale, std::array<float, 2> centre) = nullptr;
+    // Paints one stroke with the pencil, as an ordinary edit.
+    void (*paint)(dunavrel_engine::World&, const Stroke&) = nullptr;
+};
+
 // What the frames of a run cost, summed from the first measured frame on.
 struct FrameCosts {
     std::vector<double> frame_ms;  // wall time of each frame, start to start

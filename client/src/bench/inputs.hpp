@@ -7,6 +7,7 @@
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::bench::inputs {
@@ -32,6 +33,19 @@ void insert_bot_setup(dunavrel_engine::World& world, dunavrel_core::Mode mode, F
     setup.mode = mode;
     change(session::rules_for_mode_mut(setup));
     world.insert_resource(std::move(setup));
+}
+
+inline float frame_secs(const dunavrel_engine::World& world) {
+    const auto* t = world.get_resource<dunavrel_engine::FrameTime>();
+    return t != nullptr ? dunavrel_engine::secs_f32(t->elapsed) : 0.0f;
+}
+inline void request_state(dunavrel_engine::World& world, common::AppState state) {
+    if (auto next = world.get_resource_mut<dunavrel_engine::NextState<common::AppState>>())
+        next->set(state);
+}
+// `KOVARN_BENCH_STILL`: the editor scenario neither moves the view nor paints.
+inline bool still(const dunavrel_engine::World& world) {
+    return dunavrel_core::env::read_env_var(environment(world), "KOVARN_BENCH_STILL").has_value();
 }
 
 // The campaign's system that asks for the match state once, from the menu.

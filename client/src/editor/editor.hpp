@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/bench/bench.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
@@ -626,8 +627,6 @@ inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at mo
 // The picture of a fixed item by its name; none for a name of no item.
 [[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
 
-// A mirror mode the arena's rules do not keep was chosen.
-inline constexpr uint8_t NOTICE_ARENA_MIRROR = 8;
 // One numbered editor action the canvas's input hands on: its code and the arguments it takes
 // (the tool, the menu step, the community command with its row and column steps).
 struct CanvasAction {
@@ -695,6 +694,12 @@ struct CanvasInput {
 
 // Runs the actions in order, each followed by the document's notices.
 void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
+// The editor action of a canvas action.
+struct EditorAction;
+[[nodiscard]] EditorAction editor_action_of(const CanvasAction& action);
+
+// What the benchmark's editor scenario drives: its draft, the view and the strokes.
+[[nodiscard]] bench::EditorBench editor_bench_side();
 
 // ---- The drafts file -----------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/src/editor/editor.hpp"
+#include "client/src/editor/inputs.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -63,8 +64,10 @@ CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t he
     const SpriteIndex start = sprites.floor + v;
     CellLook look;
     look.floor = start;
-    const float grey = (col + row) % 2 == 0 ? 0.93f : 1.0f;
-    look.floor_tint = LinearColor::srgb(grey, grey, grey, 1.0f);
+    // The checker's two greys, converted to linear light once.
+    static const LinearColor EVEN = LinearColor::srgb(0.93f, 0.93f, 0.93f, 1.0f);
+    static const LinearColor ODD = LinearColor::srgb(1.0f, 1.0f, 1.0f, 1.0f);
+    look.floor_tint = (col + row) % 2 == 0 ? EVEN : ODD;
     const bool border = col == 0 || row == 0 || col + 1 == width || row + 1 == height;
     switch (ch) {
         case U'#':
@@ -73,7 +76,8 @@ CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t he
             break;
         case U'.':
             look.over = v == 0 ? sprites.crate_alt : sprites.crate;
-            look.over_tint = LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.45f);
+            static const LinearColor SAMPLED = LinearColor::srgb(1.0f, 1.0f, 1.0f, 0.45f);
+            look.over_tint = SAMPLED;
             break;
         case U'b':
             look.over = v == 0 ? sprites.crate_alt : sprites.crate;
@@ -81,14 +85,22 @@ CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t he
         case U'1':
         case U'2':
         case U'3':
-        case U'4':
-            look.over = 68 * ch - 3184;
+        case U'4': {
+            // The miner standing on the spawn, in a light wash of that player's colour.
+            look.over = assets::MINER_BODY.first;
+            const uint32_t c = map_char_color(ch, 255);
+            const auto wash = [](uint32_t byte) {
+                return 0.5f + 0.5f * float(byte & 255u) / 255.0f;
+            };
+            look.over_tint = LinearColor::srgb(wash(c), wash(c >> 8), wash(c >> 16), 1.0f);
             break;
+        }
         case U'A':
         case U'B':
             look.floor = 2458;
             look.over = 2434;
-            if (ch == U'B') look.over_tint = LinearColor::srgb(0.75f, 0.8f, 1.0f, 1.0f);
+            static const LinearColor CAGE_B = LinearColor::srgb(0.75f, 0.8f, 1.0f, 1.0f);
+            if (ch == U'B') look.over_tint = CAGE_B;
             break;
         case U'>':
             look.floor = 2437;

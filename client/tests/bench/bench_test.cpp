@@ -11,6 +11,7 @@
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
+#include "engine/src/app/time.hpp"
 
 namespace dunavrel_client::bench {
 namespace {
@@ -110,6 +111,72 @@ TEST(BenchSwitches, SetTheMarkersQualityAndScenario) {
             EXPECT_EQ(files, 0u);
         }
     }
+}
+
+// What the editor's side was asked to do.
+struct EditorCalls {
+    int opened = 0;
+    std::vector<float> scales;
+    std::vector<Stroke> strokes;
+};
+EditorCalls* calls = nullptr;
+
+EditorBench fake_editor() {
+    EditorBench seam;
+    seam.open_draft = [](engine::World&) { ++calls->opened; };
+    seam.map_size = [](const engine::World&) -> std::optional<std::array<float, 2>> {
+        return std::array<float, 2>{63.0f, 63.0f};
+    };
+    seam.set_view = [](engine::World&, float scale, std::array<float, 2>) {
+        calls->scales.push_back(scale);
+    };
+    seam.paint = [](engine::World&, const Stroke& s) { calls->strokes.push_back(s); };
+    return seam;
+}
+
+void at_clock(engine::World& world, double secs) {
+    world.resource_mut<engine::FrameTime>()->elapsed =
+        std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
+}
+
+TEST(BenchEditorScenario, OpensTheDraftAfterThreeSecondsThenMovesAndPaints) {
+    for (const bool still : {false, true}) {
+        EditorCalls seen;
+        calls = &seen;
+        dunavrel_client::testing::TempDir home;
+        std::map<std::string, std::string> vars{{"KOVARN_BENCH", "editor"}};
+        if (still) vars["KOVARN_BENCH_STILL"] = "1";
+        Rig rig(vars, home.path());
+        rig.world().insert_resource(fake_editor());
+        rig.app.update();
+        at_clock(rig.world(), 2.9);
+        rig.app.update();
+        EXPECT_EQ(seen.opened, 0);
+        at_clock(rig.world(), 3.0);
+        rig.app.update();
+        EXPECT_EQ(seen.opened, 1);
+        at_clock(rig.world(), 3.1);
+        rig.app.update();  // the editor state from here
+        EXPECT_EQ(seen.opened, 1);
+        EXPECT_EQ(rig.world().resource<engine::State<common::AppState>>().value,
+                  common::AppState::Editor);
+        for (int i = 0; i < 12; ++i) {
+            at_clock(rig.world(), 4.0 + 0.05 * i);
+            rig.app.update();
+        }
+        if (still) {
+            EXPECT_TRUE(seen.scales.empty());
+            EXPECT_TRUE(seen.strokes.empty());
+        } else {
+            EXPECT_GE(seen.scales.size(), 12u);
+            for (const float scale : seen.scales) {
+                EXPECT_GE(scale, 2.0f);
+                EXPECT_LE(scale, 64.0f);
+            }
+            EXPECT_EQ(seen.strokes.size(), seen.scales.size() / 6);
+        }
+    }
+    calls = nullptr;
 }
 
 TEST(BenchEditorView, TheScaleRisesToFortyAndBack) {

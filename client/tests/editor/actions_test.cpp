@@ -27,10 +27,7 @@ using Vars = std::map<std::string, std::string>;
 using A = EditorAction;
 using C = ActionCode;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using dunavrel_client::testing::slurp;
 
 // What the fake clipboard was given; whether it takes it.
 struct FakeClipboard {

@@ -2,8 +2,12 @@
 // a community map's details.
 #include <gtest/gtest.h>
 
+#include "client/src/camera/camera.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor/editor.hpp"
+#include "client/src/session/session.hpp"
+#include "engine/src/ecs/world.hpp"
+#include "engine/src/render/assets.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -30,6 +34,50 @@ TEST(CreatureTable, NamesFromTheCatalogue) {
 TEST(EditorCamera, ParkedOnTheVisibleCellsCentre) {
     EXPECT_EQ(parked_camera_position(15, 13), (std::array<float, 2>{-120.0f, -92.0f}));
     EXPECT_EQ(parked_camera_position(19, 13), (std::array<float, 2>{-152.0f, -92.0f}));
+}
+
+TEST(EditorCamera, EntryEmptiesTheSceneAndTheFramesParkAndLightPlainly) {
+    namespace engine = dunavrel_engine;
+    engine::World world;
+    engine::render::Assets<engine::render::Image> images;
+    const auto old = images.add(engine::render::Image{});
+    world.insert_resource(std::move(images));
+    view::SceneState scene;
+    scene.picture = old;
+    scene.cols = 4;
+    scene.rows = 3;
+    world.insert_resource(scene);
+    camera::View moved;
+    moved.follow = 2;
+    moved.scroll = {40, 50};
+    moved.cols = 21;
+    world.insert_resource(moved);
+    camera::Lighting light;
+    light.vignette = 0.6f;
+    light.haze = 0.4f;
+    light.saturation = 0.2f;
+    light.flash = {1, 1, 1, 0.5f};
+    light.lights.push_back({});
+    world.insert_resource(light);
+    world.run_system_cached<&reset_editor_scene>().value();
+    EXPECT_EQ(world.resource<view::SceneState>().cols, 0);
+    EXPECT_TRUE(world.resource<view::SceneState>().picture.is_null());
+    EXPECT_FALSE(world.resource<engine::render::Assets<engine::render::Image>>().contains(old));
+    EXPECT_EQ(world.resource<camera::View>(), camera::View{});
+    world.run_system_cached<&park_editor_camera>().value();
+    world.run_system_cached<&neutral_editor_lighting>().value();
+    EXPECT_EQ(world.resource<camera::View>().scroll, (std::array<float, 2>{-120.0f, -92.0f}));
+    const camera::Lighting& plain = world.resource<camera::Lighting>();
+    EXPECT_EQ(plain.vignette, 0.0f);
+    EXPECT_EQ(plain.haze, 0.0f);
+    EXPECT_EQ(plain.saturation, 1.0f);
+    EXPECT_EQ(plain.flash, (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(plain.lights.size(), 1u);
+    // A match left standing keeps the camera where it is.
+    world.insert_resource(session::Match{});
+    world.resource_mut<camera::View>()->scroll = {7, 7};
+    world.run_system_cached<&park_editor_camera>().value();
+    EXPECT_EQ(world.resource<camera::View>().scroll, (std::array<float, 2>{7, 7}));
 }
 
 struct PrefetchCase {

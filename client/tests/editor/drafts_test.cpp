@@ -25,10 +25,7 @@ namespace fs = std::filesystem;
 using dunavrel_client::testing::LogCapture;
 using dunavrel_client::testing::TempDir;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using dunavrel_client::testing::slurp;
 
 void spill(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());

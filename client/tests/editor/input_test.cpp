@@ -6,6 +6,7 @@
 
 #include "client/src/editor/editor.hpp"
 #include "client/tests/editor/doc_rig.hpp"
+#include "engine/src/ecs/world.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -267,6 +268,31 @@ TEST(CanvasInput, AnOpenPageTakesTheNavigation) {
     EXPECT_EQ(out[0].step, 1);
     EXPECT_FALSE(rig.doc().stroke);
     EXPECT_EQ(rig.pointer.gesture, 5u);
+}
+
+TEST(CanvasInput, ItsActionsRunAsEditorActions) {
+    EXPECT_EQ(editor_action_of({29, 4, 0, 0, 0, 0}), EditorAction::set_tool(EditorTool::Rect));
+    EXPECT_EQ(editor_action_of({62, 0, -1, 0, 0, 0}),
+              EditorAction::with_step(ActionCode::MoveActionCursor, -1));
+    community::CommunityAction step;
+    step.tag = community::CommunityCommand::StepChallengeCard;
+    step.a = 1;
+    EXPECT_EQ(editor_action_of({79, 0, 0, 46, 1, 0}), EditorAction::of_community(step));
+    EXPECT_EQ(editor_action_of({32, 0, 0, 0, 0, 0}), EditorAction::of(ActionCode::Undo));
+
+    // Ctrl+Z read on the canvas takes the last stroke back once the list runs.
+    Rig rig;
+    rig.doc().brush = U'#';
+    ASSERT_TRUE(apply_editor_tool_at(rig.doc(), {3, 3}, false));
+    finish_editor_stroke(rig.doc());
+    ASSERT_EQ(testing::at(rig.doc(), 3, 3), U'#');
+    rig.keys.press(KeyCode::ControlLeft);
+    rig.keys.press(KeyCode::KeyZ);
+    const std::vector<CanvasAction> list = rig.frame();
+    dunavrel_engine::World world;
+    world.insert_resource(std::move(rig.editor));
+    run_canvas_actions(world, list);
+    EXPECT_EQ(testing::at(*world.resource<Editor>().doc, 3, 3), U'.');
 }
 
 }  // namespace

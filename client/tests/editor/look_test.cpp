@@ -2,6 +2,8 @@
 // sprites and tints of a cell; the outline strips of a rectangle.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/src/editor/editor.hpp"
 #include "client/tests/editor/doc_rig.hpp"
 
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"WallOnTheLastRow", 3, 6, 200, 102, true},
                       LookCase{"InnerWallAlternate", 1, 1, 301, 101, true},
                       LookCase{"InnerWall", 2, 1, 300, 102, true},
-                      LookCase{"Spawn4", 2, 2, 352, 103, true},
+                      LookCase{"Spawn4", 2, 2, 148, 103, true},
                       LookCase{"Water", 2, 3, std::nullopt, 2452, false},
                       LookCase{"LoneRailIsVertical", 4, 2, std::nullopt, 2446, false},
                       LookCase{"RailLeftOnlyIsHorizontal", 6, 3, std::nullopt, 2445, false},
@@ -85,6 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"Station", 1, 5, std::nullopt, 2451, false},
                       LookCase{"FreeFloor", 4, 1, std::nullopt, 103, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CellLooks, EachSpawnShowsAMinerInItsPlayersColour) {
+    const EditorDocument doc = testing::doc_of({U"1234"});
+    std::set<std::array<float, 3>> tints;
+    for (uint32_t col = 0; col < 4; ++col) {
+        const CellLook look = editor_cell_look(doc, 4, 1, col, 0, PLAIN);
+        EXPECT_EQ(look.over, SpriteIndex{148});
+        tints.insert({look.over_tint.r, look.over_tint.g, look.over_tint.b});
+    }
+    EXPECT_EQ(tints.size(), 4u);
+    // Player 1's red is the strongest channel of its wash.
+    const CellLook first = editor_cell_look(doc, 4, 1, 0, 0, PLAIN);
+    EXPECT_GT(first.over_tint.r, first.over_tint.g);
+}
 
 TEST(CellLooks, RandomCratesAreFaintUntilSampledAndThemedRailsTakeTheirVariant) {
     EditorDocument doc = scene_doc();

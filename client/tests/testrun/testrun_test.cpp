@@ -43,10 +43,7 @@ using core::Mode;
 using dunavrel_client::testing::LogCapture;
 using dunavrel_client::testing::TempDir;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using dunavrel_client::testing::slurp;
 
 size_t count_of(const std::string& text, std::string_view part) {
     size_t n = 0;

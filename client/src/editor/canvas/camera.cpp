@@ -23,6 +23,12 @@ bool details_prefetch_due(const community::CommunityState& state, bool editing, 
 
 void reset_editor_scene(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
+    // The last visit's far picture goes with its scene.
+    if (const auto* scene = world.get_resource<view::SceneState>(); scene != nullptr) {
+        if (auto images = world.get_resource_mut<engine::render::Assets<engine::render::Image>>();
+            images && !scene->picture.is_null())
+            images.bypass().remove(scene->picture);
+    }
     world.insert_resource(view::SceneState{});
     if (auto v = world.get_resource_mut<camera::View>()) *v = camera::View{};
 }

@@ -2,6 +2,7 @@
 // the open document, and into the numbered actions handed on after the frame.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/src/editor/canvas/geometry.hpp"
 #include "client/src/editor/editor.hpp"
@@ -97,7 +98,7 @@ void step_tool_and_mirror(EditorDocument& doc) {
         m = m == 4 ? (square ? 5 : 0) : m >= 5 ? 0 : static_cast<uint8_t>(m + 1);
         doc.symmetry = m;
         if ((m == 1 || m == 2) && doc.map.kind == dunavrel_core::CustomMapKind::Arena)
-            doc.notices.push_back(NOTICE_ARENA_MIRROR);
+            doc.notices.push_back(NOTICE_ONE_AXIS);
         if (m == 0) next = list.front();
     }
     if (next == doc.tool) return;
@@ -107,7 +108,7 @@ void step_tool_and_mirror(EditorDocument& doc) {
     doc.tool = next;
 }
 
-// ---- The pieces of one frame.
+// ---- One frame: what it reads and what it moves.
 
 struct Frame {
     const CanvasInput& in;
@@ -661,9 +662,29 @@ void run_editor_document(engine::SystemCtx& ctx) {
     if (!actions.empty()) inputs::queue_canvas_actions(ctx, std::move(actions));
 }
 
+EditorAction editor_action_of(const CanvasAction& a) {
+    switch (a.code) {
+        case std::to_underlying(ActionCode::SetTool):
+            return EditorAction::set_tool(static_cast<EditorTool>(a.small));
+        case std::to_underlying(ActionCode::MoveActionCursor):
+            return EditorAction::with_step(ActionCode::MoveActionCursor, a.step);
+        case std::to_underlying(ActionCode::Community): {
+            community::CommunityAction c;
+            c.tag = static_cast<community::CommunityCommand>(a.command);
+            c.a = a.row;
+            c.b = a.col;
+            return EditorAction::of_community(c);
+        }
+        default:
+            return EditorAction::of(static_cast<ActionCode>(a.code));
+    }
+}
+
 void run_canvas_actions(engine::World& world, std::span<const CanvasAction> actions) {
-    (void)world;
-    (void)actions;
+    std::vector<EditorAction> list;
+    list.reserve(actions.size());
+    for (const CanvasAction& a : actions) list.push_back(editor_action_of(a));
+    run_editor_action_list_command(world, list);
 }
 
 }  // namespace dunavrel_client::editor

@@ -44,8 +44,21 @@ void show(Mut<tf::Visibility>& v, bool shown) {
     v.set_if_neq(shown ? tf::Visibility::Inherited : tf::Visibility::Hidden);
 }
 
-void spawn_scene(engine::Commands& commands, const assets::GameAssets& game, int32_t cols,
-                 int32_t rows) {
+// The one white texel the marks' flat rectangles tint: a sprite without a picture draws nothing.
+struct MarkTexel {
+    engine::render::Handle<engine::render::Image> image;
+};
+engine::render::Handle<engine::render::Image> mark_texel(engine::World& world) {
+    if (const auto* made = world.get_resource<MarkTexel>()) return made->image;
+    auto* images = image_store(world);
+    if (images == nullptr) return {};
+    const auto image = images->add(engine::render::Image::filled(1, 1, {255, 255, 255, 255}));
+    world.insert_resource(MarkTexel{image});
+    return image;
+}
+
+void spawn_scene(engine::Commands& commands, const assets::GameAssets& game,
+                 engine::render::Handle<engine::render::Image> texel, int32_t cols, int32_t rows) {
     const auto scoped = engine::DespawnOnExit<common::AppState>{common::AppState::Editor};
     Sprite far;
     commands.spawn(view::Far{}, SceneEntity{}, tf::Transform{}, tf::Visibility::Hidden, scoped,
@@ -68,6 +81,7 @@ void spawn_scene(engine::Commands& commands, const assets::GameAssets& game, int
         }
     for (size_t i = 0; i < MARK_POOL; ++i) {
         Sprite mark;
+        mark.image = texel;
         mark.custom_size = engine::render::Vec2{1.0f, 1.0f};
         commands.spawn(view::MarkRect{i}, SceneEntity{}, tf::Transform{}, tf::Visibility::Hidden,
                        scoped, mark);
@@ -194,55 +208,70 @@ void hide_slots(engine::World& world) {
 }
 
 void update_near(engine::World& world, const assets::GameAssets& game, const SceneGeometry& g,
-                 const EditorDocument& doc, bool dim) {
+                 const EditorDocument& doc, int32_t cols, int32_t rows, bool dim) {
     const ThemeSprites row = theme_tile_row(doc.map.tema);
     const std::array<float, 2> first = g.map_point(g.canvas_min());
     const int32_t fx = canvas::saturate_i32(std::floor(first[0]));
     const int32_t fy = canvas::saturate_i32(std::floor(first[1]));
     const int32_t w = doc.map.width;
     const int32_t h = doc.map.height;
-    const auto cell_of = [&](int32_t sc, int32_t sr) -> std::optional<CellXY> {
-        const int64_t col = int64_t{sc} + fx;
-        const int64_t r = int64_t{sr} + fy;
-        if (col < 0 || r < 0 || col >= w || r >= h) return std::nullopt;
-        return CellXY{static_cast<int32_t>(col), static_cast<int32_t>(r)};
+    // Each slot's cell and look, worked out once for both layers.
+    struct SlotLook {
+        bool inside = false;
+        CellLook look;
+        engine::transform::Vec3 at{};
     };
-    const auto place = [&](Mut<tf::Transform>& t, CellXY cell, float z) {
-        const std::array<float, 2> p = g.rounded(
-            g.screen_point({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 1.0f}));
-        t.set_if_neq(&tf::Transform::translation, g.world(p[0], p[1], z));
+    std::vector<SlotLook> looks(size_t(cols) * size_t(rows));
+    for (int32_t sr = 0; sr < rows; ++sr) {
+        const int64_t r = int64_t{sr} + fy;
+        if (r < 0 || r >= h) continue;
+        const float y =
+            std::round((static_cast<float>(r) + 1.0f - g.view[1]) * g.zoom + g.centre[1]);
+        for (int32_t sc = 0; sc < cols; ++sc) {
+            const int64_t c = int64_t{sc} + fx;
+            if (c < 0 || c >= w) continue;
+            SlotLook& slot = looks[size_t(sr) * size_t(cols) + size_t(sc)];
+            slot.inside = true;
+            slot.look = editor_cell_look(doc, static_cast<uint32_t>(w), static_cast<uint32_t>(h),
+                                         static_cast<uint32_t>(c), static_cast<uint32_t>(r), row);
+            const float x =
+                std::round((static_cast<float>(c) + 0.5f - g.view[0]) * g.zoom + g.centre[0]);
+            slot.at = g.world(x, y, 0.0f);
+        }
+    }
+    const auto slot_of = [&](int32_t sc, int32_t sr) -> const SlotLook* {
+        if (sc < 0 || sr < 0 || sc >= cols || sr >= rows) return nullptr;
+        const SlotLook& slot = looks[size_t(sr) * size_t(cols) + size_t(sc)];
+        return slot.inside ? &slot : nullptr;
     };
     world.query<const view::NearFloor, Sprite, tf::Transform, tf::Visibility>().each(
-        [&](const view::NearFloor& slot, Mut<Sprite> sprite, Mut<tf::Transform> t,
+        [&](const view::NearFloor& at, Mut<Sprite> sprite, Mut<tf::Transform> t,
             Mut<tf::Visibility> v) {
-            const std::optional<CellXY> cell = cell_of(slot.col, slot.row);
-            if (!cell) return show(v, false);
-            const CellLook look = editor_cell_look(
-                doc, static_cast<uint32_t>(w), static_cast<uint32_t>(h),
-                static_cast<uint32_t>(cell->x), static_cast<uint32_t>(cell->y), row);
+            const SlotLook* slot = slot_of(at.col, at.row);
+            if (slot == nullptr) return show(v, false);
+            const CellLook& look = slot->look;
             sprites::set_sprite_frame(game, sprite, look.floor);
             sprite.set_if_neq(&Sprite::flip_x, look.flip_x);
             sprite.set_if_neq(&Sprite::flip_y, look.flip_y);
             sprite.set_if_neq(&Sprite::color, dim_color(look.floor_tint, dim));
             sprite.set_if_neq(&Sprite::custom_size,
                               std::optional<engine::render::Vec2>(zoomed_size(look.floor, g.zoom)));
-            place(t, *cell, 1.0f + 0.001f * static_cast<float>(slot.row));
+            t.set_if_neq(&tf::Transform::translation,
+                         {slot->at.x, slot->at.y, 1.0f + 0.001f * static_cast<float>(at.row)});
             show(v, true);
         });
     world.query<const view::NearOver, Sprite, tf::Transform, tf::Visibility>().each(
-        [&](const view::NearOver& slot, Mut<Sprite> sprite, Mut<tf::Transform> t,
+        [&](const view::NearOver& at, Mut<Sprite> sprite, Mut<tf::Transform> t,
             Mut<tf::Visibility> v) {
-            const std::optional<CellXY> cell = cell_of(slot.col, slot.row);
-            if (!cell) return show(v, false);
-            const CellLook look = editor_cell_look(
-                doc, static_cast<uint32_t>(w), static_cast<uint32_t>(h),
-                static_cast<uint32_t>(cell->x), static_cast<uint32_t>(cell->y), row);
-            if (!look.over) return show(v, false);
+            const SlotLook* slot = slot_of(at.col, at.row);
+            if (slot == nullptr || !slot->look.over) return show(v, false);
+            const CellLook& look = slot->look;
             sprites::set_sprite_frame(game, sprite, *look.over);
             sprite.set_if_neq(&Sprite::color, dim_color(look.over_tint, dim));
             sprite.set_if_neq(&Sprite::custom_size,
                               std::optional<engine::render::Vec2>(zoomed_size(*look.over, g.zoom)));
-            place(t, *cell, 10.0f + 0.01f * static_cast<float>(slot.row));
+            t.set_if_neq(&tf::Transform::translation,
+                         {slot->at.x, slot->at.y, 10.0f + 0.01f * static_cast<float>(at.row)});
             show(v, true);
         });
 }
@@ -328,7 +357,8 @@ void sync_editor_view(engine::SystemCtx& ctx) {
     const auto [cols, rows] = scene_slot_count(frame.canvas);
     if (cols != state.cols || rows != state.rows) {
         despawn_scene(world, commands);
-        spawn_scene(commands, world.resource<assets::GameAssets>(), cols, rows);
+        const auto texel = mark_texel(world);
+        spawn_scene(commands, world.resource<assets::GameAssets>(), texel, cols, rows);
         auto scene = world.resource_mut<view::SceneState>();
         scene->cols = cols;
         scene->rows = rows;
@@ -360,7 +390,8 @@ void sync_editor_view(engine::SystemCtx& ctx) {
                                 doc.zoom,
                                 dim};
         if (scene.get().key != key) {
-            update_near(world, world.resource<assets::GameAssets>(), g, doc, dim);
+            update_near(world, world.resource<assets::GameAssets>(), g, doc, scene.get().cols,
+                        scene.get().rows, dim);
             scene->key = key;
         }
     } else {
