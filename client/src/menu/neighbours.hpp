@@ -51,8 +51,9 @@ enum class NeighbourOp : uint8_t {
     CommitCommunitySearch,
     CommunitySearch,
     InstallCommunityPreset,
+    ApplyRoomMapChoice,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 29;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 30;
 
 struct MenuRow;
 struct RowTexts;
@@ -128,6 +129,8 @@ struct Neighbours {
     // A browse filter that stands in for the player's saved one until the menu restores it.
     std::function<void(dunavrel_engine::World&, const settings::MapsView&)>
         install_community_preset;
+    // The room map row's picker: a step of -1 or +1, or the row activated (+1 with confirm).
+    std::function<void(dunavrel_engine::World&, int8_t step, bool confirm)> apply_room_map_choice;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -152,6 +155,7 @@ void commit_community_search(dunavrel_engine::World& world, const std::string& t
 // Empty without the community module.
 [[nodiscard]] std::string community_search(dunavrel_engine::World& world);
 void install_community_preset(dunavrel_engine::World& world, const settings::MapsView& preset);
+void apply_room_map_choice(dunavrel_engine::World& world, int8_t step, bool confirm);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
 void run_options_input(dunavrel_engine::SystemCtx& ctx);
