@@ -73,9 +73,10 @@ TEST(RoomMapEntries, TheModesChoicesTheCommunityAndTheDrafts) {
         const auto entries = room_map_entries(c.mode, c.drafts);
         ASSERT_EQ(entries.size(), c.count);
         EXPECT_EQ(entries.back(), c.last);
-        if (c.mode == Mode::BattleRoyale)
-            EXPECT_EQ(entries[0], RoomMapEntry{ChoiceEntry{fixed(0)}});
-        if (c.mode != Mode::BattleRoyale) EXPECT_EQ(entries[9], RoomMapEntry{ChoiceEntry{RANDOM}});
+        EXPECT_EQ(entries[0], RoomMapEntry{ChoiceEntry{fixed(0)}});
+        if (c.mode != Mode::BattleRoyale) {
+            EXPECT_EQ(entries[9], RoomMapEntry{ChoiceEntry{RANDOM}});
+        }
     }
 }
 
@@ -166,17 +167,17 @@ TEST(RoomMapPicker, ADraftThatCannotGoToTheRoomIsRefusedAsTheServerWould) {
 
 TEST(RoomMapPicker, TheRoomsCustomMapStandsOnItsDraftButConfirmOnlySteps) {
     Rig rig;
-    rig.draft("A", arena_text(15));
-    rig.draft("B", arena_text(17));
-    rig.draft("C", arena_text(19));
-    rig.room(Mode::Classic, custom(map_id_of(arena_text(17))));
+    rig.draft("A", arena_text(45));
+    rig.draft("B", arena_text(47));
+    rig.draft("C", arena_text(49));
+    rig.room(Mode::Classic, custom(map_id_of(arena_text(47))));
     apply_room_map_choice(rig.world(), 1, true);
     EXPECT_EQ(rig.online().room_map_pick, RoomMapPick{draft_pick("C", 2)});
     EXPECT_TRUE(rig.sent().empty()) << "the draft found by its identity is not sent again";
 
     // A custom map of none of the drafts stands on the community entry: the next is draft 0.
     rig.online().room_map_pick = {};
-    rig.room(Mode::Classic, custom(map_id_of(arena_text(21))));
+    rig.room(Mode::Classic, custom(map_id_of(arena_text(51))));
     apply_room_map_choice(rig.world(), 1, false);
     EXPECT_EQ(rig.online().room_map_pick, RoomMapPick{draft_pick("A", 0)});
 }
@@ -260,7 +261,9 @@ TEST(RoomCustomMap, SentOnlyByTheHostAndTheMenuComesBackEitherWay) {
         rig.online().picking_room_map = true;
         send_room_custom_map(rig.world(), "mapa");
         EXPECT_EQ(rig.sent().size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(rig.sent()[0], ClientMsg{ClientMsg::RoomMap{"mapa"}});
+        if (c.sent) {
+            EXPECT_EQ(rig.sent()[0], ClientMsg{ClientMsg::RoomMap{"mapa"}});
+        }
         EXPECT_EQ(rig.net().last_error.has_value(), !c.sent);
         EXPECT_FALSE(rig.online().picking_room_map);
         EXPECT_EQ(rig.next_state(), common::AppState::Menu);

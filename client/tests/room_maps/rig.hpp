@@ -31,9 +31,11 @@ namespace core = dunavrel_core;
 using dunavrel_protocol::ClientMsg;
 using dunavrel_protocol::RoomView;
 
-inline std::string arena_text(int32_t width = 15) {
-    return core::write_custom_map(
-        core::new_custom_map_template(core::CustomMapKind::Arena, width, 13));
+// A playable arena; maps of other crate chances are other maps.
+inline std::string arena_text(uint32_t crates = 42) {
+    core::CustomMapDoc doc = core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13);
+    doc.caixotes = crates;
+    return core::write_custom_map(doc);
 }
 inline std::string br_text() {
     return core::write_custom_map(*core::new_battle_royale_custom_map(31, 11));
@@ -57,6 +59,7 @@ struct Rig {
         w.init_resource<editor::Drafts>();
         w.init_resource<custom_meta::CustomMeta>();
         w.init_resource<maps_cache::MapCache>();
+        app.add_message<net::NetEvent>();
         app.add_plugin(&plugin, "room_maps");
     }
     engine::World& world() { return app.world(); }

@@ -57,6 +57,10 @@ TEST(DropFailedRoomMap, OnlyWhenNoRoomCameOfTheRequestAndNobodyIsTyping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::Rig rig;
+        // In the editor, where no room is made for the map yet.
+        rig.world().resource_mut<engine::NextState<common::AppState>>()->set(
+            common::AppState::Editor);
+        rig.app.update();
         rig.online().pending_room_map = "mapa";
         rig.online().create_room_for_map = c.create;
         rig.online().awaiting_room = c.awaiting;
@@ -277,7 +281,7 @@ bool join(Player& host, Player& guest) {
 }
 
 TEST(RoomMapsStandIn, APickedMapGetsARoomAndIsNamedAndCachedOnEveryMember) {
-    const std::string map = arena_text(17);
+    const std::string map = arena_text(47);
     const core::MapId id = testing::map_id_of(map);
     Hall hall(std::make_shared<MapHall>(
         std::map<std::string, Published>{{map, {"QX7K2M", "Túnel", "ana"}}}));
@@ -329,7 +333,7 @@ TEST(RoomMapsStandIn, ARefusedRoomDropsThePendingMap) {
 }
 
 TEST(RoomMapsStandIn, AnUnpublishedDraftIsNamedAfterTheDraftAndNotCached) {
-    const std::string body = arena_text(19);
+    const std::string body = arena_text(49);
     const core::MapId id = testing::map_id_of(body);
     Hall hall(std::make_shared<MapHall>());
     Player host(hall.address(), "Ana");
@@ -353,10 +357,10 @@ TEST(RoomMapsStandIn, AnUnpublishedDraftIsNamedAfterTheDraftAndNotCached) {
 }
 
 TEST(RoomMapsStandIn, TheAutomaticDraftWaitsForASecondMemberThenSendsOnce) {
-    const std::string wanted = arena_text(21);
+    const std::string wanted = arena_text(51);
     Hall hall(std::make_shared<MapHall>());
     Player host(hall.address(), "Ana", {{"KOVARN_ROOM_DRAFT", "Galeria nova"}});
-    host.draft("Outro", arena_text(15));
+    host.draft("Outro", arena_text(45));
     host.draft("Galeria nova", wanted);
     online_menu::enter_room(host.world(), false);
     ASSERT_TRUE(frames_until({&host}, [&] { return host.room().has_value(); }));
@@ -375,13 +379,14 @@ TEST(RoomMapsStandIn, TheAutomaticDraftWaitsForASecondMemberThenSendsOnce) {
 }
 
 TEST(RoomMapsStandIn, AnAutomaticDraftNotFoundIsSaidOnceAndSpent) {
-    dunavrel_client::testing::LogCapture log(LOG_TARGET);
     Hall hall(std::make_shared<MapHall>());
     Player host(hall.address(), "Ana", {{"KOVARN_ROOM_DRAFT", "Sumido"}});
-    host.draft("Outro", arena_text(15));
+    host.draft("Outro", arena_text(45));
     online_menu::enter_room(host.world(), false);
     ASSERT_TRUE(frames_until({&host}, [&] { return host.room().has_value(); }));
     Player guest(hall.address(), "Bia");
+    // After the last app is made: making one sets the loggers up anew.
+    dunavrel_client::testing::LogCapture log(LOG_TARGET);
     ASSERT_TRUE(join(host, guest));
     ASSERT_TRUE(frames_until({&host, &guest},
                              [&] { return !host.world().contains_resource<AutoDraft>(); }));
