@@ -80,10 +80,11 @@ inline const menu::MenuState& menu_state(const dunavrel_engine::World& world) {
 inline void set_menu_state(dunavrel_engine::World& world, menu::MenuState state) {
     menu::write_required<menu::MenuState>(world, "menu::MenuState").set_if_neq(std::move(state));
 }
+// Already in that state, nothing is entered again (the menu's scene and screen stay).
 inline void request_state(dunavrel_engine::World& world, common::AppState state) {
     auto next = menu::write_required<dunavrel_engine::NextState<common::AppState>>(
         world, "NextState<AppState>");
-    next->set(state);
+    next->set_if_neq(state);
 }
 inline bool in_state(const dunavrel_engine::World& world, common::AppState state) {
     const auto* current = world.get_resource<dunavrel_engine::State<common::AppState>>();
