@@ -24,6 +24,17 @@ Step message(ServerMsg::Room msg) {
     return server_message(ServerMsg{std::move(msg)});
 }
 
+// The answer to a connection's Hello: its id, the key that resumes its seat and its account.
+ServerMsg welcome_of(size_t connection, const std::array<uint8_t, 16>& key, bool resumed,
+                     std::optional<std::pair<int64_t, std::string>> account) {
+    ServerMsg::Welcome welcome;
+    welcome.id = connection + 1;
+    welcome.key = key;
+    welcome.resumed = resumed;
+    welcome.account = std::move(account);
+    return ServerMsg{std::move(welcome)};
+}
+
 }  // namespace
 
 GameRoom::GameRoom(std::string code, dunavrel_core::Mode mode) {
@@ -272,11 +283,8 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
         if (options_.seat_on_hello || resuming) return seat_locked(connection, hello->resume, true);
         const auto link = links_.find(connection);
         if (link == links_.end()) return;
-        ServerMsg::Welcome welcome;
-        welcome.id = connection + 1;
-        welcome.key = asked_seat_key(connection);
-        welcome.account = account;
-        (void)link->second->send(dunavrel_protocol::testing::server_frame(ServerMsg{welcome}));
+        (void)link->second->send(dunavrel_protocol::testing::server_frame(
+            welcome_of(connection, asked_seat_key(connection), false, account)));
         return;
     }
     if (!options_.seat_on_hello && room_heard_locked(connection, msg)) return;
@@ -338,13 +346,10 @@ void LiveMatch::seat_locked(size_t connection, const std::optional<std::array<ui
     seat->link = link->second;
     seat->taken = true;
     if (hello) {
-        ServerMsg::Welcome welcome;
-        welcome.id = connection + 1;
-        welcome.key = seat->key;
-        welcome.resumed = resumed;
+        std::optional<std::pair<int64_t, std::string>> account;
         if (const auto id = account_ids_.find(connection); id != account_ids_.end())
-            welcome.account.emplace(id->second, names_[connection]);
-        send_to(*seat, ServerMsg{welcome});
+            account.emplace(id->second, names_[connection]);
+        send_to(*seat, welcome_of(connection, seat->key, resumed, std::move(account)));
     } else {
         // Taken by asking: the key the connection's welcome gave resumes this seat.
         seat->key = asked_seat_key(connection);

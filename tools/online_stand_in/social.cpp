@@ -11,17 +11,15 @@
 
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/read.hpp"
+#include "protocol/src/catalogue/season.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
 #include "tools/online_stand_in/game.hpp"
 
 namespace dunavrel_stand_in {
 namespace {
 
-// The modes by the names the API writes them with.
-constexpr std::array<std::string_view, 6> API_MODE_NAMES = {"Classic", "Deathmatch",   "GoldRush",
-                                                            "Paint",   "BattleRoyale", "Campaign"};
-
 std::string api_mode_name(dunavrel_core::Mode mode) {
+    using dunavrel_protocol::API_MODE_NAMES;
     const auto index = static_cast<size_t>(mode);
     return std::string(index < API_MODE_NAMES.size() ? API_MODE_NAMES[index] : "Classic");
 }

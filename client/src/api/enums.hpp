@@ -8,6 +8,7 @@
 
 #include "client/src/api/value_io.hpp"
 #include "core/src/kinds.hpp"
+#include "protocol/src/catalogue/season.hpp"
 #include "protocol/src/rooms/room_records.hpp"
 
 namespace dunavrel_client::api {
@@ -106,8 +107,7 @@ struct EnumNames<Race> {
 
 template <>
 struct EnumNames<Mode> {
-    static constexpr std::array<std::string_view, 6> names = {
-        "Classic", "Deathmatch", "GoldRush", "Paint", "BattleRoyale", "Campaign"};
+    static constexpr std::array<std::string_view, 6> names = dunavrel_protocol::API_MODE_NAMES;
 };
 
 template <>

@@ -30,9 +30,6 @@ inline constexpr std::size_t SAVE_SLOTS = 3;
 inline constexpr std::string_view CAMPAIGN_FILE = "campaign.json";
 // A campaign.json larger than this is not read; it is kept aside like a broken one.
 inline constexpr std::size_t CAMPAIGN_FILE_MAX_BYTES = std::size_t{1} << 20;
-// A campaign.json that could not be read is copied beside itself under this suffix before the
-// next save replaces it.
-inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
 
 // The crew races of a save, as campaign.json names them; 255 is no race.
 inline constexpr uint8_t NO_RACE = 255;

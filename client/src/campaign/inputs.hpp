@@ -40,12 +40,7 @@ inline uint64_t elapsed_nanos(const dunavrel_engine::World& world) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(t->elapsed).count());
 }
 
-// Whole seconds since the Unix epoch; 0 before it.
-inline uint64_t unix_secs() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
-}
+using common::unix_secs;
 
 inline texts::Language language_of(uint8_t lang) {
     return static_cast<texts::Language>(std::min<uint8_t>(lang, 2));

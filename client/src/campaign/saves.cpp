@@ -411,28 +411,15 @@ void read_slots(FieldReader& r, const Value& v, F&& element) {
     for (std::size_t k = 0; k < SAVE_SLOTS && !r.failed(); ++k) element(k, v.items[k]);
 }
 
-std::filesystem::path bad_copy_path(const std::filesystem::path& path) {
-    std::filesystem::path copy = path;
-    copy += BAD_COPY_SUFFIX;
-    return copy;
-}
-
 // Keeps the bytes of a file that did not read beside it: `bytes` when they were read, else the
 // file itself, a block at a time. Gives the copy's path when it was kept.
-std::optional<std::filesystem::path> keep_bad_copy(const std::filesystem::path& path,
-                                                   const std::string* bytes) {
-    const std::filesystem::path copy = bad_copy_path(path);
-    constexpr auto ACCESS = common::files::Access::Default;
-    const auto kept = bytes != nullptr ? common::files::write_file_atomic(copy, *bytes, ACCESS)
-                                       : common::files::copy_file_atomic(path, copy, ACCESS);
-    if (kept) return copy;
+std::optional<std::filesystem::path> keep_saves_copy(const std::filesystem::path& path,
+                                                     std::optional<std::string_view> bytes) {
+    const auto kept = common::files::keep_bad_copy(path, bytes, common::files::Access::Default, 0);
+    if (kept.copy) return *kept.copy;
     inputs::log()->warn("não foi possível guardar a cópia dos jogos salvos em {}: {}",
-                        copy.string(), kept.error().reason);
+                        common::files::bad_copy_path(path).string(), kept.copy.error().reason);
     return std::nullopt;
-}
-
-std::string kept_note(const std::optional<std::filesystem::path>& copy) {
-    return copy ? fmt::format(" (cópia guardada em {})", copy->string()) : std::string();
 }
 
 // The saves of the file that the load reads, and the copy of a file that did not read.
@@ -454,9 +441,9 @@ Loaded read_saves_from_disk(const core::env::Environment& env) {
         if (!bytes) {
             if (!replaced_by_save) continue;
             Loaded out;
-            out.bad_copy = keep_bad_copy(path, nullptr);
+            out.bad_copy = keep_saves_copy(path, std::nullopt);
             inputs::log()->warn("jogos salvos ilegíveis em {}: {}{}", path.string(),
-                                bytes.error().reason, kept_note(out.bad_copy));
+                                bytes.error().reason, common::files::kept_copy_note(out.bad_copy));
             return out;
         }
         std::expected<Saves, std::string> saves =
@@ -464,8 +451,9 @@ Loaded read_saves_from_disk(const core::env::Environment& env) {
         if (core::is_valid_utf8(*bytes)) saves = read_campaign_json(*bytes);
         if (saves) return {std::move(*saves), std::nullopt};
         Loaded out;
-        if (replaced_by_save) out.bad_copy = keep_bad_copy(path, &*bytes);
-        inputs::log()->warn("jogos salvos inválidos: {}{}", saves.error(), kept_note(out.bad_copy));
+        if (replaced_by_save) out.bad_copy = keep_saves_copy(path, *bytes);
+        inputs::log()->warn("jogos salvos inválidos: {}{}", saves.error(),
+                            common::files::kept_copy_note(out.bad_copy));
         return out;
     }
     return {};

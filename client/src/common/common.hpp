@@ -5,6 +5,7 @@
 #pragma once
 
 #include "client/src/common/app_state.hpp"
+#include "client/src/common/clock.hpp"
 #include "client/src/common/env.hpp"
 #include "client/src/common/files.hpp"
 #include "client/src/common/json_read.hpp"

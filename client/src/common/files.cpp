@@ -191,4 +191,8 @@ KeptCopy keep_bad_copy(const std::filesystem::path& path, std::optional<std::str
     return out;
 }
 
+std::string kept_copy_note(const std::optional<std::filesystem::path>& copy) {
+    return copy ? fmt::format(" (cópia guardada em {})", copy->string()) : std::string();
+}
+
 }  // namespace dunavrel_client::common::files

@@ -69,4 +69,8 @@ struct KeptCopy {
                                      std::optional<std::string_view> bytes, Access access,
                                      std::size_t older_copies);
 
+// The end of the warning about a file kept aside: " (cópia guardada em <copy>)", or nothing when
+// no copy was kept.
+[[nodiscard]] std::string kept_copy_note(const std::optional<std::filesystem::path>& copy);
+
 }  // namespace dunavrel_client::common::files

@@ -31,10 +31,10 @@ std::vector<std::filesystem::path> candidate_paths(const dunavrel_core::env::Env
 }
 
 std::optional<LoadedFile> data_file_path_legacy(const dunavrel_core::env::Environment& env,
-                                                std::string_view name) {
+                                                std::string_view name, std::size_t max_bytes) {
     constexpr std::string_view FOLDERS[] = {CLIENT_FOLDER, LEGACY_FOLDER};
     for (auto& path : candidate_paths(env, name, FOLDERS)) {
-        auto bytes = files::read_file(path);
+        auto bytes = files::read_file(path, max_bytes);
         if (!bytes || !dunavrel_core::is_valid_utf8(*bytes)) continue;
         return LoadedFile{std::move(path), std::move(*bytes)};
     }

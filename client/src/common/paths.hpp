@@ -2,6 +2,7 @@
 // in it, and the legacy folders an older installation may have left its files in.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "client/src/common/env.hpp"
+#include "core/src/data/file_limits.hpp"
 
 namespace dunavrel_client::common::paths {
 
@@ -37,9 +39,11 @@ struct LoadedFile {
     std::string text;  // valid UTF-8
 };
 
-// The first of the client folder's and the legacy folder's copies that reads as UTF-8 text;
-// none when neither does or there is no base folder. Failures are not reported.
+// The first of the client folder's and the legacy folder's copies that reads as UTF-8 text
+// within `max_bytes`; none when neither does or there is no base folder. Failures are not
+// reported.
 [[nodiscard]] std::optional<LoadedFile> data_file_path_legacy(
-    const dunavrel_core::env::Environment& env, std::string_view name);
+    const dunavrel_core::env::Environment& env, std::string_view name,
+    std::size_t max_bytes = dunavrel_core::data::DATA_FILE_MAX_BYTES);
 
 }  // namespace dunavrel_client::common::paths

@@ -15,14 +15,14 @@ char ascii_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string_view trim_view(std::string_view text) {
+}  // namespace
+
+std::string trimmed_ascii(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
+    return std::string(text.substr(first, last - first + 1));
 }
-
-}  // namespace
 
 bool is_share_code(std::string_view text) {
     if (text.size() != SHARE_CODE_LENGTH) return false;
@@ -32,9 +32,8 @@ bool is_share_code(std::string_view text) {
 }
 
 std::optional<std::string> share_code_of(std::string_view text) {
-    const std::string_view trimmed = trim_view(text);
-    if (!is_share_code(trimmed)) return std::nullopt;
-    std::string code(trimmed);
+    std::string code = trimmed_ascii(text);
+    if (!is_share_code(code)) return std::nullopt;
     for (char& c : code) c = ascii_upper(c);
     return code;
 }

@@ -290,6 +290,8 @@ void sync_browse_filter(dunavrel_engine::SystemCtx& ctx);
 [[nodiscard]] bool is_share_code(std::string_view text);
 // The text trimmed and upper-cased, when it is a share code.
 [[nodiscard]] std::optional<std::string> share_code_of(std::string_view text);
+// The text without ASCII white space at either end.
+[[nodiscard]] std::string trimmed_ascii(std::string_view text);
 // Asks for the map's detail and opens it; false (nothing changed) for a text that is no code.
 bool open_map_by_code(dunavrel_engine::World& world, std::string_view text);
 // The map link of a share code; empty for a text that is no code.
@@ -299,6 +301,8 @@ void copy_share_link(dunavrel_engine::World& world);
 [[nodiscard]] std::optional<std::pair<std::string, std::string>> clone_level_ref(
     const std::optional<api::LevelRef>& based_on);
 void set_map_notice(dunavrel_engine::World& world, std::optional<std::string> text);
+// A toast over the editor's document; without the editor the text goes to the log.
+void editor_toast(dunavrel_engine::World& world, const std::string& text);
 void close_community_map(dunavrel_engine::World& world);
 
 // ---- Playing and viewing.
@@ -330,12 +334,8 @@ void view_map_in_editor(dunavrel_engine::World& world);
     const dunavrel_engine::World& world, const api::LevelDetail& detail);
 [[nodiscard]] std::optional<size_t> find_cached_map(std::span<const menu::MapCacheEntry> entries,
                                                     std::string_view code);
-std::optional<api::LevelDetail> remember_level_detail(
-    std::map<std::string, api::LevelDetail>& details, const std::string& code,
-    api::LevelDetail detail);
-// Puts an entry at the front of the cache (one per key, at most 100), marking it changed only
-// when the cache changed.
-void remember_cached_map(menu::MapCache& cache, menu::MapCacheEntry entry);
+void remember_level_detail(std::map<std::string, api::LevelDetail>& details,
+                           const std::string& code, api::LevelDetail detail);
 
 // ---- Replies.
 

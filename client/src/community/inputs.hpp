@@ -17,6 +17,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/custom_meta/custom_meta.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
@@ -76,7 +77,7 @@ inline float frame_secs(const dunavrel_engine::World& world) {
     return time != nullptr ? dunavrel_engine::secs_f32(time->elapsed) : 0.0f;
 }
 // Seconds of the wall clock, for the map cache's "played"; 0 when it cannot be read.
-uint64_t unix_secs();
+using common::unix_secs;
 inline bool set_clipboard(std::string_view text) {
     return dunavrel_engine::input::set_clipboard_text(text).has_value();
 }

@@ -25,7 +25,6 @@ using texts::MapsText;
 constexpr uint64_t NEW_MATCH_SCREEN = 1;
 constexpr uint64_t PLAY_ROW = 5;
 constexpr uint64_t PLAY_ROW_TOUCH = 4;
-constexpr size_t MAP_CACHE_MAX = 100;
 
 std::string play_text(texts::Language lang, MapsText key) {
     return std::string(texts::maps_text(lang, key));
@@ -114,13 +113,6 @@ std::optional<DraftText> find_draft(World& world, uint64_t id) {
     return std::nullopt;
 }
 
-void editor_toast(World& world, const std::string& text) {
-    const EditorSide& side = inputs::editor_side(world);
-    if (side.editor_toast) return side.editor_toast(world, text, TOAST_SECS);
-    inputs::log_missing_editor(world, EDITOR_TOAST, "editor_toast");
-    inputs::community_log()->info("{}", text);
-}
-
 api::LevelDetail detail_of_card(const api::LevelCard& card) {
     api::LevelDetail d;
     d.card = card;
@@ -128,6 +120,17 @@ api::LevelDetail detail_of_card(const api::LevelCard& card) {
 }
 
 }  // namespace
+
+void editor_toast(World& world, const std::string& text) {
+    const EditorSide& side = inputs::editor_side(world);
+    if (side.editor_toast) {
+        // A copy: the toast may change the side it came from.
+        const auto toast = side.editor_toast;
+        return toast(world, text, TOAST_SECS);
+    }
+    inputs::log_missing_editor(world, EDITOR_TOAST, "editor_toast");
+    inputs::community_log()->info("{}", text);
+}
 
 std::vector<Mode> allowed_local_modes(const core::CustomMap& map) {
     std::vector<Mode> modes;
@@ -182,19 +185,14 @@ std::optional<std::string> play_level_record(World& world, const api::LevelDetai
     const auto loaded = load_playable_map(world, lang, *card.corpo);
     if (!loaded) return loaded.error();
     const core::MapId id = *loaded;
-    menu::MapCacheEntry entry(core::custom_map_id_hex(id), inputs::unix_secs());
-    entry.code = card.codigo;
-    entry.name = card.nome;
-    entry.author = card.autor;
-    entry.kind = card.tipo;
-    entry.body = *card.corpo;
+    // Kept under the key of the text as it was read here, whatever the record says.
+    menu::MapCacheEntry entry = *cache_entry_from_detail(world, record);
+    entry.key = core::custom_map_id_hex(id);
+    entry.played = inputs::unix_secs();
     entry.mine = mine || mine_by_author(world, card.autor);
     inputs::change_map_cache(world, [&](menu::MapCache& cache) {
-        // A map played again keeps what the rating question knows of it.
-        for (const menu::MapCacheEntry& old : cache.entries)
-            if (old.key == entry.key) entry.ask = old.ask;
-        community::remember_cached_map(cache, std::move(entry));
-        if (voted) cache.entries.front().ask.voted = true;
+        if (maps_cache::remember_cached_map_by_key(cache, std::move(entry)) && voted)
+            cache.entries.front().ask.voted = true;
     });
     remember_map_name(world, id, card.nome);
     play_community_map(world, id);
@@ -266,13 +264,7 @@ void view_map_in_editor(World& world) {
     const api::LevelDetail detail = *opened->detail;
     const texts::Language lang = inputs::language(world);
     std::optional<core::CustomMapDoc> doc;
-    if (detail.card.corpo) {
-        try {
-            if (auto read = core::read_custom_map(*detail.card.corpo)) doc = std::move(*read);
-        } catch (const std::exception&) {
-            doc.reset();
-        }
-    }
+    if (detail.card.corpo) doc = net::read_server_map(*detail.card.corpo);
     if (!doc) return set_map_notice(world, play_text(lang, MapsText::MapIncomplete));
     const EditorSide& side = inputs::editor_side(world);
     if (!side.view_document)
@@ -310,23 +302,9 @@ std::optional<size_t> find_cached_map(std::span<const menu::MapCacheEntry> entri
     return std::nullopt;
 }
 
-std::optional<api::LevelDetail> remember_level_detail(
-    std::map<std::string, api::LevelDetail>& details, const std::string& code,
-    api::LevelDetail detail) {
-    std::optional<api::LevelDetail> replaced;
-    if (auto found = details.find(code); found != details.end()) {
-        replaced = std::move(found->second);
-        found->second = std::move(detail);
-    } else {
-        details.emplace(code, std::move(detail));
-    }
-    return replaced;
-}
-
-void remember_cached_map(menu::MapCache& cache, menu::MapCacheEntry entry) {
-    std::erase_if(cache.entries, [&](const menu::MapCacheEntry& e) { return e.key == entry.key; });
-    cache.entries.insert(cache.entries.begin(), std::move(entry));
-    if (cache.entries.size() > MAP_CACHE_MAX) cache.entries.resize(MAP_CACHE_MAX);
+void remember_level_detail(std::map<std::string, api::LevelDetail>& details,
+                           const std::string& code, api::LevelDetail detail) {
+    details.insert_or_assign(code, std::move(detail));
 }
 
 }  // namespace dunavrel_client::community

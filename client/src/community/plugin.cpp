@@ -1,6 +1,5 @@
 // The community plugin: its records, the editor's operations it declares, and the operations it
 // fills in the menu, the online menu's replies and the rating question.
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -84,12 +83,6 @@ void play_map_from_env(engine::SystemCtx& ctx) {
 }
 
 namespace inputs {
-
-uint64_t unix_secs() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
-}
 
 void log_missing_editor(World& world, uint8_t op, std::string_view name) {
     auto side = world.get_resource_mut<EditorSide>();

@@ -30,13 +30,6 @@ std::string publish_text(const World& world, MapsText key) {
     return std::string(texts::maps_text(inputs::language(world), key));
 }
 
-std::string trimmed_field(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::optional<OpenDocument> publish_document(World& world) {
     const EditorSide& side = inputs::editor_side(world);
     if (!side.open_document) {
@@ -44,16 +37,6 @@ std::optional<OpenDocument> publish_document(World& world) {
         return std::nullopt;
     }
     return side.open_document(world);
-}
-
-void publish_toast(World& world, const std::string& text) {
-    const EditorSide& side = inputs::editor_side(world);
-    if (!side.editor_toast) {
-        inputs::log_missing_editor(world, EDITOR_TOAST, "editor_toast");
-        return;
-    }
-    auto toast = side.editor_toast;
-    toast(world, text, TOAST_SECS);
 }
 
 void save_draft(World& world) {
@@ -113,7 +96,7 @@ uint8_t draft_publish_state(const OpenDocument& document) {
 }
 
 bool publish_name_fits(std::string_view name) {
-    const std::string trimmed = trimmed_field(name);
+    const std::string trimmed = trimmed_ascii(name);
     const auto chars = std::ranges::count_if(
         trimmed, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     return chars >= 3 && chars <= 32;
@@ -122,8 +105,8 @@ bool publish_name_fits(std::string_view name) {
 api::LevelSubmission publish_body(const OpenDocument& document, const PublishDialog& dialog) {
     api::LevelSubmission body;
     body.corpo = core::write_custom_map(document.doc);
-    body.nome = trimmed_field(document.name);
-    body.descricao = trimmed_field(document.description);
+    body.nome = trimmed_ascii(document.name);
+    body.descricao = trimmed_ascii(document.description);
     if (dialog.difficulty != 0) body.dificuldade = dialog.difficulty;
     const std::string_view kind = core::custom_map_kind_name(document.doc.kind);
     for (size_t i = 0; i < inputs::map_tag_count(); ++i) {
@@ -181,16 +164,16 @@ void update_published_map(World& world) {
     // A document never published has no address to send a new version to.
     if (!document || document->code.empty()) return;
     if (const auto failed = failed_check(*document)) {
-        publish_toast(world, publish_text(world, *failed));
+        editor_toast(world, publish_text(world, *failed));
         return;
     }
     save_draft(world);
     std::optional<std::string> tape;
     if (is_challenge(*document)) tape = document->tape;
     send_map_update(world, document->code, core::write_custom_map(document->doc),
-                    trimmed_field(document->name), trimmed_field(document->description),
+                    trimmed_ascii(document->name), trimmed_ascii(document->description),
                     std::move(tape));
-    publish_toast(world, publish_text(world, MapsText::SendingDots));
+    editor_toast(world, publish_text(world, MapsText::SendingDots));
 }
 
 void update_map_from_draft(World& world) {
@@ -304,7 +287,7 @@ void require_sign_in_notice(World& world) {
     const std::string text = publish_text(world, MapsText::SignInToDoThat);
     const EditorSide& side = inputs::editor_side(world);
     const bool toast_built = static_cast<bool>(side.editor_toast);
-    publish_toast(world, text);
+    editor_toast(world, text);
     const bool document = side.document_open && side.document_open(world);
     if (!document || !toast_built) set_map_notice(world, text);
 }

@@ -39,16 +39,9 @@ bool document_open(World& world) {
     return false;
 }
 
-void toast(World& world, const std::string& text) {
-    const EditorSide& side = inputs::editor_side(world);
-    if (side.editor_toast) return side.editor_toast(world, text, TOAST_SECS);
-    inputs::log_missing_editor(world, EDITOR_TOAST, "editor_toast");
-    inputs::community_log()->info("{}", text);
-}
-
 // A text shown: over the open document as a toast, else on the opened map.
 void show_text(World& world, const std::string& text) {
-    if (document_open(world)) return toast(world, text);
+    if (document_open(world)) return editor_toast(world, text);
     set_map_notice(world, text);
 }
 
@@ -95,7 +88,7 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
     if (state.prefetch && state.prefetch->second == id) {
         auto s = community_state_mut(world);
         s->prefetch.reset();
-        if (reply != nullptr) (void)remember_level_detail(s->details, code, reply->value);
+        if (reply != nullptr) remember_level_detail(s->details, code, reply->value);
         return;
     }
     if (!state.opened || state.opened->request != id) return;
@@ -104,16 +97,18 @@ void apply_detail(World& world, uint64_t id, const std::string& code, const ApiR
         if (const auto at = find_cached_map(inputs::map_cache(world).entries, code)) {
             if (auto entry = cache_entry_from_detail(world, detail)) {
                 inputs::change_map_cache(world, [&](menu::MapCache& cache) {
+                    // The entry of that code may hold an older key (the map was changed
+                    // since): what it knows carries over all the same.
                     entry->played = cache.entries[*at].played;
                     entry->ask = cache.entries[*at].ask;
-                    community::remember_cached_map(cache, std::move(*entry));
+                    (void)maps_cache::remember_cached_map_by_key(cache, std::move(*entry));
                 });
             }
         }
         bool autoplay = false;
         {
             auto s = community_state_mut(world);
-            (void)remember_level_detail(s->details, code, detail);
+            remember_level_detail(s->details, code, detail);
             OpenedMap& opened = *s->opened;
             opened.detail = detail;
             opened.status = PageStatus{PageState::Loaded, {}};
@@ -185,7 +180,7 @@ void apply_published(World& world, uint64_t id, const ApiResult& result, texts::
         s->dialog = std::monostate{};
         s->my_maps_status = PageStatus{};
     }
-    toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
+    editor_toast(world, reply_text(lang, MapsText::PublishedCode) + " " + code);
 }
 
 void apply_updated(World& world, uint64_t id, const std::string& code, const ApiResult& result,
@@ -199,7 +194,7 @@ void apply_updated(World& world, uint64_t id, const std::string& code, const Api
     }
     community_state_mut(world)->my_maps_status = PageStatus{};
     const std::string text = reply_text(lang, MapsText::MapUpdated);
-    if (document_open(world)) return toast(world, text);
+    if (document_open(world)) return editor_toast(world, text);
     set_map_notice(world, text);
     if (!world.resource<CommunityState>().opened) return;
     const uint64_t again = community_api_request(world, api::ApiRequest::GetLevel{code});

@@ -16,13 +16,6 @@ bool one_of(std::string_view value, std::span<const std::string_view> keys) {
     return std::ranges::find(keys, value) != keys.end();
 }
 
-std::string trimmed_text(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 template <class T>
 std::optional<std::string> joined_list(const std::vector<T>& items) {
     if (items.empty()) return std::nullopt;
@@ -82,7 +75,7 @@ api::LevelQuery build_levels_query(const BrowseFilter& filter, std::string_view 
     q.difficulty = joined_list(filter.difficulty);
     q.tags = joined_list(filter.tags);
     q.tricks = joined_list(filter.tricks);
-    if (std::string text = trimmed_text(search); !text.empty()) q.search = std::move(text);
+    if (std::string text = trimmed_ascii(search); !text.empty()) q.search = std::move(text);
     q.slots = filter.slots;
     q.stars = filter.stars;
     q.page = page;
@@ -185,7 +178,7 @@ void install_filter_preset(World& world, BrowseFilter preset) {
 }
 
 void commit_community_search(World& world, std::string_view text) {
-    std::string search = trimmed_text(text);
+    std::string search = trimmed_ascii(text);
     community_state_mut(world)->search = search;
     request_community_page(world);
     if (!is_share_code(search)) return;

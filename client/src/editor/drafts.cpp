@@ -105,13 +105,11 @@ void put_number(std::string& out, std::string_view key, uint64_t value) {
 }
 
 uint64_t clock_seconds() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
+    return common::unix_secs();
 }
 
 std::string kept_note(const files::KeptCopy& kept) {
-    return kept.copy ? fmt::format(" (cópia guardada em {})", kept.copy->string()) : std::string();
+    return files::kept_copy_note(kept.copy ? std::optional(*kept.copy) : std::nullopt);
 }
 
 // Copies a file that will not be used beside itself; gives the note the warning ends with.

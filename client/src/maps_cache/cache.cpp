@@ -128,12 +128,16 @@ std::string write_maps_cache(std::span<const Entry> entries) {
     return out;
 }
 
-bool remember_cached_map(MapCache& cache, Entry entry) {
+namespace {
+
+// Puts the entry first in place of the one `old` finds; that one's rating state and later
+// `played` carry over, and its `mine` too when `keep_mine`.
+bool put_cached_map_first(MapCache& cache, Entry entry, std::vector<Entry>::iterator old,
+                          bool keep_mine) {
     if (entry.body.size() > BODY_CAP_BYTES) return false;
-    const auto old = std::ranges::find(cache.entries, entry.code, &Entry::code);
     if (old != cache.entries.end()) {
         entry.ask = old->ask;
-        entry.mine = entry.mine || old->mine;
+        if (keep_mine) entry.mine = entry.mine || old->mine;
         entry.played = std::max(entry.played, old->played);
         cache.entries.erase(old);
     }
@@ -141,6 +145,18 @@ bool remember_cached_map(MapCache& cache, Entry entry) {
     if (cache.entries.size() > MAX_ENTRIES) cache.entries.resize(MAX_ENTRIES);
     cache.dirty = true;
     return true;
+}
+
+}  // namespace
+
+bool remember_cached_map(MapCache& cache, Entry entry) {
+    const auto old = std::ranges::find(cache.entries, entry.code, &Entry::code);
+    return put_cached_map_first(cache, std::move(entry), old, true);
+}
+
+bool remember_cached_map_by_key(MapCache& cache, Entry entry) {
+    const auto old = std::ranges::find(cache.entries, entry.key, &Entry::key);
+    return put_cached_map_first(cache, std::move(entry), old, false);
 }
 
 void mark_cached_map_played(MapCache& cache, const dunavrel_core::MapId& id, uint64_t now) {

@@ -20,7 +20,6 @@
 namespace dunavrel_client::maps_cache {
 
 inline constexpr std::string_view MAPS_FILE = "mapas.json";
-inline constexpr std::string_view BAD_COPY_SUFFIX = ".bad";
 inline constexpr std::size_t MAX_ENTRIES = 100;
 // A larger file is not read; a larger map text is not kept.
 inline constexpr std::size_t READ_CAP_BYTES = std::size_t{4} << 20;
@@ -67,6 +66,9 @@ struct MapCache {
 // Puts the entry first. One of the same code gives it its rating state, its `mine` and the
 // later `played`, and goes. A map text over `BODY_CAP_BYTES` is not kept: false, nothing changes.
 bool remember_cached_map(MapCache& cache, Entry entry);
+// The same matched on the map's key instead, keeping the entry's own `mine`: a map played or
+// looked at again keeps what the rating question knows of it and its later `played`.
+bool remember_cached_map_by_key(MapCache& cache, Entry entry);
 // Moves the cached map of that id first with `now` as its last start; an uncached map changes
 // nothing (and marks nothing).
 void mark_cached_map_played(MapCache& cache, const dunavrel_core::MapId& id, uint64_t now);

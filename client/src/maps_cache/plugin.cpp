@@ -7,7 +7,6 @@
 #include "client/src/maps_cache/inputs.hpp"
 #include "client/src/maps_cache/maps_cache.hpp"
 #include "core/src/map_id_text.hpp"
-#include "core/src/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 
 namespace dunavrel_client::maps_cache {
@@ -18,30 +17,11 @@ std::shared_ptr<spdlog::logger> cache_log() {
     return dunavrel_engine::logger("dunavrel_client::maps_cache");
 }
 
-struct FoundFile {
-    std::filesystem::path path;
-    std::string text;
-};
-
-// The data folder's copy, else the legacy folder's; none when neither reads as text.
-std::optional<FoundFile> find_cache_file(const dunavrel_core::env::Environment& env) {
-    constexpr std::string_view FOLDERS[] = {common::paths::CLIENT_FOLDER,
-                                            common::paths::LEGACY_FOLDER};
-    for (auto& path : common::paths::candidate_paths(env, MAPS_FILE, FOLDERS)) {
-        auto bytes = common::files::read_file(path, READ_CAP_BYTES);
-        if (!bytes || !dunavrel_core::is_valid_utf8(*bytes)) continue;
-        return FoundFile{std::move(path), std::move(*bytes)};
-    }
-    return std::nullopt;
-}
-
 // Keeps an unreadable file's bytes beside it, so the next save does not lose them for good.
-std::string keep_bad_copy(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path copy = path;
-    copy += BAD_COPY_SUFFIX;
-    const auto kept = common::files::write_file_atomic(copy, bytes, common::files::Access::Default);
-    if (!kept) return "; no copy could be kept: " + kept.error().reason;
-    return "; a copy is kept in " + copy.string();
+std::string keep_bad_copy_note(const std::filesystem::path& path, std::string_view bytes) {
+    const auto kept = common::files::keep_bad_copy(path, bytes, common::files::Access::Default, 0);
+    if (!kept.copy) return "; no copy could be kept: " + kept.copy.error().reason;
+    return "; a copy is kept in " + kept.copy->string();
 }
 
 // Marks the cache changed only when the map was cached.
@@ -61,11 +41,11 @@ void mark_played_in_world(dunavrel_engine::World& world, const dunavrel_core::Ma
 
 MapCache load_maps_cache(const dunavrel_core::env::Environment& env) {
     MapCache cache;
-    auto file = find_cache_file(env);
+    auto file = common::paths::data_file_path_legacy(env, MAPS_FILE, READ_CAP_BYTES);
     if (!file) return cache;
     auto entries = read_maps_cache(file->text);
     if (!entries) {
-        const std::string kept = keep_bad_copy(file->path, file->text);
+        const std::string kept = keep_bad_copy_note(file->path, file->text);
         cache_log()->warn("cache de mapas inválido: {}{}", entries.error(), kept);
         return cache;
     }

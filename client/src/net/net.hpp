@@ -24,7 +24,8 @@
 
 namespace dunavrel_core {
 struct CustomMap;
-}
+struct CustomMapDoc;
+}  // namespace dunavrel_core
 
 namespace dunavrel_client::net {
 
@@ -380,8 +381,11 @@ bool pump_server_messages(Net& net, double now, std::vector<NetEvent>& events);
 // each time one arrived. PreUpdate, after `receive_server_messages`.
 void publish_known_maps(dunavrel_engine::SystemCtx& ctx);
 
-// A map text from the server read and compiled with the program's campaign, within the reader's
-// limits; none when it does not read or compile (whatever the reader throws counts as that).
+// A map text from the server read, within the reader's limits; none when it does not read
+// (whatever the reader throws counts as that).
+[[nodiscard]] std::optional<dunavrel_core::CustomMapDoc> read_server_map(std::string_view text);
+// The same text read and compiled with the program's campaign; none when it does not read or
+// compile.
 [[nodiscard]] std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text);
 // Registers a map the caller read, compiled and checked, in the program's table of known maps,
 // counted with the link's maps against the one limit of maps from the server; `KnownMaps` is

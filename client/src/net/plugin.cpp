@@ -31,10 +31,20 @@ void publish_known_maps(dunavrel_engine::SystemCtx& ctx) {
     ctx.resource_mut<session::KnownMaps>()->maps = known_maps_now();
 }
 
-std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text) {
+std::optional<dunavrel_core::CustomMapDoc> read_server_map(std::string_view text) {
     try {
-        const auto doc = dunavrel_core::read_custom_map(text);
+        auto doc = dunavrel_core::read_custom_map(text);
         if (!doc) return std::nullopt;
+        return std::move(*doc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<dunavrel_core::CustomMap> build_server_map(std::string_view text) {
+    const auto doc = read_server_map(text);
+    if (!doc) return std::nullopt;
+    try {
         auto built =
             dunavrel_core::build_custom_map(*doc, dunavrel_core::campaign_catalog().enemies);
         if (!built) return std::nullopt;

@@ -11,6 +11,10 @@
 
 namespace dunavrel_protocol {
 
+// The match modes by the names the API's records write them with, in mode order.
+inline constexpr std::array<std::string_view, 6> API_MODE_NAMES = {
+    "Classic", "Deathmatch", "GoldRush", "Paint", "BattleRoyale", "Campaign"};
+
 // The season's mission byte: 0-5 play a round of that mode, then the four kinds below.
 using MissionKind = uint8_t;
 inline constexpr MissionKind MISSION_PLAY = 6;

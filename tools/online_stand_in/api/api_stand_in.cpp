@@ -111,6 +111,11 @@ Reply json_reply(uint16_t status, const json& body) {
 Reply error_reply(uint16_t status, std::string_view code) {
     return json_reply(status, json{{"error", code}});
 }
+// A book's answer as it goes: a null body goes as none.
+Reply book_reply(const BookAnswer& answer) {
+    if (answer.body.is_null()) return Reply{answer.status, {}, {}, {}};
+    return json_reply(answer.status, answer.body);
+}
 
 }  // namespace
 
@@ -239,28 +244,24 @@ struct ApiStandIn::Impl {
             return error_reply(401, "unauthorized");
         const json body = json::parse(call.body, nullptr, false);
         if (account && friends) {
-            if (auto kept = friends->answer(call.method, path, *account, body)) {
-                if (kept->body.is_null()) return Reply{kept->status, {}, {}, {}};
-                return json_reply(kept->status, kept->body);
-            }
+            if (auto kept = friends->answer(call.method, path, *account, body))
+                return book_reply(*kept);
         }
         if (account && shop) {
             const auto auth = call.header("Authorization");
             const std::string host = call.header("Host").value_or("127.0.0.1");
             if (auto kept = shop->answer(call.method, path, auth->substr(7), *account, body, host))
-                return json_reply(kept->status, kept->body);
+                return book_reply(*kept);
         }
         if (levels) {
             if (auto kept =
-                    levels->answer(call.method, call.target, account ? *account : json{}, body)) {
-                if (kept->body.is_null()) return Reply{kept->status, {}, {}, {}};
-                return json_reply(kept->status, kept->body);
-            }
+                    levels->answer(call.method, call.target, account ? *account : json{}, body))
+                return book_reply(*kept);
         }
         if (account && clans) {
             const std::string query = query_value(call.target, "q").value_or("");
             if (auto kept = clans->answer(call.method, path, query, *account, body))
-                return json_reply(kept->status, kept->body);
+                return book_reply(*kept);
         }
         switch (it->action) {
             case Action::Done:

@@ -9,8 +9,8 @@ using nlohmann::json;
 
 constexpr std::string_view FRIENDS_PATH = "/api/friends";
 
-FriendsAnswer friends_error(uint16_t status, std::string_view code) {
-    return FriendsAnswer{status, json{{"error", code}}};
+BookAnswer friends_error(uint16_t status, std::string_view code) {
+    return BookAnswer{status, json{{"error", code}}};
 }
 
 }  // namespace
@@ -126,12 +126,12 @@ void FriendsBook::unlink(int64_t a, int64_t b) {
     }
 }
 
-std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::string_view path,
-                                                 const json& account, const json& body) {
+std::optional<BookAnswer> FriendsBook::answer(std::string_view method, std::string_view path,
+                                              const json& account, const json& body) {
     if (!path.starts_with(FRIENDS_PATH)) return std::nullopt;
     const int64_t me = account["id"].get<int64_t>();
     if (path == FRIENDS_PATH) {
-        if (method == "GET") return FriendsAnswer{200, view_of(me)};
+        if (method == "GET") return BookAnswer{200, view_of(me)};
         if (method != "POST") return std::nullopt;
         if (!body.is_object() || !body.contains("nick") || !body["nick"].is_string())
             return friends_error(400, "bad_request");
@@ -150,11 +150,11 @@ std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::s
             unlink(me, *other);
             mine.friends.insert(*other);
             theirs.friends.insert(me);
-            return FriendsAnswer{200, json{{"accepted", true}}};
+            return BookAnswer{200, json{{"accepted", true}}};
         }
         mine.outgoing.insert(*other);
         theirs.incoming.insert(me);
-        return FriendsAnswer{200, json{{"accepted", false}}};
+        return BookAnswer{200, json{{"accepted", false}}};
     }
     std::string_view rest = path.substr(FRIENDS_PATH.size());
     if (!rest.starts_with('/')) return std::nullopt;
@@ -166,15 +166,15 @@ std::optional<FriendsAnswer> FriendsBook::answer(std::string_view method, std::s
     if (!other) return friends_error(404, "not_found");
     if (accept && method == "POST") {
         // Accepting one who did not ask changes nothing.
-        if (!lists_of(me).incoming.contains(*other)) return FriendsAnswer{204, nullptr};
+        if (!lists_of(me).incoming.contains(*other)) return BookAnswer{204, nullptr};
         unlink(me, *other);
         lists_of(me).friends.insert(*other);
         lists_of(*other).friends.insert(me);
-        return FriendsAnswer{204, nullptr};
+        return BookAnswer{204, nullptr};
     }
     if (!accept && method == "DELETE") {
         unlink(me, *other);
-        return FriendsAnswer{204, nullptr};
+        return BookAnswer{204, nullptr};
     }
     return std::nullopt;
 }

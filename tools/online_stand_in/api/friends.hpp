@@ -17,8 +17,6 @@
 
 namespace dunavrel_stand_in::api {
 
-using FriendsAnswer = BookAnswer;
-
 // A presence as the API writes it ({"state": "lobby", "code": ..., ...}).
 [[nodiscard]] nlohmann::json presence_json(const Presence& presence);
 
@@ -29,10 +27,9 @@ class FriendsBook {
     FriendsBook(const nlohmann::json& replies, const nlohmann::json& accounts);
 
     // Answers the friends' calls of the account `account`; none for any other path.
-    [[nodiscard]] std::optional<FriendsAnswer> answer(std::string_view method,
-                                                      std::string_view path,
-                                                      const nlohmann::json& account,
-                                                      const nlohmann::json& body);
+    [[nodiscard]] std::optional<BookAnswer> answer(std::string_view method, std::string_view path,
+                                                   const nlohmann::json& account,
+                                                   const nlohmann::json& body);
     void set_presence_source(PresenceSource source) { presence_ = std::move(source); }
     // The nick of `friend_id` when it is a friend of `id`; none else.
     [[nodiscard]] std::optional<std::string> friend_nick(int64_t id, int64_t friend_id) const;

@@ -13,6 +13,7 @@
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "protocol/src/names/names.hpp"
 
 namespace dunavrel_stand_in::api {
 namespace {
@@ -21,8 +22,8 @@ using nlohmann::json;
 namespace core = dunavrel_core;
 
 constexpr size_t PAGE_SIZE = 2;
-// The symbols of share codes.
-constexpr std::string_view CODE_SYMBOLS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+// Share codes are made of the symbols of room codes.
+constexpr std::string_view CODE_SYMBOLS = dunavrel_protocol::CODE_ALPHABET;
 // The keys a detail has beside its card's.
 constexpr std::string_view DETAIL_KEYS[] = {
     "descricao", "etiquetas_sugeridas",  "ja_joguei", "sou_autor",
@@ -35,18 +36,30 @@ json problems(std::string_view code, std::optional<std::pair<int, int>> at) {
 }
 
 // A refusal for the names the stand-in refuses, by the body's "nome"; none for another name.
-std::optional<LevelsAnswer> refused_name(const json& body) {
+std::optional<BookAnswer> refused_name(const json& body) {
     const auto found = body.is_object() ? body.find("nome") : body.end();
     const std::string name =
         found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
-    if (name == "copia") return LevelsAnswer{422, problems("copia", std::pair{4, 7})};
-    if (name == "teste_demorado") return LevelsAnswer{422, problems("teste_demorado", {})};
+    if (name == "copia") return BookAnswer{422, problems("copia", std::pair{4, 7})};
+    if (name == "teste_demorado") return BookAnswer{422, problems("teste_demorado", {})};
     return std::nullopt;
 }
 
 std::string text_field(const json& body, const char* key) {
     const auto found = body.is_object() ? body.find(key) : body.end();
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
+}
+
+// A posted map text read as the client reads one from the server: whatever the reader throws
+// counts as a text that does not read.
+std::optional<core::CustomMapDoc> read_posted_map(std::string_view text) {
+    try {
+        auto doc = core::read_custom_map(text);
+        if (!doc) return std::nullopt;
+        return std::move(*doc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 json detail_of(const json& shared, std::string_view code, std::string_view name,
@@ -101,10 +114,10 @@ std::string LevelShelf::next_code() {
     }
 }
 
-std::optional<LevelsAnswer> LevelShelf::publish(const json& account, const json& body) {
+std::optional<BookAnswer> LevelShelf::publish(const json& account, const json& body) {
     if (auto refused = refused_name(body)) return refused;
     // A text it cannot read is not kept: the seed's reply answers it.
-    const auto doc = core::read_custom_map(text_field(body, "corpo"));
+    const auto doc = read_posted_map(text_field(body, "corpo"));
     if (!doc) return std::nullopt;
     const std::string name = text_field(body, "nome");
     const std::string kind(core::custom_map_kind_name(doc->kind));
@@ -121,7 +134,7 @@ std::optional<LevelsAnswer> LevelShelf::publish(const json& account, const json&
     json avisos = json::array();
     if (text_field(body, "descricao").empty())
         avisos.push_back(json{{"codigo", "sem_descricao"}, {"aviso", true}, {"em", nullptr}});
-    return LevelsAnswer{200, json{{"codigo", code}, {"avisos", avisos}}};
+    return BookAnswer{200, json{{"codigo", code}, {"avisos", avisos}}};
 }
 
 LevelShelf::Kept* LevelShelf::own(const json& account, std::string_view code) {
@@ -132,14 +145,14 @@ LevelShelf::Kept* LevelShelf::own(const json& account, std::string_view code) {
     return nullptr;
 }
 
-std::optional<LevelsAnswer> LevelShelf::update(const json& account, std::string_view code,
-                                               const json& body) {
+std::optional<BookAnswer> LevelShelf::update(const json& account, std::string_view code,
+                                             const json& body) {
     if (auto refused = refused_name(body)) return refused;
     Kept* kept = own(account, code);
     if (kept == nullptr) return std::nullopt;
     json& d = kept->second;
     if (const std::string text = text_field(body, "corpo"); !text.empty()) {
-        const auto doc = core::read_custom_map(text);
+        const auto doc = read_posted_map(text);
         if (!doc) return std::nullopt;
         d["corpo"] = core::write_custom_map(*doc);
         d["chave"] = core::custom_map_id_hex(core::custom_map_id(*doc));
@@ -147,7 +160,7 @@ std::optional<LevelsAnswer> LevelShelf::update(const json& account, std::string_
     if (const std::string name = text_field(body, "nome"); !name.empty()) d["nome"] = name;
     if (body.is_object() && body.contains("descricao") && body["descricao"].is_string())
         d["descricao"] = body["descricao"];
-    return LevelsAnswer{200, json{{"codigo", d["codigo"]}, {"avisos", json::array()}}};
+    return BookAnswer{200, json{{"codigo", d["codigo"]}, {"avisos", json::array()}}};
 }
 
 json LevelShelf::mine(const json& account) const {
@@ -191,15 +204,15 @@ json LevelShelf::page(std::string_view target) const {
     return json{{"mapas", list}, {"pagina", number}, {"total", cards.size()}, {"paginas", pages}};
 }
 
-std::optional<LevelsAnswer> LevelShelf::answer(std::string_view method, std::string_view target,
-                                               const json& account, const json& body) {
+std::optional<BookAnswer> LevelShelf::answer(std::string_view method, std::string_view target,
+                                             const json& account, const json& body) {
     const std::string_view path = target.substr(0, target.find('?'));
     const bool signed_in = account.is_object();
     if (path == "/api/me/levels" && method == "GET" && signed_in &&
         publishers_.contains(account.value("id", int64_t{0})))
-        return LevelsAnswer{200, mine(account)};
+        return BookAnswer{200, mine(account)};
     if (path == "/api/levels") {
-        if (method == "GET") return LevelsAnswer{200, page(target)};
+        if (method == "GET") return BookAnswer{200, page(target)};
         if (method == "POST") return signed_in ? publish(account, body) : refused_name(body);
         return std::nullopt;
     }
@@ -214,25 +227,25 @@ std::optional<LevelsAnswer> LevelShelf::answer(std::string_view method, std::str
             Kept* kept = signed_in ? own(account, tail[0]) : nullptr;
             if (kept == nullptr) return std::nullopt;
             published_.erase(published_.begin() + (kept - published_.data()));
-            return LevelsAnswer{204, nullptr};
+            return BookAnswer{204, nullptr};
         }
         if (method != "GET") return std::nullopt;
         if (detail != nullptr) {
             json d = *detail;
             if (signed_in && own(account, tail[0]) != nullptr) d["sou_autor"] = true;
-            return LevelsAnswer{200, std::move(d)};
+            return BookAnswer{200, std::move(d)};
         }
         // A share code it does not keep is not found; any other text gets the seed's detail.
-        if (tail[0].size() == 6) return LevelsAnswer{404, json{{"error", "not_found"}}};
+        if (tail[0].size() == 6) return BookAnswer{404, json{{"error", "not_found"}}};
         return std::nullopt;
     }
     if (tail.size() != 2 || detail == nullptr) return std::nullopt;
-    if (tail[1] == "vote" && method == "POST") return LevelsAnswer{200, *detail};
+    if (tail[1] == "vote" && method == "POST") return BookAnswer{200, *detail};
     if (tail[1] == "report" && method == "POST" && account.is_object()) {
         const auto key =
             std::pair{account.value("id", int64_t{0}), (*detail)["codigo"].get<std::string>()};
-        if (!reported_.insert(key).second) return LevelsAnswer{422, problems("ja_denunciou", {})};
-        return LevelsAnswer{204, nullptr};
+        if (!reported_.insert(key).second) return BookAnswer{422, problems("ja_denunciou", {})};
+        return BookAnswer{204, nullptr};
     }
     return std::nullopt;
 }

@@ -19,12 +19,9 @@
 #include <utility>
 #include <vector>
 
-namespace dunavrel_stand_in::api {
+#include "tools/online_stand_in/api/http_parts.hpp"
 
-struct LevelsAnswer {
-    uint16_t status = 200;
-    nlohmann::json body;  // null: no body (204)
-};
+namespace dunavrel_stand_in::api {
 
 class LevelShelf {
   public:
@@ -33,10 +30,9 @@ class LevelShelf {
 
     // Answers a community call (the target with its query); none for any other path. `account`
     // is null for a call without a token.
-    [[nodiscard]] std::optional<LevelsAnswer> answer(std::string_view method,
-                                                     std::string_view target,
-                                                     const nlohmann::json& account,
-                                                     const nlohmann::json& body);
+    [[nodiscard]] std::optional<BookAnswer> answer(std::string_view method, std::string_view target,
+                                                   const nlohmann::json& account,
+                                                   const nlohmann::json& body);
 
     // The share codes of the arena, challenge and battle-royale maps.
     static constexpr std::string_view ARENA_CODE = "K7Q2MA";
@@ -47,11 +43,11 @@ class LevelShelf {
     using Kept = std::pair<int64_t, nlohmann::json>;  // the author's account id, the detail
     [[nodiscard]] const nlohmann::json* find(std::string_view code) const;
     [[nodiscard]] std::string next_code();
-    [[nodiscard]] std::optional<LevelsAnswer> publish(const nlohmann::json& account,
-                                                      const nlohmann::json& body);
-    [[nodiscard]] std::optional<LevelsAnswer> update(const nlohmann::json& account,
-                                                     std::string_view code,
-                                                     const nlohmann::json& body);
+    [[nodiscard]] std::optional<BookAnswer> publish(const nlohmann::json& account,
+                                                    const nlohmann::json& body);
+    [[nodiscard]] std::optional<BookAnswer> update(const nlohmann::json& account,
+                                                   std::string_view code,
+                                                   const nlohmann::json& body);
     [[nodiscard]] Kept* own(const nlohmann::json& account, std::string_view code);
     [[nodiscard]] nlohmann::json mine(const nlohmann::json& account) const;
     [[nodiscard]] nlohmann::json page(std::string_view target) const;

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 6> SLOT_KEYS = {"equipped", "dynamite", "
 constexpr std::array<std::string_view, 6> KIND_NAMES = {"skin",  "dynamite", "celebration",
                                                         "frame", "emote",    "tombstone"};
 
-ShopAnswer refused(std::string_view code) {
+BookAnswer refused(std::string_view code) {
     return {400, json{{"error", code}}};
 }
 
@@ -67,17 +67,17 @@ void ShopAccounts::set_balance(const std::string& token, const json& account, in
     view["diamonds"] = diamonds;
 }
 
-std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::string_view path,
+std::optional<BookAnswer> ShopAccounts::answer(std::string_view method, std::string_view path,
                                                const std::string& token, const json& account,
                                                const json& body, std::string_view host) {
     const bool get = method == "GET";
     const bool post = method == "POST";
-    if (get && path == "/api/pay/packs") return ShopAnswer{200, replies_["packs"]};
+    if (get && path == "/api/pay/packs") return BookAnswer{200, replies_["packs"]};
     if (post && path == "/api/pay/checkout") {
         const std::string order = "pedido-" + std::to_string(++orders_);
         const std::string url =
             checkout_url_ ? *checkout_url_ : "https://" + std::string(host) + "/pagar/" + order;
-        return ShopAnswer{200, json{{"order", order}, {"url", url}}};
+        return BookAnswer{200, json{{"order", order}, {"url", url}}};
     }
     const bool ours = path.starts_with("/api/shop") || path == "/api/pass" ||
                       path == "/api/pass/buy" || path == "/api/campaign/claim" ||
@@ -85,12 +85,12 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
     if (!ours) return std::nullopt;
     State& s = state_of(token, account);
     json& view = s.view;
-    if (get && path == "/api/shop") return ShopAnswer{200, view};
-    if (get && path == "/api/crates") return ShopAnswer{200, s.crates};
+    if (get && path == "/api/shop") return BookAnswer{200, view};
+    if (get && path == "/api/crates") return BookAnswer{200, s.crates};
     if (get && path == "/api/pass") {
         s.pass["coins"] = view["coins"];
         s.pass["diamonds"] = view["diamonds"];
-        return ShopAnswer{200, s.pass};
+        return BookAnswer{200, s.pass};
     }
     if (!post || !body.is_object()) return refused("bad_request");
     if (path == "/api/shop/buy" || path == "/api/shop/gift") {
@@ -125,7 +125,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
             (*receiver)["owned"].push_back(id);
         else
             view["owned"].push_back(id);
-        return ShopAnswer{200, view};
+        return BookAnswer{200, view};
     }
     if (path == "/api/shop/equip") {
         const std::string kind = body.value("kind", "skin");
@@ -143,7 +143,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         } else {
             view[std::string(slot)] = slot == "emotes" ? json::array() : json();
         }
-        return ShopAnswer{200, view};
+        return BookAnswer{200, view};
     }
     if (path == "/api/shop/exchange") {
         const int64_t d = body.value("diamonds", int64_t{0});
@@ -151,7 +151,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         if (view["diamonds"].get<int64_t>() < d) return refused("not_enough_diamonds");
         view["diamonds"] = view["diamonds"].get<int64_t>() - d;
         view["coins"] = view["coins"].get<int64_t>() + d * COINS_PER_DIAMOND;
-        return ShopAnswer{200, view};
+        return BookAnswer{200, view};
     }
     if (path == "/api/pass/buy") {
         if (s.pass.value("premium", false)) return refused("bad_request");
@@ -161,7 +161,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
         s.pass["premium"] = true;
         s.pass["coins"] = view["coins"];
         s.pass["diamonds"] = view["diamonds"];
-        return ShopAnswer{200, s.pass};
+        return BookAnswer{200, s.pass};
     }
     if (path == "/api/campaign/claim") {
         if (!body.contains("nodes") || !body["nodes"].is_array()) return refused("bad_request");
@@ -187,7 +187,7 @@ std::optional<ShopAnswer> ShopAccounts::answer(std::string_view method, std::str
                 gained += ENDING_COINS;
             }
         view["coins"] = view["coins"].get<int64_t>() + gained;
-        return ShopAnswer{200, json{{"gained", gained},
+        return BookAnswer{200, json{{"gained", gained},
                                     {"coins", view["coins"]},
                                     {"crates_created", 0},
                                     {"races_unlocked", json::array()}}};

@@ -15,8 +15,6 @@
 
 namespace dunavrel_stand_in::api {
 
-using ShopAnswer = BookAnswer;
-
 class ShopAccounts {
   public:
     // `replies` is the seed's "replies" object, `accounts` its "accounts" list.
@@ -26,7 +24,7 @@ class ShopAccounts {
     // Answers one of the shop's, the pack list's, the checkout's, the pass's, the claim's or the
     // crates' calls for the account `token` whose record is `account`, the call having come to
     // `host` (its Host header, "host:port"); none for any other path.
-    [[nodiscard]] std::optional<ShopAnswer> answer(std::string_view method, std::string_view path,
+    [[nodiscard]] std::optional<BookAnswer> answer(std::string_view method, std::string_view path,
                                                    const std::string& token,
                                                    const nlohmann::json& account,
                                                    const nlohmann::json& body,

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <mutex>
 #include <tuple>
 
 #include "core/src/campaign/campaign_source.hpp"
@@ -126,6 +127,30 @@ std::vector<MapFingerprint> official_fingerprints(const CampaignSource& source) 
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+std::shared_ptr<const std::vector<MapFingerprint>> official_fingerprints_of(
+    const std::shared_ptr<const CampaignSource>& campaign) {
+    using List = std::shared_ptr<const std::vector<MapFingerprint>>;
+    static const List arenas_only =
+        std::make_shared<const std::vector<MapFingerprint>>(official_fingerprints(no_campaign()));
+    if (!campaign) return arenas_only;
+    // The last campaign asked about: its list stays good while the campaign lives, which the
+    // weak handle tells (a campaign gone may leave its address to another).
+    static std::mutex lock;
+    static std::weak_ptr<const CampaignSource> last_campaign;
+    static List last_list;
+    {
+        const std::scoped_lock guard(lock);
+        const auto held = last_campaign.lock();
+        if (held && held.get() == campaign.get()) return last_list;
+    }
+    List list =
+        std::make_shared<const std::vector<MapFingerprint>>(official_fingerprints(*campaign));
+    const std::scoped_lock guard(lock);
+    last_campaign = campaign;
+    last_list = list;
+    return list;
 }
 
 std::array<uint8_t, 16> sha256_id16(std::string_view bytes) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,9 @@ using MapFingerprint = std::array<uint8_t, 16>;
 // The fingerprints of the nine built-in arenas and of every level of the campaign that builds,
 // sorted and without repeats.
 [[nodiscard]] std::vector<MapFingerprint> official_fingerprints(const CampaignSource& campaign);
+// The same list for the campaign a handle holds (none: the arenas' alone), worked out once for as
+// long as that campaign is alive: a source never changes once built. Safe from any thread.
+[[nodiscard]] std::shared_ptr<const std::vector<MapFingerprint>> official_fingerprints_of(
+    const std::shared_ptr<const CampaignSource>& campaign);
 
 }  // namespace dunavrel_core

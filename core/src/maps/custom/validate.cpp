@@ -243,8 +243,8 @@ struct Validator {
     }
 
     void official_copy() {
-        const std::vector<MapFingerprint> official = official_fingerprints(campaign_or_none());
-        if (std::binary_search(official.begin(), official.end(), map.fingerprint)) {
+        const auto official = official_fingerprints_of(campaign);
+        if (std::binary_search(official->begin(), official->end(), map.fingerprint)) {
             error(MapIssueKind::Copia, "é uma cópia exata de um mapa oficial");
         }
     }
