@@ -245,6 +245,7 @@ void LiveMatch::send_room() {
     for (const Seat& s : seats_)
         if (s.seat.kind == SeatKind::Client && !s.connection) room.drop(s.seat.name);
     room.rules(options_.game.rules, options_.room_bots);
+    if (room_map_) room.custom_map(room_map_->key);
     room.playing(started_);
     room.ranked(found_);
     room.searching(searching_);
@@ -289,6 +290,7 @@ void LiveMatch::heard(size_t connection, const dunavrel_protocol::ClientMsg& msg
     if (!options_.seat_on_hello && room_heard_locked(connection, msg)) return;
     Seat* seat = seat_of(connection);
     if (seat == nullptr) return;
+    if (!started_ && room_map_heard_locked(msg)) return;
     const size_t index = static_cast<size_t>(seat - seats_.data());
     if (const auto* input = std::get_if<ClientMsg::Input>(&msg.value))
         seat->inputs.push_back(input->seq);

@@ -212,6 +212,9 @@ class LiveMatch : public LiveGame {
     // The invitation of a seated player to the friend (social.cpp); asks the accounts outside
     // the lock, as their friends list asks this match for presences under theirs.
     void invite_friend(size_t connection, int64_t friend_id);
+    // A custom map sent for the room before its start (a community map's or a draft's text):
+    // announced to every member and made the room's map; whether it was one (social.cpp).
+    bool room_map_heard_locked(const dunavrel_protocol::ClientMsg& msg);
     void queue_tick_locked();
     void send_queue_locked(size_t connection);
 
@@ -226,6 +229,7 @@ class LiveMatch : public LiveGame {
     bool searching_ = false;
     bool found_ = false;  // the search found its match: the room is that match's
     uint32_t search_left_ = 0;
+    std::optional<dunavrel_protocol::ServerMsg::MapData> room_map_;  // the room's custom map
     RankedQueue queue_;
     std::optional<uint32_t> start_left_;  // the found ranked room's wait before it starts
     RankedResultClock ranked_clock_;

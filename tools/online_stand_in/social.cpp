@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/src/maps/custom/id.hpp"
+#include "core/src/maps/custom/read.hpp"
 #include "protocol/src/catalogue/season.hpp"
 #include "protocol/tests/support/message_encoder.hpp"
 #include "tools/online_stand_in/game.hpp"
@@ -94,6 +96,26 @@ bool LiveMatch::room_heard_locked(size_t connection, const dunavrel_protocol::Cl
     if (link)
         (void)link->send(
             dunavrel_protocol::testing::server_frame(ServerMsg{ServerMsg::RoomLeft{}}));
+    send_room();
+    return true;
+}
+
+bool LiveMatch::room_map_heard_locked(const dunavrel_protocol::ClientMsg& msg) {
+    using dunavrel_protocol::ClientMsg;
+    using dunavrel_protocol::ServerMsg;
+    const std::string* body = nullptr;
+    if (const auto* map = std::get_if<ClientMsg::RoomMap>(&msg.value)) body = &map->body;
+    if (const auto* pick = std::get_if<ClientMsg::RoomMapPick>(&msg.value)) body = &pick->body;
+    if (body == nullptr) return false;
+    const auto doc = dunavrel_core::read_custom_map(*body);
+    if (!doc) return true;
+    ServerMsg::MapData data;
+    data.key = dunavrel_core::custom_map_id(*doc);
+    data.body = *body;
+    data.name = "Mapa da sala";
+    room_map_ = data;
+    for (Seat& s : seats_)
+        if (s.connection) send_to(s, ServerMsg{data});
     send_room();
     return true;
 }

@@ -63,6 +63,7 @@
 #include "client/src/render_chefes/render_chefes.hpp"
 #include "client/src/render_maps/render_maps.hpp"
 #include "client/src/results/results.hpp"
+#include "client/src/room_maps/room_maps.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
@@ -91,7 +92,7 @@ constexpr std::string_view FILM_SWITCH = "KOVARN_AUTOSHOT_FILM";
 constexpr WindowSize DEFAULT_WINDOW{1440, 810};
 
 // Later modules read what earlier ones inserted while they build.
-constexpr std::array<ModulePlugin, 72> MODULE_PLUGINS = {{
+constexpr std::array<ModulePlugin, 73> MODULE_PLUGINS = {{
     {"settings", &settings::plugin},
     {"assets", &assets::plugin},
     {"audio", &audio::plugin},
@@ -150,6 +151,7 @@ constexpr std::array<ModulePlugin, 72> MODULE_PLUGINS = {{
     {"campaign_hud", &campaign_hud::plugin},
     {"editor", &editor::plugin},
     {"testrun", &testrun::plugin},
+    {"room_maps", &room_maps::plugin},
     {"boss_card", &boss_card::plugin},
     {"campaign_menu", &campaign_menu::plugin},
     {"campaign_map", &campaign_map::plugin},

@@ -50,19 +50,20 @@ void edit_dialog(World& world, F&& edit) {
     refresh_community_view(world);
 }
 
-std::optional<std::string> opened_code(const World& world) {
+// The opened map's text, once its detail came with it.
+std::optional<std::string> opened_map_text(const World& world) {
     const auto& opened = world.resource<CommunityState>().opened;
-    if (!opened) return std::nullopt;
-    return opened->code;
+    if (!opened || !opened->detail) return std::nullopt;
+    return opened->detail->card.corpo;
 }
 
-// Runs an editor operation that takes the world and a code, logging once when it is missing.
+// Runs an editor operation that takes the world and a text, logging once when it is missing.
 template <auto Member>
-void run_editor_code_op(World& world, uint8_t op, std::string_view name, const std::string& code) {
+void run_editor_code_op(World& world, uint8_t op, std::string_view name, const std::string& text) {
     const auto& fn = inputs::editor_side(world).*Member;
     if (fn) {
         auto copy = fn;
-        copy(world, code);
+        copy(world, text);
         return;
     }
     inputs::log_missing_editor(world, op, name);
@@ -285,14 +286,14 @@ void community_action(World& world, const CommunityAction& action) {
             play_opened_map(world);
             return;
         case C::SendToRoom:
-            if (auto code = opened_code(world))
-                run_editor_code_op<&EditorSide::send_room_custom_map>(
-                    world, EDITOR_SEND_ROOM_MAP, "send_room_custom_map", *code);
+            if (auto map = opened_map_text(world))
+                run_editor_code_op<&EditorSide::send_room_custom_map>(world, EDITOR_SEND_ROOM_MAP,
+                                                                      "send_room_custom_map", *map);
             return;
         case C::PickForRoom:
-            if (auto code = opened_code(world))
-                run_editor_code_op<&EditorSide::pick_room_custom_map>(
-                    world, EDITOR_PICK_ROOM_MAP, "pick_room_custom_map", *code);
+            if (auto map = opened_map_text(world))
+                run_editor_code_op<&EditorSide::pick_room_custom_map>(world, EDITOR_PICK_ROOM_MAP,
+                                                                      "pick_room_custom_map", *map);
             return;
         case C::CopyLink:
             copy_share_link(world);

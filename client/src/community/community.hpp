@@ -250,9 +250,10 @@ struct EditorSide {
         find_published_draft;
     // The open document's test run with the setup of the dialog.
     std::function<void(dunavrel_engine::World&)> start_test_run;
-    // A community map sent to the room being picked for, or picked as its map.
-    std::function<void(dunavrel_engine::World&, const std::string& code)> send_room_custom_map;
-    std::function<void(dunavrel_engine::World&, const std::string& code)> pick_room_custom_map;
+    // The opened community map's text sent to the room the player hosts, or kept for a room to
+    // be created.
+    std::function<void(dunavrel_engine::World&, const std::string& map)> send_room_custom_map;
+    std::function<void(dunavrel_engine::World&, const std::string& map)> pick_room_custom_map;
     uint32_t unbuilt_logged = 0;  // bit per operation already logged as missing
 };
 

@@ -299,7 +299,10 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
         case K::Ready:
             return room_action();
         case K::RoomMap:
-            return room_action();
+            // Activating the row confirms and moves on by one.
+            if (!confirm && step == 0) return std::nullopt;
+            apply_room_map_choice(world, confirm ? int8_t{1} : step, confirm);
+            return provisional;
         case K::ShareInvite:
         case K::RoomSearch:
         case K::StartRoomMatch:

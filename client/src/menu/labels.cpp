@@ -184,15 +184,15 @@ std::string online_error_text(Lang lang, const DisconnectReason& reason) {
     }
 }
 
-std::string room_map_label(Lang lang, const online_ui::RoomMapDetails& picked,
+std::string room_map_label(Lang lang, const online_ui::RoomMapPick& picked,
                            const RoomSettings& room, const dunavrel_core::CustomMapSet& known_maps,
                            const custom_meta::CustomMeta& names) {
-    if (std::holds_alternative<online_ui::RoomMapRequested>(picked))
+    if (std::holds_alternative<online_ui::RoomMapCommunity>(picked))
         return std::string(texts::maps_text(lang, texts::MapsText::CommunityPick));
-    if (const auto* known = std::get_if<online_ui::RoomMapKnown>(&picked)) {
+    if (const auto* known = std::get_if<online_ui::RoomMapDraft>(&picked)) {
         std::string text = fmt::format("{} {}", texts::maps_text(lang, texts::MapsText::DraftLabel),
                                        inputs::ellipsize(known->name, 14, false));
-        if (known->flag)
+        if (known->battle_royale)
             text += fmt::format(" ({})", texts::maps_text(lang, texts::MapsText::BrNotForRoom));
         return text;
     }

@@ -131,7 +131,7 @@ void apply_map_choice_action(dunavrel_engine::World& world, int8_t step, bool ac
                                                   dunavrel_core::Mode mode);
 // The text naming an online room's map.
 [[nodiscard]] std::string room_map_label(
-    Lang lang, const online_ui::RoomMapDetails& picked, const RoomSettings& room,
+    Lang lang, const online_ui::RoomMapPick& picked, const RoomSettings& room,
     const dunavrel_core::CustomMapSet& known_maps,
     const custom_meta::CustomMeta& names = custom_meta::NO_MAP_NAMES);
 

@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "install_community_preset",
     "commit_map_text",
     "map_text",
+    "apply_room_map_choice",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -183,6 +184,11 @@ bool ask_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterComm
     return false;
 }
 
+void apply_room_map_choice(dunavrel_engine::World& world, int8_t step, bool confirm) {
+    if (auto fn =
+            operation(world, &Neighbours::apply_room_map_choice, NeighbourOp::ApplyRoomMapChoice))
+        (*fn)(world, step, confirm);
+}
 void leave_room(dunavrel_engine::World& world) {
     if (auto fn = operation(world, &Neighbours::leave_room, NeighbourOp::LeaveRoom)) (*fn)(world);
 }

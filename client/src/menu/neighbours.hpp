@@ -53,8 +53,9 @@ enum class NeighbourOp : uint8_t {
     InstallCommunityPreset,
     CommitMapText,
     MapText,
+    ApplyRoomMapChoice,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 31;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 32;
 
 struct MenuRow;
 struct RowTexts;
@@ -135,6 +136,8 @@ struct Neighbours {
     std::function<void(dunavrel_engine::World&, TextFieldKind, const std::string& value)>
         commit_map_text;
     std::function<std::string(const dunavrel_engine::World&, TextFieldKind)> map_text;
+    // The room map row's picker: a step of -1 or +1, or the row activated (+1 with confirm).
+    std::function<void(dunavrel_engine::World&, int8_t step, bool confirm)> apply_room_map_choice;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -161,6 +164,7 @@ void commit_community_search(dunavrel_engine::World& world, const std::string& t
 void install_community_preset(dunavrel_engine::World& world, const settings::MapsView& preset);
 void commit_map_text(dunavrel_engine::World& world, TextFieldKind kind, const std::string& value);
 [[nodiscard]] std::string map_text(dunavrel_engine::World& world, TextFieldKind kind);
+void apply_room_map_choice(dunavrel_engine::World& world, int8_t step, bool confirm);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
 void run_options_input(dunavrel_engine::SystemCtx& ctx);

@@ -38,6 +38,7 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::map_text>(app, "menu");
     common::declare_seam_operation<&Neighbours::community_search>(app, "menu");
     common::declare_seam_operation<&Neighbours::install_community_preset>(app, "menu");
+    common::declare_seam_operation<&Neighbours::apply_room_map_choice>(app, "menu");
     common::declare_seam_operation<&Neighbours::load_screen_data>(app, "menu");
     common::declare_seam_operation<&Neighbours::rebuild_menu_screen>(app, "menu");
     common::declare_seam_operation<&Neighbours::run_options_input>(app, "menu");

@@ -205,7 +205,7 @@ RowTexts menu_row_texts(const MenuRow& row, const settings::Settings& s,
         case K::RoomMap: {
             if (room && room->host == room->you)
                 return with(base(lang, BaseText::Map),
-                            room_map_label(lang, ctx.online.room_map_details, room->settings,
+                            room_map_label(lang, ctx.online.room_map_pick, room->settings,
                                            *ctx.known_maps, *ctx.map_names));
             const auto choice = row_map_choice(K::RoomMap, setup, ctx.net, *ctx.known_maps)
                                     .value_or(core::MapChoice{});

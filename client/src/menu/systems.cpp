@@ -147,8 +147,8 @@ std::optional<uint8_t> follow_event(const NetEvent& event, MenuState& state, Net
                 net::status_code(std::get<NetEvent::Ended>(event.value).reason).code;
             std::optional<uint8_t> sound;
             online.awaiting_room = false;
-            online.room_map_details = online_ui::RoomMapDetails{};
-            online.room_map.reset();
+            online.room_map_pick = online_ui::RoomMapPick{};
+            online.pending_room_map.reset();
             if (net.link_state == 0 || code == NOT_IN_ROOM) online.left_room = false;
             if (code == BAD_TOKEN) {
                 settings.account_token.reset();

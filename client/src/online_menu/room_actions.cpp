@@ -132,11 +132,11 @@ void clear_online_errors(World& world) {
     online.awaiting_room = false;
     online.left_room = false;
     online.picking_room_map = false;
-    online.room_map_pending = false;
+    online.create_room_for_map = false;
     online.ranked_lobby = false;
     online.shown_error.reset();
-    online.room_map_details = {};
-    online.room_map.reset();
+    online.room_map_pick = {};
+    online.pending_room_map.reset();
     online.ranked_search.reset();
     online.notice.reset();
 }

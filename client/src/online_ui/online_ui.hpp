@@ -22,17 +22,19 @@ namespace dunavrel_client::online_ui {
 
 // ---- The room entry and lobby.
 
-// What is known about the room's custom map.
-struct RoomMapKnown {
+// The room map picker's remembered entry: none (the room's settings say), the community maps,
+// or one of the player's drafts (its name, its place in the drafts list and whether its map is
+// of the battle-royale kind).
+struct RoomMapCommunity {
+    friend bool operator==(const RoomMapCommunity&, const RoomMapCommunity&) = default;
+};
+struct RoomMapDraft {
     std::string name;
-    uint64_t value = 0;
-    bool flag = false;
-    friend bool operator==(const RoomMapKnown&, const RoomMapKnown&) = default;
+    uint64_t index = 0;
+    bool battle_royale = false;
+    friend bool operator==(const RoomMapDraft&, const RoomMapDraft&) = default;
 };
-struct RoomMapRequested {
-    friend bool operator==(const RoomMapRequested&, const RoomMapRequested&) = default;
-};
-using RoomMapDetails = std::variant<std::monostate, RoomMapRequested, RoomMapKnown>;
+using RoomMapPick = std::variant<std::monostate, RoomMapCommunity, RoomMapDraft>;
 
 // ---- Notices.
 
@@ -339,10 +341,11 @@ struct OnlineUi {
     bool left_room = false;      // a room view that still arrives is dropped
     bool ranked_lobby = false;   // the lobby came from the ranked queue
     bool found_from_room = false;
-    std::optional<std::string> room_map;  // the custom map's text picked for the room
-    RoomMapDetails room_map_details;
-    bool picking_room_map = false;
-    bool room_map_pending = false;  // picked before the room exists
+    // The custom map's text waiting to be sent as the room's map.
+    std::optional<std::string> pending_room_map;
+    RoomMapPick room_map_pick;
+    bool picking_room_map = false;     // the community maps were opened to pick the room's map
+    bool create_room_for_map = false;  // a room is to be created for the pending map
     // Notices and errors.
     std::optional<Notice> notice;
     std::optional<ShownError> shown_error;

@@ -1,8 +1,7 @@
 // What the rating reads and writes of other modules: the settings, the API, the frame clock, the
-// running match and the room's custom map, the map cache (through the menu's record, until the
-// map cache is a module of its own), the results' operations it fills, the navigation and the
-// phone pads, the input device, the assets, the editor's icons, the texts and the error texts;
-// and the seam of the community screen's redraw.
+// running match and the room's custom map, the maps cache, the results' operations it fills, the
+// navigation and the phone pads, the input device, the assets, the editor's icons, the texts and
+// the error texts; and the seam of the community screen's redraw.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "client/src/common/common.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_ui/online_ui.hpp"
@@ -58,17 +58,17 @@ inline float frame_secs(const dunavrel_engine::World& world) {
 }
 
 // ---- The map cache: the one place the rating reads and writes its entries.
-inline const menu::MapCache& map_cache(const dunavrel_engine::World& world) {
-    return menu::read_required<menu::MapCache>(world, "menu::MapCache");
+inline const maps_cache::MapCache& map_cache(const dunavrel_engine::World& world) {
+    return menu::read_required<maps_cache::MapCache>(world, "maps_cache::MapCache");
 }
 // Changes one entry through `change`; the cache is marked changed only when the entry did.
 template <class F>
 void change_cache_entry(dunavrel_engine::World& world, size_t index, F&& change) {
-    auto cache = world.resource_mut<menu::MapCache>();
-    menu::MapCacheEntry entry = cache.get().entries[index];
+    auto cache = world.resource_mut<maps_cache::MapCache>();
+    maps_cache::Entry entry = cache.get().entries[index];
     change(entry);
     if (entry == cache.get().entries[index]) return;
-    menu::MapCache& value = *cache;
+    maps_cache::MapCache& value = *cache;
     value.entries[index] = std::move(entry);
     value.dirty = true;
 }

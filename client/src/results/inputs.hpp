@@ -14,6 +14,7 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/crate_open/crate_open.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/emote/emote.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/looks/looks.hpp"
@@ -38,6 +39,18 @@ namespace dunavrel_client::results::inputs {
 
 // The players' colours as the arena draws them: the four slots, then the further teams.
 inline constexpr const auto& PLAYER_COLOURS = render::PLAYER_COLOURS;
+
+// The custom maps' names; none before any was learnt.
+inline const custom_meta::CustomMeta& map_names(const dunavrel_engine::World& world) {
+    const auto* names = world.get_resource<custom_meta::CustomMeta>();
+    return names != nullptr ? *names : custom_meta::NO_MAP_NAMES;
+}
+inline std::optional<std::string> custom_map_name(const custom_meta::CustomMeta& names,
+                                                  const dunavrel_core::MapId& id) {
+    const auto name = custom_meta::custom_map_name(names, id);
+    if (!name) return std::nullopt;
+    return std::string(*name);
+}
 
 inline texts::Language language(const dunavrel_engine::World& world) {
     const auto* s = world.get_resource<settings::Settings>();

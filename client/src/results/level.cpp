@@ -78,6 +78,7 @@ struct Level {
 };
 
 std::string level_name(const Build& b, const Level& l) {
+    if (l.custom && b.custom_level_name) return *b.custom_level_name;
     if (l.def == nullptr) return {};
     if (!l.custom && l.def->id == FINAL_BOSS_LEVEL && !b.campaign.gold_ending)
         return std::string(texts::golden_heart_name(b.lang));

@@ -24,6 +24,10 @@ Build gather(const engine::World& world, const session::Match& match) {
     b.online = online_view(world);
     b.campaign = campaign_view(world);
     b.map_play_origin = map_play_origin(world);
+    if (const auto* level = std::get_if<core::LevelState>(&match.game.mode_state);
+        level != nullptr && level->is_custom_level != 0)
+        b.custom_level_name =
+            inputs::custom_map_name(inputs::map_names(world), level->custom_map_id);
     b.landscape = inputs::landscape(world);
     return b;
 }

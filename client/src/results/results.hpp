@@ -275,6 +275,8 @@ struct Build {
     OnlineView online;
     CampaignView campaign;
     uint8_t map_play_origin = 0;
+    // The name of the custom level being played, when one is known.
+    std::optional<std::string> custom_level_name;
     bool landscape = true;         // the canvas is at least as wide as high
     assets::GameAssets no_assets;  // the pictures' pages before the assets are loaded
 };

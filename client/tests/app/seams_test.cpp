@@ -87,7 +87,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ModulePlugins, EachOnceAndTheLinkBetweenTheMinimapAndTheApi) {
     const auto names = module_names();
-    EXPECT_EQ(names.size(), 72u);
+    EXPECT_EQ(names.size(), 73u);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) {
             EXPECT_NE(names[i], names[j]) << names[i];

@@ -103,6 +103,10 @@ TEST(DrawnScreenFrame, TheLobbyStepsAndConfirmsItsRowsAndIgnoresAnUntakenCode) {
     rig.world.insert_resource(menu::OnlineRoomAction{[](engine::World& w, K kind, int8_t step) {
         w.resource_mut<RoomActions>()->ran.emplace_back(kind, step);
     }});
+    rig.world.resource_mut<menu::Neighbours>()->apply_room_map_choice = [](engine::World& w,
+                                                                           int8_t step, bool) {
+        w.resource_mut<RoomActions>()->ran.emplace_back(K::RoomMap, step);
+    };
     rig.in_room(0, 0);  // the host: share, mode, map, bots, rules, start, leave
     rig.on(ScreenKind::RoomLobbyScreen, {0, 3});
     const auto rows = inputs_rows(rig);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/tests/results/rig.hpp"
 #include "core/src/campaign/campaign_run.hpp"
 #include "core/src/campaign/level_starts.hpp"
@@ -96,7 +97,8 @@ class LevelPanel : public ::testing::Test {
     }
     // The level's game in the running match, finished with that outcome after `ticks`: first
     // in play, so that the overlay of an earlier end goes, then over.
-    void finish(std::string_view id, bool won, uint32_t ticks, uint8_t sample = 0) {
+    void finish(std::string_view id, bool won, uint32_t ticks, uint8_t sample = 0,
+                std::optional<core::MapId> custom = std::nullopt) {
         const core::CampaignRun run =
             core::new_campaign_run(*core::program_campaign(), core::Difficulty::Normal, false, 1);
         auto game = core::start_campaign_level(core::program_campaign(), run, id, 1, 0, 5);
@@ -107,6 +109,10 @@ class LevelPanel : public ::testing::Test {
         auto& level = std::get<core::LevelState>(game->mode_state);
         level.outcome = won ? core::LevelOutcome::Won : core::LevelOutcome::Failed;
         level.sample_taken = sample;
+        if (custom) {
+            level.is_custom_level = 1;
+            level.custom_map_id = *custom;
+        }
         game->tick = ticks;
         game->phase = core::MatchPhase::match_over(core::OptSlot::none());
         rig.match().game = std::move(*game);
@@ -143,6 +149,19 @@ TEST_F(LevelPanel, AClearedLevelWithItsMedalsAndItsOneOption) {
     rig.opened_ago(1.5f);
     apply_results_choice(rig.driver.world(), 0);
     EXPECT_EQ(rig.fakes->calls.back(), "apply_campaign_result_choice 0");
+}
+
+TEST_F(LevelPanel, ACustomLevelIsTitledByItsKnownName) {
+    core::MapId named{};
+    named.bytes[0] = 7;
+    core::MapId unnamed{};
+    unnamed.bytes[0] = 8;
+    custom_meta::set_custom_map_name(rig.driver.world(), named, "Túnel do Bento");
+    finish("1-1", true, 600, 0, named);
+    EXPECT_TRUE(rig.shows("Túnel do Bento"));
+    finish("1-1", true, 600, 0, unnamed);
+    EXPECT_FALSE(rig.shows("Túnel do Bento"));
+    EXPECT_TRUE(rig.shows("LEVEL CLEARED!"));
 }
 
 TEST_F(LevelPanel, TheOnTimeMedalIsTheRunsOwnTest) {
