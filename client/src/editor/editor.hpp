@@ -453,15 +453,60 @@ struct Frame {
     bool touch = false;
     friend bool operator==(const Frame&, const Frame&) = default;
 };
-// The built scene of the edited map.
-struct SceneState {
-    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
-    std::optional<uint64_t> view_key;
-    uint64_t slots = 0;
-    uint64_t picture_size = 0;
+// What the near layers were last drawn from; floats compare exactly (an undefined one never
+// matches).
+struct ViewKey {
+    uint64_t revision = 0;
+    uint64_t paint_revision = 0;
+    uint64_t overlay_revision = 0;
+    ScreenRect canvas;
+    int32_t width = 0;
+    int32_t height = 0;
     uint64_t signature = 0;
+    std::array<float, 2> centre{0.0f, 0.0f};
+    float zoom = 0.0f;
+    bool dim = false;
+    friend bool operator==(const ViewKey&, const ViewKey&) = default;
+};
+// The built scene of the edited map: the far picture, the near layers' key, the slot grid and
+// what the far picture was made for. All empty while there is no scene.
+struct SceneState {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> picture{};
+    std::optional<ViewKey> key;
+    int32_t cols = 0;
+    int32_t rows = 0;
+    int32_t picture_width = 0;
+    int32_t picture_height = 0;
+    uint64_t picture_signature = 0;
+};
+// Every entity of the scene, the overlay's pools included.
+struct SceneEntity {};
+// The one sprite of the far picture.
+struct Far {};
+// The floor and over sprites of one slot of the near window of cells.
+struct NearFloor {
+    int32_t col = 0;
+    int32_t row = 0;
+};
+struct NearOver {
+    int32_t col = 0;
+    int32_t row = 0;
+};
+// One of the flat rectangles of the marks.
+struct MarkRect {
+    size_t index = 0;
 };
 }  // namespace view
+
+namespace overlay {
+// The pooled pictures of a challenge's creatures and fixed items, by list index.
+struct ActorSprite {
+    size_t index = 0;
+};
+struct ItemSprite {
+    size_t index = 0;
+};
+}  // namespace overlay
 
 namespace input {
 // The canvas pointer and its drag.
@@ -801,6 +846,78 @@ struct FeatureLine {
 [[nodiscard]] std::vector<FeatureLine> map_page_features(texts::Language lang,
                                                          const dunavrel_core::CustomMap* map);
 }  // namespace hub
+
+// ---- The canvas: map colours, creature pictures, layout, scene and marks --------------------
+
+// The flat colour of a layout character in a theme (255 galeria, 0 paiol ... 8 coracao): red in
+// the lowest byte, alpha 255; magenta for a character of no colour.
+[[nodiscard]] uint32_t map_char_color(char32_t c, uint8_t theme);
+
+// The picture of a campaign creature by its enemy id (exact match); the mole's for any other.
+[[nodiscard]] uint16_t enemy_sprite_index(std::string_view id);
+// The creature's name in the language from the campaign catalogue; the id itself when the
+// catalogue has no such enemy or did not load.
+[[nodiscard]] std::string enemy_display_name(texts::Language lang, std::string_view id);
+
+// A flat picture: RGBA bytes, rows from the top.
+struct MapPicture {
+    std::vector<uint8_t> pixels;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+// Each cell a square of `scale` pixels (at least 1) in its colour; a row shorter than the
+// longest is completed with walls.
+[[nodiscard]] MapPicture paint_map_picture(std::span<const std::u32string> rows, uint8_t theme,
+                                           uint32_t scale);
+
+// What the layout is measured from: the screen in UI pixels and the world point of its top-left
+// corner, the window's logical size, the UI scale and whether fingers are the input.
+struct FrameInputs {
+    std::array<float, 2> screen{480.0f, 270.0f};
+    std::array<float, 2> top_left{-240.0f, 135.0f};
+    std::array<float, 2> window{480.0f, 270.0f};
+    float ui_scale = 1.0f;
+    bool touch = false;
+};
+[[nodiscard]] view::Frame measure_editor_frame(const FrameInputs& in);
+// Whether two layouts were measured from the same screen, offsets, scale and input.
+[[nodiscard]] bool same_frame_inputs(const view::Frame& a, const view::Frame& b);
+
+// Where the camera stands in the editor: the visible cells' centre on the world's origin.
+[[nodiscard]] std::array<float, 2> parked_camera_position(uint32_t cols, uint32_t rows);
+// The highlighted community map's details are fetched once the highlight has rested this long.
+inline constexpr float MAP_DETAILS_DELAY = 0.35f;
+// Whether the hub's highlighted community map should be fetched now: the hub on the community
+// tab with no map opened, the map not cached, no fetch in flight, rested, and not offline.
+[[nodiscard]] bool details_prefetch_due(const community::CommunityState& state, bool editing,
+                                        uint8_t hub_tab, float now);
+
+// The scene's pools: slots cover the canvas at the near zoom with a spare cell on each side, at
+// most SCENE_SLOT_CAP a side; 160 marks, 48 creatures and 24 items.
+inline constexpr float NEAR_ZOOM = 12.0f;
+inline constexpr int32_t SCENE_SLOT_CAP = 65;
+inline constexpr size_t MARK_POOL = 160;
+inline constexpr size_t ACTOR_POOL = 48;
+inline constexpr size_t ITEM_POOL = 24;
+inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at most
+// Slot columns and rows for a canvas.
+[[nodiscard]] std::array<int32_t, 2> scene_slot_count(const ScreenRect& canvas);
+// The sprites of a theme's cells (255 galeria, 0 paiol ... 8 coracao).
+[[nodiscard]] ThemeSprites theme_tile_row(uint8_t theme);
+// What the far picture was made for: the theme's name and the crate draw held, if any.
+[[nodiscard]] uint64_t far_picture_signature(uint8_t theme, std::optional<uint64_t> crate_draw);
+// The tint darkened to 0.42 in linear light while `dim`.
+[[nodiscard]] dunavrel_engine::render::LinearColor dim_color(
+    dunavrel_engine::render::LinearColor tint, bool dim);
+// The map cell under a canvas point; each axis floored and saturated, an undefined one 0.
+[[nodiscard]] CellXY cell_under(const EditorDocument& doc, const ScreenRect& canvas,
+                                std::array<float, 2> point);
+// The marks over the canvas in drawing order: the mirror axes, the creature cell, the
+// selection, the cursor (the pad's cell with a pad, else the pointer's), then the problem cells.
+[[nodiscard]] std::vector<TintedRect> editor_view_marks(const EditorDocument& doc,
+                                                        const ScreenRect& canvas, bool pad);
+// The picture of a fixed item by its name; none for a name of no item.
+[[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
 
 // ---- The drafts file -----------------------------------------------------------------------
 

@@ -5,27 +5,32 @@
 #include <memory>
 #include <string_view>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
-#include "client/src/assets/assets.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/map_thumb/map_thumb.hpp"
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
+#include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::editor::inputs {
 
@@ -56,6 +61,33 @@ inline dunavrel_core::env::Environment environment(const dunavrel_engine::World&
 inline const dunavrel_core::EnemyTable* enemy_table() {
     const auto& enemies = dunavrel_core::campaign_catalog().enemies;
     return enemies ? &*enemies : nullptr;
+}
+
+// ---- The canvas.
+
+inline dunavrel_client::input::InputMode input_mode(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
+    return mode != nullptr ? *mode : dunavrel_client::input::InputMode::KeyboardMouse;
+}
+
+// The layout's inputs: the camera rig's canvas and its top-left world point, the primary
+// window's logical size, the UI scale and the input; none while one of them is missing.
+inline std::optional<FrameInputs> frame_inputs(const dunavrel_engine::World& world) {
+    const auto* targets = world.get_resource<camera::RenderTargets>();
+    const auto* window = world.get_resource<dunavrel_engine::window::Window>();
+    const auto* scale = world.get_resource<dunavrel_engine::ui::UiScale>();
+    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
+    if (targets == nullptr || window == nullptr || scale == nullptr || mode == nullptr)
+        return std::nullopt;
+    const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
+    FrameInputs in;
+    in.screen = {static_cast<float>(targets->canvas[0]), static_cast<float>(targets->canvas[1])};
+    in.top_left = targets->light_origin;
+    in.window = {static_cast<float>(window->physical_width) / sf,
+                 static_cast<float>(window->physical_height) / sf};
+    in.ui_scale = scale->factor;
+    in.touch = *mode == dunavrel_client::input::InputMode::Touch;
+    return in;
 }
 
 // The operations through which the menus open the editor.

@@ -23,15 +23,9 @@ void insert_missing(engine::App& app, T value) {
 
 }  // namespace
 
-void layout_editor_frame(engine::SystemCtx&) {}
 void run_editor_document(engine::SystemCtx&) {}
 void navigate_editor_hub(engine::SystemCtx&) {}
 void keep_menu_selection_in_view(engine::SystemCtx&) {}
-void prefetch_map_details(engine::SystemCtx&) {}
-void sync_editor_view(engine::SystemCtx&) {}
-void sync_editor_overlay(engine::SystemCtx&) {}
-void neutral_editor_lighting(engine::SystemCtx&) {}
-void park_editor_camera(engine::SystemCtx&) {}
 void build_editor_panels(engine::SystemCtx&) {}
 void update_nav_rings(engine::SystemCtx&) {}
 void update_magnifier(engine::SystemCtx&) {}
@@ -60,12 +54,6 @@ void editor_upkeep(engine::SystemCtx& ctx) {
     if (revision != editor->saved_revision && now - editor->changed_at >= SAVE_DELAY &&
         !editor->doc->read_only)
         save_editor_draft(world);
-}
-
-void reset_editor_scene(engine::SystemCtx& ctx) {
-    engine::World& world = ctx.world();
-    world.insert_resource(view::SceneState{});
-    if (world.contains_resource<camera::View>()) world.insert_resource(camera::View{});
 }
 
 void save_draft_on_exit(engine::SystemCtx& ctx) {
