@@ -559,6 +559,50 @@ struct HubFocus {
 };
 }  // namespace hub_nav
 
+// ---- Editor actions (the hub's controls carry them) ----------------------------------------
+
+enum class ActionCode : uint8_t {
+    Back = 64,
+    SetHubTab,    // small: 0 Explore, 1 My maps, 2 Create
+    SetNewKind,   // small
+    SetNewBase,   // small
+    SetNewArena,  // small
+    SetNewSize,   // first: the index
+    CreateMap,
+    RerollNewSeed,
+    OpenDraft,       // first: the draft id
+    DuplicateDraft,  // first
+    AskDeleteDraft,  // first
+    DeleteDraft,     // first
+    CancelDeleteDraft,
+    PickHubEntry,    // first: the entry's kind, second: its id
+    SelectHubEntry,  // first, second
+    Community,       // community: the command
+    Rate,            // small: the step, first: the value
+    None = 255,
+};
+struct EditorAction {
+    uint8_t code = std::to_underlying(ActionCode::None);
+    uint8_t small = 0;
+    int32_t step = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    community::CommunityAction community{};
+    friend bool operator==(const EditorAction&, const EditorAction&) = default;
+    [[nodiscard]] ActionCode kind() const { return static_cast<ActionCode>(code); }
+};
+void run_editor_action_command(dunavrel_engine::World& world, const EditorAction& action);
+[[nodiscard]] dunavrel_core::CustomMapDoc generate_starter_map(const Editor& editor);
+
+namespace hub_nav {
+struct Nav {
+    EditorAction action;
+};
+struct NavScope {};
+}  // namespace hub_nav
+
 // ---- The hub: its map pictures, labels and layout ----------------------------------------
 
 namespace hub_art {
@@ -585,6 +629,7 @@ inline constexpr size_t PICTURE_LIMIT = 1000;
                                                          std::string_view text);
 [[nodiscard]] std::optional<MapArt> find_map_art_of_card(const Thumbs& thumbs,
                                                          const api::LevelCard& card);
+// The registered map's identity; none for a text not worked out yet or that did not build.
 [[nodiscard]] std::optional<dunavrel_core::MapId> find_registered_map(const Thumbs& thumbs,
                                                                       std::string_view text);
 // Works out the pictures of every map the hub shows now (the Explore list, the opened map, the
@@ -744,6 +789,11 @@ void spawn_editor_hub(dunavrel_engine::World& world, dunavrel_engine::ChildComma
                       bool gamepad);
 void build_my_maps(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
 void build_create_tab(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+// The map texts of the Create tab's three cards: the map Create map would make now for the chosen
+// kind, the fixed samples for the others.
+[[nodiscard]] std::array<std::string, 3> create_card_texts(const Editor& editor);
+// The arena sample with its belts, shown on the Arena card while another kind is chosen.
+[[nodiscard]] dunavrel_core::CustomMapDoc sample_arena_map();
 // The Explore tab's content below its sort row.
 void build_explore_tab(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                        float below_sort_row);

@@ -15,11 +15,13 @@
 #include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/net/net.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
+#include "client/src/touch/touch.hpp"
 #include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level_build.hpp"
@@ -169,6 +171,9 @@ inline const dunavrel_core::CustomMap* register_hub_map_text(dunavrel_engine::Wo
 
 // The check mark of a selected chip.
 inline constexpr uint64_t CHECK_SPRITE = 140;
+// The key caps of the hints bar and the arrow they hold.
+inline constexpr uint64_t KEY_CAP_SPRITE = 146;
+using HubDragScroll = touch::DragScroll;
 using ui_kit::mix_srgb;
 using ui_kit::with_alpha;
 inline assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
@@ -200,6 +205,25 @@ inline void queue_hub_press(dunavrel_engine::EntityCommands& node, const EditorA
     ui_kit::queue_press(node, [action](dunavrel_engine::World& world) {
         run_editor_action_command(world, action);
     });
+}
+inline void hub_twinkles(dunavrel_engine::ChildCommands& parent,
+                         std::span<const std::pair<float, float>> positions) {
+    ui_kit::spawn_twinkles(parent, positions);
+}
+inline void hub_center_message(dunavrel_engine::ChildCommands& parent, bool touch,
+                               const assets::GameAssets* game, const ui_kit::MessageRect& rect,
+                               std::string text,
+                               const dunavrel_engine::render::LinearColor& colour) {
+    ui_kit::spawn_center_message(parent, ui_kit::Kit{touch, game}, rect, std::move(text), colour);
+}
+// The official name of built-in arena 0-8.
+inline std::string_view official_map_name(texts::Language lang, uint8_t arena) {
+    dunavrel_core::MapChoice choice;
+    choice.builtin = static_cast<dunavrel_core::ArenaIndex>(arena);
+    return texts::map_display_name(lang, choice, {});
+}
+inline std::string_view rating_tag_text(texts::Language lang, std::string_view key) {
+    return rate::rating_tag_label(lang, key);
 }
 // The features of a registered map, as the match setup lists them, and their names.
 inline std::vector<match_screen::FeatureEntry> feature_icons_of(

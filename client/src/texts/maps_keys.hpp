@@ -198,11 +198,9 @@ enum class MapsText : uint8_t {
     AnotherBase,
     GeneratorNote,
     CreateMap,
-    CratesChange,
-    CartFeature,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::CartFeature) + 1;
+inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::CreateMap) + 1;
 
 }  // namespace dunavrel_client::texts

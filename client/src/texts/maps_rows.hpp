@@ -336,10 +336,6 @@ inline constexpr auto MAPS_TABLE = std::to_array<KeyedRow<MapsText>>({
       "The base comes from the game's generator; edit freely.",
       "La base viene del generador del juego; edítala a tu gusto."}},
     {MapsText::CreateMap, {"Criar mapa", "Create map", "Crear mapa"}},
-    {MapsText::CratesChange,
-     {"Caixotes: mudam a cada partida", "Crates: change every match",
-      "Cajones: cambian en cada partida"}},
-    {MapsText::CartFeature, {"Carrinho", "Cart", "Vagoneta"}},
 });
 static_assert(rows_in_key_order(MAPS_TABLE, MAPS_TEXT_COUNT));
 

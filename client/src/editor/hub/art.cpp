@@ -153,7 +153,7 @@ std::optional<dunavrel_core::MapId> find_registered_map(const Thumbs& thumbs,
                                                         std::string_view text) {
     const auto found = thumbs.registrations.find(key_of({}, text));
     if (found == thumbs.registrations.end()) return std::nullopt;
-    return found->second;
+    return found->second;  // none for a text that did not build
 }
 
 const dunavrel_core::CustomMap* registered_map_for_text(dunavrel_engine::World& world,
@@ -220,6 +220,9 @@ void prepare_hub_art(dunavrel_engine::World& world) {
         }
         if (drafts != nullptr)
             for (const Draft& d : drafts->list) (void)map_art_from_text(store, *thumbs, d.body);
+        if (editor != nullptr && editor->hub_tab == 2)
+            for (const std::string& text : hub::create_card_texts(*editor))
+                (void)map_art_from_text(store, *thumbs, text);
         // The selected entry of My maps is the one whose registered map its panel shows.
         if (editor != nullptr && editor->hub_tab == 1) {
             const std::span<const Draft> list =

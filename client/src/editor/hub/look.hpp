@@ -28,6 +28,27 @@ inline LinearColor failure() {
 }
 }  // namespace palette
 
+// The actions the hub's controls carry.
+inline EditorAction act(ActionCode code, uint8_t small = 0, uint64_t first = 0,
+                        uint64_t second = 0) {
+    EditorAction a;
+    a.code = std::to_underlying(code);
+    a.small = small;
+    a.first = first;
+    a.second = second;
+    return a;
+}
+inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0) {
+    EditorAction a;
+    a.code = std::to_underlying(ActionCode::Community);
+    a.community.tag = tag;
+    a.community.n = n;
+    return a;
+}
+inline EditorAction no_action() {
+    return EditorAction{};
+}
+
 using inputs::mix_srgb;
 using inputs::with_alpha;
 
