@@ -5,9 +5,12 @@
 #include <string>
 
 #include "client/src/editor/editor.hpp"
+#include "client/src/net/net.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/write.hpp"
+#include "engine/src/ui/style.hpp"
 
 namespace {
 
@@ -63,5 +66,50 @@ void BM_RefreshDocumentChecksChallenge(benchmark::State& state) {
     check_after_one_stroke(state, challenge_map());
 }
 BENCHMARK(BM_RefreshDocumentChecksChallenge)->Unit(benchmark::kMicrosecond);
+
+// The hub rebuilt on the Explore tab with 12 community cards whose pictures are already made:
+// the pictures looked up again, the screen's nodes spawned and taken down. Goal: at most 2 ms.
+void BM_HubRebuildTwelveCards(benchmark::State& state) {
+    dunavrel_engine::World world;
+    world.insert_resource(dunavrel_client::net::Net{});
+    world.insert_resource(dunavrel_engine::render::Assets<dunavrel_engine::render::Image>{});
+    world.insert_resource(editor::hub_art::Thumbs{});
+    dunavrel_client::community::CommunityState community;
+    community.page_status.state = dunavrel_client::community::PageState::Loaded;
+    for (int i = 0; i < 12; ++i) {
+        dunavrel_client::api::LevelCard card;
+        card.codigo = "MAP" + std::to_string(100 + i);
+        card.nome = "Mina " + std::to_string(i);
+        card.autor = "autor";
+        card.tipo = i % 3 == 0 ? "br" : "arena";
+        card.estrelas_n = i;
+        card.estrelas_soma = 4 * i;
+        card.jogadores = 900 * i;
+        card.etiquetas = {"labirinto"};
+        core::CustomMapDoc map = full_map(core::CustomMapKind::Arena);
+        map.cells[static_cast<size_t>(16 + i)] = U'o';
+        card.corpo = core::write_custom_map(map);
+        community.cards.push_back(std::move(card));
+    }
+    community.selected = 3;
+    world.insert_resource(std::move(community));
+    editor::Editor hub;
+    hub.hub_tab = 0;
+    world.insert_resource(std::move(hub));
+    world.insert_resource(editor::view::Frame{});
+    editor::hub_art::prepare_hub_art(world);
+    for (auto _ : state) {
+        auto root = world.commands().spawn(dunavrel_engine::ui::Node{});
+        const dunavrel_engine::Entity id = root.id();
+        root.with_children([&](dunavrel_engine::ChildCommands& parent) {
+            editor::hub::spawn_editor_hub(world, parent, false);
+        });
+        world.flush();
+        state.PauseTiming();
+        world.despawn(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HubRebuildTwelveCards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

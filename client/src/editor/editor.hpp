@@ -621,8 +621,9 @@ inline constexpr size_t PICTURE_LIMIT = 1000;
 [[nodiscard]] std::optional<std::vector<std::u32string>> preview_rows(std::string_view preview);
 // The registered map of a map text, read, compiled and counted with the maps from the server
 // (none past their limit); a text that fails is remembered and not tried again.
-[[nodiscard]] const dunavrel_core::CustomMap* registered_map_for_text(
-    dunavrel_engine::World& world, Thumbs& thumbs, std::string_view text);
+[[nodiscard]] const dunavrel_core::CustomMap* registered_map_for_text(dunavrel_engine::World& world,
+                                                                      Thumbs& thumbs,
+                                                                      std::string_view text);
 // The pictures and registrations already worked out, found without changing the tables: what
 // the hub's builders read after `prepare_hub_art` filled them.
 [[nodiscard]] std::optional<MapArt> find_map_art_of_text(const Thumbs& thumbs,
@@ -853,22 +854,21 @@ void spawn_map_thumb(dunavrel_engine::ChildCommands& parent, const HubContext& c
                      const std::optional<hub_art::MapArt>& art, bool selected, float width,
                      float height);
 // What a preview frame shows: a rendered thumbnail, a picture, or nothing.
-using PreviewShown = std::variant<std::monostate,
-                                  dunavrel_engine::render::Handle<dunavrel_engine::render::Image>,
-                                  hub_art::MapArt>;
+using PreviewShown =
+    std::variant<std::monostate, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>,
+                 hub_art::MapArt>;
 struct Badge {
     std::string text;
     dunavrel_engine::render::LinearColor colour;
 };
 void spawn_preview_frame(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
-                         uint8_t style, const PreviewShown& shown, const std::optional<Badge>& badge,
-                         float width, float height);
-void spawn_detail_preview(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
-                          uint8_t style, const Rect& rect, float bottom_margin,
-                          std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>>
-                              thumbnail,
-                          const std::optional<hub_art::MapArt>& art,
-                          const std::optional<Badge>& badge);
+                         uint8_t style, const PreviewShown& shown,
+                         const std::optional<Badge>& badge, float width, float height);
+void spawn_detail_preview(
+    dunavrel_engine::ChildCommands& parent, const HubContext& ctx, uint8_t style, const Rect& rect,
+    float bottom_margin,
+    std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> thumbnail,
+    const std::optional<hub_art::MapArt>& art, const std::optional<Badge>& badge);
 void spawn_map_card(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                     const api::LevelCard& card, bool selected, float width, float height,
                     float thumb_height, const EditorAction& action);

@@ -181,8 +181,7 @@ inline assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t 
                                        float border) {
     return assets::atlas_icon_node(assets::game_or_empty(game), sprite, tint, border);
 }
-inline dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game,
-                                                  uint64_t sprite) {
+inline dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite) {
     return assets::atlas_image(assets::game_or_empty(game), sprite);
 }
 inline dunavrel_engine::ui::Text hub_line_text(std::string text,

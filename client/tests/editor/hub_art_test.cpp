@@ -46,13 +46,12 @@ TEST_P(MapArtSize, SmallMapsAreThreePixelsACell) {
     EXPECT_EQ(image->data.size(), size_t{art->width} * art->height * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MapArtSize,
-    ::testing::Values(SizeCase{"Arena", CustomMapKind::Arena, 15, 13, 3},
-                      SizeCase{"BattleRoyale", CustomMapKind::Br, 31, 31, 1},
-                      SizeCase{"Just21", CustomMapKind::Arena, 21, 21, 3},
-                      SizeCase{"Wide22", CustomMapKind::Arena, 22, 13, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MapArtSize,
+                         ::testing::Values(SizeCase{"Arena", CustomMapKind::Arena, 15, 13, 3},
+                                           SizeCase{"BattleRoyale", CustomMapKind::Br, 31, 31, 1},
+                                           SizeCase{"Just21", CustomMapKind::Arena, 21, 21, 3},
+                                           SizeCase{"Wide22", CustomMapKind::Arena, 22, 13, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapArt, ATextThatDoesNotReadGivesNothingAndIsNotKept) {
     render::Assets<render::Image> images;
@@ -146,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"CarriageReturns", "#..#\r\n#..#\r\n", std::pair<size_t, size_t>{4, 2}},
         PreviewCase{"NineWallsOfTen", "#########.", std::nullopt},
         PreviewCase{"EightWallsOfTen", "########..", std::pair<size_t, size_t>{10, 1}},
-        PreviewCase{"Empty", "", std::nullopt},
-        PreviewCase{"OnlyBreaks", "\n\n", std::nullopt},
+        PreviewCase{"Empty", "", std::nullopt}, PreviewCase{"OnlyBreaks", "\n\n", std::nullopt},
         PreviewCase{"Ragged", "#...\n#.\n\n#......", std::pair<size_t, size_t>{7, 4}},
         PreviewCase{"ManyBytesOneChar", "\xc3\xa9\xc3\xa9.", std::pair<size_t, size_t>{3, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -205,7 +203,8 @@ TEST(HubRegistration, NoMapIsRegisteredPastTheCountOfTheMapsFromTheServer) {
     Thumbs thumbs;
     EXPECT_EQ(registered_map_for_text(world, thumbs, blank_text(CustomMapKind::Arena, 19, 11, 5)),
               nullptr);
-    EXPECT_EQ(world.resource<net::Net>().server_maps.registered, dunavrel_protocol::SERVER_MAPS_MAX);
+    EXPECT_EQ(world.resource<net::Net>().server_maps.registered,
+              dunavrel_protocol::SERVER_MAPS_MAX);
 }
 
 TEST(HubThumbnail, BattleRoyaleMapsAreAskedWithBotsByTheirWidth) {
@@ -215,9 +214,9 @@ TEST(HubThumbnail, BattleRoyaleMapsAreAskedWithBotsByTheirWidth) {
         uint8_t mode;
         uint8_t bots;
     };
-    const Case cases[] = {{CustomMapKind::Br, 31, 4, 7},       {CustomMapKind::Br, 45, 4, 15},
-                          {CustomMapKind::Br, 55, 4, 23},      {CustomMapKind::Br, 63, 4, 31},
-                          {CustomMapKind::Br, 40, 4, 0},       {CustomMapKind::Arena, 15, 0, 3},
+    const Case cases[] = {{CustomMapKind::Br, 31, 4, 7},     {CustomMapKind::Br, 45, 4, 15},
+                          {CustomMapKind::Br, 55, 4, 23},    {CustomMapKind::Br, 63, 4, 31},
+                          {CustomMapKind::Br, 40, 4, 0},     {CustomMapKind::Arena, 15, 0, 3},
                           {CustomMapKind::Desafio, 21, 0, 3}};
     for (const Case& c : cases) {
         dunavrel_core::CustomMap map;

@@ -32,16 +32,16 @@ constexpr std::array<bool, 5> FIVE{true, true, true, true, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Rating,
-    ::testing::Values(RatingCase{"TwoVotesAreNew", 2, 10, Language::En, "New", NONE},
-                      RatingCase{"NewInPortuguese", 0, 0, Language::Pt, "Novo", NONE},
-                      RatingCase{"NegativeVotesAreNew", -5, 20, Language::Es, "Nuevo", NONE},
-                      RatingCase{"EnglishPoint", 3, 13, Language::En, "4.3", FIVE},
-                      RatingCase{"PortugueseComma", 3, 13, Language::Pt, "4,3", FIVE},
-                      RatingCase{"SpanishComma", 3, 13, Language::Es, "4,3", FIVE},
-                      RatingCase{"EvenFourLightsFour", 3, 12, Language::En, "4.0", FOUR},
-                      RatingCase{"FourAndAQuarterLightsFour", 4, 17, Language::En, "4.3", FOUR},
-                      RatingCase{"HalfRoundsUp", 4, 9, Language::En, "2.3",
-                                 {true, true, false, false, false}}),
+    ::testing::Values(
+        RatingCase{"TwoVotesAreNew", 2, 10, Language::En, "New", NONE},
+        RatingCase{"NewInPortuguese", 0, 0, Language::Pt, "Novo", NONE},
+        RatingCase{"NegativeVotesAreNew", -5, 20, Language::Es, "Nuevo", NONE},
+        RatingCase{"EnglishPoint", 3, 13, Language::En, "4.3", FIVE},
+        RatingCase{"PortugueseComma", 3, 13, Language::Pt, "4,3", FIVE},
+        RatingCase{"SpanishComma", 3, 13, Language::Es, "4,3", FIVE},
+        RatingCase{"EvenFourLightsFour", 3, 12, Language::En, "4.0", FOUR},
+        RatingCase{"FourAndAQuarterLightsFour", 4, 17, Language::En, "4.3", FOUR},
+        RatingCase{"HalfRoundsUp", 4, 9, Language::En, "2.3", {true, true, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CountCase {
@@ -64,12 +64,9 @@ TEST(HubLabels, ShortCountsRoundToATenthAndDropAZeroTenth) {
 }
 
 TEST(HubLabels, DatesAreUtcCivilDays) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "1970-01-01"},
-                                                     {86399, "1970-01-01"},
-                                                     {86400, "1970-01-02"},
-                                                     {951782400, "2000-02-29"},
-                                                     {1767225599, "2025-12-31"},
-                                                     {-1, "1969-12-31"}};
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "1970-01-01"},         {86399, "1970-01-01"},      {86400, "1970-01-02"},
+        {951782400, "2000-02-29"}, {1767225599, "2025-12-31"}, {-1, "1969-12-31"}};
     for (const auto& [secs, text] : cases) EXPECT_EQ(hub_date_text(secs), text) << secs;
 }
 
@@ -79,10 +76,9 @@ TEST(HubLabels, KindsAndModesByTheirServerWords) {
     EXPECT_EQ(kind_of_tipo("br"), 2);
     EXPECT_EQ(kind_of_tipo("Arena"), KIND_UNKNOWN);
     EXPECT_EQ(kind_of_tipo(""), KIND_UNKNOWN);
-    const std::pair<const char*, uint8_t> modes[] = {{"classic", 0}, {"deathmatch", 1},
-                                                     {"gold", 2},    {"paint", 3},
-                                                     {"br", 4},      {"campaign", 5},
-                                                     {"unknown", 255}};
+    const std::pair<const char*, uint8_t> modes[] = {
+        {"classic", 0}, {"deathmatch", 1}, {"gold", 2},     {"paint", 3},
+        {"br", 4},      {"campaign", 5},   {"unknown", 255}};
     for (const auto& [name, mode] : modes) EXPECT_EQ(mode_from_name(name), mode) << name;
     EXPECT_EQ(kind_colour(KIND_UNKNOWN), kind_colour(7));
     EXPECT_NE(kind_colour(0), kind_colour(KIND_UNKNOWN));

@@ -11,8 +11,8 @@ TEST(HubLayout, A399WideWindowPutsTheSelectedMapAboveTheList) {
     const GridMetrics narrow = hub_grid_metrics(399.0f, 300.0f, false);
     ASSERT_TRUE(narrow.narrow);
     const ExploreAreas above = explore_areas(narrow, 80.0f);
-    EXPECT_EQ(above.detail, (Rect{narrow.content_left, 80.0f,
-                                  narrow.content_left + narrow.content_w, 172.0f}));
+    EXPECT_EQ(above.detail,
+              (Rect{narrow.content_left, 80.0f, narrow.content_left + narrow.content_w, 172.0f}));
     EXPECT_EQ(above.list.top, 176.0f);
     EXPECT_EQ(above.list.width(), narrow.content_w);
     EXPECT_EQ(narrow.tabs_h, 30.0f);
@@ -36,9 +36,9 @@ TEST(HubLayout, TheContentNeverGrowsPast560AndStaysCentred) {
         EXPECT_EQ(m.content_left, std::floor((w - m.content_w) / 2.0f));
         EXPECT_GE(m.columns, 2u);
         // The cards and their gaps fit in the list less its padding.
-        EXPECT_LE(static_cast<float>(m.columns) * m.card_w +
-                      static_cast<float>(m.columns - 1) * m.gap,
-                  m.list_w - 6.0f);
+        EXPECT_LE(
+            static_cast<float>(m.columns) * m.card_w + static_cast<float>(m.columns - 1) * m.gap,
+            m.list_w - 6.0f);
     }
     EXPECT_EQ(hub_grid_metrics(480.0f, 270.0f, false).content_w, 468.0f);
     EXPECT_EQ(hub_grid_metrics(300.0f, 270.0f, false).content_w, 290.0f);
@@ -126,7 +126,8 @@ TEST(HubLayout, MyMapsShowsAStoredSelectionThatExistsElseTheFirstEntry) {
         {std::nullopt, drafts, 1, HubEntry{0, 7}},
         {HubEntry{0, 7}, none, 0, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(shown_my_maps_entry(c.stored, c.drafts, c.published), c.shown);
+    for (const Case& c : cases)
+        EXPECT_EQ(shown_my_maps_entry(c.stored, c.drafts, c.published), c.shown);
 }
 
 }  // namespace

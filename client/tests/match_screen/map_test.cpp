@@ -301,37 +301,35 @@ TEST_P(MapFeatures, EachKindOnceInOrderWithTheThemesSprites) {
     EXPECT_EQ(map_feature_icons(custom(60), known), c.features);
 }
 
-using K = core::LayoutKind;
+using LK = core::LayoutKind;
 INSTANTIATE_TEST_SUITE_P(
     Table, MapFeatures,
     ::testing::Values(
         // Style 0 is theme 1.
         FeatureCase{"StyleZeroIsThemeOne",
-                    {K::Rail, K::Vent, K::Random},
+                    {LK::Rail, LK::Vent, LK::Random},
                     0,
                     {{4591, U'n'}, {4563, U'='}, {3715, CRATES_CODE}}},
         FeatureCase{"StyleEightIsThemeNine",
-                    {K::Rail, K::Vent, K::Random},
+                    {LK::Rail, LK::Vent, LK::Random},
                     8,
                     {{4943, U'n'}, {4915, U'='}, {3835, CRATES_CODE}}},
         FeatureCase{"StyleNineIsThemeZero",
-                    {K::Rail, K::Vent, K::Random},
+                    {LK::Rail, LK::Vent, LK::Random},
                     9,
                     {{2454, U'n'}, {2445, U'='}, {28, CRATES_CODE}}},
-        FeatureCase{"GaleriaIsThemeZero", {K::Random}, 255, {{28, CRATES_CODE}}},
-        FeatureCase{"StationsHideTheRails",
-                    {K::Rail, K::Station, K::Rail},
-                    255,
-                    {{2432, CARTS_CODE}}},
+        FeatureCase{"GaleriaIsThemeZero", {LK::Random}, 255, {{28, CRATES_CODE}}},
+        FeatureCase{
+            "StationsHideTheRails", {LK::Rail, LK::Station, LK::Rail}, 255, {{2432, CARTS_CODE}}},
         FeatureCase{"OneIconPerKind",
-                    {K::Crystal, K::Crystal, K::Belt, K::Belt, K::Belt, K::Belt},
+                    {LK::Crystal, LK::Crystal, LK::Belt, LK::Belt, LK::Belt, LK::Belt},
                     255,
                     {{2421, U'/'}, {2437, U'>'}}},
         FeatureCase{"TheOrder",
-                    {K::Cage, K::Water, K::Prop, K::Lever, K::Barrel, K::Wall, K::Free},
+                    {LK::Cage, LK::Water, LK::Prop, LK::Lever, LK::Barrel, LK::Wall, LK::Free},
                     255,
                     {{2418, U'o'}, {2425, U'L'}, {2427, U'E'}, {2452, U'~'}, {2434, U'A'}}},
-        FeatureCase{"NoFeatures", {K::Wall, K::Free, K::Crate, K::Spawn}, 3, {}},
+        FeatureCase{"NoFeatures", {LK::Wall, LK::Free, LK::Crate, LK::Spawn}, 3, {}},
         FeatureCase{"NoCells", {}, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -209,7 +209,8 @@ void prepare_hub_art(dunavrel_engine::World& world) {
         auto thumbs = world.resource_mut<Thumbs>();
         render::Assets<render::Image>& store = *images;
         if (state != nullptr) {
-            for (const api::LevelCard& card : state->cards) (void)map_art_of_card(store, *thumbs, card);
+            for (const api::LevelCard& card : state->cards)
+                (void)map_art_of_card(store, *thumbs, card);
             for (const api::MyLevel& mine : state->my_maps)
                 (void)map_art_of_card(store, *thumbs, mine.card);
             if (state->opened && state->opened->detail) {

@@ -80,7 +80,8 @@ void show_pick_map_hint(ChildCommands& parent, const HubContext& ctx, const Rect
 
 void spawn_hub_text(ChildCommands& parent, const HubContext& ctx, std::string_view text,
                     LinearColor colour, float size, std::optional<float> wrap_width) {
-    ui::Text t = inputs::hub_line_text(std::string(text), colour, inputs::hub_size(ctx.grid.touch, size));
+    ui::Text t =
+        inputs::hub_line_text(std::string(text), colour, inputs::hub_size(ctx.grid.touch, size));
     ui::Node node;
     if (wrap_width) {
         node.max_width = ui::Val::px(*wrap_width);
@@ -91,8 +92,8 @@ void spawn_hub_text(ChildCommands& parent, const HubContext& ctx, std::string_vi
 }
 
 dunavrel_engine::EntityCommands spawn_hub_button(ChildCommands& parent, const HubContext& ctx,
-                                                 uint8_t icon, std::string_view label,
-                                                 float height, float width, uint8_t style,
+                                                 uint8_t icon, std::string_view label, float height,
+                                                 float width, uint8_t style,
                                                  const EditorAction& action, LinearColor colour) {
     const bool active = action.kind() != ActionCode::None;
     ui::Node node;
@@ -147,7 +148,8 @@ dunavrel_engine::EntityCommands spawn_check_toggle(ChildCommands& parent, const 
         lift.translation.y = -2.0f;
         node.insert(lift);
     }
-    node.with_children([&](ChildCommands& c) { spawn_frame(c, ctx, on ? TOGGLE_ON : TOGGLE_OFF, 8.0f); });
+    node.with_children(
+        [&](ChildCommands& c) { spawn_frame(c, ctx, on ? TOGGLE_ON : TOGGLE_OFF, 8.0f); });
     attach_hub_action(node, action);
     return node;
 }
@@ -182,10 +184,10 @@ void spawn_hub_chip(ChildCommands& parent, const HubContext& ctx, std::string_vi
             mark.height = ui::Val::px(7.0f);
             c.spawn(mark, std::move(check), ui::Pickable::ignore());
         }
-        const LinearColor label =
-            selected ? LinearColor::white()
-            : active ? with_alpha(mix_srgb(colour, palette::light(), 0.5f), 0.85f)
-                     : with_alpha(LinearColor::white(), 0.3f);
+        const LinearColor label = selected ? LinearColor::white()
+                                  : active
+                                      ? with_alpha(mix_srgb(colour, palette::light(), 0.5f), 0.85f)
+                                      : with_alpha(LinearColor::white(), 0.3f);
         spawn_hub_text(c, ctx, text, label, size);
     });
     attach_hub_action(chip, action);

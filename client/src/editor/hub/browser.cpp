@@ -121,8 +121,9 @@ void spawn_tabs(ChildCommands& root, const HubContext& ctx, uint8_t tab) {
             auto button = r.spawn(node);
             const LinearColor colour = current ? LinearColor::white() : palette::light();
             button.with_children([&](ChildCommands& b) {
-                assets::AtlasIconNode f = inputs::hub_frame(
-                    ctx.assets, current ? FRAME_SELECTED : FRAME_NORMAL, LinearColor::white(), 4.0f);
+                assets::AtlasIconNode f =
+                    inputs::hub_frame(ctx.assets, current ? FRAME_SELECTED : FRAME_NORMAL,
+                                      LinearColor::white(), 4.0f);
                 b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
                 spawn_hub_icon(b, ctx, icon, colour, m.touch ? 10.0f : 9.0f);
                 spawn_hub_text(b, ctx, maps(ctx, label), colour, m.narrow ? 6.0f : 7.0f);
@@ -166,8 +167,8 @@ void spawn_selected_map(ChildCommands& parent, const HubContext& ctx, const Rect
     spawn_hub_panel(parent, rect, arena_style_colour(art ? art->style : 255));
     const bool narrow = ctx.grid.narrow;
     if (narrow) {
-        ui::Node at = absolute({rect.left + 5.0f, rect.top + 5.0f, rect.left + 79.0f,
-                                rect.bottom - 5.0f});
+        ui::Node at =
+            absolute({rect.left + 5.0f, rect.top + 5.0f, rect.left + 79.0f, rect.bottom - 5.0f});
         parent.spawn(at, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
             spawn_map_thumb(c, ctx, art, true, 74.0f, rect.height() - 10.0f);
         });
@@ -184,7 +185,8 @@ void spawn_selected_map(ChildCommands& parent, const HubContext& ctx, const Rect
         spawn_title_block(c, ctx, card.nome, std::string_view(author), width);
         if (!narrow) {
             std::optional<Badge> badge;
-            if (card.destaque) badge = Badge{std::string(maps(ctx, MapsText::Featured)), palette::amber()};
+            if (card.destaque)
+                badge = Badge{std::string(maps(ctx, MapsText::Featured)), palette::amber()};
             PreviewShown shown;
             if (art) shown = *art;
             spawn_preview_frame(c, ctx, art ? art->style : 255, shown, badge,
@@ -271,7 +273,8 @@ void build_map_page(ChildCommands& parent, const HubContext& ctx) {
         centre.align_items = ui::AlignItems::Center;
         parent.spawn(centre, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
             if (opened.status.is(community::PageState::Failed))
-                spawn_hub_text(c, ctx, opened.status.failure, palette::failure(), 7.0f, area.width());
+                spawn_hub_text(c, ctx, opened.status.failure, palette::failure(), 7.0f,
+                               area.width());
             else
                 spawn_hub_text(c, ctx, maps(ctx, MapsText::HubLoading), palette::muted(), 7.0f);
         });
@@ -290,8 +293,9 @@ void build_map_page(ChildCommands& parent, const HubContext& ctx) {
         scroll.padding = ui::UiRect::all(ui::Val::px(5.0f));
         scroll.row_gap = ui::Val::px(4.0f);
         scroll.overflow = ui::Overflow::scroll_y();
-        parent.spawn(scroll, ui::ScrollPosition{ctx.scroll, 0.0f}, inputs::HubDragScroll{},
-                     hub_nav::NavScope{})
+        parent
+            .spawn(scroll, ui::ScrollPosition{ctx.scroll, 0.0f}, inputs::HubDragScroll{},
+                   hub_nav::NavScope{})
             .with_children([&](ChildCommands& c) {
                 spawn_map_header(c, ctx, map, width);
                 spawn_preview_frame(c, ctx, style, shown, std::nullopt,
@@ -351,9 +355,8 @@ void build_map_page(ChildCommands& parent, const HubContext& ctx) {
                     filler.flex_grow = 1.0f;
                     f.spawn(filler, ui::Pickable::ignore());
                     const bool body = map.card.corpo.has_value();
-                    spawn_hub_button(f, ctx, ICON_LOOK, maps(ctx, MapsText::LookCloser),
-                                     m.button_h, side, 0,
-                                     body ? community_act(CC::ViewInEditor) : no_action(),
+                    spawn_hub_button(f, ctx, ICON_LOOK, maps(ctx, MapsText::LookCloser), m.button_h,
+                                     side, 0, body ? community_act(CC::ViewInEditor) : no_action(),
                                      palette::light());
                 });
             });
@@ -406,10 +409,10 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
         row.align_items = ui::AlignItems::Center;
         row.column_gap = ui::Val::px(8.0f);
         row.padding = ui::UiRect::axes(ui::Val::px(8.0f), ui::Val::px(3.0f));
-        b.spawn(row, ui::BackgroundColor{LinearColor::srgb_u8(14, 19, 32, 218)}, ui::Pickable::ignore())
+        b.spawn(row, ui::BackgroundColor{LinearColor::srgb_u8(14, 19, 32, 218)},
+                ui::Pickable::ignore())
             .with_children([&](ChildCommands& r) {
-                const auto hint = [&](std::initializer_list<std::string_view> keys,
-                                      MapsText text) {
+                const auto hint = [&](std::initializer_list<std::string_view> keys, MapsText text) {
                     ui::Node h;
                     h.flex_direction = ui::FlexDirection::Row;
                     h.align_items = ui::AlignItems::Center;

@@ -57,7 +57,8 @@ ui::Node wrapping_row(float gap) {
 }
 
 LinearColor thumb_fill(const LinearColor& style) {
-    return mix_srgb(LinearColor::srgb_u8(12, 16, 28, 215), with_alpha(style, 215.0f / 255.0f), 0.12f);
+    return mix_srgb(LinearColor::srgb_u8(12, 16, 28, 215), with_alpha(style, 215.0f / 255.0f),
+                    0.12f);
 }
 
 void spawn_picture(ChildCommands& parent, const hub_art::MapArt& art, float scale) {
@@ -86,8 +87,8 @@ bool playable_kind(uint8_t kind) {
 }  // namespace
 
 void spawn_star_icon(ChildCommands& parent, const HubContext& ctx, bool lit, float size) {
-    spawn_hub_icon(parent, ctx, lit ? ICON_STAR : ICON_STAR_OFF, lit ? palette::amber() : palette::muted(),
-                   size);
+    spawn_hub_icon(parent, ctx, lit ? ICON_STAR : ICON_STAR_OFF,
+                   lit ? palette::amber() : palette::muted(), size);
 }
 
 void spawn_kind_chip(ChildCommands& parent, const HubContext& ctx, uint8_t kind, bool overlay) {
@@ -130,14 +131,15 @@ void spawn_map_thumb(ChildCommands& parent, const HubContext& ctx,
                ui::BackgroundColor{thumb_fill(style)}, ui::Pickable::ignore())
         .with_children([&](ChildCommands& c) {
             if (!art) return;
-            spawn_picture(c, *art, fitted_picture_scale(width - 4.0f, height - 4.0f, art->width,
-                                                        art->height));
+            spawn_picture(
+                c, *art,
+                fitted_picture_scale(width - 4.0f, height - 4.0f, art->width, art->height));
         });
 }
 
 void spawn_preview_frame(ChildCommands& parent, const HubContext& ctx, uint8_t style,
-                         const PreviewShown& shown, const std::optional<Badge>& badge,
-                         float width, float height) {
+                         const PreviewShown& shown, const std::optional<Badge>& badge, float width,
+                         float height) {
     const LinearColor colour = arena_style_colour(style);
     ui::Node node;
     node.width = ui::Val::px(width);
@@ -165,9 +167,9 @@ void spawn_preview_frame(ChildCommands& parent, const HubContext& ctx, uint8_t s
                 });
             } else if (const auto* art = std::get_if<hub_art::MapArt>(&shown)) {
                 c.spawn(edge, black, ui::Pickable::ignore()).with_children([&](ChildCommands& e) {
-                    spawn_picture(e, *art,
-                                  fitted_picture_scale(width - 8.0f, height - 8.0f, art->width,
-                                                       art->height));
+                    spawn_picture(
+                        e, *art,
+                        fitted_picture_scale(width - 8.0f, height - 8.0f, art->width, art->height));
                 });
             }
             if (!badge) return;
@@ -178,8 +180,9 @@ void spawn_preview_frame(ChildCommands& parent, const HubContext& ctx, uint8_t s
             tag.padding = ui::UiRect::all(ui::Val::px(3.0f));
             c.spawn(tag, ui::BackgroundColor{LinearColor::srgb(0.04f, 0.03f, 0.07f, 0.85f)},
                     ui::Pickable::ignore(), ui::ZIndex{2})
-                .with_children(
-                    [&](ChildCommands& t) { spawn_hub_text(t, ctx, badge->text, badge->colour, 5.0f); });
+                .with_children([&](ChildCommands& t) {
+                    spawn_hub_text(t, ctx, badge->text, badge->colour, 5.0f);
+                });
         });
 }
 
@@ -209,8 +212,8 @@ void spawn_primary_button(ChildCommands& parent, const HubContext& ctx, uint8_t 
     node.flex_shrink = 0.0f;
     auto button = parent.spawn(node);
     button.with_children([&](ChildCommands& b) {
-        assets::AtlasIconNode f = inputs::hub_frame(ctx.assets, hub_button_frame(2, active),
-                                                    LinearColor::white(), 4.0f);
+        assets::AtlasIconNode f =
+            inputs::hub_frame(ctx.assets, hub_button_frame(2, active), LinearColor::white(), 4.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
         if (icon != 255) spawn_hub_icon(b, ctx, icon, colour, 9.0f);
         spawn_hub_text(b, ctx, label, colour, 7.5f);
@@ -255,8 +258,9 @@ void spawn_map_card(ChildCommands& parent, const HubContext& ctx, const api::Lev
                     });
             }
             if (card.destaque) {
-                const std::pair<float, float> dots[] = {
-                    {inner - 9.0f, 3.0f}, {inner - 20.0f, 9.0f}, {inner - 6.0f, thumb_height - 11.0f}};
+                const std::pair<float, float> dots[] = {{inner - 9.0f, 3.0f},
+                                                        {inner - 20.0f, 9.0f},
+                                                        {inner - 6.0f, thumb_height - 11.0f}};
                 inputs::hub_twinkles(h, dots);
             }
         });
@@ -283,9 +287,10 @@ void spawn_map_stats_row(ChildCommands& parent, const HubContext& ctx, const api
         const bool rated = is_rated(card.estrelas_n);
         spawn_star_icon(r, ctx, rated, 7.0f);
         const std::string rating =
-            rated ? fmt::format("{} ({})", rating_text(ctx.lang, card.estrelas_n, card.estrelas_soma),
-                                card.estrelas_n)
-                  : std::string(maps(ctx, MapsText::HubNew));
+            rated
+                ? fmt::format("{} ({})", rating_text(ctx.lang, card.estrelas_n, card.estrelas_soma),
+                              card.estrelas_n)
+                : std::string(maps(ctx, MapsText::HubNew));
         spawn_hub_text(r, ctx, rating, rated ? palette::amber() : palette::muted(), 6.0f);
         spawn_atlas(r, ctx, PLAYERS_SPRITE, palette::muted(), 7.0f);
         spawn_hub_text(r, ctx,
@@ -323,11 +328,12 @@ void spawn_rating_line(ChildCommands& parent, const HubContext& ctx, const api::
     parent.spawn(row, ui::Pickable::ignore()).with_children([&](ChildCommands& r) {
         for (const bool lit : rating_stars(map.card.estrelas_n, map.card.estrelas_soma))
             spawn_star_icon(r, ctx, lit, 9.0f);
-        spawn_hub_text(r, ctx,
-                       fmt::format("{} ({} {})",
-                                   rating_text(ctx.lang, map.card.estrelas_n, map.card.estrelas_soma),
-                                   map.card.estrelas_n, maps(ctx, MapsText::Votes)),
-                       palette::amber(), 7.0f);
+        spawn_hub_text(
+            r, ctx,
+            fmt::format("{} ({} {})",
+                        rating_text(ctx.lang, map.card.estrelas_n, map.card.estrelas_soma),
+                        map.card.estrelas_n, maps(ctx, MapsText::Votes)),
+            palette::amber(), 7.0f);
         spawn_atlas(r, ctx, PLAYERS_SPRITE, palette::muted(), 8.0f);
         spawn_hub_text(r, ctx, fmt::format("{}", map.card.jogadores), palette::muted(), 6.5f);
     });
@@ -351,8 +357,8 @@ void spawn_map_facts(ChildCommands& parent, const HubContext& ctx, const api::Le
         if (map.baseado_em) {
             const std::string label = fmt::format("{} {} ({})", maps(ctx, MapsText::BasedOn),
                                                   map.baseado_em->nome, map.baseado_em->codigo);
-            spawn_hub_button(c, ctx, ICON_COPY, label, ctx.grid.button_h, std::min(width, 200.0f), 0,
-                             community_act(CC::OpenBasedOn), palette::light());
+            spawn_hub_button(c, ctx, ICON_COPY, label, ctx.grid.button_h, std::min(width, 200.0f),
+                             0, community_act(CC::OpenBasedOn), palette::light());
         }
     });
 }
@@ -364,8 +370,8 @@ void spawn_map_actions(ChildCommands& parent, const HubContext& ctx, const api::
     const bool mine = map.sou_autor;
     const bool signed_in = ctx.community != nullptr && ctx.community->signed_in;
     const uint32_t columns = action_columns(width);
-    const float cell = std::floor((width - static_cast<float>(columns - 1) * 3.0f) /
-                                  static_cast<float>(columns));
+    const float cell =
+        std::floor((width - static_cast<float>(columns - 1) * 3.0f) / static_cast<float>(columns));
     parent.spawn(column(width), ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
         spawn_primary_button(c, ctx, ICON_PLAY, maps(ctx, MapsText::Play), width,
                              ctx.grid.button_h + 4.0f,
@@ -387,13 +393,15 @@ void spawn_map_actions(ChildCommands& parent, const HubContext& ctx, const api::
                        palette::light());
             button(ICON_SHARE, MapsText::Share, community_act(CC::CopyLink), palette::light());
             const bool may_rate = !signed_in || (map.ja_joguei && !mine);
-            button(ICON_STAR, MapsText::Rate, may_rate ? community_act(CC::RateOpened) : no_action(),
-                   palette::light());
+            button(ICON_STAR, MapsText::Rate,
+                   may_rate ? community_act(CC::RateOpened) : no_action(), palette::light());
             button(ICON_REPORT, MapsText::Report, community_act(CC::AskReport), palette::light());
             if (playable && !mine)
-                button(ICON_COPY, MapsText::Remix, community_act(CC::CopyToEditor), palette::light());
+                button(ICON_COPY, MapsText::Remix, community_act(CC::CopyToEditor),
+                       palette::light());
             if (mine) {
-                button(ICON_EDIT, MapsText::Edit, community_act(CC::EditInEditor), palette::light());
+                button(ICON_EDIT, MapsText::Edit, community_act(CC::EditInEditor),
+                       palette::light());
                 button(ICON_UPDATE, MapsText::Update, community_act(CC::UpdateFromDraft),
                        palette::light());
                 button(ICON_DELETE, MapsText::Unpublish, community_act(CC::Unpublish),
@@ -415,7 +423,8 @@ void spawn_map_actions(ChildCommands& parent, const HubContext& ctx, const api::
     });
 }
 
-std::vector<FeatureLine> map_page_features(texts::Language lang, const dunavrel_core::CustomMap* map) {
+std::vector<FeatureLine> map_page_features(texts::Language lang,
+                                           const dunavrel_core::CustomMap* map) {
     std::vector<FeatureLine> lines;
     if (map == nullptr) return lines;
     for (const match_screen::FeatureEntry& e : inputs::feature_icons_of(*map)) {

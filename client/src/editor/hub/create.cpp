@@ -54,9 +54,8 @@ constexpr std::array<MapsText, 4> START_NAMES = {MapsText::StartEmpty, MapsText:
                                                  MapsText::StartGenerate};
 constexpr std::array<MapsText, 3> KIND_NAMES = {MapsText::KindArena, MapsText::KindChallenge,
                                                 MapsText::KindBattleRoyale};
-constexpr std::array<MapsText, 3> KIND_HINTS = {MapsText::ArenaKindHint,
-                                                MapsText::ChallengeKindHint,
-                                                MapsText::BattleRoyaleKindHint};
+constexpr std::array<MapsText, 3> KIND_HINTS = {
+    MapsText::ArenaKindHint, MapsText::ChallengeKindHint, MapsText::BattleRoyaleKindHint};
 
 LinearColor official_tint(uint8_t i) {
     return arena_style_colour(i == 0 ? 255 : static_cast<uint8_t>(i - 1));
@@ -88,7 +87,8 @@ dunavrel_core::CustomMapDoc sample_arena_map() {
         "###############\n#1_........._3#\n#_..........._#\n#.>>>v#L#>>>v.#\n#.^..>>>>^..v.#\n"
         "#.^##.....##v.#\n#.^##.#.#.##v.#\n#.^##.....##v.#\n#.^..v<<<<..v.#\n#.^<<<#L#^<<<.#\n"
         "#_..........._#\n#4_........._2#\n###############\n";
-    dunavrel_core::CustomMapDoc doc = dunavrel_core::new_blank_custom_map(CustomMapKind::Arena, 15, 13);
+    dunavrel_core::CustomMapDoc doc =
+        dunavrel_core::new_blank_custom_map(CustomMapKind::Arena, 15, 13);
     doc.cells = dunavrel_core::fill_layout_from_rows(dunavrel_core::split_layout_rows(ROWS));
     doc.versao = 1;
     doc.caixotes = 70;
@@ -215,7 +215,8 @@ void build_create_tab(ChildCommands& parent, const HubContext& ctx) {
                 if (editor.new_base == 3) {
                     chip_row([&](ChildCommands& r) {
                         spawn_hub_chip(r, ctx, maps(ctx, MapsText::AnotherBase),
-                                       act(ActionCode::RerollNewSeed), false, palette::amber(), 6.5f);
+                                       act(ActionCode::RerollNewSeed), false, palette::amber(),
+                                       6.5f);
                     });
                     spawn_hub_text(c, ctx, maps(ctx, MapsText::GeneratorNote), palette::muted(),
                                    5.5f, column_w);
@@ -231,8 +232,8 @@ void build_create_tab(ChildCommands& parent, const HubContext& ctx) {
                 }
             });
             if (!m.narrow)
-                spawn_primary_button(a, ctx, ICON_CREATE_MAP, maps(ctx, MapsText::CreateMap), 110.0f,
-                                     m.button_h + 6.0f, act(ActionCode::CreateMap));
+                spawn_primary_button(a, ctx, ICON_CREATE_MAP, maps(ctx, MapsText::CreateMap),
+                                     110.0f, m.button_h + 6.0f, act(ActionCode::CreateMap));
         });
 }
 

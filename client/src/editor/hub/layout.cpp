@@ -92,9 +92,8 @@ PreviewFit detail_preview_fit(const Rect& rect, float bottom_margin, bool touch,
 std::optional<HubEntry> shown_my_maps_entry(const std::optional<HubEntry>& stored,
                                             std::span<const Draft> drafts, size_t published) {
     if (stored) {
-        if (stored->kind == 0 && std::ranges::any_of(drafts, [&](const Draft& d) {
-                return d.id == stored->id;
-            }))
+        if (stored->kind == 0 &&
+            std::ranges::any_of(drafts, [&](const Draft& d) { return d.id == stored->id; }))
             return stored;
         if (stored->kind == 1 && stored->id < published) return stored;
     }

@@ -62,7 +62,8 @@ const community::CommunityState& community_of(const HubContext& ctx) {
 }
 
 std::span<const Draft> drafts_of(const HubContext& ctx) {
-    return ctx.drafts != nullptr ? std::span<const Draft>(ctx.drafts->list) : std::span<const Draft>{};
+    return ctx.drafts != nullptr ? std::span<const Draft>(ctx.drafts->list)
+                                 : std::span<const Draft>{};
 }
 
 std::optional<hub_art::MapArt> art_of_text(const HubContext& ctx, std::string_view text) {
@@ -159,7 +160,8 @@ void spawn_published_detail(ChildCommands& parent, const HubContext& ctx, const 
     parent.spawn(content, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
         spawn_title_block(c, ctx, card.nome, std::string_view(card.codigo), col.width);
         std::optional<Badge> badge;
-        if (mine.estado == "hidden") badge = Badge{std::string(maps(ctx, MapsText::UnderReview)), palette::warning()};
+        if (mine.estado == "hidden")
+            badge = Badge{std::string(maps(ctx, MapsText::UnderReview)), palette::warning()};
         const auto thumb = card.corpo ? thumbnail_of(ctx, *card.corpo) : std::nullopt;
         if (!ctx.grid.narrow) spawn_detail_preview(c, ctx, style, panel, 98.0f, thumb, art, badge);
         spawn_map_stats_row(c, ctx, card, col.width);
@@ -184,8 +186,8 @@ void spawn_draft_detail(ChildCommands& parent, const HubContext& ctx, const Rect
     spawn_hub_panel(parent, panel, arena_style_colour(style));
     spawn_side_thumb(parent, ctx, panel, art);
     const DetailColumn col = detail_column(ctx, panel);
-    const bool builds = ctx.thumbs != nullptr &&
-                        hub_art::find_registered_map(*ctx.thumbs, draft.body).has_value();
+    const bool builds =
+        ctx.thumbs != nullptr && hub_art::find_registered_map(*ctx.thumbs, draft.body).has_value();
     ui::Node content = absolute(col.rect);
     content.flex_direction = ui::FlexDirection::Column;
     content.row_gap = ui::Val::px(3.0f);
@@ -230,20 +232,23 @@ void spawn_draft_detail(ChildCommands& parent, const HubContext& ctx, const Rect
 
 void spawn_list_fade(ChildCommands& parent, const Rect& list) {
     const float bottom = list.bottom - 3.0f;
-    const std::pair<float, float> strips[] = {{bottom, 0.85f}, {bottom - 3.0f, 0.55f}, {bottom - 6.0f, 0.25f}};
+    const std::pair<float, float> strips[] = {
+        {bottom, 0.85f}, {bottom - 3.0f, 0.55f}, {bottom - 6.0f, 0.25f}};
     for (const auto& [top, alpha] : strips)
         parent.spawn(absolute({list.left, top, list.right, top + 3.0f}),
-                     ui::BackgroundColor{with_alpha(palette::panel(), alpha)}, ui::Pickable::ignore(),
-                     ui::ZIndex{3});
+                     ui::BackgroundColor{with_alpha(palette::panel(), alpha)},
+                     ui::Pickable::ignore(), ui::ZIndex{3});
 }
 
 }  // namespace
 
 void spawn_detail_preview(ChildCommands& parent, const HubContext& ctx, uint8_t style,
-                          const Rect& rect, float bottom_margin, std::optional<ImageHandle> thumbnail,
+                          const Rect& rect, float bottom_margin,
+                          std::optional<ImageHandle> thumbnail,
                           const std::optional<hub_art::MapArt>& art,
                           const std::optional<Badge>& badge) {
-    const PreviewFit fit = detail_preview_fit(rect, bottom_margin, ctx.grid.touch, thumbnail.has_value());
+    const PreviewFit fit =
+        detail_preview_fit(rect, bottom_margin, ctx.grid.touch, thumbnail.has_value());
     PreviewShown shown;
     if (fit.thumbnail)
         shown = *thumbnail;
@@ -257,9 +262,8 @@ void build_my_maps(ChildCommands& parent, const HubContext& ctx) {
     const community::CommunityState& state = community_of(ctx);
     const std::span<const Draft> drafts = drafts_of(ctx);
     const ExploreAreas areas = my_maps_areas(m, m.content_top);
-    const std::optional<HubEntry> shown =
-        shown_my_maps_entry(ctx.editor != nullptr ? ctx.editor->selected : std::nullopt, drafts,
-                            state.my_maps.size());
+    const std::optional<HubEntry> shown = shown_my_maps_entry(
+        ctx.editor != nullptr ? ctx.editor->selected : std::nullopt, drafts, state.my_maps.size());
     const Rect& list = areas.list;
     const float width = list.width() - 6.0f;
     const auto n = static_cast<float>(m.columns);
@@ -272,7 +276,8 @@ void build_my_maps(ChildCommands& parent, const HubContext& ctx) {
     scroll.overflow = ui::Overflow::scroll_y();
     parent.spawn(scroll, ui::ScrollPosition{ctx.scroll, 0.0f}, inputs::HubDragScroll{})
         .with_children([&](ChildCommands& c) {
-            spawn_hub_text(c, ctx, fmt::format("{} ({})", maps(ctx, MapsText::Drafts), drafts.size()),
+            spawn_hub_text(c, ctx,
+                           fmt::format("{} ({})", maps(ctx, MapsText::Drafts), drafts.size()),
                            palette::light(), 7.0f);
             if (ctx.drafts_file_broken)
                 spawn_hub_text(c, ctx, maps(ctx, MapsText::DraftsFileBroken), palette::warning(),
