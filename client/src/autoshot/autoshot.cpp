@@ -382,6 +382,7 @@ void autoshot_via_menu(dunavrel_engine::SystemCtx& ctx) {
 
 void plugin(dunavrel_engine::App& app) {
     drive::plugin(app);
+    common::declare_seam<EditorStartOptions>(app, "autoshot");
     const auto* shared = app.world().get_resource<common::env::SharedEnv>();
     const env::Environment environment =
         shared != nullptr ? shared->env : env::Environment::process();

@@ -46,6 +46,10 @@ inline void apply_settings(dunavrel_engine::World& world,
     world.insert_resource(overrides);
 }
 
+inline void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode) {
+    common::run_seam<EditorStartOptions>(world, document_mode);
+}
+
 inline void insert_map_marker(dunavrel_engine::World& world) {
     world.insert_resource(minimap::AutoshotMapMarker{});
 }

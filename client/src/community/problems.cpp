@@ -13,16 +13,6 @@ namespace core = dunavrel_core;
 using dunavrel_engine::World;
 using texts::MapsText;
 
-// The problem kind of a code the local validator also reports; none for a code of its own.
-std::optional<core::MapIssueKind> issue_kind_of(std::string_view code) {
-    for (int i = 0; i < core::MAP_ISSUE_KIND_COUNT; ++i) {
-        const auto kind = static_cast<core::MapIssueKind>(i);
-        if (kind != core::MapIssueKind::OwnCode && core::map_issue_kind_code(kind) == code)
-            return kind;
-    }
-    return std::nullopt;
-}
-
 std::string with_place(std::string text, const std::array<uint32_t, 2>& at) {
     // The server's numbers are kept as they came, read as signed; the player counts from 1.
     const auto column = static_cast<int64_t>(static_cast<int32_t>(at[0])) + 1;
@@ -66,7 +56,7 @@ std::string community_error_text(texts::Language lang, const api::ApiFailure& fa
 std::optional<core::MapIssue> server_problem(texts::Language lang,
                                              const api::LevelProblem& problem) {
     core::MapIssue issue;
-    if (const auto kind = issue_kind_of(problem.codigo)) {
+    if (const auto kind = core::map_issue_kind_of(problem.codigo)) {
         issue.kind = *kind;
     } else if (problem.em) {
         // A code of the server's own is kept by its entry, not in any shared table.

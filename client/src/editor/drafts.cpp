@@ -1,6 +1,6 @@
 // The drafts file editor.json: its lenient reader and byte-exact writer, the loading at start
-// with a copy kept of a file that does not read, and the draft operations: store, save, create,
-// remix and edit, opening a draft and installing a document.
+// with a copy kept of a file that does not read, and the draft operations: store, save (tried
+// again later when it fails), create, remix and edit, opening a draft and installing a document.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -20,6 +20,9 @@ namespace {
 namespace core = dunavrel_core;
 namespace json = common::json;
 namespace files = common::files;
+
+// A save that failed is tried again this long after.
+constexpr float SAVE_RETRY_SECS = 10.0f;
 
 constexpr std::array<std::string_view, 8> DRAFT_KEYS = {"id",    "name", "desc", "body",
                                                         "saved", "code", "tape", "base"};
@@ -305,19 +308,52 @@ bool store_draft(Drafts& drafts, Draft draft) {
 }
 
 bool save_editor_draft(dunavrel_engine::World& world) {
+    if (inputs::saving_off(world)) return false;
     Draft draft;
+    uint64_t revision = 0;
     {
-        auto editor = world.get_resource_mut<Editor>();
-        if (!editor || !editor.get().doc || editor.get().doc->read_only) return false;
-        const EditorDocument& doc = *editor.get().doc;
+        const auto* editor = world.get_resource<Editor>();
+        if (editor == nullptr || !editor->doc || editor->doc->read_only) return false;
+        const EditorDocument& doc = *editor->doc;
         draft = Draft{doc.draft_id,    doc.name, doc.description, core::write_custom_map(doc.map),
                       clock_seconds(), doc.code, doc.tape,        doc.base};
-        editor->saved_revision = doc.edit_revision;
+        revision = doc.edit_revision;
     }
     if (!world.contains_resource<Drafts>()) world.insert_resource(Drafts{});
+    const bool oversize = oversized(draft);
     const bool stored = store_draft(*world.resource_mut<Drafts>(), std::move(draft));
-    const bool written = write_editor_drafts(world);
-    return stored && written;
+    const bool written = stored && write_editor_drafts(world);
+    if (written) {
+        auto editor = world.resource_mut<Editor>();
+        editor->saved_revision = revision;
+        editor->save_failed = false;
+        return true;
+    }
+    // The revision stays unsaved, so the upkeep tries again; the player hears of it once.
+    const float now = inputs::frame_secs(world);
+    const bool shown = world.resource<Editor>().save_failed;
+    {
+        auto editor = world.resource_mut<Editor>();
+        editor->save_failed = true;
+        editor->retry_save_at = now + SAVE_RETRY_SECS;
+    }
+    if (!shown) {
+        const texts::Language lang = inputs::language(world);
+        const texts::EditorText why = !stored && !oversize ? texts::EditorText::DraftLimit
+                                      : oversize           ? texts::problem_title_key(6)
+                                                           : texts::EditorText::FileNotWritten;
+        editor_toast(world, std::string(inputs::text(lang, why)));
+    }
+    return false;
+}
+
+std::optional<uint64_t> new_draft_id(dunavrel_engine::World& world) {
+    if (draft_count(world) >= DRAFT_LIMIT) {
+        limit_toast(world);
+        return std::nullopt;
+    }
+    const auto* drafts = world.get_resource<Drafts>();
+    return drafts != nullptr ? next_draft_id(*drafts) : 1;
 }
 
 uint64_t next_draft_id(const Drafts& drafts) {
@@ -328,14 +364,10 @@ uint64_t next_draft_id(const Drafts& drafts) {
 
 void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
                          core::CustomMapDoc map) {
-    if (draft_count(world) >= DRAFT_LIMIT) {
-        limit_toast(world);
-        return;
-    }
-    const uint64_t id =
-        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
+    const auto id = new_draft_id(world);
+    if (!id) return;
     open_new_draft(
-        world, new_editor_document(id, std::move(name), std::move(description), std::move(map)));
+        world, new_editor_document(*id, std::move(name), std::move(description), std::move(map)));
 }
 
 void copy_map_to_editor(dunavrel_engine::World& world) {
@@ -349,15 +381,11 @@ void edit_map_in_editor(dunavrel_engine::World& world) {
 void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& shared) {
     auto map = shared_map_document(world, shared);
     if (!map) return;
-    if (draft_count(world) >= DRAFT_LIMIT) {
-        limit_toast(world);
-        return;
-    }
-    const uint64_t id =
-        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
+    const auto id = new_draft_id(world);
+    if (!id) return;
     const std::string_view suffix =
         inputs::text(inputs::language(world), texts::EditorText::CopySuffix);
-    EditorDocument doc = new_editor_document(id, fmt::format("{} ({})", shared.name, suffix),
+    EditorDocument doc = new_editor_document(*id, fmt::format("{} ({})", shared.name, suffix),
                                              shared.description, std::move(*map));
     doc.base = shared.code;
     open_new_draft(world, std::move(doc));
@@ -373,13 +401,9 @@ void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& shared) 
             return;
         }
     }
-    if (draft_count(world) >= DRAFT_LIMIT) {
-        limit_toast(world);
-        return;
-    }
-    const uint64_t id =
-        world.contains_resource<Drafts>() ? next_draft_id(world.resource<Drafts>()) : 1;
-    EditorDocument doc = new_editor_document(id, shared.name, shared.description, std::move(*map));
+    const auto id = new_draft_id(world);
+    if (!id) return;
+    EditorDocument doc = new_editor_document(*id, shared.name, shared.description, std::move(*map));
     doc.code = shared.code;
     open_new_draft(world, std::move(doc));
 }
@@ -413,6 +437,7 @@ void set_editor_document(dunavrel_engine::World& world, EditorDocument doc) {
     editor->seen_revision = doc.edit_revision;
     editor->checks_revision = doc.edit_revision;
     editor->saved_revision = 0;
+    editor->save_failed = false;
     editor->doc = std::move(doc);
     editor->editing = true;
     editor->modal = dialog::None{};
@@ -451,25 +476,6 @@ void open_editor_draft(dunavrel_engine::World& world, uint64_t id) {
     const uint64_t revision = doc.edit_revision;
     set_editor_document(world, std::move(doc));
     if (auto editor = world.get_resource_mut<Editor>()) editor->saved_revision = revision;
-}
-
-void enter_editor(dunavrel_engine::World& world) {
-    const size_t drafts = draft_count(world);
-    if (auto editor = world.get_resource_mut<Editor>()) {
-        editor->editing = false;
-        editor->hub_tab = drafts == 0 ? 2 : 1;
-        editor->modal = dialog::None{};
-        editor->doc.reset();
-        editor->confirm_delete.reset();
-        editor->from_campaign = false;
-    }
-    inputs::reset_community_hub(world);
-    inputs::request_state(world, common::AppState::Editor);
-}
-
-void enter_editor_from_campaign(dunavrel_engine::World& world) {
-    enter_editor(world);
-    if (auto editor = world.get_resource_mut<Editor>()) editor->from_campaign = true;
 }
 
 }  // namespace dunavrel_client::editor

@@ -21,6 +21,7 @@
 #include "client/src/api/api.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/env.hpp"
@@ -413,6 +414,11 @@ struct Editor {
     float changed_at = 0.0f;
     bool editing = false;
     uint8_t hub_tab = 1;
+    // Where a finger draws on the canvas this frame (canvas units); none otherwise.
+    std::optional<std::array<float, 2>> touch_drawing;
+    // After a save that failed (shown once): the upkeep tries again from this frame time.
+    bool save_failed = false;
+    float retry_save_at = 0.0f;
 };
 
 // One draft of editor.json.
@@ -509,12 +515,24 @@ struct ItemSprite {
 }  // namespace overlay
 
 namespace input {
-// The canvas pointer and its drag.
+// The canvas's input state between frames: the finger gesture, the pad's cursor repeat and
+// stroke, and the mouse drag.
 struct Pointer {
-    uint8_t drag = 0;  // 0 no drag
-    std::array<float, 2> position{0.0f, 0.0f};
-    std::array<float, 2> press{0.0f, 0.0f};
-    std::array<float, 2> pan_start{0.0f, 0.0f};
+    // 0 idle, 1 a finger down and undecided, 2 drawing, 3 pinching, 4 panning, 5 waiting until
+    // every finger is up.
+    uint32_t gesture = 0;
+    float gesture_value = 0.0f;  // pending: when the finger went down; pinching: the spread
+    uint64_t first = 0;          // touch ids
+    uint64_t second = 0;
+    std::array<float, 2> anchor{0.0f, 0.0f};  // canvas units
+    std::array<float, 2> pinch_centre{0.0f, 0.0f};
+    float next_repeat = 0.0f;
+    std::array<int32_t, 2> last_dpad{0, 0};
+    std::array<float, 2> stick_rest{0.0f, 0.0f};  // cells not yet moved
+    bool pad_stroke = false;
+    uint32_t drag = 0;  // 0 none, 1 painting, 2 panning
+    std::array<float, 2> last_drag{0.0f, 0.0f};
+    friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 }  // namespace input
 
@@ -559,10 +577,257 @@ struct HubFocus {
 };
 }  // namespace hub_nav
 
-// ---- Editor actions (the hub's controls carry them) ----------------------------------------
+// ---- The canvas: map colours, creature pictures, layout, scene and marks --------------------
 
+// The flat colour of a layout character in a theme (255 galeria, 0 paiol ... 8 coracao): red in
+// the lowest byte, alpha 255; magenta for a character of no colour.
+[[nodiscard]] uint32_t map_char_color(char32_t c, uint8_t theme);
+
+// The picture of a campaign creature by its enemy id (exact match); the mole's for any other.
+[[nodiscard]] uint16_t enemy_sprite_index(std::string_view id);
+// The creature's name in the language from the campaign catalogue; the id itself when the
+// catalogue has no such enemy or did not load.
+[[nodiscard]] std::string enemy_display_name(texts::Language lang, std::string_view id);
+
+// A flat picture: RGBA bytes, rows from the top.
+struct MapPicture {
+    std::vector<uint8_t> pixels;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+// Each cell a square of `scale` pixels (at least 1) in its colour; a row shorter than the
+// longest is completed with walls.
+[[nodiscard]] MapPicture paint_map_picture(std::span<const std::u32string> rows, uint8_t theme,
+                                           uint32_t scale);
+
+// What the layout is measured from: the screen in UI pixels and the world point of its top-left
+// corner, the window's logical size, the UI scale and whether fingers are the input.
+struct FrameInputs {
+    std::array<float, 2> screen{480.0f, 270.0f};
+    std::array<float, 2> top_left{-240.0f, 135.0f};
+    std::array<float, 2> window{480.0f, 270.0f};
+    float ui_scale = 1.0f;
+    bool touch = false;
+};
+[[nodiscard]] view::Frame measure_editor_frame(const FrameInputs& in);
+// Whether two layouts were measured from the same screen, offsets, scale and input.
+[[nodiscard]] bool same_frame_inputs(const view::Frame& a, const view::Frame& b);
+
+// Where the camera stands in the editor: the visible cells' centre on the world's origin.
+[[nodiscard]] std::array<float, 2> parked_camera_position(uint32_t cols, uint32_t rows);
+// The highlighted community map's details are fetched once the highlight has rested this long.
+inline constexpr float MAP_DETAILS_DELAY = 0.35f;
+// Whether the hub's highlighted community map should be fetched now: the hub on the community
+// tab with no map opened, the map not cached, no fetch in flight, rested, and not offline.
+[[nodiscard]] bool details_prefetch_due(const community::CommunityState& state, bool editing,
+                                        uint8_t hub_tab, float now);
+
+// The scene's pools: slots cover the canvas at the near zoom with a spare cell on each side, at
+// most SCENE_SLOT_CAP a side; 160 marks, 48 creatures and 24 items.
+inline constexpr float NEAR_ZOOM = 12.0f;
+inline constexpr int32_t SCENE_SLOT_CAP = 65;
+inline constexpr size_t MARK_POOL = 160;
+inline constexpr size_t ACTOR_POOL = 48;
+inline constexpr size_t ITEM_POOL = 24;
+inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at most
+// Slot columns and rows for a canvas.
+[[nodiscard]] std::array<int32_t, 2> scene_slot_count(const ScreenRect& canvas);
+// The sprites of a theme's cells (255 galeria, 0 paiol ... 8 coracao).
+[[nodiscard]] ThemeSprites theme_tile_row(uint8_t theme);
+// What the far picture was made for: the theme's name and the crate draw held, if any.
+[[nodiscard]] uint64_t far_picture_signature(uint8_t theme, std::optional<uint64_t> crate_draw);
+// The tint darkened to 0.42 in linear light while `dim`.
+[[nodiscard]] dunavrel_engine::render::LinearColor dim_color(
+    dunavrel_engine::render::LinearColor tint, bool dim);
+// The map cell under a canvas point; each axis floored and saturated, an undefined one 0.
+[[nodiscard]] CellXY cell_under(const EditorDocument& doc, const ScreenRect& canvas,
+                                std::array<float, 2> point);
+// The marks over the canvas in drawing order: the mirror axes, the creature cell, the
+// selection, the cursor (the pad's cell with a pad, else the pointer's), then the problem cells.
+[[nodiscard]] std::vector<TintedRect> editor_view_marks(const EditorDocument& doc,
+                                                        const ScreenRect& canvas, bool pad);
+// The picture of a fixed item by its name; none for a name of no item.
+[[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
+
+// A mirror mode the arena's rules do not keep was chosen.
+inline constexpr uint8_t NOTICE_ARENA_MIRROR = 8;
+// One numbered editor action the canvas's input hands on: its code and the arguments it takes
+// (the tool, the menu step, the community command with its row and column steps).
+struct CanvasAction {
+    uint8_t code = 0;
+    uint8_t small = 0;
+    int32_t step = 0;
+    uint8_t command = 0;
+    int8_t row = 0;
+    int8_t col = 0;
+    friend bool operator==(const CanvasAction&, const CanvasAction&) = default;
+};
+// One finger: 0 down this frame, 1 held, 2 lifted or cancelled this frame; canvas units.
+struct Contact {
+    uint64_t id = 0;
+    std::array<float, 2> at{0.0f, 0.0f};
+    uint8_t phase = 0;
+};
+struct MouseInput {
+    std::optional<std::array<float, 2>> at;  // canvas units; none without a cursor
+    bool left_held = false;
+    bool left_pressed = false;
+    bool right_held = false;
+    bool right_pressed = false;
+    bool middle_held = false;
+    bool middle_pressed = false;
+};
+// The first pad: the d-pad's steps (right and down positive), sticks with y up.
+struct PadInput {
+    std::array<int32_t, 2> dpad{0, 0};
+    std::array<float, 2> left{0.0f, 0.0f};
+    std::array<float, 2> right{0.0f, 0.0f};
+    float left_trigger = 0.0f;
+    float right_trigger = 0.0f;
+    bool south_held = false;
+    bool south_pressed = false;
+    bool east_held = false;
+    bool east_pressed = false;
+    bool west_pressed = false;
+    bool north_pressed = false;
+    bool left_bumper = false;
+    bool right_bumper = false;
+};
+// One frame of the canvas's input.
+struct CanvasInput {
+    float now = 0.0f;
+    float dt = 0.0f;
+    bool held_elsewhere = false;  // the phone-pad screen is open or this device is a pad
+    bool text_editing = false;
+    float wheel = 0.0f;  // steps: lines, or pixels / 40
+    std::vector<dunavrel_client::input::NavAction> nav;
+    const dunavrel_engine::input::ButtonInput<dunavrel_engine::input::KeyCode>* keys = nullptr;
+    MouseInput mouse;
+    std::vector<Contact> touches;
+    std::optional<PadInput> pad;
+    size_t pads_start = 0;   // pads whose Start was pressed this frame
+    size_t pads_select = 0;  // and whose Select
+    size_t enemy_count = 0;  // the campaign's creatures
+    dunavrel_client::input::InputMode mode = dunavrel_client::input::InputMode::KeyboardMouse;
+};
+// The canvas's input of one frame: edits and view moves on the open document, the pointer's
+// state, and the actions to run after it, in the order they were read.
+[[nodiscard]] std::vector<CanvasAction> editor_input_step(Editor& editor, input::Pointer& pointer,
+                                                          const view::Frame& frame,
+                                                          const CanvasInput& in);
+
+// Runs the actions in order, each followed by the document's notices.
+void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
+
+// ---- The drafts file -----------------------------------------------------------------------
+
+inline constexpr std::string_view DRAFTS_FILE = "editor.json";
+inline constexpr size_t DRAFT_LIMIT = 30;
+// A draft's map text and tape may be no longer than these; the file no longer than 30 drafts
+// at both.
+inline constexpr size_t DRAFT_BODY_MAX_BYTES = 32 * 1024;
+inline constexpr size_t DRAFT_TAPE_MAX_BYTES = 1024 * 1024;
+inline constexpr size_t DRAFTS_FILE_MAX_BYTES = 32 * 1024 * 1024;
+inline constexpr std::string_view DRAFTS_LOG = "dunavrel_client::editor::drafts";
+
+// The drafts of a file's text: an object whose "list" holds them, or an array whose single
+// element is the list; a draft an object or an array of its values in key order. The error
+// text says what is wrong and where.
+[[nodiscard]] std::expected<std::vector<Draft>, std::string> read_editor_drafts(
+    std::string_view text);
+// The file's text, two spaces a level, no line feed at the end.
+[[nodiscard]] std::string write_drafts_text(std::span<const Draft> drafts);
+// Reads editor.json (the legacy folder too); a file that cannot be used gives no drafts, a
+// warning and a copy of its bytes beside it.
+[[nodiscard]] Drafts load_editor_drafts(const dunavrel_core::env::Environment& env);
+// Writes the drafts to editor.json; true when the file was written.
+bool write_editor_drafts(dunavrel_engine::World& world);
+// Puts the draft first in place of the one with its id; false when it was refused (a new id
+// in a full list, or a draft over the size limits).
+bool store_draft(Drafts& drafts, Draft draft);
+// Saves the open document as a draft and writes the file; true when the draft was stored and
+// the file written, and only then is its revision saved. A refusal or a failed write is shown
+// once and tried again 10 s later. Nothing while saving is off.
+bool save_editor_draft(dunavrel_engine::World& world);
+// The id of a new draft; none (and the limit's toast) when the drafts are full.
+[[nodiscard]] std::optional<uint64_t> new_draft_id(dunavrel_engine::World& world);
+void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
+                         dunavrel_core::CustomMapDoc map);
+// A new draft from the community map opened in the hub (nothing until its details are in).
+void copy_map_to_editor(dunavrel_engine::World& world);
+// Opens the draft of the player's own published map, or makes it.
+void edit_map_in_editor(dunavrel_engine::World& world);
+// A community map as the hub received it: its share code, name, description and map text.
+struct SharedMap {
+    std::string code;
+    std::string name;
+    std::string description;
+    std::optional<std::string> body;  // none when the map text did not arrive
+};
+void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& map);
+void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& map);
+// Shows a community map in the editor to look at: never saved, select and pick only.
+void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
+                        dunavrel_core::CustomMapDoc map, float zoom, std::array<float, 2> centre);
+// The next draft id: the highest + 1, or 1.
+[[nodiscard]] uint64_t next_draft_id(const Drafts& drafts);
+
+// ---- Opening documents ---------------------------------------------------------------------
+
+// Shows the text as the status toast for 3.5 s of the frame clock.
+void editor_toast(dunavrel_engine::World& world, std::string text);
+// Makes the document the open one and shows the canvas.
+void set_editor_document(dunavrel_engine::World& world, EditorDocument doc);
+// Zoom that fits the map into the canvas, and the view on the map's centre.
+void fit_editor_view(EditorDocument& doc, const view::Frame& frame);
+void open_editor_draft(dunavrel_engine::World& world, uint64_t id);
+// Opens the editor from anywhere: the hub on My maps (Create without drafts), no document and no
+// dialog, then the editor state.
+void enter_editor(dunavrel_engine::World& world);
+// The same for the campaign menu, which the editor returns to when left.
+void enter_editor_from_campaign(dunavrel_engine::World& world);
+
+// ---- Actions, entry and start options --------------------------------------------------------
+
+// The flat code of an editor action: the challenge actions keep their numbers 0 to 28 (and 81
+// toggles the creature layer too); the others follow from 29.
 enum class ActionCode : uint8_t {
-    Back = 64,
+    SetTool = 29,  // small: the tool
+    SetBrush,      // tile
+    CycleSymmetry,
+    Undo,
+    Redo,
+    TogglePan,
+    SetSecondary,  // tile
+    ToggleRectFilled,
+    TurnBrush,
+    CopySelection,
+    CutSelection,
+    Paste,
+    RotateSelection,
+    MirrorSelectionLeftRight,
+    MirrorSelectionUpDown,
+    DeleteSelection,
+    OpenActionsMenu,
+    OpenProblems,
+    OpenProperties,
+    CloseDialog,
+    OpenTestRun,
+    FocusCell,     // x, y
+    SetTheme,      // small: the theme, 255 the default
+    AdjustCrates,  // step
+    NewCrateSample,
+    HideCrateSample,
+    ResizeMap,  // x: width, y: height
+    EditName,
+    EditDescription,
+    SaveCopy,
+    ExportFile,
+    CopyAsText,
+    LeaveDocument,
+    MoveActionCursor,  // step
+    RunActionAtCursor,
+    Back,
     SetHubTab,    // small: 0 Explore, 1 My maps, 2 Create
     SetNewKind,   // small
     SetNewBase,   // small
@@ -575,27 +840,120 @@ enum class ActionCode : uint8_t {
     AskDeleteDraft,  // first
     DeleteDraft,     // first
     CancelDeleteDraft,
-    PickHubEntry,    // first: the entry's kind, second: its id
-    SelectHubEntry,  // first, second
-    Community,       // community: the command
-    Rate,            // small: the step, first: the value
-    None = 255,
+    PickHubEntry,      // first: the entry's kind, second: its id
+    SelectHubEntry,    // first, second
+    Community,         // community: the command
+    Rate,              // small: the step, first: the value
+    ToggleActorLayer,  // the same as challenge action 0
+    None = 255,        // an inert control; ends a list
 };
+inline constexpr uint8_t CHALLENGE_ACTION_COUNT = 29;
+static_assert(std::to_underlying(ActionCode::CopyAsText) == 60);
+static_assert(std::to_underlying(ActionCode::Back) == 64);
+static_assert(std::to_underlying(ActionCode::Community) == 79);
+static_assert(std::to_underlying(ActionCode::ToggleActorLayer) == 81);
+
+// One action as a button, key or menu row queues it: its code and the arguments that code
+// takes; the others stay zero, so two actions are equal when code and arguments are.
 struct EditorAction {
     uint8_t code = std::to_underlying(ActionCode::None);
-    uint8_t small = 0;
-    int32_t step = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-    uint64_t first = 0;
-    uint64_t second = 0;
+    uint8_t small = 0;    // a tool, theme, tab, kind, base or arena; a challenge action's value
+    int32_t step = 0;     // a step or delta, or a tile; a challenge action's amount
+    int32_t x = 0;        // a cell's column or a width
+    int32_t y = 0;        // a cell's row or a height
+    uint64_t first = 0;   // an index, a draft id or an entry's kind
+    uint64_t second = 0;  // an entry's id
     community::CommunityAction community{};
     friend bool operator==(const EditorAction&, const EditorAction&) = default;
-    [[nodiscard]] ActionCode kind() const { return static_cast<ActionCode>(code); }
-};
-void run_editor_action_command(dunavrel_engine::World& world, const EditorAction& action);
-[[nodiscard]] dunavrel_core::CustomMapDoc generate_starter_map(const Editor& editor);
 
+    [[nodiscard]] ActionCode kind() const { return static_cast<ActionCode>(code); }
+    [[nodiscard]] char32_t tile() const { return static_cast<char32_t>(step); }
+
+    [[nodiscard]] static EditorAction of(ActionCode code);
+    [[nodiscard]] static EditorAction with_small(ActionCode code, uint8_t value);
+    [[nodiscard]] static EditorAction with_step(ActionCode code, int32_t step);
+    [[nodiscard]] static EditorAction with_id(ActionCode code, uint64_t id);
+    [[nodiscard]] static EditorAction set_tool(EditorTool tool);
+    [[nodiscard]] static EditorAction set_brush(char32_t tile);
+    [[nodiscard]] static EditorAction set_secondary(char32_t tile);
+    [[nodiscard]] static EditorAction focus_cell(int32_t x, int32_t y);
+    [[nodiscard]] static EditorAction resize_map(int32_t width, int32_t height);
+    [[nodiscard]] static EditorAction hub_entry(ActionCode code, uint64_t kind, uint64_t id);
+    [[nodiscard]] static EditorAction rate(uint8_t op, uint8_t value);
+    [[nodiscard]] static EditorAction of_community(community::CommunityAction action);
+    [[nodiscard]] static EditorAction of_challenge(const ChallengeAction& action);
+};
+
+// The challenge action an action of code 0 to 28 or 81 carries.
+[[nodiscard]] ChallengeAction challenge_action_of(const EditorAction& action);
+
+// What the test runs give the editor: the test-run dialog of the open document, and the run
+// started from it. Without them the dialog opens with its first choices.
+struct TestRunHooks {
+    void (*open_dialog)(dunavrel_engine::World&) = nullptr;
+    void (*start)(dunavrel_engine::World&) = nullptr;
+};
+
+// The system clipboard as the editor reaches it: true when it took the text. The plugin puts
+// the framework's in.
+struct EditorClipboard {
+    bool (*put)(std::string_view text) = nullptr;
+};
+
+// The notice codes the actions queue, beside the document's own.
+inline constexpr uint8_t NOTICE_ONE_AXIS = 8;  // one-axis mirror on an arena: no badge
+inline constexpr uint8_t NOTICE_COPIED = 11;
+inline constexpr uint8_t NOTICE_CUT = 12;
+inline constexpr uint8_t NOTICE_NOTHING_COPIED = 14;
+// The toast of a notice code, in the language; empty for a code without one.
+[[nodiscard]] std::string notice_text(texts::Language lang, uint8_t code);
+
+// Runs one action against the world; an action whose precondition does not hold does nothing.
+void apply_editor_action(dunavrel_engine::World& world, const EditorAction& action);
+// The rows of the actions menu for the open document (or none).
+[[nodiscard]] std::vector<EditorAction> available_editor_actions(const EditorDocument* doc);
+// Moves the open document's queued notices into the toast, in order (the last one stays).
+void show_editor_notices(dunavrel_engine::World& world);
+void close_editor_dialog(dunavrel_engine::World& world);
+// The map's text to the clipboard (a toast, the dialog closed), or the map-text dialog.
+void copy_map_as_text(dunavrel_engine::World& world);
+// The map's text written to "mapas" in the data folder, named after the map.
+void export_map_file(dunavrel_engine::World& world);
+// The file name's stem of a map name: lower-case letters and digits joined by '-'; "mapa" when
+// nothing is left.
+[[nodiscard]] std::string export_file_stem(std::string_view name);
+void save_draft_copy(dunavrel_engine::World& world);
+void leave_editor_document(dunavrel_engine::World& world);
+void create_map_from_settings(dunavrel_engine::World& world);
+void duplicate_editor_draft(dunavrel_engine::World& world, uint64_t id);
+void remove_draft(std::vector<Draft>& list, uint64_t id);
+// `KOVARN_SEED` when it is an unsigned 64-bit number, else from the frame clock.
+[[nodiscard]] uint64_t fresh_map_seed(const dunavrel_engine::World& world);
+
+// The open document's name or description, as the text field gives it (a changed value is one
+// edit; nothing on a read-only document) and reads it (empty without a document).
+void set_document_text(dunavrel_engine::World& world, bool description, std::string value);
+[[nodiscard]] std::string document_text(const dunavrel_engine::World& world, bool description);
+
+// The sizes a map kind may have, width and height, in the order of `new_size`.
+[[nodiscard]] std::span<const std::array<int32_t, 2>> new_map_sizes(
+    dunavrel_core::CustomMapKind kind);
+// The map of a new document from the new-map settings.
+[[nodiscard]] dunavrel_core::CustomMapDoc generate_starter_map(const Editor& editor);
+// Prepares the editor from the start switches: a sample document (`document_mode`) or the hub
+// with sample drafts.
+void apply_editor_env_options(dunavrel_engine::World& world, bool document_mode);
+
+// The world commands of the editor's controls: one action, the leave action, or a list that
+// ends at its first inert action; each action followed by its notices.
+void run_editor_action_command(dunavrel_engine::World& world, const EditorAction& action);
+void run_editor_leave_command(dunavrel_engine::World& world);
+void run_editor_action_list_command(dunavrel_engine::World& world,
+                                    std::span<const EditorAction> actions);
+void queue_editor_action(dunavrel_engine::Commands& commands, EditorAction action);
+void queue_editor_actions(dunavrel_engine::Commands& commands, std::vector<EditorAction> actions);
+
+// The hub's controls: what keyboard and pad focus reach, and the roots they stay inside.
 namespace hub_nav {
 struct Nav {
     EditorAction action;
@@ -896,143 +1254,6 @@ struct FeatureLine {
 [[nodiscard]] std::vector<FeatureLine> map_page_features(texts::Language lang,
                                                          const dunavrel_core::CustomMap* map);
 }  // namespace hub
-
-// ---- The canvas: map colours, creature pictures, layout, scene and marks --------------------
-
-// The flat colour of a layout character in a theme (255 galeria, 0 paiol ... 8 coracao): red in
-// the lowest byte, alpha 255; magenta for a character of no colour.
-[[nodiscard]] uint32_t map_char_color(char32_t c, uint8_t theme);
-
-// The picture of a campaign creature by its enemy id (exact match); the mole's for any other.
-[[nodiscard]] uint16_t enemy_sprite_index(std::string_view id);
-// The creature's name in the language from the campaign catalogue; the id itself when the
-// catalogue has no such enemy or did not load.
-[[nodiscard]] std::string enemy_display_name(texts::Language lang, std::string_view id);
-
-// A flat picture: RGBA bytes, rows from the top.
-struct MapPicture {
-    std::vector<uint8_t> pixels;
-    uint32_t width = 0;
-    uint32_t height = 0;
-};
-// Each cell a square of `scale` pixels (at least 1) in its colour; a row shorter than the
-// longest is completed with walls.
-[[nodiscard]] MapPicture paint_map_picture(std::span<const std::u32string> rows, uint8_t theme,
-                                           uint32_t scale);
-
-// What the layout is measured from: the screen in UI pixels and the world point of its top-left
-// corner, the window's logical size, the UI scale and whether fingers are the input.
-struct FrameInputs {
-    std::array<float, 2> screen{480.0f, 270.0f};
-    std::array<float, 2> top_left{-240.0f, 135.0f};
-    std::array<float, 2> window{480.0f, 270.0f};
-    float ui_scale = 1.0f;
-    bool touch = false;
-};
-[[nodiscard]] view::Frame measure_editor_frame(const FrameInputs& in);
-// Whether two layouts were measured from the same screen, offsets, scale and input.
-[[nodiscard]] bool same_frame_inputs(const view::Frame& a, const view::Frame& b);
-
-// Where the camera stands in the editor: the visible cells' centre on the world's origin.
-[[nodiscard]] std::array<float, 2> parked_camera_position(uint32_t cols, uint32_t rows);
-// The highlighted community map's details are fetched once the highlight has rested this long.
-inline constexpr float MAP_DETAILS_DELAY = 0.35f;
-// Whether the hub's highlighted community map should be fetched now: the hub on the community
-// tab with no map opened, the map not cached, no fetch in flight, rested, and not offline.
-[[nodiscard]] bool details_prefetch_due(const community::CommunityState& state, bool editing,
-                                        uint8_t hub_tab, float now);
-
-// The scene's pools: slots cover the canvas at the near zoom with a spare cell on each side, at
-// most SCENE_SLOT_CAP a side; 160 marks, 48 creatures and 24 items.
-inline constexpr float NEAR_ZOOM = 12.0f;
-inline constexpr int32_t SCENE_SLOT_CAP = 65;
-inline constexpr size_t MARK_POOL = 160;
-inline constexpr size_t ACTOR_POOL = 48;
-inline constexpr size_t ITEM_POOL = 24;
-inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at most
-// Slot columns and rows for a canvas.
-[[nodiscard]] std::array<int32_t, 2> scene_slot_count(const ScreenRect& canvas);
-// The sprites of a theme's cells (255 galeria, 0 paiol ... 8 coracao).
-[[nodiscard]] ThemeSprites theme_tile_row(uint8_t theme);
-// What the far picture was made for: the theme's name and the crate draw held, if any.
-[[nodiscard]] uint64_t far_picture_signature(uint8_t theme, std::optional<uint64_t> crate_draw);
-// The tint darkened to 0.42 in linear light while `dim`.
-[[nodiscard]] dunavrel_engine::render::LinearColor dim_color(
-    dunavrel_engine::render::LinearColor tint, bool dim);
-// The map cell under a canvas point; each axis floored and saturated, an undefined one 0.
-[[nodiscard]] CellXY cell_under(const EditorDocument& doc, const ScreenRect& canvas,
-                                std::array<float, 2> point);
-// The marks over the canvas in drawing order: the mirror axes, the creature cell, the
-// selection, the cursor (the pad's cell with a pad, else the pointer's), then the problem cells.
-[[nodiscard]] std::vector<TintedRect> editor_view_marks(const EditorDocument& doc,
-                                                        const ScreenRect& canvas, bool pad);
-// The picture of a fixed item by its name; none for a name of no item.
-[[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
-
-// ---- The drafts file -----------------------------------------------------------------------
-
-inline constexpr std::string_view DRAFTS_FILE = "editor.json";
-inline constexpr size_t DRAFT_LIMIT = 30;
-// A draft's map text and tape may be no longer than these; the file no longer than 30 drafts
-// at both.
-inline constexpr size_t DRAFT_BODY_MAX_BYTES = 32 * 1024;
-inline constexpr size_t DRAFT_TAPE_MAX_BYTES = 1024 * 1024;
-inline constexpr size_t DRAFTS_FILE_MAX_BYTES = 32 * 1024 * 1024;
-inline constexpr std::string_view DRAFTS_LOG = "dunavrel_client::editor::drafts";
-
-// The drafts of a file's text: an object whose "list" holds them, or an array whose single
-// element is the list; a draft an object or an array of its values in key order. The error
-// text says what is wrong and where.
-[[nodiscard]] std::expected<std::vector<Draft>, std::string> read_editor_drafts(
-    std::string_view text);
-// The file's text, two spaces a level, no line feed at the end.
-[[nodiscard]] std::string write_drafts_text(std::span<const Draft> drafts);
-// Reads editor.json (the legacy folder too); a file that cannot be used gives no drafts, a
-// warning and a copy of its bytes beside it.
-[[nodiscard]] Drafts load_editor_drafts(const dunavrel_core::env::Environment& env);
-// Writes the drafts to editor.json; true when the file was written.
-bool write_editor_drafts(dunavrel_engine::World& world);
-// Puts the draft first in place of the one with its id; false when it was refused (a new id
-// in a full list, or a draft over the size limits).
-bool store_draft(Drafts& drafts, Draft draft);
-// Saves the open document as a draft and writes the file; true when the draft was stored and
-// the file written.
-bool save_editor_draft(dunavrel_engine::World& world);
-void create_editor_draft(dunavrel_engine::World& world, std::string name, std::string description,
-                         dunavrel_core::CustomMapDoc map);
-// A new draft from the community map opened in the hub (nothing until its details are in).
-void copy_map_to_editor(dunavrel_engine::World& world);
-// Opens the draft of the player's own published map, or makes it.
-void edit_map_in_editor(dunavrel_engine::World& world);
-// A community map as the hub received it: its share code, name, description and map text.
-struct SharedMap {
-    std::string code;
-    std::string name;
-    std::string description;
-    std::optional<std::string> body;  // none when the map text did not arrive
-};
-void copy_map_to_editor(dunavrel_engine::World& world, const SharedMap& map);
-void edit_map_in_editor(dunavrel_engine::World& world, const SharedMap& map);
-// Shows a community map in the editor to look at: never saved, select and pick only.
-void view_map_in_editor(dunavrel_engine::World& world, std::string name, std::string description,
-                        dunavrel_core::CustomMapDoc map, float zoom, std::array<float, 2> centre);
-// The next draft id: the highest + 1, or 1.
-[[nodiscard]] uint64_t next_draft_id(const Drafts& drafts);
-
-// ---- Opening documents ---------------------------------------------------------------------
-
-// Shows the text as the status toast for 3.5 s of the frame clock.
-void editor_toast(dunavrel_engine::World& world, std::string text);
-// Makes the document the open one and shows the canvas.
-void set_editor_document(dunavrel_engine::World& world, EditorDocument doc);
-// Zoom that fits the map into the canvas, and the view on the map's centre.
-void fit_editor_view(EditorDocument& doc, const view::Frame& frame);
-void open_editor_draft(dunavrel_engine::World& world, uint64_t id);
-// Opens the editor from anywhere: the hub on My maps (Create without drafts), no document and no
-// dialog, then the editor state.
-void enter_editor(dunavrel_engine::World& world);
-// The same for the campaign menu, which the editor returns to when left.
-void enter_editor_from_campaign(dunavrel_engine::World& world);
 
 // ---- The plugin ----------------------------------------------------------------------------
 

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "client/src/assets/assets.hpp"
+#include "client/src/audio/audio.hpp"
+#include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
@@ -31,8 +33,11 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/mouse.hpp"
+#include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
+#include "engine/src/input/clipboard.hpp"
 
 namespace dunavrel_client::editor::inputs {
 
@@ -92,12 +97,120 @@ inline std::optional<FrameInputs> frame_inputs(const dunavrel_engine::World& wor
     return in;
 }
 
+// One frame of the canvas's input, in canvas units: window points less the UI margin, over the
+// UI scale. The wheel's messages are taken whatever happens after.
+inline CanvasInput canvas_input(dunavrel_engine::World& world, dunavrel_engine::SystemCtx& ctx) {
+    namespace ei = dunavrel_engine::input;
+    namespace ci = dunavrel_client::input;
+    CanvasInput in;
+    if (world.message_store<ei::MouseWheel>() != nullptr)
+        for (const ei::MouseWheel& m : ctx.read<ei::MouseWheel>())
+            in.wheel += m.unit == ei::MouseScrollUnit::Pixel ? m.y / 40.0f : m.y;
+    const auto* phones = world.get_resource<remote_pad::RemotePads>();
+    in.held_elsewhere = (phones != nullptr && phones->modal_open) ||
+                        common::seam_value<ci::LocalControllerActive>(world).on;
+    if (in.held_elsewhere) return in;
+    if (const auto* t = world.get_resource<dunavrel_engine::FrameTime>()) {
+        in.now = dunavrel_engine::secs_f32(t->elapsed);
+        in.dt = dunavrel_engine::secs_f32(t->delta);
+    }
+    const auto* menu_state = world.get_resource<menu::MenuState>();
+    in.text_editing = menu_state != nullptr && menu_state->text_edit.has_value();
+    if (!in.text_editing) in.nav = ci::read_menu_nav(world);
+    in.keys = world.get_resource<ei::ButtonInput<ei::KeyCode>>();
+    in.mode = input_mode(world);
+    const view::Frame* frame = world.get_resource<view::Frame>();
+    const float scale = frame != nullptr ? std::max(frame->ui_scale, 0.01f) : 1.0f;
+    const std::array<float, 2> margin = frame != nullptr ? frame->margin : std::array<float, 2>{};
+    const auto to_canvas = [&](ei::Vec2 p) {
+        return std::array<float, 2>{(p.x - margin[0]) / scale, (p.y - margin[1]) / scale};
+    };
+    if (const auto* window = world.get_resource<dunavrel_engine::window::Window>();
+        window != nullptr && window->cursor_position)
+        in.mouse.at = to_canvas(*window->cursor_position);
+    if (const auto* buttons = world.get_resource<ei::ButtonInput<ei::MouseButton>>()) {
+        in.mouse.left_held = buttons->pressed(ei::MouseButton::Left);
+        in.mouse.left_pressed = buttons->just_pressed(ei::MouseButton::Left);
+        in.mouse.right_held = buttons->pressed(ei::MouseButton::Right);
+        in.mouse.right_pressed = buttons->just_pressed(ei::MouseButton::Right);
+        in.mouse.middle_held = buttons->pressed(ei::MouseButton::Middle);
+        in.mouse.middle_pressed = buttons->just_pressed(ei::MouseButton::Middle);
+    }
+    if (const auto* touches = world.get_resource<ei::Touches>()) {
+        for (const ei::Touch& t : touches->iter())
+            in.touches.push_back(
+                {t.id, to_canvas(t.position), uint8_t(touches->just_pressed(t.id) ? 0 : 1)});
+        for (const ei::Touch& t : touches->iter_just_released())
+            in.touches.push_back({t.id, to_canvas(t.position), 2});
+        for (const ei::Touch& t : touches->iter_just_cancelled())
+            in.touches.push_back({t.id, to_canvas(t.position), 2});
+    }
+    const std::vector<const ei::Gamepad*> pads = ci::connected_gamepads(world);
+    for (const ei::Gamepad* pad : pads) {
+        in.pads_start += pad->buttons.just_pressed(ei::GamepadButton::Start);
+        in.pads_select += pad->buttons.just_pressed(ei::GamepadButton::Select);
+    }
+    if (!pads.empty()) {
+        const ei::Gamepad& g = *pads.front();
+        const auto held = [&](ei::GamepadButton b) { return g.buttons.pressed(b); };
+        const auto pressed = [&](ei::GamepadButton b) { return g.buttons.just_pressed(b); };
+        PadInput pad;
+        pad.dpad = {
+            int32_t(held(ei::GamepadButton::DPadRight)) -
+                int32_t(held(ei::GamepadButton::DPadLeft)),
+            int32_t(held(ei::GamepadButton::DPadDown)) - int32_t(held(ei::GamepadButton::DPadUp))};
+        const auto axis = [](float v) { return std::clamp(v, -1.0f, 1.0f); };
+        pad.left = {axis(g.left_stick.x), axis(g.left_stick.y)};
+        pad.right = {axis(g.right_stick.x), axis(g.right_stick.y)};
+        pad.left_trigger = g.left_trigger;
+        pad.right_trigger = g.right_trigger;
+        pad.south_held = held(ei::GamepadButton::South);
+        pad.south_pressed = pressed(ei::GamepadButton::South);
+        pad.east_held = held(ei::GamepadButton::East);
+        pad.east_pressed = pressed(ei::GamepadButton::East);
+        pad.west_pressed = pressed(ei::GamepadButton::West);
+        pad.north_pressed = pressed(ei::GamepadButton::North);
+        pad.left_bumper = pressed(ei::GamepadButton::LeftTrigger);
+        pad.right_bumper = pressed(ei::GamepadButton::RightTrigger);
+        in.pad = pad;
+    }
+    if (const auto* enemies = enemy_table()) in.enemy_count = enemies->size();
+    return in;
+}
+
+// Runs the canvas's actions after the input system, in order.
+inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<CanvasAction> list) {
+    ctx.commands().add([list = std::move(list)](dunavrel_engine::World& world) {
+        run_canvas_actions(world, list);
+    });
+}
+
 // The operations through which the menus open the editor.
 inline void install_entries(dunavrel_engine::App& app, void (*enter)(dunavrel_engine::World&),
                             void (*enter_from_campaign)(dunavrel_engine::World&)) {
     if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>())
         neighbours->enter_editor = enter;
     app.insert_resource(campaign_menu::EnterEditor{enter_from_campaign});
+// The operations through which the menus and the automated runs open the editor, and those
+// through which the text input reads and gives the open document its name and description.
+struct Entries {
+    void (*enter)(dunavrel_engine::World&) = nullptr;
+    void (*enter_from_campaign)(dunavrel_engine::World&) = nullptr;
+    void (*start_options)(dunavrel_engine::World&, bool document_mode) = nullptr;
+};
+inline void install_entries(dunavrel_engine::App& app, const Entries& entries) {
+    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>()) {
+        neighbours->enter_editor = entries.enter;
+        neighbours->commit_map_text = [](dunavrel_engine::World& world, menu::TextFieldKind kind,
+                                         const std::string& value) {
+            set_document_text(world, kind == menu::TextFieldKind::MapDescription, value);
+        };
+        neighbours->map_text = [](const dunavrel_engine::World& world, menu::TextFieldKind kind) {
+            return document_text(world, kind == menu::TextFieldKind::MapDescription);
+        };
+    }
+    app.insert_resource(campaign_menu::EnterEditor{entries.enter_from_campaign});
+    app.insert_resource(autoshot::EditorStartOptions{entries.start_options});
 }
 
 inline void request_state(dunavrel_engine::World& world, common::AppState state) {
@@ -244,6 +357,78 @@ inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_th
     choice.tag = dunavrel_core::MapChoiceTag::Custom;
     choice.custom = id;
     return map_thumb::map_thumb_image(thumbs, choice, known);
+// ---- What the actions reach.
+
+// A switch that is an unsigned 64-bit decimal: an optional "+", then digits only, no overflow.
+inline std::optional<uint64_t> parse_unsigned(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+inline std::optional<std::string> read_switch(const dunavrel_engine::World& world,
+                                              std::string_view name) {
+    return dunavrel_core::env::read_env_var(environment(world), name);
+}
+inline std::optional<uint64_t> unsigned_switch(const dunavrel_engine::World& world,
+                                               std::string_view name) {
+    const auto value = read_switch(world, name);
+    return value ? parse_unsigned(*value) : std::nullopt;
+}
+inline bool system_clipboard_put(std::string_view text) {
+    return dunavrel_engine::input::set_clipboard_text(text).has_value();
+}
+inline bool put_on_clipboard(dunavrel_engine::World& world, std::string_view text) {
+    const auto* clipboard = world.get_resource<EditorClipboard>();
+    return clipboard != nullptr && clipboard->put != nullptr && clipboard->put(text);
+}
+inline void play_sound(dunavrel_engine::World& world, uint8_t sound) {
+    world.send(audio::PlaySfx{static_cast<audio::Sfx>(sound)});
+}
+inline void send_rating(dunavrel_engine::World& world, uint8_t op, uint8_t value) {
+    rate::send_map_rating(world, op, value);
+}
+inline bool community_map_open(const dunavrel_engine::World& world) {
+    const auto* state = world.get_resource<community::CommunityState>();
+    return state != nullptr && state->opened.has_value();
+}
+inline void close_community_map(dunavrel_engine::World& world) {
+    community::close_community_map(world);
+}
+// Drops the opened community map without asking anything of the server.
+inline void drop_community_map(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (state && state.get().opened) state->opened.reset();
+}
+inline void refresh_community_tab(dunavrel_engine::World& world) {
+    if (world.contains_resource<community::CommunityState>())
+        community::refresh_community_tab(world);
+}
+inline void open_published_map(dunavrel_engine::World& world, uint64_t position) {
+    community::CommunityAction action;
+    action.tag = community::CommunityCommand::OpenMyMap;
+    action.n = position;
+    community::community_action(world, action);
+}
+inline bool has_community(const dunavrel_engine::World& world) {
+    return world.contains_resource<community::CommunityState>();
+}
+inline void open_community_filters(dunavrel_engine::World& world) {
+    auto state = world.get_resource_mut<community::CommunityState>();
+    if (state && !state.get().filters_open) state->filters_open = true;
+}
+inline void reset_scroll_drag(dunavrel_engine::World& world) {
+    if (auto drag = world.get_resource_mut<touch::ScrollDrag>()) {
+        touch::ScrollDrag reset = drag.get();
+        touch::reset_drag(reset);
+        drag.set_if_neq(reset);
+    }
 }
 
 }  // namespace dunavrel_client::editor::inputs

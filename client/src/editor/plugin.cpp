@@ -1,7 +1,7 @@
 // The editor's plugin: its resources, the drafts read once at start, the entry and exit
-// systems, and the chain of sixteen in Update while the editor state lasts, before the camera's
-// follow. The systems whose screens are not drawn yet stand in the chain doing nothing, so that
-// the order is fixed from the start.
+// systems, the upkeep of toasts, checks and saves, and the chain of sixteen in Update while the
+// editor state lasts, before the camera's follow. The systems whose screens are not drawn yet stand
+// in the chain doing nothing, so that the order is fixed from the start.
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
 #include "engine/src/app/condition.hpp"
@@ -23,7 +23,6 @@ void insert_missing(engine::App& app, T value) {
 
 }  // namespace
 
-void run_editor_document(engine::SystemCtx&) {}
 void navigate_editor_hub(engine::SystemCtx&) {}
 void keep_menu_selection_in_view(engine::SystemCtx&) {}
 void build_editor_panels(engine::SystemCtx&) {}
@@ -31,34 +30,47 @@ void update_nav_rings(engine::SystemCtx&) {}
 void update_magnifier(engine::SystemCtx&) {}
 void spawn_magnifier(engine::SystemCtx&) {}
 
-// Expires the toast and keeps the save bookkeeping: the checks 0.3 s after the last change,
-// the draft saved 2 s after it, never for a read-only document.
+// Expires the toast, shows the queued notices, and keeps the save bookkeeping: the checks 0.3 s
+// after the last change, the draft saved 2 s after it (a failed save waits for its retry time),
+// never for a read-only document or while saving is off.
 void editor_upkeep(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const float now = inputs::frame_secs(world);
-    const Editor* editor = world.get_resource<Editor>();
-    if (editor == nullptr) return;
-    if (editor->toast && now >= editor->toast->expires) world.resource_mut<Editor>()->toast.reset();
-    if (!editor->doc || !editor->editing) return;
-    const uint64_t revision = editor->doc->edit_revision;
-    if (revision != editor->seen_revision) {
-        auto e = world.resource_mut<Editor>();
-        e->seen_revision = revision;
-        e->changed_at = now;
+    if (const Editor& editor = world.resource<Editor>();
+        editor.toast && now >= editor.toast->expires)
+        world.resource_mut<Editor>()->toast.reset();
+    show_editor_notices(world);
+    const Editor& editor = world.resource<Editor>();
+    if (editor.doc && editor.editing) {
+        const uint64_t revision = editor.doc->edit_revision;
+        if (revision != editor.seen_revision) {
+            auto e = world.resource_mut<Editor>();
+            e->seen_revision = revision;
+            e->changed_at = now;
+        }
+        const Editor& seen = world.resource<Editor>();
+        if (revision != seen.checks_revision && now - seen.changed_at >= CHECK_DELAY) {
+            auto e = world.resource_mut<Editor>();
+            refresh_document_checks(*e->doc);
+            e->checks_revision = e->doc->edit_revision;
+        }
+        const Editor& checked = world.resource<Editor>();
+        const bool due = now - checked.changed_at >= SAVE_DELAY &&
+                         (!checked.save_failed || now >= checked.retry_save_at);
+        if (revision != checked.saved_revision && due && !checked.doc->read_only &&
+            !inputs::saving_off(world))
+            save_editor_draft(world);
     }
-    if (revision != editor->checks_revision && now - editor->changed_at >= CHECK_DELAY) {
-        auto e = world.resource_mut<Editor>();
-        refresh_document_checks(*e->doc);
-        e->checks_revision = revision;
-    }
-    if (revision != editor->saved_revision && now - editor->changed_at >= SAVE_DELAY &&
-        !editor->doc->read_only)
-        save_editor_draft(world);
+    world.flush();
 }
 
+// Leaving the editor keeps a changed document; one that is as saved is not written again, so
+// it keeps its place in the list.
 void save_draft_on_exit(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
-    save_editor_draft(world);
+    if (const Editor* editor = world.get_resource<Editor>();
+        editor != nullptr && editor->doc && editor->doc->edit_revision != editor->saved_revision)
+        save_editor_draft(world);
     if (auto editor = world.get_resource_mut<Editor>(); editor && editor.get().hover_cell)
         editor->hover_cell.reset();
 }
@@ -70,12 +82,23 @@ void plugin(engine::App& app) {
     app.insert_resource(load_editor_drafts(env));
     insert_missing(app, view::Frame{});
     insert_missing(app, view::SceneState{});
-    insert_missing(app, icons::Icons{});
+    if (!app.world().contains_resource<icons::Icons>()) {
+        if (app.world().contains_resource<engine::render::Assets<engine::render::Image>>())
+            app.insert_resource(icons::build_editor_icons(app.world()));
+        else {
+            engine::logger("dunavrel_client::editor::icons")
+                ->error("no image store: the editor's icons are not drawn");
+            app.insert_resource(icons::Icons{});
+        }
+    }
     insert_missing(app, input::Pointer{});
     insert_missing(app, hub_art::Thumbs{});
     insert_missing(app, hub_nav::HubFocus{});
-    inputs::install_entries(app, &enter_editor, &enter_editor_from_campaign);
+    insert_missing(app, EditorClipboard{&inputs::system_clipboard_put});
+    inputs::install_entries(
+        app, {&enter_editor, &enter_editor_from_campaign, &apply_editor_env_options});
     fill_community_side(app.world());
+    common::declare_seam<TestRunHooks>(app, "editor");
 
     app.add_systems(engine::on_enter(common::AppState::Editor), system<&reset_editor_scene>(),
                     system<&spawn_magnifier>());

@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, NEIGHBOUR_OP_COUNT> OP_NAMES = {
     "commit_community_search",
     "community_search",
     "install_community_preset",
+    "commit_map_text",
+    "map_text",
 };
 
 // The installed operation, or none after logging (once per operation) that it is not built.
@@ -120,6 +122,14 @@ void refresh_community_tab(dunavrel_engine::World& world) {
     if (auto fn =
             operation(world, &Neighbours::refresh_community_tab, NeighbourOp::RefreshCommunityTab))
         (*fn)(world);
+}
+void commit_map_text(dunavrel_engine::World& world, TextFieldKind kind, const std::string& value) {
+    if (auto fn = operation(world, &Neighbours::commit_map_text, NeighbourOp::CommitMapText))
+        (*fn)(world, kind, value);
+}
+std::string map_text(dunavrel_engine::World& world, TextFieldKind kind) {
+    auto fn = operation(world, &Neighbours::map_text, NeighbourOp::MapText);
+    return fn != nullptr ? (*fn)(world, kind) : std::string();
 }
 void commit_community_search(dunavrel_engine::World& world, const std::string& text) {
     if (auto fn = operation(world, &Neighbours::commit_community_search,

@@ -51,8 +51,10 @@ enum class NeighbourOp : uint8_t {
     CommitCommunitySearch,
     CommunitySearch,
     InstallCommunityPreset,
+    CommitMapText,
+    MapText,
 };
-inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 29;
+inline constexpr uint8_t NEIGHBOUR_OP_COUNT = 31;
 
 struct MenuRow;
 struct RowTexts;
@@ -128,6 +130,11 @@ struct Neighbours {
     // A browse filter that stands in for the player's saved one until the menu restores it.
     std::function<void(dunavrel_engine::World&, const settings::MapsView&)>
         install_community_preset;
+    // The open editor document's name (MapName) or description (MapDescription): the committed
+    // value given to it, and the value it holds (empty without a document).
+    std::function<void(dunavrel_engine::World&, TextFieldKind, const std::string& value)>
+        commit_map_text;
+    std::function<std::string(const dunavrel_engine::World&, TextFieldKind)> map_text;
     uint32_t unbuilt_logged = 0;  // bit per `NeighbourOp` already logged as not built
 };
 
@@ -152,6 +159,8 @@ void commit_community_search(dunavrel_engine::World& world, const std::string& t
 // Empty without the community module.
 [[nodiscard]] std::string community_search(dunavrel_engine::World& world);
 void install_community_preset(dunavrel_engine::World& world, const settings::MapsView& preset);
+void commit_map_text(dunavrel_engine::World& world, TextFieldKind kind, const std::string& value);
+[[nodiscard]] std::string map_text(dunavrel_engine::World& world, TextFieldKind kind);
 void load_screen_data(dunavrel_engine::World& world, uint64_t arg);
 void rebuild_menu_screen(dunavrel_engine::World& world);
 void run_options_input(dunavrel_engine::SystemCtx& ctx);

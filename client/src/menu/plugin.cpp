@@ -34,6 +34,8 @@ void declare_neighbour_seams(dunavrel_engine::App& app) {
     common::declare_seam_operation<&Neighbours::enter_editor>(app, "menu");
     common::declare_seam_operation<&Neighbours::refresh_community_tab>(app, "menu");
     common::declare_seam_operation<&Neighbours::commit_community_search>(app, "menu");
+    common::declare_seam_operation<&Neighbours::commit_map_text>(app, "menu");
+    common::declare_seam_operation<&Neighbours::map_text>(app, "menu");
     common::declare_seam_operation<&Neighbours::community_search>(app, "menu");
     common::declare_seam_operation<&Neighbours::install_community_preset>(app, "menu");
     common::declare_seam_operation<&Neighbours::load_screen_data>(app, "menu");
@@ -83,7 +85,6 @@ void plugin(dunavrel_engine::App& app) {
     // exists inserts its own record first.
     insert_missing<OnlineUi>(app);
     insert_missing<Net>(app);
-    insert_missing<OpenDocument>(app);
     insert_missing<MapCache>(app);
     insert_missing<Neighbours>(app);
     insert_missing<remote_pad::RemotePads>(app);

@@ -1,7 +1,6 @@
-// Records of the modules the menu talks to that are not built yet: the editor's open document.
-// It is the plain signed-out,
-// offline, empty answer until its module lands and replaces it. Included through menu.hpp,
-// which brings the settings' records first.
+// The records of other modules under the names the menu's readers know them by: the online
+// menu's record and the community maps cache. Included through menu.hpp, which brings the
+// settings' records first.
 #pragma once
 
 #include <cstdint>
@@ -20,18 +19,6 @@ namespace dunavrel_client::menu {
 using online_ui::NO_NOTICE;
 using online_ui::OnlineUi;
 using online_ui::StatusNotice;
-
-// The open editor document's texts and how often they changed.
-struct EditorDocument {
-    std::string name;
-    std::string description;
-    uint64_t changes = 0;
-};
-
-// Stands in for the editor's open document: none open.
-struct OpenDocument {
-    std::optional<EditorDocument> document;
-};
 
 // The community maps cache, under the names the menu's readers know it by.
 using MapAsk = maps_cache::Ask;

@@ -50,14 +50,9 @@ void store(dunavrel_engine::World& world, TextFieldKind kind, const std::string&
             menu::write_required<settings::Settings>(world, "Settings")->server_url = v;
             break;
         case TextFieldKind::MapName:
-        case TextFieldKind::MapDescription: {
-            auto open = menu::write_required<menu::OpenDocument>(world, "editor::Editor");
-            if (!open.get().document) break;
-            auto& doc = *open->document;
-            (kind == TextFieldKind::MapName ? doc.name : doc.description) = v;
-            ++doc.changes;
+        case TextFieldKind::MapDescription:
+            menu::commit_map_text(world, kind, v);
             break;
-        }
         case TextFieldKind::CommunitySearch: {
             menu::commit_community_search(world, v);
             break;

@@ -115,7 +115,6 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
     std::string value;
     if (!field_rule(kind).opens_empty) {
         const auto& state = menu::read_required<menu::MenuState>(world, "menu::MenuState");
-        const auto& open = menu::read_required<menu::OpenDocument>(world, "editor::Editor");
         switch (kind) {
             case TextFieldKind::PlayerName:
                 value = menu::read_required<settings::Settings>(world, "Settings").player_name;
@@ -124,10 +123,8 @@ void open_text_input(dunavrel_engine::World& world, TextFieldKind kind, AfterCom
                 value = menu::read_required<settings::Settings>(world, "Settings").server_url;
                 break;
             case TextFieldKind::MapName:
-                value = open.document ? open.document->name : "";
-                break;
             case TextFieldKind::MapDescription:
-                value = open.document ? open.document->description : "";
+                value = menu::map_text(world, kind);
                 break;
             case TextFieldKind::CommunitySearch:
                 value = menu::community_search(world);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
@@ -120,6 +122,44 @@ std::string_view pad_text(Language lang, PadText key) {
 
 std::string_view editor_text(Language lang, EditorText key) {
     return row_text(EDITOR_ROWS, lang, key);
+}
+
+std::string_view editor_hub_text(Language lang, uint8_t key) {
+    return row_or_last(EDITOR_ROWS, lang, key);
+}
+
+std::string fill_text_slots(std::string_view pattern, std::span<const std::string> values) {
+    constexpr std::string_view SLOT = "{}";
+    std::string out;
+    size_t next = 0;
+    for (;;) {
+        const auto at = pattern.find(SLOT);
+        if (at == std::string_view::npos) break;
+        out.append(pattern.substr(0, at));
+        out.append(next < values.size() ? std::string_view(values[next]) : std::string_view("?"));
+        ++next;
+        pattern.remove_prefix(at + SLOT.size());
+    }
+    out.append(pattern);
+    return out;
+}
+
+std::string issue_text(Language lang, const dunavrel_core::MapIssue& issue) {
+    using dunavrel_core::MapIssueKind;
+    const auto kind = std::to_underlying(issue.kind);
+    std::string out;
+    if (issue.kind == MapIssueKind::OwnCode) {
+        out = issue.message;
+    } else {
+        // The titles skip the checker's own kind.
+        const auto own = std::to_underlying(MapIssueKind::OwnCode);
+        const auto n = static_cast<uint8_t>(
+            std::min<unsigned>(kind < own ? kind : kind - 1U, EDITOR_PROBLEM_TITLES - 1U));
+        out = editor_text(lang, problem_title_key(n));
+    }
+    if (issue.cell)
+        out += " (" + std::to_string(issue.cell->x) + ", " + std::to_string(issue.cell->y) + ")";
+    return out;
 }
 
 std::string_view action_name(Language lang, uint8_t action) {

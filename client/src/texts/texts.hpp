@@ -29,6 +29,7 @@
 #include "client/src/texts/shop_keys.hpp"
 #include "client/src/texts/tutorial_keys.hpp"
 #include "core/src/kinds.hpp"
+#include "core/src/maps/custom/issue.hpp"
 #include "core/src/match_setup.hpp"
 
 namespace dunavrel_core {
@@ -95,8 +96,16 @@ inline constexpr std::size_t LANGUAGE_COUNT = std::to_underlying(Language::Es) +
 [[nodiscard]] std::string_view home_text(Language lang, HomeText key);
 // The phone-pad screens' texts: the pairing modal and this device as a pad.
 [[nodiscard]] std::string_view pad_text(Language lang, PadText key);
-// The map editor's texts.
+// The map editor's texts, by key or by the key's number (past the table, the last row).
 [[nodiscard]] std::string_view editor_text(Language lang, EditorText key);
+[[nodiscard]] std::string_view editor_hub_text(Language lang, uint8_t key);
+// The template with each "{}" filled by the next value in order; a slot past the values reads
+// "?", values past the slots are dropped.
+[[nodiscard]] std::string fill_text_slots(std::string_view pattern,
+                                          std::span<const std::string> values);
+// A map problem's line: its kind's title (a checker's own finding keeps its message, which is
+// Portuguese in every language), then " (x, y)" when it points at a cell.
+[[nodiscard]] std::string issue_text(Language lang, const dunavrel_core::MapIssue& issue);
 
 // The match's centre messages and kill-feed words, its sentences with places, and the kill
 // feed's pick-up words ("" for a value that is no item kind).

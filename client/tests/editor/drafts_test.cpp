@@ -237,6 +237,8 @@ TEST(DraftsFile, ASaveOfANewIdIntoAFullListIsRefused) {
     EXPECT_FALSE(save_editor_draft(rig.world));
     EXPECT_EQ(rig.drafts().list.size(), DRAFT_LIMIT);
     EXPECT_EQ(rig.drafts().list.front().id, 1u);
+    EXPECT_EQ(rig.editor().saved_revision, 0u) << "a refused draft is not saved";
+    EXPECT_TRUE(rig.editor().save_failed);
 }
 
 TEST(DraftsFile, ADraftOverTheSizeLimitsIsRefusedAndLogged) {
@@ -264,7 +266,7 @@ TEST(DraftsFile, SavingNeedsADocumentThatIsThePlayers) {
     EXPECT_FALSE(fs::exists(rig.file()));
 }
 
-TEST(DraftsFile, WithoutSavingTheFileStaysButTheBookkeepingRuns) {
+TEST(DraftsFile, WithoutSavingNothingIsStoredOrCountedSaved) {
     DraftsRig rig;
     spill(rig.file(), "antes");
     rig.world.insert_resource(common::NoSave{});
@@ -273,8 +275,9 @@ TEST(DraftsFile, WithoutSavingTheFileStaysButTheBookkeepingRuns) {
     rig.editor().doc->edit_revision = 5;
     EXPECT_FALSE(save_editor_draft(rig.world));
     EXPECT_EQ(slurp(rig.file()), "antes");
-    EXPECT_EQ(rig.drafts().list.size(), 1u);
-    EXPECT_EQ(rig.editor().saved_revision, 5u);
+    EXPECT_TRUE(rig.drafts().list.empty());
+    EXPECT_EQ(rig.editor().saved_revision, 0u);
+    EXPECT_FALSE(rig.editor().toast) << "saving off is no failure";
 }
 
 struct RemixCase {

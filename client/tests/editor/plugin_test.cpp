@@ -109,17 +109,156 @@ TEST(EditorPlugin, TheChainChecksAndSavesAfterTheEditsRestAndLeavingSavesAgain) 
     ASSERT_TRUE(fs::exists(rig.file()));
     EXPECT_EQ(rig.world().resource<Editor>().saved_revision, 2u);
 
+    // Nothing changed since: leaving does not write the draft again.
     fs::remove(rig.file());
     rig.world().resource_mut<Editor>()->hover_cell = CellXY{1, 1};
     rig.enter(common::AppState::Menu);
-    EXPECT_TRUE(fs::exists(rig.file()));
+    EXPECT_FALSE(fs::exists(rig.file()));
     EXPECT_FALSE(rig.world().resource<Editor>().hover_cell);
+    // A change not saved yet is written on the way out.
+    rig.enter(common::AppState::Editor);
+    ++rig.world().resource_mut<Editor>()->doc->edit_revision;
+    rig.enter(common::AppState::Menu);
+    EXPECT_TRUE(fs::exists(rig.file()));
+}
+
+// One edit at 0 s, then frames at each time, with the revision the checks and the save saw.
+struct UpkeepFrame {
+    double at;
+    uint64_t checked;
+    bool written;
+};
+
+TEST(EditorUpkeep, OneEditIsCheckedAfterAPauseAndSavedOnce) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    set_editor_document(rig.world(), testing::blank_doc(9, 7));
+    rig.at_clock(0.0);
+    ++rig.world().resource_mut<Editor>()->doc->edit_revision;  // revision 2
+    const UpkeepFrame frames[] = {{0.0, 1, false},  {0.29, 1, false}, {0.3, 2, false},
+                                  {1.99, 2, false}, {2.0, 2, true},   {2.5, 2, false},
+                                  {30.0, 2, false}};
+    for (const UpkeepFrame& f : frames) {
+        rig.at_clock(f.at);
+        rig.app.update();
+        EXPECT_EQ(rig.world().resource<Editor>().checks_revision, f.checked) << f.at;
+        EXPECT_EQ(fs::exists(rig.file()), f.written) << f.at;
+        fs::remove(rig.file());  // a second write would bring it back
+    }
+}
+
+TEST(EditorUpkeep, ASteadyStreamOfEditsWaitsForTheLast) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    set_editor_document(rig.world(), testing::blank_doc(9, 7));
+    for (int step = 0; step <= 50; ++step) {
+        rig.at_clock(0.2 * step);
+        ++rig.world().resource_mut<Editor>()->doc->edit_revision;
+        rig.app.update();
+        ASSERT_EQ(rig.world().resource<Editor>().checks_revision, 1u) << step;
+        ASSERT_FALSE(fs::exists(rig.file())) << step;
+    }
+    const uint64_t last = rig.world().resource<Editor>().doc->edit_revision;
+    rig.at_clock(10.3);
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<Editor>().checks_revision, last);
+    rig.at_clock(12.0);
+    rig.app.update();
+    EXPECT_TRUE(fs::exists(rig.file()));
+    EXPECT_EQ(rig.world().resource<Editor>().saved_revision, last);
+}
+
+TEST(EditorUpkeep, NoSaveWhileBlockedOrOnTheHub) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    set_editor_document(rig.world(), testing::blank_doc(9, 7));
+    rig.world().insert_resource(common::NoSave{});
+    ++rig.world().resource_mut<Editor>()->doc->edit_revision;
+    rig.at_clock(0.0);
+    rig.app.update();
+    rig.at_clock(3.0);
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<Editor>().checks_revision, 2u) << "the checks still run";
+    EXPECT_FALSE(fs::exists(rig.file()));
+    rig.world().remove_resource<common::NoSave>();
+    rig.at_clock(3.1);
+    rig.app.update();
+    EXPECT_TRUE(fs::exists(rig.file())) << "written at the next frame once allowed";
+
+    // The hub shown over a document: neither checks nor saves.
+    fs::remove(rig.file());
+    rig.world().resource_mut<Editor>()->editing = false;
+    ++rig.world().resource_mut<Editor>()->doc->edit_revision;
+    for (const double at : {4.0, 10.0}) {
+        rig.at_clock(at);
+        rig.app.update();
+    }
+    EXPECT_EQ(rig.world().resource<Editor>().checks_revision, 2u);
+    EXPECT_FALSE(fs::exists(rig.file()));
+}
+
+TEST(EditorUpkeep, AFailedSaveIsShownOnceAndTriedAgainLater) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    // The data folder is a file: no write can succeed.
+    fs::create_directories(rig.file().parent_path().parent_path());
+    std::ofstream(rig.file().parent_path()) << "x";
+    set_editor_document(rig.world(), testing::blank_doc(9, 7));
+    ++rig.world().resource_mut<Editor>()->doc->edit_revision;
+    rig.at_clock(0.0);
+    rig.app.update();
+    rig.at_clock(2.0);
+    rig.app.update();
+    const Editor& failed = rig.world().resource<Editor>();
+    EXPECT_EQ(failed.saved_revision, 0u);
+    ASSERT_TRUE(failed.toast);
+    EXPECT_EQ(failed.toast->text, "Não foi possível gravar o arquivo.");
+    rig.world().resource_mut<Editor>()->toast.reset();
+    rig.at_clock(11.9);
+    rig.app.update();
+    rig.at_clock(12.0);
+    rig.app.update();
+    EXPECT_FALSE(rig.world().resource<Editor>().toast) << "shown once";
+    EXPECT_EQ(rig.world().resource<Editor>().saved_revision, 0u);
+    // The folder comes back: the next retry writes it.
+    fs::remove(rig.file().parent_path());
+    rig.at_clock(21.9);
+    rig.app.update();
+    EXPECT_FALSE(fs::exists(rig.file()));
+    rig.at_clock(22.0);
+    rig.app.update();
+    EXPECT_TRUE(fs::exists(rig.file()));
+    EXPECT_EQ(rig.world().resource<Editor>().saved_revision, 2u);
+}
+
+TEST(EditorUpkeep, ADraftRefusedAtTheLimitStaysUnsaved) {
+    EditorApp rig;
+    rig.build();
+    rig.enter(common::AppState::Editor);
+    for (uint64_t id = 1; id <= DRAFT_LIMIT; ++id)
+        rig.world().resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", "", 0, {}, {}, {}});
+    EditorDocument doc = testing::blank_doc(9, 7);
+    doc.draft_id = 31;
+    set_editor_document(rig.world(), std::move(doc));
+    rig.at_clock(0.0);
+    rig.app.update();
+    rig.at_clock(2.0);
+    rig.app.update();
+    EXPECT_EQ(rig.world().resource<Editor>().saved_revision, 0u);
+    ASSERT_TRUE(rig.world().resource<Editor>().toast);
+    EXPECT_EQ(rig.world().resource<Editor>().toast->text,
+              "Limite de 30 rascunhos. Apague um para criar outro.");
 }
 
 TEST(EditorPlugin, EnteringOpensAFreshHubOnTheRightTab) {
     EditorApp rig;
     rig.build();
     rig.world().resource_mut<Editor>()->doc = testing::blank_doc();
+    rig.world().resource_mut<Editor>()->saved_revision = 1;  // as saved
     rig.world().resource_mut<Editor>()->modal = dialog::Problems{};
     enter_editor(rig.world());
     rig.app.update();

@@ -44,7 +44,6 @@ struct Home {
         world.insert_resource(session::MatchSetup{});
         world.insert_resource(menu::Net{});
         world.insert_resource(online_ui::OnlineUi{});
-        world.insert_resource(menu::OpenDocument{});
         world.insert_resource(menu::MapCache{});
         world.insert_resource(remote_pad::RemotePads{});
         world.insert_resource(audio::MusicOverride{});

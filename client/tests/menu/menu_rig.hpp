@@ -30,7 +30,6 @@ struct MenuRig {
         world.insert_resource(session::MatchSetup{});
         world.insert_resource(Net{});
         world.insert_resource(OnlineUi{});
-        world.insert_resource(OpenDocument{});
         world.insert_resource(MapCache{});
         world.insert_resource(remote_pad::RemotePads{});
         world.insert_resource(audio::MusicOverride{});

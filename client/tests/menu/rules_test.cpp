@@ -265,7 +265,6 @@ struct MapRig {
         world.insert_resource(setup_in(Mode::Paint));
         world.insert_resource(MapCache{});
         world.insert_resource(settings::Settings{});
-        world.insert_resource(OpenDocument{});
         OnlineUi online;
         online.picking_room_map = true;
         world.insert_resource(online);

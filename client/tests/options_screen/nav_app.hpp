@@ -34,7 +34,6 @@ struct NavApp : menu_screen::testing::MenuWorld {
     NavApp() {
         namespace engine = dunavrel_engine;
         engine::World& w = world();
-        w.insert_resource(menu::OpenDocument{});
         w.insert_resource(menu::MapCache{});
         w.insert_resource(remote_pad::RemotePads{});
         w.insert_resource(audio::MusicOverride{});

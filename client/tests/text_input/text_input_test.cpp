@@ -226,7 +226,6 @@ struct Rig {
         world.insert_resource(settings::Settings{});
         world.insert_resource(online_ui::OnlineUi{});
         world.insert_resource(menu::Net{});
-        world.insert_resource(menu::OpenDocument{});
         world.insert_resource(engine::FrameTime{});
         world.add_message<audio::PlaySfx>();
         menu::Neighbours seam;
@@ -247,6 +246,9 @@ struct Rig {
         };
         seam.commit_community_search = [this](engine::World&, const std::string& v) {
             calls.push_back("search " + v);
+        };
+        seam.commit_map_text = [this](engine::World&, TextFieldKind kind, const std::string& v) {
+            calls.push_back((kind == TextFieldKind::MapName ? "map name " : "map text ") + v);
         };
         seam.shop_api_request = [this](engine::World&, const api::ApiRequest& r) {
             calls.push_back("shop " + std::to_string(static_cast<int>(r.kind())) + " " +
@@ -408,14 +410,13 @@ TEST(CommitTextField, WhereTheValuesAreKept) {
     rig.open(TextFieldKind::ClanSearch, "Picas");
     commit_text_field(rig.world);
     EXPECT_EQ(rig.world.resource<online_ui::OnlineUi>().clan_search_request, 42u);
-    rig.open(TextFieldKind::MapName, "Gruta");  // no document open: nothing kept
+    // The map's texts go to the editor as committed, trimmed.
+    rig.calls.clear();
+    rig.open(TextFieldKind::MapName, " Gruta ");
     commit_text_field(rig.world);
-    EXPECT_FALSE(rig.world.resource<menu::OpenDocument>().document.has_value());
-    rig.world.resource_mut<menu::OpenDocument>()->document = menu::EditorDocument{};
-    rig.open(TextFieldKind::MapName, "Gruta");
+    rig.open(TextFieldKind::MapDescription, "Funda");
     commit_text_field(rig.world);
-    EXPECT_EQ(rig.world.resource<menu::OpenDocument>().document->name, "Gruta");
-    EXPECT_EQ(rig.world.resource<menu::OpenDocument>().document->changes, 1u);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"map name Gruta", "map text Funda"}));
 }
 
 TEST(CommitTextField, ARefusedValueKeepsTheFieldAndCloseAlwaysSoundsBack) {

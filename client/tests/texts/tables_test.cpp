@@ -15,6 +15,7 @@
 #include "client/src/texts/base_rows.hpp"
 #include "client/src/texts/boss_card_rows.hpp"
 #include "client/src/texts/campaign_rows.hpp"
+#include "client/src/texts/editor_rows.hpp"
 #include "client/src/texts/feed_rows.hpp"
 #include "client/src/texts/home_rows.hpp"
 #include "client/src/texts/journal_rows.hpp"
@@ -47,7 +48,7 @@ struct Table {
     std::span<const TextRow> other_forms = {};
 };
 
-const std::array<Table, 37> TABLES = {{
+const std::array<Table, 38> TABLES = {{
     {"base", BASE_ROWS},
     {"online", ONLINE_ROWS, true},
     {"menu", MENU_ROWS},
@@ -85,10 +86,11 @@ const std::array<Table, 37> TABLES = {{
     {"progress", PROGRESS_ROWS, true},
     {"lobby", LOBBY_ROWS, true},
     {"pad", PAD_ROWS, true},
+    {"editor", EDITOR_ROWS, true},
 }};
 
 TEST(TextTables, RowCounts) {
-    const std::array<std::pair<std::string_view, std::size_t>, 36> expected = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 37> expected = {{
         {"base", 120},     {"online", 96},      {"menu", 120},        {"maps", 156},
         {"shop", 163},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
@@ -98,6 +100,7 @@ TEST(TextTables, RowCounts) {
         {"campaign", 138}, {"boss rank", 2},    {"boss tagline", 12}, {"feed", 12},
         {"feed own", 6},   {"tutorial", 72},    {"online hud", 5},    {"account", 12},
         {"api error", 43}, {"progress", 32},    {"lobby", 12},        {"pad", 26},
+        {"editor", 188},
     }};
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

@@ -65,6 +65,13 @@ std::string_view map_issue_kind_code(MapIssueKind kind) {
     return i < KIND_CODES.size() ? KIND_CODES[i] : std::string_view{};
 }
 
+std::optional<MapIssueKind> map_issue_kind_of(std::string_view code) {
+    if (code.empty()) return std::nullopt;
+    const auto found = std::find(KIND_CODES.begin(), KIND_CODES.end(), code);
+    if (found == KIND_CODES.end()) return std::nullopt;
+    return static_cast<MapIssueKind>(found - KIND_CODES.begin());
+}
+
 bool issues_allow_play(std::span<const MapIssue> issues) {
     return std::none_of(issues.begin(), issues.end(), [](const MapIssue& i) {
         return !i.warning && i.kind != MapIssueKind::Copia;

@@ -72,6 +72,9 @@ struct MapIssue {
 // The fixed code of a kind; "" for OwnCode and for bytes outside the table.
 [[nodiscard]] std::string_view map_issue_kind_code(MapIssueKind kind);
 
+// The kind whose fixed code this is; none for any other text (a checker's own code included).
+[[nodiscard]] std::optional<MapIssueKind> map_issue_kind_of(std::string_view code);
+
 // Whether a map with these issues may be played: no error other than a copy of an official map.
 [[nodiscard]] bool issues_allow_play(std::span<const MapIssue> issues);
 
