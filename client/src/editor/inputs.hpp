@@ -185,12 +185,6 @@ inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<Ca
     });
 }
 
-// The operations through which the menus open the editor.
-inline void install_entries(dunavrel_engine::App& app, void (*enter)(dunavrel_engine::World&),
-                            void (*enter_from_campaign)(dunavrel_engine::World&)) {
-    if (auto neighbours = app.world().get_resource_mut<menu::Neighbours>())
-        neighbours->enter_editor = enter;
-    app.insert_resource(campaign_menu::EnterEditor{enter_from_campaign});
 // The operations through which the menus and the automated runs open the editor, and those
 // through which the text input reads and gives the open document its name and description.
 struct Entries {
@@ -357,6 +351,8 @@ inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_th
     choice.tag = dunavrel_core::MapChoiceTag::Custom;
     choice.custom = id;
     return map_thumb::map_thumb_image(thumbs, choice, known);
+}
+
 // ---- What the actions reach.
 
 // A switch that is an unsigned 64-bit decimal: an optional "+", then digits only, no overflow.
