@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/maps/custom/compile.hpp"
-#include "core/src/maps/custom/known_maps.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/read.hpp"
 #include "core/src/maps/custom/write.hpp"
@@ -188,9 +188,8 @@ std::string hold_right_tape(const core::CustomMapDoc& doc) {
     auto built = core::build_custom_map(doc, catalogue ? catalogue : NO_CATALOGUE);
     if (!built || !built->level) return {};
     const core::MapId id = built->id;
-    (void)core::register_custom_map(std::move(*built));
-    const auto map = core::shared_custom_map(id);
-    if (!map || !map->level) return {};
+    // The game holds the map it plays; the tape names it by its identity.
+    const auto map = std::make_shared<const core::CustomMap>(std::move(*built));
     const core::CampaignHandle campaign = inputs::campaign();
     if (!campaign) return {};
     const core::CampaignRun run =

@@ -23,6 +23,7 @@ namespace {
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 namespace fs = std::filesystem;
+using Vars = std::map<std::string, std::string>;
 using A = EditorAction;
 using C = ActionCode;
 
@@ -292,7 +293,7 @@ TEST(EditorActions, ExportNamesTheFileAfterTheMap) {
         {"", "mapa"},
         {"Poço  Fundo", "poço-fundo"},
         {"x🙂y", "x-y"},
-        {"ÇÃO", "ÇÃO"},
+        {"ÇÃO", "ÇÃo"},
     };
     for (const auto& [name, stem] : stems) EXPECT_EQ(export_file_stem(name), stem) << name;
 
@@ -355,7 +356,8 @@ TEST(EditorActions, PickingAHubEntrySelectsThenOpens) {
     EXPECT_EQ(rig.sounds(17), 1u);
 
     // Deleting the selected draft clears the selection; another keeps it.
-    rig.world.resource_mut<Drafts>()->list.push_back(Draft{8, "Oito", "", draft.body});
+    rig.world.resource_mut<Drafts>()->list.push_back(
+        Draft{8, "Oito", "", draft.body, 0, {}, {}, {}});
     rig.run(A::with_id(C::DeleteDraft, 8));
     EXPECT_EQ(rig.editor().selected, (HubEntry{0, 7}));
     rig.run(A::with_id(C::DeleteDraft, 7));
@@ -384,17 +386,17 @@ TEST(EditorActions, SeedsComeFromTheSwitchOrTheClock) {
         const uint64_t clock = 5ULL ^ 0x6E4AB45E00000001ULL;
         EXPECT_EQ(fresh_map_seed(rig.world), c.seed.value_or(clock)) << c.value.value_or("unset");
     }
-    ActionsRig rig({{"KOVARN_SEED", "1000"}});
+    ActionsRig rig(Vars{{"KOVARN_SEED", "1000"}});
     rig.editor().new_seed = 1;
     rig.run(A::of(C::RerollNewSeed));
     EXPECT_EQ(rig.editor().new_seed, 1000u + 2654435769u);
     // The DUNAVREL_ name goes first.
-    ActionsRig both({{"KOVARN_SEED", "5"}, {"DUNAVREL_SEED", "6"}});
+    ActionsRig both(Vars{{"KOVARN_SEED", "5"}, {"DUNAVREL_SEED", "6"}});
     EXPECT_EQ(fresh_map_seed(both.world), 6u);
 }
 
 TEST(EditorActions, TheNewMapSettingsAndTheStarterMap) {
-    ActionsRig rig({{"KOVARN_SEED", "9"}});
+    ActionsRig rig(Vars{{"KOVARN_SEED", "9"}});
     rig.run(A::with_small(C::SetNewKind, 2));
     EXPECT_EQ(rig.editor().new_base, 3);
     EXPECT_EQ(rig.editor().new_seed, 9u);
@@ -418,7 +420,7 @@ TEST(EditorActions, ACopyOfADraftAtTheLimitOnlyToasts) {
     ActionsRig rig;
     const std::string body = core::write_custom_map(testing::blank_doc().map);
     for (uint64_t id = 1; id <= DRAFT_LIMIT; ++id)
-        rig.world.resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", body});
+        rig.world.resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", body, 0, {}, {}, {}});
     EditorDocument doc = testing::blank_doc();
     doc.draft_id = 3;
     rig.open(std::move(doc));
@@ -431,10 +433,14 @@ TEST(EditorActions, ACopyOfADraftAtTheLimitOnlyToasts) {
     // Below the limit the copy goes first, named in the language, and the dialog closes.
     rig.world.resource_mut<Drafts>()->list.pop_back();
     rig.lang(texts::Language::En);
-    rig.world.resource_mut<Drafts>()->list[2].name = "Funda";
-    rig.run(A::with_id(C::DuplicateDraft, 3));
+    rig.doc().name = "Funda";
+    rig.editor().modal = dialog::ActionsMenu{};
+    rig.run(A::of(C::SaveCopy));
+    EXPECT_EQ(rig.toast(), "Copy saved in My maps.");
     EXPECT_EQ(rig.world.resource<Drafts>().list.front().name, "Funda (copy)");
     EXPECT_EQ(rig.world.resource<Drafts>().list.front().id, 30u);
+    EXPECT_EQ(rig.world.resource<Drafts>().list[1].name, "Funda") << "saved first";
+    EXPECT_TRUE(std::holds_alternative<dialog::None>(rig.editor().modal));
 }
 
 TEST(EditorCommands, AListStopsAtItsFirstInertAction) {

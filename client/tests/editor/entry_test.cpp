@@ -22,6 +22,7 @@ namespace {
 namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 namespace fs = std::filesystem;
+using Vars = std::map<std::string, std::string>;
 
 struct EntryRig {
     explicit EntryRig(std::map<std::string, std::string> vars = {}) {
@@ -103,7 +104,9 @@ TEST_P(HubOptions, SetTheHubAndItsSamples) {
                   names.begin(), names.begin() + static_cast<std::ptrdiff_t>(
                                                      std::min(names.size(), c.first_names.size()))),
               c.first_names);
-    if (c.drafts > 0) EXPECT_EQ(rig.drafts().front().id, c.first_id);
+    if (c.drafts > 0) {
+        EXPECT_EQ(rig.drafts().front().id, c.first_id);
+    }
     EXPECT_FALSE(fs::exists(rig.file())) << "the samples wait for the next write";
 }
 
@@ -164,22 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditorStart, TheRoyaleSeedAndTheDeleteQuestion) {
     for (const auto& [value, seed] :
          std::vector<std::pair<std::string, uint64_t>>{{"+7", 7}, {"-1", 42}, {"", 42}}) {
-        EntryRig rig({{"KOVARN_EDITOR_KIND", "br"}, {"KOVARN_SEED", value}});
+        EntryRig rig(Vars{{"KOVARN_EDITOR_KIND", "br"}, {"KOVARN_SEED", value}});
         apply_editor_env_options(rig.world, false);
         EXPECT_EQ(rig.editor().new_seed, seed) << value;
         EXPECT_EQ(rig.editor().new_base, 3);
     }
-    EntryRig rig({{"KOVARN_EDITOR_DELETE", ""}});
+    EntryRig rig(Vars{{"KOVARN_EDITOR_DELETE", ""}});
     apply_editor_env_options(rig.world, false);
     EXPECT_EQ(rig.editor().confirm_delete, std::optional<uint64_t>(3));
 }
 
 TEST(EditorStart, TheSampleDocumentTakesItsDialogToolAndView) {
-    EntryRig rig({{"KOVARN_EDITOR_MODAL", "testar"},
-                  {"KOVARN_EDITOR_TOOL", "borracha"},
-                  {"KOVARN_EDITOR_ZOOM", "12.5"},
-                  {"KOVARN_EDITOR_MIRROR", ""},
-                  {"KOVARN_EDITOR_THEME", "paiol"}});
+    EntryRig rig(Vars{{"KOVARN_EDITOR_MODAL", "testar"},
+                      {"KOVARN_EDITOR_TOOL", "borracha"},
+                      {"KOVARN_EDITOR_ZOOM", "12.5"},
+                      {"KOVARN_EDITOR_MIRROR", ""},
+                      {"KOVARN_EDITOR_THEME", "paiol"}});
     apply_editor_env_options(rig.world, true);
     ASSERT_TRUE(rig.editor().doc);
     const EditorDocument& doc = *rig.editor().doc;
@@ -194,7 +197,7 @@ TEST(EditorStart, TheSampleDocumentTakesItsDialogToolAndView) {
 }
 
 TEST(EditorStart, ARoyaleSampleTakesTheNearestSize) {
-    EntryRig rig({{"KOVARN_EDITOR_KIND", "br"}, {"KOVARN_EDITOR_SIZE", "40"}});
+    EntryRig rig(Vars{{"KOVARN_EDITOR_KIND", "br"}, {"KOVARN_EDITOR_SIZE", "40"}});
     apply_editor_env_options(rig.world, true);
     ASSERT_TRUE(rig.editor().doc);
     EXPECT_EQ(rig.editor().doc->map.kind, core::CustomMapKind::Br);
@@ -221,9 +224,12 @@ TEST(EditorStart, ABodyFileReplacesTheSampleOnlyWhenItReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path path = dir.path() / (c.what + ".toml");
+        // The rig's folder is the same as `dir`'s and starts empty, so the file comes after it.
+        const fs::path path = dir.path() / "bodies" / (c.what + ".toml");
+        EntryRig rig(
+            Vars{{"KOVARN_EDITOR_BODY", path.string()}, {"KOVARN_EDITOR_THEME", "cristal"}});
+        fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << c.bytes;
-        EntryRig rig({{"KOVARN_EDITOR_BODY", path.string()}, {"KOVARN_EDITOR_THEME", "cristal"}});
         dunavrel_client::testing::LogCapture log(DRAFTS_LOG);
         apply_editor_env_options(rig.world, true);
         ASSERT_TRUE(rig.editor().doc);
@@ -235,12 +241,12 @@ TEST(EditorStart, ABodyFileReplacesTheSampleOnlyWhenItReads) {
 }
 
 TEST(EditorStart, AVictoryTapeThatIsNotWonStaysEmpty) {
-    EntryRig arena({{"KOVARN_EDITOR_WON", ""}});
+    EntryRig arena(Vars{{"KOVARN_EDITOR_WON", ""}});
     apply_editor_env_options(arena.world, true);
     ASSERT_TRUE(arena.editor().doc);
     EXPECT_TRUE(arena.editor().doc->tape.empty());
 
-    EntryRig challenge({{"KOVARN_EDITOR_WON", ""}, {"KOVARN_EDITOR_KIND", "desafio"}});
+    EntryRig challenge(Vars{{"KOVARN_EDITOR_WON", ""}, {"KOVARN_EDITOR_KIND", "desafio"}});
     apply_editor_env_options(challenge.world, true);
     ASSERT_TRUE(challenge.editor().doc);
     EXPECT_TRUE(challenge.editor().doc->tape.empty());
@@ -248,7 +254,7 @@ TEST(EditorStart, AVictoryTapeThatIsNotWonStaysEmpty) {
 }
 
 TEST(EditorStart, AChallengeSampleGetsItsCreaturesUnlessBare) {
-    EntryRig rig({{"KOVARN_EDITOR_KIND", "desafio"}, {"KOVARN_EDITOR_OBJ", "sobreviver"}});
+    EntryRig rig(Vars{{"KOVARN_EDITOR_KIND", "desafio"}, {"KOVARN_EDITOR_OBJ", "sobreviver"}});
     apply_editor_env_options(rig.world, true);
     ASSERT_TRUE(rig.editor().doc);
     const EditorDocument& doc = *rig.editor().doc;
@@ -257,9 +263,9 @@ TEST(EditorStart, AChallengeSampleGetsItsCreaturesUnlessBare) {
     EXPECT_FALSE(doc.actor_layer);
     EXPECT_EQ(doc.map.desafio->objetivo.index(), 4u);
 
-    EntryRig bare({{"KOVARN_EDITOR_KIND", "desafio"},
-                   {"KOVARN_EDITOR_BARE", ""},
-                   {"KOVARN_EDITOR_LAYER", "atores"}});
+    EntryRig bare(Vars{{"KOVARN_EDITOR_KIND", "desafio"},
+                       {"KOVARN_EDITOR_BARE", ""},
+                       {"KOVARN_EDITOR_LAYER", "atores"}});
     apply_editor_env_options(bare.world, true);
     ASSERT_TRUE(bare.editor().doc);
     EXPECT_TRUE(bare.editor().doc->map.desafio->atores.empty());

@@ -49,6 +49,11 @@ struct EditorApp {
         world().resource_mut<engine::NextState<common::AppState>>()->set(state);
         app.update();
     }
+    // Frames take no time of their own: only `at_clock` moves the clock.
+    void stop_clock() {
+        world().insert_resource(engine::TimeSource{engine::TimeSource::Kind::Manual,
+                                                   engine::Duration{0}, std::nullopt});
+    }
     void at_clock(double secs) {
         world().resource_mut<engine::FrameTime>()->elapsed =
             std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(secs));
@@ -132,6 +137,7 @@ struct UpkeepFrame {
 TEST(EditorUpkeep, OneEditIsCheckedAfterAPauseAndSavedOnce) {
     EditorApp rig;
     rig.build();
+    rig.stop_clock();
     rig.enter(common::AppState::Editor);
     set_editor_document(rig.world(), testing::blank_doc(9, 7));
     rig.at_clock(0.0);
@@ -151,6 +157,7 @@ TEST(EditorUpkeep, OneEditIsCheckedAfterAPauseAndSavedOnce) {
 TEST(EditorUpkeep, ASteadyStreamOfEditsWaitsForTheLast) {
     EditorApp rig;
     rig.build();
+    rig.stop_clock();
     rig.enter(common::AppState::Editor);
     set_editor_document(rig.world(), testing::blank_doc(9, 7));
     for (int step = 0; step <= 50; ++step) {
@@ -173,6 +180,7 @@ TEST(EditorUpkeep, ASteadyStreamOfEditsWaitsForTheLast) {
 TEST(EditorUpkeep, NoSaveWhileBlockedOrOnTheHub) {
     EditorApp rig;
     rig.build();
+    rig.stop_clock();
     rig.enter(common::AppState::Editor);
     set_editor_document(rig.world(), testing::blank_doc(9, 7));
     rig.world().insert_resource(common::NoSave{});
@@ -203,6 +211,7 @@ TEST(EditorUpkeep, NoSaveWhileBlockedOrOnTheHub) {
 TEST(EditorUpkeep, AFailedSaveIsShownOnceAndTriedAgainLater) {
     EditorApp rig;
     rig.build();
+    rig.stop_clock();
     rig.enter(common::AppState::Editor);
     // The data folder is a file: no write can succeed.
     fs::create_directories(rig.file().parent_path().parent_path());
@@ -238,6 +247,7 @@ TEST(EditorUpkeep, AFailedSaveIsShownOnceAndTriedAgainLater) {
 TEST(EditorUpkeep, ADraftRefusedAtTheLimitStaysUnsaved) {
     EditorApp rig;
     rig.build();
+    rig.stop_clock();
     rig.enter(common::AppState::Editor);
     for (uint64_t id = 1; id <= DRAFT_LIMIT; ++id)
         rig.world().resource_mut<Drafts>()->list.push_back(Draft{id, "M", "", "", 0, {}, {}, {}});
