@@ -33,11 +33,11 @@
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/clipboard.hpp"
 #include "engine/src/input/mouse.hpp"
 #include "engine/src/input/touch.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/window/window.hpp"
-#include "engine/src/input/clipboard.hpp"
 
 namespace dunavrel_client::editor::inputs {
 

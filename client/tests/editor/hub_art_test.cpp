@@ -180,10 +180,13 @@ TEST(HubRegistration, ATextIsCompiledOnceAndAFailureIsRemembered) {
     dunavrel_engine::World world;
     world.insert_resource(net::Net{});
     Thumbs thumbs;
-    const std::string text = blank_text(CustomMapKind::Arena, 17, 13, 1);
+    dunavrel_core::CustomMapDoc doc =
+        dunavrel_core::new_custom_map_template(CustomMapKind::Arena, 15, 13);
+    doc.tema = 1;
+    const std::string text = dunavrel_core::write_custom_map(doc);
     const dunavrel_core::CustomMap* map = registered_map_for_text(world, thumbs, text);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->layout.width, 17);
+    EXPECT_EQ(map->layout.width, 15);
     const size_t counted = world.resource<net::Net>().server_maps.registered;
     EXPECT_EQ(registered_map_for_text(world, thumbs, text), map);
     EXPECT_EQ(world.resource<net::Net>().server_maps.registered, counted);
@@ -201,7 +204,10 @@ TEST(HubRegistration, NoMapIsRegisteredPastTheCountOfTheMapsFromTheServer) {
     full.server_maps.registered = dunavrel_protocol::SERVER_MAPS_MAX;
     world.insert_resource(std::move(full));
     Thumbs thumbs;
-    EXPECT_EQ(registered_map_for_text(world, thumbs, blank_text(CustomMapKind::Arena, 19, 11, 5)),
+    dunavrel_core::CustomMapDoc doc =
+        dunavrel_core::new_custom_map_template(CustomMapKind::Arena, 15, 13);
+    doc.tema = 5;
+    EXPECT_EQ(registered_map_for_text(world, thumbs, dunavrel_core::write_custom_map(doc)),
               nullptr);
     EXPECT_EQ(world.resource<net::Net>().server_maps.registered,
               dunavrel_protocol::SERVER_MAPS_MAX);

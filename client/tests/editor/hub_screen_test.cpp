@@ -20,6 +20,7 @@ namespace {
 namespace engine = dunavrel_engine;
 namespace ui = dunavrel_engine::ui;
 using CC = community::CommunityCommand;
+using dunavrel_engine::render::LinearColor;
 
 api::LevelCard card_of(std::string name, std::string tipo = "arena") {
     api::LevelCard c;
@@ -307,6 +308,9 @@ struct WorldHub {
     engine::World world;
     explicit WorldHub(std::vector<Draft> drafts) {
         world.insert_resource(net::Net{});
+        settings::Settings english;
+        english.lang = texts::Language::En;
+        world.insert_resource(english);
         world.insert_resource(dunavrel_engine::render::Assets<dunavrel_engine::render::Image>{});
         world.insert_resource(hub_art::Thumbs{});
         world.insert_resource(community::CommunityState{});

@@ -58,23 +58,27 @@ api::LevelCard fixture_card(int i) {
     c.atualizado = c.publicado + 86400 * (i % 3);
     if (i < 9) {
         c.tipo = "arena";
-        c.corpo = core::write_custom_map(core::custom_map_from_builtin(static_cast<core::ArenaIndex>(i)));
+        c.corpo =
+            core::write_custom_map(core::custom_map_from_builtin(static_cast<core::ArenaIndex>(i)));
     } else if (i == 9) {
         c.tipo = "br";
         c.vagas = 16;
-        if (auto br = core::new_battle_royale_custom_map(31, 11)) c.corpo = core::write_custom_map(*br);
+        if (auto br = core::new_battle_royale_custom_map(31, 11))
+            c.corpo = core::write_custom_map(*br);
     } else if (i == 10) {
         c.tipo = "desafio";
         c.vagas = 2;
         c.jogadores = 40;
         c.vitorias = 13;
-        c.corpo = core::write_custom_map(core::new_custom_map_template(core::CustomMapKind::Desafio, 21, 13));
+        c.corpo = core::write_custom_map(
+            core::new_custom_map_template(core::CustomMapKind::Desafio, 21, 13));
     } else {
         c.tipo = "arena";
-        c.preview = "###############\n#1_...#.#..._3#\n#_.#.......#._#\n#..#.##.##.#..#\n"
-                    "#.....#.#.....#\n###.#.....#.###\n#...#.#.#.#...#\n###.#.....#.###\n"
-                    "#.....#.#.....#\n#..#.##.##.#..#\n#_.#.......#._#\n#4_...#.#..._2#\n"
-                    "###############";
+        c.preview =
+            "###############\n#1_...#.#..._3#\n#_.#.......#._#\n#..#.##.##.#..#\n"
+            "#.....#.#.....#\n###.#.....#.###\n#...#.#.#.#...#\n###.#.....#.###\n"
+            "#.....#.#.....#\n#..#.##.##.#..#\n#_.#.......#._#\n#4_...#.#..._2#\n"
+            "###############";
     }
     return c;
 }
@@ -131,11 +135,12 @@ struct Shots {
         state.my_maps_status.state = community::PageState::Loaded;
         world.insert_resource(std::move(state));
         Drafts drafts;
-        drafts.list = {fixture_draft(3, "Esteiras do Norte", sample_arena_map(), 1766000000),
-                       fixture_draft(2, "Arena de Pilares",
-                                     core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13),
-                                     1765000000),
-                       fixture_draft(1, "Rascunho quebrado", core::CustomMapDoc{}, 1764000000)};
+        drafts.list = {
+            fixture_draft(3, "Esteiras do Norte", sample_arena_map(), 1766000000),
+            fixture_draft(2, "Arena de Pilares",
+                          core::new_custom_map_template(core::CustomMapKind::Arena, 15, 13),
+                          1765000000),
+            fixture_draft(1, "Rascunho quebrado", core::CustomMapDoc{}, 1764000000)};
         drafts.list.back().body = "{ \"versao\": 1";
         world.insert_resource(std::move(drafts));
         Editor editor;
