@@ -121,6 +121,7 @@ struct Shots {
         world.spawn(back, engine::render::OrthographicProjection{});
         ui::spawn_ui_camera(world);
         world.insert_resource(net::Net{});
+        world.insert_resource(icons::build_editor_icons(world));
         world.insert_resource(hub_art::Thumbs{});
         settings::Settings settings;
         settings.lang = texts::Language::En;

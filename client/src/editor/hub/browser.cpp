@@ -66,7 +66,7 @@ void spawn_key_cap(ChildCommands& parent, const HubContext& ctx, std::string_vie
         assets::AtlasIconNode f =
             inputs::hub_frame(ctx.assets, inputs::KEY_CAP_SPRITE, LinearColor::white(), 3.0f);
         c.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
-        spawn_hub_text(c, ctx, key, palette::light(), 5.5f);
+        spawn_hub_text(c, ctx, key, LinearColor::srgb_u8(34, 30, 44), 5.5f);
     });
 }
 
