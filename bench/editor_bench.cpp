@@ -12,13 +12,16 @@
 #include "client/src/assets/assets.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/touch/touch.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"
+#include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/render/assets.hpp"
+#include "engine/src/ui/style.hpp"
 
 namespace {
 
@@ -134,95 +137,141 @@ struct PanelScene {
         world.insert_resource(editor::icons::build_editor_icons(world));
         world.insert_resource(editor::Drafts{});
         world.insert_resource(dunavrel_client::touch::ScrollDrag{});
+    }
+    dunavrel_engine::World world;
+};
 
-        // A world with the editor's scene of a large challenge, its pools spawned and drawn once.
-        struct SceneWorld {
-            SceneWorld() {
-                namespace engine = dunavrel_engine;
-                world.insert_resource(editor::view::SceneState{});
-                editor::view::Frame frame;
-                frame.canvas = {0.0f, 0.0f, 800.0f, 800.0f};
-                world.insert_resource(frame);
-                world.insert_resource(dunavrel_client::input::InputMode::KeyboardMouse);
-                world.insert_resource(dunavrel_client::assets::GameAssets{});
-                world.insert_resource(engine::render::Assets<engine::render::Image>{});
-                core::CustomMapDoc map =
-                    core::new_custom_map_template(core::CustomMapKind::Desafio, 63, 63);
-                for (int32_t i = 0; i < 48; ++i)
-                    map.desafio->atores.push_back({"rato", 2 + i % 30, 2 + i / 30 * 3, false, 1});
-                for (int32_t i = 0; i < 24; ++i)
-                    map.desafio->itens_fixos.push_back({"bomba", {3 + i, 20}});
-                editor::Editor e;
-                e.editing = true;
-                e.doc = editor::new_editor_document(1, "Bancada", "", std::move(map));
-                e.doc->zoom = 12.0f;
-                e.doc->view_centre = {31.5f, 31.5f};
-                world.insert_resource(std::move(e));
-                frame_once();
-                frame_once();
-            }
-            void frame_once() {
-                (void)world.run_system_cached<&editor::sync_editor_view>();
-                (void)world.run_system_cached<&editor::sync_editor_overlay>();
-            }
-            dunavrel_engine::World world;
-        };
+// A world with the editor's scene of a large challenge, its pools spawned and drawn once.
+struct SceneWorld {
+    SceneWorld() {
+        namespace engine = dunavrel_engine;
+        world.insert_resource(editor::view::SceneState{});
+        editor::view::Frame frame;
+        frame.canvas = {0.0f, 0.0f, 800.0f, 800.0f};
+        world.insert_resource(frame);
+        world.insert_resource(dunavrel_client::input::InputMode::KeyboardMouse);
+        world.insert_resource(dunavrel_client::assets::GameAssets{});
+        world.insert_resource(engine::render::Assets<engine::render::Image>{});
+        core::CustomMapDoc map =
+            core::new_custom_map_template(core::CustomMapKind::Desafio, 63, 63);
+        for (int32_t i = 0; i < 48; ++i)
+            map.desafio->atores.push_back({"rato", 2 + i % 30, 2 + i / 30 * 3, false, 1});
+        for (int32_t i = 0; i < 24; ++i) map.desafio->itens_fixos.push_back({"bomba", {3 + i, 20}});
+        editor::Editor e;
+        e.editing = true;
+        e.doc = editor::new_editor_document(1, "Bancada", "", std::move(map));
+        e.doc->zoom = 12.0f;
+        e.doc->view_centre = {31.5f, 31.5f};
+        world.insert_resource(std::move(e));
+        frame_once();
+        frame_once();
+    }
+    void frame_once() {
+        (void)world.run_system_cached<&editor::sync_editor_view>();
+        (void)world.run_system_cached<&editor::sync_editor_overlay>();
+    }
+    dunavrel_engine::World world;
+};
 
-        // One whole rebuild of the main panel and the despawn of the last one. Goal: at most 1.5
-        // ms.
-        void BM_MainPanelRebuild(benchmark::State & state) {
-            PanelScene scene;
-            dunavrel_engine::World& world = scene.world;
-            editor::panels::PanelContext ctx;
-            ctx.icons = &world.resource<editor::icons::Icons>();
-            ctx.frame = &world.resource<editor::view::Frame>();
-            ctx.editor = &world.resource<editor::Editor>();
-            const editor::panels::PanelParts parts;
-            ctx.parts = &parts;
-            std::optional<dunavrel_engine::Entity> root;
-            size_t nodes = 0;
-            for (auto _ : state) {
-                if (root) world.despawn(*root);
-                root = world.spawn().id();
-                dunavrel_engine::ChildCommands parent(world.commands(), *root);
-                editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
-                world.flush();
-                nodes = world.entity_count();
-            }
-            state.counters["entities"] = static_cast<double>(nodes);
-        }
-        BENCHMARK(BM_MainPanelRebuild)->Unit(benchmark::kMicrosecond);
+// One whole rebuild of the main panel and the despawn of the last one. Goal: at most 1.5 ms.
+void BM_MainPanelRebuild(benchmark::State& state) {
+    PanelScene scene;
+    dunavrel_engine::World& world = scene.world;
+    editor::panels::PanelContext ctx;
+    ctx.icons = &world.resource<editor::icons::Icons>();
+    ctx.frame = &world.resource<editor::view::Frame>();
+    ctx.editor = &world.resource<editor::Editor>();
+    const editor::panels::PanelParts parts;
+    ctx.parts = &parts;
+    std::optional<dunavrel_engine::Entity> root;
+    size_t nodes = 0;
+    for (auto _ : state) {
+        if (root) world.despawn(*root);
+        root = world.spawn().id();
+        dunavrel_engine::ChildCommands parent(world.commands(), *root);
+        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+        world.flush();
+        nodes = world.entity_count();
+    }
+    state.counters["entities"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_MainPanelRebuild)->Unit(benchmark::kMicrosecond);
 
-        // The panel system in a frame where nothing it shows changed. Goal: at most 30 us.
-        void BM_PanelsFrameUnchanged(benchmark::State & state) {
-            PanelScene scene;
-            dunavrel_engine::World& world = scene.world;
-            (void)world.run_system_cached<&editor::build_editor_panels>();
-            for (auto _ : state) {
-                auto ran = world.run_system_cached<&editor::build_editor_panels>();
-                benchmark::DoNotOptimize(ran);
-            }
-        }
-        BENCHMARK(BM_PanelsFrameUnchanged)->Unit(benchmark::kMicrosecond);
+// The panel system in a frame where nothing it shows changed. Goal: at most 30 us.
+void BM_PanelsFrameUnchanged(benchmark::State& state) {
+    PanelScene scene;
+    dunavrel_engine::World& world = scene.world;
+    (void)world.run_system_cached<&editor::build_editor_panels>();
+    for (auto _ : state) {
+        auto ran = world.run_system_cached<&editor::build_editor_panels>();
+        benchmark::DoNotOptimize(ran);
+    }
+}
+BENCHMARK(BM_PanelsFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
-        void BM_SceneAfterAOneCellPan(benchmark::State & state) {
-            SceneWorld scene;
-            float step = 1.0f;
-            for (auto _ : state) {
-                scene.world.resource_mut<editor::Editor>()->doc->view_centre[0] += step;
-                step = -step;
-                scene.frame_once();
-            }
-            state.counters["slots"] =
-                static_cast<double>(scene.world.resource<editor::view::SceneState>().cols *
-                                    scene.world.resource<editor::view::SceneState>().rows);
-        }
-        BENCHMARK(BM_SceneAfterAOneCellPan)->Unit(benchmark::kMicrosecond);
+void BM_SceneAfterAOneCellPan(benchmark::State& state) {
+    SceneWorld scene;
+    float step = 1.0f;
+    for (auto _ : state) {
+        scene.world.resource_mut<editor::Editor>()->doc->view_centre[0] += step;
+        step = -step;
+        scene.frame_once();
+    }
+    state.counters["slots"] =
+        static_cast<double>(scene.world.resource<editor::view::SceneState>().cols *
+                            scene.world.resource<editor::view::SceneState>().rows);
+}
+BENCHMARK(BM_SceneAfterAOneCellPan)->Unit(benchmark::kMicrosecond);
 
-        void BM_SceneStillFrame(benchmark::State & state) {
-            SceneWorld scene;
-            for (auto _ : state) scene.frame_once();
-        }
-        BENCHMARK(BM_SceneStillFrame)->Unit(benchmark::kMicrosecond);
+void BM_SceneStillFrame(benchmark::State& state) {
+    SceneWorld scene;
+    for (auto _ : state) scene.frame_once();
+}
+BENCHMARK(BM_SceneStillFrame)->Unit(benchmark::kMicrosecond);
 
-    }  // namespace
+// The hub rebuilt on the Explore tab with 12 community cards whose pictures are already made:
+// the pictures looked up again, the screen's nodes spawned and taken down. Goal: at most 2 ms.
+void BM_HubRebuildTwelveCards(benchmark::State& state) {
+    dunavrel_engine::World world;
+    world.insert_resource(dunavrel_client::net::Net{});
+    world.insert_resource(dunavrel_engine::render::Assets<dunavrel_engine::render::Image>{});
+    world.insert_resource(editor::hub_art::Thumbs{});
+    dunavrel_client::community::CommunityState community;
+    community.page_status.state = dunavrel_client::community::PageState::Loaded;
+    for (int i = 0; i < 12; ++i) {
+        dunavrel_client::api::LevelCard card;
+        card.codigo = "MAP" + std::to_string(100 + i);
+        card.nome = "Mina " + std::to_string(i);
+        card.autor = "autor";
+        card.tipo = i % 3 == 0 ? "br" : "arena";
+        card.estrelas_n = i;
+        card.estrelas_soma = 4 * i;
+        card.jogadores = 900 * i;
+        card.etiquetas = {"labirinto"};
+        core::CustomMapDoc map = full_map(core::CustomMapKind::Arena);
+        map.cells[static_cast<size_t>(16 + i)] = U'o';
+        card.corpo = core::write_custom_map(map);
+        community.cards.push_back(std::move(card));
+    }
+    community.selected = 3;
+    world.insert_resource(std::move(community));
+    editor::Editor hub;
+    hub.hub_tab = 0;
+    world.insert_resource(std::move(hub));
+    world.insert_resource(editor::view::Frame{});
+    editor::hub_art::prepare_hub_art(world);
+    for (auto _ : state) {
+        auto root = world.commands().spawn(dunavrel_engine::ui::Node{});
+        const dunavrel_engine::Entity id = root.id();
+        root.with_children([&](dunavrel_engine::ChildCommands& parent) {
+            editor::hub::spawn_editor_hub(world, parent, false);
+        });
+        world.flush();
+        state.PauseTiming();
+        world.despawn(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HubRebuildTwelveCards)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/src/api/api.hpp"
 #include "client/src/bench/bench.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
@@ -40,6 +41,14 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/render/math.hpp"
+#include "engine/src/ui/style.hpp"
+
+namespace dunavrel_client::assets {
+struct GameAssets;
+}
+namespace dunavrel_client::map_thumb {
+struct MapThumbs;
+}
 
 namespace dunavrel_client::assets {
 struct GameAssets;
@@ -535,10 +544,30 @@ struct Pointer {
 }  // namespace input
 
 namespace hub_art {
-// The hub cards' thumbnails and their bookkeeping, by card key.
+// A map's small picture: one block of `scale` x `scale` pixels a cell.
+struct MapArt {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
+    uint32_t width = 0;   // pixels
+    uint32_t height = 0;  // pixels
+    uint32_t scale = 1;   // 1 or 3
+    uint8_t style = 255;  // the arena style painted with; 255 a preview in the plain colours
+    friend bool operator==(const MapArt&, const MapArt&) = default;
+};
+// The SHA-256 prefix a table is keyed by: the whole text counts, so two texts never share a
+// picture or a registration.
+using TextKey = std::array<uint8_t, 16>;
+// The hub's map pictures and registered maps, each worked out once per distinct text. The
+// pictures are kept up to PICTURE_LIMIT, the least recently used one dropped (its image too).
 struct Thumbs {
-    std::map<std::string, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> images;
-    std::map<std::string, uint64_t> stamps;
+    struct Picture {
+        MapArt art;
+        uint64_t used = 0;  // the `clock` value of its last use
+    };
+    std::map<TextKey, Picture> pictures;
+    std::map<uint64_t, TextKey> by_use;  // last use -> key, oldest first
+    // A map text's registered map, or none when it did not read or compile.
+    std::map<TextKey, std::optional<dunavrel_core::MapId>> registrations;
+    uint64_t clock = 0;
 };
 }  // namespace hub_art
 
@@ -1091,6 +1120,300 @@ extern const std::array<uint8_t, 9> KIT_ITEM_KINDS;
 void spawn_item_icon(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx, uint8_t kind);
 
 }  // namespace panels
+
+// ---- The hub: its map pictures, labels and layout ----------------------------------------
+
+namespace hub_art {
+inline constexpr size_t PICTURE_LIMIT = 1000;
+// The picture of a whole map text: none when it does not read (tried again next time) or has no
+// rows; one picture per distinct text, kept in `thumbs`.
+[[nodiscard]] std::optional<MapArt> map_art_from_text(
+    dunavrel_engine::render::Assets<dunavrel_engine::render::Image>& images, Thumbs& thumbs,
+    std::string_view text);
+// The picture of a community map: from its map text, else from its layout preview, else none.
+[[nodiscard]] std::optional<MapArt> map_art_of_card(
+    dunavrel_engine::render::Assets<dunavrel_engine::render::Image>& images, Thumbs& thumbs,
+    const api::LevelCard& card);
+// The rows of a layout preview as painted: at most 64 lines of at most 64 characters, "\r\n"
+// taken as one break, short lines filled up with walls; none when 90% or more is walls.
+[[nodiscard]] std::optional<std::vector<std::u32string>> preview_rows(std::string_view preview);
+// The registered map of a map text, read, compiled and counted with the maps from the server
+// (none past their limit); a text that fails is remembered and not tried again.
+[[nodiscard]] const dunavrel_core::CustomMap* registered_map_for_text(dunavrel_engine::World& world,
+                                                                      Thumbs& thumbs,
+                                                                      std::string_view text);
+// The pictures and registrations already worked out, found without changing the tables: what
+// the hub's builders read after `prepare_hub_art` filled them.
+[[nodiscard]] std::optional<MapArt> find_map_art_of_text(const Thumbs& thumbs,
+                                                         std::string_view text);
+[[nodiscard]] std::optional<MapArt> find_map_art_of_card(const Thumbs& thumbs,
+                                                         const api::LevelCard& card);
+// The registered map's identity; none for a text not worked out yet or that did not build.
+[[nodiscard]] std::optional<dunavrel_core::MapId> find_registered_map(const Thumbs& thumbs,
+                                                                      std::string_view text);
+// Works out the pictures of every map the hub shows now (the Explore list, the opened map, the
+// player's published maps and drafts, the Create tab's cards) and the registered maps of those
+// whose text is known, before the hub is built.
+void prepare_hub_art(dunavrel_engine::World& world);
+// What a custom map's thumbnail is asked with.
+struct ThumbSetup {
+    dunavrel_core::MapId map{};
+    uint8_t variant = 0;
+    uint8_t mode = 0;  // 4 for battle royale
+    uint8_t players = 1;
+    uint8_t bots = 3;
+    uint8_t teams = 1;
+    friend bool operator==(const ThumbSetup&, const ThumbSetup&) = default;
+};
+[[nodiscard]] ThumbSetup custom_thumb_setup(uint8_t variant, const dunavrel_core::CustomMap& map);
+}  // namespace hub_art
+
+namespace hub {
+inline constexpr uint8_t KIND_UNKNOWN = 255;
+// "arena" 0, "desafio" 1, "br" 2, anything else KIND_UNKNOWN.
+[[nodiscard]] uint8_t kind_of_tipo(std::string_view tipo);
+// "classic" 0, "deathmatch" 1, "gold" 2, "paint" 3, "br" 4, "campaign" 5, else 255.
+[[nodiscard]] uint8_t mode_from_name(std::string_view name);
+// A mode's name by its number from `mode_from_name`; empty for 255.
+[[nodiscard]] std::string_view hub_mode_name(texts::Language lang, uint8_t mode);
+// Whether a map has votes enough to show an average: three or more.
+[[nodiscard]] bool is_rated(int32_t votes);
+// The average in tenths rounded half up ("4,3"; "4.3" in English), or "New" under three votes.
+[[nodiscard]] std::string rating_text(texts::Language lang, int32_t votes, int32_t star_sum);
+// The five stars of a map page, lit while the average less a quarter is above their number.
+[[nodiscard]] std::array<bool, 5> rating_stars(int32_t votes, int32_t star_sum);
+// 999, "1,9 mil" / "1.9k", "10 mil" / "10k".
+[[nodiscard]] std::string format_count_short(texts::Language lang, int32_t count);
+// The UTC date of seconds since 1970: "1970-01-01".
+[[nodiscard]] std::string hub_date_text(int64_t secs);
+// One row of a map's facts: its label in capitals and its value.
+struct InfoRow {
+    std::string label;
+    std::string value;
+    friend bool operator==(const InfoRow&, const InfoRow&) = default;
+};
+// Adds the row unless the value is empty.
+void push_info_row(std::vector<InfoRow>& rows, texts::Language lang, texts::MapsText label,
+                   std::string value);
+// The facts of a map page, in their order.
+[[nodiscard]] std::vector<InfoRow> map_fact_rows(texts::Language lang, const api::LevelCard& card);
+// The map page's action grid: 3 columns from 250 wide, else 2.
+[[nodiscard]] uint32_t action_columns(float width);
+// The border and fill colour of a picture's arena style (255: no style, or no picture).
+[[nodiscard]] dunavrel_engine::render::LinearColor arena_style_colour(uint8_t style);
+// The colour of a map kind's chip; the unknown kind's is muted.
+[[nodiscard]] dunavrel_engine::render::LinearColor kind_colour(uint8_t kind);
+// The picture's scale in a box: the fitting scale, whole when at least 1.
+[[nodiscard]] float fitted_picture_scale(float box_width, float box_height, uint32_t width,
+                                         uint32_t height);
+
+// ---- The hub's layout.
+
+// The measures of one hub build, worked out from the window.
+struct GridMetrics {
+    float window_w = 0.0f;
+    float window_h = 0.0f;
+    uint32_t columns = 2;
+    float card_w = 0.0f;
+    float card_h = 77.0f;
+    float content_left = 0.0f;
+    float content_w = 0.0f;
+    float tabs_top = 31.0f;
+    float tabs_h = 16.0f;
+    float content_top = 0.0f;
+    float content_bottom = 0.0f;
+    float detail_w = 0.0f;
+    float list_w = 0.0f;
+    float gap = 4.0f;
+    float thumb_h = 44.0f;
+    float chip_h = 13.0f;
+    float button_h = 18.0f;
+    float text_size = 6.0f;
+    bool touch = false;
+    bool narrow = false;
+    friend bool operator==(const GridMetrics&, const GridMetrics&) = default;
+};
+inline constexpr float HUB_NARROW_BELOW = 400.0f;
+inline constexpr float HUB_CONTENT_MAX = 560.0f;
+inline constexpr float HUB_TOP = 31.0f;
+// The hub's measures for a window of w x h.
+[[nodiscard]] GridMetrics hub_grid_metrics(float w, float h, bool touch);
+// The width of one hub tab button; `create_tab` spreads them over the whole content.
+[[nodiscard]] float hub_tab_width(const GridMetrics& m, bool create_tab);
+struct Rect {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    [[nodiscard]] float width() const { return right - left; }
+    [[nodiscard]] float height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+// The Explore tab's two areas: the list and the selected map's panel, beside it on wide windows
+// and above it (92 high) on narrow ones; `list_top` is where the list starts below the sort row.
+struct ExploreAreas {
+    Rect list;
+    Rect detail;
+    friend bool operator==(const ExploreAreas&, const ExploreAreas&) = default;
+};
+[[nodiscard]] ExploreAreas explore_areas(const GridMetrics& m, float below_sort_row);
+// The My maps tab's two areas from the top of its content.
+[[nodiscard]] ExploreAreas my_maps_areas(const GridMetrics& m, float top);
+// The detail preview's frame in a panel: its size and what it shows.
+struct PreviewFit {
+    float width = 0.0f;
+    float height = 0.0f;
+    bool thumbnail = false;  // the rendered thumbnail rather than the picture
+    friend bool operator==(const PreviewFit&, const PreviewFit&) = default;
+};
+[[nodiscard]] PreviewFit detail_preview_fit(const Rect& rect, float bottom_margin, bool touch,
+                                            bool has_thumbnail);
+// The My maps selection the tab shows: the stored one while it exists, else the first draft,
+// else the first published map, else none. The stored selection is not changed.
+[[nodiscard]] std::optional<HubEntry> shown_my_maps_entry(const std::optional<HubEntry>& stored,
+                                                          std::span<const Draft> drafts,
+                                                          size_t published);
+// The key hints bar is drawn, except with the touch layout.
+[[nodiscard]] inline bool hub_key_hints_shown(const GridMetrics& m) {
+    return !m.touch;
+}
+
+// ---- The hub's screen.
+
+// What one build of the hub reads; every pointer may be null (an empty store or table).
+struct HubContext {
+    const Editor* editor = nullptr;
+    const community::CommunityState* community = nullptr;
+    const Drafts* drafts = nullptr;
+    const hub_art::Thumbs* thumbs = nullptr;
+    const map_thumb::MapThumbs* map_thumbs = nullptr;
+    const dunavrel_core::CustomMapSet* known_maps = nullptr;
+    const assets::GameAssets* assets = nullptr;
+    const icons::Icons* icons = nullptr;
+    texts::Language lang = texts::Language::Pt;
+    GridMetrics grid;
+    bool gamepad = false;  // key glyphs of the pad
+    bool drafts_file_broken = false;
+    float scroll = 0.0f;
+};
+// The context of the world as it stands, for a window of the frame's size.
+[[nodiscard]] HubContext hub_context(const dunavrel_engine::World& world, bool gamepad);
+
+// The whole hub under the editor's panel root: the top bar, the tabs and the current tab or the
+// opened map's page, the toast and the key hints. It only reads.
+void build_map_browser(dunavrel_engine::ChildCommands& root, const HubContext& ctx);
+// The pictures worked out first, then the hub built: what the editor's panels call while no map
+// is open.
+void spawn_editor_hub(dunavrel_engine::World& world, dunavrel_engine::ChildCommands& root,
+                      bool gamepad);
+void build_my_maps(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+void build_create_tab(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+// The map texts of the Create tab's three cards: the map Create map would make now for the chosen
+// kind, the fixed samples for the others.
+[[nodiscard]] std::array<std::string, 3> create_card_texts(const Editor& editor);
+// The arena sample with its belts, shown on the Arena card while another kind is chosen.
+[[nodiscard]] dunavrel_core::CustomMapDoc sample_arena_map();
+// The Explore tab's content below its sort row.
+void build_explore_tab(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                       float below_sort_row);
+// The opened community map's page.
+void build_map_page(dunavrel_engine::ChildCommands& parent, const HubContext& ctx);
+
+// The building blocks.
+inline constexpr uint64_t FRAME_NORMAL = 138;
+inline constexpr uint64_t FRAME_SELECTED = 139;
+inline constexpr uint64_t FRAME_PRIMARY = 2465;
+inline constexpr uint64_t FRAME_DISABLED = 2467;
+inline constexpr uint64_t FRAME_CHIP = 2470;
+inline constexpr uint64_t TOGGLE_OFF = 2468;
+inline constexpr uint64_t TOGGLE_ON = 2469;
+inline constexpr uint64_t PLAYERS_SPRITE = 2480;
+inline constexpr float DISABLED_ALPHA = 0.45f;
+// The frame sprite of a button style, drawn disabled without an action.
+[[nodiscard]] uint64_t hub_button_frame(uint8_t style, bool has_action);
+// Makes the node a control of the hub: it carries the action for the focus and queues it when
+// activated; an inert action (code 255) makes it neither.
+void attach_hub_action(dunavrel_engine::EntityCommands& node, const EditorAction& action);
+dunavrel_engine::Entity spawn_hub_panel(dunavrel_engine::ChildCommands& parent, const Rect& rect,
+                                        std::optional<dunavrel_engine::render::LinearColor> accent);
+void show_pick_map_hint(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                        const Rect& rect);
+dunavrel_engine::EntityCommands spawn_hub_button(dunavrel_engine::ChildCommands& parent,
+                                                 const HubContext& ctx, uint8_t icon,
+                                                 std::string_view label, float height, float width,
+                                                 uint8_t style, const EditorAction& action,
+                                                 dunavrel_engine::render::LinearColor colour);
+void spawn_hub_icon(dunavrel_engine::ChildCommands& parent, const HubContext& ctx, uint8_t icon,
+                    dunavrel_engine::render::LinearColor tint, float size);
+void spawn_title_block(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                       std::string_view title, std::optional<std::string_view> subtitle,
+                       float width);
+// A wrapped or one-line text at a size before the large-text rule.
+void spawn_hub_text(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                    std::string_view text, dunavrel_engine::render::LinearColor colour, float size,
+                    std::optional<float> wrap_width = std::nullopt);
+dunavrel_engine::EntityCommands spawn_check_toggle(dunavrel_engine::ChildCommands& parent,
+                                                   const HubContext& ctx,
+                                                   dunavrel_engine::ui::Node layout, bool on,
+                                                   const EditorAction& action);
+void spawn_color_caption(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                         std::string_view text, dunavrel_engine::render::LinearColor colour);
+// A filter chip of the hub: lit with a check when selected, dimmed without an action.
+void spawn_hub_chip(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                    std::string_view text, const EditorAction& action, bool selected,
+                    dunavrel_engine::render::LinearColor colour, float size);
+
+// The map cards and the page's parts.
+void spawn_star_icon(dunavrel_engine::ChildCommands& parent, const HubContext& ctx, bool lit,
+                     float size);
+void spawn_kind_chip(dunavrel_engine::ChildCommands& parent, const HubContext& ctx, uint8_t kind,
+                     bool overlay);
+void spawn_map_thumb(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                     const std::optional<hub_art::MapArt>& art, bool selected, float width,
+                     float height);
+// What a preview frame shows: a rendered thumbnail, a picture, or nothing.
+using PreviewShown =
+    std::variant<std::monostate, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>,
+                 hub_art::MapArt>;
+struct Badge {
+    std::string text;
+    dunavrel_engine::render::LinearColor colour;
+};
+void spawn_preview_frame(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                         uint8_t style, const PreviewShown& shown,
+                         const std::optional<Badge>& badge, float width, float height);
+void spawn_detail_preview(
+    dunavrel_engine::ChildCommands& parent, const HubContext& ctx, uint8_t style, const Rect& rect,
+    float bottom_margin,
+    std::optional<dunavrel_engine::render::Handle<dunavrel_engine::render::Image>> thumbnail,
+    const std::optional<hub_art::MapArt>& art, const std::optional<Badge>& badge);
+void spawn_map_card(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                    const api::LevelCard& card, bool selected, float width, float height,
+                    float thumb_height, const EditorAction& action);
+void spawn_map_stats_row(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                         const api::LevelCard& card, float width);
+void spawn_rating_tag_chip(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                           std::string_view text);
+void spawn_primary_button(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                          uint8_t icon, std::string_view label, float width, float height,
+                          const EditorAction& action);
+void spawn_map_header(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                      const api::LevelDetail& map, float width);
+void spawn_rating_line(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                       const api::LevelDetail& map, float width);
+void spawn_map_facts(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                     const api::LevelDetail& map, float width);
+void spawn_map_actions(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
+                       const api::LevelDetail& map, float width);
+// The first six features of a registered map as the map page lists them: icon and name.
+struct FeatureLine {
+    uint64_t sprite = 0;
+    std::string name;
+    friend bool operator==(const FeatureLine&, const FeatureLine&) = default;
+};
+[[nodiscard]] std::vector<FeatureLine> map_page_features(texts::Language lang,
+                                                         const dunavrel_core::CustomMap* map);
+}  // namespace hub
 
 // ---- The plugin ----------------------------------------------------------------------------
 

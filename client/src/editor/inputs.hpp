@@ -13,7 +13,10 @@
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/input/input.hpp"
+#include "client/src/map_thumb/map_thumb.hpp"
+#include "client/src/match_screen/match_screen.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/net/net.hpp"
 #include "client/src/rate/rate.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
@@ -254,6 +257,100 @@ inline dunavrel_core::CampaignHandle campaign() {
 
 inline std::string_view text(texts::Language lang, texts::EditorText key) {
     return texts::editor_text(lang, key);
+}
+
+// ---- The hub's maps.
+
+inline const dunavrel_core::CustomMap* hub_known_map(const dunavrel_engine::World& world,
+                                                     const dunavrel_core::MapId& id) {
+    return session::known_maps(world).find(id);
+}
+// Reads, compiles and registers a map text as the maps from the server are, within their one
+// count; none when it does not build or the count is full.
+inline const dunavrel_core::CustomMap* register_hub_map_text(dunavrel_engine::World& world,
+                                                             std::string_view text) {
+    auto map = net::build_server_map(text);
+    if (!map) return nullptr;
+    return net::register_server_map(world, std::move(*map));
+}
+
+// ---- The hub's nodes.
+
+// The check mark of a selected chip.
+inline constexpr uint64_t CHECK_SPRITE = 140;
+// The key caps of the hints bar and the arrow they hold.
+inline constexpr uint64_t KEY_CAP_SPRITE = 146;
+using HubDragScroll = touch::DragScroll;
+using ui_kit::mix_srgb;
+using ui_kit::with_alpha;
+inline assets::AtlasIconNode hub_frame(const assets::GameAssets* game, uint64_t sprite,
+                                       const dunavrel_engine::render::LinearColor& tint,
+                                       float border) {
+    return assets::atlas_icon_node(assets::game_or_empty(game), sprite, tint, border);
+}
+inline dunavrel_engine::ui::ImageNode hub_picture(const assets::GameAssets* game, uint64_t sprite) {
+    return assets::atlas_image(assets::game_or_empty(game), sprite);
+}
+inline dunavrel_engine::ui::Text hub_line_text(std::string text,
+                                               const dunavrel_engine::render::LinearColor& colour,
+                                               float size) {
+    return ui_kit::line_text(std::move(text), colour, size);
+}
+// A size before the large-text rule, as the layout draws it.
+inline float hub_size(bool large, float size) {
+    return ui_kit::scaled_text_size(size, large);
+}
+inline std::string_view maps(texts::Language lang, texts::MapsText key) {
+    return texts::maps_text(lang, key);
+}
+inline std::string_view setup(texts::Language lang, texts::SetupText key) {
+    return texts::setup_text(lang, key);
+}
+// A node that queues the editor action when activated.
+inline void queue_hub_press(dunavrel_engine::EntityCommands& node, const EditorAction& action) {
+    ui_kit::queue_press(node, [action](dunavrel_engine::World& world) {
+        run_editor_action_command(world, action);
+    });
+}
+inline void hub_twinkles(dunavrel_engine::ChildCommands& parent,
+                         std::span<const std::pair<float, float>> positions) {
+    ui_kit::spawn_twinkles(parent, positions);
+}
+inline void hub_center_message(dunavrel_engine::ChildCommands& parent, bool touch,
+                               const assets::GameAssets* game, const ui_kit::MessageRect& rect,
+                               std::string text,
+                               const dunavrel_engine::render::LinearColor& colour) {
+    ui_kit::spawn_center_message(parent, ui_kit::Kit{touch, game}, rect, std::move(text), colour);
+}
+// The official name of built-in arena 0-8.
+inline std::string_view official_map_name(texts::Language lang, uint8_t arena) {
+    dunavrel_core::MapChoice choice;
+    choice.builtin = static_cast<dunavrel_core::ArenaIndex>(arena);
+    return texts::map_display_name(lang, choice, {});
+}
+inline std::string_view rating_tag_text(texts::Language lang, std::string_view key) {
+    return rate::rating_tag_label(lang, key);
+}
+// The features of a registered map, as the match setup lists them, and their names.
+inline std::vector<match_screen::FeatureEntry> feature_icons_of(
+    const dunavrel_core::CustomMap& map) {
+    dunavrel_core::CustomMapSet one;
+    one.add(map);
+    dunavrel_core::MapChoice choice;
+    choice.tag = dunavrel_core::MapChoiceTag::Custom;
+    choice.custom = map.id;
+    return match_screen::map_feature_icons(choice, one);
+}
+inline std::string feature_name(texts::Language lang, uint32_t code) {
+    return match_screen::legend_label(lang, code);
+}
+inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_thumb_image(
+    const map_thumb::MapThumbs& thumbs, const dunavrel_core::MapId& id,
+    const dunavrel_core::CustomMapSet& known) {
+    dunavrel_core::MapChoice choice;
+    choice.tag = dunavrel_core::MapChoiceTag::Custom;
+    choice.custom = id;
+    return map_thumb::map_thumb_image(thumbs, choice, known);
 }
 
 // ---- What the actions reach.

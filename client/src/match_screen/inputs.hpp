@@ -62,9 +62,16 @@ inline constexpr uint64_t PROP = assets::PROPS[0];             // 2427
 inline constexpr uint64_t CART = assets::TROLLEYS[0];          // 2432
 inline constexpr uint64_t WATER = assets::WATER[0];            // 2452
 inline constexpr uint64_t VENT = assets::VENTS[0];             // 2454
-inline constexpr uint64_t CAGE = assets::CAGE_FLOORS[0];       // 2458
+inline constexpr uint64_t CAGE = assets::CAGE_DOORS[0];        // 2434
 inline constexpr uint64_t TRACK = assets::TRACKS[0];           // 2445
 inline constexpr uint64_t CRATE = assets::CRATES[0];           // 28
+// The themed sets from theme 1 on: the rail of theme t at THEMED_RAIL + (t - 1) x 44, its vent
+// 28 after it, the crate that changes every match at THEMED_CRATE + (t - 1) x 15.
+inline constexpr uint64_t THEMED_RAIL = 4563;
+inline constexpr uint64_t THEMED_RAIL_STEP = 44;
+inline constexpr uint64_t THEMED_VENT_AFTER_RAIL = 28;
+inline constexpr uint64_t THEMED_CRATE = 3715;
+inline constexpr uint64_t THEMED_CRATE_STEP = 15;
 
 inline ui::ImageNode picture(const assets::GameAssets* game, uint64_t index) {
     return assets::atlas_image(assets::game_or_empty(game), index);

@@ -196,10 +196,25 @@ ArenaPictureRequest arena_picture_request(const settings::Settings& settings,
     return r;
 }
 
+FeatureTheme feature_theme(uint8_t theme) {
+    if (theme == 0 || theme > 9) return {inputs::TRACK, inputs::VENT, inputs::CRATE};
+    const uint64_t rail = inputs::THEMED_RAIL + inputs::THEMED_RAIL_STEP * (theme - 1u);
+    return {rail, rail + inputs::THEMED_VENT_AFTER_RAIL,
+            inputs::THEMED_CRATE + inputs::THEMED_CRATE_STEP * (theme - 1u)};
+}
+
 std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice,
                                             const core::CustomMapSet& known_maps) {
     const core::Layout* layout = layout_of(choice, known_maps);
     if (layout == nullptr) return {};
+    // A built-in arena's theme is its index; a custom map's is its style byte plus one (its
+    // galeria style, 255, and anything unknown fall back to theme 0).
+    unsigned theme = static_cast<unsigned>(choice.builtin);
+    if (choice.tag == MapChoiceTag::Custom) {
+        const core::CustomMap* map = known_maps.find(choice.custom);
+        theme = map != nullptr ? map->theme + 1u : 0u;
+    }
+    const FeatureTheme sprites = feature_theme(theme > 9 ? 0 : static_cast<uint8_t>(theme));
     std::array<bool, core::LAYOUT_KIND_COUNT> present{};
     for (const core::LayoutCell& cell : layout->cells)
         present[static_cast<std::size_t>(cell.kind)] = true;
@@ -213,13 +228,13 @@ std::vector<FeatureEntry> map_feature_icons(const core::MapChoice& choice,
     add(LayoutKind::Belt, inputs::BELT, U'>');
     add(LayoutKind::Lever, inputs::LEVER, U'L');
     add(LayoutKind::Prop, inputs::PROP, U'E');
-    add(LayoutKind::Cart, inputs::CART, CARTS_CODE);
+    add(LayoutKind::Station, inputs::CART, CARTS_CODE);
     add(LayoutKind::Water, inputs::WATER, U'~');
-    add(LayoutKind::Vent, inputs::VENT, U'n');
+    add(LayoutKind::Vent, sprites.vent, U'n');
     add(LayoutKind::Cage, inputs::CAGE, U'A');
-    if ((has(LayoutKind::Rail) || has(LayoutKind::Station)) && !has(LayoutKind::Cart))
-        out.push_back({inputs::TRACK, U'='});
-    add(LayoutKind::Random, inputs::CRATE, CRATES_CODE);
+    // A station stands for its line: the rails show alone only without one.
+    if (!has(LayoutKind::Station)) add(LayoutKind::Rail, sprites.rail, U'=');
+    add(LayoutKind::Random, sprites.random_cells, CRATES_CODE);
     return out;
 }
 

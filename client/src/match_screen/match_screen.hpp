@@ -175,8 +175,16 @@ struct FeatureEntry {
     uint32_t code = 0;
     friend bool operator==(const FeatureEntry&, const FeatureEntry&) = default;
 };
-// The features of a chosen map's layout; none for the random choice and a custom map that
-// `known_maps` does not hold.
+// The rail, vent and changing-crate sprites of a feature theme (0-9).
+struct FeatureTheme {
+    uint64_t rail = 0;
+    uint64_t vent = 0;
+    uint64_t random_cells = 0;
+    friend bool operator==(const FeatureTheme&, const FeatureTheme&) = default;
+};
+[[nodiscard]] FeatureTheme feature_theme(uint8_t theme);
+// The features of a chosen map's layout, each kind once in a fixed order (a station stands for
+// its rails); none for the random choice and a custom map that `known_maps` does not hold.
 [[nodiscard]] std::vector<FeatureEntry> map_feature_icons(
     const dunavrel_core::MapChoice& choice, const dunavrel_core::CustomMapSet& known_maps);
 // The legend the preview shows: none off `show_legend`, for the community entry and in battle

@@ -165,9 +165,42 @@ enum class MapsText : uint8_t {
     TagAgainstTheClock,
     TagSurvival,
     TagGoodInGroup,
+    // The editor hub's own words.
+    HubNew,
+    HubLoading,
+    NoMapsHere,
+    TryAgain,
+    ByTheCreator,
+    PlayersWord,
+    NoDraftsYet,
+    DraftsFileBroken,
+    HubTitle,
+    HubHome,
+    TabExplore,
+    TabMyMaps,
+    TabCreate,
+    HintSelect,
+    HintConfirm,
+    HintBack,
+    OpenDraft,
+    DuplicateDraft,
+    DeleteDraft,
+    KindArena,
+    KindChallenge,
+    KindBattleRoyale,
+    BrSlotsNote,
+    CreateStart,
+    CreateSize,
+    StartEmpty,
+    StartPillars,
+    StartCopyOfficial,
+    StartGenerate,
+    AnotherBase,
+    GeneratorNote,
+    CreateMap,
 };
 
 // One past the last key; a key added at the end takes its place here.
-inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::TagGoodInGroup) + 1;
+inline constexpr std::size_t MAPS_TEXT_COUNT = std::to_underlying(MapsText::CreateMap) + 1;
 
 }  // namespace dunavrel_client::texts

@@ -2,6 +2,7 @@
 // accent, the arena picture's key and the feature legend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,82 @@ TEST(ArenaPictureRequest, TheKeyFollowsWhatThePictureShows) {
         arena_picture_request(settings, classic, entry(custom(30)), NONE);
     EXPECT_EQ(mine.source, 2);
     EXPECT_EQ(mine.map, id_of(30).bytes);
+}
+
+core::CustomMapSet one_custom(uint8_t first, core::Layout layout, uint8_t theme) {
+    core::CustomMapSet known;
+    core::CustomMap map;
+    map.id = id_of(first);
+    map.layout = std::move(layout);
+    map.theme = theme;
+    known.add(std::move(map));
+    return known;
+}
+
+struct FeatureCase {
+    const char* name;
+    std::vector<core::LayoutKind> kinds;
+    uint8_t theme;
+    std::vector<FeatureEntry> features;
+};
+
+class MapFeatures : public ::testing::TestWithParam<FeatureCase> {};
+
+TEST_P(MapFeatures, EachKindOnceInOrderWithTheThemesSprites) {
+    const FeatureCase& c = GetParam();
+    core::Layout layout;
+    layout.width = static_cast<int32_t>(c.kinds.size());
+    layout.height = 1;
+    for (const core::LayoutKind k : c.kinds) layout.cells.push_back({k, 0});
+    const core::CustomMapSet known = one_custom(60, std::move(layout), c.theme);
+    EXPECT_EQ(map_feature_icons(custom(60), known), c.features);
+}
+
+using LK = core::LayoutKind;
+INSTANTIATE_TEST_SUITE_P(
+    Table, MapFeatures,
+    ::testing::Values(
+        // Style 0 is theme 1.
+        FeatureCase{"StyleZeroIsThemeOne",
+                    {LK::Rail, LK::Vent, LK::Random},
+                    0,
+                    {{4591, U'n'}, {4563, U'='}, {3715, CRATES_CODE}}},
+        FeatureCase{"StyleEightIsThemeNine",
+                    {LK::Rail, LK::Vent, LK::Random},
+                    8,
+                    {{4943, U'n'}, {4915, U'='}, {3835, CRATES_CODE}}},
+        FeatureCase{"StyleNineIsThemeZero",
+                    {LK::Rail, LK::Vent, LK::Random},
+                    9,
+                    {{2454, U'n'}, {2445, U'='}, {28, CRATES_CODE}}},
+        FeatureCase{"GaleriaIsThemeZero", {LK::Random}, 255, {{28, CRATES_CODE}}},
+        FeatureCase{
+            "StationsHideTheRails", {LK::Rail, LK::Station, LK::Rail}, 255, {{2432, CARTS_CODE}}},
+        FeatureCase{"OneIconPerKind",
+                    {LK::Crystal, LK::Crystal, LK::Belt, LK::Belt, LK::Belt, LK::Belt},
+                    255,
+                    {{2421, U'/'}, {2437, U'>'}}},
+        FeatureCase{"TheOrder",
+                    {LK::Cage, LK::Water, LK::Prop, LK::Lever, LK::Barrel, LK::Wall, LK::Free},
+                    255,
+                    {{2418, U'o'}, {2425, U'L'}, {2427, U'E'}, {2452, U'~'}, {2434, U'A'}}},
+        FeatureCase{"NoFeatures", {LK::Wall, LK::Free, LK::Crate, LK::Spawn}, 3, {}},
+        FeatureCase{"NoCells", {}, 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MapFeatures, BuiltInArenasUseTheirOwnThemeAndUnknownMapsShowNothing) {
+    // The rail arena (ramal, index 5) has stations, so no rail icon; its crates use theme 5.
+    const auto ramal = map_feature_icons(fixed(core::ArenaIndex::Ramal), NONE);
+    ASSERT_FALSE(ramal.empty());
+    EXPECT_EQ(ramal.back(), (FeatureEntry{3715 + 15 * 4, CRATES_CODE}));
+    EXPECT_TRUE(std::ranges::none_of(ramal, [](const FeatureEntry& e) { return e.code == U'='; }));
+    EXPECT_EQ(map_feature_icons(fixed(core::ArenaIndex::Galeria), NONE).back(),
+              (FeatureEntry{28, CRATES_CODE}));
+    EXPECT_TRUE(map_feature_icons(custom(61), NONE).empty());
+    EXPECT_TRUE(map_feature_icons(MapChoice{MapChoiceTag::Random}, one_custom(61, {}, 0)).empty());
+    EXPECT_EQ(feature_theme(1), (FeatureTheme{4563, 4591, 3715}));
+    EXPECT_EQ(feature_theme(2), (FeatureTheme{4607, 4635, 3730}));
+    EXPECT_EQ(feature_theme(0), feature_theme(10));
 }
 
 TEST(MapLegend, FeaturesOfTheLayoutFilteredByForm) {

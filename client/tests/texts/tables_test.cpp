@@ -91,7 +91,7 @@ const std::array<Table, 38> TABLES = {{
 
 TEST(TextTables, RowCounts) {
     const std::array<std::pair<std::string_view, std::size_t>, 37> expected = {{
-        {"base", 120},     {"online", 96},      {"menu", 120},        {"maps", 156},
+        {"base", 120},     {"online", 96},      {"menu", 120},        {"maps", 188},
         {"shop", 163},     {"action", 8},       {"hint", 4},          {"item", 19},
         {"league", 7},     {"arena", 9},        {"colour", 4},        {"bot names", 32},
         {"results", 11},   {"home", 13},        {"match", 14},        {"format", 8},
@@ -418,8 +418,9 @@ bool is_blank(char c) {
 
 TEST(TextTables, EveryRowPassesTheLint) {
     // The only rows that end in three full stops instead of the ellipsis character.
-    const std::array<std::pair<std::string_view, std::size_t>, 3> three_dots = {{
+    const std::array<std::pair<std::string_view, std::size_t>, 4> three_dots = {{
         {"maps", static_cast<std::size_t>(MapsText::SendingDots)},
+        {"maps", static_cast<std::size_t>(MapsText::HubLoading)},
         {"maps", static_cast<std::size_t>(MapsText::CommunityPick)},
         {"progress", static_cast<std::size_t>(ProgressText::Claiming)},
     }};

@@ -1,0 +1,55 @@
+// The hub's palette and the colour helpers its files share.
+#pragma once
+
+#include "client/src/editor/editor.hpp"
+#include "client/src/editor/inputs.hpp"
+
+namespace dunavrel_client::editor::hub {
+
+namespace palette {
+using dunavrel_engine::render::LinearColor;
+inline LinearColor panel() {
+    return LinearColor::srgb_u8(22, 30, 48);
+}
+inline LinearColor light() {
+    return LinearColor::srgb_u8(236, 242, 252);
+}
+inline LinearColor muted() {
+    return LinearColor::srgb_u8(168, 182, 210);
+}
+inline LinearColor amber() {
+    return LinearColor::srgb_u8(255, 212, 76);
+}
+inline LinearColor warning() {
+    return LinearColor::srgb_u8(255, 128, 102);
+}
+inline LinearColor failure() {
+    return LinearColor::srgb(1.0f, 0.5f, 0.4f);
+}
+}  // namespace palette
+
+// The actions the hub's controls carry.
+inline EditorAction act(ActionCode code, uint8_t small = 0, uint64_t first = 0,
+                        uint64_t second = 0) {
+    EditorAction a;
+    a.code = std::to_underlying(code);
+    a.small = small;
+    a.first = first;
+    a.second = second;
+    return a;
+}
+inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0) {
+    EditorAction a;
+    a.code = std::to_underlying(ActionCode::Community);
+    a.community.tag = tag;
+    a.community.n = n;
+    return a;
+}
+inline EditorAction no_action() {
+    return EditorAction{};
+}
+
+using inputs::mix_srgb;
+using inputs::with_alpha;
+
+}  // namespace dunavrel_client::editor::hub
