@@ -1023,9 +1023,6 @@ struct PanelParts {
                  float scroll) = nullptr;
     void (*level_panel)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
                         float scroll) = nullptr;
-    // The hub, while no document is edited.
-    void (*map_browser)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
-                        const Drafts& drafts, float scroll) = nullptr;
 };
 
 // What the panel builders read, gathered once per build.

@@ -199,7 +199,11 @@ void build_editor_panels(dunavrel_engine::SystemCtx& system) {
     ctx.large_text = layout != nullptr && layout->on;
     ctx.parts = world.get_resource<PanelParts>();
 
-    const uint64_t fingerprint = panel_fingerprint(ctx, *drafts, input_mode);
+    uint64_t fingerprint = panel_fingerprint(ctx, *drafts, input_mode);
+    // The hub also shows the community's pages, which change under it as answers arrive.
+    if (const auto* community = world.get_resource<community::CommunityState>();
+        community != nullptr && !editor->editing)
+        fingerprint = (fingerprint ^ community->view_revision) * 1099511628211ULL;
     const PanelBuildKey& key = world.resource<PanelBuildKey>();
     const bool challenge = editor->editing && editor->doc && editor->doc->map.desafio;
     const bool same_challenge =
@@ -244,8 +248,8 @@ void build_editor_panels(dunavrel_engine::SystemCtx& system) {
     root.with_children([&](ChildCommands& inside) {
         if (editor->editing)
             build_editor_main_panel(inside, ctx, scroll);
-        else if (ctx.parts->map_browser != nullptr)
-            ctx.parts->map_browser(inside, ctx, *drafts, scroll);
+        else
+            hub::spawn_editor_hub(world, inside, ctx.gamepad);
     });
     world.flush();
 }
