@@ -19,6 +19,8 @@ struct SharedEnv {
 // A decimal unsigned 32-bit number as switches take it: one or more digits with an optional
 // single leading "+"; a lone sign, any other character or a value above 4294967295 gives none.
 [[nodiscard]] std::optional<std::uint32_t> parse_u32(std::string_view text);
+// The same for 64 bits: a value above 18446744073709551615 gives none.
+[[nodiscard]] std::optional<std::uint64_t> parse_u64(std::string_view text);
 
 // A decimal f32 as the tutorial clock switch takes it: optional sign, digits with an optional
 // point and exponent, or inf / infinity / nan in any case; nothing else, no spaces.

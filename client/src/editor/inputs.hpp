@@ -355,19 +355,6 @@ inline dunavrel_engine::render::Handle<dunavrel_engine::render::Image> custom_th
 
 // ---- What the actions reach.
 
-// A switch that is an unsigned 64-bit decimal: an optional "+", then digits only, no overflow.
-inline std::optional<uint64_t> parse_unsigned(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 inline std::optional<std::string> read_switch(const dunavrel_engine::World& world,
                                               std::string_view name) {
     return dunavrel_core::env::read_env_var(environment(world), name);
@@ -375,7 +362,7 @@ inline std::optional<std::string> read_switch(const dunavrel_engine::World& worl
 inline std::optional<uint64_t> unsigned_switch(const dunavrel_engine::World& world,
                                                std::string_view name) {
     const auto value = read_switch(world, name);
-    return value ? parse_unsigned(*value) : std::nullopt;
+    return value ? common::env::parse_u64(*value) : std::nullopt;
 }
 inline bool system_clipboard_put(std::string_view text) {
     return dunavrel_engine::input::set_clipboard_text(text).has_value();

@@ -9,6 +9,7 @@
 #include "core/src/maps/custom/id.hpp"
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
+#include "core/src/new_game.hpp"
 #include "core/src/utf8.hpp"
 
 namespace dunavrel_client::autoshot::fake_maps {
@@ -380,18 +381,7 @@ std::int32_t slots_of(const CustomMapDoc& doc) {
         case CustomMapKind::Desafio:
             return 2;
         case CustomMapKind::Br:
-            switch (doc.width) {
-                case 31:
-                    return 8;
-                case 45:
-                    return 16;
-                case 55:
-                    return 24;
-                case 63:
-                    return 32;
-                default:
-                    return 0;
-            }
+            return dunavrel_core::br_map_capacity(doc.width);
     }
     return 0;
 }

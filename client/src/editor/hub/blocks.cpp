@@ -16,16 +16,6 @@ namespace ui = dunavrel_engine::ui;
 using dunavrel_engine::ChildCommands;
 using dunavrel_engine::render::LinearColor;
 
-ui::Node absolute(const Rect& r) {
-    ui::Node n;
-    n.position_type = ui::PositionType::Absolute;
-    n.left = ui::Val::px(r.left);
-    n.top = ui::Val::px(r.top);
-    n.width = ui::Val::px(r.width());
-    n.height = ui::Val::px(r.height());
-    return n;
-}
-
 void spawn_frame(ChildCommands& parent, const HubContext& ctx, uint64_t sprite, float border) {
     assets::AtlasIconNode f = inputs::hub_frame(ctx.assets, sprite, LinearColor::white(), border);
     parent.spawn(f.node, f.z_index, f.pickable, std::move(f.image));

@@ -37,16 +37,6 @@ const community::CommunityState& community_of(const HubContext& ctx) {
     return ctx.community != nullptr ? *ctx.community : none;
 }
 
-ui::Node absolute(const Rect& r) {
-    ui::Node n;
-    n.position_type = ui::PositionType::Absolute;
-    n.left = ui::Val::px(r.left);
-    n.top = ui::Val::px(r.top);
-    n.width = ui::Val::px(r.width());
-    n.height = ui::Val::px(r.height());
-    return n;
-}
-
 ui::Node column(float width, float gap) {
     ui::Node n;
     n.flex_direction = ui::FlexDirection::Column;

@@ -6,6 +6,17 @@
 
 namespace dunavrel_client::editor::hub {
 
+// A node placed at rectangle `r` of its parent.
+inline dunavrel_engine::ui::Node absolute(const Rect& r) {
+    dunavrel_engine::ui::Node n;
+    n.position_type = dunavrel_engine::ui::PositionType::Absolute;
+    n.left = dunavrel_engine::ui::Val::px(r.left);
+    n.top = dunavrel_engine::ui::Val::px(r.top);
+    n.width = dunavrel_engine::ui::Val::px(r.width());
+    n.height = dunavrel_engine::ui::Val::px(r.height());
+    return n;
+}
+
 namespace palette {
 using dunavrel_engine::render::LinearColor;
 inline LinearColor panel() {

@@ -42,16 +42,6 @@ ui::Node grid_node(float width, float gap) {
     return n;
 }
 
-ui::Node absolute(const Rect& r) {
-    ui::Node n;
-    n.position_type = ui::PositionType::Absolute;
-    n.left = ui::Val::px(r.left);
-    n.top = ui::Val::px(r.top);
-    n.width = ui::Val::px(r.width());
-    n.height = ui::Val::px(r.height());
-    return n;
-}
-
 uint8_t draft_kind(const std::expected<dunavrel_core::CustomMapDoc, dunavrel_core::MapIssue>& doc) {
     return doc ? static_cast<uint8_t>(doc->kind) : KIND_UNKNOWN;
 }
