@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/src/editor/editor.hpp"
+#include "client/src/touch/touch.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/custom/edit.hpp"
 #include "core/src/maps/custom/new.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 namespace core = dunavrel_core;
 namespace editor = dunavrel_client::editor;
+namespace render = dunavrel_engine::render;
 
 // The pillar template with crates on half its free cells.
 core::CustomMapDoc full_map(core::CustomMapKind kind) {
@@ -113,5 +115,57 @@ void BM_StrokeChecksAndPlayModes(benchmark::State& state) {
     state.counters["modes"] = static_cast<double>(modes);
 }
 BENCHMARK(BM_StrokeChecksAndPlayModes)->Unit(benchmark::kMicrosecond);
+// What the panel system reads, around a full arena being edited.
+struct PanelScene {
+    PanelScene() {
+        editor::Editor e;
+        e.editing = true;
+        e.doc = editor::new_editor_document(1, "Mina", "", full_map(core::CustomMapKind::Arena));
+        e.doc->error_count = 1;
+        world.insert_resource(std::move(e));
+        world.insert_resource(editor::view::Frame{});
+        world.insert_resource(render::Assets<render::Image>{});
+        world.insert_resource(editor::icons::build_editor_icons(world));
+        world.insert_resource(editor::Drafts{});
+        world.insert_resource(dunavrel_client::touch::ScrollDrag{});
+    }
+    dunavrel_engine::World world;
+};
+
+// One whole rebuild of the main panel and the despawn of the last one. Goal: at most 1.5 ms.
+void BM_MainPanelRebuild(benchmark::State& state) {
+    PanelScene scene;
+    dunavrel_engine::World& world = scene.world;
+    editor::panels::PanelContext ctx;
+    ctx.icons = &world.resource<editor::icons::Icons>();
+    ctx.frame = &world.resource<editor::view::Frame>();
+    ctx.editor = &world.resource<editor::Editor>();
+    const editor::panels::PanelParts parts;
+    ctx.parts = &parts;
+    std::optional<dunavrel_engine::Entity> root;
+    size_t nodes = 0;
+    for (auto _ : state) {
+        if (root) world.despawn(*root);
+        root = world.spawn().id();
+        dunavrel_engine::ChildCommands parent(world.commands(), *root);
+        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+        world.flush();
+        nodes = world.entity_count();
+    }
+    state.counters["entities"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_MainPanelRebuild)->Unit(benchmark::kMicrosecond);
+
+// The panel system in a frame where nothing it shows changed. Goal: at most 30 us.
+void BM_PanelsFrameUnchanged(benchmark::State& state) {
+    PanelScene scene;
+    dunavrel_engine::World& world = scene.world;
+    (void)world.run_system_cached<&editor::build_editor_panels>();
+    for (auto _ : state) {
+        auto ran = world.run_system_cached<&editor::build_editor_panels>();
+        benchmark::DoNotOptimize(ran);
+    }
+}
+BENCHMARK(BM_PanelsFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

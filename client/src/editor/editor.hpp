@@ -20,6 +20,8 @@
 
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
+#include "client/src/input/input.hpp"
+#include "client/src/menu/state.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/env.hpp"
@@ -37,6 +39,10 @@
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 #include "engine/src/render/math.hpp"
+
+namespace dunavrel_client::assets {
+struct GameAssets;
+}
 
 namespace dunavrel_client::editor {
 
@@ -405,6 +411,8 @@ struct Editor {
     float changed_at = 0.0f;
     bool editing = false;
     uint8_t hub_tab = 1;
+    // Where a finger draws on the canvas this frame (canvas units); none otherwise.
+    std::optional<std::array<float, 2>> touch_drawing;
     // After a save that failed (shown once): the upkeep tries again from this frame time.
     bool save_failed = false;
     float retry_save_at = 0.0f;
@@ -448,23 +456,80 @@ struct Frame {
     bool touch = false;
     friend bool operator==(const Frame&, const Frame&) = default;
 };
-// The built scene of the edited map.
-struct SceneState {
-    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
-    std::optional<uint64_t> view_key;
-    uint64_t slots = 0;
-    uint64_t picture_size = 0;
+// What the near layers were last drawn from; floats compare exactly (an undefined one never
+// matches).
+struct ViewKey {
+    uint64_t revision = 0;
+    uint64_t paint_revision = 0;
+    uint64_t overlay_revision = 0;
+    ScreenRect canvas;
+    int32_t width = 0;
+    int32_t height = 0;
     uint64_t signature = 0;
+    std::array<float, 2> centre{0.0f, 0.0f};
+    float zoom = 0.0f;
+    bool dim = false;
+    friend bool operator==(const ViewKey&, const ViewKey&) = default;
+};
+// The built scene of the edited map: the far picture, the near layers' key, the slot grid and
+// what the far picture was made for. All empty while there is no scene.
+struct SceneState {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> picture{};
+    std::optional<ViewKey> key;
+    int32_t cols = 0;
+    int32_t rows = 0;
+    int32_t picture_width = 0;
+    int32_t picture_height = 0;
+    uint64_t picture_signature = 0;
+};
+// Every entity of the scene, the overlay's pools included.
+struct SceneEntity {};
+// The one sprite of the far picture.
+struct Far {};
+// The floor and over sprites of one slot of the near window of cells.
+struct NearFloor {
+    int32_t col = 0;
+    int32_t row = 0;
+};
+struct NearOver {
+    int32_t col = 0;
+    int32_t row = 0;
+};
+// One of the flat rectangles of the marks.
+struct MarkRect {
+    size_t index = 0;
 };
 }  // namespace view
 
+namespace overlay {
+// The pooled pictures of a challenge's creatures and fixed items, by list index.
+struct ActorSprite {
+    size_t index = 0;
+};
+struct ItemSprite {
+    size_t index = 0;
+};
+}  // namespace overlay
+
 namespace input {
-// The canvas pointer and its drag.
+// The canvas's input state between frames: the finger gesture, the pad's cursor repeat and
+// stroke, and the mouse drag.
 struct Pointer {
-    uint8_t drag = 0;  // 0 no drag
-    std::array<float, 2> position{0.0f, 0.0f};
-    std::array<float, 2> press{0.0f, 0.0f};
-    std::array<float, 2> pan_start{0.0f, 0.0f};
+    // 0 idle, 1 a finger down and undecided, 2 drawing, 3 pinching, 4 panning, 5 waiting until
+    // every finger is up.
+    uint32_t gesture = 0;
+    float gesture_value = 0.0f;  // pending: when the finger went down; pinching: the spread
+    uint64_t first = 0;          // touch ids
+    uint64_t second = 0;
+    std::array<float, 2> anchor{0.0f, 0.0f};  // canvas units
+    std::array<float, 2> pinch_centre{0.0f, 0.0f};
+    float next_repeat = 0.0f;
+    std::array<int32_t, 2> last_dpad{0, 0};
+    std::array<float, 2> stick_rest{0.0f, 0.0f};  // cells not yet moved
+    bool pad_stroke = false;
+    uint32_t drag = 0;  // 0 none, 1 painting, 2 panning
+    std::array<float, 2> last_drag{0.0f, 0.0f};
+    friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 }  // namespace input
 
@@ -488,6 +553,148 @@ struct HubFocus {
     uint8_t from_pointer = 0;
 };
 }  // namespace hub_nav
+
+// ---- The canvas: map colours, creature pictures, layout, scene and marks --------------------
+
+// The flat colour of a layout character in a theme (255 galeria, 0 paiol ... 8 coracao): red in
+// the lowest byte, alpha 255; magenta for a character of no colour.
+[[nodiscard]] uint32_t map_char_color(char32_t c, uint8_t theme);
+
+// The picture of a campaign creature by its enemy id (exact match); the mole's for any other.
+[[nodiscard]] uint16_t enemy_sprite_index(std::string_view id);
+// The creature's name in the language from the campaign catalogue; the id itself when the
+// catalogue has no such enemy or did not load.
+[[nodiscard]] std::string enemy_display_name(texts::Language lang, std::string_view id);
+
+// A flat picture: RGBA bytes, rows from the top.
+struct MapPicture {
+    std::vector<uint8_t> pixels;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+// Each cell a square of `scale` pixels (at least 1) in its colour; a row shorter than the
+// longest is completed with walls.
+[[nodiscard]] MapPicture paint_map_picture(std::span<const std::u32string> rows, uint8_t theme,
+                                           uint32_t scale);
+
+// What the layout is measured from: the screen in UI pixels and the world point of its top-left
+// corner, the window's logical size, the UI scale and whether fingers are the input.
+struct FrameInputs {
+    std::array<float, 2> screen{480.0f, 270.0f};
+    std::array<float, 2> top_left{-240.0f, 135.0f};
+    std::array<float, 2> window{480.0f, 270.0f};
+    float ui_scale = 1.0f;
+    bool touch = false;
+};
+[[nodiscard]] view::Frame measure_editor_frame(const FrameInputs& in);
+// Whether two layouts were measured from the same screen, offsets, scale and input.
+[[nodiscard]] bool same_frame_inputs(const view::Frame& a, const view::Frame& b);
+
+// Where the camera stands in the editor: the visible cells' centre on the world's origin.
+[[nodiscard]] std::array<float, 2> parked_camera_position(uint32_t cols, uint32_t rows);
+// The highlighted community map's details are fetched once the highlight has rested this long.
+inline constexpr float MAP_DETAILS_DELAY = 0.35f;
+// Whether the hub's highlighted community map should be fetched now: the hub on the community
+// tab with no map opened, the map not cached, no fetch in flight, rested, and not offline.
+[[nodiscard]] bool details_prefetch_due(const community::CommunityState& state, bool editing,
+                                        uint8_t hub_tab, float now);
+
+// The scene's pools: slots cover the canvas at the near zoom with a spare cell on each side, at
+// most SCENE_SLOT_CAP a side; 160 marks, 48 creatures and 24 items.
+inline constexpr float NEAR_ZOOM = 12.0f;
+inline constexpr int32_t SCENE_SLOT_CAP = 65;
+inline constexpr size_t MARK_POOL = 160;
+inline constexpr size_t ACTOR_POOL = 48;
+inline constexpr size_t ITEM_POOL = 24;
+inline constexpr size_t PROBLEM_MARKS_MAX = 48;  // problem cells outlined at most
+// Slot columns and rows for a canvas.
+[[nodiscard]] std::array<int32_t, 2> scene_slot_count(const ScreenRect& canvas);
+// The sprites of a theme's cells (255 galeria, 0 paiol ... 8 coracao).
+[[nodiscard]] ThemeSprites theme_tile_row(uint8_t theme);
+// What the far picture was made for: the theme's name and the crate draw held, if any.
+[[nodiscard]] uint64_t far_picture_signature(uint8_t theme, std::optional<uint64_t> crate_draw);
+// The tint darkened to 0.42 in linear light while `dim`.
+[[nodiscard]] dunavrel_engine::render::LinearColor dim_color(
+    dunavrel_engine::render::LinearColor tint, bool dim);
+// The map cell under a canvas point; each axis floored and saturated, an undefined one 0.
+[[nodiscard]] CellXY cell_under(const EditorDocument& doc, const ScreenRect& canvas,
+                                std::array<float, 2> point);
+// The marks over the canvas in drawing order: the mirror axes, the creature cell, the
+// selection, the cursor (the pad's cell with a pad, else the pointer's), then the problem cells.
+[[nodiscard]] std::vector<TintedRect> editor_view_marks(const EditorDocument& doc,
+                                                        const ScreenRect& canvas, bool pad);
+// The picture of a fixed item by its name; none for a name of no item.
+[[nodiscard]] std::optional<uint32_t> item_sprite_index(std::string_view name);
+
+// A mirror mode the arena's rules do not keep was chosen.
+inline constexpr uint8_t NOTICE_ARENA_MIRROR = 8;
+// One numbered editor action the canvas's input hands on: its code and the arguments it takes
+// (the tool, the menu step, the community command with its row and column steps).
+struct CanvasAction {
+    uint8_t code = 0;
+    uint8_t small = 0;
+    int32_t step = 0;
+    uint8_t command = 0;
+    int8_t row = 0;
+    int8_t col = 0;
+    friend bool operator==(const CanvasAction&, const CanvasAction&) = default;
+};
+// One finger: 0 down this frame, 1 held, 2 lifted or cancelled this frame; canvas units.
+struct Contact {
+    uint64_t id = 0;
+    std::array<float, 2> at{0.0f, 0.0f};
+    uint8_t phase = 0;
+};
+struct MouseInput {
+    std::optional<std::array<float, 2>> at;  // canvas units; none without a cursor
+    bool left_held = false;
+    bool left_pressed = false;
+    bool right_held = false;
+    bool right_pressed = false;
+    bool middle_held = false;
+    bool middle_pressed = false;
+};
+// The first pad: the d-pad's steps (right and down positive), sticks with y up.
+struct PadInput {
+    std::array<int32_t, 2> dpad{0, 0};
+    std::array<float, 2> left{0.0f, 0.0f};
+    std::array<float, 2> right{0.0f, 0.0f};
+    float left_trigger = 0.0f;
+    float right_trigger = 0.0f;
+    bool south_held = false;
+    bool south_pressed = false;
+    bool east_held = false;
+    bool east_pressed = false;
+    bool west_pressed = false;
+    bool north_pressed = false;
+    bool left_bumper = false;
+    bool right_bumper = false;
+};
+// One frame of the canvas's input.
+struct CanvasInput {
+    float now = 0.0f;
+    float dt = 0.0f;
+    bool held_elsewhere = false;  // the phone-pad screen is open or this device is a pad
+    bool text_editing = false;
+    float wheel = 0.0f;  // steps: lines, or pixels / 40
+    std::vector<dunavrel_client::input::NavAction> nav;
+    const dunavrel_engine::input::ButtonInput<dunavrel_engine::input::KeyCode>* keys = nullptr;
+    MouseInput mouse;
+    std::vector<Contact> touches;
+    std::optional<PadInput> pad;
+    size_t pads_start = 0;   // pads whose Start was pressed this frame
+    size_t pads_select = 0;  // and whose Select
+    size_t enemy_count = 0;  // the campaign's creatures
+    dunavrel_client::input::InputMode mode = dunavrel_client::input::InputMode::KeyboardMouse;
+};
+// The canvas's input of one frame: edits and view moves on the open document, the pointer's
+// state, and the actions to run after it, in the order they were read.
+[[nodiscard]] std::vector<CanvasAction> editor_input_step(Editor& editor, input::Pointer& pointer,
+                                                          const view::Frame& frame,
+                                                          const CanvasInput& in);
+
+// Runs the actions in order, each followed by the document's notices.
+void run_canvas_actions(dunavrel_engine::World& world, std::span<const CanvasAction> actions);
 
 // ---- The drafts file -----------------------------------------------------------------------
 
@@ -736,6 +943,164 @@ enum class CompileFailure : uint8_t { Problems = 0, NoMode = 1 };
 // Compiles the document for play; warnings and an exact copy of a built-in arena still play.
 [[nodiscard]] std::expected<PlayableMap, CompileFailure> compile_map_for_play(
     const dunavrel_core::CustomMapDoc& doc);
+// ---- The panels ----------------------------------------------------------------------------
+
+namespace hub_nav {
+// A control that keyboard and gamepad focus can reach: the action it performs, which is also
+// its identity for the focus. Inert controls carry none.
+struct Nav {
+    EditorAction action;
+};
+// The root of a pop-up or page: while the focus is kept inside one, only the controls under a
+// scope take part.
+struct NavScope {};
+// A control that can hold the focus but never draws a ring.
+struct NoRing {};
+}  // namespace hub_nav
+
+namespace panels {
+
+// The root of the editor's panel tree, rebuilt whole when what it shows changes.
+struct UiRoot {};
+// The magnifier's root and its picture node.
+struct Magnifier {};
+struct MagnifierCell {};
+// The editor's own memory of the last panel build: its fingerprint, whether a document was
+// being edited and the open page with what it carries.
+struct PanelBuildKey {
+    std::optional<uint64_t> fingerprint;  // none before the first build
+    bool editing = false;
+    EditorModal page{};
+    // A challenge's part as built: the level panel shows all of it.
+    std::optional<dunavrel_core::DesafioPart> challenge;
+};
+// The magnifier's 5 x 5 picture of the current editor visit, released on the next one.
+struct MagnifierImage {
+    dunavrel_engine::render::Handle<dunavrel_engine::render::Image> image{};
+};
+
+struct PanelContext;
+// The builders of the panel parts drawn by code of their own, filled by it; a part without one
+// is left out.
+struct PanelParts {
+    // The open page's sheet and body (pages 1 to 6), and the challenge's level panel.
+    void (*page)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
+                 float scroll) = nullptr;
+    void (*level_panel)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
+                        float scroll) = nullptr;
+    // The hub, while no document is edited.
+    void (*map_browser)(dunavrel_engine::ChildCommands& root, const PanelContext& ctx,
+                        const Drafts& drafts, float scroll) = nullptr;
+};
+
+// What the panel builders read, gathered once per build.
+struct PanelContext {
+    const menu::TextEdit* text_edit = nullptr;  // the field being typed into, if any
+    const assets::GameAssets* assets = nullptr;
+    const icons::Icons* icons = nullptr;
+    const view::Frame* frame = nullptr;
+    const Editor* editor = nullptr;
+    texts::Language lang = texts::Language::Pt;
+    bool gamepad = false;     // key hints name the gamepad's buttons
+    bool pointer = true;      // the input is not touch
+    bool large_text = false;  // the UI-wide larger text sizes
+    const PanelParts* parts = nullptr;
+};
+
+// The open page of the editor: 0 editing, 1 menu, 2 problems, 3 properties, 4 map text,
+// 5 test setup, 6 publish, 7 a page of the hub's browser.
+[[nodiscard]] uint64_t editor_page(const Editor& editor);
+
+// A framed, pressable tile `width` x `height`; with the no-action code it is inert: the muted
+// frame, no button and no focus entry. Callers add their content. Returns the tile.
+dunavrel_engine::EntityCommands spawn_tile_button(dunavrel_engine::ChildCommands& parent,
+                                                  const PanelContext& ctx, bool selected,
+                                                  EditorAction action, float width, float height);
+// A dark rectangle from (x0, y0) to (x1, y1) masking the screen outside the canvas.
+void spawn_panel_backdrop(dunavrel_engine::ChildCommands& parent, float x0, float y0, float x1,
+                          float y1);
+// A labelled, editable text field: the label, then the value (the edit buffer and a caret while
+// its field is being typed into, a placeholder when empty) in a tile that opens it.
+void spawn_text_field_row(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                          texts::EditorText label, std::string_view value,
+                          menu::TextFieldKind field, float width, EditorAction action);
+// The options of the current tool: the eraser's three backgrounds, the rectangle's fill, the
+// selection's seven operations or the piece's turn.
+void spawn_tool_options(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                        const EditorDocument& doc);
+// A tile showing editor icon `icon` (18 px from a 22 px side, else 9 px).
+dunavrel_engine::EntityCommands spawn_icon_tile(dunavrel_engine::ChildCommands& parent,
+                                                const PanelContext& ctx, uint8_t icon,
+                                                bool selected, EditorAction action, float width,
+                                                float height);
+// A tile holding one label of `size` (before the large-text rule).
+dunavrel_engine::EntityCommands spawn_text_button(dunavrel_engine::ChildCommands& parent,
+                                                  const PanelContext& ctx, std::string_view label,
+                                                  bool selected, EditorAction action, float width,
+                                                  float height, float size);
+
+// The page sheet of pages 1 to 6: the frame, the header with the title and the close tile, and
+// the scrolling body column that the page's builder fills. Returns the body.
+dunavrel_engine::EntityCommands spawn_page_sheet(dunavrel_engine::ChildCommands& parent,
+                                                 const PanelContext& ctx, std::string_view title,
+                                                 float scroll, bool scrolled);
+// Where the sheet stands: its corners in window pixels.
+[[nodiscard]] ScreenRect page_sheet_rect(const view::Frame& frame);
+// Everything around the canvas while a document is open; nothing without one.
+void build_editor_main_panel(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                             float scroll);
+// The status line's text.
+[[nodiscard]] std::string editor_status_text(const PanelContext& ctx, const EditorDocument& doc);
+// The top bar's back: the editor menu while editing a document, else leaving the editor.
+void editor_back_action(dunavrel_engine::World& world);
+// The fingerprint of what the panels show.
+[[nodiscard]] uint64_t panel_fingerprint(const PanelContext& ctx, const Drafts& drafts,
+                                         uint8_t input_mode);
+// The scroll a page opens at: `KOVARN_EDITOR_SCROLL` when it reads as a number, else 0.
+[[nodiscard]] float page_scroll_start(const dunavrel_core::env::Environment& env);
+
+// The magnifier's picture: the 5 x 5 cells around (column, row), rows from the top, four bytes
+// a cell; cells outside the map in the outside colour.
+inline constexpr std::array<uint8_t, 4> MAGNIFIER_OUTSIDE = {20, 16, 28, 255};
+void paint_magnifier(const EditorDocument& doc, int32_t column, int32_t row,
+                     std::span<uint8_t, 100> pixels);
+// The magnifier's top-left corner for a finger at `finger`: centred over it and 2 px inside the
+// window's sides, 80 px above it unless that crosses the top bar's edge `bar_bottom`, then 26 px
+// below it.
+[[nodiscard]] std::array<float, 2> magnifier_place(std::array<float, 2> finger, float window_width,
+                                                   float bar_bottom);
+// The cell under a window point: the view's centre cell plus the offset from the canvas centre
+// in cells, each saturated into 32 bits (not-a-number gives 0).
+[[nodiscard]] CellXY cell_under_point(std::array<float, 2> point, std::array<float, 2> view_centre,
+                                      float zoom, std::array<float, 2> canvas_centre);
+
+// The open page's sheet and body, pages 1 to 6: the menu, the problems, the properties (with a
+// challenge's level panel), the map text, the test setup and the publish page.
+void build_editor_page(dunavrel_engine::ChildCommands& root, const PanelContext& ctx, float scroll);
+// A wide chip: an atlas picture and a label, running `action`; inert with the no-action code.
+dunavrel_engine::EntityCommands spawn_tag_chip(dunavrel_engine::ChildCommands& parent,
+                                               const PanelContext& ctx, uint64_t sprite,
+                                               std::string_view label, float width, float height,
+                                               const EditorAction& action);
+// What keeps the open document from being published, first found: its errors, a name outside
+// 3 to 32 letters once trimmed, a challenge without a winning tape or changed since the win.
+[[nodiscard]] std::optional<texts::MapsText> publish_gate(const EditorDocument& doc);
+// A challenge's level panel under the properties page's body `width` wide; nothing without the
+// challenge part.
+void build_level_panel(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                       const EditorDocument& doc, float width);
+
+// The nine kit items in kit order, as item kinds (the keys of the editor's items are
+// `ITEM_NAMES`; `dunavrel_core::item_kind_by_name` gives a key's kind, 255 for none).
+extern const std::array<uint8_t, 9> KIT_ITEM_KINDS;
+// The display name of an item kind; "?" outside the table.
+[[nodiscard]] std::string_view kit_item_name(uint8_t kind, texts::Language lang);
+// The atlas sprite of an item kind's icon; none outside the table.
+[[nodiscard]] std::optional<uint16_t> item_icon_sprite(uint8_t kind);
+// The item's icon at its atlas size times 0.25; nothing for a kind without one.
+void spawn_item_icon(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx, uint8_t kind);
+
+}  // namespace panels
 
 // ---- The plugin ----------------------------------------------------------------------------
 

@@ -5,19 +5,24 @@
 #include <memory>
 #include <string_view>
 
+#include "client/src/assets/assets.hpp"
 #include "client/src/audio/audio.hpp"
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/campaign_menu/campaign_menu.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/community/community.hpp"
+#include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/rate/rate.hpp"
+#include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
+#include "client/src/sprites/sprites.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
+#include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "engine/src/app/app.hpp"
 #include "engine/src/app/state.hpp"
@@ -25,6 +30,10 @@
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
 #include "engine/src/input/clipboard.hpp"
+#include "engine/src/input/mouse.hpp"
+#include "engine/src/input/touch.hpp"
+#include "engine/src/ui/components.hpp"
+#include "engine/src/window/window.hpp"
 
 namespace dunavrel_client::editor::inputs {
 
@@ -55,6 +64,121 @@ inline dunavrel_core::env::Environment environment(const dunavrel_engine::World&
 inline const dunavrel_core::EnemyTable* enemy_table() {
     const auto& enemies = dunavrel_core::campaign_catalog().enemies;
     return enemies ? &*enemies : nullptr;
+}
+
+// ---- The canvas.
+
+inline dunavrel_client::input::InputMode input_mode(const dunavrel_engine::World& world) {
+    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
+    return mode != nullptr ? *mode : dunavrel_client::input::InputMode::KeyboardMouse;
+}
+
+// The layout's inputs: the camera rig's canvas and its top-left world point, the primary
+// window's logical size, the UI scale and the input; none while one of them is missing.
+inline std::optional<FrameInputs> frame_inputs(const dunavrel_engine::World& world) {
+    const auto* targets = world.get_resource<camera::RenderTargets>();
+    const auto* window = world.get_resource<dunavrel_engine::window::Window>();
+    const auto* scale = world.get_resource<dunavrel_engine::ui::UiScale>();
+    const auto* mode = world.get_resource<dunavrel_client::input::InputMode>();
+    if (targets == nullptr || window == nullptr || scale == nullptr || mode == nullptr)
+        return std::nullopt;
+    const float sf = window->scale_factor > 0.0f ? window->scale_factor : 1.0f;
+    FrameInputs in;
+    in.screen = {static_cast<float>(targets->canvas[0]), static_cast<float>(targets->canvas[1])};
+    in.top_left = targets->light_origin;
+    in.window = {static_cast<float>(window->physical_width) / sf,
+                 static_cast<float>(window->physical_height) / sf};
+    in.ui_scale = scale->factor;
+    in.touch = *mode == dunavrel_client::input::InputMode::Touch;
+    return in;
+}
+
+// One frame of the canvas's input, in canvas units: window points less the UI margin, over the
+// UI scale. The wheel's messages are taken whatever happens after.
+inline CanvasInput canvas_input(dunavrel_engine::World& world, dunavrel_engine::SystemCtx& ctx) {
+    namespace ei = dunavrel_engine::input;
+    namespace ci = dunavrel_client::input;
+    CanvasInput in;
+    if (world.message_store<ei::MouseWheel>() != nullptr)
+        for (const ei::MouseWheel& m : ctx.read<ei::MouseWheel>())
+            in.wheel += m.unit == ei::MouseScrollUnit::Pixel ? m.y / 40.0f : m.y;
+    const auto* phones = world.get_resource<remote_pad::RemotePads>();
+    in.held_elsewhere = (phones != nullptr && phones->modal_open) ||
+                        common::seam_value<ci::LocalControllerActive>(world).on;
+    if (in.held_elsewhere) return in;
+    if (const auto* t = world.get_resource<dunavrel_engine::FrameTime>()) {
+        in.now = dunavrel_engine::secs_f32(t->elapsed);
+        in.dt = dunavrel_engine::secs_f32(t->delta);
+    }
+    const auto* menu_state = world.get_resource<menu::MenuState>();
+    in.text_editing = menu_state != nullptr && menu_state->text_edit.has_value();
+    if (!in.text_editing) in.nav = ci::read_menu_nav(world);
+    in.keys = world.get_resource<ei::ButtonInput<ei::KeyCode>>();
+    in.mode = input_mode(world);
+    const view::Frame* frame = world.get_resource<view::Frame>();
+    const float scale = frame != nullptr ? std::max(frame->ui_scale, 0.01f) : 1.0f;
+    const std::array<float, 2> margin = frame != nullptr ? frame->margin : std::array<float, 2>{};
+    const auto to_canvas = [&](ei::Vec2 p) {
+        return std::array<float, 2>{(p.x - margin[0]) / scale, (p.y - margin[1]) / scale};
+    };
+    if (const auto* window = world.get_resource<dunavrel_engine::window::Window>();
+        window != nullptr && window->cursor_position)
+        in.mouse.at = to_canvas(*window->cursor_position);
+    if (const auto* buttons = world.get_resource<ei::ButtonInput<ei::MouseButton>>()) {
+        in.mouse.left_held = buttons->pressed(ei::MouseButton::Left);
+        in.mouse.left_pressed = buttons->just_pressed(ei::MouseButton::Left);
+        in.mouse.right_held = buttons->pressed(ei::MouseButton::Right);
+        in.mouse.right_pressed = buttons->just_pressed(ei::MouseButton::Right);
+        in.mouse.middle_held = buttons->pressed(ei::MouseButton::Middle);
+        in.mouse.middle_pressed = buttons->just_pressed(ei::MouseButton::Middle);
+    }
+    if (const auto* touches = world.get_resource<ei::Touches>()) {
+        for (const ei::Touch& t : touches->iter())
+            in.touches.push_back(
+                {t.id, to_canvas(t.position), uint8_t(touches->just_pressed(t.id) ? 0 : 1)});
+        for (const ei::Touch& t : touches->iter_just_released())
+            in.touches.push_back({t.id, to_canvas(t.position), 2});
+        for (const ei::Touch& t : touches->iter_just_cancelled())
+            in.touches.push_back({t.id, to_canvas(t.position), 2});
+    }
+    const std::vector<const ei::Gamepad*> pads = ci::connected_gamepads(world);
+    for (const ei::Gamepad* pad : pads) {
+        in.pads_start += pad->buttons.just_pressed(ei::GamepadButton::Start);
+        in.pads_select += pad->buttons.just_pressed(ei::GamepadButton::Select);
+    }
+    if (!pads.empty()) {
+        const ei::Gamepad& g = *pads.front();
+        const auto held = [&](ei::GamepadButton b) { return g.buttons.pressed(b); };
+        const auto pressed = [&](ei::GamepadButton b) { return g.buttons.just_pressed(b); };
+        PadInput pad;
+        pad.dpad = {
+            int32_t(held(ei::GamepadButton::DPadRight)) -
+                int32_t(held(ei::GamepadButton::DPadLeft)),
+            int32_t(held(ei::GamepadButton::DPadDown)) - int32_t(held(ei::GamepadButton::DPadUp))};
+        const auto axis = [](float v) { return std::clamp(v, -1.0f, 1.0f); };
+        pad.left = {axis(g.left_stick.x), axis(g.left_stick.y)};
+        pad.right = {axis(g.right_stick.x), axis(g.right_stick.y)};
+        pad.left_trigger = g.left_trigger;
+        pad.right_trigger = g.right_trigger;
+        pad.south_held = held(ei::GamepadButton::South);
+        pad.south_pressed = pressed(ei::GamepadButton::South);
+        pad.east_held = held(ei::GamepadButton::East);
+        pad.east_pressed = pressed(ei::GamepadButton::East);
+        pad.west_pressed = pressed(ei::GamepadButton::West);
+        pad.north_pressed = pressed(ei::GamepadButton::North);
+        pad.left_bumper = pressed(ei::GamepadButton::LeftTrigger);
+        pad.right_bumper = pressed(ei::GamepadButton::RightTrigger);
+        in.pad = pad;
+    }
+    if (const auto* enemies = enemy_table()) in.enemy_count = enemies->size();
+    return in;
+}
+
+// Runs the canvas's actions after the input system, in order.
+inline void queue_canvas_actions(dunavrel_engine::SystemCtx& ctx, std::vector<CanvasAction> list) {
+    ctx.commands().add([list = std::move(list)](dunavrel_engine::World& world) {
+        run_canvas_actions(world, list);
+    });
 }
 
 // The operations through which the menus and the automated runs open the editor, and those

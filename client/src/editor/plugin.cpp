@@ -23,19 +23,9 @@ void insert_missing(engine::App& app, T value) {
 
 }  // namespace
 
-void layout_editor_frame(engine::SystemCtx&) {}
-void run_editor_document(engine::SystemCtx&) {}
 void navigate_editor_hub(engine::SystemCtx&) {}
 void keep_menu_selection_in_view(engine::SystemCtx&) {}
-void prefetch_map_details(engine::SystemCtx&) {}
-void sync_editor_view(engine::SystemCtx&) {}
-void sync_editor_overlay(engine::SystemCtx&) {}
-void neutral_editor_lighting(engine::SystemCtx&) {}
-void park_editor_camera(engine::SystemCtx&) {}
-void build_editor_panels(engine::SystemCtx&) {}
 void update_nav_rings(engine::SystemCtx&) {}
-void update_magnifier(engine::SystemCtx&) {}
-void spawn_magnifier(engine::SystemCtx&) {}
 
 // Expires the toast, shows the queued notices, and keeps the save bookkeeping: the checks 0.3 s
 // after the last change, the draft saved 2 s after it (a failed save waits for its retry time),
@@ -71,12 +61,6 @@ void editor_upkeep(engine::SystemCtx& ctx) {
     world.flush();
 }
 
-void reset_editor_scene(engine::SystemCtx& ctx) {
-    engine::World& world = ctx.world();
-    world.insert_resource(view::SceneState{});
-    if (world.contains_resource<camera::View>()) world.insert_resource(camera::View{});
-}
-
 // Leaving the editor keeps a changed document; one that is as saved is not written again, so
 // it keeps its place in the list.
 void save_draft_on_exit(engine::SystemCtx& ctx) {
@@ -95,7 +79,15 @@ void plugin(engine::App& app) {
     app.insert_resource(load_editor_drafts(env));
     insert_missing(app, view::Frame{});
     insert_missing(app, view::SceneState{});
-    insert_missing(app, icons::Icons{});
+    if (!app.world().contains_resource<icons::Icons>()) {
+        if (app.world().contains_resource<engine::render::Assets<engine::render::Image>>())
+            app.insert_resource(icons::build_editor_icons(app.world()));
+        else {
+            engine::logger("dunavrel_client::editor::icons")
+                ->error("no image store: the editor's icons are not drawn");
+            app.insert_resource(icons::Icons{});
+        }
+    }
     insert_missing(app, input::Pointer{});
     insert_missing(app, hub_art::Thumbs{});
     insert_missing(app, hub_nav::HubFocus{});
