@@ -21,7 +21,7 @@
 #include "client/src/community/community.hpp"
 #include "client/src/editor_icons/editor_icons.hpp"
 #include "client/src/input/input.hpp"
-#include "client/src/menu/state.hpp"
+#include "client/src/menu/menu.hpp"
 #include "client/src/texts/texts.hpp"
 #include "core/src/campaign/level.hpp"
 #include "core/src/env.hpp"

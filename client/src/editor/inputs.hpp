@@ -21,6 +21,7 @@
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/touch/touch.hpp"
+#include "client/src/ui_kit/ui_kit.hpp"
 #include "core/src/campaign/catalog_tables.hpp"
 #include "core/src/campaign/level_build.hpp"
 #include "core/src/campaign/program_campaign.hpp"

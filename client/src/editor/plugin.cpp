@@ -91,6 +91,7 @@ void plugin(engine::App& app) {
     insert_missing(app, input::Pointer{});
     insert_missing(app, hub_art::Thumbs{});
     insert_missing(app, hub_nav::HubFocus{});
+    insert_missing(app, panels::PanelParts{});
     insert_missing(app, EditorClipboard{&inputs::system_clipboard_put});
     inputs::install_entries(
         app, {&enter_editor, &enter_editor_from_campaign, &apply_editor_env_options});

@@ -1,7 +1,7 @@
 // The panel system's rebuild rule and scroll, the top bar's back, and the magnifier.
 #include <gtest/gtest.h>
 
-#include "client/src/common/env.hpp"
+#include "client/src/common/common.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/touch/touch.hpp"
 #include "client/tests/editor/panel_rig.hpp"

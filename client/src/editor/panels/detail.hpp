@@ -5,11 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/src/assets/assets.hpp"
 #include "client/src/editor/editor.hpp"
-#include "client/src/texts/texts.hpp"
-#include "client/src/touch/touch.hpp"
-#include "client/src/ui_kit/ui_kit.hpp"
+#include "client/src/editor/inputs.hpp"
 #include "engine/src/ui/components.hpp"
 #include "engine/src/ui/picking.hpp"
 #include "engine/src/ui/style.hpp"

@@ -6,7 +6,6 @@
 #include "client/src/editor/editor.hpp"
 #include "client/src/editor/inputs.hpp"
 #include "client/src/editor/panels/detail.hpp"
-#include "client/src/input/input.hpp"
 #include "engine/src/app/state.hpp"
 
 namespace dunavrel_client::editor::panels {
