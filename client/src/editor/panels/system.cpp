@@ -181,11 +181,7 @@ void build_editor_panels(dunavrel_engine::SystemCtx& system) {
     const Drafts* drafts = world.get_resource<Drafts>();
     if (editor == nullptr || frame == nullptr || icons == nullptr || drafts == nullptr) return;
     if (!world.contains_resource<PanelBuildKey>()) world.insert_resource(PanelBuildKey{});
-    if (!world.contains_resource<PanelParts>()) {
-        PanelParts parts;
-        parts.page = &build_editor_page;
-        world.insert_resource(parts);
-    }
+    if (!world.contains_resource<PanelParts>()) world.insert_resource(PanelParts{});
 
     PanelContext ctx;
     const auto* menu_state = world.get_resource<menu::MenuState>();
