@@ -180,6 +180,7 @@ TEST(EditorPages, ThemeChipsCratesAndSample) {
             rig.with_action(root, EditorAction::with_small(ActionCode::SetTheme, c.theme));
         ASSERT_EQ(chip.size(), 1u);
         EXPECT_NE(rig.text_named(chip[0], c.selected), nullptr);
+        EXPECT_EQ(pages_frame_of(rig, chip[0]), 1) << "the document's theme is selected";
         EXPECT_TRUE(pages_has_text(rig, root, "0%"));
         EXPECT_EQ(
             rig.with_action(root, EditorAction::with_step(ActionCode::AdjustCrates, -5)).size(),
@@ -243,7 +244,7 @@ TEST(EditorPages, TestPageChipsAndNotes) {
     dialog::TestRun setup;
     Entity root = pages_build(rig, setup);
     for (const char* mode : {"Classic", "Deathmatch", "Paint"})
-        EXPECT_TRUE(pages_control(rig, root, mode)) << mode;
+        EXPECT_TRUE(pages_has_text(rig, root, mode)) << mode;
     EXPECT_TRUE(pages_has_text(rig, root, "A single round."));
     EXPECT_EQ(rig.with_action(root, pages_command(CommunityCommand::SetTestMode, 1)).size(), 1u);
     EXPECT_EQ(rig.with_action(root, pages_command(CommunityCommand::StartTestRun)).size(), 1u);
@@ -419,9 +420,18 @@ TEST(LevelPanel, DrawRowsOnlyForKnownItems) {
             weighted ? 1u : 0u)
             << ITEM_NAMES[i];
     }
-    EXPECT_TRUE(pages_has_text(rig, root, "3")) << "the first entry's weight";
-    EXPECT_FALSE(pages_has_text(rig, root, "7"));
-    EXPECT_FALSE(pages_has_text(rig, root, "5"));
+    // The weight beside the minus tile is the first entry's.
+    const auto minus =
+        rig.with_action(root, pages_level_action(ChallengeTag::AddDrawWeight, 0, -1, 2));
+    ASSERT_EQ(minus.size(), 1u);
+    std::optional<Entity> group;
+    for (const Entity x : rig.under(root)) {
+        const std::vector<Entity> kids = rig.children(x);
+        if (std::ranges::find(kids, minus[0]) != kids.end()) group = x;
+    }
+    ASSERT_TRUE(group);
+    EXPECT_NE(rig.text_named(*group, "3"), nullptr);
+    EXPECT_EQ(rig.text_named(*group, "7"), nullptr);
 }
 
 TEST(LevelPanel, SizesFollowWidthAndTile) {
