@@ -143,6 +143,7 @@ TEST(EditorPages, UndoAndRedoTilesInertWithoutHistory) {
 
 TEST(EditorPages, ProblemRowsTheirActionAndTint) {
     PanelRig rig;
+    rig.doc().problems.clear();
     EXPECT_TRUE(pages_has_text(rig, pages_build(rig, dialog::Problems{}),
                                "No problems: the map is ready."));
     core::MapIssue at_cell =
@@ -330,6 +331,7 @@ TEST(EditorPages, PublishTagsSendingAndTheChip) {
     changed.editor.doc = testing::blank_doc(15, 13, core::CustomMapKind::Desafio);
     changed.doc().name = "Desafio";
     changed.doc().tape = "not a tape of this map";
+    changed.doc().error_count = 0;
     ASSERT_EQ(draft_publish_state(changed.doc()), 2u);
     root = pages_build(changed, dialog::Publish{});
     EXPECT_TRUE(pages_has_text(changed, root,
@@ -343,12 +345,12 @@ void pages_challenge(PanelRig& rig, int32_t width = 15) {
     rig.editor.doc = testing::blank_doc(width, 13, core::CustomMapKind::Desafio);
 }
 
-TEST(LevelPanel, NothingWithoutAChallenge) {
+TEST(EditorLevelPanel, NothingWithoutAChallenge) {
     PanelRig rig;
     EXPECT_TRUE(rig.under(pages_level(rig)).empty());
 }
 
-TEST(LevelPanel, SwitchesInCellOrder) {
+TEST(EditorLevelPanel, SwitchesInCellOrder) {
     PanelRig rig;
     pages_challenge(rig);
     for (const auto& [x, y] : {std::pair{2, 1}, {12, 11}, {6, 4}})
@@ -369,7 +371,7 @@ TEST(LevelPanel, SwitchesInCellOrder) {
     EXPECT_TRUE(pages_has_text(rig, root, "Revert after (s)")) << "a stale cell still reverts";
 }
 
-TEST(LevelPanel, WavesLimitsAndTotals) {
+TEST(EditorLevelPanel, WavesLimitsAndTotals) {
     struct Case {
         const char* what;
         size_t waves;
@@ -407,7 +409,7 @@ TEST(LevelPanel, WavesLimitsAndTotals) {
     }
 }
 
-TEST(LevelPanel, DrawRowsOnlyForKnownItems) {
+TEST(EditorLevelPanel, DrawRowsOnlyForKnownItems) {
     PanelRig rig;
     pages_challenge(rig);
     rig.doc().map.desafio->sorteio = {
@@ -434,7 +436,7 @@ TEST(LevelPanel, DrawRowsOnlyForKnownItems) {
     EXPECT_EQ(rig.text_named(*group, "7"), nullptr);
 }
 
-TEST(LevelPanel, SizesFollowWidthAndTile) {
+TEST(EditorLevelPanel, SizesFollowWidthAndTile) {
     struct Case {
         float width, tile;
         float half, side;
@@ -459,7 +461,7 @@ TEST(LevelPanel, SizesFollowWidthAndTile) {
     }
 }
 
-TEST(LevelPanel, PlainObjectivesGoStraightToTime) {
+TEST(EditorLevelPanel, PlainObjectivesGoStraightToTime) {
     for (const core::DocObjective& objective :
          {core::DocObjective{core::DocCacada{}}, core::DocObjective{core::DocChaves{}},
           core::DocObjective{core::DocDemolicao{}}}) {
