@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 
 #include "client/src/editor/panels/detail.hpp"
-#include "client/src/menu/menu.hpp"
-#include "client/src/rate/rate.hpp"
 #include "core/src/maps/ground.hpp"
 #include "protocol/src/catalogue/cosmetics_table.hpp"
 
