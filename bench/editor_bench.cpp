@@ -274,4 +274,44 @@ void BM_HubRebuildTwelveCards(benchmark::State& state) {
 }
 BENCHMARK(BM_HubRebuildTwelveCards)->Unit(benchmark::kMicrosecond);
 
+// The whole editor frame on a full 15 x 13 arena with the problems page open: a stroke, the
+// checks, and the panels rebuilt with the page. Goal: at most 2 ms.
+void BM_EditorFrameProblemsPage(benchmark::State& state) {
+    PanelScene scene;
+    dunavrel_engine::World& world = scene.world;
+    {
+        auto e = world.resource_mut<editor::Editor>();
+        e->modal = editor::dialog::Problems{};
+        e->doc->brush = U'#';
+    }
+    editor::panels::PanelParts parts;
+    parts.page = &editor::panels::build_editor_page;
+    editor::panels::PanelContext ctx;
+    ctx.icons = &world.resource<editor::icons::Icons>();
+    ctx.frame = &world.resource<editor::view::Frame>();
+    ctx.parts = &parts;
+    std::optional<dunavrel_engine::Entity> root;
+    size_t problems = 0;
+    for (auto _ : state) {
+        {
+            auto e = world.resource_mut<editor::Editor>();
+            editor::EditorDocument& doc = *e->doc;
+            editor::apply_editor_tool_at(doc, {4, 1}, (state.iterations() % 2) != 0);
+            editor::extend_editor_stroke(doc, {6, 1});
+            editor::finish_editor_stroke(doc);
+            editor::refresh_document_checks(doc);
+            problems = doc.problems.size();
+        }
+        ctx.editor = &world.resource<editor::Editor>();
+        if (root) world.despawn(*root);
+        root = world.spawn().id();
+        dunavrel_engine::ChildCommands parent(world.commands(), *root);
+        editor::panels::build_editor_main_panel(parent, ctx, 0.0f);
+        world.flush();
+    }
+    state.counters["problems"] = static_cast<double>(problems);
+    state.counters["entities"] = static_cast<double>(world.entity_count());
+}
+BENCHMARK(BM_EditorFrameProblemsPage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1106,6 +1106,22 @@ void paint_magnifier(const EditorDocument& doc, int32_t column, int32_t row,
 [[nodiscard]] CellXY cell_under_point(std::array<float, 2> point, std::array<float, 2> view_centre,
                                       float zoom, std::array<float, 2> canvas_centre);
 
+// The open page's sheet and body, pages 1 to 6: the menu, the problems, the properties (with a
+// challenge's level panel), the map text, the test setup and the publish page.
+void build_editor_page(dunavrel_engine::ChildCommands& root, const PanelContext& ctx, float scroll);
+// A wide chip: an atlas picture and a label, running `action`; inert with the no-action code.
+dunavrel_engine::EntityCommands spawn_tag_chip(dunavrel_engine::ChildCommands& parent,
+                                               const PanelContext& ctx, uint64_t sprite,
+                                               std::string_view label, float width, float height,
+                                               const EditorAction& action);
+// What keeps the open document from being published, first found: its errors, a name outside
+// 3 to 32 letters once trimmed, a challenge without a winning tape or changed since the win.
+[[nodiscard]] std::optional<texts::MapsText> publish_gate(const EditorDocument& doc);
+// A challenge's level panel under the properties page's body `width` wide; nothing without the
+// challenge part.
+void build_level_panel(dunavrel_engine::ChildCommands& parent, const PanelContext& ctx,
+                       const EditorDocument& doc, float width);
+
 // The nine kit items in kit order, as item kinds (the keys of the editor's items are
 // `ITEM_NAMES`; `dunavrel_core::item_kind_by_name` gives a key's kind, 255 for none).
 extern const std::array<uint8_t, 9> KIT_ITEM_KINDS;

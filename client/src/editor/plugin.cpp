@@ -92,6 +92,8 @@ void plugin(engine::App& app) {
     insert_missing(app, hub_art::Thumbs{});
     insert_missing(app, hub_nav::HubFocus{});
     insert_missing(app, panels::PanelParts{});
+    // The pages of the page sheet are the panels' own.
+    app.world().resource_mut<panels::PanelParts>()->page = &panels::build_editor_page;
     insert_missing(app, EditorClipboard{&inputs::system_clipboard_put});
     inputs::install_entries(
         app, {&enter_editor, &enter_editor_from_campaign, &apply_editor_env_options});

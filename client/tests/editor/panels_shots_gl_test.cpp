@@ -139,6 +139,7 @@ struct PanelShot {
     Shots shots;
     Editor editor;
     view::Frame frame;
+    float scroll = 0.0f;  // of the open page
     PanelShot(uint32_t width, uint32_t height, float scale, bool touch) : shots(width, height) {
         FrameInputs in;
         in.screen = {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
@@ -171,7 +172,8 @@ struct PanelShot {
         ctx.editor = &editor;
         ctx.lang = texts::Language::En;
         ctx.large_text = frame.touch;
-        const panels::PanelParts parts;
+        panels::PanelParts parts;
+        parts.page = &panels::build_editor_page;
         ctx.parts = &parts;
         const ScreenRect& canvas = frame.canvas;
         const float cell = doc.zoom;
@@ -187,7 +189,7 @@ struct PanelShot {
             map.left = ui::Val::px(cx - doc.view_centre[0] * cell);
             map.top = ui::Val::px(cy - doc.view_centre[1] * cell);
             root.spawn(map, ui::ImageNode::from(handle));
-            panels::build_editor_main_panel(root, ctx, 0.0f);
+            panels::build_editor_main_panel(root, ctx, scroll);
         });
         w.flush();
         if (magnifier) {
@@ -249,6 +251,65 @@ TEST(EditorShotsGl, TouchMagnifierPortrait) {
     shot.editor.touch_drawing = std::array<float, 2>{(canvas.min_x + canvas.max_x) * 0.5f + 30.0f,
                                                      (canvas.min_y + canvas.max_y) * 0.5f};
     shot.draw("editor-touch-magnifier.png", true);
+}
+
+// ---- The pages of the page sheet, and a challenge's level panel further down its properties.
+
+core::CustomMapDoc own_arena_map() {
+    core::CustomMapDoc map = sample_map(core::CustomMapKind::Arena);
+    map.cells[static_cast<size_t>(7 + 15 * 1)] = U'#';
+    map.cells[static_cast<size_t>(7 + 15 * 11)] = U'#';
+    map.tema = 1;
+    return map;
+}
+
+TEST(EditorShotsGl, Pages) {
+    struct Page {
+        const char* name;
+        EditorModal modal;
+    };
+    const Page pages[] = {
+        {"editor-page-1.png", dialog::ActionsMenu{}},
+        {"editor-page-2.png", dialog::Problems{}},
+        {"editor-page-3.png", dialog::Properties{}},
+        {"editor-page-4.png", dialog::MapText{"#####\n#1.2#\n#...#\n#3.4#\n#####"}},
+        {"editor-page-5.png", dialog::TestRun{}},
+        {"editor-page-6.png", dialog::Publish{false, std::nullopt, 0b101, 2}},
+    };
+    for (const Page& page : pages) {
+        PanelShot shot(1440, 810, 3.0f, false);
+        if (!shot.shots.has_display()) GTEST_SKIP() << "no GL display";
+        shot.editor.doc =
+            new_editor_document(1, "Gruta Funda", "Two ways round the crystal.", own_arena_map());
+        EditorDocument& doc = *shot.editor.doc;
+        doc.tool = EditorTool::Select;
+        doc.undo.push_back(CellsEntry{});
+        if (std::string_view(page.name) == "editor-page-2.png") {
+            doc.problems.push_back(
+                core::MapIssue::error(core::MapIssueKind::ArquivoInvalido, "", core::CellXY{4, 2}));
+            core::MapIssue advice = core::MapIssue::error(core::MapIssueKind::ArquivoInvalido, "");
+            advice.warning = true;
+            doc.problems.push_back(advice);
+            doc.error_count = 1;
+            doc.warning_count = 1;
+        }
+        shot.editor.modal = page.modal;
+        shot.draw(page.name);
+    }
+}
+
+TEST(EditorShotsGl, LevelPanel) {
+    PanelShot shot(1440, 810, 3.0f, false);
+    if (!shot.shots.has_display()) GTEST_SKIP() << "no GL display";
+    shot.editor.doc = new_editor_document(1, "Toca", "", sample_map(core::CustomMapKind::Desafio));
+    EditorDocument& doc = *shot.editor.doc;
+    core::DocSobreviver survive;
+    survive.ondas = {{{{"toupeira", 3}, {"rato", 4}}, 10}, {{{"morcego", 2}}, 25}};
+    doc.map.desafio->objetivo = survive;
+    doc.map.desafio->tempo = 120;
+    shot.editor.modal = dialog::Properties{};
+    shot.scroll = 480.0f;
+    shot.draw("editor-level-panel.png");
 }
 
 }  // namespace
