@@ -347,6 +347,8 @@ struct CellLook {
 
 [[nodiscard]] CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t height,
                                         uint32_t col, uint32_t row, const ThemeSprites& sprites);
+// The miner standing on spawn '1' to '4', in a light wash of that player's colour.
+[[nodiscard]] dunavrel_engine::render::LinearColor spawn_miner_tint(char32_t spawn);
 
 struct TintedRect {
     dunavrel_engine::render::LinearColor colour;

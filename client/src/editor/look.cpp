@@ -56,6 +56,12 @@ char32_t editor_tile_at(const EditorDocument& doc, int32_t x, int32_t y) {
     return doc.crate_sample && doc.crate_sample->contains({x, y}) ? U'b' : U'.';
 }
 
+LinearColor spawn_miner_tint(char32_t spawn) {
+    const uint32_t c = map_char_color(spawn, 255);
+    const auto wash = [](uint32_t byte) { return 0.5f + 0.5f * float(byte & 255u) / 255.0f; };
+    return LinearColor::srgb(wash(c), wash(c >> 8), wash(c >> 16), 1.0f);
+}
+
 CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t height, uint32_t col,
                           uint32_t row, const ThemeSprites& sprites) {
     const char32_t ch = editor_tile_at(doc, static_cast<int32_t>(col), static_cast<int32_t>(row));
@@ -88,11 +94,7 @@ CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t he
         case U'4': {
             // The miner standing on the spawn, in a light wash of that player's colour.
             look.over = assets::MINER_BODY.first;
-            const uint32_t c = map_char_color(ch, 255);
-            const auto wash = [](uint32_t byte) {
-                return 0.5f + 0.5f * float(byte & 255u) / 255.0f;
-            };
-            look.over_tint = LinearColor::srgb(wash(c), wash(c >> 8), wash(c >> 16), 1.0f);
+            look.over_tint = spawn_miner_tint(ch);
             break;
         }
         case U'A':

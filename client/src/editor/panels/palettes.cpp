@@ -50,6 +50,7 @@ struct TileLook {
     std::optional<uint64_t> over;
     float over_alpha = 1.0f;
     float over_shade = 1.0f;
+    LinearColor over_tint = LinearColor::white();
 };
 
 TileLook tile_look(char32_t c, uint8_t theme) {
@@ -80,16 +81,11 @@ TileLook tile_look(char32_t c, uint8_t theme) {
             look.over = crate;
             break;
         case U'1':
-            look.over = 148;
-            break;
         case U'2':
-            look.over = 216;
-            break;
         case U'3':
-            look.over = 284;
-            break;
         case U'4':
-            look.over = 352;
+            look.over = assets::MINER_BODY.first;
+            look.over_tint = spawn_miner_tint(c);
             break;
         case U'/':
             look.over = 2421;
@@ -202,12 +198,14 @@ void spawn_tile_picture(ChildCommands& tile, const PanelContext& ctx, char32_t c
     if (!look.over) return;
     const auto [w, h] = assets::sprite_world_size(*look.over);
     const float shade_over = look.over_shade;
+    LinearColor over_colour =
+        LinearColor::srgb(shade_over, shade_over, shade_over, alpha * look.over_alpha);
+    over_colour.r *= look.over_tint.r;
+    over_colour.g *= look.over_tint.g;
+    over_colour.b *= look.over_tint.b;
     base.with_children([&](ChildCommands& inside) {
-        inside.spawn(
-            sized_node(w * s, h * s),
-            picture(ctx, *look.over,
-                    LinearColor::srgb(shade_over, shade_over, shade_over, alpha * look.over_alpha)),
-            ui::Pickable::ignore());
+        inside.spawn(sized_node(w * s, h * s), picture(ctx, *look.over, over_colour),
+                     ui::Pickable::ignore());
     });
 }
 
