@@ -55,26 +55,8 @@ void drop_edit_and_overlay(EditorDocument& doc) {
     replace_editor_overlay(doc, {});
 }
 
-// The arrows and the vents each form one family; every other character is its own.
-char32_t family_of(char32_t c) {
-    switch (c) {
-        case U'<':
-        case U'>':
-        case U'^':
-        case U'v':
-            return U'>';
-        case U'n':
-        case U'e':
-        case U's':
-        case U'w':
-            return U'n';
-        default:
-            return c;
-    }
-}
-
 bool turns(char32_t c) {
-    return c == U'/' || c == U'\\' || family_of(c) == U'>' || family_of(c) == U'n';
+    return c == U'/' || c == U'\\' || tile_family(c) == U'>' || tile_family(c) == U'n';
 }
 
 // The tiles the brush steps through; with every turn of the arrows and vents spelled out.
@@ -100,7 +82,7 @@ void step_brush(EditorDocument& doc, int32_t step, bool every_turn) {
     }
     const std::vector<char32_t> list = brush_candidates(doc.map.kind, every_turn);
     if (list.empty()) return;
-    const char32_t wanted = every_turn ? doc.brush : family_of(doc.brush);
+    const char32_t wanted = every_turn ? doc.brush : tile_family(doc.brush);
     const auto at = std::ranges::find(list, wanted);
     const auto len = static_cast<int64_t>(list.size());
     int64_t pos = at == list.end() ? 0 : at - list.begin();
@@ -149,6 +131,23 @@ uint8_t map_symmetry(const core::CustomMap& built) {
 }
 
 }  // namespace
+
+char32_t tile_family(char32_t c) {
+    switch (c) {
+        case U'<':
+        case U'>':
+        case U'^':
+        case U'v':
+            return U'>';
+        case U'n':
+        case U'e':
+        case U's':
+        case U'w':
+            return U'n';
+        default:
+            return c;
+    }
+}
 
 uint8_t draft_publish_state(const EditorDocument& doc) {
     if (!is_challenge(doc) || doc.tape.empty()) return 0;
@@ -554,7 +553,7 @@ void set_editor_brush(EditorDocument& doc, char32_t tile) {
         doc.notices.push_back(static_cast<uint8_t>(blocked));
         return;
     }
-    if (family_of(doc.brush) == family_of(tile) && turns(doc.brush) &&
+    if (tile_family(doc.brush) == tile_family(tile) && turns(doc.brush) &&
         (tile == U'>' || tile == U'n')) {
         turn_brush(doc);
         return;

@@ -345,6 +345,10 @@ struct CellLook {
     friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 
+// The family a tile belongs to: the four arrows stand for '>', the four vents for 'n', every
+// other character for itself.
+[[nodiscard]] char32_t tile_family(char32_t c);
+
 [[nodiscard]] CellLook editor_cell_look(const EditorDocument& doc, uint32_t width, uint32_t height,
                                         uint32_t col, uint32_t row, const ThemeSprites& sprites);
 // The miner standing on spawn '1' to '4', in a light wash of that player's colour.

@@ -23,24 +23,6 @@ EditorAction challenge(ChallengeTag tag, uint8_t value = 0, size_t first = 0) {
     return EditorAction::of_challenge(action);
 }
 
-// The character a tile is compared by: the turns of one piece stand for one of them.
-char32_t rotation_base(char32_t c) {
-    switch (c) {
-        case U'<':
-        case U'>':
-        case U'^':
-        case U'v':
-            return U'>';
-        case U'e':
-        case U'n':
-        case U's':
-        case U'w':
-            return U'n';
-        default:
-            return c;
-    }
-}
-
 // What a palette tile shows.
 struct TileLook {
     uint64_t main = 0;
@@ -243,8 +225,7 @@ void spawn_tile_palette(ChildCommands& column, const PanelContext& ctx, const Ed
         column.spawn(wrap_row()).with_children([&](ChildCommands& row) {
             for (const PaletteEntry& entry : run) {
                 const bool usable = available(entry.tile);
-                const bool selected =
-                    usable && rotation_base(entry.tile) == rotation_base(doc.brush);
+                const bool selected = usable && tile_family(entry.tile) == tile_family(doc.brush);
                 auto tile = spawn_tile_button(row, ctx, selected,
                                               EditorAction::set_brush(entry.tile), side, side);
                 tile.with_children([&](ChildCommands& inside) {
