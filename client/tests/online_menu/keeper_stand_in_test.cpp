@@ -88,7 +88,10 @@ TEST(KeeperStandIn, TheLinkOpensByItselfIsDroppedQuietlyAndOpensAgainAfterItsRet
         [&](engine::World& w) { return w.resource<net::Net>().link_state != net::LINK_IDLE; }));
     EXPECT_GE(client.clock(), retry);
     EXPECT_LT(client.clock(), retry + 0.05);
-    EXPECT_TRUE(stand_in.wait_for([](const std::vector<Record>& r) { return opened(r) == 2; }));
+    // The new link finishes opening over the client's own frames, so they go on while it does.
+    EXPECT_TRUE(client.frames_until([&](engine::World&) {
+        return opened(stand_in.records()) == 2;
+    })) << "the link opened again";
 }
 
 }  // namespace
