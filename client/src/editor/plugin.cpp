@@ -68,8 +68,12 @@ void save_draft_on_exit(engine::SystemCtx& ctx) {
     if (const Editor* editor = world.get_resource<Editor>();
         editor != nullptr && editor->doc && editor->doc->edit_revision != editor->saved_revision)
         save_editor_draft(world);
-    if (auto editor = world.get_resource_mut<Editor>(); editor && editor.get().hover_cell)
+    // A finger or pointer left over the canvas would still mark it when the editor opens again.
+    if (auto editor = world.get_resource_mut<Editor>();
+        editor && (editor.get().hover_cell || editor.get().touch_drawing)) {
         editor->hover_cell.reset();
+        editor->touch_drawing.reset();
+    }
 }
 
 void plugin(engine::App& app) {

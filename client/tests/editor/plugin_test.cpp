@@ -117,9 +117,11 @@ TEST(EditorPlugin, TheChainChecksAndSavesAfterTheEditsRestAndLeavingSavesAgain) 
     // Nothing changed since: leaving does not write the draft again.
     fs::remove(rig.file());
     rig.world().resource_mut<Editor>()->hover_cell = CellXY{1, 1};
+    rig.world().resource_mut<Editor>()->touch_drawing = std::array<float, 2>{3.0f, 4.0f};
     rig.enter(common::AppState::Menu);
     EXPECT_FALSE(fs::exists(rig.file()));
     EXPECT_FALSE(rig.world().resource<Editor>().hover_cell);
+    EXPECT_FALSE(rig.world().resource<Editor>().touch_drawing);
     // A change not saved yet is written on the way out.
     rig.enter(common::AppState::Editor);
     ++rig.world().resource_mut<Editor>()->doc->edit_revision;
