@@ -89,8 +89,10 @@ TEST(KeeperStandIn, TheLinkOpensByItselfIsDroppedQuietlyAndOpensAgainAfterItsRet
     EXPECT_GE(client.clock(), retry);
     EXPECT_LT(client.clock(), retry + 0.05);
     // The new link finishes opening over the client's own frames, so they go on while it does.
+    // The stand-in drops that one too and a link that outlived its short retry comes back at
+    // once, so a slow frame may already see a third: "opened again" is at least two.
     EXPECT_TRUE(client.frames_until([&](engine::World&) {
-        return opened(stand_in.records()) == 2;
+        return opened(stand_in.records()) >= 2;
     })) << "the link opened again";
 }
 
