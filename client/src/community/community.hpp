@@ -483,8 +483,8 @@ struct MapSwitches {
 };
 // First frame of the main menu: the editor hub with the map of `KOVARN_MAP` opened.
 void open_map_from_env(dunavrel_engine::SystemCtx& ctx);
-// Every frame in the editor: the opened map played once its detail is in, a challenge's card
-// pressed at its defaults.
+// Every frame in the editor's state: the opened map played once its own fetch has answered (a
+// detail kept from an earlier one does not count), a challenge's card pressed at its defaults.
 void play_map_from_env(dunavrel_engine::SystemCtx& ctx);
 // The names of the cached community maps, by map identity; a later entry of an identity wins.
 void seed_map_names(MapNames& names, std::span<const menu::MapCacheEntry> entries);

@@ -178,15 +178,6 @@ inline void open_search_field(dunavrel_engine::World& world, std::string value) 
 inline void enter_editor(dunavrel_engine::World& world) {
     menu::enter_editor(world);
 }
-// Whether the editor hub is what shows: the editor's state once an editor enters it, the menu
-// while none does.
-inline bool editor_shown(const dunavrel_engine::World& world) {
-    const auto* state = world.get_resource<dunavrel_engine::State<common::AppState>>();
-    if (state == nullptr) return false;
-    const auto* neighbours = world.get_resource<menu::Neighbours>();
-    const bool editor_built = neighbours != nullptr && neighbours->enter_editor;
-    return state->value == (editor_built ? common::AppState::Editor : common::AppState::Menu);
-}
 // The menu back at its root with the sign-in screen open over it.
 inline void open_sign_in_screen(dunavrel_engine::World& world) {
     auto state = menu::write_required<menu::MenuState>(world, "menu::MenuState");

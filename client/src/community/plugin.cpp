@@ -63,14 +63,16 @@ void open_map_from_env(engine::SystemCtx& ctx) {
 
 void play_map_from_env(engine::SystemCtx& ctx) {
     World& world = ctx.world();
-    if (!inputs::editor_shown(world)) return;
     const MapSwitches* switches = world.get_resource<MapSwitches>();
     if (switches == nullptr || !switches->play || switches->play_step >= 2) return;
     uint8_t step = switches->play_step;
     const CommunityState& state = world.resource<CommunityState>();
     const bool card = std::holds_alternative<ChallengePlayCard>(state.dialog);
     if (step == 0) {
-        const bool ready = card || (state.opened && state.opened->detail);
+        // A detail kept from an earlier fetch shows at once, but the map plays only once this
+        // fetch has answered.
+        const bool ready = card || (state.opened && state.opened->detail &&
+                                    state.opened->status.is(PageState::Loaded));
         if (!ready) return;
         step = 1;
         world.resource_mut<MapSwitches>()->play_step = step;
@@ -133,7 +135,8 @@ void plugin(engine::App& app) {
     app.add_systems(engine::Startup, engine::system<&sync_browse_filter>());
     app.add_systems(engine::Update, engine::system<&open_map_from_env>().run_if(
                                         engine::in_state(common::AppState::Menu)));
-    app.add_systems(engine::Update, engine::system<&play_map_from_env>());
+    app.add_systems(engine::Update, engine::system<&play_map_from_env>().run_if(
+                                        engine::in_state(common::AppState::Editor)));
 }
 
 }  // namespace dunavrel_client::community

@@ -1205,6 +1205,9 @@ inline constexpr uint8_t KIND_UNKNOWN = 255;
 [[nodiscard]] std::string format_count_short(texts::Language lang, int32_t count);
 // The UTC date of seconds since 1970: "1970-01-01".
 [[nodiscard]] std::string hub_date_text(int64_t secs);
+// A map's description as one line of text `size` that fits `width`: its line breaks become
+// blanks, and a description too long for the line is cut and ends with "…".
+[[nodiscard]] std::string description_line(std::string_view text, float width, float size);
 // One row of a map's facts: its label in capitals and its value.
 struct InfoRow {
     std::string label;
@@ -1415,7 +1418,7 @@ void spawn_rating_tag_chip(dunavrel_engine::ChildCommands& parent, const HubCont
                            std::string_view text);
 void spawn_primary_button(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                           uint8_t icon, std::string_view label, float width, float height,
-                          const EditorAction& action);
+                          const EditorAction& action, float label_size = 7.5f);
 void spawn_map_header(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,
                       const api::LevelDetail& map, float width);
 void spawn_rating_line(dunavrel_engine::ChildCommands& parent, const HubContext& ctx,

@@ -680,25 +680,73 @@ TEST(StartSwitches, TheMapSwitchOpensATrimmedCodeAndIgnoresOthers) {
     }
 }
 
-TEST(StartSwitches, PlayingAChallengeStartsItsCardAtOnePersonOnNormal) {
-    SwitchRig rig(Vars{{"KOVARN_MAP", "ABC234"}, {"KOVARN_MAP_PLAY", ""}});
-    rig.fake_editor();
-    std::vector<std::pair<uint8_t, uint8_t>> started;
-    rig.world().resource_mut<EditorSide>()->start_map_match =
-        [&](dunavrel_engine::World&, const core::MapId&, uint8_t players, uint8_t difficulty) {
-            started.emplace_back(players, difficulty);
+// The switch rig with an editor that records the challenges it starts, entered by the menu's
+// operation as the real one is: the editor's state comes in the next frame.
+struct PlayRig : SwitchRig {
+    explicit PlayRig(Vars vars) : SwitchRig(std::move(vars)) {
+        fake_editor();
+        world().resource_mut<EditorSide>()->start_map_match =
+            [log = started](dunavrel_engine::World&, const core::MapId&, uint8_t players,
+                            uint8_t difficulty) { log->emplace_back(players, difficulty); };
+        world().resource_mut<menu::Neighbours>()->enter_editor = [](dunavrel_engine::World& w) {
+            w.resource_mut<dunavrel_engine::NextState<common::AppState>>()->set(
+                common::AppState::Editor);
         };
-    rig.world().resource_mut<dunavrel_engine::State<common::AppState>>()->value =
-        common::AppState::Menu;
+    }
+    void set_state(common::AppState state) {
+        world().resource_mut<dunavrel_engine::State<common::AppState>>()->value = state;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) app.update();
+    }
+    static api::LevelDetail challenge() {
+        api::LevelDetail d = testing::detail("ABC234", testing::challenge_text());
+        d.card.tipo = "desafio";
+        return d;
+    }
+    std::shared_ptr<std::vector<std::pair<uint8_t, uint8_t>>> started =
+        std::make_shared<std::vector<std::pair<uint8_t, uint8_t>>>();
+};
+
+TEST(StartSwitches, PlayingAChallengeStartsItsCardAtOnePersonOnNormal) {
+    PlayRig rig(Vars{{"KOVARN_MAP", "ABC234"}, {"KOVARN_MAP_PLAY", ""}});
+    rig.set_state(common::AppState::Menu);
     rig.app.update();
     ASSERT_TRUE(rig.state().opened.has_value());
-    rig.app.update();
-    EXPECT_TRUE(started.empty()) << "waits for the detail";
-    api::LevelDetail d = testing::detail("ABC234", testing::challenge_text());
-    d.card.tipo = "desafio";
-    rig.detail_reply(rig.state().opened->request, d);
-    for (int i = 0; i < 4; ++i) rig.app.update();
-    EXPECT_EQ(started, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 1}}));
+    rig.frames(2);
+    EXPECT_EQ(rig.world().resource<dunavrel_engine::State<common::AppState>>().value,
+              common::AppState::Editor);
+    EXPECT_TRUE(rig.started->empty()) << "waits for the detail";
+    rig.detail_reply(rig.state().opened->request, PlayRig::challenge());
+    rig.frames(4);
+    EXPECT_EQ(*rig.started, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 1}}));
+    EXPECT_EQ(rig.world().resource<MapSwitches>().play_step, 2);
+}
+
+TEST(StartSwitches, ThePlaySwitchActsOnlyInTheEditor) {
+    PlayRig rig(Vars{{"KOVARN_MAP_PLAY", ""}});
+    rig.set_state(common::AppState::Menu);
+    rig.edit().dialog = ChallengePlayCard{};
+    rig.frames(3);
+    EXPECT_TRUE(rig.started->empty()) << "a card over the menu is not the editor's";
+    EXPECT_EQ(rig.world().resource<MapSwitches>().play_step, 0);
+    rig.set_state(common::AppState::Editor);
+    rig.frames(2);
+    EXPECT_EQ(*rig.started, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 1}}));
+}
+
+TEST(StartSwitches, AKeptDetailWaitsForItsFetchBeforePlaying) {
+    PlayRig rig(Vars{{"KOVARN_MAP_PLAY", ""}});
+    rig.set_state(common::AppState::Editor);
+    remember_level_detail(rig.edit().details, "ABC234", PlayRig::challenge());
+    ASSERT_TRUE(open_map_by_code(rig.world(), "ABC234"));
+    ASSERT_TRUE(rig.state().opened->detail.has_value()) << "the kept detail shows at once";
+    rig.frames(3);
+    EXPECT_TRUE(rig.started->empty());
+    EXPECT_EQ(rig.world().resource<MapSwitches>().play_step, 0) << "still waiting, not refused";
+    rig.detail_reply(rig.state().opened->request, PlayRig::challenge());
+    rig.frames(3);
+    EXPECT_EQ(*rig.started, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 1}}));
     EXPECT_EQ(rig.world().resource<MapSwitches>().play_step, 2);
 }
 

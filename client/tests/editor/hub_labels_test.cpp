@@ -70,6 +70,23 @@ TEST(HubLabels, DatesAreUtcCivilDays) {
     for (const auto& [secs, text] : cases) EXPECT_EQ(hub_date_text(secs), text) << secs;
 }
 
+TEST(HubLabels, ADescriptionIsOneLineAndALongOneEndsWithAnEllipsis) {
+    const struct {
+        const char* text;
+        float width;
+        const char* line;
+    } cases[] = {
+        {"Curta.", 60.0f, "Curta."},
+        // 60 wide at size 6 holds 20 characters: 19 of them and the ellipsis.
+        {"Gaiolas que fecham sozinhas e muito ouro", 60.0f, "Gaiolas que fecham…"},
+        {"Água rasa por toda parte: a dinamite", 60.0f, "Água rasa por toda…"},
+        {"Duas linhas\nviram uma", 90.0f, "Duas linhas viram uma"},
+        {"Nada cabe", 1.0f, "…"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(description_line(c.text, c.width, 6.0f), c.line) << c.text;
+}
+
 TEST(HubLabels, KindsAndModesByTheirServerWords) {
     EXPECT_EQ(kind_of_tipo("arena"), 0);
     EXPECT_EQ(kind_of_tipo("desafio"), 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ struct Hub {
     bool has_action(const EditorAction& a) {
         const auto all = actions();
         return std::find(all.begin(), all.end(), a) != all.end();
+    }
+    // The size of the text node showing the text (0 when none does).
+    float size_of(const std::string& text) {
+        float out = 0.0f;
+        world.query<const ui::Text>().each([&](engine::Entity, const ui::Text& t) {
+            if (t.text == text) out = t.size;
+        });
+        return out;
     }
     // The control whose label is the text: the parent of the text node.
     std::optional<engine::Entity> control_of(const std::string& text) {
@@ -182,16 +191,21 @@ api::LevelDetail opened_map(bool with_body) {
     return d;
 }
 
+// The hub showing the loaded page of an opened map, with or without its map text.
+void open_loaded_page(Hub& hub, bool with_body) {
+    community::OpenedMap opened;
+    opened.code = "ABC234";
+    opened.detail = opened_map(with_body);
+    opened.status.state = community::PageState::Loaded;
+    hub.state.opened = opened;
+    hub.browser();
+}
+
 TEST(HubMapPage, LookCloserWaitsForTheMapText) {
     for (const bool body : {false, true}) {
         SCOPED_TRACE(body);
         Hub hub;
-        community::OpenedMap opened;
-        opened.code = "ABC234";
-        opened.detail = opened_map(body);
-        opened.status.state = community::PageState::Loaded;
-        hub.state.opened = opened;
-        hub.browser();
+        open_loaded_page(hub, body);
         EXPECT_TRUE(hub.has_text("Look closer"));
         EXPECT_EQ(hub.has_action(community(CC::ViewInEditor)), body);
         EXPECT_TRUE(hub.has_action(community(CC::PlayOpened)));
@@ -204,6 +218,20 @@ TEST(HubMapPage, LookCloserWaitsForTheMapText) {
     waiting.state.opened = loading;
     waiting.browser();
     EXPECT_TRUE(waiting.has_text("Loading..."));
+}
+
+TEST(HubMapPage, ThePagesPlayAndCreateMapReadLargerThanTheOtherButtons) {
+    Hub page;
+    open_loaded_page(page, true);
+    EXPECT_EQ(page.size_of("Play"), 8.5f);
+    EXPECT_EQ(page.size_of("Share"), 6.5f);
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow);
+        Hub create(narrow ? 360.0f : 480.0f, narrow ? 640.0f : 270.0f);
+        create.editor.hub_tab = 2;
+        create.browser();
+        EXPECT_EQ(create.size_of("Create map"), 8.0f);
+    }
 }
 
 TEST(HubMapPage, TheFeatureListStopsAtSix) {
@@ -462,6 +490,40 @@ TEST(HubBlocks, AnIconWithoutAPictureShowsTheDefaultImage) {
     EXPECT_TRUE(std::ranges::count(shown, icons.images[5]) == 1);
     EXPECT_TRUE(std::ranges::count(
                     shown, dunavrel_engine::render::Handle<dunavrel_engine::render::Image>{}) == 1);
+}
+
+TEST(HubBlocks, ATextGivenAWidthWrapsAtItsWordsAndOneWithoutStaysOnOneLine) {
+    Hub hub;
+    hub.build([&](engine::ChildCommands& p) {
+        spawn_hub_text(p, hub.ctx, "wrapped", LinearColor::white(), 6.0f, 40.0f);
+        spawn_hub_text(p, hub.ctx, "one line", LinearColor::white(), 6.0f);
+    });
+    std::map<std::string, dunavrel_engine::text::LineBreak> breaks;
+    hub.world.query<const ui::Text>().each(
+        [&](engine::Entity, const ui::Text& t) { breaks[t.text] = t.linebreak; });
+    EXPECT_EQ(breaks.at("wrapped"), dunavrel_engine::text::LineBreak::WordBoundary);
+    EXPECT_EQ(breaks.at("one line"), dunavrel_engine::text::LineBreak::NoWrap);
+}
+
+TEST(HubExplore, TheSelectedMapsLongDescriptionIsCutToOneLine) {
+    Hub hub(480.0f, 270.0f);
+    hub.editor.hub_tab = 0;
+    api::LevelCard card = card_of("Xadrez");
+    hub.state.cards = {card};
+    hub.state.page_status.state = community::PageState::Loaded;
+    api::LevelDetail detail;
+    detail.card = card;
+    detail.descricao = std::string(200, 'a');
+    hub.state.details[card.codigo] = detail;
+    hub.browser();
+    const auto all = hub.texts();
+    const auto line =
+        std::ranges::find_if(all, [](const std::string& t) { return t.ends_with("…"); });
+    ASSERT_NE(line, all.end());
+    EXPECT_TRUE(line->starts_with("aaaa"));
+    EXPECT_LT(line->size(), 60u);
+    EXPECT_TRUE(hub.has_text("Play"));
+    EXPECT_TRUE(hub.has_text("Open page"));
 }
 
 TEST(HubBlocks, ATitleBlockWithoutSubtitleHoldsOnlyTheTitle) {

@@ -75,8 +75,7 @@ void spawn_hub_text(ChildCommands& parent, const HubContext& ctx, std::string_vi
     ui::Node node;
     if (wrap_width) {
         node.max_width = ui::Val::px(*wrap_width);
-    } else {
-        t.linebreak = dunavrel_engine::text::LineBreak::NoWrap;
+        t.linebreak = dunavrel_engine::text::LineBreak::WordBoundary;
     }
     parent.spawn(node, std::move(t), ui::Pickable::ignore());
 }

@@ -27,6 +27,8 @@ constexpr uint8_t ICON_LOOK = 43;
 constexpr float NARROW_PANEL_H = 92.0f;
 constexpr float PAGE_PREVIEW_W = 142.0f;
 constexpr float PAGE_PREVIEW_H = 126.0f;
+// Room under the selected map's preview: its title, stats, description and two buttons.
+constexpr float SELECTED_PREVIEW_MARGIN = 120.0f;
 
 std::string_view maps(const HubContext& ctx, MapsText key) {
     return inputs::maps(ctx.lang, key);
@@ -177,19 +179,19 @@ void spawn_selected_map(ChildCommands& parent, const HubContext& ctx, const Rect
             std::optional<Badge> badge;
             if (card.destaque)
                 badge = Badge{std::string(maps(ctx, MapsText::Featured)), palette::amber()};
-            PreviewShown shown;
-            if (art) shown = *art;
-            spawn_preview_frame(c, ctx, art ? art->style : 255, shown, badge,
-                                std::min(width, PAGE_PREVIEW_W), PAGE_PREVIEW_H);
+            spawn_detail_preview(c, ctx, art ? art->style : 255, rect, SELECTED_PREVIEW_MARGIN,
+                                 std::nullopt, art, badge);
         }
         spawn_map_stats_row(c, ctx, card, width);
         if (!narrow && detail != nullptr) {
+            // One line, so that the buttons below always stay in the panel.
             if (detail->descricao.empty())
-                spawn_hub_text(c, ctx, maps(ctx, MapsText::NoDescription), palette::muted(), 6.0f,
-                               width);
+                spawn_hub_text(c, ctx, maps(ctx, MapsText::NoDescription), palette::muted(), 6.0f);
             else
-                spawn_hub_text(c, ctx, detail->descricao, LinearColor::srgb(0.82f, 0.79f, 0.88f),
-                               6.0f, width);
+                spawn_hub_text(c, ctx,
+                               description_line(detail->descricao, width,
+                                                inputs::hub_size(ctx.grid.touch, 6.0f)),
+                               LinearColor::srgb(0.82f, 0.79f, 0.88f), 6.0f);
         }
         const bool playable = kind_of_tipo(card.tipo) != KIND_UNKNOWN;
         spawn_hub_button(c, ctx, ICON_PLAY, maps(ctx, MapsText::Play), ctx.grid.button_h, width, 2,
@@ -352,13 +354,16 @@ void build_map_page(ChildCommands& parent, const HubContext& ctx) {
             });
             spawn_map_facts(c, ctx, map, left_w - 10.0f);
         });
+        spawn_hub_panel(p, right, arena_style_colour(style));
         ui::Node rcol = absolute(right);
         rcol.flex_direction = ui::FlexDirection::Column;
+        rcol.padding = ui::UiRect::all(ui::Val::px(5.0f));
         rcol.row_gap = ui::Val::px(5.0f);
+        const float inner = right.width() - 10.0f;
         p.spawn(rcol, ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
-            spawn_map_header(c, ctx, map, right.width() - 14.0f);
-            spawn_rating_line(c, ctx, map, right.width());
-            spawn_map_actions(c, ctx, map, right.width());
+            spawn_map_header(c, ctx, map, inner - 14.0f);
+            spawn_rating_line(c, ctx, map, inner);
+            spawn_map_actions(c, ctx, map, inner);
         });
     });
 }

@@ -199,7 +199,7 @@ void spawn_rating_tag_chip(ChildCommands& parent, const HubContext& ctx, std::st
 
 void spawn_primary_button(ChildCommands& parent, const HubContext& ctx, uint8_t icon,
                           std::string_view label, float width, float height,
-                          const EditorAction& action) {
+                          const EditorAction& action, float label_size) {
     const bool active = action.kind() != ActionCode::None;
     const LinearColor colour = with_alpha(LinearColor::white(), active ? 1.0f : DISABLED_ALPHA);
     ui::Node node;
@@ -216,7 +216,7 @@ void spawn_primary_button(ChildCommands& parent, const HubContext& ctx, uint8_t 
             inputs::hub_frame(ctx.assets, hub_button_frame(2, active), LinearColor::white(), 4.0f);
         b.spawn(f.node, f.z_index, f.pickable, std::move(f.image));
         if (icon != 255) spawn_hub_icon(b, ctx, icon, colour, 9.0f);
-        spawn_hub_text(b, ctx, label, colour, 7.5f);
+        spawn_hub_text(b, ctx, label, colour, label_size);
     });
     attach_hub_action(button, action);
 }
@@ -375,7 +375,7 @@ void spawn_map_actions(ChildCommands& parent, const HubContext& ctx, const api::
     parent.spawn(column(width), ui::Pickable::ignore()).with_children([&](ChildCommands& c) {
         spawn_primary_button(c, ctx, ICON_PLAY, maps(ctx, MapsText::Play), width,
                              ctx.grid.button_h + 4.0f,
-                             playable ? community_act(CC::PlayOpened) : no_action());
+                             playable ? community_act(CC::PlayOpened) : no_action(), 8.5f);
         ui::Node grid = wrapping_row(3.0f);
         grid.width = ui::Val::px(width);
         grid.margin.top = ui::Val::px(3.0f);

@@ -228,12 +228,13 @@ void build_create_tab(ChildCommands& parent, const HubContext& ctx) {
                     spawn_preview_frame(c, ctx, art ? art->style : 255, shown, std::nullopt, 142.0f,
                                         126.0f);
                     spawn_primary_button(c, ctx, ICON_CREATE_MAP, maps(ctx, MapsText::CreateMap),
-                                         column_w, m.button_h + 6.0f, act(ActionCode::CreateMap));
+                                         column_w, m.button_h + 6.0f, act(ActionCode::CreateMap),
+                                         8.0f);
                 }
             });
             if (!m.narrow)
                 spawn_primary_button(a, ctx, ICON_CREATE_MAP, maps(ctx, MapsText::CreateMap),
-                                     110.0f, m.button_h + 6.0f, act(ActionCode::CreateMap));
+                                     110.0f, m.button_h + 6.0f, act(ActionCode::CreateMap), 8.0f);
         });
 }
 

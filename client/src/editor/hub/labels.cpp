@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/src/editor/editor.hpp"
+#include "client/src/editor/inputs.hpp"
 #include "engine/src/text/case_mapping.hpp"
 #include "fmt/format.h"
 
@@ -24,6 +25,10 @@ std::string_view maps(Language lang, MapsText key) {
 char decimal_separator(Language lang) {
     return lang == Language::En ? '.' : ',';
 }
+
+// The width of a glyph of the hub's font, as a share of the text size, wide enough for the
+// widest lines of ordinary words.
+constexpr float GLYPH_WIDTH = 0.5f;
 
 uint32_t non_negative(int32_t value) {
     return value < 0 ? 0u : static_cast<uint32_t>(value);
@@ -104,6 +109,19 @@ std::string hub_date_text(int64_t secs) {
     const int64_t month = mp < 10 ? mp + 3 : mp - 9;
     const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
     return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+}
+
+std::string description_line(std::string_view text, float width, float size) {
+    std::string flat(text);
+    std::ranges::replace_if(flat, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    const float room = std::floor(width / (GLYPH_WIDTH * std::max(size, 1.0f)));
+    std::string line = inputs::ellipsize(flat, static_cast<unsigned>(std::max(room, 1.0f)), false);
+    if (line == flat) return line;
+    // A cut just after a blank puts the ellipsis right after the word.
+    constexpr std::string_view ELLIPSIS = "…";
+    line.resize(line.size() - ELLIPSIS.size());
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line + std::string(ELLIPSIS);
 }
 
 void push_info_row(std::vector<InfoRow>& rows, Language lang, MapsText label, std::string value) {
