@@ -7,15 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "client/src/api/api.hpp"
 #include "client/src/community/community.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/session/session.hpp"
-#include "client/src/settings/settings.hpp"
 #include "client/src/testrun/testrun.hpp"
 #include "client/tests/support/known_maps.hpp"
 #include "client/tests/support/program_app.hpp"
+#include "client/tests/support/signed_in_window.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/maps/custom/challenge_check.hpp"
@@ -84,15 +83,7 @@ TEST(EditorToStandIn, APaintedChallengeWonInItsTestRunIsPublishedWithItsTape) {
     ProgramApp program({{"KOVARN_RECORD", tapes.path.string()}});
     engine::World& world = program.world();
     program.frame();
-    {
-        auto s = world.resource_mut<settings::Settings>();
-        s->lang = settings::Language::En;
-        s->server_url = stand_in.game_address("127.0.0.1");
-        s->account_token = api->token_of(0);
-    }
-    api::PoolOptions pool;
-    pool.trust_file = stand_in.certificate_file().string();
-    world.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+    dunavrel_client::testing::sign_in_to_stand_in(world, stand_in, *api);
 
     // The Maps shortcut, a new challenge on Create, its exit painted two cells right of start 1
     // and its objective made the escape.
