@@ -14,12 +14,12 @@
 #include "client/src/app/app.hpp"
 #include "client/src/common/common.hpp"
 #include "client/tests/support/app_env.hpp"
+#include "client/tests/support/key_event.hpp"
 #include "client/tests/support/temp_dir.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
 #include "engine/src/input/input_plugin.hpp"
-#include "engine/src/input/keyboard.hpp"
 #include "engine/src/render/assets.hpp"
 #include "engine/src/render/image.hpp"
 
@@ -66,11 +66,7 @@ struct ProgramApp {
     }
     // A key held from the next frame on, or let go, as the window would deliver it.
     void key(dunavrel_engine::input::KeyCode code, bool down) {
-        dunavrel_engine::input::KeyboardInput event;
-        event.key_code = code;
-        event.state = down ? dunavrel_engine::input::ButtonState::Pressed
-                           : dunavrel_engine::input::ButtonState::Released;
-        world().send(event);
+        world().send(key_event(code, down));
     }
 
     TempDir folder;  // declared first, so the app is dropped before it
