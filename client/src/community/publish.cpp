@@ -69,9 +69,15 @@ uint8_t tape_state_on(const core::CustomMapDoc& doc, const std::string& tape_tex
     return refuted ? TAPE_STALE : TAPE_WON;
 }
 
+// Advice never keeps a map back; an error does.
+bool has_error(const OpenDocument& document) {
+    return std::ranges::any_of(document.problems,
+                               [](const core::MapIssue& issue) { return !issue.warning; });
+}
+
 // The first check that keeps the document from being sent, as the text that says so.
 std::optional<MapsText> failed_check(const OpenDocument& document) {
-    if (!document.problems.empty()) return MapsText::FixBeforePublishing;
+    if (has_error(document)) return MapsText::FixBeforePublishing;
     if (!publish_name_fits(document.name)) return MapsText::NameLength;
     if (!is_challenge(document)) return std::nullopt;
     switch (draft_publish_state(document)) {

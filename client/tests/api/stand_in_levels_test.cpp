@@ -1,6 +1,7 @@
 // The stand-in's community maps fed map texts that do not read: a publication or an update with
 // one keeps nothing and changes nothing, is answered as the seed answers it, and the stand-in
-// goes on serving the maps it keeps.
+// goes on serving the maps it keeps. A challenge's victory tape is kept with it and handed back
+// with its detail, whatever else the body holds in its place.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,11 @@ struct Shelf {
 std::string good_map() {
     return dunavrel_core::write_custom_map(
         dunavrel_core::new_custom_map_template(dunavrel_core::CustomMapKind::Arena, 15, 13));
+}
+
+std::string challenge_map() {
+    return dunavrel_core::write_custom_map(
+        dunavrel_core::new_custom_map_template(dunavrel_core::CustomMapKind::Desafio, 15, 13));
 }
 
 struct BrokenText {
@@ -83,6 +89,58 @@ TEST(StandInLevels, ABrokenMapTextIsNotKeptAndTheStandInGoesOn) {
     }
     const json mine = json::parse(shelf.ask("GET", "/api/me/levels", {}).body);
     EXPECT_EQ(mine["mapas"].size(), 1u);
+}
+
+TEST(StandInLevels, AChallengeKeepsItsTapeAndItsDetailHandsItBack) {
+    const struct {
+        const char* what;
+        std::string map;
+        json fita;
+        json kept;
+    } cases[] = {
+        {"a challenge with its tape", challenge_map(), "versao = 1\nmapa = \"00\"\n",
+         "versao = 1\nmapa = \"00\"\n"},
+        {"a challenge without one", challenge_map(), nullptr, nullptr},
+        {"a tape that is no text", challenge_map(), json{{"versao", 1}}, nullptr},
+        {"an arena sent a tape", good_map(), "versao = 1\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shelf shelf;
+        json post = json::parse(Shelf::post("Galeria", c.map));
+        post["fita"] = c.fita;
+        const Reply made = shelf.ask("POST", "/api/levels", post.dump());
+        ASSERT_EQ(made.status, 200);
+        const std::string code = json::parse(made.body)["codigo"].get<std::string>();
+        const Reply detail = shelf.ask("GET", "/api/levels/" + code, {});
+        ASSERT_EQ(detail.status, 200);
+        EXPECT_EQ(json::parse(detail.body)["fita"], c.kept);
+        // The author's list carries no tapes.
+        const json mine = json::parse(shelf.ask("GET", "/api/me/levels", {}).body);
+        ASSERT_EQ(mine["mapas"].size(), 1u);
+        EXPECT_FALSE(mine["mapas"][0].contains("fita"));
+    }
+
+    // An update that sends a new tape replaces the kept one; one that sends none keeps it.
+    Shelf shelf;
+    json post = json::parse(Shelf::post("Galeria", challenge_map()));
+    post["fita"] = "primeira";
+    const std::string code =
+        json::parse(shelf.ask("POST", "/api/levels", post.dump()).body)["codigo"]
+            .get<std::string>();
+    const auto kept_tape = [&] {
+        return json::parse(shelf.ask("GET", "/api/levels/" + code, {}).body)["fita"];
+    };
+    json change{{"corpo", nullptr},       {"nome", nullptr},      {"descricao", nullptr},
+                {"dificuldade", nullptr}, {"etiquetas", nullptr}, {"fita", nullptr}};
+    ASSERT_EQ(shelf.ask("PUT", "/api/levels/" + code, change.dump()).status, 200);
+    EXPECT_EQ(kept_tape(), "primeira");
+    change["fita"] = "segunda";
+    ASSERT_EQ(shelf.ask("PUT", "/api/levels/" + code, change.dump()).status, 200);
+    EXPECT_EQ(kept_tape(), "segunda");
+    change["fita"] = 7;
+    (void)shelf.ask("PUT", "/api/levels/" + code, change.dump());
+    EXPECT_EQ(kept_tape(), "segunda");
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "client/src/app/app.hpp"
 #include "client/src/camera/camera.hpp"
 #include "client/src/common/common.hpp"
@@ -22,13 +20,8 @@
 #include "client/src/input/input.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/results/results.hpp"
-#include "client/tests/support/app_env.hpp"
-#include "engine/src/app/plugins.hpp"
+#include "client/tests/support/program_app.hpp"
 #include "engine/src/app/state.hpp"
-#include "engine/src/input/input_plugin.hpp"
-#include "engine/src/render/assets.hpp"
-#include "engine/src/render/image.hpp"
-#include "engine/src/render/sprite.hpp"
 
 namespace dunavrel_client {
 namespace {
@@ -49,34 +42,14 @@ std::vector<std::string_view> module_names() {
 }
 
 // Every module plugin in the program's order, without a window, with a private config folder.
-struct ProgramBoard {
-    ProgramBoard() {
-        config = std::filesystem::path(::testing::TempDir()) /
-                 ("dunavrel-seams-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(config);
-        const auto env = dunavrel_client::testing::app_env(
-            {{"XDG_CONFIG_HOME", config.string()}, {"HOME", config.string()}});
-        app.insert_resource(common::NoSave{});
-        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
-        app.world().init_resource<engine::render::Assets<engine::render::Image>>();
-        app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        app.init_state(common::AppState::Menu);
-        app.insert_resource(common::env::SharedEnv{env});
-        app.insert_resource(common::env::tutorial_switches(env));
-        app::add_module_plugins(app);
-    }
-    ~ProgramBoard() {
-        std::error_code ec;
-        std::filesystem::remove_all(config, ec);
-    }
+struct ProgramBoard : dunavrel_client::testing::ProgramApp {
+    ProgramBoard() : ProgramApp({}, true) {}
     std::vector<std::string> faults() {
         const auto board = common::seam_states(app.world());
         const auto open = common::parse_open_seams(readme_text());
         const auto modules = module_names();
         return common::seam_faults(board, open, modules);
     }
-    std::filesystem::path config;
-    engine::App app;
 };
 
 std::string joined(const std::vector<std::string>& lines) {

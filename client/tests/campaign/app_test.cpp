@@ -2,15 +2,11 @@
 // and winning it books the level once and writes campaign.json once.
 #include <gtest/gtest.h>
 
-#include "client/src/app/app.hpp"
 #include "client/src/hud/hud.hpp"
 #include "client/tests/campaign/rig.hpp"
-#include "client/tests/support/app_env.hpp"
+#include "client/tests/support/program_app.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/maps/game_map.hpp"
-#include "engine/src/render/assets.hpp"
-#include "engine/src/render/image.hpp"
-#include "engine/src/render/sprite.hpp"
 
 namespace dunavrel_client::campaign {
 namespace {
@@ -21,20 +17,9 @@ namespace engine = dunavrel_engine;
 using testing::committed_tape;
 
 TEST(CampaignApp, TheStartUpLevelOpensAndItsWinIsBookedAndSavedOnce) {
-    dunavrel_client::testing::TempDir dir;
-    const auto env = dunavrel_client::testing::app_env({{"XDG_CONFIG_HOME", dir.path().string()},
-                                                        {"HOME", dir.path().string()},
-                                                        {"KOVARN_SETTINGS_RESET", "1"},
-                                                        {"KOVARN_CAMPAIGN", "1-1"}});
-    engine::App app;
-    app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
-    app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
-    app.world().init_resource<engine::render::Assets<engine::render::Image>>();
-    app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-    app.init_state(common::AppState::Menu);
-    app.insert_resource(common::env::SharedEnv{env});
-    app.insert_resource(common::env::tutorial_switches(env));
-    app::add_module_plugins(app);
+    dunavrel_client::testing::ProgramApp program(
+        {{"KOVARN_SETTINGS_RESET", "1"}, {"KOVARN_CAMPAIGN", "1-1"}});
+    engine::App& app = program.app;
 
     for (int i = 0; i < 4 && app.world().get_resource<session::Match>() == nullptr; ++i)
         app.update();
@@ -73,7 +58,7 @@ TEST(CampaignApp, TheStartUpLevelOpensAndItsWinIsBookedAndSavedOnce) {
         testing::step_tape(game, tape);
         ASSERT_EQ(std::get<core::LevelState>(game.mode_state).outcome, core::LevelOutcome::Won);
     }
-    const auto file = dir.path() / "dunavrel" / "campaign.json";
+    const auto file = program.home() / "dunavrel" / "campaign.json";
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to save before the end";
     app.update();
     EXPECT_TRUE(app.world().resource<Campaign>().level_booked);

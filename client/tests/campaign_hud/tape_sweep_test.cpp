@@ -12,21 +12,16 @@
 #include <iterator>
 #include <mutex>
 
-#include "client/src/app/app.hpp"
 #include "client/src/campaign_hud/campaign_hud.hpp"
 #include "client/src/results/results.hpp"
 #include "client/src/session/session.hpp"
-#include "client/tests/support/app_env.hpp"
+#include "client/tests/support/program_app.hpp"
 #include "core/src/campaign/program_campaign.hpp"
 #include "core/src/campaign/tape.hpp"
 #include "core/src/level_state.hpp"
 #include "core/src/match/step.hpp"
-#include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
-#include "engine/src/input/input_plugin.hpp"
-#include "engine/src/render/assets.hpp"
-#include "engine/src/render/image.hpp"
 #include "engine/src/render/sprite.hpp"
 
 namespace dunavrel_client {
@@ -90,34 +85,15 @@ core::LevelOutcome replayed_outcome(core::GameState game, const core::Tape& tape
 // the test has taken `between` steps of its own, so that a long tape stays quick.
 constexpr std::size_t BETWEEN = 29;
 
-struct App {
-    explicit App(char group)
-        : dir(std::filesystem::path(::testing::TempDir()) /
-              (std::string("dunavrel-sweep-") + group)) {
-        const auto env = dunavrel_client::testing::app_env({{"XDG_CONFIG_HOME", dir.string()},
-                                                            {"HOME", dir.string()},
-                                                            {"KOVARN_SETTINGS_RESET", "1"},
-                                                            {"KOVARN_CAMPAIGN_NO_SAVE", "1"}});
-        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
-        app.world().resource_mut<engine::FixedTime>()->timestep = engine::FIXED_TIMESTEP;
-        app.world().init_resource<engine::render::Assets<engine::render::Image>>();
-        app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        app.init_state(common::AppState::Menu);
-        app.insert_resource(common::NoSave{});
-        app.insert_resource(common::env::SharedEnv{env});
-        app.insert_resource(common::env::tutorial_switches(env));
-        app::add_module_plugins(app);
+struct App : dunavrel_client::testing::ProgramApp {
+    App() : ProgramApp({{"KOVARN_SETTINGS_RESET", "1"}, {"KOVARN_CAMPAIGN_NO_SAVE", "1"}}, true) {
         app.update();
     }
-    engine::World& world() { return app.world(); }
     void state(common::AppState s) {
         world().resource_mut<engine::NextState<common::AppState>>()->set(s);
         app.update();
     }
     core::GameState& game() { return world().resource_mut<session::Match>().bypass().game; }
-
-    std::filesystem::path dir;
-    engine::App app;
 };
 
 // The tapes in groups by the first letter of their names (the depth, or the test levels), so
@@ -126,7 +102,7 @@ class LevelTapeSweep : public ::testing::TestWithParam<char> {};
 
 TEST_P(LevelTapeSweep, EveryCommittedTapeEndsAsItsReplayWithItsPanel) {
     auto sink = std::make_shared<ErrorSink>();
-    App a(GetParam());
+    App a;
     spdlog::apply_all(
         [&](const std::shared_ptr<spdlog::logger>& l) { l->sinks().push_back(sink); });
 

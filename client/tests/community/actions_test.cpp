@@ -426,7 +426,11 @@ TEST(Publish, PublishingSendsOnceTheChecksPassAndMarksTheDialogSending) {
     community_action(rig.world(), {.tag = C::Publish});
     EXPECT_TRUE(rig.calls->empty());
 
-    rig.open(arena_document());
+    // Advice alone does not keep the map back.
+    OpenDocument advised = arena_document();
+    advised.problems.push_back(core::MapIssue::error(core::MapIssueKind::LargadasPerto, "x"));
+    advised.problems.back().warning = true;
+    rig.open(advised);
     community_action(rig.world(), {.tag = C::Publish});
     ASSERT_EQ(rig.calls->size(), 1u);
     EXPECT_EQ(rig.targets().back(), "/api/levels");

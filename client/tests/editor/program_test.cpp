@@ -5,18 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "client/src/app/app.hpp"
 #include "client/src/common/common.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/menu/menu.hpp"
-#include "client/tests/support/app_env.hpp"
-#include "client/tests/support/temp_dir.hpp"
+#include "client/tests/support/program_app.hpp"
 #include "core/src/maps/custom/write.hpp"
-#include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
-#include "engine/src/input/input_plugin.hpp"
-#include "engine/src/render/assets.hpp"
-#include "engine/src/render/image.hpp"
 
 namespace dunavrel_client::editor {
 namespace {
@@ -25,25 +19,9 @@ namespace core = dunavrel_core;
 namespace engine = dunavrel_engine;
 namespace fs = std::filesystem;
 
-struct Program {
-    Program() {
-        const auto env = dunavrel_client::testing::app_env(
-            {{"XDG_CONFIG_HOME", home.path().string()}, {"HOME", home.path().string()}});
-        app.add_plugins<&engine::headless_plugins, &engine::input::input_plugin>();
-        app.world().init_resource<engine::render::Assets<engine::render::Image>>();
-        app.world().init_resource<engine::render::Assets<engine::render::AtlasLayout>>();
-        app.init_state(common::AppState::Menu);
-        app.insert_resource(common::env::SharedEnv{env});
-        app.insert_resource(common::env::tutorial_switches(env));
-        app::add_module_plugins(app);
-        app.update();
-    }
-    engine::World& world() { return app.world(); }
-    common::AppState state() { return world().resource<engine::State<common::AppState>>().get(); }
-    fs::path drafts_file() const { return home.path() / "dunavrel" / "editor.json"; }
-
-    dunavrel_client::testing::TempDir home;
-    engine::App app;
+struct Program : dunavrel_client::testing::ProgramApp {
+    Program() { frame(); }
+    fs::path drafts_file() const { return home() / "dunavrel" / "editor.json"; }
 };
 
 TEST(EditorProgram, TheMapsShortcutOpensCreateAndALeftMapIsKept) {

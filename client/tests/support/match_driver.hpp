@@ -21,6 +21,7 @@
 #include "client/src/settings/settings.hpp"
 #include "client/src/tutorial/tutorial.hpp"
 #include "client/tests/support/app_env.hpp"
+#include "client/tests/support/key_event.hpp"
 #include "engine/src/app/plugins.hpp"
 #include "engine/src/app/state.hpp"
 #include "engine/src/app/time.hpp"
@@ -170,11 +171,7 @@ class MatchDriver {
 
   private:
     void send_key(dunavrel_engine::input::KeyCode key, bool down) {
-        dunavrel_engine::input::KeyboardInput event;
-        event.key_code = key;
-        event.state = down ? dunavrel_engine::input::ButtonState::Pressed
-                           : dunavrel_engine::input::ButtonState::Released;
-        world().send(event);
+        world().send(key_event(key, down));
     }
 
     std::filesystem::path config_;

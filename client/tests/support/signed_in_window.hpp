@@ -1,7 +1,7 @@
 // The game's own window signed in to the stand-in's API on 127.0.0.1 over https as the seed's
-// first account, in English, for the pictures of the online screens: frames until a condition,
-// and a picture of the window after the screen has settled. Every wait is a bounded count of
-// frames.
+// first account, in English (`sign_in_to_stand_in`, which a windowless program uses too), for the
+// pictures of the online screens: frames until a condition, and a picture of the window after
+// the screen has settled. Every wait is a bounded count of frames.
 #pragma once
 
 #include <filesystem>
@@ -17,22 +17,29 @@
 
 namespace dunavrel_client::testing {
 
+// Points the program's world at the stand-in: its game address, its API trusted by the
+// stand-in's own certificate, signed in as the seed's first account, in English.
+inline void sign_in_to_stand_in(dunavrel_engine::World& w,
+                                const dunavrel_stand_in::StandIn& stand_in,
+                                const dunavrel_stand_in::api::ApiStandIn& accounts) {
+    {
+        auto s = w.resource_mut<settings::Settings>();
+        s->lang = settings::Language::En;
+        s->server_url = stand_in.game_address("127.0.0.1");
+        s->account_token = accounts.token_of(0);
+    }
+    api::PoolOptions pool;
+    pool.trust_file = stand_in.certificate_file().string();
+    w.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+}
+
 struct SignedInWindow {
     SignedInWindow(const char* window, bool touch)
         : api(std::make_shared<dunavrel_stand_in::api::ApiStandIn>()),
           stand_in(options(api)),
           driver({environment(window, touch), true, std::nullopt}) {
         driver.frame();
-        dunavrel_engine::World& w = driver.world();
-        {
-            auto s = w.resource_mut<settings::Settings>();
-            s->lang = settings::Language::En;
-            s->server_url = stand_in.game_address("127.0.0.1");
-            s->account_token = api->token_of(0);
-        }
-        api::PoolOptions pool;
-        pool.trust_file = stand_in.certificate_file().string();
-        w.resource_mut<api::Api>()->fetch = api::pool_fetch(std::make_shared<api::HttpPool>(pool));
+        sign_in_to_stand_in(driver.world(), stand_in, *api);
         driver.drawing(false);
         driver.frames(20);
     }

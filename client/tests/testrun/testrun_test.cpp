@@ -129,6 +129,10 @@ struct Rig {
         start_test_run(world);
         ASSERT_NE(run(), nullptr);
         enter(AppState::InMatch);
+        stage_win(std::move(inputs));
+    }
+    // The running level made won, its recorder's tape replaced by `inputs`.
+    void stage_win(std::vector<core::TapeRun> inputs) {
         world.resource_mut<campaign::Recorder>()->tape.botoes = std::move(inputs);
         auto& level =
             std::get<core::LevelState>(world.resource_mut<session::Match>()->game.mode_state);
@@ -435,9 +439,15 @@ TEST(VerifyTestRun, AWonRecordedRunPassesAndItsTapeReachesTheDraft) {
     ASSERT_FALSE(drafts.empty());
     EXPECT_EQ(drafts.front().tape, tape);
 
-    // A second frame finds nothing pending.
+    // A second frame finds nothing pending: the verdict stays and the draft is not saved again.
+    const std::string saved = slurp(rig.drafts_file());
+    rig.editor().doc->tape.clear();
     rig.frame();
     EXPECT_FALSE(rig.world.contains_resource<PendingCheck>());
+    EXPECT_EQ(rig.challenge().verification, VERIFY_PASSED);
+    EXPECT_TRUE(rig.editor().doc->tape.empty());
+    EXPECT_EQ(slurp(rig.drafts_file()), saved);
+    rig.editor().doc->tape = tape;
 
     // The map edited afterwards no longer fits the tape.
     editor::EditorDocument& edited = *rig.editor().doc;
@@ -450,11 +460,21 @@ TEST(VerifyTestRun, ATapeThatDoesNotWinFailsWithOneWarning) {
     Rig rig(exit_challenge());
     LogCapture log("dunavrel_client::testrun");
     rig.win_with({{2000, {}}});
+    // The start saved the draft; the failed check leaves it as it was.
+    const std::string saved = slurp(rig.drafts_file());
     rig.frames_until_answered();
     EXPECT_EQ(rig.challenge().verification, VERIFY_FAILED);
     EXPECT_EQ(count_of(log.text(), "a fita da vitória não passou na conferência: "), 1u)
         << log.text();
     EXPECT_TRUE(rig.editor().doc->tape.empty());
+    EXPECT_EQ(rig.editor().doc->tape_state, 0);
+    EXPECT_EQ(slurp(rig.drafts_file()), saved);
+    ASSERT_FALSE(rig.world.resource<editor::Drafts>().list.empty());
+    EXPECT_TRUE(rig.world.resource<editor::Drafts>().list.front().tape.empty());
+    // Failed is final for the run: later frames check nothing again.
+    rig.frame();
+    EXPECT_FALSE(rig.world.contains_resource<PendingCheck>());
+    EXPECT_EQ(count_of(log.text(), "a fita da vitória não passou na conferência: "), 1u);
 }
 
 TEST(VerifyTestRun, RunsThatAreNotAPendingRecordedEditorWinAreLeftAlone) {
@@ -479,6 +499,7 @@ TEST(VerifyTestRun, RunsThatAreNotAPendingRecordedEditorWinAreLeftAlone) {
              std::get<ChallengeRun>(r.world.resource_mut<TestRun>()->run).recording = false;
          }},
         {"no recorder", [](Rig& r) { r.world.remove_resource<campaign::Recorder>(); }},
+        {"an arena's run", [](Rig& r) { r.world.resource_mut<TestRun>()->run = MatchRun{}; }},
         {"already failed",
          [](Rig& r) {
              std::get<ChallengeRun>(r.world.resource_mut<TestRun>()->run).verification =
@@ -551,6 +572,70 @@ TEST(VerifyTestRun, ThePassedTapeGoesToTheSwitchsFolder) {
             << c.name << log.text();
         // The tape reaches the draft whatever happened to the file.
         EXPECT_EQ(rig.editor().doc->tape, tape) << c.name;
+    }
+}
+
+TEST(VerifyTestRun, ASecondPassingRunOfTheMapReplacesItsFile) {
+    Rig rig(exit_challenge());
+    const fs::path folder = rig.home.path() / "fitas";
+    rig.world.insert_resource(common::env::SharedEnv{core::env::Environment::from_table(
+        {{"HOME", rig.home.path().string()}, {"KOVARN_RECORD", folder.string()}})});
+    rig.win_with(winning_inputs());
+    rig.frames_until_answered();
+    const fs::path file = folder / victory_tape_file_name(rig.challenge().map);
+    const std::string first = slurp(file);
+    ASSERT_FALSE(first.empty());
+
+    // The results' "play again": a new run, pending again, won a little later.
+    ASSERT_TRUE(restart_test_run(rig.world));
+    ASSERT_EQ(rig.challenge().verification, VERIFY_PENDING);
+    std::vector<core::TapeRun> later = winning_inputs();
+    later.back().count += 30;
+    rig.stage_win(later);
+    const std::string second = core::tape_text(rig.world.resource<campaign::Recorder>().tape);
+    rig.frames_until_answered();
+    EXPECT_EQ(rig.challenge().verification, VERIFY_PASSED);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(slurp(file), second);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    EXPECT_EQ(rig.editor().doc->tape, second);
+}
+
+// Some of a map's problems are only advice; an arena without its fourth start does not play.
+TEST(StartTestRun, AdviceLetsAnArenaRunAndThreeStartsKeepItInTheEditor) {
+    core::CustomMapDoc near = own_arena();
+    put(near, 13, 11, U'_');
+    for (const auto& [x, y] : {std::pair{4, 1}, {6, 1}, {5, 2}}) put(near, x, y, U'_');
+    put(near, 5, 1, U'2');
+    core::CustomMapDoc three = own_arena();
+    for (size_t i = 0; i < three.cells.size(); ++i)
+        if (three.cells[i] == U'4') three.cells[i] = U'_';
+    const struct {
+        const char* name;
+        core::CustomMapDoc doc;
+        bool starts;
+    } cases[] = {{"spawns 1 and 2 near, only advice", near, true}, {"three starts", three, false}};
+    for (const auto& c : cases) {
+        Rig rig(c.doc);
+        rig.open_dialog(0, 3, 1);
+        start_test_run(rig.world);
+        EXPECT_EQ(rig.run() != nullptr, c.starts) << c.name;
+        EXPECT_EQ(rig.asked().has_value(), c.starts) << c.name;
+        EXPECT_EQ(std::holds_alternative<editor::dialog::TestRun>(rig.editor().modal), !c.starts)
+            << c.name;
+        if (c.starts) {
+            EXPECT_GT(rig.editor().doc->warning_count, 0u) << c.name;
+            EXPECT_EQ(rig.match_run().mode, Mode::Classic) << c.name;
+        } else {
+            // The missing start is an error of the map, which the test page names.
+            const auto compiled = editor::compile_map_for_play(rig.editor().doc->map);
+            ASSERT_FALSE(compiled.has_value()) << c.name;
+            EXPECT_EQ(compiled.error(), editor::CompileFailure::Problems) << c.name;
+            const auto& problems = rig.editor().doc->problems;
+            EXPECT_TRUE(std::ranges::any_of(problems, [](const core::MapIssue& p) {
+                return p.kind == core::MapIssueKind::LargadaFaltando && !p.warning;
+            })) << c.name;
+        }
     }
 }
 

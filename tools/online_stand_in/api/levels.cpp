@@ -26,8 +26,8 @@ constexpr size_t PAGE_SIZE = 2;
 constexpr std::string_view CODE_SYMBOLS = dunavrel_protocol::CODE_ALPHABET;
 // The keys a detail has beside its card's.
 constexpr std::string_view DETAIL_KEYS[] = {
-    "descricao", "etiquetas_sugeridas",  "ja_joguei", "sou_autor",
-    "estado",    "dificuldade_sugerida", "seu_voto",  "baseado_em"};
+    "descricao", "etiquetas_sugeridas", "ja_joguei", "sou_autor", "estado", "dificuldade_sugerida",
+    "seu_voto",  "baseado_em",          "fita"};
 
 json problems(std::string_view code, std::optional<std::pair<int, int>> at) {
     json p{{"codigo", code}, {"aviso", false}};
@@ -48,6 +48,14 @@ std::optional<BookAnswer> refused_name(const json& body) {
 std::string text_field(const json& body, const char* key) {
     const auto found = body.is_object() ? body.find(key) : body.end();
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string{};
+}
+
+// The victory tape sent with a challenge (kind "desafio"): a text, kept as it came; anything else
+// (no key, null, another type, a map of another kind) is no tape.
+std::optional<std::string> posted_tape(const json& body, std::string_view kind) {
+    const auto found = body.is_object() ? body.find("fita") : body.end();
+    if (found == body.end() || !found->is_string() || kind != "desafio") return std::nullopt;
+    return found->get<std::string>();
 }
 
 // A posted map text read as the client reads one from the server: whatever the reader throws
@@ -128,6 +136,8 @@ std::optional<BookAnswer> LevelShelf::publish(const json& account, const json& b
     d["descricao"] = text_field(body, "descricao");
     d["autor"] = account.value("nick", std::string{});
     d["estado"] = "public";
+    const std::optional<std::string> tape = posted_tape(body, kind);
+    d["fita"] = tape ? json(*tape) : json(nullptr);
     const std::string code = d["codigo"].get<std::string>();
     publishers_.insert(account.value("id", int64_t{0}));
     published_.emplace_back(account.value("id", int64_t{0}), std::move(d));
@@ -157,6 +167,7 @@ std::optional<BookAnswer> LevelShelf::update(const json& account, std::string_vi
         d["corpo"] = core::write_custom_map(*doc);
         d["chave"] = core::custom_map_id_hex(core::custom_map_id(*doc));
     }
+    if (auto tape = posted_tape(body, d["tipo"].get<std::string>())) d["fita"] = std::move(*tape);
     if (const std::string name = text_field(body, "nome"); !name.empty()) d["nome"] = name;
     if (body.is_object() && body.contains("descricao") && body["descricao"].is_string())
         d["descricao"] = body["descricao"];

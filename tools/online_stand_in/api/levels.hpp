@@ -7,7 +7,10 @@
 // already made when the same account reports the same map again. A signed-in account's
 // publications of a readable map text are kept: each gets a new share code (the server's
 // "avisos" name a missing description), can be opened by any player (its author is told it is
-// theirs), updated and deleted by its author only, and is listed in the author's maps.
+// theirs), updated and deleted by its author only, and is listed in the author's maps. A
+// published challenge keeps the victory tape ("fita") it was sent with, or the one a later update
+// sends, and its detail hands it back ("fita" null when it came without one); the lists carry
+// no tapes.
 #pragma once
 
 #include <cstdint>
