@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "client/src/fx/fx.hpp"
@@ -25,5 +26,9 @@ ParticleLook particle_look(const Particle& p);
 
 // The longest step a frame gives the particles.
 inline constexpr float MAX_PARTICLE_STEP = 0.05f;
+
+// The steps of `rate` a second whose starts the frame clock crossed from `last` to `now`
+// seconds: floor(now x rate) - floor(last x rate), 0 when the clock did not move on.
+uint32_t steps_crossed(float rate, float last, float now);
 
 }  // namespace dunavrel_client::fx

@@ -1,6 +1,8 @@
-// The particle life model, and the system that steps every particle once a frame.
+// The particle life model, and the system that steps every particle once a frame, or in the
+// frame clock's steps.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "client/src/fx/frame.hpp"
 #include "client/src/fx/life.hpp"
@@ -35,6 +37,12 @@ bool advance_particle(Particle& p, float dt) {
     return true;
 }
 
+uint32_t steps_crossed(float rate, float last, float now) {
+    const float crossed = std::floor(now * rate) - std::floor(last * rate);
+    if (!(crossed > 0.0f)) return 0;  // NaN too
+    return crossed < 4294967295.0f ? static_cast<uint32_t>(crossed) : UINT32_MAX;
+}
+
 ParticleLook particle_look(const Particle& p) {
     const float t = p.age / p.life;
     ParticleLook look;
@@ -55,25 +63,49 @@ ParticleLook particle_look(const Particle& p) {
     return look;
 }
 
+namespace {
+
+// The frame clock's reading in the last frame, so that no step is counted twice; unset before
+// the first frame.
+struct LastFrameClock {
+    std::optional<float> secs;
+};
+
+}  // namespace
+
 void update_particles(engine::SystemCtx& ctx) {
     engine::World& world = ctx.world();
     const session::Match* match = inputs::running_match(world);
     const float frame = world.resource<engine::RealTime>().delta_secs();
     // Particles freeze with a paused match but are still drawn.
-    const float dt =
-        match != nullptr && match->game.paused ? 0.0f : std::min(frame, MAX_PARTICLE_STEP);
+    const bool paused = match != nullptr && match->game.paused;
+    const float dt = paused ? 0.0f : std::min(frame, MAX_PARTICLE_STEP);
+    const auto* frame_time = world.get_resource<engine::FrameTime>();
+    const float now = frame_time != nullptr ? engine::secs_f32(frame_time->elapsed) : 0.0f;
+    LastFrameClock& clock = ctx.local<LastFrameClock>();
+    const float last = clock.secs.value_or(now);
+    clock.secs = now;
     const assets::GameAssets* game_assets = inputs::game_assets(world);
     engine::Commands commands = ctx.commands();
     world.query<Particle, Sprite, Transform>().each(
         [&](engine::Entity e, Mut<Particle> particle, Mut<Sprite> sprite, Mut<Transform> t) {
-            Particle& p = *particle;
-            if (!advance_particle(p, dt)) {
+            bool alive = true;
+            if (const float rate = particle.get().step_rate; rate > 0.0f) {
+                const uint32_t steps = paused ? 0 : steps_crossed(rate, last, now);
+                // Between its steps the particle keeps its look and is not touched.
+                if (steps == 0) return;
+                for (uint32_t k = 0; k < steps && alive; ++k)
+                    alive = advance_particle(*particle, 1.0f / rate);
+            } else {
+                alive = advance_particle(*particle, dt);
+            }
+            if (!alive) {
                 commands.entity(e).despawn();
                 return;
             }
-            const ParticleLook look = particle_look(p);
-            const Transform& now = t.get();
-            if (now.translation.x != look.x || now.translation.y != look.y) {
+            const ParticleLook look = particle_look(particle.get());
+            const Transform& shown = t.get();
+            if (shown.translation.x != look.x || shown.translation.y != look.y) {
                 t->translation.x = look.x;
                 t->translation.y = look.y;
             }

@@ -43,6 +43,10 @@ struct Particle {
     float age = 0.0f;
     float life = 1.0f;     // greater than 0
     float fade_in = 0.0f;  // part of the life over which the alpha rises from 0
+    // Above 0: the particle moves on in steps, `step_rate` a second of the frame clock, by one
+    // step for each step the clock crossed since the last frame, and keeps its look in the frames
+    // between; 0: it moves every frame by the frame's capped delta.
+    float step_rate = 0.0f;
     friend bool operator==(const Particle&, const Particle&) = default;
 };
 

@@ -62,6 +62,8 @@ inline float elapsed_secs(const dunavrel_engine::World& world) {
 inline float step_time(float t) {
     return menu_ui::pulse_step_time(t);
 }
+// How many of those steps there are a second: the stage's sparks and embers move on in them.
+inline constexpr float STEPS_PER_SEC = menu_ui::PULSE_STEPS;
 
 // The effects level 0 minimal, 1 low, 2 high.
 inline uint8_t effects(const dunavrel_engine::World& world) {

@@ -1,5 +1,9 @@
 // The logo's sparks and the stage's embers, each stream on its own clock so that the long-run
-// rate is one particle per period whatever the frame rate.
+// rate is one particle per period whatever the frame rate. The clocks run every frame, but what
+// they owe is released only in the first frame of each of the menus' pulse steps, in which the
+// particles move on too: the frames between show the same picture.
+#include <optional>
+
 #include "client/src/menu_scene/inputs.hpp"
 #include "client/src/menu_scene/layout.hpp"
 #include "client/src/menu_scene/menu_scene.hpp"
@@ -18,6 +22,8 @@ struct MenuParticleClocks {
     uint32_t spark_count = 0;
     float ember_clock = 0.0f;
     uint32_t ember_count = 0;
+    // The pulse step of the last frame the streams ran in; unset before the first.
+    std::optional<float> step;
 };
 
 void spawn_ember(dunavrel_engine::Commands& commands, const assets::GameAssets& assets,
@@ -37,6 +43,7 @@ void spawn_ember(dunavrel_engine::Commands& commands, const assets::GameAssets& 
     p.drag = 0.6f;
     p.life = d.life;
     p.fade_in = 0.4f;
+    p.step_rate = inputs::STEPS_PER_SEC;
     commands.spawn(
         sprite,
         render::Transform::from_xyz(snap_quarter(d.point[0]), snap_quarter(d.point[1]), 10.0f), p,
@@ -57,11 +64,15 @@ void spawn_menu_particles(dunavrel_engine::SystemCtx& ctx) {
     const StageCanvas c = inputs::canvas(world);
     const uint32_t ms = to_u32(t * 1000.0f);
     dunavrel_engine::Commands commands = ctx.commands();
+    const float step = inputs::step_time(t);
+    const bool first_of_step = clocks.step != step;
+    clocks.step = step;
 
     clocks.spark_clock += dt;
-    const std::array<float, 2> at = logo_place(c, t).spark_point();
     const float spark_period = effects == 2 ? 0.035f : 0.09f;
-    while (clocks.spark_clock > spark_period) {
+    // From the logo as it is drawn in this step.
+    const std::array<float, 2> at = logo_place(c, step).spark_point();
+    while (first_of_step && clocks.spark_clock > spark_period) {
         clocks.spark_clock -= spark_period;
         ++clocks.spark_count;
         spawn_menu_spark(commands, *assets, (7919u * clocks.spark_count) ^ ms, at[0], at[1]);
@@ -69,7 +80,7 @@ void spawn_menu_particles(dunavrel_engine::SystemCtx& ctx) {
 
     clocks.ember_clock += dt;
     const float ember_period = effects == 2 ? 0.14f : 0.34f;
-    while (clocks.ember_clock > ember_period) {
+    while (first_of_step && clocks.ember_clock > ember_period) {
         clocks.ember_clock -= ember_period;
         ++clocks.ember_count;
         spawn_ember(commands, *assets, ember_draw(clocks.ember_count, ms, c));

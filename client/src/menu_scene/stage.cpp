@@ -60,6 +60,7 @@ void spawn_menu_spark(dunavrel_engine::Commands& commands, const assets::GameAss
     p.color_to = {1.0f, 0.3f, 0.05f, 0.0f};
     p.drag = 2.0f;
     p.life = d.life;
+    p.step_rate = inputs::STEPS_PER_SEC;
     commands.spawn(sprite, Transform::from_xyz(snap_quarter(x), snap_quarter(y), 26.0f), p,
                    in_menu());
 }

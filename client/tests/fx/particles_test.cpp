@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
@@ -177,6 +178,24 @@ TEST(ParticleLife, TheLookEasesTheColourFadesInSnapsAndTurnsTheFlipBook) {
     }
     p.frames.reset();
     EXPECT_FALSE(particle_look(p).sprite.has_value());
+}
+
+TEST(ParticleLife, StepsCrossedCountTheStepStartsBetweenTwoFrames) {
+    struct Case {
+        float last;
+        float now;
+        uint32_t steps;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 0},
+                         {0.01f, 0.08f, 0},  // inside the first step
+                         {0.08f, 0.09f, 1},  // across 1/12
+                         {0.5f, 0.75f, 3},   // a long frame
+                         {0.09f, 0.08f, 0},  // a clock that went back
+                         {-0.01f, 0.0f, 1},  // onto the start of step 0
+                         {0.0f, std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.last << " to " << c.now);
+        EXPECT_EQ(steps_crossed(12.0f, c.last, c.now), c.steps);
+    }
 }
 
 TEST(ParticleLife, QuarterSnappingRoundsHalvesAwayFromZero) {

@@ -1,9 +1,10 @@
 // The effects plugin through a headless app: its resources and their reset, the shake scale,
-// the particle step in a frame (paused, capped), the stun stars, the cells catching fire and
-// their scorch marks, and the catching-up of the trail effects.
+// the particle step in a frame (paused, capped) and in the frame clock's steps, the stun stars,
+// the cells catching fire and their scorch marks, and the catching-up of the trail effects.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "client/src/assets/assets.hpp"
@@ -133,6 +134,54 @@ TEST_F(FxApp, MenuParticlesMoveToo) {
     const engine::Entity e = world().spawn(engine::render::Sprite{}, Transform{}, p).id();
     engine::update_by(app, secs(0.05));
     EXPECT_EQ(world().get<Transform>(e)->translation.y, 1.0f);
+}
+
+TEST_F(FxApp, ASteppedParticleMovesOnlyInTheFramesThatCrossItsSteps) {
+    Particle p;
+    p.life = 10.0f;
+    p.vel = {24.0f, 0.0f};  // two units a step
+    p.step_rate = 12.0f;
+    const engine::Entity e = world().spawn(engine::render::Sprite{}, Transform{}, p).id();
+    const auto clock = [&] {
+        return engine::secs_f32(world().resource<engine::FrameTime>().elapsed);
+    };
+    const auto x = [&] { return world().get<Transform>(e)->translation.x; };
+    app.update();  // the frame it is first seen in
+    float last_x = x();
+    float last_step = std::floor(clock() * 12.0f);
+    const float first_step = last_step;
+    size_t moves = 0;
+    for (int k = 0; k < 60; ++k) {
+        engine::update_by(app, secs(1.0 / 60.0));
+        const float step = std::floor(clock() * 12.0f);
+        if (step != last_step) {
+            ++moves;
+            EXPECT_EQ(x(), last_x + 2.0f * (step - last_step)) << "frame " << k;
+        } else {
+            EXPECT_EQ(x(), last_x) << "a move inside a step, frame " << k;
+        }
+        last_x = x();
+        last_step = step;
+    }
+    EXPECT_EQ(moves, 12u);
+    EXPECT_NEAR(world().get<Particle>(e)->age, (last_step - first_step) / 12.0f, 1e-5f)
+        << "no step counted twice";
+
+    // A long frame takes every step it crossed, not a capped delta.
+    const float before = world().get<Particle>(e)->age;
+    engine::update_by(app, secs(0.25));
+    EXPECT_NEAR(world().get<Particle>(e)->age - before, 0.25f, 1e-5f);
+    EXPECT_EQ(x(), last_x + 6.0f);
+
+    // Frozen with a paused match, and no step owed afterwards.
+    enter();
+    game().paused = true;
+    const float held = x();
+    for (int k = 0; k < 10; ++k) engine::update_by(app, secs(1.0 / 60.0));
+    EXPECT_EQ(x(), held);
+    game().paused = false;
+    engine::update_by(app, secs(1.0 / 120.0));
+    EXPECT_LE(x(), held + 2.0f);
 }
 
 TEST_F(FxApp, ThePoolHasThreeStarsPerSlotShownOnlyForStunnedLivingPlayers) {

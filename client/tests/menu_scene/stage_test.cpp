@@ -1,5 +1,6 @@
 // The menu stage through the world: its six entities coming and going with the menu state, the
-// lighting, backdrop and logo, the hero on its pedestal, and the spark and ember streams.
+// lighting, backdrop and logo, the hero on its pedestal, and the spark and ember streams and
+// their release in the pulse's steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -383,6 +384,30 @@ TEST_F(Stage, ParticlesFollowTheirClocks) {
     frame(particles, 0.001f, 11.001f);
     world.flush();
     EXPECT_EQ(world.query<const fx::Particle>().count(), before);
+}
+
+TEST_F(Stage, TheStreamsReleaseOnlyInAStepsFirstFrameAndKeepTheirRate) {
+    set_effects(settings::EffectsLevel::Low);
+    const auto step_of = [](float t) { return menu_ui::pulse_step_time(t); };
+    // Four seconds at 50 frames a second, off the steps' edges.
+    frame(particles, 0.0f, 0.003f);
+    world.flush();
+    size_t last_count = world.query<const fx::Particle>().count();
+    for (int k = 1; k <= 200; ++k) {
+        const float t = 0.003f + 0.02f * static_cast<float>(k);
+        frame(particles, 0.02f, t);
+        world.flush();
+        const size_t count = world.query<const fx::Particle>().count();
+        if (count != last_count) {
+            EXPECT_NE(step_of(t), step_of(t - 0.02f)) << "a release inside a step, at " << t;
+        }
+        last_count = count;
+    }
+    // The last frame starts a step, so everything owed is out: 4 s / 0.09 and 4 s / 0.34.
+    EXPECT_EQ(particles_at(26.0f).size(), 44u);
+    EXPECT_EQ(particles_at(10.0f).size(), 11u);
+    for (const fx::Particle& p : particles_at(26.0f))
+        EXPECT_EQ(p.step_rate, menu_ui::PULSE_STEPS) << "they move in the same steps";
 }
 
 TEST_F(Stage, AClockThatReachesItsPeriodExactlyWaits) {
