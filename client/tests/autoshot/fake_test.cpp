@@ -900,25 +900,22 @@ TEST(ShotSteps, TheShopItemIsFocusedOnItsTabAndAnOpenDialogKeepsItsPack) {
     shot.app.update();
     EXPECT_EQ(shot.menu().focus, 4U);
 
-    // The dialog for a missing amount: the pack that covers it, 100 + 100 for 150 missing.
-    StepsApp dialog{shots::ShotSteps{}};
-    dialog.app.add_systems(dunavrel_engine::Startup,
-                           dunavrel_engine::system<&shots::select_needed_diamond_pack>());
-    dialog.online().shop_view = fake_shop_view(1794700800);
-    dialog.online().shop_view->diamonds = 50;
-    dialog.online().diamond_packs = fake_packs(std::string("on"), false);
-    dialog.online().shop.shortfall =
-        online_ui::TopUpTarget{online_ui::TopUpKind::Item, api::Currency::Diamonds, 200, 1};
-    dialog.menu().focus = 9;
-    dialog.app.update();
-    EXPECT_EQ(dialog.menu().focus, 1U);
-    // Without a dialog the focus stays.
-    StepsApp closed{shots::ShotSteps{}};
-    closed.app.add_systems(dunavrel_engine::Startup,
-                           dunavrel_engine::system<&shots::select_needed_diamond_pack>());
-    closed.menu().focus = 9;
-    closed.app.update();
-    EXPECT_EQ(closed.menu().focus, 9U);
+    // The dialog for a missing amount: the pack that covers it, 100 + 100 for 150 missing;
+    // without a dialog the focus stays.
+    for (const bool open : {true, false}) {
+        StepsApp dialog{shots::ShotSteps{}};
+        dialog.app.add_systems(dunavrel_engine::Startup,
+                               dunavrel_engine::system<&shots::select_needed_diamond_pack>());
+        dialog.online().shop_view = fake_shop_view(1794700800);
+        dialog.online().shop_view->diamonds = 50;
+        dialog.online().diamond_packs = fake_packs(std::string("on"), false);
+        if (open)
+            dialog.online().shop.shortfall =
+                online_ui::TopUpTarget{online_ui::TopUpKind::Item, api::Currency::Diamonds, 200, 1};
+        dialog.menu().focus = 9;
+        dialog.app.update();
+        EXPECT_EQ(dialog.menu().focus, open ? 1U : 9U) << open;
+    }
 }
 
 // The text of the first example arena.
