@@ -12,6 +12,7 @@
 
 #include "client/src/autoshot/drive/drive.hpp"
 #include "client/src/autoshot/fake/fake.hpp"
+#include "client/src/autoshot/fake/rank.hpp"
 #include "client/src/autoshot/fake/shop.hpp"
 #include "client/src/autoshot/inputs.hpp"
 #include "client/src/autoshot/shots/shots.hpp"
@@ -435,15 +436,19 @@ void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environme
     steps.keep_save = env::read_env_var(environment, "KOVARN_AUTOSHOT_KEEP_SAVE").has_value();
     steps.room_code = env::read_env_var(environment, "KOVARN_ROOM_CODE");
     steps.autojoin_map = env::read_env_var(environment, "KOVARN_AUTOJOIN_MAP");
-    if (plan.screen_kind) {
-        if (const auto filter = direct(environment, "KOVARN_AUTOSHOT_FILTER"))
-            steps.shop_filter = shots::shop_filter_of_word(*filter);
-    }
-    const bool filtering = steps.shop_filter.has_value();
-    const bool typing = steps.typed.has_value();
     const auto gift = direct(environment, "KOVARN_AUTOSHOT_GIFT");
     const auto item = direct(environment, "KOVARN_AUTOSHOT_ITEM");
     const auto row = item ? dunavrel_protocol::cosmetic_index(*item) : std::nullopt;
+    if (plan.screen_kind) {
+        if (const auto filter = direct(environment, "KOVARN_AUTOSHOT_FILTER"))
+            steps.shop_filter = shots::shop_filter_of_word(*filter);
+        steps.shop_item = row;
+    }
+    const bool filtering = steps.shop_filter.has_value();
+    const bool typing = steps.typed.has_value();
+    const bool capture = plan.screen_kind && present(environment, "KOVARN_AUTOSHOT_CAPTURE");
+    const bool needed_pack = plan.screen_kind && !present(environment, "KOVARN_AUTOSHOT_ROW");
+    const bool selecting = steps.shop_item.has_value();
     if (gift && row) {
         app.insert_resource(fake::GiftShot{gift, *row});
         app.add_systems(engine::PostStartup, engine::system<&fake::stage_gift_shot>());
@@ -457,7 +462,32 @@ void add_shot_steps(dunavrel_engine::App& app, const env::Environment& environme
         app.add_systems(engine::Update, engine::system<&shots::autoshot_campaign_start>());
     if (plan.live) app.add_systems(engine::Update, engine::system<&shots::load_shot_screen_data>());
     if (typing) app.add_systems(engine::Update, engine::system<&shots::type_shot_text>());
+    // The filter first, so the item is looked for in the filtered listing; the dialog's pack last,
+    // so an open dialog keeps the focus.
     if (filtering) app.add_systems(engine::Startup, engine::system<&shots::set_shot_shop_filter>());
+    if (selecting)
+        app.add_systems(
+            engine::Startup,
+            engine::system<&shots::select_shot_shop_item>().after<&shots::set_shot_shop_filter>());
+    if (needed_pack)
+        app.add_systems(engine::Startup, engine::system<&shots::select_needed_diamond_pack>()
+                                             .after<&shots::select_shot_shop_item>());
+    if (capture) app.add_systems(engine::Update, engine::system<&shots::open_shot_player_row>());
+}
+
+// The staged records of the switches read after the fake data: the rewarded advert, the ranked
+// result of a rankresult shot and the rated map.
+void stage_run_records(dunavrel_engine::World& world, const env::Environment& environment,
+                       ShotPlan& plan) {
+    if (const auto ad = direct(environment, "KOVARN_AUTOSHOT_AD"))
+        fake::stage_rewarded_ad(world.resource_mut<online_ui::OnlineUi>()->rewarded, *ad);
+    if (plan.screen_word == "rankresult")
+        fake::stage_ranked_result(world, direct(environment, "KOVARN_AUTOSHOT_RANK"));
+    if (const auto rated = direct(environment, "KOVARN_AUTOSHOT_RATE")) {
+        const std::string code = direct(environment, "KOVARN_AUTOSHOT_CODE").value_or("MMF7BY");
+        shots::stage_rated_map(world, shots::RatedMap{*rated, code}, plan.setup,
+                               inputs::run_settings(world));
+    }
 }
 
 }  // namespace
@@ -493,6 +523,7 @@ void plugin(dunavrel_engine::App& app) {
     install_run_data(world, environment, plan);
     if (const auto toast = direct(environment, "KOVARN_AUTOSHOT_TOAST"))
         inputs::push_toast(world, fake::fake_toast(*toast));
+    stage_run_records(world, environment, plan);
     app.insert_resource(common::NoSave{});
     // A slow renderer (software GL under a virtual display) must not lower the picture mid-run.
     app.insert_resource(common::FixedQuality{});

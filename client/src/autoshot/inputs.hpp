@@ -9,23 +9,29 @@
 #include "client/src/api/api.hpp"
 #include "client/src/autoshot/autoshot.hpp"
 #include "client/src/campaign/campaign.hpp"
+#include "client/src/custom_meta/custom_meta.hpp"
 #include "client/src/debug_text/debug_text.hpp"
 #include "client/src/input/input.hpp"
 #include "client/src/invite_toast/invite_toast.hpp"
+#include "client/src/maps_cache/maps_cache.hpp"
 #include "client/src/menu/menu.hpp"
 #include "client/src/minimap/minimap.hpp"
 #include "client/src/net/net.hpp"
 #include "client/src/online_menu/online_menu.hpp"
 #include "client/src/online_ui/online_ui.hpp"
 #include "client/src/pause/pause.hpp"
+#include "client/src/rank_panel/rank_panel.hpp"
+#include "client/src/season_pass/season_pass.hpp"
 #include "client/src/session/session.hpp"
 #include "client/src/settings/settings.hpp"
 #include "client/src/shop/shop.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/src/texts/texts.hpp"
 #include "client/src/tutorial/tutorial.hpp"
+#include "core/src/map_id_text.hpp"
 #include "core/src/maps/custom/doc.hpp"
 #include "core/src/match/step.hpp"
+#include "core/src/new_game.hpp"
 #include "core/src/utf8.hpp"
 #include "engine/src/ecs/log.hpp"
 #include "engine/src/ecs/world.hpp"
@@ -194,6 +200,59 @@ inline void open_gift_dialog(dunavrel_engine::World& world, std::uint64_t row) {
 }
 inline void shop_gift_action(dunavrel_engine::World& world, std::uint64_t friend_id) {
     shop::shop_gift_action(world, friend_id);
+}
+
+// The shop's listing and its dialogs: where a catalogue row's entry stands, the tab turned to a
+// row with its entry focused, the pack the shortfall dialog suggests and the notice of a bought
+// paid track.
+inline std::optional<std::uint64_t> shop_item_position(const online_ui::OnlineUi& online,
+                                                       bool signed_in, std::uint64_t row) {
+    return shop::item_listing_position(online, signed_in, row);
+}
+inline void show_shop_item(dunavrel_engine::World& world, std::uint64_t row) {
+    (void)shop::show_shop_item(world, row);
+}
+inline std::uint64_t needed_diamond_pack(const online_ui::OnlineUi& online) {
+    return shop::suggested_pack_index(online);
+}
+inline std::string paid_track_notice(texts::Language lang, const api::PassView& pass) {
+    return shop::paid_track_notice(lang, pass);
+}
+
+// The player controls screen's rows, and the binding capture its rows start (the menu's pending
+// transition, stamped with the real-time clock).
+inline std::vector<menu::MenuRow> player_controls_rows(std::uint64_t player) {
+    return menu::player_controls_rows(player);
+}
+inline bool begin_row_capture(dunavrel_engine::World& world, const menu::MenuRow& row) {
+    const auto request = menu::capture_request_of(row);
+    if (request) menu::begin_binding_capture(world, *request);
+    return request.has_value();
+}
+
+// The link's last ranked result, as the rank panel reads it.
+inline void write_ranked_result(dunavrel_engine::World& world,
+                                const rank_panel::RankedResult& result) {
+    world.resource_mut<net::Net>()->rules.ranked_result = rank_panel::ranked_message_of(result);
+}
+
+// A custom map's text read, compiled and registered with the link's maps; its id, or none.
+inline std::optional<dunavrel_core::MapId> register_custom_map_text(dunavrel_engine::World& world,
+                                                                    std::string_view text) {
+    return maps_cache::register_custom_map_text(world, text);
+}
+inline const dunavrel_core::CustomMap* known_custom_map(const dunavrel_engine::World& world,
+                                                        const dunavrel_core::MapId& id) {
+    return session::known_maps(world).find(id);
+}
+inline void name_custom_map(dunavrel_engine::World& world, const dunavrel_core::MapId& id,
+                            std::string_view name) {
+    (void)custom_meta::set_custom_map_name(world, id, name);
+}
+// Puts the map first in the community-maps cache (kept in memory only: the run saves nothing).
+inline void remember_cached_map(dunavrel_engine::World& world, maps_cache::Entry entry) {
+    (void)maps_cache::remember_cached_map(*world.resource_mut<maps_cache::MapCache>(),
+                                          std::move(entry));
 }
 
 // Shows a toast: the next invitation serial for an invitation; nothing without the toasts.

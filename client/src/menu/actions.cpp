@@ -432,12 +432,8 @@ std::optional<uint8_t> perform(World& world, const MenuRow& row, int8_t step, bo
             return provisional;
         case K::KeyBinding:
         case K::PadBinding:
-            return confirmed(
-                [&] {
-                    const uint8_t device = row.kind == K::KeyBinding ? 0 : 1;
-                    begin_binding_capture(world, CaptureRequest{device, row.sub, row.value});
-                },
-                SOUND_CONFIRM);
+            return confirmed([&] { begin_binding_capture(world, *capture_request_of(row)); },
+                             SOUND_CONFIRM);
         case K::Track:
             if (confirm) play_sound_test(world, row.value);
             return std::nullopt;

@@ -81,6 +81,12 @@ struct CaptureRequest {
 };
 // Starts a capture at the real-time clock, replacing any capture running.
 void begin_binding_capture(dunavrel_engine::World& world, const CaptureRequest& request);
+// The capture a row of the player's controls starts: a key binding the keyboard's, a pad binding
+// the pad's, for its action and player; none for any other row (the gamepad choice included).
+[[nodiscard]] std::optional<CaptureRequest> capture_request_of(const MenuRow& row);
+// The player controls screen's rows: the gamepad choice, the eight key bindings and the four pad
+// bindings of the player.
+[[nodiscard]] std::vector<MenuRow> player_controls_rows(uint64_t player);
 
 // Whether the frame's mouse motions hold a real movement (a NaN counts as one).
 [[nodiscard]] bool hover_gate_opens(std::span<const dunavrel_engine::input::MouseMotion> motions);

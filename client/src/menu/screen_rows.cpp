@@ -162,6 +162,13 @@ void options_rows(std::vector<MenuRow>& rows, const RowContext& ctx) {
 
 }  // namespace
 
+std::vector<MenuRow> player_controls_rows(uint64_t player) {
+    std::vector<MenuRow> rows{r(K::PlayerGamepad, 0, player)};
+    for (uint8_t a = 0; a < 8; ++a) rows.push_back(r(K::KeyBinding, a, player));
+    for (uint8_t a = 0; a < 4; ++a) rows.push_back(r(K::PadBinding, a, player));
+    return rows;
+}
+
 uint32_t crate_count(const OnlineUi& online) {
     auto count = static_cast<uint32_t>(online.crates.size());
     if (online.account) count = std::max(count, online.account->pending_crates);
@@ -267,9 +274,7 @@ std::vector<MenuRow> menu_screen_rows(uint64_t kind, uint64_t arg, core::Mode mo
             break;
         case ScreenKind::PlayerControlsScreen:
             DUNAVREL_ENGINE_CHECK(arg < 4, "the player controls screen of player {}", arg);
-            rows.push_back(r(K::PlayerGamepad, 0, arg));
-            for (uint8_t a = 0; a < 8; ++a) rows.push_back(r(K::KeyBinding, a, arg));
-            for (uint8_t a = 0; a < 4; ++a) rows.push_back(r(K::PadBinding, a, arg));
+            rows = player_controls_rows(arg);
             break;
         case ScreenKind::SoundTestScreen:
             for (uint64_t i = 0; i < SOUND_TEST_ENTRIES; ++i) rows.push_back(r(K::Track, 0, i));

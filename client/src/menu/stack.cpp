@@ -95,6 +95,12 @@ void begin_binding_capture(dunavrel_engine::World& world, const CaptureRequest& 
         BindingCapture{request.device, request.action, request.player, now, 0};
 }
 
+std::optional<CaptureRequest> capture_request_of(const MenuRow& row) {
+    if (row.kind == MenuRowKind::KeyBinding) return CaptureRequest{0, row.sub, row.value};
+    if (row.kind == MenuRowKind::PadBinding) return CaptureRequest{1, row.sub, row.value};
+    return std::nullopt;
+}
+
 bool hover_gate_opens(std::span<const dunavrel_engine::input::MouseMotion> motions) {
     for (const auto& motion : motions) {
         // A NaN is no rest either: only an exact zero on both axes is no movement.

@@ -370,6 +370,9 @@ struct SignatureFacts {
     std::optional<uint8_t> copy_feedback;  // while less than 3 s old
     const std::optional<menu::TextEdit>* text_edit = nullptr;
     bool signed_in = false;
+    // A shop dialog stands over the listing: the screen draws the listing under it, with the
+    // dialog's key hints.
+    bool shop_dialog = false;
 };
 // The canonical text of the facts: equal facts give equal texts, any change a different one.
 // Secrets never enter it: a text being typed into a code field counts only by its length.

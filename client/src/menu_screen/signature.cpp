@@ -211,7 +211,7 @@ std::string screen_signature(const SignatureFacts& f) {
     c.num("seconds", f.seconds);
     c.maybe("copied", f.copy_feedback, [](Canon& k, uint8_t v) { k.num("copied", v); });
     put_text_edit(c, f.text_edit != nullptr ? *f.text_edit : std::nullopt);
-    c.num("signed_in", f.signed_in).close();
+    c.num("signed_in", f.signed_in).num("shop_dialog", f.shop_dialog).close();
     c.num("w", f.viewport.width).num("h", f.viewport.height);
     c.form("chip", f.chip);
     c.num("mode", static_cast<uint64_t>(f.mode)).num("pads", f.pad_count);

@@ -147,6 +147,9 @@ void rebuild_menu_screen(engine::World& world) {
     facts.copy_feedback = menu::shown_toast(online, now);
     facts.text_edit = &state.text_edit;
     facts.signed_in = view.signed_in;
+    // The shop publishes its dialog after the frame's rows changed: its opening rebuilds the
+    // screen once more, over the listing.
+    facts.shop_dialog = dialog;
     std::string signature = screen_signature(facts);
 
     {

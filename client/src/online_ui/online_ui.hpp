@@ -311,6 +311,9 @@ struct ShopUi {
     uint64_t saved_focus = 0;
     std::optional<ShopNotice> notice;
     PassUi pass;
+    // The catalogue's filters pass every row of each category, not only the styles the shop
+    // draws of it (the automated runs' pictures of the whole catalogue); no reset clears it.
+    bool show_all_rows = false;
     friend bool operator==(const ShopUi&, const ShopUi&) = default;
 };
 // How much of the shop's state a step clears; each scope clears what the one before it does

@@ -124,7 +124,8 @@ void step_shop_filter(engine::World& world, int8_t step) {
         return set_rarity_filter(world, VALUES[static_cast<size_t>(next)]);
     }
     const std::vector<size_t> rows =
-        shop_item_order(online.shop_view ? &*online.shop_view : nullptr, online_ui::TAB_SHOWCASE);
+        shop_item_order(online.shop_view ? &*online.shop_view : nullptr, online_ui::TAB_SHOWCASE,
+                        shop.show_all_rows);
     const std::vector<uint8_t> kinds = kinds_present(rows);
     if (kinds.empty()) return;
     const auto n = static_cast<int64_t>(kinds.size());

@@ -2,6 +2,7 @@
 // worn item of each kind, and the setters of the tab and the filters.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "client/src/shop/inputs.hpp"
 #include "client/src/shop/shop.hpp"
@@ -23,9 +24,7 @@ namespace {
 constexpr std::array<uint16_t, 6> DRAWN_STYLES = {0xFFFF, 5, 6, 9, 14, 4};
 
 bool on_tab(size_t row, uint8_t mode) {
-    const auto& def = COSMETICS[row];
-    const bool showcase = (row >= 52 && def.for_sale != 0) || def.kind != dunavrel_protocol::SKIN;
-    return (showcase ? 1 : 0) == mode;
+    return item_tab(row) == mode;
 }
 
 bool listed(size_t row, uint8_t rarity, uint8_t collection, uint8_t mode, const api::ShopView* view,
@@ -104,8 +103,34 @@ ListingInputs listing_inputs(const OnlineUi& online, bool signed_in, bool show_a
     in.packs = online.diamond_packs ? &*online.diamond_packs : nullptr;
     in.ads_available = online.rewarded.choice.has_value() && online.rewarded.byte == 1;
     in.signed_in = signed_in;
-    in.show_all_items = show_all_items;
+    in.show_all_items = show_all_items || online.shop.show_all_rows;
     return in;
+}
+
+uint8_t item_tab(size_t row) {
+    const auto& def = COSMETICS[row];
+    const bool showcase = (row >= 52 && def.for_sale != 0) || def.kind != dunavrel_protocol::SKIN;
+    return showcase ? TAB_SHOWCASE : TAB_LOOKS;
+}
+
+std::optional<uint64_t> item_listing_position(const OnlineUi& online, bool signed_in,
+                                              uint64_t row) {
+    const std::vector<ShopEntry> listing = shop_listing(listing_inputs(online, signed_in, false));
+    for (uint64_t i = 0; i < listing.size(); ++i)
+        if (listing[i].kind == EntryKind::Item && listing[i].payload == row) return i;
+    return std::nullopt;
+}
+
+bool show_shop_item(engine::World& world, uint64_t row) {
+    DUNAVREL_ENGINE_CHECK(row < COSMETIC_COUNT, "the catalogue has no row {}", row);
+    OnlineUi& online = inputs::online_ui(world);
+    online.shop.tab = item_tab(row);
+    if (online.shop.tab == TAB_SHOWCASE) online.shop.kind_filter = COSMETICS[row].kind;
+    const auto at = item_listing_position(std::as_const(online), inputs::signed_in(world), row);
+    if (!at) return false;
+    set_menu_focus(world, *at);
+    if (auto drag = world.get_resource_mut<touch::ScrollDrag>()) drag->request = true;
+    return true;
 }
 
 std::vector<size_t> shop_item_order(const api::ShopView* view, uint8_t mode, bool show_all) {

@@ -14,6 +14,8 @@ namespace {
 // The sound of a bought paid track.
 constexpr uint16_t SOUND_CONFIRM = 18;
 
+}  // namespace
+
 std::string paid_track_notice(Lang lang, const api::PassView& pass) {
     if (pass.season != season_pass::TRACK_SEASON) return paid_track_text(lang, 0, 0, {});
     uint32_t coins = 0;
@@ -35,8 +37,6 @@ std::string paid_track_notice(Lang lang, const api::PassView& pass) {
     }
     return paid_track_text(lang, coins, diamonds, labels);
 }
-
-}  // namespace
 
 void apply_pass_reply(engine::World& world, const api::ApiEvent& event) {
     const K kind = event.request.kind();

@@ -111,6 +111,17 @@ struct ListingInputs {
 [[nodiscard]] std::vector<uint8_t> kinds_present(std::span<const size_t> rows);
 [[nodiscard]] uint8_t shop_filter_index(const ListingInputs& in);
 [[nodiscard]] std::optional<std::string> worn_cosmetic_id(const ListingInputs& in, uint8_t kind);
+// The tab that lists a catalogue row: the Showcase for every kind but the looks, and for the looks
+// on sale after the characters; the Looks tab for the rest.
+[[nodiscard]] uint8_t item_tab(size_t row);
+// Where the catalogue row's entry stands in the listing; none when the tab or a filter leaves it
+// out.
+[[nodiscard]] std::optional<uint64_t> item_listing_position(const OnlineUi& online, bool signed_in,
+                                                            uint64_t row);
+// Turns the shop to the tab that lists the catalogue row (the Showcase on the row's kind) and
+// focuses its entry, asking the screen to scroll to it; a row the filters leave out is not
+// focused. Whether it was.
+bool show_shop_item(dunavrel_engine::World& world, uint64_t row);
 
 void set_menu_focus(dunavrel_engine::World& world, uint64_t row);
 void select_shop_tab(dunavrel_engine::World& world, uint8_t tab);
@@ -277,6 +288,9 @@ void request_rewarded_ad(dunavrel_engine::World& world);
 [[nodiscard]] std::string gift_sent_text(Lang lang, std::string_view nick, std::string_view name);
 [[nodiscard]] std::string paid_track_text(Lang lang, uint32_t coins, uint32_t diamonds,
                                           std::span<const std::string> labels);
+// The notice of a bought paid track: what the pass's paid track has given up to its level (the
+// headline alone for a season whose rewards this client does not hold).
+[[nodiscard]] std::string paid_track_notice(Lang lang, const api::PassView& pass);
 [[nodiscard]] std::string look_prices_change_text(Lang lang, int64_t seconds);
 [[nodiscard]] std::string buy_confirm_text(Lang lang, uint32_t amount, bool diamonds);
 [[nodiscard]] std::string pay_confirm_text(Lang lang, std::string_view price);

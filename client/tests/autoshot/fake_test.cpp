@@ -1,12 +1,15 @@
 // The fake account, clan, friends and boards of an automated run, where the run puts them, and
 // the responder that keeps its requests on this machine.
 #include "client/src/autoshot/fake/fake.hpp"
+#include "client/src/autoshot/fake/rank.hpp"
 #include "client/src/autoshot/fake/rooms.hpp"
 #include "client/src/autoshot/fake/shop.hpp"
 #include "client/src/autoshot/shots/shots.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,8 +17,11 @@
 #include <vector>
 
 #include "client/src/autoshot/autoshot.hpp"
+#include "client/src/autoshot/fake_maps/fake_maps.hpp"
 #include "client/src/common/common.hpp"
+#include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/app.hpp"
+#include "engine/src/app/plugins.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 #include "protocol/src/catalogue/season.hpp"
 
@@ -471,6 +477,122 @@ TEST(FakeShop, DiamondsPacksAndShortfallSwitches) {
     EXPECT_EQ(item_short.online.shop.shortfall->price, 500U);
 }
 
+TEST(FakeShop, TheShopShowsEveryRowAndTheShortfallLiesOverItsItem) {
+    const Staged plain = stage({}, "shop", true);
+    EXPECT_TRUE(plain.online.shop.show_all_rows);
+    EXPECT_EQ(plain.online.shop.saved_focus, 0U);
+
+    // The item's entry is the one the listing shows as chosen under the dialog.
+    const Staged item_short = stage({{"KOVARN_AUTOSHOT_SHORT", "capivara"}}, "shop", true);
+    const auto listing = shop::shop_listing(shop::listing_inputs(item_short.online, true, false));
+    ASSERT_LT(item_short.online.shop.saved_focus, listing.size());
+    EXPECT_EQ(listing[item_short.online.shop.saved_focus].kind, shop::EntryKind::Item);
+    EXPECT_EQ(listing[item_short.online.shop.saved_focus].payload, 1U);
+    // On a tab that does not list it the dialog lies over the first row.
+    const Staged elsewhere =
+        stage({{"KOVARN_AUTOSHOT_SHORT", "capivara"}, {"KOVARN_AUTOSHOT_PART", "diamonds"}}, "shop",
+              true);
+    ASSERT_TRUE(elsewhere.online.shop.shortfall.has_value());
+    EXPECT_EQ(elsewhere.online.shop.saved_focus, 0U);
+}
+
+TEST(FakeShop, TheBoughtPaidTrackTellsWhatItGaveUpToLevelEleven) {
+    const Staged bought =
+        stage({{"KOVARN_AUTOSHOT_PART", "pass"}, {"KOVARN_AUTOSHOT_PASS", "bought"}}, "shop", true);
+    ASSERT_TRUE(bought.online.shop.pass.view.has_value());
+    EXPECT_TRUE(bought.online.shop.pass.view->premium);
+    ASSERT_TRUE(bought.online.shop.notice.has_value());
+    EXPECT_EQ(bought.online.shop.notice->kind, online_ui::SHOP_SUCCESS);
+    const std::string& text = bought.online.shop.notice->text;
+    EXPECT_TRUE(text.starts_with("Paid track unlocked! Received: ")) << text;
+    EXPECT_NE(text.find("750"), std::string::npos) << text;
+    EXPECT_NE(text.find("25"), std::string::npos) << text;
+    EXPECT_NE(text.find(" and "), std::string::npos) << text;
+    // Only the bought state leaves a notice; without the pass part nothing of the pass is staged.
+    EXPECT_FALSE(
+        stage({{"KOVARN_AUTOSHOT_PART", "pass"}, {"KOVARN_AUTOSHOT_PASS", "paid"}}, "shop", true)
+            .online.shop.notice.has_value());
+    EXPECT_FALSE(
+        stage({{"KOVARN_AUTOSHOT_PASS", "bought"}}, "shop", true).online.shop.notice.has_value());
+}
+
+TEST(FakeShop, RewardedAdvertByWord) {
+    const struct {
+        const char* word;
+        std::uint8_t left;
+        std::uint8_t state;
+    } cases[] = {{"done", 0, 0}, {"ready", 2, 2}, {"offer", 2, 0}, {"", 2, 0}};
+    for (const auto& c : cases) {
+        online_ui::RewardedAd ad;
+        stage_rewarded_ad(ad, c.word);
+        EXPECT_EQ(ad.value, 50U) << c.word;
+        EXPECT_EQ(ad.byte, 1) << c.word;
+        EXPECT_EQ(ad.choice, std::optional<std::uint8_t>(c.left)) << c.word;
+        EXPECT_EQ(ad.state, c.state) << c.word;
+    }
+}
+
+TEST(FakeRank, PresetsShowTheSituationTheirWordNames) {
+    using rank_panel::FallGuard;
+    const struct {
+        const char* word;
+        std::int32_t before;
+        std::int32_t after;
+        FallGuard guard;
+        bool abandoned;
+        bool ranked;
+        bool pass;
+    } cases[] = {
+        {"", 742, 776, FallGuard::None, false, false, false},
+        {"nada", 742, 776, FallGuard::None, false, false, false},
+        {"up", 995, 1036, FallGuard::None, false, false, false},
+        {"down", 805, 779, FallGuard::None, false, false, false},
+        {"gate", 612, 600, FallGuard::Gate, false, false, false},
+        {"shield", 1210, 1204, FallGuard::Shield, false, false, false},
+        {"abandon", 700, 676, FallGuard::None, true, false, false},
+        {"black", 1790, 1832, FallGuard::None, false, true, false},
+        {"pass", 742, 776, FallGuard::None, false, false, true},
+        {"passup", 742, 776, FallGuard::None, false, false, true},
+        {"passcap", 742, 776, FallGuard::None, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const rank_panel::RankedResult r = fake_ranked_result(c.word);
+        EXPECT_EQ(r.points_before, c.before);
+        EXPECT_EQ(r.points_after, c.after);
+        EXPECT_EQ(r.fall_guard, c.guard);
+        EXPECT_EQ(r.abandoned, c.abandoned);
+        EXPECT_EQ(r.has_rank, c.ranked);
+        EXPECT_EQ(r.pass.has_value(), c.pass);
+        EXPECT_LE(r.place, r.players);
+        // The link carries the preset as the panel reads it back.
+        dunavrel_engine::World world;
+        world.insert_resource(net::Net{});
+        stage_ranked_result(world, std::string(c.word));
+        EXPECT_EQ(rank_panel::last_ranked_result(world.resource<net::Net>()), r);
+    }
+    EXPECT_EQ(rank_panel::rank_move(995, 1036), rank_panel::RankMove::Rise);
+    EXPECT_EQ(rank_panel::rank_move(805, 779), rank_panel::RankMove::Drop);
+    // The pass parts: within the level, a level gained with a mission, the day's XP spent.
+    const auto plain = fake_pass_progress("pass");
+    const auto up = fake_pass_progress("passup");
+    const auto cap = fake_pass_progress("passcap");
+    ASSERT_TRUE(plain && up && cap);
+    EXPECT_EQ(plain->tier_after, plain->tier_before);
+    EXPECT_GT(plain->match_xp, 0U);
+    EXPECT_EQ(up->tier_after, up->tier_before + 1);
+    EXPECT_EQ(up->missions_done.size(), 1U);
+    EXPECT_EQ(rank_panel::pass_bar(*up), (rank_panel::PassBar{0.0f, 0.04f}));
+    EXPECT_TRUE(cap->xp_capped);
+    EXPECT_EQ(cap->match_xp + cap->mission_xp, 0U);
+    EXPECT_FALSE(fake_pass_progress("up").has_value());
+    // "waiting" leaves the result out, so the panel waits for it.
+    dunavrel_engine::World world;
+    world.insert_resource(net::Net{});
+    stage_ranked_result(world, std::string("waiting"));
+    EXPECT_FALSE(rank_panel::last_ranked_result(world.resource<net::Net>()).has_value());
+}
+
 TEST(FakeShop, PassStates) {
     const struct {
         const char* state;
@@ -685,6 +807,192 @@ TEST(ShotSteps, RoomEntryJoinsCreatesOrPicksTheMap) {
         shots::join_shot_room(world, c.variant);
         EXPECT_EQ(*entered, c.entered);
         EXPECT_EQ(world.resource<online_ui::OnlineUi>().room_code, c.stored);
+    }
+}
+
+// An app with the shot steps over the menu, the online menu and the settings.
+struct StepsApp {
+    explicit StepsApp(shots::ShotSteps steps) {
+        app.add_plugins<&dunavrel_engine::headless_plugins>();
+        app.insert_resource(std::move(steps));
+        app.insert_resource(menu::MenuState{});
+        app.insert_resource(online_ui::OnlineUi{});
+        settings::Settings record;
+        record.account_token = "ficha";
+        app.insert_resource(std::move(record));
+    }
+    dunavrel_engine::App app;
+    menu::MenuState& menu() { return *app.world().resource_mut<menu::MenuState>(); }
+    online_ui::OnlineUi& online() { return *app.world().resource_mut<online_ui::OnlineUi>(); }
+};
+
+TEST(ShotSteps, ThePlayerScreensFocusedRowStartsItsCaptureOnTheThirdFrame) {
+    const struct {
+        const char* what;
+        std::uint64_t screen;
+        std::uint64_t player;
+        std::uint64_t focus;
+        std::optional<menu::BindingCapture> capture;  // its start time left out
+    } cases[] = {
+        {"the gamepad row (kind 71)", 17, 1, 0, std::nullopt},
+        {"the first key binding", 17, 1, 1, menu::BindingCapture{0, 0, 1, 0.0f, 0}},
+        {"the last key binding", 17, 2, 8, menu::BindingCapture{0, 7, 2, 0.0f, 0}},
+        {"the first pad binding", 17, 3, 9, menu::BindingCapture{1, 0, 3, 0.0f, 0}},
+        {"past the rows", 17, 0, 13, std::nullopt},
+        {"another screen", 16, 0, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepsApp steps{shots::ShotSteps{}};
+        steps.app.add_systems(dunavrel_engine::Update,
+                              dunavrel_engine::system<&shots::open_shot_player_row>());
+        steps.menu().screen = menu::MenuScreen{c.screen, c.player};
+        steps.menu().focus = c.focus;
+        for (int frame = 1; frame <= 2; ++frame) {
+            steps.app.update();
+            EXPECT_FALSE(steps.menu().capture.has_value()) << frame;
+        }
+        steps.app.update();
+        std::optional<menu::BindingCapture> got = steps.menu().capture;
+        if (got) got->started = 0.0f;
+        EXPECT_EQ(got, c.capture);
+        // Once only: a capture that ends is not started again.
+        steps.menu().capture.reset();
+        steps.app.update();
+        EXPECT_FALSE(steps.menu().capture.has_value());
+    }
+}
+
+TEST(ShotSteps, TheShopItemIsFocusedOnItsTabAndAnOpenDialogKeepsItsPack) {
+    namespace protocol = dunavrel_protocol;
+    const std::uint64_t look = *protocol::cosmetic_index("capivara");
+    std::optional<std::uint64_t> other;
+    for (std::uint64_t row = 0; row < protocol::COSMETIC_COUNT && !other; ++row)
+        if (protocol::COSMETICS[row].kind == protocol::DYNAMITE &&
+            protocol::COSMETICS[row].for_sale)
+            other = row;
+    ASSERT_TRUE(other.has_value());
+    for (const std::uint64_t row : {look, *other}) {
+        shots::ShotSteps steps;
+        steps.shop_item = row;
+        StepsApp shot{std::move(steps)};
+        shot.app.add_systems(dunavrel_engine::Startup,
+                             dunavrel_engine::system<&shots::select_shot_shop_item>());
+        shot.online().shop.kind_filter = protocol::TOMBSTONE;
+        shot.app.update();
+        const online_ui::OnlineUi& online = shot.online();
+        EXPECT_EQ(online.shop.tab, row == look ? online_ui::TAB_LOOKS : online_ui::TAB_SHOWCASE);
+        const auto listing = shop::shop_listing(shop::listing_inputs(online, true, false));
+        ASSERT_LT(shot.menu().focus, listing.size()) << row;
+        EXPECT_EQ(listing[shot.menu().focus].payload, row);
+        EXPECT_EQ(listing[shot.menu().focus].kind, shop::EntryKind::Item);
+    }
+    // A rarity filter that leaves the look out selects nothing.
+    shots::ShotSteps filtered;
+    filtered.shop_item = look;
+    filtered.shop_filter = static_cast<std::uint8_t>((protocol::COSMETICS[look].tier + 1) % 4);
+    StepsApp shot{std::move(filtered)};
+    shot.app.add_systems(dunavrel_engine::Startup,
+                         dunavrel_engine::system<&shots::set_shot_shop_filter>(),
+                         dunavrel_engine::system<&shots::select_shot_shop_item>()
+                             .after<&shots::set_shot_shop_filter>());
+    shot.menu().focus = 4;
+    shot.app.update();
+    EXPECT_EQ(shot.menu().focus, 4U);
+
+    // The dialog for a missing amount: the pack that covers it, 100 + 100 for 150 missing;
+    // without a dialog the focus stays.
+    for (const bool open : {true, false}) {
+        StepsApp dialog{shots::ShotSteps{}};
+        dialog.app.add_systems(dunavrel_engine::Startup,
+                               dunavrel_engine::system<&shots::select_needed_diamond_pack>());
+        dialog.online().shop_view = fake_shop_view(1794700800);
+        dialog.online().shop_view->diamonds = 50;
+        dialog.online().diamond_packs = fake_packs(std::string("on"), false);
+        if (open)
+            dialog.online().shop.shortfall =
+                online_ui::TopUpTarget{online_ui::TopUpKind::Item, api::Currency::Diamonds, 200, 1};
+        dialog.menu().focus = 9;
+        dialog.app.update();
+        EXPECT_EQ(dialog.menu().focus, open ? 1U : 9U) << open;
+    }
+}
+
+// The text of the first example arena.
+std::string arena_text() {
+    for (const fake_maps::FakeMapRow& row : fake_maps::fake_map_rows()) {
+        const dunavrel_core::CustomMapDoc doc = row.build();
+        if (doc.kind == dunavrel_core::CustomMapKind::Arena)
+            return dunavrel_core::write_custom_map(doc);
+    }
+    ADD_FAILURE() << "no example arena";
+    return {};
+}
+
+TEST(ShotSteps, TheRatedMapIsNamedCachedChosenAndSignsTheRunIn) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "autoshot_rated_map";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return (folder / name).string();
+    };
+    const std::string good = write("encruzilhada.toml", arena_text());
+    const std::string bad = write("quebrado.toml", "isto nao e um mapa");
+    const struct {
+        const char* what;
+        std::string path;
+        dunavrel_core::Mode mode;
+        std::optional<std::string> token;
+        bool staged;
+        bool chosen;
+        std::optional<std::string> token_after;
+    } cases[] = {
+        {"an arena in classic", good, dunavrel_core::Mode::Classic, std::nullopt, true, true,
+         "picareta"},
+        {"a token kept", good, dunavrel_core::Mode::Classic, "minha", true, true, "minha"},
+        {"not playable in battle royale", good, dunavrel_core::Mode::BattleRoyale, std::nullopt,
+         true, false, "picareta"},
+        {"no map", bad, dunavrel_core::Mode::Classic, std::nullopt, false, false, std::nullopt},
+        {"no file", (folder / "falta.toml").string(), dunavrel_core::Mode::Classic, std::nullopt,
+         false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dunavrel_engine::World world;
+        world.insert_resource(net::Net{});
+        world.insert_resource(maps_cache::MapCache{});
+        world.insert_resource(custom_meta::CustomMeta{});
+        session::MatchSetup setup;
+        setup.mode = c.mode;
+        settings::Settings record;
+        record.account_token = c.token;
+        shots::stage_rated_map(world, shots::RatedMap{c.path, "QX7K2M"}, setup, record);
+        EXPECT_EQ(record.account_token, c.token_after);
+        const auto& cache = world.resource<maps_cache::MapCache>();
+        const auto& names = world.resource<custom_meta::CustomMeta>().names;
+        if (!c.staged) {
+            EXPECT_TRUE(cache.entries.empty());
+            EXPECT_TRUE(names.empty());
+            EXPECT_TRUE(setup.maps.empty());
+            continue;
+        }
+        ASSERT_EQ(cache.entries.size(), 1U);
+        const maps_cache::Entry& entry = cache.entries.front();
+        EXPECT_EQ(entry.code, "QX7K2M");
+        EXPECT_EQ(entry.name, "Encruzilhada");
+        EXPECT_EQ(entry.author, "Autor1");
+        EXPECT_EQ(entry.kind, "arena");
+        EXPECT_EQ(entry.key.size(), 32U);
+        ASSERT_EQ(names.size(), 1U);
+        EXPECT_EQ(names.begin()->second, "Encruzilhada");
+        EXPECT_EQ(dunavrel_core::custom_map_id_hex(names.begin()->first), entry.key);
+        const dunavrel_core::MapChoice choice = setup.maps.at(c.mode);
+        EXPECT_EQ(choice.tag, c.chosen ? dunavrel_core::MapChoiceTag::Custom
+                                       : dunavrel_core::MapChoiceTag::Fixed);
+        if (c.chosen) {
+            EXPECT_EQ(choice.custom, names.begin()->first);
+        }
     }
 }
 

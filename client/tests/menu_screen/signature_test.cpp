@@ -170,6 +170,19 @@ TEST(ScreenSignature, TheRoomLinkFeedbackShowsForThreeSeconds) {
     EXPECT_FALSE(w.frame());
 }
 
+TEST(ScreenSignature, AShopDialogPublishedAfterItsRowsRebuildsTheScreen) {
+    MenuWorld w;
+    w.world().insert_resource(ShopDialogOpen{});
+    w.show(menu::screen_number(menu::ScreenKind::ShopScreen));
+    ASSERT_TRUE(w.frame());
+    EXPECT_FALSE(w.frame());
+    w.edit<ShopDialogOpen>().on = true;
+    EXPECT_TRUE(w.frame()) << "the dialog's opening";
+    EXPECT_FALSE(w.frame());
+    w.edit<ShopDialogOpen>().on = false;
+    EXPECT_TRUE(w.frame()) << "its closing";
+}
+
 TEST(ScreenSignature, ATypedSignInCodeCountsOnlyByItsLength) {
     MenuWorld w;
     w.show(menu::screen_number(menu::ScreenKind::SignInScreen));

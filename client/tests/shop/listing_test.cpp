@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include "client/src/touch/touch.hpp"
 #include "client/tests/shop/shop_rig.hpp"
 #include "protocol/src/catalogue/cosmetics.hpp"
 
@@ -216,6 +217,59 @@ TEST(ShopListing, OpeningTheShopFocusesTheWornItem) {
     ASSERT_LT(rig.rig.menu().focus, rows.size());
     EXPECT_EQ(rows[rig.rig.menu().focus].kind, E::Item);
     EXPECT_EQ(rows[rig.rig.menu().focus].payload, 0u);
+}
+
+TEST(ShopListing, AnItemIsShownOnItsTabAndTheWholeCatalogueOnlyWhenAsked) {
+    // Looks are on the Looks tab but for those on sale after the characters; every other kind is
+    // in the Showcase.
+    for (size_t row = 0; row < COSMETIC_COUNT; ++row) {
+        const bool look = COSMETICS[row].kind == dunavrel_protocol::SKIN;
+        const bool showcase = !look || (row >= 52 && COSMETICS[row].for_sale != 0);
+        EXPECT_EQ(item_tab(row), showcase ? online_ui::TAB_SHOWCASE : online_ui::TAB_LOOKS) << row;
+    }
+    // Shown: the tab turned, the Showcase on the item's kind, the item focused with a scroll to it.
+    const size_t dynamite = sold_rows_of_kind(dunavrel_protocol::DYNAMITE).back();
+    for (const size_t row : {size_t{1}, dynamite}) {
+        testing::ShopRig rig;
+        rig.rig.sign_in_as();
+        rig.world().insert_resource(touch::ScrollDrag{});
+        rig.shop().tab = online_ui::TAB_PASS;
+        rig.shop().kind_filter = dunavrel_protocol::TOMBSTONE;
+        ASSERT_TRUE(show_shop_item(rig.world(), row)) << row;
+        EXPECT_EQ(rig.shop().tab, item_tab(row));
+        const auto rows = shop_listing(listing_inputs(rig.online(), true, false));
+        ASSERT_LT(rig.rig.menu().focus, rows.size());
+        EXPECT_EQ(rows[rig.rig.menu().focus].kind, E::Item);
+        EXPECT_EQ(rows[rig.rig.menu().focus].payload, row);
+        EXPECT_EQ(item_listing_position(rig.online(), true, row), rig.rig.menu().focus);
+        EXPECT_TRUE(rig.world().resource<touch::ScrollDrag>().request);
+    }
+    // A rarity filter that leaves the look out: nothing focused.
+    testing::ShopRig filtered;
+    filtered.shop().rarity_filter = static_cast<uint8_t>((COSMETICS[1].tier + 1) % 4);
+    filtered.rig.menu().focus = 5;
+    EXPECT_FALSE(show_shop_item(filtered.world(), 1));
+    EXPECT_EQ(filtered.rig.menu().focus, 5u);
+    EXPECT_FALSE(item_listing_position(filtered.online(), true, 1).has_value());
+
+    // Every row shown keeps every row listed without it (the catalogue's styles all fit what the
+    // screen draws today, so it adds none yet).
+    Lister lister;
+    lister.online.shop.tab = online_ui::TAB_SHOWCASE;
+    lister.online.shop_view = api::ShopView{};
+    for (size_t row = 0; row < COSMETIC_COUNT; ++row)
+        lister.online.shop_view->owned.emplace_back(COSMETICS[row].id);
+    for (uint8_t kind = dunavrel_protocol::DYNAMITE; kind <= dunavrel_protocol::TOMBSTONE; ++kind) {
+        lister.online.shop.kind_filter = kind;
+        lister.online.shop.show_all_rows = false;
+        const auto some = lister.items();
+        lister.online.shop.show_all_rows = true;
+        const auto every = lister.items();
+        for (const size_t row : some) EXPECT_EQ(std::ranges::count(every, row), 1) << row;
+    }
+    // Leaving the shop keeps the whole catalogue shown.
+    online_ui::reset_shop_ui(lister.online.shop, online_ui::ShopReset::Leaving);
+    EXPECT_TRUE(lister.online.shop.show_all_rows);
 }
 
 TEST(ShopRequests, OpeningTwiceKeepsOnlyTheLatestViewRequest) {

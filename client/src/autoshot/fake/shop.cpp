@@ -194,6 +194,7 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
     online.shop_view.reset();
     if (account) online.shop_view = fake_shop_view(now);
     online.shop.tab = shop_part_of_word(switches.part);
+    online.shop.show_all_rows = true;
     online.diamond_packs = fake_packs(switches.packs, switches.birth == "minor");
     if (const auto diamonds = switches.diamonds ? parse_i32(*switches.diamonds) : std::nullopt) {
         if (online.shop_view) online.shop_view->diamonds = *diamonds;
@@ -205,8 +206,13 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
             online_ui::TopUpTarget{online_ui::TopUpKind::PaidTrack, api::Currency::Diamonds, 0, 0};
     } else if (switches.shortfall && !switches.shortfall->empty()) {
         if (const auto row = protocol::cosmetic_index(*switches.shortfall)) {
-            if (const auto offer = find_shop_offer(online, *switches.shortfall, *row))
+            if (const auto offer = find_shop_offer(online, *switches.shortfall, *row)) {
                 online.shop.shortfall = *offer;
+                // The dialog lies over the item, which the listing shows as chosen.
+                online.shop.saved_focus =
+                    inputs::shop_item_position(online, settings.account_token.has_value(), *row)
+                        .value_or(0);
+            }
         }
     }
     if (!switches.skin || switches.skin->empty()) settings.looks.skin = "caramelo";
@@ -218,7 +224,11 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
         if (state == "bought") state = "paid";
         online.shop.pass.view = fake_pass(state);
         online.shop.pass.fetched = std::numeric_limits<float>::max();
-        if (switches.pass == "short") {
+        if (switches.pass == "bought") {
+            online.shop.notice = online_ui::ShopNotice{
+                inputs::paid_track_notice(settings.lang, *online.shop.pass.view),
+                online_ui::SHOP_SUCCESS};
+        } else if (switches.pass == "short") {
             if (!online.shop.shortfall) online.shop.shortfall = online_ui::TopUpTarget{};
             online.shop.shortfall->kind = online_ui::TopUpKind::PaidTrack;
         } else if (switches.pass == "ask") {
@@ -226,6 +236,13 @@ void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool 
             online.shop.pass.confirm = online_ui::PassConfirm::Buy;
         }
     }
+}
+
+void stage_rewarded_ad(online_ui::RewardedAd& ad, std::string_view word) {
+    ad.value = 50;
+    ad.choice = static_cast<std::uint8_t>(word == "done" ? 0 : 2);
+    ad.byte = 1;
+    if (word == "ready") ad.state = 2;
 }
 
 std::optional<std::int64_t> gift_receiver(const api::FriendsView& friends) {

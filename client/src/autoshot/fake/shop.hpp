@@ -44,6 +44,10 @@ struct ShopSwitches {
 void stage_shop(online_ui::OnlineUi& online, settings::Settings& settings, bool account,
                 const ShopSwitches& switches, std::int64_t now);
 
+// The rewarded advert of KOVARN_AUTOSHOT_AD: offered with 50 coins, none left for "done", else
+// two left, and ready to be watched for "ready".
+void stage_rewarded_ad(online_ui::RewardedAd& ad, std::string_view word);
+
 // The gift shot: KOVARN_AUTOSHOT_GIFT's friends and the catalogue row of KOVARN_AUTOSHOT_ITEM.
 struct GiftShot {
     std::optional<std::string> friends;

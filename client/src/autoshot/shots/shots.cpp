@@ -55,6 +55,65 @@ void set_shot_shop_filter(dunavrel_engine::SystemCtx& ctx) {
         online->shop.rarity_filter = *filter;
 }
 
+void select_shot_shop_item(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const auto row = world.resource<ShotSteps>().shop_item;
+    if (row && world.contains_resource<online_ui::OnlineUi>()) inputs::show_shop_item(world, *row);
+}
+
+void select_needed_diamond_pack(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    const auto* online = world.get_resource<online_ui::OnlineUi>();
+    if (online == nullptr || !online->shop.shortfall) return;
+    inputs::focus_menu_row(world, inputs::needed_diamond_pack(*online));
+}
+
+void open_shot_player_row(dunavrel_engine::SystemCtx& ctx) {
+    dunavrel_engine::World& world = ctx.world();
+    ShotSteps& steps = steps_of(world);
+    if (steps.player_row_runs > 2) return;
+    if (steps.player_row_runs++ != 2) return;
+    const auto* state = world.get_resource<menu::MenuState>();
+    if (state == nullptr ||
+        state->screen.kind != menu::screen_number(menu::ScreenKind::PlayerControlsScreen))
+        return;
+    const std::vector<menu::MenuRow> rows = inputs::player_controls_rows(state->screen.arg);
+    if (state->focus < rows.size()) (void)inputs::begin_row_capture(world, rows[state->focus]);
+}
+
+void stage_rated_map(dunavrel_engine::World& world, const RatedMap& rated,
+                     session::MatchSetup& setup, settings::Settings& settings) {
+    const auto log = dunavrel_engine::logger(SHOTS_TARGET);
+    const auto text = common::files::read_file(rated.path, maps_cache::BODY_CAP_BYTES);
+    if (!text) {
+        const bool large = text.error().kind == common::files::ReadFailure::TooLarge;
+        log->warn("KOVARN_AUTOSHOT_RATE: não foi possível ler {}: {}", rated.path,
+                  large ? std::string("arquivo grande demais") : text.error().reason);
+        return;
+    }
+    const auto id = inputs::register_custom_map_text(world, *text);
+    if (!id) {
+        log->warn("KOVARN_AUTOSHOT_RATE: {} não é um mapa válido", rated.path);
+        return;
+    }
+    constexpr std::string_view NAME = "Encruzilhada";
+    inputs::name_custom_map(world, *id, NAME);
+    maps_cache::Entry entry;
+    entry.code = rated.code;
+    entry.key = dunavrel_core::custom_map_id_hex(*id);
+    entry.name = NAME;
+    entry.author = "Autor1";
+    entry.kind = "arena";
+    entry.body = *text;
+    inputs::remember_cached_map(world, std::move(entry));
+    dunavrel_core::MapChoice choice;
+    choice.tag = dunavrel_core::MapChoiceTag::Custom;
+    choice.custom = *id;
+    setup.maps[setup.mode] = dunavrel_core::keep_map_choice_if_playable(
+        choice, setup.mode, inputs::known_custom_map(world, *id));
+    if (!settings.account_token) settings.account_token = "picareta";
+}
+
 void join_shot_room(dunavrel_engine::World& world, std::uint8_t variant) {
     const ShotSteps* steps = world.get_resource<ShotSteps>();
     if (variant == 1) {

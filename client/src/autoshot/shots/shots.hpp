@@ -26,6 +26,8 @@ struct ShotSteps {
     std::optional<std::string> room_code;     // KOVARN_ROOM_CODE
     std::optional<std::string> autojoin_map;  // KOVARN_AUTOJOIN_MAP
     std::optional<std::uint8_t> shop_filter;  // KOVARN_AUTOSHOT_FILTER
+    std::optional<std::uint64_t> shop_item;   // KOVARN_AUTOSHOT_ITEM's catalogue row
+    std::uint32_t player_row_runs = 0;
 };
 
 // The shop's rarity filter a KOVARN_AUTOSHOT_FILTER word names: "common" 0, "rare" 1, "epic" 2,
@@ -33,6 +35,25 @@ struct ShotSteps {
 [[nodiscard]] std::optional<std::uint8_t> shop_filter_of_word(std::string_view word);
 // Startup: the shop's rarity filter.
 void set_shot_shop_filter(dunavrel_engine::SystemCtx& ctx);
+// Startup: the shop turned to the tab of KOVARN_AUTOSHOT_ITEM's look, its entry focused.
+void select_shot_shop_item(dunavrel_engine::SystemCtx& ctx);
+// Startup: while the dialog for a missing amount is open, the focus on the pack it suggests.
+void select_needed_diamond_pack(dunavrel_engine::SystemCtx& ctx);
+// Update: on the third frame, on a player's controls screen, the binding capture of the focused
+// row (a key binding the keyboard's, a pad binding the pad's; any other row starts none).
+void open_shot_player_row(dunavrel_engine::SystemCtx& ctx);
+
+// The rated map of KOVARN_AUTOSHOT_RATE: its file registered as a custom map, named
+// "Encruzilhada" for the screens and cached as a community map under KOVARN_AUTOSHOT_CODE
+// (default "MMF7BY"), chosen for the setup's mode when the mode plays it, and a placeholder
+// token signing the run in when it has none. A file that does not read or is no map is warned
+// about and staged nothing.
+struct RatedMap {
+    std::string path;
+    std::string code = "MMF7BY";
+};
+void stage_rated_map(dunavrel_engine::World& world, const RatedMap& rated,
+                     session::MatchSetup& setup, settings::Settings& settings);
 
 // The text typed character by character through the field's filter: what it rejects is left
 // out, what it folds is folded.
