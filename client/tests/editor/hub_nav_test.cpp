@@ -116,19 +116,7 @@ struct NavRig {
         for (int i = 0; i < n; ++i) frame();
     }
 
-    // A control at (x, y) of w x h under `parent`.
-    Entity control(Entity parent, EditorAction action, float x, float y, float w = 40.0f,
-                   float h = 20.0f) {
-        ui::Node node;
-        node.position_type = ui::PositionType::Absolute;
-        node.left = ui::Val::px(x);
-        node.top = ui::Val::px(y);
-        node.width = ui::Val::px(w);
-        node.height = ui::Val::px(h);
-        const Entity e = world().spawn(node, Nav{action}).id();
-        world().insert(e, engine::ChildOf{parent});
-        return e;
-    }
+    // A node at (x, y) of w x h under `parent`, and a control there.
     Entity panel(Entity parent, float x, float y, float w, float h) {
         ui::Node node;
         node.position_type = ui::PositionType::Absolute;
@@ -138,6 +126,12 @@ struct NavRig {
         node.height = ui::Val::px(h);
         const Entity e = world().spawn(node).id();
         world().insert(e, engine::ChildOf{parent});
+        return e;
+    }
+    Entity control(Entity parent, EditorAction action, float x, float y, float w = 40.0f,
+                   float h = 20.0f) {
+        const Entity e = panel(parent, x, y, w, h);
+        world().insert(e, Nav{action});
         return e;
     }
     // A 3 x 2 grid of controls 1-6, row by row.

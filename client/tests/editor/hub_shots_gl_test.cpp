@@ -1,7 +1,8 @@
 // Pictures of the editor hub under a real (virtual) display, on a fixture of twelve community
 // maps and three drafts: the Explore tab (hub-explore.png), an opened map's page
 // (hub-map-page.png), My maps (hub-my-maps.png), Create (hub-create.png), a narrow window
-// (hub-narrow.png) and a touch portrait window (hub-touch-portrait.png). Written to the folder
+// (hub-narrow.png), a touch portrait window (hub-touch-portrait.png) and the Explore tab worked
+// with a gamepad, its focus ring on a card (hub-focus-ring.png). Written to the folder
 // DUNAVREL_HUB_SHOTS names; skipped when it is unset.
 #include <gtest/gtest.h>
 
@@ -154,7 +155,8 @@ struct Shots {
         return !dir.empty() && app.world().contains_resource<engine::render::RendererState>();
     }
     void touch(bool on) { app.world().resource_mut<view::Frame>()->touch = on; }
-    void shoot(const std::string& name) {
+    // `gamepad`: the key hints name pad buttons and the focus ring is drawn on the focused control.
+    void shoot(const std::string& name, bool gamepad = false) {
         engine::World& world = app.world();
         ui::Node root;
         root.width = ui::Val::px(w);
@@ -162,8 +164,11 @@ struct Shots {
         auto commands = world.commands();
         auto node = commands.spawn(root, ui::BackgroundColor{LinearColor::srgb_u8(10, 12, 20)});
         const engine::Entity id = node.id();
-        node.with_children([&](engine::ChildCommands& c) { spawn_editor_hub(world, c, false); });
+        node.with_children([&](engine::ChildCommands& c) { spawn_editor_hub(world, c, gamepad); });
         world.flush();
+        if (gamepad) {
+            EXPECT_TRUE(world.run_system_cached<&update_nav_rings>().has_value());
+        }
         for (int i = 0; i < 3; ++i) engine::update_by(app, std::chrono::milliseconds{50});
         std::filesystem::create_directories(dir);
         const std::string path = dir + "/" + name;
@@ -211,6 +216,25 @@ TEST(HubShots, NarrowAndTouchPortrait) {
     s.touch(true);
     s.app.world().resource_mut<Editor>()->hub_tab = 1;
     s.shoot("hub-touch-portrait.png");
+}
+
+TEST(HubShots, TheGamepadFocusRing) {
+    Shots s(480.0f, 300.0f, 3.0f);
+    if (!s.ready()) GTEST_SKIP() << "DUNAVREL_HUB_SHOTS unset, or no GL display";
+    engine::World& world = s.app.world();
+    world.resource_mut<Editor>()->hub_tab = 0;
+    world.insert_resource(dunavrel_client::input::InputMode::Gamepad);
+    // The focus moved one card on from the selected one.
+    hub_nav::HubFocus focus;
+    community::CommunityAction card;
+    card.tag = community::CommunityCommand::SelectOrOpenCard;
+    card.n = 3;
+    focus.focus = EditorAction::of_community(card);
+    world.insert_resource(focus);
+    s.shoot("hub-focus-ring.png", true);
+    size_t rings = 0;
+    world.query<const hub_nav::Ring>().each([&](engine::Entity, const hub_nav::Ring&) { ++rings; });
+    EXPECT_EQ(rings, 0u);  // the hub went with its ring
 }
 
 }  // namespace
