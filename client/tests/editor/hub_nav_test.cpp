@@ -363,6 +363,38 @@ TEST(HubNav, ConfirmsCountOncePerFrameAndOppositeTabKeysCancel) {
     EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 2);
 }
 
+TEST(HubNav, BackClosesTheOpenPopUpAndPhoneTabPressesSwitchTabs) {
+    {
+        NavRig rig;
+        rig.editor().hub_tab = 0;
+        rig.world().resource_mut<community::CommunityState>()->filters_open = true;
+        rig.frame({KeyCode::Escape});
+        EXPECT_FALSE(rig.world().resource<community::CommunityState>().filters_open);
+        EXPECT_EQ(rig.world().resource<Editor>().hub_tab, 0);
+    }
+    {
+        NavRig rig;
+        rig.editor().hub_tab = 1;
+        rig.editor().confirm_delete = 7;
+        rig.frame({KeyCode::Backspace});
+        EXPECT_FALSE(rig.world().resource<Editor>().confirm_delete.has_value());
+    }
+    struct Case {
+        std::vector<uint8_t> presses;
+        uint8_t tab;
+    };
+    // From Create: 6 steps back, anything above 6 on, the sum's sign once.
+    const Case cases[] = {{{7}, 0}, {{6}, 1}, {{6, 7}, 2}, {{8, 9, 6}, 0}};
+    for (const Case& c : cases) {
+        NavRig rig;
+        remote_pad::RemotePads phones;
+        phones.slots[0].nav = c.presses;
+        rig.world().insert_resource(std::move(phones));
+        rig.frame();
+        EXPECT_EQ(rig.world().resource<Editor>().hub_tab, c.tab) << c.presses.size();
+    }
+}
+
 TEST(HubNav, ScrollingIntoViewKeepsSixPixelsAndNeverGoesAboveTheTop) {
     struct Case {
         const char* what;
