@@ -4,7 +4,8 @@
 // rows of the select tool (goal: under 2 us). And the document's share of an editor frame with
 // the problems and the playable modes live: at most 2 ms. The canvas's scene and
 // overlay on the largest slot grid (65 x 65 slots over a 63 x 63 challenge with 48 creatures and
-// 24 items): after a one-cell pan, goal at most 0.5 ms; on a still frame, at most 20 us.
+// 24 items): after a one-cell pan, goal at most 0.5 ms; on a still frame, at most 20 us. One
+// step of the hub's focus over 100 laid-out controls: goal at most 50 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,8 +20,12 @@
 #include "core/src/maps/custom/new.hpp"
 #include "core/src/maps/custom/write.hpp"
 #include "engine/src/app/time.hpp"
+#include "engine/src/ecs/hierarchy.hpp"
 #include "engine/src/ecs/world.hpp"
+#include "engine/src/input/button_input.hpp"
+#include "engine/src/input/key_code.hpp"
 #include "engine/src/render/assets.hpp"
+#include "engine/src/ui/components.hpp"
 #include "engine/src/ui/style.hpp"
 
 namespace {
@@ -313,5 +318,45 @@ void BM_EditorFrameProblemsPage(benchmark::State& state) {
     state.counters["entities"] = static_cast<double>(world.entity_count());
 }
 BENCHMARK(BM_EditorFrameProblemsPage)->Unit(benchmark::kMicrosecond);
+
+// One key press of the hub's focus over a 10 x 10 grid of laid-out controls: the candidates
+// gathered, the focus found, the move scored, the ring left alone.
+void BM_HubNavStep(benchmark::State& state) {
+    namespace ui = dunavrel_engine::ui;
+    using dunavrel_engine::input::KeyCode;
+    dunavrel_engine::World world;
+    editor::Editor hub;
+    hub.hub_tab = 2;
+    world.insert_resource(std::move(hub));
+    world.insert_resource(editor::hub_nav::HubFocus{});
+    world.insert_resource(dunavrel_engine::input::ButtonInput<KeyCode>{});
+    const dunavrel_engine::Entity root = world.spawn().id();
+    for (uint64_t n = 0; n < 100; ++n) {
+        ui::ComputedNode node;
+        node.position = {10.0f + 44.0f * static_cast<float>(n % 10),
+                         10.0f + 24.0f * static_cast<float>(n / 10)};
+        node.size = {40.0f, 20.0f};
+        const auto control = world
+                                 .spawn(editor::hub_nav::Nav{editor::EditorAction::with_id(
+                                            editor::ActionCode::SetNewSize, n)},
+                                        node)
+                                 .id();
+        world.insert(control, dunavrel_engine::ChildOf{root});
+    }
+    world.resource_mut<editor::hub_nav::HubFocus>()->focus =
+        editor::EditorAction::with_id(editor::ActionCode::SetNewSize, 55);
+    bool right = true;
+    for (auto _ : state) {
+        auto& keys = world.resource_mut<dunavrel_engine::input::ButtonInput<KeyCode>>().bypass();
+        keys.press(right ? KeyCode::ArrowRight : KeyCode::ArrowLeft);
+        const auto ran = world.run_system_cached<&editor::navigate_editor_hub>();
+        benchmark::DoNotOptimize(ran);
+        keys.release_all();
+        keys.clear();
+        right = !right;
+    }
+    state.counters["controls"] = 100;
+}
+BENCHMARK(BM_HubNavStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

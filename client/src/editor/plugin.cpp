@@ -23,10 +23,6 @@ void insert_missing(engine::App& app, T value) {
 
 }  // namespace
 
-void navigate_editor_hub(engine::SystemCtx&) {}
-void keep_menu_selection_in_view(engine::SystemCtx&) {}
-void update_nav_rings(engine::SystemCtx&) {}
-
 // Expires the toast, shows the queued notices, and keeps the save bookkeeping: the checks 0.3 s
 // after the last change, the draft saved 2 s after it (a failed save waits for its retry time),
 // never for a read-only document or while saving is off.
@@ -111,12 +107,15 @@ void plugin(engine::App& app) {
     app.add_systems(
         engine::Update,
         engine::chain(system<&layout_editor_frame>(), system<&run_editor_document>(),
-                      system<&navigate_editor_hub>(), system<&keep_menu_selection_in_view>(),
-                      system<&editor_upkeep>(), system<&prefetch_map_details>(),
-                      system<&sync_editor_view>(), system<&sync_editor_overlay>(),
-                      system<&neutral_editor_lighting>(), system<&park_editor_camera>(),
-                      system<&build_editor_panels>(), system<&update_nav_rings>(),
-                      system<&update_magnifier>(), system<&text_input::text_input_typing>(),
+                      // The rating question reads the same keys: it sees them once the hub has
+                      // stood back for it.
+                      system<&navigate_editor_hub>().before<&rate::rate_input_in_editor>(),
+                      system<&keep_menu_selection_in_view>(), system<&editor_upkeep>(),
+                      system<&prefetch_map_details>(), system<&sync_editor_view>(),
+                      system<&sync_editor_overlay>(), system<&neutral_editor_lighting>(),
+                      system<&park_editor_camera>(), system<&build_editor_panels>(),
+                      system<&update_nav_rings>(), system<&update_magnifier>(),
+                      system<&text_input::text_input_typing>(),
                       system<&text_input::watch_touch_text_entry>(),
                       system<&text_input::blink_text_cursor>())
             .before<&camera::follow_camera_target>()

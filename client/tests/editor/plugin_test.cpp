@@ -2,12 +2,14 @@
 // they exist, the save bookkeeping of the chain and the save on leaving the editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
 #include "client/src/common/common.hpp"
 #include "client/src/editor/editor.hpp"
 #include "client/src/menu/menu.hpp"
+#include "client/src/rate/rate.hpp"
 #include "client/src/text_input/text_input.hpp"
 #include "client/tests/editor/doc_rig.hpp"
 #include "client/tests/support/log_capture.hpp"
@@ -62,6 +64,25 @@ struct EditorApp {
     dunavrel_client::testing::TempDir home;
     engine::App app;
 };
+
+// The rating question reads the keys after the hub's navigation has stood back for it, so one
+// press never reaches both.
+TEST(EditorPlugin, TheHubNavigatesBeforeTheRatingQuestionReadsTheKeys) {
+    EditorApp rig;
+    rig.app.add_plugin(&rate::plugin, "rate");
+    rig.build();
+    const std::vector<std::string_view> order = rig.app.schedule(engine::Update).order();
+    const auto at = [&](std::string_view name) {
+        return std::ranges::find_if(order, [&](std::string_view n) { return n.ends_with(name); }) -
+               order.begin();
+    };
+    ASSERT_LT(at("rate_input_in_editor"), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(at("navigate_editor_hub"), at("rate_input_in_editor"));
+    EXPECT_LT(at("run_editor_document"), at("navigate_editor_hub"));
+    EXPECT_LT(at("navigate_editor_hub"), at("keep_menu_selection_in_view"));
+    EXPECT_LT(at("build_editor_panels"), at("update_nav_rings"));
+    EXPECT_LT(at("update_nav_rings"), at("update_magnifier"));
+}
 
 TEST(EditorPlugin, ReadsTheDraftsOnceAndKeepsResourcesThatExist) {
     EditorApp rig("{\"list\": [{\"id\": 4, \"name\": \"Poço\"}]}");
