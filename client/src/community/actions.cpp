@@ -17,9 +17,6 @@ namespace core = dunavrel_core;
 using engine::World;
 using C = CommunityCommand;
 
-inline constexpr std::array<std::string_view, 8> TRICK_KEYS = {
-    "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"};
-
 void toggle_word(std::vector<std::string>& words, std::string_view word) {
     const auto at = std::ranges::find(words, word);
     if (at != words.end())

@@ -45,6 +45,9 @@ inline constexpr std::array<std::string_view, 3> PERIOD_KEYS = {"semana", "mes",
 inline constexpr std::array<std::string_view, 3> KIND_KEYS = {"arena", "desafio", "br"};
 inline constexpr std::array<std::string_view, 6> MODE_KEYS = {"classic", "deathmatch", "gold",
                                                               "paint",   "campaign",   "br"};
+// The tricks of the filter, in command order 0-7.
+inline constexpr std::array<std::string_view, 8> TRICK_KEYS = {
+    "paiol", "cristal", "britagem", "escorada", "ramal", "gaiolas", "termal", "alagada"};
 
 // The share codes' 32 symbols: the capitals without I and O, and the digits 2-9.
 inline constexpr std::string_view SHARE_CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";

@@ -154,7 +154,11 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
          [](CommunityRig& r) { r.edit().filter.slots = 3; },
          {.tag = C::ChooseSlots, .v = 2},
          [&](CommunityRig& r) { EXPECT_EQ(filter(r).slots, 2); }},
-        {"clearing keeps the order and period",
+        {"the same minimum stars switch the filter off",
+         [](CommunityRig& r) { community_action(r.world(), {.tag = C::ChooseStars, .v = 4}); },
+         {.tag = C::ChooseStars, .v = 4},
+         [&](CommunityRig& r) { EXPECT_EQ(filter(r).stars, std::nullopt); }},
+        {"clearing keeps the order, the period and the search",
          [](CommunityRig& r) {
              BrowseFilter& f = r.edit().filter;
              f.order = "mais_jogados";
@@ -162,6 +166,7 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
              f.kind = "arena";
              f.unplayed = true;
              f.difficulty = {2};
+             r.edit().search = "@ana";
          },
          {.tag = C::ClearFilters},
          [&](CommunityRig& r) {
@@ -169,6 +174,17 @@ TEST(CommunityCommands, EachCommandAsTheTableSaysIt) {
              expected.order = "mais_jogados";
              expected.period = "mes";
              EXPECT_EQ(filter(r), expected);
+             EXPECT_EQ(r.state().search, "@ana");
+         }},
+        {"leaving the most played keeps the period",
+         [](CommunityRig& r) {
+             community_action(r.world(), {.tag = C::SetOrder, .n = 1});
+             community_action(r.world(), {.tag = C::SetPeriod, .n = 1});
+         },
+         {.tag = C::SetOrder, .n = 3},
+         [&](CommunityRig& r) {
+             EXPECT_EQ(filter(r).order, "novos");
+             EXPECT_EQ(filter(r).period, "mes");
          }},
         {"order and period past their lists take the last",
          [](CommunityRig& r) { community_action(r.world(), {.tag = C::SetOrder, .n = 99}); },

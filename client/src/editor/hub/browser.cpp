@@ -244,6 +244,7 @@ void build_explore_tab(ChildCommands& parent, const HubContext& ctx, float below
                     spawn_map_card(g, ctx, state.cards[i], i == state.selected, m.card_w, m.card_h,
                                    m.thumb_h, community_act(CC::SelectOrOpenCard, i));
             });
+            spawn_paging_footer(c, ctx);
             if (state.page_status.is(community::PageState::Failed))
                 spawn_hub_text(c, ctx, state.page_status.failure, palette::failure(), 6.0f,
                                list.width() - 6.0f);
@@ -373,8 +374,8 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
     } else {
         spawn_tabs(root, ctx, tab);
         if (tab == 0) {
-            // The header row and the sort row stand above the list.
-            build_explore_tab(root, ctx, m.content_top + m.button_h + 4.0f + m.chip_h + 4.0f);
+            spawn_explore_header(root, ctx);
+            build_explore_tab(root, ctx, spawn_sort_row(root, ctx) + 4.0f);
         } else if (tab == 1) {
             build_my_maps(root, ctx);
         } else {
@@ -386,6 +387,7 @@ void build_map_browser(ChildCommands& root, const HubContext& ctx) {
                                    {m.content_left, m.content_w, m.content_bottom, m.window_h},
                                    ctx.editor->toast->text, palette::amber());
     }
+    if (!state.opened && tab == 0 && state.filters_open) spawn_filter_panel(root, ctx);
     if (!hub_key_hints_shown(m)) return;
     ui::Node bar;
     bar.position_type = ui::PositionType::Absolute;

@@ -49,11 +49,12 @@ inline EditorAction act(ActionCode code, uint8_t small = 0, uint64_t first = 0,
     a.second = second;
     return a;
 }
-inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0) {
+inline EditorAction community_act(community::CommunityCommand tag, uint64_t n = 0, uint8_t v = 0) {
     EditorAction a;
     a.code = std::to_underlying(ActionCode::Community);
     a.community.tag = tag;
     a.community.n = n;
+    a.community.v = v;
     return a;
 }
 inline EditorAction no_action() {
